@@ -14,13 +14,19 @@ inline constexpr double BandLimitUnset = -299.0;
 struct ProgramState {
     // Band mode of the codeplug and its limit tables, one entry per band (MHz).
     QString ModelBandText = QStringLiteral("UHF{400 - 480 MHz} VHF{136 - 174 MHz}");
-    int ModelBandCode = 0;
-    std::array<double, 3> RxFreMin{BandLimitUnset, BandLimitUnset, BandLimitUnset};
-    std::array<double, 3> RxFreMax{BandLimitUnset, BandLimitUnset, BandLimitUnset};
-    std::array<double, 3> TxFreMin{BandLimitUnset, BandLimitUnset, BandLimitUnset};
-    std::array<double, 3> TxFreMax{BandLimitUnset, BandLimitUnset, BandLimitUnset};
+    int CodeplugBandCode = 0;  // the codeplug's band code, 0-18 (also called the model band code)
+    // Limits of band 0 (UHF), 1 (VHF) and 2 (MHF); also known as RxFreMin, RxFreMax, ...
+    std::array<double, 3> BandRxMin{BandLimitUnset, BandLimitUnset, BandLimitUnset};
+    std::array<double, 3> BandRxMax{BandLimitUnset, BandLimitUnset, BandLimitUnset};
+    std::array<double, 3> BandTxMin{BandLimitUnset, BandLimitUnset, BandLimitUnset};
+    std::array<double, 3> BandTxMax{BandLimitUnset, BandLimitUnset, BandLimitUnset};
+    // The receive and transmit range texts of each band, as the band text gave them.
+    std::array<QString, 3> BandRxText;
+    std::array<QString, 3> BandTxText;
     double FmFreMin = 76.0;
     double FmFreMax = 108.0;
+    double AmFreMin = 108.0;
+    double AmFreMax = 145.0;
 
     QString RadioModel = QStringLiteral("HRX-5N3");
     QString RadioVersion = QStringLiteral("V101");
@@ -28,9 +34,25 @@ struct ProgramState {
     bool IsDefaultEdition = true;
     bool IsTestMode = false;
 
+    // Language and system texts. The system's locale identifier as hexadecimal text ("804",
+    // "407", ...); the system version the code-page rules ask about is taken as 10 here.
+    int LangIndex = 1;  // 1 English, 2 Chinese, 3 Traditional Chinese, 4 German, 5 Russian, 6 Spanish
+    QString LangFileName = QStringLiteral("english.ini");
+    QString SysLcidText = QStringLiteral("409");
+    int OsMajorVersion = 10;
+    // The code page that stands for the system's ANSI code page ("CP1252", "CP936", ...);
+    // empty means: the one that follows the language.
+    QString SystemCodePage;
+
     // The open codeplug file.
     QString CurrentFile = QStringLiteral("new.rdt");
     bool FileUntitled = true;
+    // Model text of the loaded codeplug, as the file image copy took it over.
+    QString ModelString = QStringLiteral("HRX-5N3");
+    // The radio's NXDN capability (identify reply; codeplug files from "V1318" carry it).
+    bool NxdnEnabled = false;
+    // APRS height unit, taken from the loaded codeplug's `highunit`.
+    int HeightUnit = 0;
 
     // The main window's shown view (0-26) and the page of the paged views 17 and 24.
     int CurrentView = 0;

@@ -1,0 +1,104 @@
+#include "defaultnames.h"
+
+#include "lookups.h"
+
+#include "core/records/programstate.h"
+#include "core/services/convert.h"
+#include "core/services/textcodec.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+bool HasNameTest(int kind) {
+    static constexpr std::array Kinds{0, 1, 2, 3, 5, 6, 15, 17, 19, 21, 22, 23};
+    return std::ranges::find(Kinds, kind) != Kinds.end();
+}
+
+// The byte limit of every pattern but the radio IDs'; the group lists keep it although
+// their name field holds 35 characters.
+constexpr int NameByteLimit = 16;
+
+QString NewName(const Codeplug& cp, int kind, const QString& base, int index, int byteLimit) {
+    QString name = base;
+    GetNewItemName(cp, kind, name, index, byteLimit);
+    return name;
+}
+
+} // namespace
+
+bool IsNewNameFree(const Codeplug& cp, int kind, const QString& name, int index) {
+    if (!HasNameTest(kind)) return true;
+    return FindOtherUsedName(cp, kind, CutNull(name), index) < 0;
+}
+
+QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& baseName,
+                       int byteLimit) {
+    QString name = CutNull(baseName);
+    qsizetype width = 1; // digits of the trailing number
+    int32_t counter = 0;
+    // Every candidate after the second carries a new trailing number, so the search ends
+    // within two more candidates than the list has records.
+    while (!IsNewNameFree(cp, kind, name, index)) {
+        const QChar pad = width == 1 ? u'1' : u'0';
+        if (name.size() < width) name += pad;
+        if (!IsNumericText(name.right(width))) name += pad;
+        if (SystemCodePageByteCount(name) > byteLimit) name.remove(0, 1);
+        const QString digits = QString::number(++counter);
+        width = std::max(width, digits.size());
+        // A name shorter than the number (a one-character base) becomes the number alone.
+        name = name.left(std::max<qsizetype>(0, name.size() - width)) + digits;
+    }
+    return name;
+}
+
+void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int byteLimit) {
+    name = MakeUniqueName(cp, kind, index, CutNull(name), byteLimit);
+}
+
+QString GetNewChannelName(const Codeplug& cp, int index) {
+    return NewName(cp, 0, u"Channel 1"_s, index, NameByteLimit);
+}
+
+QString GetNewRadioIDName(const Codeplug& cp, int index) {
+    return NewName(cp, 1, u"Radio 1"_s, index, 26);
+}
+
+QString GetNewZoneName(const Codeplug& cp, int index) {
+    return NewName(cp, 2, u"Zone 1"_s, index, NameByteLimit);
+}
+
+QString GetNewScanListName(const Codeplug& cp, int index) {
+    return NewName(cp, 3, u"Scan List 1"_s, index, NameByteLimit);
+}
+
+QString GetNewContactName(const Codeplug& cp, int index) {
+    return NewName(cp, Program().CurrentView, u"Contact 1"_s, index, NameByteLimit);
+}
+
+QString GetNewRoamZoneName(const Codeplug& cp, int index) {
+    return NewName(cp, 6, u"Roam Zone 1"_s, index, NameByteLimit);
+}
+
+QString GetNewGroupListName(const Codeplug& cp, int index) {
+    return NewName(cp, 15, u"Group List 1"_s, index, NameByteLimit);
+}
+
+QString GetNewRoamChannelName(const Codeplug& cp, int index) {
+    return NewName(cp, 19, u"Roaming CH 1"_s, index, NameByteLimit);
+}
+
+QString GetNewNxdnGroupListName(const Codeplug& cp, int index) {
+    return NewName(cp, 21, u"Group List 1"_s, index, NameByteLimit);
+}
+
+QString GetNewAMZoneName(const Codeplug& cp, int index) {
+    return NewName(cp, 23, u"AM Zone 1"_s, index, NameByteLimit);
+}
+
+} // namespace hrx

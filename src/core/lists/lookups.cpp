@@ -1,0 +1,539 @@
+#include "lookups.h"
+
+#include "fieldview.h"
+
+#include "core/services/convert.h"
+#include "core/services/language.h"
+
+#include <algorithm>
+#include <array>
+
+namespace hrx {
+
+namespace {
+
+// Name fields of the records, for the searches below.
+constexpr auto ByName = [](const auto& r) -> const auto& {
+    return r.Name;
+};
+constexpr auto ByZoneName = [](const auto& r) -> const auto& {
+    return r.ZoneName;
+};
+constexpr auto ByCBName = [](const auto& r) -> const auto& {
+    return r.CBName;
+};
+constexpr auto ByGName = [](const auto& r) -> const auto& {
+    return r.G_Name;
+};
+constexpr auto ByWCName = [](const auto& r) -> const auto& {
+    return r.WCName;
+};
+constexpr auto ByLowerName = [](const auto& r) -> const auto& {
+    return r.name;
+};
+constexpr auto ByCallType = [](const auto& r) { return int(r.Call_Type); };
+constexpr auto ByAttr = [](const auto& r) { return int(r.Attr); };
+
+template <class List> bool InList(const List& list, int index) {
+    return index >= 0 && index < list.size();
+}
+
+// The record at index when it lies in the list and is in use; else null.
+template <class List> auto UsedAt(const List& list, int index) -> decltype(&list[0]) {
+    if (!InList(list, index) || !(list[index].Valid > 0)) return nullptr;
+    return &list[index];
+}
+
+template <class List, class NameOf>
+int FindOther(const List& list, QStringView name, int skip, NameOf nameOf) {
+    for (int i = 0; i < list.size(); ++i) {
+        if (i == skip) continue;
+        const auto& r = list[i];
+        if (r.Valid > 0 && FieldEquals(nameOf(r), name)) return i;
+    }
+    return -1;
+}
+
+// The first used record whose name equals `name`; -1.
+template <class List, class NameOf>
+int FindFirst(const List& list, const QString& name, NameOf nameOf) {
+    return FindOther(list, CutNull(name), -1, nameOf);
+}
+
+QString FormatFre5(double mhz) {
+    return FormatFixed(mhz, 5);
+}
+
+// The transmit-frequency text of a channel as its grid row shows it.
+QString TxFreText(double rxMHz, int dup, double offsetMHz) {
+    if (dup == 1) return FormatFre5(rxMHz + offsetMHz);
+    if (dup == 2) return FormatFre5(rxMHz - offsetMHz);
+    return FormatFre5(rxMHz);
+}
+
+QString TxFreText(const ChannelData& ch) {
+    return TxFreText(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
+}
+
+QString NoneText() {
+    return GetLanguageText("OTHER", 20089);
+}
+
+// The ID text as a 32-bit number; false when it is none.
+bool ReadId(const QString& text, int32_t& id) {
+    double value = 0;
+    if (!IsNumericText(text, &value)) return false;
+    const auto rounded = RoundToInt32(value);
+    if (!rounded) return false;
+    id = *rounded;
+    return true;
+}
+
+template <class List>
+bool IsContactIdUnique(const List& list, int index, int32_t id, int callType) {
+    for (int i = 0; i < list.size(); ++i) {
+        const auto& c = list[i];
+        if (i != index && c.Valid > 0 && c.Call_Type == callType && c.Code == id) return false;
+    }
+    return true;
+}
+
+// FindContactByName over either contact list; `typeOf` gives the record's call type.
+template <class List, class NameOf, class TypeOf>
+int FindContact(const List& list, const QString& name, int defaultIndex, bool fallBack, int32_t id,
+                int callType, NameOf nameOf, TypeOf typeOf) {
+    const QString wanted = CutNull(name);
+    int firstUsed = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        const auto& c = list[i];
+        if (!(c.Valid > 0)) continue;
+        if (firstUsed < 0) firstUsed = i;
+        if (!FieldEquals(nameOf(c), wanted)) continue;
+        if (callType >= 0 && int(typeOf(c)) != callType) continue;
+        if (id >= 1 && c.Code != id) continue;
+        return i;
+    }
+    return fallBack && firstUsed >= 0 ? firstUsed : defaultIndex;
+}
+
+template <class List, class TypeOf>
+int FindByIdAndType(const List& list, int32_t id, int callType, TypeOf typeOf) {
+    for (int i = 0; i < list.size(); ++i) {
+        const auto& c = list[i];
+        if (c.Valid > 0 && c.Code == id && int(typeOf(c)) == callType) return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// ---- Names by view ----
+
+int FindOtherUsedName(const Codeplug& cp, int view, QStringView name, int skip) {
+    switch (view) {
+    case 0:
+        return FindOther(cp.ChannelData, name, skip, ByName);
+    case 1:
+        return FindOther(cp.SelfCodeData, name, skip, ByName);
+    case 2:
+        return FindOther(cp.zones, name, skip, ByZoneName);
+    case 3:
+        return FindOther(cp.ScanList, name, skip, ByName);
+    case 4:
+        return FindOther(cp.CommunicationUnit, name, skip, ByCBName);
+    case 5:
+        return FindOther(cp.Contacts, name, skip, ByName);
+    case 6:
+        return FindOther(cp.RomaZoneList, name, skip, ByName);
+    case 15:
+        return FindOther(cp.GCall_List, name, skip, ByGName);
+    case 17:
+        return FindOther(cp.RxContacts, name, skip, ByName);
+    case 19:
+        return FindOther(cp.Wander_Channel, name, skip, ByWCName);
+    case 21:
+        return FindOther(cp.NxdnGCall_List, name, skip, ByGName);
+    case 22:
+        return FindOther(cp.PrivateContacts, name, skip, ByLowerName);
+    case 23:
+        return FindOther(cp.AMZoneDatas, name, skip, ByZoneName);
+    default:
+        return -1;
+    }
+}
+
+// ---- Uniqueness checks ----
+
+bool IsNameUnique(const Codeplug& cp, int index, int kind, const QString& name) {
+    static constexpr std::array Kinds{0, 1, 2, 3, 4, 5, 6, 15, 17, 19, 21, 23};
+    if (std::ranges::find(Kinds, kind) == Kinds.end()) return true;
+    return FindOtherUsedName(cp, kind, CutNull(name), index) < 0;
+}
+
+bool IsIdUnique(const Codeplug& cp, int index, int kind, const QString& idText, int callType) {
+    const QString text = CutNull(idText);
+    if (kind == 4) {
+        // Unit IDs may be longer than any integer: they are compared as texts.
+        for (int i = 0; i < cp.CommunicationUnit.size(); ++i) {
+            const auto& u = cp.CommunicationUnit[i];
+            if (i != index && u.Valid > 0 && CutNullLeft(u.CallID.raw(), u.Num) == text)
+                return false;
+        }
+        return true;
+    }
+    int32_t id = 0;
+    if (!ReadId(text, id)) return false;
+    switch (kind) {
+    case 1:
+        for (int i = 0; i < cp.SelfCodeData.size(); ++i) {
+            const auto& r = cp.SelfCodeData[i];
+            if (i != index && r.Valid > 0 && r.Code == id) return false;
+        }
+        return true;
+    case 5:
+        return IsContactIdUnique(cp.Contacts, index, id, callType);
+    case 17:
+        return IsContactIdUnique(cp.RxContacts, index, id, callType);
+    default:
+        return true;
+    }
+}
+
+bool IsChannelUnique(const Codeplug& cp, int index, const QString& name,
+                     const ChannelData& channel) {
+    const QString wanted = CutNull(name);
+    const QString tx = TxFreText(channel);
+    for (int i = 0; i < cp.ChannelData.size(); ++i) {
+        const auto& c = cp.ChannelData[i];
+        if (i == index || !(c.Valid > 0)) continue;
+        if (FieldEquals(c.Name, wanted) && c.Call_ID == channel.Call_ID && c.CC == channel.CC &&
+            c.Slot == channel.Slot && TxFreText(c) == tx)
+            return false;
+    }
+    return true;
+}
+
+// ---- Look-ups by index ----
+
+QString GetChannelName(const Codeplug& cp, int index, const QString& defaultText) {
+    const auto* r = UsedAt(cp.ChannelData, index);
+    return r ? r->Name.text() : defaultText;
+}
+
+QString GetAMChannelName(const Codeplug& cp, int index, const QString& defaultText) {
+    const auto* r = UsedAt(cp.Amdata, index);
+    return r ? r->Name.text() : defaultText;
+}
+
+QString GetRoamChannelName(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.Wander_Channel, index);
+    return r ? r->WCName.text() : QString();
+}
+
+QString GetContactName(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.Contacts, index);
+    return r ? r->Name.text() : QString();
+}
+
+QString GetNxdnContactName(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.PrivateContacts, index);
+    return r ? r->name.text() : QString();
+}
+
+QString GetNxdnContactLabel(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.PrivateContacts, index);
+    return r ? r->name.text() + u',' + r->Remarks.text() : QString();
+}
+
+QString GetRadioIdName(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.SelfCodeData, index);
+    return r ? r->Name.text() : QString();
+}
+
+QString GetZoneName(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.zones, index);
+    return r ? r->ZoneName.text() : QString();
+}
+
+QString GetAMZoneName(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.AMZoneDatas, index);
+    return r ? r->ZoneName.text() : QString();
+}
+
+QString GetGroupListName(const Codeplug& cp, int number) {
+    const auto* r = UsedAt(cp.GCall_List, number - 1);
+    return r ? r->G_Name.text() : NoneText();
+}
+
+QString GetScanListName(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.ScanList, index);
+    return r ? r->Name.text() : NoneText();
+}
+
+QString GetRoamZoneName(const Codeplug& cp, uint8_t number, const QString& defaultText) {
+    const int index = defaultText.isEmpty() ? int(number) : int(number) - 1;
+    const auto* r = UsedAt(cp.RomaZoneList, index);
+    return r ? r->Name.text() : defaultText;
+}
+
+int32_t GetContactId(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.Contacts, index);
+    return r ? r->Code : -1;
+}
+
+int32_t GetNxdnContactId(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.PrivateContacts, index);
+    return r ? r->Code : -1;
+}
+
+int GetContactCallType(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.Contacts, index);
+    return r ? r->Call_Type : -1;
+}
+
+QString GetContactCallTypeText(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.Contacts, index);
+    return r ? CallTypeToText(r->Call_Type) : QString();
+}
+
+QString GetNxdnContactTypeText(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.PrivateContacts, index);
+    return r ? CallTypeToText(r->Attr) : QString();
+}
+
+double GetChannelRxFre(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.ChannelData, index);
+    return r ? r->RX_Fre : -1.0;
+}
+
+double GetChannelTxFre(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.ChannelData, index);
+    if (!r) return -1.0;
+    double value = -1.0;
+    IsNumericText(TxFreText(*r), &value);
+    return value;
+}
+
+QString GetChannelRxFreText(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.ChannelData, index);
+    return r && r->RX_Fre > 0 ? FormatFre5(r->RX_Fre) : QString();
+}
+
+QString GetChannelTxFreText(const Codeplug& cp, int index) {
+    const auto* r = UsedAt(cp.ChannelData, index);
+    if (!r) return {};
+    const QString text = TxFreText(*r);
+    double value = 0;
+    return IsNumericText(text, &value) && value > 0 ? text : QString();
+}
+
+// ---- Texts ----
+
+QString CallTypeToText(int callType) {
+    switch (callType) {
+    case 0:
+        return GetLanguageText("OTHER", 20550);
+    case 1:
+        return GetLanguageText("OTHER", 20551);
+    case 2:
+        return GetLanguageText("OTHER", 20552);
+    default:
+        return {};
+    }
+}
+
+int GetCallTypeFromText(const QString& text) {
+    const QString t = CutNull(text);
+    for (int type = 0; type <= 2; ++type)
+        if (t == CallTypeToText(type)) return type;
+    return -1;
+}
+
+QString GetScanPriorityChannelText(const Codeplug& cp, int value, const QString& defaultText) {
+    if (value == 0) return GetLanguageText("OTHER", 2430);
+    if (value == 1) return GetLanguageText("OTHER", 10320);
+    return GetChannelName(cp, value - 2, defaultText);
+}
+
+QString GetKeypadKeyText(int keyCode) {
+    switch (keyCode) {
+    case 1:
+        return GetLanguageText("OTHER", 30069);
+    case 2:
+        return GetLanguageText("OTHER", 30070);
+    case 3:
+        return GetLanguageText("OTHER", 30071);
+    case 4:
+        return GetLanguageText("OTHER", 30072);
+    case 5:
+        return GetLanguageText("OTHER", 30073);
+    case 6:
+        return GetLanguageText("OTHER", 30074);
+    default:
+        break;
+    }
+    if (keyCode >= 7 && keyCode <= 16)
+        return GetLanguageText("OTHER", 30304) + QString::number(keyCode - 7);
+    if (keyCode == 17) return GetLanguageText("OTHER", 30304) + u'*';
+    if (keyCode == 18) return GetLanguageText("OTHER", 30304) + u'#';
+    return {};
+}
+
+void SplitContactText(const QString& text, int32_t& id, QString& rest) {
+    const QString t = CutNull(text);
+    const qsizetype blank = t.indexOf(u' ');
+    if (blank >= 0) {
+        if (!ReadId(t.left(blank), id)) id = -1;
+        rest = t.mid(blank + 1);
+        return;
+    }
+    if (ReadId(t, id)) {
+        rest.clear();
+    } else {
+        id = -1;
+        rest = t;
+    }
+}
+
+void ParseContactText(const QString& text, int32_t& id, int& callType) {
+    QString rest;
+    SplitContactText(text, id, rest);
+    callType = GetCallTypeFromText(rest);
+}
+
+QString IntText(int32_t value) {
+    return QString::number(value);
+}
+
+QString ZeroPadText(const QString& text, int width) {
+    int32_t value = 0;
+    if (!ReadId(CutNull(text), value)) return {};
+    QString digits = QString::number(qAbs(qint64(value)));
+    if (width >= 1 && digits.size() < width) digits = digits.rightJustified(width, u'0');
+    return value < 0 ? u'-' + digits : digits;
+}
+
+QString CutNullLeft(const QString& text, int n) {
+    if (n <= 0) return {};
+    return CutNull(text).left(n);
+}
+
+// ---- Searches ----
+
+int FindChannelByName(const Codeplug& cp, const QString& name) {
+    return FindFirst(cp.ChannelData, name, ByName);
+}
+
+int FindChannelByNameAndFre(const Codeplug& cp, const QString& name, double rxMHz, double txMHz) {
+    const QString wanted = CutNull(name);
+    const QString rx = FormatFre5(rxMHz);
+    const QString tx = FormatFre5(txMHz);
+    for (int i = 0; i < cp.ChannelData.size(); ++i) {
+        const auto& c = cp.ChannelData[i];
+        if (c.Valid > 0 && FieldEquals(c.Name, wanted) && FormatFre5(c.RX_Fre) == rx &&
+            TxFreText(c) == tx)
+            return i;
+    }
+    return -1;
+}
+
+int FindScanListByName(const Codeplug& cp, const QString& name, int defaultIndex) {
+    const int i = FindFirst(cp.ScanList, name, ByName);
+    return i >= 0 ? i : defaultIndex;
+}
+
+int FindZoneByName(const Codeplug& cp, const QString& name, int defaultIndex) {
+    const int i = FindFirst(cp.zones, name, ByZoneName);
+    return i >= 0 ? i : defaultIndex;
+}
+
+int FindAMZoneByName(const Codeplug& cp, const QString& name, int defaultIndex) {
+    const int i = FindFirst(cp.AMZoneDatas, name, ByZoneName);
+    return i >= 0 ? i : defaultIndex;
+}
+
+int FindGroupListByName(const Codeplug& cp, const QString& name, int defaultNumber) {
+    const int i = FindFirst(cp.GCall_List, name, ByGName);
+    return i >= 0 ? i + 1 : defaultNumber;
+}
+
+int FindRoamZoneByName(const Codeplug& cp, const QString& name, int base) {
+    const QString wanted = CutNull(name);
+    if (wanted.isEmpty()) return 0;
+    for (int i = cp.RomaZoneList.size() - 1; i >= 0; --i) {
+        const auto& z = cp.RomaZoneList[i];
+        if (z.Valid > 0 && FieldEquals(z.Name, wanted)) return base + i;
+    }
+    return 0;
+}
+
+int FindRadioIdByName(const Codeplug& cp, const QString& name, int defaultIndex) {
+    const int i = FindFirst(cp.SelfCodeData, name, ByName);
+    if (i >= 0) return i;
+    for (int k = 0; k < cp.SelfCodeData.size(); ++k)
+        if (cp.SelfCodeData[k].Valid > 0) return k;
+    return defaultIndex;
+}
+
+int FindContactByName(const Codeplug& cp, const QString& name, int defaultIndex, bool fallBack,
+                      int32_t id, int callType) {
+    return FindContact(cp.Contacts, name, defaultIndex, fallBack, id, callType, ByName, ByCallType);
+}
+
+int FindNxdnContactByName(const Codeplug& cp, const QString& name, int defaultIndex, bool fallBack,
+                          int32_t id, int callType) {
+    return FindContact(cp.PrivateContacts, name, defaultIndex, fallBack, id, callType, ByLowerName,
+                       ByAttr);
+}
+
+int FindGroupContactById(const Codeplug& cp, int32_t id) {
+    return FindByIdAndType(cp.Contacts, id, 1, ByCallType);
+}
+
+int FindNxdnGroupContactById(const Codeplug& cp, int32_t id) {
+    return FindByIdAndType(cp.PrivateContacts, id, 1, ByAttr);
+}
+
+int FindContactByText(const Codeplug& cp, const QString& text) {
+    int32_t id = 0;
+    int callType = -1;
+    ParseContactText(text, id, callType);
+    return FindByIdAndType(cp.Contacts, id, callType, ByCallType);
+}
+
+int FindNxdnContactByText(const Codeplug& cp, const QString& text) {
+    int32_t id = 0;
+    int callType = -1;
+    ParseContactText(text, id, callType);
+    return FindByIdAndType(cp.PrivateContacts, id, callType, ByAttr);
+}
+
+// ---- Signalling encode entries ----
+
+int GetValidDtmfIndex(const Codeplug& cp, int n) {
+    const auto& list = cp.CodeplugSettings.DTMFData.DTMFEncInfo;
+    return n >= 1 && n <= int(list.size()) && list[n - 1].Length >= 1 ? n : 0;
+}
+
+int GetValid2ToneIndex(const Codeplug& cp, int n) {
+    const auto& list = cp.CodeplugSettings.Tone2Data.tone2inf;
+    return n >= 1 && n <= int(list.size()) && list[n - 1].Valid > 0 ? n : 0;
+}
+
+int GetValid5ToneIndex(const Codeplug& cp, int n) {
+    const auto& list = cp.CodeplugSettings.Tone5Data.Tone5Info;
+    return n >= 1 && n <= int(list.size()) && list[n - 1].Valid > 0 ? n : 0;
+}
+
+// ---- The AM-channel import buffer ----
+
+AMChannelBuffer& ImportAMChannels() {
+    static AMChannelBuffer buffer;
+    return buffer;
+}
+
+int FindImportAMChannelByName(const QString& name) {
+    return FindFirst(ImportAMChannels(), name, ByName);
+}
+
+} // namespace hrx

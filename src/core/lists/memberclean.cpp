@@ -1,0 +1,75 @@
+#include "memberclean.h"
+
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+#include <algorithm>
+
+namespace hrx {
+
+namespace {
+
+template <class List> bool NoneInUse(const List& list) {
+    return std::none_of(list.begin(), list.end(), [](const auto& r) { return r.Valid > 0; });
+}
+
+} // namespace
+
+void RemoveDuplicateMembers(std::span<int16_t> members, int16_t& count) {
+    const int n = std::clamp<int>(count, 0, int(members.size()));
+    for (int i = n - 1; i >= 1; --i)
+        if (std::find(members.begin(), members.begin() + i, members[i]) != members.begin() + i)
+            members[i] = -1;
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (members[i] >= 0) members[kept++] = members[i];
+    std::fill(members.begin() + kept, members.begin() + n, int16_t(-1));
+    count = int16_t(kept);
+}
+
+void CheckListMembers(Codeplug& cp) {
+    // Damaged input may count more members than a record holds; the clean-up stays within
+    // the array (zones as the scan lists).
+    for (auto& zone : cp.zones) {
+        if (!(zone.Valid > 0)) continue;
+        zone.CH_Count = std::min<int16_t>(zone.CH_Count, int16_t(zone.CH_Index.size()));
+        RemoveDuplicateMembers(zone.CH_Index, zone.CH_Count);
+    }
+    for (auto& scan : cp.ScanList) {
+        if (!(scan.Valid > 0)) continue;
+        scan.CH_Count = std::min<int16_t>(scan.CH_Count, int16_t(scan.CH_Index.size()));
+        RemoveDuplicateMembers(scan.CH_Index, scan.CH_Count);
+    }
+}
+
+bool IsRadioIdListEmpty(const Codeplug& cp) {
+    return NoneInUse(cp.SelfCodeData);
+}
+bool IsContactListEmpty(const Codeplug& cp) {
+    return NoneInUse(cp.Contacts);
+}
+bool IsZoneListEmpty(const Codeplug& cp) {
+    return NoneInUse(cp.zones);
+}
+
+QString WriteRefusalText(const Codeplug& cp) {
+    QString caption;
+    if (IsRadioIdListEmpty(cp))
+        caption = GetLanguageText("OTHER", 12001);
+    else if (IsContactListEmpty(cp))
+        caption = GetLanguageText("OTHER", 12005);
+    else if (IsZoneListEmpty(cp))
+        caption = GetLanguageText("OTHER", 12002);
+    else
+        return {};
+    return caption + u' ' + GetLanguageText("OTHER", 99125);
+}
+
+bool CheckWritePreconditions(const Codeplug& cp) {
+    const QString refusal = WriteRefusalText(cp);
+    if (refusal.isEmpty()) return true;
+    Report(refusal);
+    return false;
+}
+
+} // namespace hrx

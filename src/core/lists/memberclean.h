@@ -1,0 +1,39 @@
+#pragma once
+// Member clean-up after every load and import, and the list tests of a radio write.
+//
+// Zones and scan lists keep their member channels as an array of channel positions with a
+// count of the entries in use; -1 is an empty slot. Data from outside (a radio read, a file
+// of any layout, a CSV, sibling-file or app-data import) may repeat a channel or leave
+// empty slots in the counted part; after the clean-up every later operation can trust it.
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+namespace hrx {
+
+// Cleans the members of every used zone and scan list. A member count above the array
+// (250 zone slots, 50 scan-list slots) is first cut to it. Records not in use stay as
+// they are.
+void CheckListMembers(Codeplug& cp);
+// Turns every later repeat of a member into an empty slot, moves the kept members to the
+// front in their order, fills the freed slots up to the old count with -1 and sets the count
+// to the members kept. Only the counted part (at most the whole array) is looked at.
+void RemoveDuplicateMembers(std::span<int16_t> members, int16_t& count);
+
+// True when no record of the list is in use (the received-contact database does not count
+// for the contacts).
+bool IsRadioIdListEmpty(const Codeplug& cp);
+bool IsContactListEmpty(const Codeplug& cp);
+bool IsZoneListEmpty(const Codeplug& cp);
+// Why a radio write may not start: the caption of the first empty list of radio IDs,
+// digital contacts and zones (in that order), a blank and the "no record" text; empty when
+// the write may go on.
+QString WriteRefusalText(const Codeplug& cp);
+// Reports WriteRefusalText when it is not empty; true when the write may go on.
+bool CheckWritePreconditions(const Codeplug& cp);
+
+} // namespace hrx

@@ -1,0 +1,184 @@
+#include "swapremap.h"
+
+#include "core/lists/refrepair.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace hrx {
+
+namespace {
+
+int Members(int count, int capacity) {
+    return std::clamp(count, 0, capacity);
+}
+
+template <class T, std::size_t N>
+void RemapMembers(std::array<T, N>& members, int count, int a, int b) {
+    for (int k = 0, n = Members(count, int(N)); k < n; ++k)
+        members[k] = T(RemapIndex(members[k], a, b));
+}
+
+// Exchanges two records; `id` names the field that stays with its position (or none).
+template <class List, class Id> bool SwapRecords(List& list, int a, int b, Id id) {
+    if (a < 0 || b < 0 || a >= list.size() || b >= list.size()) return false;
+    std::swap(list[a], list[b]);
+    id(list[a], list[b]);
+    return true;
+}
+
+constexpr auto KeepId = [](auto& x, auto& y) { std::swap(x.ID, y.ID); };
+constexpr auto NoId = [](auto&, auto&) {};
+
+} // namespace
+
+int RemapIndex(int value, int a, int b) {
+    if (value == a) return b;
+    if (value == b) return a;
+    return value;
+}
+
+void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
+    if (a == b) return;
+    auto swapped = [a, b](int p) { return RemapIndex(p, a, b); };
+    switch (view) {
+    case 0:
+        MapChannelRefs(cp, swapped);
+        break;
+    case 1:
+        for (ChannelData& ch : cp.ChannelData)
+            if (ch.Valid > 0) ch.Own_ID = int16_t(RemapIndex(ch.Own_ID, a, b));
+        break;
+    case 2: {
+        option& opt = cp.CodeplugSettings.option;
+        opt.Work_Zone1 = int16_t(RemapIndex(opt.Work_Zone1, a, b));
+        opt.Work_Zone2 = int16_t(RemapIndex(opt.Work_Zone2, a, b));
+        // The priority zones hold numbers (position + 1, 0 none).
+        for (uint8_t* number : {&opt.PriZoneA, &opt.PriZoneB})
+            if (*number > 0) *number = uint8_t(RemapIndex(*number - 1, a, b) + 1);
+        // 255 (none) is never a zone position.
+        for (STR_ZONE_BARS& bar : cp.STR_ZONE_BARS)
+            bar.Zone = uint8_t(RemapIndex(bar.Zone, a, b));
+        break;
+    }
+    case 5:
+        MapContactRefs(cp, swapped);
+        break;
+    case 9: {
+        // The AM work channel is one byte: it cannot name the AM VFO (256) and then stays.
+        const int work = RemapIndex(cp.Optional_Ex.CurAmChan, a, b);
+        if (work <= 255) cp.Optional_Ex.CurAmChan = uint8_t(work);
+        for (AMZoneDatas& z : cp.AMZoneDatas) {
+            if (z.Valid <= 0) continue;
+            z.CurWorkCH = int16_t(RemapIndex(z.CurWorkCH, a, b));
+            RemapMembers(z.CH_Index, z.count, a, b);
+            RemapMembers(z.CH_Scan, z.count1, a, b);
+        }
+        break;
+    }
+    case 12:
+        // A hot key of call kind 4 sends the short message whose number is `Content_ID`.
+        for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys)
+            if (key.CallKind == 4 && key.Content_ID > 0)
+                key.Content_ID = int16_t(RemapIndex(key.Content_ID - 1, a, b) + 1);
+        break;
+    case 13: {
+        option& opt = cp.CodeplugSettings.option;
+        opt.Work_FMCH = int16_t(RemapIndex(opt.Work_FMCH, a, b));
+        break;
+    }
+    case 19:
+        for (Cur_RomaZones& r : cp.RomaZoneList)
+            if (r.Valid > 0) RemapMembers(r.RomaCH_Index, r.RomaCH_Count, a, b);
+        break;
+    case 22:
+        for (ChannelData& ch : cp.ChannelData)
+            if (ch.Valid > 0) ch.NxdnIdNum = int16_t(RemapIndex(ch.NxdnIdNum, a, b));
+        for (GCall_List& g : cp.NxdnGCall_List)
+            if (g.Valid > 0) RemapMembers(g.G_Call, g.G_Count, a, b);
+        break;
+    default:
+        // Nothing refers to the other lists by position (the NXDN received contacts of view
+        // 24 included).
+        break;
+    }
+}
+
+bool CanSwapListRecords(int view) {
+    switch (view) {
+    case 0:
+    case 1:
+    case 2:
+    case 5:
+    case 9:
+    case 12:
+    case 13:
+    case 19:
+    case 22:
+    case 24:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SwapListRecords(Codeplug& cp, int a, int b, int view) {
+    if (a == b) return false;
+    bool done = false;
+    switch (view) {
+    case 0:
+        done = SwapRecords(cp.ChannelData, a, b, KeepId);
+        break;
+    case 1:
+        done = SwapRecords(cp.SelfCodeData, a, b, KeepId);
+        break;
+    case 2:
+        done = SwapRecords(cp.zones, a, b, KeepId);
+        break;
+    case 5:
+        done = SwapRecords(cp.Contacts, a, b, KeepId);
+        break;
+    case 9:
+        done = SwapRecords(cp.Amdata, a, b, KeepId);
+        break;
+    case 12:
+        done = SwapRecords(cp.SMSData, a, b, KeepId);
+        break;
+    case 13:
+        done = SwapRecords(cp.Fmdata, a, b, KeepId);
+        break;
+    case 19:
+        done = SwapRecords(cp.Wander_Channel, a, b, NoId);
+        break;
+    case 22:
+        done = SwapRecords(cp.PrivateContacts, a, b, KeepId);
+        break;
+    case 24:
+        done = SwapRecords(cp.PrivateRxContacts, a, b, KeepId);
+        break;
+    default:
+        break;
+    }
+    if (done) RemapListIndexes(cp, a, b, view);
+    return done;
+}
+
+QList<ChannelChoice> FillChannelList(const Codeplug& cp, int mode, const QString& firstText,
+                                     int withVfo) {
+    QList<ChannelChoice> rows;
+    if (!firstText.isEmpty()) rows.append({firstText, 0});
+    const qsizetype first = rows.size();
+    const int end = withVfo > 0 ? cp.ChannelData.size() : ChannelCount;
+    for (int i = 0; i < end; ++i) {
+        const ChannelData& ch = cp.ChannelData[i];
+        if (ch.Valid <= 0) continue;
+        if (mode >= 0 && (ch.Type & 1) != mode) continue;
+        rows.append({ch.Name.text(), ch.ID});
+    }
+    std::stable_sort(
+        rows.begin() + first, rows.end(),
+        [](const ChannelChoice& x, const ChannelChoice& y) { return x.value < y.value; });
+    return rows;
+}
+
+} // namespace hrx

@@ -1,0 +1,870 @@
+#include "defaults.h"
+
+#include "codeplug.h"
+#include "core/lists/listedit.h"
+#include "defaultchannel.h"
+#include "programstate.h"
+#include "radioinfo.h"
+#include "tables.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+// The middle of a band's receive range.
+double BandMidpoint(int band) {
+    const ProgramState& p = Program();
+    return (p.BandRxMin[band] + p.BandRxMax[band]) / 2;
+}
+
+// A text field stored as its text, one NUL and blanks (cut to the field when longer).
+template <int N> void SetWithNul(FixedText<N>& field, const QString& text) {
+    field.set(text + QChar(u'\0'));
+}
+
+void InitGroupLists(FixedList<GCall_List, 250>& list) {
+    for (int i = 0; i < list.size(); ++i) {
+        GCall_List& g = list[i];
+        g.ID = int16_t(i + 1);
+        g.Valid = 0;
+        g.G_Name.clear();
+        g.G_Count = 0;
+        g.G_Call.fill(-1);
+    }
+}
+
+void InitDigitalContact(Contacts& c, int position) {
+    c.ID = position + 1;
+    c.Valid = 0;
+    c.Call_Type = 0;
+    c.Code = position + 1;
+    c.Ring = 0;
+    c.MyFriend = 0;
+    c.Name.setNulEmpty();
+    c.City.setNulEmpty();
+    c.CallSign.setNulEmpty();
+    c.Prov.setNulEmpty();
+    c.Country.setNulEmpty();
+    c.Remarks.setNulEmpty();
+}
+
+template <std::size_t N> void InitNxdnContacts(FixedList<PrivateContacts, N>& list) {
+    for (int i = 0; i < list.size(); ++i) {
+        PrivateContacts& c = list[i];
+        c.ID = i + 1;
+        c.Valid = 0;
+        c.Code = 0;
+        c.name.clear();
+    }
+}
+
+void InitBlackList(FixedList<Relay_Black_contact, 1000>& list) {
+    for (int i = 0; i < list.size(); ++i) {
+        Relay_Black_contact& b = list[i];
+        b.ID = int16_t(i + 1);
+        b.Valid = 0;
+        b.Call_Type = 0;
+        b.Code = 0;
+    }
+}
+
+void InitOption(option& o) {
+    const ProgramState& p = Program();
+    o.Beep = 0;
+    o.DSP = 0;
+    o.KeyLock = 0;
+    o.AutoPowerOff = 0;
+    o.TOT = 0;
+    o.Language = 0;
+    o.StartDspSet = 0;
+    o.Password = 0;
+    o.Step = 1;
+    o.SQL1 = 0;
+    o.SQL2 = 0;
+    o.PowerSave = 0;
+    o.VOX = 0;
+    o.VOX_Delay = 10;
+    o.ScanType = 0;
+    o.MicLevel = 0;
+    for (int k = 0; k < int(o.option_key.size()); ++k)
+        o.option_key[k].pf = int16_t(k);
+    o.RMV1 = 0;
+    o.RMV2 = 0;
+    o.STE_Type = 0;
+    o.STE_Freq = 0;
+    o.GroupTalkHold = 1;
+    o.PersonTalkHold = 1;
+    o.PreWave = 5;
+    o.Preamble = 5;
+    o.Work_FMCH = 0;
+    o.FM_VFO = 0;
+    o.Work_Zone1 = 0;
+    o.Work_Zone2 = 0;
+    o.FM_En = 0;
+    o.Record_En = 0;
+    o.FailAlarm = 0;
+    o.MonType = 0;
+    o.Lightness = 2;
+    o.AutoBKLightTime = 0;
+    o.Gps = 0;
+    o.MsgRing = 0;
+    o.FreqDis = 0;
+    o.FmMon = 0;
+    o.MainState = 0;
+    o.SubMode = 0;
+    o.TBST = 0;
+    o.CallRing = 0;
+    o.TmZone = 0;
+    o.TalkTips = 0;
+    o.OverVoice = 0;
+    o.VoxHeadset = 0;
+    o.Start_Char.set(u"WELCOME"_s);
+    o.Password_Char.clear();
+    o.Voice_Note = 0;
+    o.SqOnVoice = 0;
+    o.IdleWait = 5;
+    o.MissCallFilter = 0;
+    o.Boot_Sound = 0;
+    o.TalkOverPoint = 0;
+    o.MaxVol = 5;
+    o.DigiStunKillEn = 0;
+    o.RemoteMoniEn = 0;
+    o.GpsReplyEn = 0;
+    o.ContactOutSetEn = 1;
+    o.Start_Char2.set(u"TALVORN"_s);
+    o.PfLongTime = 0;
+    o.VolNoteEn = 0;
+    o.AutoRepeater = 0;
+    o.DigiMoni = 0;
+    o.AprsUpDate = 0;
+    o.AprsTxFreq = 445.0;
+    o.ManDownWait = 0;
+    o.AnaHoldTime = 0;
+    o.DateDisKind = 0;
+    o.VfoScanFreq0 = float(p.BandRxMin[0]);
+    o.VfoScanFreq1 = float(p.BandRxMax[0]);
+    o.VfoScanFreq2 = float(p.BandRxMin[1]);
+    o.VfoScanFreq3 = float(p.BandRxMax[1]);
+    for (uint8_t* f :
+         {&o.UhfAutoRep, &o.VhfAutoRep, &o.CurTalkPathHold, &o.PriZoneA, &o.PriZoneB,
+          &o.EnSoundEffect, &o.MsgOacsuSet, &o.DigiMoniCc, &o.DigiMoniId, &o.DigiMoniSlot,
+          &o.LastCallDis, &o.EarMaxVol, &o.GpsTextUsed, &o.RecordDelay, &o.CallModeDisKind,
+          &o.BlueToothOn, &o.MicInBlueTooth, &o.SpkInBlueTooth, &o.WtRecordNote})
+        *f = 0;
+    o.MeasurePeriod = 5;
+    o.BhtMicGain = 3;
+    o.BhtSpkGain = 1;
+    o.ChanNumDisKind = 0;
+    o.MenuDisWorkContact = 0;
+    o.WanderPerod = 0;
+    o.Ext_Opt1 = 0;
+    o.WanderEffectWait = 0;
+    o.Ext_Opt2 = 0;
+}
+
+void InitToneTip(ToneTip& t) {
+    struct Table {
+        std::array<ToneTipRow, 5>& rows;
+        int32_t freq;
+    };
+    for (const Table& table :
+         {Table{t.ToneTip_S, 1000}, Table{t.ToneTip_E, 2000}, Table{t.ToneTip_O, 3000},
+          Table{t.ToneTip_A, 3000}, Table{t.ToneTip_B, 3000}}) {
+        for (int r = 0; r < 5; ++r) {
+            table.rows[r].Freq = r % 2 == 0 ? table.freq : 0;
+            table.rows[r].Time = 100;
+        }
+    }
+}
+
+void InitAprsScalarsAndLists(APRS_Information& a) {
+    a.AprsUpDate = 0;
+    a.AprsTxFreq = 145.0;
+    a.AprsTxDelay = 0;
+    a.AprsTxCdt = 0;
+    a.AprsCtc = 0;
+    a.AprsDcs = 17;
+    a.AprsTxSpace = 0;
+    a.AprsFixTime = 0;
+    a.AprsBeep = 0;
+    a.FixPoinsion = 0;
+    a.LatiDegree = 23;
+    a.LatiMinInt = 0;
+    a.LatiMinMark = 0;
+    a.LatiKind = 0;
+    a.LongtiDegree = 113;
+    a.LongtiMinInt = 0;
+    a.LongtiMinMark = 0;
+    a.LongtiKind = 0;
+    a.DestAdd.set(u"APKX51"_s);
+    a.DestId = 0;
+    a.SourceAdd.set(u"ZZ9QRT"_s);
+    a.SourceId = 0;
+    a.GateAdd.set(u"WIDE1-1,WIDE2-1"_s);
+    a.GpsTable.set(u"/"_s);
+    a.GpsIcon.set(u"["_s);
+    a.AprsTxText.set(u"APRSCN"_s);
+    a.AprsTxPower = 0;
+    a.AprsPrewave = 0;
+    a.AprsUpKind = 0;
+    a.DigiAprsUpDate = 0;
+    a.DigiUpNum = 1;
+    a.DigiUpId = 1;
+    a.DigiUpAttr = 0;
+    a.AprsRoamSet = 0;
+    a.AprsBsEnWait = 0;
+    a.AprsExByte1 = 0;
+    for (APRS_Information_ANA_APRS& e : a.ANA_APRS) {
+        e.RecAllow = 0;
+        e.ID.clear();
+        e.SSID = 16; // outside the SSID range: no SSID
+    }
+    a.DigiUpChan.fill(0);
+    a.DigiAprsSlot.fill(0);
+    a.DigiUpAttr1.fill(0);
+    a.DigiUpId1.fill(0);
+    a.ANA_AprsTxFreq1.fill(0.0);
+}
+
+void InitAprsPositionSets(APRS_Information& a) {
+    for (auto* set : {&a.LatiDegree_1, &a.LatiMinInt_1, &a.LatiMinMark_1, &a.LatiKind_1,
+                      &a.LongtiDegree_1, &a.LongtiMinInt_1, &a.LongtiMinMark_1, &a.LongtiKind_1})
+        set->fill(0);
+    for (auto* set : {&a.LatiDegree_2, &a.LatiMinInt_2, &a.LatiMinMark_2, &a.LatiKind_2,
+                      &a.LongtiDegree_2, &a.LongtiMinInt_2, &a.LongtiMinMark_2, &a.LongtiKind_2})
+        set->fill(0);
+}
+
+void InitOptionalEx(Optional_Ex& x) {
+    const ProgramState& p = Program();
+    x.AutoRepFreq0 = p.BandRxMin[1];
+    x.AutoRepFreq1 = p.BandRxMax[1];
+    x.AutoRepFreq2 = p.BandRxMin[0];
+    x.AutoRepFreq3 = p.BandRxMax[0];
+    for (uint8_t* f :
+         {&x.AutoRepeaterB,   &x.BookOwnId,         &x.OptExByte1,    &x.StartChUse,
+          &x.StartZone1,      &x.StartZone2,        &x.StartCurChan1, &x.StartCurChan2,
+          &x.OptExByte2,      &x.BsModeCheck,       &x.TimeBsCheck,   &x.BsCheckTimes,
+          &x.FixRomanStartOp, &x.TxDimWait,         &x.DiviDisEn,     &x.LastHeardChanSet,
+          &x.ChanNameColour,  &x.OutRepNote,        &x.RxDimWait,     &x.TimeRoamOn,
+          &x.CurRoamZone,     &x.RoamEffectChanDis, &x.FixTimeMute,   &x.comVersion,
+          &x.OutNoteTimes,    &x.StartTestGps})
+        *f = 0;
+    x.StartResetEn = 1;
+    x.BhtHoldTime = 10;
+    x.BhtHoldDelay = 2;
+    x.PttSleepTime = 1;
+    x.SteTime = 25;
+    x.DigiEmgKind = 1;
+}
+
+} // namespace
+
+void InitAllData(Codeplug& cur, Codeplug& pre) {
+    ClearClipboards();
+    ProgramState& p = Program();
+    p.CurrentFile = u"new.rdt"_s;
+    p.FileUntitled = true;
+
+    InitMdcContacts(cur);
+    InitSettingsHeader(cur);
+    InitZoneBars(cur);
+    Init5ToneData(cur);
+    InitDTMFData(cur);
+    InitNxdnSetting(cur);
+    InitNxdnStatus(cur);
+    InitMasterCodeData(cur);
+    Init2ToneData(cur);
+    InitMdc(cur);
+    InitOptionalSettings(cur);
+    InitAlarmData(cur);
+    InitNxdnEmgCodes(cur);
+    InitOneKeyData(cur);
+    InitEMGCodes(cur);
+    InitEMGCode32s(cur);
+    InitARC4s(cur);
+    InitChannelData(cur);
+    InitSelfCodeData(cur);
+    InitZones(cur);
+    InitScanLists(cur);
+    InitCommunicationUnit(cur);
+    InitContacts(cur);
+    InitOldLists28(cur);
+    InitSMSData(cur);
+    InitFMChannels(cur);
+    InitAMChannels(cur);
+    InitOldList52(cur);
+    // The voice-record table belongs to the device tools and is initialised there.
+    InitGCallList(cur);
+    InitNxdnGCallList(cur);
+    InitAutoRepFreqs(cur);
+
+    // Into the file image, with the settings header the file writer puts there, so that the
+    // new codeplug counts as unchanged.
+    InitSettingsHeader(cur);
+    pre = cur;
+}
+
+void InitMdcContacts(Codeplug& cp) {
+    for (int i = 0; i < cp.Mdc_Contacts.size(); ++i) {
+        cp.Mdc_Contacts[i].ID = int16_t(i + 1);
+        cp.Mdc_Contacts[i].Valid = 0;
+    }
+}
+
+void InitSettingsHeader(Codeplug& cp) {
+    CodeplugSettings& s = cp.CodeplugSettings;
+    s.Model.set(OwnModelString.toString());
+    s.Version.set(OwnDataVersion.toString());
+    s.Band = int16_t(Program().CodeplugBandCode);
+}
+
+void InitZoneBars(Codeplug& cp) {
+    for (STR_ZONE_BARS& z : cp.STR_ZONE_BARS) {
+        z.OnOff = 0;
+        z.Zone = 0;
+        z.LatiDegree = 0;
+        z.LatiMinInt = 0;
+        z.LatiMinMark = 0;
+        z.LatiKind = 0;
+        z.LongtiDegree = 0;
+        z.LongtiMinInt = 0;
+        z.LongtiMinMark = 0;
+        z.LongtiKind = 0;
+        z.Radius = 0;
+    }
+}
+
+void Init5ToneData(Codeplug& cp) {
+    Tone5Data& t = cp.CodeplugSettings.Tone5Data;
+    t.Ptt_ID = 0;
+    t.UncodeAck = 0;
+    t.UncodeToneSet = 0;
+    t.UncodeToneCount = 0;
+    t.UncodeToneLong = 70;
+    t.EncodeDelay = 20;
+    t.EndTM = 20;
+    t.LockOutTM = 10;
+    t.UncodeResetTime = 10;
+    t.FirstDelay = 20;
+    t.Beep = 0;
+    t.ANI_InterChar = 13;
+    t.StopTimeCode = 0;
+    t.StopTime = 20;
+    t.DecodeTime = 2;
+    t.FirstDelayAfterStop = 0;
+    t.UncodeTones2.setNulEmpty();
+    for (Tone5Infomation2& info : t.Tone5Infomation2) {
+        info.CodeType = 0;
+        info.UncodeAck = 0;
+        info.ToneCount = 0;
+        info.Tones.setNulEmpty();
+        info.ToneShow.setNulEmpty();
+    }
+    t.Tone5InfoStart.Valid = 0;
+    t.Tone5InfoEnd.Valid = 0;
+    for (int i = 0; i < int(t.Tone5Info.size()); ++i) {
+        Tone5Info& code = t.Tone5Info[i];
+        code.ID = int16_t(i + 1);
+        code.Valid = 0;
+        code.CodeType = 0;
+        code.ToneSet = 0;
+        code.ToneCount = 0;
+        code.ToneLong = 70;
+        code.Tones.clear();
+    }
+    t.CurTone5DefineTS = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
+                          20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
+}
+
+void InitDTMFData(Codeplug& cp) {
+    DTMFData& d = cp.CodeplugSettings.DTMFData;
+    for (DTMFEncInfo& code : d.DTMFEncInfo) {
+        code.Code.clear();
+        code.Length = 0;
+    }
+    for (DTMFEncInfo* code : {&d.DTMFEncStart, &d.DTMFEncEnd, &d.DTMFKill, &d.DTMFStun}) {
+        code->Code.clear();
+        code->Length = 0;
+    }
+    d.InterCode = 14;
+    d.GroupCode = 10;
+    d.UncodeAck = 0;
+    d.DTMF_TM = 20;
+    d.EncodeDelay = 20;
+    d.DTMF_DECTM = 10;
+    d.DTMFID.set(u"000"_s);
+    d.DTMF_Beep = 0;
+    d.DTMF_ENDTM = 20;
+    d.DTMF_LOCKOUTTM = 10;
+    d.DTMFSpeed = 1;
+    d.PTTID = 10;
+    d.D_Code = 10;
+}
+
+void InitNxdnSetting(Codeplug& cp) {
+    nxdxSetting& n = cp.nxdxSetting;
+    n.OwnId = 1;
+    n.StationId = 1;
+    n.StationType = 0;
+    n.OwnIdAbleMin = 1;
+    n.OwnIdAbleMax = 1;
+    n.TxAliasEn = 0;
+    n.TxAliasName.clear();
+    n.NxdnRemoteAck = 0;
+    n.SecondCallBeep = 0;
+    n.BeppInGroupCall = 0;
+    n.GroupInPriCall = 0;
+    n.ReTryTimes = 0;
+    n.TxBusyWait = 0;
+    n.DataAckWait = 0;
+    n.MicEnhance = 0;
+    n.ResetTime = 0;
+    n.SoundMode = 0;
+    n.PriConfirm = 0;
+    n.RespondTime_nop = 0;
+    n.PttDelayTime_NOP = 0;
+    n.TxModuDelay = 0;
+    for (uint8_t* f :
+         {&n.TxPreTime,        &n.PriConfirmBeep,     &n.PriProBeeo,   &n.PriCallBeepDelay,
+          &n.SelCallAck,       &n.SelCallAckWait_nop, &n.PriCallBeep,  &n.GroupCallBeep,
+          &n.SelCallBeep_nop,  &n.PriCallLed,         &n.GroupCallLed, &n.SelCallLed_nop,
+          &n.SelCallLedEn_nop, &n.StateMsg1,          &n.StateMsg2,    &n.DefaultState,
+          &n.StartState,       &n.RemoteKillState,    &n.ShutState,    &n.NxdnMoni,
+          &n.NxdnMoniRan,      &n.NxdnMoniId})
+        *f = 0;
+    n.TxAliasName1.clear();
+}
+
+void InitNxdnStatus(Codeplug& cp) {
+    for (nxdnStatus& s : cp.nxdnStatus) {
+        s.ID = 0;
+        s.Valid = 0;
+        s.StateNum = 0;
+        s.TxForbid = 0;
+        s.Beep = 0;
+        s.name.clear();
+    }
+}
+
+void InitMasterCodeData(Codeplug& cp) {
+    cp.MasterCodeData.Valid = 0;
+    cp.MasterCodeData.Code = 0;
+    cp.MasterCodeData.Name.clear();
+    InitSelfCodeData(cp);
+}
+
+void Init2ToneData(Codeplug& cp) {
+    Tone2Data& t = cp.CodeplugSettings.Tone2Data;
+    t.Decode_FirstTone = 321.7;
+    t.Decode_SecondTone = 928.1;
+    t.Decode_ACK = 0;
+    t.Tone1 = 5;
+    t.Tone2 = 5;
+    t.LongTone = 10;
+    t.Interval = 0;
+    t.ResetTime = 10;
+    t.Beep = 0;
+    t.DecodeType = 0;
+    for (int i = 0; i < int(t.tone2inf.size()); ++i) {
+        tone2inf& code = t.tone2inf[i];
+        code.ID = int16_t(i + 1);
+        code.Valid = 0;
+        code.FirstTone = 0.0;
+        code.SecondTone = 0.0;
+        code.ToneShow.clear();
+    }
+    // The decode entries are numbered from 0.
+    for (int i = 0; i < cp.Tone2_Decode.size(); ++i) {
+        Tone2_Decode& d = cp.Tone2_Decode[i];
+        d.ID = int16_t(i);
+        d.Valid = 0;
+        d.FirstTone = 0.0;
+        d.SecondTone = 0.0;
+        d.Decode_ACK = 0;
+        d.ToneShow.clear();
+    }
+}
+
+void InitMdc(Codeplug& cp) {
+    mdc& m = cp.mdc;
+    m.DEC_Beep = 0;
+    m.DEC_PreTm = 0;
+    m.DEC_DECTM = 0;
+    m.DEC_PRI_ID = 0;
+    m.DEC_GROUP_ID = 0;
+    m.DEC_ACK_WAIT = 0;
+    m.DEC_COUNT = 0;
+    m.MdcKillEn = 0;
+    m.MdcRemoteEn = 0;
+    m.MdcMoniTime = 0;
+    for (int i = 0; i < int(m.mdc_list.size()); ++i) {
+        mdc_list& e = m.mdc_list[i];
+        e.ID = int16_t(i + 1);
+        e.ENC_Valid = 0;
+        e.Enc_Type = 0;
+        e.ENC_KIND = 0;
+        e.ENC_MDC_ACK = 0;
+        e.ENC_GROUP_ID = 0;
+        e.ENC_PRI_ID = 0;
+        e.ENC_MDC_ENC_NAME.clear();
+    }
+}
+
+void InitOptionalSettings(Codeplug& cp) {
+    InitOption(cp.CodeplugSettings.option);
+    InitToneTip(cp.ToneTip);
+    cp.GpsExampleText.setNulEmpty();
+    InitAprsScalarsAndLists(cp.APRS_Information);
+
+    for (Wander_Channel& w : cp.Wander_Channel)
+        w.Valid = 0;
+    Wander_Channel& roam = cp.Wander_Channel[0];
+    roam.Valid = 1;
+    roam.RX_Freq = BandMidpoint(0);
+    roam.TX_Freq = roam.RX_Freq - 0.1;
+    roam.CC = 0;
+    roam.Slot = 0;
+    roam.WCName.set(u"Roaming CH 1"_s);
+
+    for (int i = 0; i < cp.RomaZoneList.size(); ++i) {
+        cp.RomaZoneList[i].Valid = 0;
+        cp.RomaZoneList[i].ID = int16_t(i + 1);
+    }
+    Cur_RomaZones& zone = cp.RomaZoneList[0];
+    zone.Valid = 1;
+    zone.Name.set(u"Roam Zone 1"_s);
+    zone.RomaCH_Count = 1;
+    zone.RomaCH_Index[0] = 0; // roaming channel 1
+
+    InitOptionalEx(cp.Optional_Ex);
+
+    cp.Talk_Alias.SctTxTalkAliasEn = 0;
+    cp.Talk_Alias.SctTxTalkAliasKind = 0;
+    cp.Talk_Alias.ExTxTalkAliasName.setNulEmpty();
+
+    InitAprsPositionSets(cp.APRS_Information);
+
+    for (STR_ZONE_BARS& z : cp.STR_ZONE_BARS)
+        z.Zone = 255; // no zone
+}
+
+void InitAlarmData(Codeplug& cp) {
+    alert_Information& a = cp.CodeplugSettings.alert_Information;
+    a.AnaKind = 0;
+    a.ToneType = 0;
+    a.Tone_ID = 0;
+    a.Time = 20;
+    a.Tx_Time = 31;
+    a.Rx_Time = 31;
+    a.AnaChan = 0;
+    a.Set1 = 0;
+    a.Cycle = 0;
+    a.DigiKind = 0;
+    a.DigiChan = 1;
+    a.Digi_Time = 20;
+    a.Digi_Tx_Time = 31;
+    a.Digi_Rx_Time = 31;
+    a.Digi_Set = 0;
+    a.Digi_Cycle = 0;
+    a.AloneTime = 0;
+    a.AloneProTime = 0;
+    a.AloneAck = 0;
+    a.DigiAlarmRevEn = 0;
+    Contacts& c = a.alert_Information_contact;
+    c.Call_Type = 0;
+    c.Name.clear();
+    c.City.clear();
+    c.Code = 0;
+    c.Ring = 0;
+    a.SMS_Str.clear();
+    a.D_Stun_Str.clear();
+    a.D_Kill_Str.clear();
+    a.D_Awake_Str.clear();
+}
+
+void InitNxdnEmgCodes(Codeplug& cp) {
+    NXDN_EMG_Codes& n = cp.NXDN_EMG_Codes;
+    n.EmgType = 0;
+    for (int i = 0; i < int(n.Codes.size()); ++i) {
+        n.Codes[i].Valid = 0;
+        n.Codes[i].EMGCode = 0;
+        n.Codes[i].KeyId = i + 1;
+    }
+}
+
+void InitOneKeyData(Codeplug& cp) {
+    OneKeyData& k = cp.CodeplugSettings.OneKeyData;
+    for (QiuckCall& q : k.QiuckCall) {
+        q.Kind = 0;
+        q.Call_ID = 0;
+    }
+    for (int i = 0; i < int(k.StatusInformation.size()); ++i) {
+        k.StatusInformation[i].Valid = 0;
+        k.StatusInformation[i].ID = int16_t(i + 1);
+        k.StatusInformation[i].Content.clear();
+    }
+    for (int i = 0; i < int(k.OneKeys.size()); ++i) {
+        OneKeys& key = k.OneKeys[i];
+        key.Kind = 1;
+        key.MenuType = int16_t(i % 13 + 1);
+        key.CallAttr = 1;
+        key.CallList = 0;
+        key.CallKind = 0;
+        key.Content_ID = 0;
+        key.Call_ID_Index = -1;
+        key.Content_Index = -1;
+    }
+}
+
+void InitEMGCodes(Codeplug& cp) {
+    for (EMG_Codes& e : cp.EMG_Codes) {
+        e.Code_N = 65535;
+        e.Code_E = 65535;
+    }
+}
+
+void InitEMGCode32s(Codeplug& cp) {
+    for (EMG_Code32s& e : cp.EMG_Code32s) {
+        e.Spare = 0;
+        e.key_id = 0;
+        e.EMG_Key.set(u"0"_s);
+        e.aes_key_num = 0;
+    }
+}
+
+void InitARC4s(Codeplug& cp) {
+    for (ARC4s& e : cp.ARC4s) {
+        e.isshowdata = 0;
+        e.key_id = 0;
+        e.emg_key.set(u"0"_s);
+    }
+}
+
+void InitChannels(Codeplug& cp) {
+    for (int i = 0; i < cp.ChannelData.size(); ++i) {
+        ChannelData& c = cp.ChannelData[i];
+        c.ID = int16_t(i + 1);
+        c.Valid = 0;
+        c.Call_ID_Index = -1;
+        c.GroupID_Index = -1;
+    }
+}
+
+void InitChannelData(Codeplug& cp) {
+    LoadDefaultChannel();
+    InitChannels(cp);
+    SetChannelFromDefault(cp, 1, BandMidpoint(0), 0, 0.0);
+    SetChannelFromDefault(cp, 2, BandMidpoint(1), 0, 0.0);
+    // VFO A takes band 0 and VFO B band 1.
+    for (int k = 1; k <= 2; ++k)
+        SetChannelFromDefault(cp, ChannelCount + k, BandMidpoint((k - 1) % BandCount), 0, 0.0);
+}
+
+void InitSelfCodeData(Codeplug& cp) {
+    for (int i = 0; i < cp.SelfCodeData.size(); ++i) {
+        cp.SelfCodeData[i].ID = int16_t(i + 1);
+        cp.SelfCodeData[i].Valid = 0;
+    }
+}
+
+void InitZones(Codeplug& cp) {
+    for (int i = 0; i < cp.zones.size(); ++i) {
+        zones& z = cp.zones[i];
+        z.ID = int16_t(i + 1);
+        z.Valid = 0;
+        z.CH_Count = 0;
+        z.CH_Index.fill(-1);
+        z.CurWorkCH = 0;
+        z.CurWorkCH_Sub = 1;
+        z.ZoneName.clear();
+        z.count = 0;
+        z.roam_ch.fill(-1);
+    }
+    for (int i = 0; i < cp.AMZoneDatas.size(); ++i) {
+        AMZoneDatas& z = cp.AMZoneDatas[i];
+        z.ID = int16_t(i + 1);
+        z.Valid = 0;
+        z.count = 0;
+        z.CH_Index.fill(-1);
+        z.CH_Scan.fill(-1);
+        z.CurWorkCH = 0;
+        z.ZoneName.clear();
+    }
+}
+
+void InitScanLists(Codeplug& cp) {
+    // The three holds and Zone_Index keep what they hold.
+    for (int i = 0; i < cp.ScanList.size(); ++i) {
+        ScanList& s = cp.ScanList[i];
+        s.ID = int16_t(i + 1);
+        s.Valid = 0;
+        s.CH_Count = 0;
+        s.CH_Index.fill(-1);
+        s.Name.clear();
+        s.Scn_Mode = 0;
+        s.Scn_PriorityCh = 0;
+        s.Scn_PriorityCH1 = 0;
+        s.Scn_PriorityCH2 = 0;
+        s.Scn_RevertCh = 0;
+        s.Scn_LookBackTimeA = 20;
+        s.Scn_LookBackTimeB = 30;
+        s.Scn_DropoutDelay = 31;
+        s.Scn_DwellTime = 31;
+    }
+}
+
+void InitCommunicationUnit(Codeplug& cp) {
+    for (int i = 0; i < cp.CommunicationUnit.size(); ++i) {
+        CommunicationUnit& u = cp.CommunicationUnit[i];
+        u.ID = int16_t(i + 1);
+        u.Valid = 0;
+        u.CallID.setNulEmpty();
+        u.Num = 0;
+        u.CBName.setNulEmpty();
+    }
+}
+
+void InitContacts(Codeplug& cp) {
+    for (int i = 0; i < cp.Contacts.size(); ++i)
+        InitDigitalContact(cp.Contacts[i], i);
+    Contacts& first = cp.Contacts[0]; // keeps Code 1
+    first.Valid = 1;
+    first.Call_Type = 1;
+    first.Name.set(u"Contact 1"_s);
+    first.City.set(u"Unknown"_s);
+    first.Ring = 0;
+    first.MyFriend = 0;
+    first.CallSign.setNulEmpty();
+    first.Prov.setNulEmpty();
+    first.Country.setNulEmpty();
+    first.Remarks.setNulEmpty();
+
+    for (int i = 0; i < cp.RxContacts.size(); ++i)
+        InitDigitalContact(cp.RxContacts[i], i);
+
+    InitNxdnContacts(cp.PrivateContacts);
+    InitNxdnContacts(cp.PrivateRxContacts);
+
+    for (int i = 0; i < cp.GroupContact.size(); ++i) {
+        GroupContact& g = cp.GroupContact[i];
+        g.ID = i + 1;
+        g.Valid = 0;
+        g.Code = 0;
+        g.Attr1 = 0;
+        g.Attr2 = 0;
+        g.Attr3 = 0;
+        g.name.clear();
+    }
+
+    InitBlackList(cp.Relay_Black_contact);
+    InitBlackList(cp.Relay_Black_Rxcontact);
+}
+
+void InitOldLists28(Codeplug& cp) {
+    for (auto* list : {&cp.OldList28_1, &cp.OldList28_2, &cp.OldList28_3}) {
+        for (int i = 0; i < list->size(); ++i) {
+            (*list)[i].ID = int16_t(i + 1);
+            (*list)[i].Valid = 0;
+        }
+    }
+}
+
+void InitSMSData(Codeplug& cp) {
+    for (auto* list : {&cp.OldSMS_1, &cp.OldSMS_2, &cp.OldSMS_3}) {
+        for (int i = 0; i < list->size(); ++i) {
+            (*list)[i].ID = int16_t(i + 1);
+            (*list)[i].Valid = 0;
+        }
+    }
+    for (int i = 0; i < cp.SMSData.size(); ++i) {
+        SMSData& m = cp.SMSData[i];
+        m.ID = int16_t(i + 1);
+        m.Valid = 0;
+        m.NoteAdd = int16_t(i);
+    }
+}
+
+void SetFMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {
+    if (n < 1 || n > cp.Fmdata.size()) return;
+    Fmdata& f = cp.Fmdata[n - 1];
+    f.RxFre = rxFre;
+    f.Scan = int16_t(scan);
+    f.Name.set(name);
+    f.Valid = 1;
+}
+
+void SetAMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {
+    if (n < 1 || n > cp.Amdata.size()) return;
+    Amdata& a = cp.Amdata[n - 1];
+    a.RxFre = rxFre;
+    a.Scan = int16_t(scan);
+    a.Name.set(name);
+    a.Valid = 1;
+}
+
+void InitFMChannels(Codeplug& cp) {
+    for (int i = 0; i < cp.Fmdata.size(); ++i) {
+        Fmdata& f = cp.Fmdata[i];
+        f.ID = int16_t(i + 1);
+        f.Valid = 0;
+        f.Scan = 0;
+        f.Name.clear();
+    }
+    SetFMChannel(cp, 1, 88.0, 1, u"FM-001"_s);
+    SetFMChannel(cp, FmVfo + 1, 88.0, 0, u"VFO"_s);
+}
+
+void InitAMChannels(Codeplug& cp) {
+    for (int i = 0; i < cp.Amdata.size(); ++i) {
+        Amdata& a = cp.Amdata[i];
+        a.ID = int16_t(i + 1);
+        a.Valid = 0;
+        a.Scan = 0;
+    }
+    SetAMChannel(cp, 1, 108.0, 1, u"AM-001"_s);
+    SetAMChannel(cp, AmVfo + 1, 108.0, 0, u"VFO"_s);
+}
+
+void InitOldList52(Codeplug& cp) {
+    for (int i = 0; i < cp.OldList52.size(); ++i) {
+        cp.OldList52[i].ID = i + 1;
+        cp.OldList52[i].Valid = 0;
+    }
+}
+
+void InitGCallList(Codeplug& cp) {
+    InitGroupLists(cp.GCall_List);
+}
+
+void InitNxdnGCallList(Codeplug& cp) {
+    InitGroupLists(cp.NxdnGCall_List);
+}
+
+void InitAutoRepFreqs(Codeplug& cp) {
+    for (double& f : cp.AutoRepFreqs)
+        f = 0.0;
+}
+
+void InitRadioInfo(RadioInfoData& info, QDate today) {
+    const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
+    info.BandIndex = 0;
+    SetWithNul(info.SerialNumber, today.toString(u"yyyyMMdd") + u"00000001"_s);
+    SetWithNul(info.MaintainedDate, date);
+    SetWithNul(info.ProductedDate, date);
+    info.MaintainedReason.setNulEmpty();
+    info.ModelText = ProgramName.toString();
+    info.AreaCode.clear();
+    SetWithNul(info.ManufactureCode, today.toString(u"MM") + u"-1-E-1"_s);
+    info.NumericCode = 0;
+    info.DealerCode.setNulEmpty();
+    SetWithNul(info.StockDate, date);
+    SetWithNul(info.SellDate, date);
+    info.Seller.setNulEmpty();
+}
+
+} // namespace hrx

@@ -1,0 +1,70 @@
+#pragma once
+// The defaults of a new codeplug. InitAllData puts every list and settings record of the
+// working codeplug into its default state, names the data as a new untitled file and copies
+// it into the file image, so that a new codeplug counts as unchanged.
+//
+// Every initialiser writes only the fields it names: the other fields keep what they held
+// (zero in a fresh codeplug; after a file was loaded, records not in use may still carry
+// the loaded values, which no operation looks at).
+
+#include <QDate>
+#include <QString>
+
+namespace hrx {
+
+struct Codeplug;
+struct RadioInfoData;
+
+// The whole default codeplug into `cur`, then `cur` into the file image `pre`. Reads the
+// band limits of the current band mode (Program()) and the default-channel template.
+void InitAllData(Codeplug& cur, Codeplug& pre);
+
+// The initialisers, in the order InitAllData runs them.
+void InitMdcContacts(Codeplug& cp);
+void InitSettingsHeader(Codeplug& cp); // model "HRX-5N3", version "V100", the band code
+void InitZoneBars(Codeplug& cp);
+void Init5ToneData(Codeplug& cp);
+void InitDTMFData(Codeplug& cp);
+void InitNxdnSetting(Codeplug& cp);
+void InitNxdnStatus(Codeplug& cp);
+void InitMasterCodeData(Codeplug& cp); // the master ID and the radio-ID numbering
+void Init2ToneData(Codeplug& cp);      // 2Tone settings and the 2Tone decode list
+void InitMdc(Codeplug& cp);
+// Options, tone tips, GPS text, APRS, roaming channels and zones, extended options, talker
+// alias; sets the zone of every zone switch to none, so it runs after InitZoneBars.
+void InitOptionalSettings(Codeplug& cp);
+void InitAlarmData(Codeplug& cp);
+void InitNxdnEmgCodes(Codeplug& cp);
+void InitOneKeyData(Codeplug& cp);
+void InitEMGCodes(Codeplug& cp);
+void InitEMGCode32s(Codeplug& cp);
+void InitARC4s(Codeplug& cp);
+// Loads the template, numbers every channel, builds channels 1 and 2 and the two VFOs.
+void InitChannelData(Codeplug& cp);
+void InitSelfCodeData(Codeplug& cp);
+void InitZones(Codeplug& cp); // zones and AM zones
+void InitScanLists(Codeplug& cp);
+void InitCommunicationUnit(Codeplug& cp);
+// Digital and received contacts, NXDN contacts and received contacts, NXDN group
+// contacts, both relay black lists; contact 1 is in use.
+void InitContacts(Codeplug& cp);
+void InitOldLists28(Codeplug& cp);
+void InitSMSData(Codeplug& cp); // the three legacy message lists and the short messages
+void InitFMChannels(Codeplug& cp);
+void InitAMChannels(Codeplug& cp);
+void InitOldList52(Codeplug& cp);
+void InitGCallList(Codeplug& cp);
+void InitNxdnGCallList(Codeplug& cp);
+void InitAutoRepFreqs(Codeplug& cp);
+
+// Every channel record: ID = position + 1, not in use, no contact and no group index.
+void InitChannels(Codeplug& cp);
+
+// FM or AM entry n (from 1) in use with the given frequency (MHz), scan flag and name.
+void SetFMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name);
+void SetAMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name);
+
+// The radio-information record as the program starts with it, dated `today`.
+void InitRadioInfo(RadioInfoData& info, QDate today);
+
+} // namespace hrx

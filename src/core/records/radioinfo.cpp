@@ -1,0 +1,10 @@
+#include "radioinfo.h"
+
+namespace hrx {
+
+RadioInfoData& RadioInfo() {
+    static RadioInfoData info;
+    return info;
+}
+
+} // namespace hrx

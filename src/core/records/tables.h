@@ -1,0 +1,58 @@
+#pragma once
+// Small fixed tables that describe the radio model and the program edition: the model and
+// version display texts, the texts of the 19 band modes and the band limits derived from
+// them, the CTCSS tone list, the edition file "CountryData.ini" and the factory test-mode
+// file "TestData.ini".
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace hrx {
+
+// The model string the codeplug and the radio carry, and the name the program shows for it.
+inline constexpr QStringView OwnModelString = u"HRX-5N3";
+inline constexpr QStringView ProgramName = u"CP_5N3";
+// The data version written into the settings header of every codeplug the program builds.
+inline constexpr QStringView OwnDataVersion = u"V100";
+
+// Band codes run from 0 to BandModeCount - 1.
+inline constexpr int BandModeCount = 19;
+// Bands of the limit tables: 0 UHF, 1 VHF, 2 MHF.
+inline constexpr int BandCount = 3;
+
+// The 51 CTCSS tones in Hz ("62.5" ... "254.1"); a channel's Dec_CTCSS and Enc_CTCSS are
+// positions in it.
+const QStringList& CTCSSList();
+
+// The one-line text of a band mode ("UHF{400 - 480 MHz} VHF{136 - 174 MHz}"); the source of
+// the band limits. Empty for an unknown code.
+QString GetBandModeText(int bandCode);
+// The same bands one per line (CR LF between lines), as the band windows show them.
+QString GetBandText(int bandCode);
+
+// The text read with CutNull; the own model string becomes the program's name.
+QString GetModelDisplayName(const QString& text);
+// The text read with CutNull, with a point before its last two characters ("V100" -> "V1.00").
+QString GetVersionText(const QString& version);
+
+// Derives Program().BandRxText/BandTxText and the four limit tables from
+// Program().ModelBandText. A band missing from the text keeps what it had.
+void ParseModelBandText();
+// Fills the range texts and the four limits of one band from its range text, either
+// "lo - hi MHz" or "Rx(lo - hi MHz) Tx(lo - hi MHz)" with "Tx(Off)" taking the receive range.
+void GetBandLimitText(const QString& text, int band);
+
+// Reads the edition text of "CountryData.ini" into Program().EditionStr and sets
+// Program().IsDefaultEdition (true without the file or for "Soft_China").
+void ReadCountryDataFile();
+
+// The factory test-mode marker: key "TestModeMarker" of section "language" of the program's
+// settings file "language/mysetup.ini", with the factory's default value.
+QString TestModeMarker();
+// Sets Program().IsTestMode when the first 128 bytes of "TestData.ini" hold `marker`
+// exactly (trailing blanks and anything after a NUL ignored).
+void ReadTestDataFile(const QString& marker);
+void ReadTestDataFile();
+
+} // namespace hrx

@@ -1,0 +1,259 @@
+#include "inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r' || c == u'\n';
+}
+
+// Only ASCII blanks count, so that the text and the byte form of a value trim alike.
+QString trimBlanks(QStringView s) {
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(s[b].unicode()))
+        ++b;
+    while (e > b && isBlank(s[e - 1].unicode()))
+        --e;
+    return s.sliced(b, e - b).toString();
+}
+
+QByteArray trimBlanks(const QByteArray& s) {
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && isBlank(static_cast<unsigned char>(s[e - 1])))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+// At most `maxBytes` bytes of a UTF-8 text, ending on a character boundary.
+QString cutUtf8(const QString& text, int maxBytes) {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes) return text;
+    qsizetype n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80)
+        --n;
+    bytes.truncate(n);
+    return QString::fromUtf8(bytes);
+}
+
+bool sameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniFile::Line IniFile::classify(QString text, QByteArray eol) {
+    Line line;
+    line.text = std::move(text);
+    line.eol = std::move(eol);
+    const QString t = trimBlanks(line.text);
+    if (t.startsWith(u'[')) {
+        const qsizetype close = t.indexOf(u']');
+        if (close > 0) {
+            line.kind = Kind::Section;
+            line.name = trimBlanks(QStringView(t).sliced(1, close - 1));
+        }
+        return line;
+    }
+    if (t.startsWith(u';')) return line;
+    const qsizetype eq = t.indexOf(u'=');
+    if (eq < 0) return line;
+    const QString name = trimBlanks(QStringView(t).first(eq));
+    if (name.isEmpty()) return line;
+    line.kind = Kind::Key;
+    line.name = name;
+    line.value = trimBlanks(QStringView(t).sliced(eq + 1));
+    return line;
+}
+
+IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
+    IniFile ini;
+    ini.fallback_ = fallback;
+    QByteArray body = bytes;
+    if (body.startsWith(Utf8Bom)) {
+        ini.bom_ = true;
+        body.remove(0, Utf8Bom.size());
+    }
+    ini.utf8_ = isValidUtf8(body);
+    const auto decode = [&](const QByteArray& raw) {
+        if (ini.utf8_) return QString::fromUtf8(raw);
+        return fallback ? fallback(raw) : QString::fromLatin1(raw);
+    };
+
+    qsizetype pos = 0;
+    const qsizetype size = body.size();
+    while (pos < size) {
+        qsizetype end = pos;
+        while (end < size && body[end] != '\n' && body[end] != '\r')
+            ++end;
+        QByteArray eol;
+        if (end < size) {
+            const bool crlf = body[end] == '\r' && end + 1 < size && body[end + 1] == '\n';
+            eol = body.sliced(end, crlf ? 2 : 1);
+        }
+        const QByteArray raw = body.sliced(pos, end - pos);
+        Line line = classify(decode(raw), eol);
+        // Line ends and '=' are plain ASCII bytes in the code pages in use: their lead and
+        // trail bytes lie above 0x3F, so the byte form splits where the text does.
+        if (!ini.utf8_ && line.kind == Kind::Key)
+            line.rawValue = trimBlanks(raw.sliced(raw.indexOf('=') + 1));
+        ini.lines_.push_back(std::move(line));
+        pos = end + eol.size();
+    }
+    return ini;
+}
+
+std::optional<IniFile> IniFile::load(const QString& path, const IniDecoder& fallback) {
+    QFile file(path);
+    if (!file.exists()) {
+        IniFile empty;
+        empty.fallback_ = fallback;
+        return empty;
+    }
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return parse(file.readAll(), fallback);
+}
+
+qsizetype IniFile::findSection(QStringView section) const {
+    const QString wanted = trimBlanks(section);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name, wanted))
+            return static_cast<qsizetype>(i) + 1;
+    }
+    return -1;
+}
+
+qsizetype IniFile::findKey(qsizetype bodyStart, QStringView key) const {
+    const QString wanted = trimBlanks(key);
+    for (auto i = static_cast<size_t>(bodyStart); i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Kind::Section) break;
+        if (line.kind == Kind::Key && sameName(line.name, wanted)) return static_cast<qsizetype>(i);
+    }
+    return -1;
+}
+
+QString IniFile::value(QStringView section, QStringView key, const QString& defaultValue,
+                       int maxBytes) const {
+    const qsizetype body = findSection(section);
+    if (body < 0) return defaultValue;
+    const qsizetype k = findKey(body, key);
+    if (k < 0) return defaultValue;
+    const Line& line = lines_[static_cast<size_t>(k)];
+    if (maxBytes < 0) return line.value;
+    if (utf8_) return cutUtf8(line.value, maxBytes);
+    if (line.rawValue.size() <= maxBytes) return line.value;
+    const QByteArray cut = line.rawValue.first(maxBytes);
+    return fallback_ ? fallback_(cut) : QString::fromLatin1(cut);
+}
+
+bool IniFile::contains(QStringView section, QStringView key) const {
+    const qsizetype body = findSection(section);
+    return body >= 0 && findKey(body, key) >= 0;
+}
+
+QByteArray IniFile::newLineEnd() const {
+    for (const Line& line : lines_) {
+        if (!line.eol.isEmpty()) return line.eol;
+    }
+    return QByteArrayLiteral("\r\n");
+}
+
+bool IniFile::setValue(QStringView section, QStringView key, const QString& value) {
+    const auto hasLineBreak = [](QStringView s) { return s.contains(u'\n') || s.contains(u'\r'); };
+    const QString sectionName = trimBlanks(section);
+    const QString keyName = trimBlanks(key);
+    if (sectionName.isEmpty() || keyName.isEmpty() || hasLineBreak(section) || hasLineBreak(key) ||
+        hasLineBreak(value) || sectionName.contains(u']') || keyName.contains(u'=') ||
+        keyName.startsWith(u'[') || keyName.startsWith(u';'))
+        return false;
+
+    // From here on the document is text that saves as UTF-8.
+    utf8_ = true;
+    for (Line& line : lines_)
+        line.rawValue.clear();
+
+    const QByteArray eol = newLineEnd();
+    const qsizetype body = findSection(sectionName);
+    if (body >= 0) {
+        const qsizetype k = findKey(body, keyName);
+        if (k >= 0) {
+            Line& line = lines_[static_cast<size_t>(k)];
+            line = classify(line.name + u'=' + value, line.eol);
+            return true;
+        }
+        // After the section's last non-blank line, so blank separators stay before the next.
+        size_t last = static_cast<size_t>(body) - 1;
+        for (size_t i = static_cast<size_t>(body);
+             i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
+            if (!trimBlanks(lines_[i].text).isEmpty()) last = i;
+        }
+        if (lines_[last].eol.isEmpty()) lines_[last].eol = eol;
+        lines_.insert(lines_.begin() + static_cast<qsizetype>(last) + 1,
+                      classify(keyName + u'=' + value, eol));
+        return true;
+    }
+    if (!lines_.empty() && lines_.back().eol.isEmpty()) lines_.back().eol = eol;
+    lines_.push_back(classify(u'[' + sectionName + u']', eol));
+    lines_.push_back(classify(keyName + u'=' + value, eol));
+    return true;
+}
+
+QByteArray IniFile::toBytes() const {
+    QByteArray out;
+    if (bom_) out += Utf8Bom;
+    for (const Line& line : lines_) {
+        out += line.text.toUtf8();
+        out += line.eol;
+    }
+    return out;
+}
+
+bool IniFile::save(const QString& path) const {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = toBytes();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString IniFile::readValue(const QString& path, QStringView section, QStringView key,
+                           const QString& defaultValue, int maxBytes, const IniDecoder& fallback) {
+    const std::optional<IniFile> ini = load(path, fallback);
+    return ini ? ini->value(section, key, defaultValue, maxBytes) : defaultValue;
+}
+
+bool IniFile::writeValue(const QString& path, QStringView section, QStringView key,
+                         const QString& value, const IniDecoder& fallback) {
+    std::optional<IniFile> ini = load(path, fallback);
+    // An unreadable file is left alone rather than replaced by a file holding one key.
+    if (!ini || !ini->setValue(section, key, value)) return false;
+    return ini->save(path);
+}
+
+} // namespace hrx

@@ -1,0 +1,88 @@
+#pragma once
+// Sectioned "key=value" settings files, read and written the way the classic profile
+// functions do it:
+// - section and key names match without regard to letter case; the first matching section
+//   and, inside it, the first matching key win;
+// - names and values are taken without their surrounding blanks; lines starting with ";"
+//   are comments;
+// - a missing file, section or key reads as the caller's default;
+// - writing a key keeps every other line as it was, replaces the key's line in place, adds a
+//   missing key at the end of its section and a missing section at the end of the file.
+//
+// A file is read as UTF-8 when it is valid UTF-8 (a BOM is allowed), otherwise through a
+// fall-back decoder (Latin-1 when none is given). Saved files are always UTF-8: a file that
+// was read through the fall-back keeps its text but is rewritten in UTF-8.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace hrx {
+
+// Decodes the bytes of a file that is not valid UTF-8.
+using IniDecoder = std::function<QString(const QByteArray& bytes)>;
+
+class IniFile {
+public:
+    IniFile() = default;
+
+    // Parses file contents; never fails.
+    static IniFile parse(const QByteArray& bytes, const IniDecoder& fallback = {});
+    // Reads a file; an absent file gives an empty document, an unreadable one nothing.
+    static std::optional<IniFile> load(const QString& path, const IniDecoder& fallback = {});
+
+    // The value of a key, or `defaultValue` when the section or key is absent. With
+    // `maxBytes` >= 0 the value is cut to at most that many bytes in the file's encoding
+    // (never inside a UTF-8 character).
+    QString value(QStringView section, QStringView key, const QString& defaultValue = {},
+                  int maxBytes = -1) const;
+    bool contains(QStringView section, QStringView key) const;
+
+    // Sets a key, adding the key or the section as needed. Refuses (false) a value with a
+    // line break and names that the file format cannot hold.
+    bool setValue(QStringView section, QStringView key, const QString& value);
+
+    // The file contents in UTF-8, with the original line ends and BOM.
+    QByteArray toBytes() const;
+    // Writes the file atomically (the previous file stays whole when the write fails),
+    // creating its folder when needed.
+    bool save(const QString& path) const;
+
+    bool isUtf8() const { return utf8_; }
+
+    // One-call forms for settings code: read a key of a file, or write one into a file
+    // (creating the file). A failed write returns false and leaves the file unchanged.
+    static QString readValue(const QString& path, QStringView section, QStringView key,
+                             const QString& defaultValue = {}, int maxBytes = -1,
+                             const IniDecoder& fallback = {});
+    static bool writeValue(const QString& path, QStringView section, QStringView key,
+                           const QString& value, const IniDecoder& fallback = {});
+
+private:
+    enum class Kind { Other, Section, Key };
+    struct Line {
+        QString text;   // the line without its line end
+        QByteArray eol; // "\r\n", "\n", "\r", or empty for a last line without one
+        Kind kind = Kind::Other;
+        QString name;        // section or key name, trimmed
+        QString value;       // key value, trimmed
+        QByteArray rawValue; // the value's bytes in a file that is not UTF-8
+    };
+
+    static Line classify(QString text, QByteArray eol);
+    // Index of the first line of the section's body, or -1 when the section is absent.
+    qsizetype findSection(QStringView section) const;
+    qsizetype findKey(qsizetype bodyStart, QStringView key) const;
+    QByteArray newLineEnd() const;
+
+    std::vector<Line> lines_;
+    IniDecoder fallback_;
+    bool utf8_ = true;
+    bool bom_ = false;
+};
+
+} // namespace hrx

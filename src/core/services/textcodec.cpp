@@ -1,0 +1,351 @@
+#include "textcodec.h"
+
+#include "byteimage.h"
+#include "core/records/fixedtext.h"
+#include "core/records/programstate.h"
+#include "reporter.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+// ---- Code pages ----
+
+namespace {
+
+// One iconv conversion, closed when it goes out of scope.
+class Converter {
+public:
+    Converter(const QByteArray& to, const QByteArray& from)
+        : cd_(iconv_open(to.constData(), from.constData())) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return cd_ != iconv_t(-1); }
+    iconv_t handle() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+// The names under which iconv may know a code page.
+QList<QByteArray> codePageNames(const QByteArray& codePage) {
+    const QByteArray cp = codePage.toUpper();
+    if (cp == "CP936" || cp == "GBK") return {"CP936", "GBK"};
+    if (cp == "CP950" || cp == "BIG5") return {"CP950", "BIG5"};
+    return {cp};
+}
+
+// Output buffer of a conversion that grows on demand.
+struct Output {
+    QByteArray bytes;
+    char* ptr = nullptr;
+    size_t left = 0;
+
+    explicit Output(qsizetype initial) {
+        bytes.resize(std::max<qsizetype>(initial, 16));
+        ptr = bytes.data();
+        left = size_t(bytes.size());
+    }
+    void grow() {
+        const qsizetype used = ptr - bytes.data();
+        bytes.resize(bytes.size() * 2);
+        ptr = bytes.data() + used;
+        left = size_t(bytes.size() - used);
+    }
+    void put(const char* data, size_t n) {
+        while (left < n)
+            grow();
+        std::copy(data, data + n, ptr);
+        ptr += n;
+        left -= n;
+    }
+    QByteArray finish() {
+        bytes.truncate(ptr - bytes.data());
+        return bytes;
+    }
+};
+
+bool isHighSurrogate(const char* p) {
+    return (uint8_t(p[1]) & 0xFC) == 0xD8;
+}
+bool isLowSurrogate(const char* p) {
+    return (uint8_t(p[1]) & 0xFC) == 0xDC;
+}
+
+QByteArray encodeLatin1(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        out += c.unicode() < 0x100 ? char(c.unicode()) : '?';
+    return out;
+}
+
+// Decodes; *incompleteTail tells whether the bytes ended inside a multi-byte character.
+QString decode(const QByteArray& bytes, const QByteArray& codePage, bool* incompleteTail) {
+    if (incompleteTail) *incompleteTail = false;
+    if (bytes.isEmpty()) return QString();
+    for (const QByteArray& name : codePageNames(codePage)) {
+        Converter conv("UTF-16LE", name);
+        if (!conv.ok()) continue;
+        char* in = const_cast<char*>(bytes.constData());
+        size_t inLeft = size_t(bytes.size());
+        Output out(bytes.size() * 2 + 8);
+        static const char replacement[2] = {char(0xFD), char(0xFF)}; // U+FFFD
+        while (inLeft > 0) {
+            if (iconv(conv.handle(), &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
+            if (errno == E2BIG) {
+                out.grow();
+            } else if (errno == EILSEQ) {
+                out.put(replacement, 2);
+                ++in;
+                --inLeft;
+            } else { // EINVAL: the bytes end inside a character
+                out.put(replacement, 2);
+                if (incompleteTail) *incompleteTail = true;
+                break;
+            }
+        }
+        const QByteArray units = out.finish();
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.constData()),
+                                  units.size() / 2);
+    }
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray radioCodePage(RadioTextCoding coding) {
+    return coding == RadioTextCoding::ChineseCodePage ? QByteArray("CP936") : SystemCodePageName();
+}
+
+// A code-page field read from `field` (the field's bytes, its length as given).
+QString decodeAnsiField(const QByteArray& field) {
+    qsizetype stop = 0;
+    while (stop < field.size() && field.at(stop) != '\0' && field.at(stop) != char(0xFF))
+        ++stop;
+    QString text;
+    const RadioTextCoding coding = ChooseRadioTextCoding();
+    if (coding == RadioTextCoding::BytePerChar) {
+        text = QString::fromLatin1(field.left(stop));
+    } else {
+        // The whole field is converted with the bytes from the stop on as 0x00, so that the
+        // NUL keeps blanks before an early stop.
+        QByteArray whole = field.left(stop);
+        whole.append(field.size() - stop, '\0');
+        text = decode(whole, radioCodePage(coding), nullptr);
+    }
+    return CutNull(text) + QChar(u'\0');
+}
+
+} // namespace
+
+QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {
+    if (text.isEmpty()) return QByteArray();
+    for (const QByteArray& name : codePageNames(codePage)) {
+        Converter conv(name, "UTF-16LE");
+        if (!conv.ok()) continue;
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
+        size_t inLeft = size_t(text.size()) * 2;
+        Output out(text.size() * 2 + 8);
+        while (inLeft > 0) {
+            if (iconv(conv.handle(), &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
+            if (errno == E2BIG) {
+                out.grow();
+                continue;
+            }
+            // A character the code page lacks (or a lone surrogate): "?" in its place.
+            size_t skip = 2;
+            if (inLeft >= 4 && isHighSurrogate(in) && isLowSurrogate(in + 2)) skip = 4;
+            skip = std::min(skip, inLeft);
+            in += skip;
+            inLeft -= skip;
+            out.put("?", 1);
+        }
+        while (iconv(conv.handle(), nullptr, nullptr, &out.ptr, &out.left) == size_t(-1) &&
+               errno == E2BIG)
+            out.grow();
+        return out.finish();
+    }
+    return encodeLatin1(text);
+}
+
+QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage) {
+    return decode(bytes, codePage, nullptr);
+}
+
+QString CutToCodePageBytes(const QString& text, int n, const QByteArray& codePage) {
+    const QByteArray bytes = EncodeCodePage(text, codePage).left(std::max(n, 0));
+    bool incomplete = false;
+    QString cut = decode(bytes, codePage, &incomplete);
+    if (incomplete) cut.chop(1);
+    return cut;
+}
+
+QByteArray SystemCodePageName() {
+    const ProgramState& p = Program();
+    if (!p.SystemCodePage.isEmpty()) return p.SystemCodePage.toLatin1();
+    switch (p.LangIndex) {
+    case 2:
+        return "CP936";
+    case 3:
+        return "CP950";
+    case 5:
+        return "CP1251";
+    default:
+        return "CP1252";
+    }
+}
+
+int SystemCodePageByteCount(const QString& text) {
+    return int(EncodeCodePage(text, SystemCodePageName()).size());
+}
+
+RadioTextCoding ChooseRadioTextCoding() {
+    const ProgramState& p = Program();
+    const QString& lcid = p.SysLcidText;
+    if (p.EditionStr == u"Soft_German"_s && lcid != u"407"_s) return RadioTextCoding::BytePerChar;
+    if (lcid != u"404"_s && lcid != u"804"_s && p.OsMajorVersion < 6)
+        return RadioTextCoding::SystemCodePage;
+    if (lcid == u"407"_s || lcid == u"419"_s) return RadioTextCoding::SystemCodePage;
+    return RadioTextCoding::ChineseCodePage;
+}
+
+QByteArray EncodeRadioText(const QString& text) {
+    const RadioTextCoding coding = ChooseRadioTextCoding();
+    if (coding != RadioTextCoding::BytePerChar) return EncodeCodePage(text, radioCodePage(coding));
+    // The UTF-16LE bytes with every zero byte left out.
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u & 0xFF) out += char(u & 0xFF);
+        if (u >> 8) out += char(u >> 8);
+    }
+    return out;
+}
+
+int RadioTextByteCount(const QString& text) {
+    return int(EncodeRadioText(text).size());
+}
+
+// ---- UTF-16LE fields ----
+
+QString GetUnicodeStrFromCommData(const ByteImage& image, uint32_t address, int length) {
+    QString text;
+    for (int k = 0; k + 1 < length; k += 2) {
+        const char16_t unit = char16_t(image.byteAt(address + uint32_t(k)) |
+                                       image.byteAt(address + uint32_t(k) + 1) << 8);
+        if (unit != 0xFFFF) text += QChar(unit);
+    }
+    return CutNull(text) + QChar(u'\0');
+}
+
+QString GetUnicodeStrFromCommDataHigh(const ByteImage& image, uint32_t address, int length) {
+    return GetUnicodeStrFromCommData(image, address, length);
+}
+
+namespace {
+uint8_t utf16Byte(const QString& text, int i) {
+    const char16_t unit = text.at(i / 2).unicode();
+    return uint8_t(i % 2 == 0 ? unit & 0xFF : unit >> 8);
+}
+} // namespace
+
+void SetUnicodeStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length) {
+    const int textBytes = int(text.size()) * 2;
+    for (int i = 0; i < length; ++i)
+        image.setByte(address + uint32_t(i), i < textBytes ? utf16Byte(text, i) : 0);
+}
+
+void SetUnicodeStrToCommDataHigh(ByteImage& image, uint32_t address, const QString& text,
+                                 int length) {
+    SetUnicodeStrToCommData(image, address, text, length);
+}
+
+// ---- Contact pages ----
+
+uint32_t GetContactPageAddr(uint32_t base, uint32_t offset) {
+    const uint32_t a = base + offset;
+    const uint32_t r = a % ContactPageSize;
+    if (r < ContactPageUsed) return a;
+    return a - r + ContactPageSize + (r - ContactPageUsed);
+}
+
+int32_t GetContactAddr(uint32_t address, uint32_t base, int32_t pageSize, int32_t usedBytes) {
+    const int64_t d = int64_t(address) - int64_t(base);
+    if (pageSize <= 0) {
+        Report(u"GetContactAddr Error!"_s);
+        return int32_t(d);
+    }
+    const int64_t page = d / pageSize;
+    const int64_t r = d % pageSize;
+    if (r >= usedBytes) Report(u"GetContactAddr Error!"_s);
+    return int32_t(int64_t(usedBytes) * page + r);
+}
+
+int32_t GetUnicodeStrFromCommData2(const ByteImage& image, QString& text, uint32_t& address,
+                                   int maxLength) {
+    QString read;
+    uint8_t low = 0;
+    for (int i = 0; i < maxLength; ++i) {
+        const uint8_t b = image.byteAt(address);
+        address = GetContactPageAddr(address, 1);
+        if (i % 2 == 0) {
+            low = b;
+            continue;
+        }
+        const char16_t unit = char16_t(low | b << 8);
+        if (unit == 0x0000) {
+            text = read;
+            return i + 1;
+        }
+        if (unit != 0xFFFF) read += QChar(unit);
+    }
+    return 0;
+}
+
+int32_t SetUnicodeStrToCommData2(ByteImage& image, uint32_t& address, const QString& text,
+                                 int maxLength) {
+    const int len = std::max(0, std::min(int(text.size()) * 2, maxLength));
+    for (int i = 0; i < len; ++i) {
+        image.setByte(address, utf16Byte(text, i));
+        address = GetContactPageAddr(address, 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        image.setByte(address, 0);
+        address = GetContactPageAddr(address, 1);
+    }
+    return len;
+}
+
+// ---- Code-page fields ----
+
+QString GetAnsiStrFromCommData(const ByteImage& image, uint32_t address, int length) {
+    return decodeAnsiField(image.bytesAt(address, length));
+}
+
+QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count) {
+    // Bytes beyond the array read as 0x00, so the field simply ends there.
+    QByteArray field(std::max(count, 0), '\0');
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = qsizetype(start) + i;
+        if (at >= 0 && at < bytes.size()) field[i] = bytes.at(at);
+    }
+    return decodeAnsiField(field);
+}
+
+void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length) {
+    const QByteArray bytes = EncodeRadioText(text);
+    for (int i = 0; i < length; ++i)
+        image.setByte(address + uint32_t(i), i < bytes.size() ? uint8_t(bytes.at(i)) : 0);
+}
+
+} // namespace hrx

@@ -1,0 +1,93 @@
+#pragma once
+// Text fields of the radio image: UTF-16LE fields of a fixed byte length, byte texts in a
+// code page, and the two variants that step through the paged layout of the contact
+// database. Readers return the text followed by one NUL, as a record field stores it;
+// callers take the value back with CutNull.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace hrx {
+
+class ByteImage;
+
+// ---- Code pages ----
+
+// Text to bytes and back in a code page named as iconv knows it ("CP936", "CP950",
+// "CP1251", "CP1252", ...). A character the code page lacks becomes "?", a byte sequence it
+// cannot read becomes U+FFFD; the rest of the text is converted all the same.
+QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage);
+QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
+// The text converted to the code page, cut to its first n bytes and converted back; a
+// double-byte character split by the cut is left out.
+QString CutToCodePageBytes(const QString& text, int n, const QByteArray& codePage);
+
+// The system's default code page: Program().SystemCodePage when set, else the one of the
+// language (Chinese CP936, Traditional Chinese CP950, Russian CP1251, others CP1252).
+QByteArray SystemCodePageName();
+// Bytes the text takes in the system's default code page.
+int SystemCodePageByteCount(const QString& text);
+
+// How code-page fields of the radio image are converted.
+enum class RadioTextCoding {
+    BytePerChar,    // one byte per character (a German edition on a non-German system)
+    SystemCodePage, // the system's default code page
+    ChineseCodePage // code page 936
+};
+RadioTextCoding ChooseRadioTextCoding();
+// The text as a code-page field holds it, before it is cut to the field.
+QByteArray EncodeRadioText(const QString& text);
+// Bytes the text takes in a code-page field.
+int RadioTextByteCount(const QString& text);
+
+// ---- UTF-16LE fields ----
+
+// The text of the `length` bytes from the address: 0x0000 ends it, 0xFFFF is skipped.
+QString GetUnicodeStrFromCommData(const ByteImage& image, uint32_t address, int length);
+// The same on the NXDN contact image (addresses from 0x18000000).
+QString GetUnicodeStrFromCommDataHigh(const ByteImage& image, uint32_t address, int length);
+// Writes exactly `length` bytes: the text as UTF-16LE, cut at `length`, zeros after it.
+void SetUnicodeStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length);
+void SetUnicodeStrToCommDataHigh(ByteImage& image, uint32_t address, const QString& text,
+                                 int length);
+
+// ---- Contact pages ----
+
+// The contact record areas lie in pages of 0x80000 bytes of which the first 200000 (1000
+// records of 200 bytes) are used.
+inline constexpr uint32_t ContactPageSize = 0x80000;
+inline constexpr uint32_t ContactPageUsed = 200000;
+
+// The radio address of the byte `offset` bytes after `base` in the used parts of the pages;
+// a position is moved on by one page at most.
+uint32_t GetContactPageAddr(uint32_t base, uint32_t offset);
+// The inverse: the byte position of a paged address counted over the used parts only.
+// Reports "GetContactAddr Error!" when the address lies in an unused part (and still
+// returns the value).
+int32_t GetContactAddr(uint32_t address, uint32_t base, int32_t pageSize, int32_t usedBytes);
+
+// Reads a UTF-16LE text ended by 0x0000 from the contact database, stepping the address
+// byte by byte across pages. Returns the bytes used including the terminator, with the
+// address after it; 0 when no terminator lies within `maxLength` bytes (the text is then
+// left unchanged and the address stands at the limit).
+int32_t GetUnicodeStrFromCommData2(const ByteImage& image, QString& text, uint32_t& address,
+                                   int maxLength);
+// Writes min(2 x characters, maxLength) bytes of the text and a 0x0000 terminator,
+// stepping across pages; the address ends after the terminator. Returns the text bytes.
+int32_t SetUnicodeStrToCommData2(ByteImage& image, uint32_t& address, const QString& text,
+                                 int maxLength);
+
+// ---- Code-page fields ----
+
+// The code-page text of at most `length` bytes from the address, ending before the first
+// byte 0x00 or 0xFF.
+QString GetAnsiStrFromCommData(const ByteImage& image, uint32_t address, int length);
+// The same from `count` bytes of an array from `start`.
+QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count);
+// Writes exactly `length` bytes: the text in the radio-text coding, cut at `length`, zeros
+// after it.
+void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length);
+
+} // namespace hrx

@@ -1,0 +1,181 @@
+#include "core/records/programstate.h"
+#include "core/services/language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Points DataDir() at a folder of language files, records which files each lookup reads and
+// puts the language state back afterwards.
+class LanguageText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hadDataDir_ = qEnvironmentVariableIsSet("HRX_DATA_DIR");
+        savedDataDir_ = qgetenv("HRX_DATA_DIR");
+        savedIndex_ = hrx::Program().LangIndex;
+        savedFile_ = hrx::Program().LangFileName;
+        savedCodePage_ = hrx::Program().SystemCodePage;
+        useDataDir(QStringLiteral(HRX_FIXTURES_DIR "/language"));
+        previousHook_ = hrx::SetLanguageFileReadHook(
+            [this](const QString& path) { reads << QFileInfo(path).fileName(); });
+    }
+    void TearDown() override {
+        hrx::SetLanguageFileReadHook(previousHook_);
+        hrx::Program().LangIndex = savedIndex_;
+        hrx::Program().LangFileName = savedFile_;
+        hrx::Program().SystemCodePage = savedCodePage_;
+        if (hadDataDir_)
+            qputenv("HRX_DATA_DIR", savedDataDir_);
+        else
+            qunsetenv("HRX_DATA_DIR");
+    }
+    static void useDataDir(const QString& dir) { qputenv("HRX_DATA_DIR", dir.toUtf8()); }
+
+    QStringList reads;
+
+private:
+    bool hadDataDir_ = false;
+    QByteArray savedDataDir_;
+    int savedIndex_ = 1;
+    QString savedFile_;
+    QString savedCodePage_;
+    hrx::LanguageFileReadHook previousHook_;
+};
+
+void writeLanguageFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"language"_s));
+    QFile file(dir.filePath(u"language/"_s + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void writeEnglish(const QTemporaryDir& dir, const QByteArray& bytes) {
+    writeLanguageFile(dir, u"english.ini"_s, bytes);
+}
+
+} // namespace
+
+TEST_F(LanguageText, GermanFallsBackToEnglish) {
+    hrx::SetLanguage(4);
+    const QStringList both{u"German.ini"_s, u"english.ini"_s};
+    struct Case {
+        int key;
+        const char16_t* expected;
+        QStringList reads;
+    };
+    const Case cases[] = {
+        {90001, u"Abbrechen", {u"German.ini"_s}}, // German has it: no English read
+        {90000, u"OK", both},                     // absent in German
+        {100, u"Only in English", both},          // empty in German
+        {300, u"", both},                         // empty in German, absent in English
+    };
+    for (const Case& c : cases) {
+        reads.clear();
+        EXPECT_EQ(hrx::GetLanguageText("OTHER", c.key), QString::fromUtf16(c.expected)) << c.key;
+        EXPECT_EQ(reads, c.reads) << c.key;
+    }
+}
+
+TEST_F(LanguageText, EnglishCurrentMakesNoSecondRead) {
+    hrx::SetLanguage(1);
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 300), QString());
+    EXPECT_EQ(reads, QStringList{u"english.ini"_s});
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90001), u"Cancel"_s); // blanks on both sides cut
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 200), u"Leading blanks"_s);
+}
+
+TEST_F(LanguageText, NamesMatchWithoutRegardToCase) {
+    hrx::SetLanguage(4);
+    EXPECT_EQ(hrx::GetLanguageText("Other", 90001), u"Abbrechen"_s); // file says [other]
+    EXPECT_EQ(hrx::GetLanguageText(u"other"_s, 90000), u"OK"_s);     // English says [OTHER]
+}
+
+TEST_F(LanguageText, MissingFileOrFolder) {
+    hrx::SetLanguage(5); // no Russian file among the fixtures
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90000), u"OK"_s);
+    EXPECT_EQ(reads, (QStringList{u"Russian.ini"_s, u"english.ini"_s}));
+
+    // The English file is recognised by its exact name only: another spelling is read as a
+    // language of its own and then falls back.
+    reads.clear();
+    hrx::Program().LangFileName = u"English.ini"_s;
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90000), u"OK"_s);
+    EXPECT_EQ(reads, (QStringList{u"English.ini"_s, u"english.ini"_s}));
+
+    QTemporaryDir empty;
+    useDataDir(empty.path());
+    hrx::SetLanguage(4);
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90000), QString());
+}
+
+TEST_F(LanguageText, DirectReadHasNoFallback) {
+    hrx::SetLanguage(4);
+    EXPECT_EQ(hrx::ReadLanguageFileText("MSG", 9001), QString()); // only English has it
+    EXPECT_EQ(hrx::ReadLanguageFileText("MSG", 9002), u"Nur Deutsch"_s);
+    EXPECT_EQ(reads, (QStringList{u"German.ini"_s, u"German.ini"_s}));
+    hrx::SetLanguage(1);
+    EXPECT_EQ(hrx::ReadLanguageFileText("MSG", 9001), u"Save the changes?"_s);
+}
+
+TEST_F(LanguageText, LongValuesAreCutTo254Bytes) {
+    QTemporaryDir dir;
+    useDataDir(dir.path());
+    hrx::SetLanguage(1);
+    const QByteArray x254(254, 'x');
+    const QByteArray wide = "a" + QString(85, u'中').toUtf8(); // 256 bytes
+    writeEnglish(dir, "[OTHER]\n1=" + x254 + "\n2=" + x254 + "yz\n3=" + wide + "\n");
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), QString::fromLatin1(x254));
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 2), QString::fromLatin1(x254));
+    // 254 bytes would end inside a character: the cut keeps whole characters only.
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 3), u"a"_s + QString(84, u'中'));
+}
+
+TEST_F(LanguageText, EveryLookupSeesTheFileAsItIsNow) {
+    QTemporaryDir dir;
+    useDataDir(dir.path());
+    hrx::SetLanguage(1);
+    writeEnglish(dir, "[OTHER]\n1=first\n");
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"first"_s);
+    writeEnglish(dir, "[OTHER]\n1=again\n"); // same size, possibly the same time stamp
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"again"_s);
+    ASSERT_TRUE(QFile::remove(dir.filePath(u"language/english.ini"_s)));
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), QString());
+}
+
+TEST_F(LanguageText, FileThatIsNotUtf8IsReadInTheSystemCodePage) {
+    QTemporaryDir dir;
+    useDataDir(dir.path());
+    hrx::SetLanguage(4);
+    writeLanguageFile(dir, u"German.ini"_s,
+                      "[OTHER]\n90002=Schlie\xDF"
+                      "en\n");
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90002), u"Schließen"_s); // CP1252
+    // Another system code page decodes the same bytes anew.
+    hrx::Program().SystemCodePage = u"CP1251"_s;
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90002), u"SchlieЯen"_s);
+}
+
+TEST(LanguageChoice, SetLanguageKeepsIndexAndFileTogether) {
+    const int savedIndex = hrx::Program().LangIndex;
+    const QString savedFile = hrx::Program().LangFileName;
+    const std::pair<int, const char16_t*> cases[] = {
+        {1, u"english.ini"}, {2, u"chinese.ini"}, {3, u"Tchinese.ini"}, {4, u"German.ini"},
+        {5, u"Russian.ini"}, {6, u"spanish.ini"}, {0, u"english.ini"},  {7, u"english.ini"},
+    };
+    for (const auto& [index, file] : cases) {
+        hrx::SetLanguage(index);
+        EXPECT_EQ(hrx::Program().LangIndex, index >= 1 && index <= 6 ? index : 1) << index;
+        EXPECT_EQ(hrx::Program().LangFileName, QString::fromUtf16(file)) << index;
+        EXPECT_TRUE(hrx::LangFilePath().endsWith(u"/language/"_s + QString::fromUtf16(file)));
+    }
+    hrx::Program().LangIndex = savedIndex;
+    hrx::Program().LangFileName = savedFile;
+}

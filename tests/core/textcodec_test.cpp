@@ -1,0 +1,315 @@
+#include "core/records/fixedtext.h"
+#include "core/records/programstate.h"
+#include "core/services/byteimage.h"
+#include "core/services/reporter.h"
+#include "core/services/textcodec.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+using namespace hrx;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> list) {
+    QByteArray b;
+    for (int v : list)
+        b += char(v);
+    return b;
+}
+
+QString withNul(const QString& s) {
+    return s + QChar(u'\0');
+}
+
+// Keeps the program state and the message sink of a test to itself.
+class TextCodecTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = Program();
+        previousSink_ = SetReportSink([this](const QString& t) { messages.append(t); });
+    }
+    void TearDown() override {
+        Program() = saved_;
+        SetReportSink(previousSink_);
+    }
+    void setSystem(const QString& edition, const QString& lcid, int osMajor) {
+        Program().EditionStr = edition;
+        Program().SysLcidText = lcid;
+        Program().OsMajorVersion = osMajor;
+    }
+
+    QStringList messages;
+
+private:
+    ProgramState saved_;
+    ReportSink previousSink_;
+};
+
+} // namespace
+
+TEST_F(TextCodecTest, Utf16FieldReads) {
+    struct Case {
+        const char* what;
+        QByteArray field;
+        QString want;
+    };
+    QByteArray radio1 =
+        bytes({0x52, 0, 0x61, 0, 0x64, 0, 0x69, 0, 0x6F, 0, 0x20, 0, 0x31, 0, 0, 0});
+    radio1.append(34 - radio1.size(), '\0');
+    const Case cases[] = {
+        {"name then zeros", radio1, withNul(u"Radio 1"_s)},
+        {"FFFF units are skipped", bytes({0x41, 0, 0xFF, 0xFF, 0x42, 0, 0, 0}), withNul(u"AB"_s)},
+        {"blanks without terminator go", bytes({0x20, 0, 0x20, 0, 0x20, 0, 0x20, 0}), withNul({})},
+        {"blanks before the terminator stay", bytes({0x41, 0, 0x20, 0, 0, 0, 0x42, 0}),
+         withNul(u"A "_s)},
+        {"erased memory", QByteArray(16, char(0xFF)), withNul({})},
+        {"all zeros", QByteArray(16, '\0'), withNul({})},
+        {"a full field needs no terminator", bytes({0x41, 0, 0x42, 0, 0x43, 0}), withNul(u"ABC"_s)},
+        {"odd length ignores the last byte", bytes({0x41, 0, 0x42, 0, 0x43}), withNul(u"AB"_s)},
+        {"units above Latin-1", bytes({0x2D, 0x4E, 0x87, 0x65, 0, 0}), withNul(u"中文"_s)},
+    };
+    for (const Case& c : cases) {
+        ByteBufferImage img(64, 0x1000, 0x55);
+        img.setBytes(0x1004, c.field);
+        EXPECT_EQ(GetUnicodeStrFromCommData(img, 0x1004, int(c.field.size())), c.want) << c.what;
+        EXPECT_EQ(CutNull(GetUnicodeStrFromCommData(img, 0x1004, int(c.field.size()))),
+                  CutNull(c.want));
+    }
+}
+
+TEST_F(TextCodecTest, Utf16FieldWritesExactlyTheField) {
+    ByteBufferImage img(64, 0x2000, 0xAA);
+    // 20 characters into 34 bytes: the first 17 and no terminator.
+    SetUnicodeStrToCommData(img, 0x2000, u"ABCDEFGHIJKLMNOPQRST"_s, 34);
+    EXPECT_EQ(img.bytesAt(0x2000, 34).size(), 34);
+    EXPECT_EQ(img.byteAt(0x2000 + 32), 'Q');
+    EXPECT_EQ(img.byteAt(0x2000 + 33), 0);
+    EXPECT_EQ(img.byteAt(0x2000 + 34), 0xAA) << "nothing past the field";
+    EXPECT_EQ(GetUnicodeStrFromCommData(img, 0x2000, 34), withNul(u"ABCDEFGHIJKLMNOPQ"_s));
+
+    // A short text leaves zeros over the old bytes.
+    SetUnicodeStrToCommData(img, 0x2000, u"中a"_s, 10);
+    EXPECT_EQ(img.bytesAt(0x2000, 11), bytes({0x2D, 0x4E, 0x61, 0, 0, 0, 0, 0, 0, 0, 'F'}));
+
+    // An odd length cuts a unit in half.
+    SetUnicodeStrToCommData(img, 0x2030, u"AB"_s, 3);
+    EXPECT_EQ(img.bytesAt(0x2030, 4), bytes({0x41, 0, 0x42, 0xAA}));
+    EXPECT_EQ(img.outsideAccesses(), 0);
+}
+
+TEST_F(TextCodecTest, HighImageRoundTrip) {
+    ByteBufferImage high(0x100, 0x18000000);
+    SetUnicodeStrToCommDataHigh(high, 0x18000040, u"NXDN 7"_s, 34);
+    EXPECT_EQ(GetUnicodeStrFromCommDataHigh(high, 0x18000040, 34), withNul(u"NXDN 7"_s));
+    EXPECT_EQ(high.outsideAccesses(), 0);
+}
+
+TEST_F(TextCodecTest, ContactPageAddresses) {
+    struct Case {
+        uint32_t base;
+        uint32_t offset;
+        uint32_t want;
+    };
+    const Case cases[] = {
+        {0x3A00000, 200000, 0x3A80000},
+        {0x3A00000, 199999, 0x3A30D3F},
+        {0x3A00000, 0, 0x3A00000},
+        {0x3A30D3F, 1, 0x3A80000}, // the step from the last used byte
+        {0x3A00000, 200001, 0x3A80001},
+        {0x3A80000, 5, 0x3A80005},
+        {0x7900000 + 199998, 1, 0x7900000 + 199999},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetContactPageAddr(c.base, c.offset), c.want)
+            << std::hex << c.base << "+" << c.offset;
+
+    const uint32_t base = 0x7900000;
+    for (uint32_t offset : {0u, 1u, 199999u, 200000u, 399999u, 400000u, 1234567u}) {
+        uint32_t addr = base;
+        // A position counted over the used parts, then turned back into that count.
+        for (uint32_t left = offset; left > 0;) {
+            const uint32_t step = std::min<uint32_t>(left, 100000);
+            addr = GetContactPageAddr(addr, step);
+            left -= step;
+        }
+        EXPECT_EQ(GetContactAddr(addr, base, int32_t(ContactPageSize), int32_t(ContactPageUsed)),
+                  int32_t(offset));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+
+    // An address in the unused part of a page is an error, but the value still comes back.
+    EXPECT_EQ(GetContactAddr(base + 200005, base, 0x80000, 200000), 200005);
+    EXPECT_EQ(messages, QStringList{u"GetContactAddr Error!"_s});
+}
+
+TEST_F(TextCodecTest, DatabaseTextsCrossPages) {
+    ByteBufferImage db(0x100000, 0x7000000, 0xAA);
+    const uint32_t start = 0x7000000 + ContactPageUsed - 4;
+    uint32_t addr = start;
+    EXPECT_EQ(SetUnicodeStrToCommData2(db, addr, u"ABCD"_s, 32), 8);
+    EXPECT_EQ(db.bytesAt(start, 4), bytes({'A', 0, 'B', 0}));
+    EXPECT_EQ(db.byteAt(start + 4), 0xAA) << "the unused part stays untouched";
+    EXPECT_EQ(db.bytesAt(0x7080000, 7), bytes({'C', 0, 'D', 0, 0, 0, 0xAA}));
+    EXPECT_EQ(addr, 0x7080006u);
+
+    QString text = u"old"_s;
+    uint32_t readAddr = start;
+    EXPECT_EQ(GetUnicodeStrFromCommData2(db, text, readAddr, 32), 10);
+    EXPECT_EQ(text, u"ABCD"_s);
+    EXPECT_EQ(readAddr, addr);
+}
+
+TEST_F(TextCodecTest, DatabaseTextEdges) {
+    ByteBufferImage db(0x1000, 0x7000000, 0);
+    db.setBytes(0x7000000, bytes({'A', 0, 0xFF, 0xFF, 'B', 0, 'C', 0, 0, 0}));
+
+    // The terminator at bytes 8-9 lies beyond a limit of 8.
+    QString text = u"kept"_s;
+    uint32_t addr = 0x7000000;
+    EXPECT_EQ(GetUnicodeStrFromCommData2(db, text, addr, 8), 0);
+    EXPECT_EQ(text, u"kept"_s);
+    EXPECT_EQ(addr, 0x7000008u) << "the address stands at the limit";
+
+    addr = 0x7000000;
+    EXPECT_EQ(GetUnicodeStrFromCommData2(db, text, addr, 10), 10);
+    EXPECT_EQ(text, u"ABC"_s) << "FFFF units are skipped";
+
+    // A text longer than the limit is cut at the limit; the terminator still follows.
+    addr = 0x7000100;
+    EXPECT_EQ(SetUnicodeStrToCommData2(db, addr, u"ABCDEF"_s, 6), 6);
+    EXPECT_EQ(db.bytesAt(0x7000100, 8), bytes({'A', 0, 'B', 0, 'C', 0, 0, 0}));
+    EXPECT_EQ(addr, 0x7000108u);
+
+    addr = 0x7000200;
+    EXPECT_EQ(SetUnicodeStrToCommData2(db, addr, QString(), 6), 0);
+    EXPECT_EQ(addr, 0x7000202u);
+}
+
+TEST_F(TextCodecTest, CodingChoice) {
+    struct Case {
+        const char* edition;
+        const char* lcid;
+        int os;
+        RadioTextCoding want;
+    };
+    using C = RadioTextCoding;
+    const Case cases[] = {
+        {"Soft_German", "409", 10, C::BytePerChar}, {"Soft_German", "407", 10, C::SystemCodePage},
+        {"Soft_German", "804", 5, C::BytePerChar},  {"Soft_English", "409", 5, C::SystemCodePage},
+        {"", "804", 5, C::ChineseCodePage},         {"", "404", 5, C::ChineseCodePage},
+        {"", "407", 10, C::SystemCodePage},         {"", "419", 10, C::SystemCodePage},
+        {"", "409", 10, C::ChineseCodePage},        {"", "404", 10, C::ChineseCodePage},
+        {"", "C0A", 6, C::ChineseCodePage},
+    };
+    for (const Case& c : cases) {
+        setSystem(QString::fromLatin1(c.edition), QString::fromLatin1(c.lcid), c.os);
+        EXPECT_EQ(ChooseRadioTextCoding(), c.want) << c.edition << " " << c.lcid << " " << c.os;
+    }
+}
+
+TEST_F(TextCodecTest, SystemCodePageFollowsLanguage) {
+    const std::pair<int, QByteArray> cases[] = {{1, "CP1252"}, {2, "CP936"},  {3, "CP950"},
+                                                {4, "CP1252"}, {5, "CP1251"}, {6, "CP1252"}};
+    for (const auto& [lang, cp] : cases) {
+        Program().LangIndex = lang;
+        EXPECT_EQ(SystemCodePageName(), cp) << lang;
+    }
+    Program().SystemCodePage = u"CP1251"_s;
+    EXPECT_EQ(SystemCodePageName(), "CP1251") << "the setting wins";
+}
+
+TEST_F(TextCodecTest, CodePageConversions) {
+    struct Case {
+        QString text;
+        QByteArray codePage;
+        QByteArray encoded;
+    };
+    const Case cases[] = {
+        {u"中文A"_s, "CP936", bytes({0xD6, 0xD0, 0xCE, 0xC4, 'A'})},
+        {u"中文"_s, "GBK", bytes({0xD6, 0xD0, 0xCE, 0xC4})},
+        {u"中文"_s, "CP950", bytes({0xA4, 0xA4, 0xA4, 0xE5})},
+        {u"Привет"_s, "CP1251", bytes({0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2})},
+        {u"Grüße €"_s, "CP1252", bytes({'G', 'r', 0xFC, 0xDF, 'e', ' ', 0x80})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EncodeCodePage(c.text, c.codePage), c.encoded) << c.codePage.constData();
+        EXPECT_EQ(DecodeCodePage(c.encoded, c.codePage), c.text) << c.codePage.constData();
+    }
+}
+
+TEST_F(TextCodecTest, UnmappableCharactersAreReplacedNotDropped) {
+    EXPECT_EQ(EncodeCodePage(u"a中b"_s, "CP1252"), "a?b");
+    EXPECT_EQ(EncodeCodePage(u"x\U0001F600y"_s, "CP936"), "x?y") << "one ? for a surrogate pair";
+    EXPECT_EQ(EncodeCodePage(QString(QChar(0xD800)) + u"z"_s, "CP1252"), "?z");
+    EXPECT_EQ(DecodeCodePage(bytes({'a', 0x81, 'b'}), "CP1252"), u"a\uFFFDb"_s);
+    EXPECT_EQ(DecodeCodePage(bytes({'A', 0xD6}), "CP936"), u"A\uFFFD"_s) << "a lone lead byte";
+    EXPECT_EQ(EncodeCodePage(u"abc"_s, "NO-SUCH-PAGE"), "abc");
+    EXPECT_EQ(DecodeCodePage("abc", "NO-SUCH-PAGE"), u"abc"_s);
+    EXPECT_EQ(EncodeCodePage(QString(), "CP936"), QByteArray());
+}
+
+TEST_F(TextCodecTest, CodePageFieldReads) {
+    struct Case {
+        const char* what;
+        bool bytePerChar;
+        QByteArray field;
+        QString want;
+    };
+    const Case cases[] = {
+        {"FF stops", false, bytes({'A', 'B', 0xFF, 'C'}), withNul(u"AB"_s)},
+        {"FF stops, byte per char", true, bytes({'A', 'B', 0xFF, 'C'}), withNul(u"AB"_s)},
+        {"00 stops", false, bytes({'A', 0, 'C', 'D'}), withNul(u"A"_s)},
+        {"blanks before a stop stay", false, bytes({'A', ' ', ' ', 0}), withNul(u"A  "_s)},
+        {"blanks before a stop go, byte per char", true, bytes({'A', ' ', ' ', 0}),
+         withNul(u"A"_s)},
+        {"blanks of a full field go", false, bytes({'A', 'B', ' ', ' '}), withNul(u"AB"_s)},
+        {"double-byte text", false, bytes({0xD6, 0xD0, 0xCE, 0xC4, 0, 0}), withNul(u"中文"_s)},
+        {"bytes as Latin-1", true, bytes({0xD6, 0xD0, 0}), withNul(u"ÖÐ"_s)},
+        {"empty", false, bytes({0, 'A'}), withNul({})},
+    };
+    for (const Case& c : cases) {
+        setSystem(c.bytePerChar ? u"Soft_German"_s : QString(), u"409"_s, 10);
+        ByteBufferImage img(32, 0x500, 0x33);
+        img.setBytes(0x508, c.field);
+        EXPECT_EQ(GetAnsiStrFromCommData(img, 0x508, int(c.field.size())), c.want) << c.what;
+        EXPECT_EQ(GetAnsiStrFromBytes(QByteArray("xyz") + c.field, 3, int(c.field.size())), c.want)
+            << c.what;
+    }
+    // A count past the end of the array reads as if the field ended there.
+    setSystem(QString(), u"409"_s, 10);
+    EXPECT_EQ(GetAnsiStrFromBytes("AB  ", 1, 10), withNul(u"B  "_s));
+    EXPECT_EQ(GetAnsiStrFromBytes("AB", 5, 3), withNul({}));
+}
+
+TEST_F(TextCodecTest, CodePageFieldWrites) {
+    setSystem(QString(), u"804"_s, 10);
+    ByteBufferImage img(32, 0, 0xAA);
+    SetAnsiStrToCommData(img, 4, u"中文A"_s, 4);
+    EXPECT_EQ(img.bytesAt(3, 6), bytes({0xAA, 0xD6, 0xD0, 0xCE, 0xC4, 0xAA})) << "cut at the field";
+    SetAnsiStrToCommData(img, 4, u"B"_s, 6);
+    EXPECT_EQ(img.bytesAt(4, 7), bytes({'B', 0, 0, 0, 0, 0, 0xAA}));
+    EXPECT_EQ(RadioTextByteCount(u"中a"_s), 3);
+
+    // One byte per character: the UTF-16LE bytes without their zero bytes.
+    setSystem(u"Soft_German"_s, u"409"_s, 10);
+    SetAnsiStrToCommData(img, 0, u"Aé中"_s + QChar(0x100), 8);
+    EXPECT_EQ(img.bytesAt(0, 8), bytes({'A', 0xE9, 0x2D, 0x4E, 0x01, 0, 0, 0}));
+    EXPECT_EQ(RadioTextByteCount(u"Aé中"_s), 4);
+}
+
+TEST_F(TextCodecTest, ByteCountsAndCuts) {
+    Program().SystemCodePage = u"CP936"_s;
+    EXPECT_EQ(SystemCodePageByteCount(u"ab中"_s), 4);
+    EXPECT_EQ(CutToCodePageBytes(u"ab中c"_s, 3, "CP936"), u"ab"_s) << "a split character goes";
+    EXPECT_EQ(CutToCodePageBytes(u"ab中c"_s, 4, "CP936"), u"ab中"_s);
+    EXPECT_EQ(CutToCodePageBytes(u"ab"_s, 10, "CP936"), u"ab"_s);
+    EXPECT_EQ(CutToCodePageBytes(u"ab"_s, -1, "CP936"), QString());
+    Program().SystemCodePage = u"CP1252"_s;
+    EXPECT_EQ(SystemCodePageByteCount(u"Grüße"_s), 5);
+}

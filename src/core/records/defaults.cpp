@@ -264,44 +264,48 @@ void InitOptionalEx(Optional_Ex& x) {
 
 } // namespace
 
+void InitCodeplugDefaults(Codeplug& cp) {
+    InitMdcContacts(cp);
+    InitSettingsHeader(cp);
+    InitZoneBars(cp);
+    Init5ToneData(cp);
+    InitDTMFData(cp);
+    InitNxdnSetting(cp);
+    InitNxdnStatus(cp);
+    InitMasterCodeData(cp);
+    Init2ToneData(cp);
+    InitMdc(cp);
+    InitOptionalSettings(cp);
+    InitAlarmData(cp);
+    InitNxdnEmgCodes(cp);
+    InitOneKeyData(cp);
+    InitEMGCodes(cp);
+    InitEMGCode32s(cp);
+    InitARC4s(cp);
+    InitChannelData(cp);
+    InitSelfCodeData(cp);
+    InitZones(cp);
+    InitScanLists(cp);
+    InitCommunicationUnit(cp);
+    InitContacts(cp);
+    InitOldLists28(cp);
+    InitSMSData(cp);
+    InitFMChannels(cp);
+    InitAMChannels(cp);
+    InitOldList52(cp);
+    // The voice-record table belongs to the device tools and is initialised there.
+    InitGCallList(cp);
+    InitNxdnGCallList(cp);
+    InitAutoRepFreqs(cp);
+}
+
 void InitAllData(Codeplug& cur, Codeplug& pre) {
     ClearClipboards();
     ProgramState& p = Program();
     p.CurrentFile = u"new.rdt"_s;
     p.FileUntitled = true;
 
-    InitMdcContacts(cur);
-    InitSettingsHeader(cur);
-    InitZoneBars(cur);
-    Init5ToneData(cur);
-    InitDTMFData(cur);
-    InitNxdnSetting(cur);
-    InitNxdnStatus(cur);
-    InitMasterCodeData(cur);
-    Init2ToneData(cur);
-    InitMdc(cur);
-    InitOptionalSettings(cur);
-    InitAlarmData(cur);
-    InitNxdnEmgCodes(cur);
-    InitOneKeyData(cur);
-    InitEMGCodes(cur);
-    InitEMGCode32s(cur);
-    InitARC4s(cur);
-    InitChannelData(cur);
-    InitSelfCodeData(cur);
-    InitZones(cur);
-    InitScanLists(cur);
-    InitCommunicationUnit(cur);
-    InitContacts(cur);
-    InitOldLists28(cur);
-    InitSMSData(cur);
-    InitFMChannels(cur);
-    InitAMChannels(cur);
-    InitOldList52(cur);
-    // The voice-record table belongs to the device tools and is initialised there.
-    InitGCallList(cur);
-    InitNxdnGCallList(cur);
-    InitAutoRepFreqs(cur);
+    InitCodeplugDefaults(cur);
 
     // Into the file image, with the settings header the file writer puts there, so that the
     // new codeplug counts as unchanged.

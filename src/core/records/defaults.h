@@ -17,6 +17,9 @@ struct RadioInfoData;
 
 // The whole default codeplug into `cur`, then `cur` into the file image `pre`. Reads the
 // band limits of the current band mode (Program()) and the default-channel template.
+// Every initialiser in its order on one codeplug; touches no program state and not the
+// file image (the file reader builds fresh codeplugs with it).
+void InitCodeplugDefaults(Codeplug& cp);
 void InitAllData(Codeplug& cur, Codeplug& pre);
 
 // The initialisers, in the order InitAllData runs them.

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 namespace hrx {
 
@@ -30,6 +31,9 @@ struct ProgramState {
 
     QString RadioModel = QStringLiteral("HRX-5N3");
     QString RadioVersion = QStringLiteral("V101");
+    // The band code and one-line band text of the radio's identify reply.
+    int RadioBandCode = 0;
+    QString RadioBandText;
     QString EditionStr;
     bool IsDefaultEdition = true;
     bool IsTestMode = false;
@@ -53,6 +57,9 @@ struct ProgramState {
     bool NxdnEnabled = false;
     // APRS height unit, taken from the loaded codeplug's `highunit`.
     int HeightUnit = 0;
+    // The extended-function switches of "Init.EXT" (all 0 without the file); switch 5 decides
+    // how the APRS fixed-position setting goes to the radio.
+    std::array<uint8_t, 100> ExtendedFlags{};
 
     // The main window's shown view (0-26) and the page of the paged views 17 and 24.
     int CurrentView = 0;

@@ -1,0 +1,270 @@
+#include "container.h"
+
+#include "bodypacker.h"
+#include "defaultimage.h"
+#include "fileimage.h"
+
+#include "core/lists/memberclean.h"
+#include "core/records/codeplug.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/convert.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+QString tagText(QByteArrayView tag) {
+    return QString::fromLatin1(tag);
+}
+
+QString fileErrorText() {
+    return GetLanguageText("OTHER", 99113);
+}
+
+int32_t readLe32(QByteArrayView bytes, qsizetype at) {
+    uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | uint8_t(bytes[at + i]);
+    return int32_t(u);
+}
+
+void appendLe32(QByteArray& out, int32_t v) {
+    const auto u = uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        out.append(char((u >> (8 * i)) & 0xFF));
+}
+
+// The own model with a layout version this program reads.
+bool isOwnModelHeader(const QString& model, const QString& version) {
+    return model == OwnModelString && (version == u"V100"_s || version == u"V101"_s);
+}
+
+bool endsWithRdt(const QString& path) {
+    return path.endsWith(u"rdt"_s, Qt::CaseInsensitive);
+}
+
+// The path with the extension "rdt" in place of its own, as the name an imported file is
+// proposed to be saved under.
+QString rdtName(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype sep = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return (dot > sep ? path.left(dot) : path) + u".rdt"_s;
+}
+
+void normaliseAfterOpen(Codeplug& cp) {
+    CheckListMembers(cp);
+    option& o = cp.CodeplugSettings.option;
+    o.MsgRing = int16_t(o.MsgRing % 2);
+    o.CallRing = int16_t(o.CallRing % 2);
+}
+
+QString bodyErrorMessage(const BodyError& e) {
+    if (e.kind == BodyErrorKind::Unsupported) return fileErrorText();
+    return u"Get_FileData_Ver_Error"_s;
+}
+
+QString saveErrorMessage(const BodyError& e) {
+    QString text = fileErrorText();
+    if (e.kind == BodyErrorKind::TooLarge) {
+        text += u"\r\n"_s + u"More records than a codeplug file can hold"_s;
+        if (e.where && *e.where) text += u": "_s + QString::fromLatin1(e.where);
+        text += u'.';
+    }
+    return text;
+}
+
+} // namespace
+
+int IsOldFileTag(QByteArrayView tag) {
+    if (tag.size() != FileTagLength || tag[0] != 'V') return 1;
+    return IsNumericText(QString::fromLatin1(tag.sliced(1))) ? 0 : 1;
+}
+
+int AcceptedFileTagValue(QByteArrayView tag) {
+    if (tag.size() != FileTagLength || tag[0] != 'V') return -1;
+    int value = 0;
+    for (qsizetype i = 1; i < FileTagLength; ++i) {
+        if (tag[i] < '0' || tag[i] > '9') return -1;
+        value = value * 10 + (tag[i] - '0');
+    }
+    return value >= OldestFileTagValue && value <= NewestFileTagValue ? value : -1;
+}
+
+QString FileVersionErrorText(QByteArrayView tag) {
+    return u"IsFileData_Ver_Error!\r\nSoft FileVersion:"_s + QString::fromLatin1(OwnFileTag) +
+           u"\r\nOpen FileVersion:"_s + tagText(tag);
+}
+
+int IsFileData_Ver(QByteArrayView tag, QString* message) {
+    if (IsOldFileTag(tag) == 1) return 1;
+    if (AcceptedFileTagValue(tag) > 0) return 0;
+    if (message) *message = FileVersionErrorText(tag);
+    return 3;
+}
+
+FileRecognition GetFileType(QByteArrayView file) {
+    FileRecognition r;
+    if (file.size() < FileTagLength) {
+        r.message = fileErrorText();
+        return r;
+    }
+    r.tag = file.first(FileTagLength).toByteArray();
+    if (IsOldFileTag(r.tag) == 1) {
+        r.type = FileType::OlderLayout;
+        return r;
+    }
+    // The stated length must leave room for the body header and the trailing tag.
+    const qsizetype room = file.size() - ContainerOverhead;
+    const int32_t n = file.size() >= 9 ? readLe32(file, FileTagLength) : -1;
+    if (n < BodyHeaderLength || n > room ||
+        file.sliced(9 + n, FileTagLength) != QByteArrayView(r.tag)) {
+        r.message = fileErrorText();
+        return r;
+    }
+    r.body = file.sliced(9, n);
+    QByteArrayView model = r.body.first(8);
+    if (const qsizetype nul = model.indexOf('\0'); nul >= 0) model = model.first(nul);
+    r.model = CutNull(BodyTextFromBytes(model));
+    r.band = uint8_t(r.body[8]) | (uint8_t(r.body[9]) << 8);
+    r.modelVersion = CutNull(QString::fromLatin1(r.body.sliced(10, 4)));
+    if (!isOwnModelHeader(r.model, r.modelVersion)) {
+        r.type = FileType::OtherModel;
+        return r;
+    }
+    if (IsFileData_Ver(r.tag, &r.message) != 0) return r;
+    r.type = FileType::Own;
+    return r;
+}
+
+QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body) {
+    QByteArray out;
+    out.reserve(ContainerOverhead + body.size());
+    out.append(tag);
+    appendLe32(out, int32_t(body.size()));
+    out.append(body);
+    out.append(tag);
+    return out;
+}
+
+OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse) {
+    OpenedFile result;
+    const FileRecognition kind = GetFileType(file);
+    switch (kind.type) {
+    case FileType::Own:
+        break;
+    case FileType::Refused:
+        result.message = kind.message;
+        return result;
+    case FileType::OlderLayout:
+    case FileType::OtherModel:
+        // Neither the older layout nor a sibling model is read by this program yet.
+        result.message = fileErrorText();
+        return result;
+    }
+    auto image = std::make_unique<Codeplug>();
+    BuildDefaultCodeplug(*image);
+    result.bodyError = parse(kind.body, AcceptedFileTagValue(kind.tag), 2, *image, result.extras);
+    if (!result.bodyError.ok()) {
+        result.message = bodyErrorMessage(result.bodyError);
+        return result;
+    }
+    result.band = image->CodeplugSettings.Band;
+    result.image = std::move(image);
+    result.ok = true;
+    return result;
+}
+
+bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool quiet,
+                      BodyParser parse) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Report(fileErrorText());
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        Report(fileErrorText());
+        return false;
+    }
+    f.close();
+
+    OpenedFile opened = ReadCodeplugFile(bytes, parse);
+    if (!opened.ok) {
+        Report(opened.message);
+        return false;
+    }
+
+    ProgramState& p = Program();
+    pre = *opened.image;
+    opened.image.reset();
+    p.ModelBandText = GetBandModeText(opened.band);
+    SetCurAllData(cur, pre);
+    if (opened.extras.nxdnEnabled) p.NxdnEnabled = *opened.extras.nxdnEnabled;
+    p.HeightUnit = opened.extras.heightUnit;
+    // The working copy's clean-ups are made in the file image too, so that an open followed
+    // by nothing asks no question.
+    normaliseAfterOpen(cur);
+    normaliseAfterOpen(pre);
+
+    if (endsWithRdt(path)) {
+        p.CurrentFile = path;
+        p.FileUntitled = false;
+    } else {
+        p.CurrentFile = rdtName(path);
+        p.FileUntitled = true;
+    }
+    if (!quiet) Report(u"Load File OK"_s);
+    return true;
+}
+
+bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker pack) {
+    // Packing repairs the image it packs; it works on a copy so that the file image changes
+    // only once the file is written.
+    auto image = std::make_unique<Codeplug>(pre);
+    GetCurAllData(cur, *image);
+    ProgramState& p = Program();
+    const PackOptions options{p.EditionStr == u"Soft_English"_s, p.NxdnEnabled};
+    QByteArray body;
+    const BodyError packed = pack(*image, options, body);
+    if (!packed.ok()) {
+        Report(saveErrorMessage(packed));
+        return false;
+    }
+    if (body.size() > std::numeric_limits<int32_t>::max() - ContainerOverhead) {
+        Report(saveErrorMessage({BodyErrorKind::TooLarge, 0, "body"}));
+        return false;
+    }
+
+    QSaveFile f(path);
+    bool written = f.open(QIODevice::WriteOnly);
+    if (written) {
+        const QByteArray tag(OwnFileTag);
+        QByteArray length;
+        appendLe32(length, int32_t(body.size()));
+        written = f.write(tag) == tag.size() && f.write(length) == 4 &&
+                  f.write(body) == body.size() && f.write(tag) == tag.size();
+    }
+    if (!written || !f.commit()) { // an uncommitted save file is discarded
+        Report(fileErrorText());
+        return false;
+    }
+
+    pre = *image;
+    p.CurrentFile = path;
+    p.FileUntitled = false;
+    Report(u"File saved."_s);
+    return true;
+}
+
+} // namespace hrx

@@ -1,0 +1,107 @@
+#pragma once
+// The codeplug file container and the open and save roads.
+//
+// A codeplug file is a 5-character version tag ("V" and four digits; written as "V1321"),
+// the body length N (signed 32-bit little-endian), the N body bytes and the tag again: 14 + N
+// bytes, no checksum. An own body begins with the model text (8 bytes, "HRX-5N3"), the band
+// code (2 bytes) and the layout version (4 bytes, "V100" or "V101").
+//
+// Opening reads the file into a fresh codeplug and only then replaces the working copy and
+// the file image, so a file that cannot be read leaves both, and the open file's name, as
+// they were. Saving packs a copy and writes it through a temporary file that replaces the
+// target only when complete; the file image takes the saved state only after that.
+
+#include "bodypacker.h"
+#include "bodyparser.h"
+#include "bodystream.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+namespace hrx {
+
+struct Codeplug;
+
+inline constexpr char OwnFileTag[] = "V1321";
+inline constexpr int OldestFileTagValue = 1231;
+inline constexpr int NewestFileTagValue = 1321;
+inline constexpr int FileTagLength = 5;
+// Tag, body length and trailing tag.
+inline constexpr int ContainerOverhead = 14;
+// The body header that recognition reads: model, band code, layout version.
+inline constexpr int BodyHeaderLength = 14;
+
+// 1 when the tag is not a version tag ("V" followed by four characters that read as a
+// number), else 0.
+int IsOldFileTag(QByteArrayView tag);
+// The tag's number (1290 for "V1290") when the tag is accepted ("V1231" to "V1321"), else -1.
+int AcceptedFileTagValue(QByteArrayView tag);
+// The version gate: 0 accepted, 3 refused (with `message` set to the version message), 1 not
+// a version tag.
+int IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+// "IsFileData_Ver_Error!", "Soft FileVersion:V1321" and "Open FileVersion:" with the tag, on
+// three lines.
+QString FileVersionErrorText(QByteArrayView tag);
+
+enum class FileType {
+    Own,         // a file of the current container and the own model
+    OlderLayout, // no version tag: the older untagged layout
+    OtherModel,  // another model, or the own model with another layout version
+    Refused,     // damaged, or a version the gate refuses
+};
+
+struct FileRecognition {
+    FileType type = FileType::Refused;
+    QByteArray tag;
+    QByteArrayView body; // into the file's bytes
+    QString model;       // the body header's model text (CutNull)
+    int band = 0;
+    QString modelVersion;
+    QString message; // what a refused file shows
+};
+
+// Decides what kind of file the bytes are. Bytes after the trailing tag are ignored.
+FileRecognition GetFileType(QByteArrayView file);
+
+// The container of a body.
+QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body);
+
+// The body reader and writer the roads use; tests give stand-ins.
+using BodyParser = BodyError (*)(QByteArrayView body, int tagValue, int level, Codeplug& image,
+                                 BodyExtras& extras);
+using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, QByteArray& body);
+
+// A file read into a fresh codeplug, or why it was not.
+struct OpenedFile {
+    bool ok = false;
+    QString message;     // the failure message
+    BodyError bodyError; // the parser's failure, when that was the cause
+    std::unique_ptr<Codeplug> image;
+    BodyExtras extras;
+    int band = 0;
+};
+
+// The open road on the bytes of a file: recognition, the version gate and the body parser,
+// into a fresh codeplug of defaults. Touches no program state.
+OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse = UnpackFileData);
+
+// Opens the file at `path` into the working codeplug and the file image. On success: the
+// file image is the file's content and the working copy a copy of it (member clean-up and
+// the ring fields normalised in both, so an unchanged open asks no question), the band text,
+// NXDN switch and height unit come from the file, "Load File OK" is shown unless `quiet`.
+// The open file becomes `path` for a ".rdt" file; any other file counts as imported: its name
+// with the extension "rdt" is proposed and stays untitled, so the first save asks for a name.
+// On failure the message is shown and nothing changes.
+bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool quiet,
+                      BodyParser parse = UnpackFileData);
+
+// Saves the working codeplug to `path` with the tag "V1321". True when the file was written
+// whole; only then does the file image take the saved state, the open file become `path` and
+// "File saved." appear. On failure the message is shown and the earlier file stays intact.
+bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre,
+                  BodyPacker pack = PackFileData);
+
+} // namespace hrx

@@ -1,0 +1,46 @@
+#include "fileimage.h"
+
+#include "core/records/codeplug.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+
+namespace hrx {
+
+namespace {
+
+// A whole copy that leaves the destination's NXDN group contacts as they were.
+void copyShared(Codeplug& to, const Codeplug& from) {
+    const FixedList<GroupContact, 250> kept = to.GroupContact;
+    to = from;
+    to.GroupContact = kept;
+}
+
+} // namespace
+
+void GetCurAllData(Codeplug& cur, Codeplug& pre) {
+    CodeplugSettings& s = cur.CodeplugSettings;
+    s.Model.set(OwnModelString.toString());
+    s.Version.set(OwnDataVersion.toString());
+    s.Band = int16_t(Program().CodeplugBandCode);
+    copyShared(pre, cur);
+}
+
+void SetCurAllData(Codeplug& cur, const Codeplug& pre) {
+    copyShared(cur, pre);
+
+    ProgramState& p = Program();
+    CodeplugSettings& s = cur.CodeplugSettings;
+    const QString model = s.Model.text();
+    s.Model.set(model);
+    p.ModelString = model;
+    p.CodeplugBandCode = s.Band;
+    ParseModelBandText();
+    p.HeightUnit = cur.APRS_Information.highunit;
+
+    for (EMG_Code32s& k : cur.EMG_Code32s)
+        k.Spare = 0; // the first byte is the show flag
+    for (ARC4s& k : cur.ARC4s)
+        k.isshowdata = 0;
+}
+
+} // namespace hrx

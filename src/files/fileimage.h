@@ -1,0 +1,20 @@
+#pragma once
+// The copies between the working codeplug and the file image: whole copies of every list
+// and settings record the two share (all but the NXDN group contacts, which no file keeps).
+
+namespace hrx {
+
+struct Codeplug;
+
+// Puts the own model, data version and band code (Program().CodeplugBandCode) into the
+// working settings header, then copies the working codeplug into the file image. Runs
+// before a save, after a read from the radio and after a new codeplug.
+void GetCurAllData(Codeplug& cur, Codeplug& pre);
+
+// Copies the file image into the working codeplug after a file was read into it, and takes
+// the loaded model text, band code and height unit over into Program() (the band limits
+// from Program().ModelBandText, which the loader sets first). The keys of the two
+// encryption key lists are masked again (show flag 0).
+void SetCurAllData(Codeplug& cur, const Codeplug& pre);
+
+} // namespace hrx

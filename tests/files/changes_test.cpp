@@ -1,0 +1,232 @@
+#include "files/changes.h"
+
+#include "codeplugpair.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+class FilesChanges : public test::CodeplugPair {};
+
+// The cases run one after another on the same pair: the working copy is put back to the file
+// image after each, and each case sets up the records it looks at itself.
+struct Case {
+    const char* what;
+    // Applied to both copies first: the state the file image and the working copy share.
+    std::function<void(Codeplug&)> both;
+    // Then to the working copy only (or, for a few cases, to the file image).
+    std::function<void(Codeplug& cur, Codeplug& pre)> change;
+    bool changed;
+};
+
+void useChannel(Codeplug& cp) {
+    cp.ChannelData[10].Valid = 1;
+    cp.ChannelData[10].Name.set(u"Ten"_s);
+}
+void useZone(Codeplug& cp) {
+    zones& z = cp.zones[7];
+    z.Valid = 1;
+    z.CH_Count = 2;
+    z.CH_Index[0] = 10;
+    z.CH_Index[1] = 11;
+    z.count = 1;
+    z.roam_ch[0] = 10;
+}
+void useRxContact(Codeplug& cp, int16_t callType) {
+    Contacts& c = cp.RxContacts[499999];
+    c.ID = 500000;
+    c.Valid = 1;
+    c.Call_Type = callType;
+    c.Name.set(u"Last"_s);
+}
+void useGroupList(Codeplug& cp) {
+    GCall_List& g = cp.GCall_List[3];
+    g.Valid = 1;
+    g.G_Count = 2;
+    g.G_Call[0] = 10;
+    g.G_Call[1] = 11;
+}
+
+const auto none = [](Codeplug&) {};
+
+TEST_F(FilesChanges, ComparesWhatTheFileKeeps) {
+    const Case cases[] = {
+        {"nothing", none, [](Codeplug&, Codeplug&) {}, false},
+        // Texts compare by value.
+        {"a name with blanks instead of a NUL", useChannel,
+         [](Codeplug& c, Codeplug& p) {
+             c.ChannelData[10].Name.set(u"Ten"_s);
+             p.ChannelData[10].Name.set(QString::fromUtf16(u"Ten\0", 4));
+         },
+         false},
+        {"a name changed", useChannel,
+         [](Codeplug& c, Codeplug&) { c.ChannelData[10].Name.set(u"Tan"_s); }, true},
+        {"a name that differs after its NUL", useChannel,
+         [](Codeplug& c, Codeplug& p) {
+             c.ChannelData[10].Name.set(QString::fromUtf16(u"Ten\0xx", 6));
+             p.ChannelData[10].Name.set(QString::fromUtf16(u"Ten\0yy", 6));
+         },
+         false},
+        // Channels: the fields the file carries, and only for channels in use.
+        {"channel TXCC", useChannel, [](Codeplug& c, Codeplug&) { c.ChannelData[10].TXCC = 3; },
+         true},
+        {"channel NXDN ID", useChannel,
+         [](Codeplug& c, Codeplug&) { c.ChannelData[10].NxdnIdNum = 4; }, true},
+        {"channel scan-list slot", useChannel,
+         [](Codeplug& c, Codeplug&) { c.ChannelData[10].ScanList2[7] = 2; }, true},
+        {"channel contact index of a read", useChannel,
+         [](Codeplug& c, Codeplug&) { c.ChannelData[10].Call_ID_Index = 9; }, false},
+        {"channel Valid 2 for 1", useChannel,
+         [](Codeplug& c, Codeplug&) { c.ChannelData[10].Valid = 2; }, false},
+        {"channel taken out of use", useChannel,
+         [](Codeplug& c, Codeplug&) { c.ChannelData[10].Valid = 0; }, true},
+        {"a channel not in use", none, [](Codeplug& c, Codeplug&) { c.ChannelData[20].TXCC = 5; },
+         false},
+        // Member tables as far as their counts.
+        {"zone roaming member", useZone, [](Codeplug& c, Codeplug&) { c.zones[7].roam_ch[0] = 12; },
+         true},
+        {"zone roaming slot beyond the count", useZone,
+         [](Codeplug& c, Codeplug&) { c.zones[7].roam_ch[1] = 12; }, false},
+        {"zone member slot beyond the count", useZone,
+         [](Codeplug& c, Codeplug&) { c.zones[7].CH_Index[2] = 12; }, false},
+        {"zone hidden", useZone, [](Codeplug& c, Codeplug&) { c.zones[7].hide = 1; }, true},
+        {"group list as the save repairs it", useGroupList,
+         [](Codeplug& c, Codeplug&) {
+             GCall_List& g = c.GCall_List[3];
+             g.G_Count = 5;
+             g.G_Call[2] = -1;
+             g.G_Call[3] = 12;
+             g.G_Call[4] = 13;
+         },
+         false},
+        {"group list member", useGroupList,
+         [](Codeplug& c, Codeplug&) { c.GCall_List[3].G_Call[1] = 12; }, true},
+        {"group list without members is not in use", none,
+         [](Codeplug& c, Codeplug&) { c.GCall_List[5].Valid = 1; }, false},
+        {"NXDN group list", none,
+         [](Codeplug& c, Codeplug&) {
+             c.NxdnGCall_List[0].Valid = 1;
+             c.NxdnGCall_List[0].G_Count = 1;
+             c.NxdnGCall_List[0].G_Call[0] = 0;
+         },
+         true},
+        // Lists an earlier comparison left out.
+        {"AM zone", [](Codeplug& cp) { cp.AMZoneDatas[2].Valid = 1; },
+         [](Codeplug& c, Codeplug&) { c.AMZoneDatas[2].ZoneName.set(u"Air"_s); }, true},
+        {"MDC1200 call list", none,
+         [](Codeplug& c, Codeplug&) { c.mdc.mdc_list[99].ENC_PRI_ID = 1234; }, true},
+        {"MDC contact", [](Codeplug& cp) { cp.Mdc_Contacts[5].Valid = 1; },
+         [](Codeplug& c, Codeplug&) { c.Mdc_Contacts[5].PRI_ID = 77; }, true},
+        {"relay black list", [](Codeplug& cp) { cp.Relay_Black_Rxcontact[999].Valid = 1; },
+         [](Codeplug& c, Codeplug&) { c.Relay_Black_Rxcontact[999].Code = 3100001; }, true},
+        {"last NXDN received contact", [](Codeplug& cp) { cp.PrivateRxContacts[65999].Valid = 1; },
+         [](Codeplug& c, Codeplug&) { c.PrivateRxContacts[65999].Remarks.set(u"x"_s); }, true},
+        // Friends travel only in the database, and only for private calls.
+        {"friend in the contact list", none,
+         [](Codeplug& c, Codeplug&) { c.Contacts[0].MyFriend = 1; }, false},
+        {"friend in the database", [](Codeplug& cp) { useRxContact(cp, 0); },
+         [](Codeplug& c, Codeplug&) { c.RxContacts[499999].MyFriend = 1; }, true},
+        {"friend flag 2 for 1",
+         [](Codeplug& cp) {
+             useRxContact(cp, 0);
+             cp.RxContacts[499999].MyFriend = 1;
+         },
+         [](Codeplug& c, Codeplug&) { c.RxContacts[499999].MyFriend = 2; }, false},
+        {"friend of a group call", [](Codeplug& cp) { useRxContact(cp, 1); },
+         [](Codeplug& c, Codeplug&) { c.RxContacts[499999].MyFriend = 1; }, false},
+        {"database name", [](Codeplug& cp) { useRxContact(cp, 0); },
+         [](Codeplug& c, Codeplug&) { c.RxContacts[499999].City.set(u"Bonn"_s); }, true},
+        // Entries carried by their content.
+        {"encryption code 65535/65535 both", none,
+         [](Codeplug& c, Codeplug& p) {
+             c.EMG_Codes[1] = {65535, 65535};
+             p.EMG_Codes[1] = {65535, 65535};
+         },
+         false},
+        {"encryption code set", none,
+         [](Codeplug& c, Codeplug&) {
+             c.EMG_Codes[1] = {1, 65535};
+         },
+         true},
+        {"auto-repeater offset 0 and negative", none,
+         [](Codeplug& c, Codeplug&) { c.AutoRepFreqs[4] = -1.0; }, false},
+        {"auto-repeater offset set", none, [](Codeplug& c, Codeplug&) { c.AutoRepFreqs[4] = 0.6; },
+         true},
+        // What no file keeps.
+        {"key show flags", none,
+         [](Codeplug& c, Codeplug&) {
+             c.ARC4s[0].isshowdata = 1;
+             c.EMG_Code32s[0].Spare = 1;
+         },
+         false},
+        {"NXDN switch copy in the options", none,
+         [](Codeplug& c, Codeplug&) { c.Optional_Ex.isNXDN = 1; }, false},
+        {"file flags of the options", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.option.Contact_Compression = 1; }, false},
+        {"alarm message text", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.alert_Information.SMS_Str.set(u"x"_s); },
+         false},
+        {"message attribute", [](Codeplug& cp) { cp.SMSData[0].Valid = 1; },
+         [](Codeplug& c, Codeplug&) { c.SMSData[0].Attr = 3; }, false},
+        {"NXDN group contacts", none, [](Codeplug& c, Codeplug&) { c.GroupContact[0].Code = 5; },
+         false},
+        {"one-touch key contact index", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.OneKeyData.OneKeys[2].Call_ID_Index = 4; },
+         false},
+        {"unused NXDN settings field", none,
+         [](Codeplug& c, Codeplug&) { c.nxdxSetting.SelCallBeep_nop = 1; }, false},
+        {"5Tone information code with trailing blanks", none,
+         [](Codeplug& c, Codeplug& p) {
+             c.CodeplugSettings.Tone5Data.Tone5Infomation2[0].Tones.set(u"123  "_s);
+             p.CodeplugSettings.Tone5Data.Tone5Infomation2[0].Tones.set(u"123"_s);
+         },
+         false},
+        // Settings the file keeps.
+        {"extended option", none,
+         [](Codeplug& c, Codeplug&) { c.Optional_Ex.AutoRepFreq0 = 431.0; }, true},
+        {"message ring", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.option.MsgRing ^= 1; }, true},
+        {"VFO scan limit", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.option.VfoScanFreq0 += 1.0f; }, true},
+        {"alarm NXDN group", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.alert_Information.AlarmExLong3 = 9; },
+         true},
+        {"one-touch key", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.OneKeyData.OneKeys[2].Kind = 3; }, true},
+        {"APRS position name", none,
+         [](Codeplug& c, Codeplug&) { c.APRS_Information.AprsExtText[7].set(u"Home"_s); }, true},
+        {"NXDN settings", none, [](Codeplug& c, Codeplug&) { c.nxdxSetting.OwnId += 1; }, true},
+        {"talker alias", none,
+         [](Codeplug& c, Codeplug&) { c.Talk_Alias.ExTxTalkAliasName.set(u"me"_s); }, true},
+        {"master ID name", none,
+         [](Codeplug& c, Codeplug&) { c.MasterCodeData.Name.set(u"Boss"_s); }, true},
+        {"short message text", [](Codeplug& cp) { cp.SMSData[0].Valid = 1; },
+         [](Codeplug& c, Codeplug&) { c.SMSData[0].Context.set(u"Hi"_s); }, true},
+        {"NXDN status message", none, [](Codeplug& c, Codeplug&) { c.nxdnStatus[49].Beep = 1; },
+         true},
+        {"zone switch", none, [](Codeplug& c, Codeplug&) { c.STR_ZONE_BARS[31].Radius = 9; }, true},
+        {"256-bit key", none,
+         [](Codeplug& c, Codeplug&) { c.EMG_Code32s[254].EMG_Key.set(u"AB"_s); }, true},
+        {"older-layout list", [](Codeplug& cp) { cp.OldList52[49999].Valid = 1; },
+         [](Codeplug& c, Codeplug&) { c.OldList52[49999].Long3 = 1; }, true},
+        {"band code", none, [](Codeplug& c, Codeplug&) { c.CodeplugSettings.Band = 3; }, true},
+        {"model text, written from the program", none,
+         [](Codeplug& c, Codeplug&) { c.CodeplugSettings.Model.set(u"X"_s); }, false},
+    };
+    for (const Case& c : cases) {
+        c.both(cur());
+        c.both(pre());
+        c.change(cur(), pre());
+        EXPECT_EQ(IsDataChanged(cur(), pre()), c.changed) << c.what;
+        EXPECT_EQ(IsDataChanged(pre(), cur()), c.changed) << c.what << " (reversed)";
+        cur() = pre();
+    }
+}
+
+} // namespace
+} // namespace hrx

@@ -1,0 +1,358 @@
+#include "files/container.h"
+
+#include "files/changes.h"
+
+#include "codeplugpair.h"
+#include "filestesthelpers.h"
+
+#include "core/services/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+using test::FromHex;
+using test::Hex;
+
+QString unknownFileText() {
+    return GetLanguageText("OTHER", 99113);
+}
+
+// The 14-byte body header: model, band code, layout version.
+QByteArray Header(const char* model = "HRX-5N3", int band = 2, const char* version = "V100") {
+    BodyWriter w;
+    w.File_Set_Byte_Data_Str(QString::fromLatin1(model), 8, 0);
+    w.File_Set_Int(int16_t(band), 2);
+    w.File_Set_Byte_Data_Str(QString::fromLatin1(version), 4, 0);
+    return w.bytes();
+}
+
+TEST(FilesContainer, IsTagBodyTagWithTheLengthInBetween) {
+    const QByteArray body = Header() + FromHex("AA BB");
+    const QByteArray file = BuildContainer(OwnFileTag, body);
+    EXPECT_EQ(file.size(), 14 + body.size());
+    EXPECT_EQ(Hex(file), u"56 31 33 32 31 10 00 00 00 48 52 58 2D 35 4E 33 00 02 00 56 31 30 30 "
+                         u"AA BB 56 31 33 32 31"_s);
+}
+
+TEST(FilesContainer, VersionTags) {
+    struct Case {
+        const char* tag;
+        int old;  // IsOldFileTag
+        int gate; // IsFileData_Ver
+    };
+    const Case cases[] = {
+        {"V1321", 0, 0}, {"V1231", 0, 0}, {"V1290", 0, 0}, {"V1230", 0, 3},
+        {"V1220", 0, 3}, {"V1322", 0, 3}, {"V0001", 0, 3}, {"V12.5", 0, 3},
+        {"X1321", 1, 1}, {"v1321", 1, 1}, {"V13a1", 1, 1}, {"V132", 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsOldFileTag(c.tag), c.old) << c.tag;
+        QString message;
+        EXPECT_EQ(IsFileData_Ver(c.tag, &message), c.gate) << c.tag;
+        EXPECT_EQ(message.isEmpty(), c.gate != 3) << c.tag;
+    }
+    EXPECT_EQ(AcceptedFileTagValue("V1290"), 1290);
+    EXPECT_EQ(FileVersionErrorText("V1230"),
+              u"IsFileData_Ver_Error!\r\nSoft FileVersion:V1321\r\nOpen FileVersion:V1230"_s);
+}
+
+TEST(FilesContainer, RecognisesTheKindOfFile) {
+    const QByteArray own = BuildContainer(OwnFileTag, Header() + FromHex("01"));
+    struct Case {
+        const char* what;
+        QByteArray file;
+        FileType type;
+        QString message;
+    };
+    const Case cases[] = {
+        {"own file", own, FileType::Own, {}},
+        {"bytes after the trailing tag", own + "junk", FileType::Own, {}},
+        {"oldest tag", BuildContainer("V1231", Header()), FileType::Own, {}},
+        {"tag V1230", BuildContainer("V1230", Header()), FileType::Refused,
+         FileVersionErrorText("V1230")},
+        {"tag V1322", BuildContainer("V1322", Header()), FileType::Refused,
+         FileVersionErrorText("V1322")},
+        {"last byte cut off", own.chopped(1), FileType::Refused, unknownFileText()},
+        {"trailing tag differs", own.chopped(1) + "2", FileType::Refused, unknownFileText()},
+        {"no version tag", FromHex("00 01 02 03 04 05"), FileType::OlderLayout, {}},
+        {"another model", BuildContainer(OwnFileTag, Header("K4N3TR")), FileType::OtherModel, {}},
+        {"own model, other layout version",
+         BuildContainer(OwnFileTag, Header("HRX-5N3", 2, "V102")),
+         FileType::OtherModel,
+         {}},
+        {"layout version V101",
+         BuildContainer(OwnFileTag, Header("HRX-5N3", 2, "V101")),
+         FileType::Own,
+         {}},
+        {"body shorter than its header", BuildContainer(OwnFileTag, FromHex("01 02")),
+         FileType::Refused, unknownFileText()},
+        {"negative length", QByteArray("V1321") + FromHex("FF FF FF FF") + "V1321",
+         FileType::Refused, unknownFileText()},
+        {"length beyond the file",
+         QByteArray("V1321") + FromHex("FF FF FF 7F") + Header() + "V1321", FileType::Refused,
+         unknownFileText()},
+        {"shorter than a tag", QByteArray("V13"), FileType::Refused, unknownFileText()},
+    };
+    for (const Case& c : cases) {
+        const FileRecognition r = GetFileType(c.file);
+        EXPECT_EQ(r.type, c.type) << c.what;
+        EXPECT_EQ(r.message, c.message) << c.what;
+    }
+    const FileRecognition r = GetFileType(own);
+    EXPECT_EQ(r.model, u"HRX-5N3"_s);
+    EXPECT_EQ(r.band, 2);
+    EXPECT_EQ(r.modelVersion, u"V100"_s);
+    EXPECT_EQ(r.body.size(), 15);
+}
+
+TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
+    const QByteArray own = BuildContainer(OwnFileTag, Header() + FromHex("01 02 03"));
+    for (qsizetype len = 0; len < own.size(); ++len) {
+        const OpenedFile opened = ReadCodeplugFile(own.left(len));
+        EXPECT_FALSE(opened.ok) << len;
+        EXPECT_FALSE(opened.image) << len;
+        EXPECT_EQ(opened.message, unknownFileText()) << len;
+    }
+    // Without a body parser every own file is refused as a file this program cannot read.
+    const OpenedFile opened = ReadCodeplugFile(own);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_EQ(opened.bodyError.kind, BodyErrorKind::Unsupported);
+    EXPECT_EQ(opened.message, unknownFileText());
+}
+
+// ---- The open and save roads, with a small stand-in body ----
+
+// Header, channel 10's name, the two ring options and the height unit.
+BodyError FakePack(Codeplug& image, const PackOptions& options, QByteArray& body) {
+    if (image.ChannelData[10].Name.text() == u"TOO MANY"_s)
+        return {BodyErrorKind::TooLarge, 0, "NXDN received contacts"};
+    BodyWriter w;
+    const CodeplugSettings& s = image.CodeplugSettings;
+    w.put(form::F(8), s.Model.text());
+    w.File_Set_Int(s.Band, 2);
+    w.put(form::F(4), s.Version.text());
+    w.put(form::T(16), image.ChannelData[10].Name.text());
+    w.setByteOf(s.option.MsgRing);
+    w.setByteOf(s.option.CallRing);
+    w.setByteOf(image.APRS_Information.highunit);
+    w.setByteOf(options.nxdnEnabled ? 1 : 0);
+    image.Optional_Ex.isNXDN = options.nxdnEnabled ? 1 : 0; // the save's repair of the image
+    body = w.take();
+    return w.error();
+}
+
+BodyError FakeParse(QByteArrayView body, int tagValue, int, Codeplug& image, BodyExtras& extras) {
+    BodyReader r(body);
+    CodeplugSettings& s = image.CodeplugSettings;
+    s.Model.set(r.takeText(form::F(8)));
+    s.Band = r.File_Get_Int(2);
+    s.Version.set(r.takeText(form::F(4)));
+    image.ChannelData[10].Valid = 1;
+    image.ChannelData[10].Name.set(r.takeText(form::T(16)));
+    s.option.MsgRing = r.File_Get_Byte();
+    s.option.CallRing = r.File_Get_Byte();
+    image.APRS_Information.highunit = r.File_Get_Byte();
+    image.Optional_Ex.isNXDN = r.File_Get_Byte();
+    image.ARC4s[0].isshowdata = 1;
+    // A zone with a repeated member, which the open road cleans in both copies.
+    image.zones[5].Valid = 1;
+    image.zones[5].CH_Count = 2;
+    image.zones[5].CH_Index[0] = 3;
+    image.zones[5].CH_Index[1] = 3;
+    if (tagValue >= 1318) extras.nxdnEnabled = image.Optional_Ex.isNXDN == 1;
+    extras.heightUnit = image.APRS_Information.highunit;
+    if (r.ok() && image.ChannelData[10].Name.text() == u"BAD"_s) r.fail(BodyErrorKind::BadIndex);
+    if (r.ok() && !r.atEnd()) r.fail(BodyErrorKind::TrailingBytes);
+    return r.error();
+}
+
+class FilesRoads : public test::CodeplugPair {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A file of the stand-in body whose channel 10 is called `name`.
+    static QByteArray FakeFile(const QString& name, const char* tag = OwnFileTag) {
+        auto image = std::make_unique<Codeplug>();
+        image->CodeplugSettings.Model.set(u"HRX-5N3"_s);
+        image->CodeplugSettings.Band = 2;
+        image->CodeplugSettings.Version.set(u"V100"_s);
+        image->ChannelData[10].Name.set(name);
+        image->CodeplugSettings.option.MsgRing = 3;
+        image->CodeplugSettings.option.CallRing = 2;
+        image->APRS_Information.highunit = 1;
+        QByteArray body;
+        FakePack(*image, {false, true}, body);
+        return BuildContainer(tag, body);
+    }
+
+    // Marks both copies so that a refused open is seen to leave them as they were.
+    void markCodeplugs() {
+        cur().ChannelData[30].Valid = 1;
+        cur().ChannelData[30].Name.set(u"Working"_s);
+        pre().ChannelData[30].Valid = 1;
+        pre().ChannelData[30].Name.set(u"Image"_s);
+        Program().CurrentFile = u"previous.rdt"_s;
+        Program().FileUntitled = true;
+    }
+    void expectMarksKept(const char* what) {
+        EXPECT_EQ(cur().ChannelData[30].Name.text(), u"Working"_s) << what;
+        EXPECT_EQ(pre().ChannelData[30].Name.text(), u"Image"_s) << what;
+        EXPECT_TRUE(IsDataChanged(cur(), pre())) << what;
+        EXPECT_EQ(Program().CurrentFile, u"previous.rdt"_s) << what;
+        EXPECT_TRUE(Program().FileUntitled) << what;
+        EXPECT_FALSE(Program().NxdnEnabled) << what;
+        EXPECT_EQ(Program().HeightUnit, 0) << what;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
+    test::ReportRecorder rec;
+    Program().NxdnEnabled = true;
+    cur().ChannelData[10].Valid = 1;
+    cur().ChannelData[10].Name.set(u"Saved"_s);
+    ASSERT_TRUE(IsDataChanged(cur(), pre()));
+    const QString file = path(u"a.rdt"_s);
+
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), FakePack));
+
+    const QByteArray bytes = read(file);
+    const qsizetype n = bytes.size() - 14;
+    EXPECT_EQ(bytes.left(5), "V1321");
+    EXPECT_EQ(bytes.mid(5, 4), QByteArray(1, char(n)) + QByteArray(3, '\0'));
+    EXPECT_EQ(bytes.mid(9 + n), "V1321");
+    EXPECT_EQ(bytes.mid(9, 8), QByteArray("HRX-5N3") + '\0');
+    EXPECT_EQ(rec.messages, QStringList{u"File saved."_s});
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
+    EXPECT_EQ(pre().Optional_Ex.isNXDN, 1); // the packer's repair reached the file image
+    EXPECT_EQ(cur().Optional_Ex.isNXDN, 0); // and not the working copy
+    EXPECT_EQ(Program().CurrentFile, file);
+    EXPECT_FALSE(Program().FileUntitled);
+
+    // A shorter save leaves nothing of the longer file behind.
+    cur().ChannelData[10].Name.set(u"S"_s);
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), FakePack));
+    EXPECT_EQ(read(file).size(), bytes.size() - 4);
+}
+
+TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
+    test::ReportRecorder rec;
+    const QString file = path(u"keep.rdt"_s);
+    write(file, "earlier content");
+    Program().CurrentFile = u"previous.rdt"_s;
+
+    cur().ChannelData[10].Valid = 1;
+    cur().ChannelData[10].Name.set(u"TOO MANY"_s);
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), FakePack));
+    ASSERT_EQ(rec.messages.size(), 1);
+    EXPECT_TRUE(rec.messages[0].startsWith(unknownFileText()));
+    EXPECT_TRUE(rec.messages[0].contains(u"NXDN received contacts"_s));
+
+    cur().ChannelData[10].Name.set(u"Fine"_s);
+    EXPECT_FALSE(SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), FakePack));
+    EXPECT_EQ(rec.messages.size(), 2);
+
+    EXPECT_FALSE(SaveFileData(file, cur(), pre())); // no body packer built in yet
+    EXPECT_EQ(rec.messages.size(), 3);
+
+    EXPECT_EQ(read(file), "earlier content");
+    EXPECT_TRUE(IsDataChanged(cur(), pre()));
+    EXPECT_EQ(Program().CurrentFile, u"previous.rdt"_s);
+    EXPECT_FALSE(rec.messages.contains(u"File saved."_s));
+}
+
+TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
+    test::ReportRecorder rec;
+    const QString file = path(u"b.rdt"_s);
+    write(file, FakeFile(u"From file"_s));
+    cur().ChannelData[30].Valid = 1; // of the previous codeplug: must not survive
+    pre().ChannelData[30].Valid = 1;
+
+    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), false, FakeParse));
+
+    EXPECT_EQ(cur().ChannelData[10].Name.text(), u"From file"_s);
+    EXPECT_EQ(cur().ChannelData[30].Valid, 0);
+    EXPECT_EQ(pre().ChannelData[30].Valid, 0);
+    for (const Codeplug* cp : {&cur(), &pre()}) {
+        EXPECT_EQ(cp->CodeplugSettings.option.MsgRing, 1);
+        EXPECT_EQ(cp->CodeplugSettings.option.CallRing, 0);
+        EXPECT_EQ(cp->zones[5].CH_Count, 1);
+    }
+    EXPECT_EQ(cur().ARC4s[0].isshowdata, 0);
+    EXPECT_EQ(pre().ARC4s[0].isshowdata, 1);
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
+
+    const ProgramState& p = Program();
+    EXPECT_TRUE(p.NxdnEnabled);
+    EXPECT_EQ(p.HeightUnit, 1);
+    EXPECT_EQ(p.ModelBandText, GetBandModeText(2));
+    EXPECT_EQ(p.BandRxMin[0], 430.0);
+    EXPECT_EQ(p.CurrentFile, file);
+    EXPECT_FALSE(p.FileUntitled);
+    EXPECT_EQ(rec.messages, QStringList{u"Load File OK"_s});
+
+    rec.messages.clear();
+    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, FakeParse));
+    EXPECT_TRUE(rec.messages.isEmpty());
+}
+
+TEST_F(FilesRoads, AnImportedFileIsProposedUnderItsRdtNameAndStaysUntitled) {
+    const QString file = path(u"sibling.dcf"_s);
+    write(file, FakeFile(u"Imported"_s));
+    test::ReportRecorder rec;
+    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, FakeParse));
+    EXPECT_EQ(Program().CurrentFile, path(u"sibling.rdt"_s));
+    EXPECT_TRUE(Program().FileUntitled);
+}
+
+TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
+    struct Case {
+        const char* what;
+        QByteArray file; // empty: no file at all
+        QString message;
+        BodyParser parse = FakeParse;
+    };
+    const QByteArray good = FakeFile(u"Good"_s);
+    const Case cases[] = {
+        {"no file", {}, unknownFileText()},
+        {"last byte cut off", good.chopped(1), unknownFileText()},
+        {"tag V1230", FakeFile(u"Good"_s, "V1230"), FileVersionErrorText("V1230")},
+        {"older layout", FromHex("00 11 22 33 44 55 66"), unknownFileText()},
+        {"another model", BuildContainer(OwnFileTag, Header("K4N3TR") + "x"), unknownFileText()},
+        {"the body fails to parse", FakeFile(u"BAD"_s), u"Get_FileData_Ver_Error"_s},
+        {"a body longer than its sections",
+         BuildContainer(OwnFileTag, good.mid(9, good.size() - 14) + "x"),
+         u"Get_FileData_Ver_Error"_s},
+        {"no body parser built in yet", good, unknownFileText(), UnpackFileData},
+    };
+    for (const Case& c : cases) {
+        markCodeplugs();
+        const QString file = path(u"refused.rdt"_s);
+        QFile::remove(file);
+        if (!c.file.isEmpty()) write(file, c.file);
+        test::ReportRecorder rec;
+        EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, c.parse)) << c.what;
+        EXPECT_EQ(rec.messages, QStringList{c.message}) << c.what;
+        expectMarksKept(c.what);
+    }
+}
+
+} // namespace
+} // namespace hrx

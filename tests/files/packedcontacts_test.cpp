@@ -1,0 +1,260 @@
+#include "files/packedcontacts.h"
+
+#include "codeplugpair.h"
+#include "filestesthelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+using test::FromHex;
+using test::Hex;
+
+Contacts Contact(int32_t id, int32_t code, int16_t callType = 0, int16_t ring = 0,
+                 const QString& name = QString()) {
+    Contacts c;
+    c.ID = id;
+    c.Valid = 1;
+    c.Code = code;
+    c.Call_Type = callType;
+    c.Ring = ring;
+    c.Name.set(name);
+    c.City.clear();
+    c.CallSign.clear();
+    c.Prov.clear();
+    c.Country.clear();
+    c.Remarks.clear();
+    return c;
+}
+
+TEST(FilesPackedContacts, PacksRecordsByteForByte) {
+    struct Case {
+        const char* what;
+        Contacts c;
+        const char* bytes;
+    };
+    Contacts full = Contact(1, 1);
+    full.Name.set(u"ABCDEFGHIJKLMNOP"_s);
+    full.City.set(u"ABCDEFGHIJKLMNO"_s);
+    full.CallSign.set(u"ABCDEFGH"_s);
+    full.Prov.set(u"ABCDEFGHIJKLMNOP"_s);
+    full.Country.set(u"ABCDEFGHIJKLMNOP"_s);
+    full.Remarks.set(u"ABCDEFGHIJKLMNOP"_s);
+    const Case cases[] = {
+        {"empty texts", Contact(5, 1234567, 0, 1), "87 D6 12 05 00 40 00 00 00 00 00 00"},
+        {"name ABC", Contact(5, 1234567, 0, 1, u"ABC"_s),
+         "87 D6 12 05 00 40 41 E1 10 00 00 00 00 00"},
+        {"ID above 16 bits and call type 2", Contact(0x54321, 16777216 + 2, 2, 3),
+         "02 00 00 21 43 E5 00 00 00 00 00 00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hex(PackContact(c.c)), QString::fromLatin1(c.bytes)) << c.what;
+    EXPECT_EQ(PackContact(full).size(), 88);
+}
+
+TEST(FilesPackedContacts, ReadsBackWhatTheFormatCarries) {
+    Contacts c = Contact(1048577, 1234567, 1, 2, u"Zoë 李"_s); // ID beyond 20 bits
+    c.City.set(u"Köln"_s);
+    c.CallSign.set(u"DL1ABC"_s);
+    c.Remarks.set(u"16 characters ok"_s);
+    c.MyFriend = 1;
+    const QByteArray bytes = PackContact(c);
+    BodyReader r(bytes);
+    Contacts back;
+    ASSERT_TRUE(File_GetContacts_Compression(r, back));
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(back.ID, 1);
+    EXPECT_EQ(back.Valid, 1);
+    EXPECT_EQ(back.Code, 1234567);
+    EXPECT_EQ(back.Call_Type, 1);
+    EXPECT_EQ(back.Ring, 2);
+    EXPECT_EQ(back.Name.text(), u"Zo? ?"_s);
+    EXPECT_EQ(back.City.text(), u"K?ln"_s);
+    EXPECT_EQ(back.CallSign.text(), u"DL1ABC"_s);
+    EXPECT_EQ(back.Prov.text(), QString());
+    EXPECT_EQ(back.Remarks.text(), u"16 characters ok"_s);
+    EXPECT_EQ(back.MyFriend, 0); // not carried
+}
+
+TEST(FilesPackedContacts, ABlockHoldsEveryUsedRecordAndOneTrailingByte) {
+    std::vector<Contacts> list(4);
+    EXPECT_EQ(Hex(CompressContacts(list)), u"00"_s);
+    list[1] = Contact(2, 100);
+    list[3] = Contact(4, 300);
+    list[3].Valid = 7; // any positive Valid is in use
+    const QByteArray block = CompressContacts(list);
+    EXPECT_EQ(block, PackContact(list[1]) + PackContact(list[3]) + QByteArray(1, '\0'));
+
+    BodyWriter w;
+    WritePackedContactBlock(w, list);
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(w.bytes().left(3), FromHex("19 00 00")); // 12 + 12 + 1
+    EXPECT_EQ(w.bytes().mid(3), block);
+}
+
+TEST(FilesPackedContacts, ReadingABlockStoresEachRecordInTheSlotOfItsID) {
+    std::vector<Contacts> list(10);
+    list[8] = Contact(9, 90);
+    list[2] = Contact(3, 30);
+    list[6] = Contact(7, 70);
+    BodyWriter w;
+    WritePackedContactBlock(w, list);
+    w.File_Set_Byte(0x5A); // the next section
+    const QByteArray body = w.bytes();
+
+    // Reversed order in the block: each still lands in the slot of its own ID.
+    std::vector<Contacts> reversed = {list[8], list[6]};
+    reversed[0].ID = 7;
+    reversed[1].ID = 9;
+    BodyWriter w2;
+    WritePackedContactBlock(w2, reversed);
+    const QByteArray body2 = w2.bytes();
+
+    std::vector<Contacts> back(10);
+    BodyReader r(body);
+    ReadPackedContactBlock(r, back);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.File_Get_Byte(), 0x5A);
+    for (int i : {2, 6, 8})
+        EXPECT_EQ(back[i].Code, list[i].Code);
+    EXPECT_EQ(back[0].Valid, 0);
+
+    std::vector<Contacts> back2(10);
+    BodyReader r2(body2);
+    ReadPackedContactBlock(r2, back2);
+    EXPECT_EQ(back2[6].Code, 90);
+    EXPECT_EQ(back2[8].Code, 70);
+    EXPECT_TRUE(r2.atEnd());
+}
+
+TEST(FilesPackedContacts, BlockEndsAndBadBlocks) {
+    const QByteArray one = PackContact(Contact(1, 11));
+    const QByteArray two = PackContact(Contact(2, 22));
+    const auto len3 = [](qsizetype n) {
+        return QByteArray(1, char(n & 0xFF)) + char((n >> 8) & 0xFF) + char(n >> 16);
+    };
+    struct Case {
+        const char* what;
+        QByteArray body;
+        BodyErrorKind kind;
+        int stored; // records stored
+        qsizetype end;
+    };
+    const Case cases[] = {
+        {"with the trailing byte", len3(25) + one + two + '\0', BodyErrorKind::None, 2, 28},
+        {"without it the last record is lost", len3(24) + one + two, BodyErrorKind::None, 1, 27},
+        {"length 0", len3(0) + one, BodyErrorKind::None, 0, 3},
+        {"length beyond the body", len3(26) + one + two + '\0', BodyErrorKind::BadLength, 0, 3},
+        {"ID beyond the list", len3(13) + PackContact(Contact(11, 1)) + '\0',
+         BodyErrorKind::BadIndex, 0, 3},
+        {"ID 0", len3(13) + PackContact(Contact(0, 1)) + '\0', BodyErrorKind::BadIndex, 0, 3},
+        {"cut length", FromHex("05 00"), BodyErrorKind::PastEnd, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Contacts> list(10);
+        BodyReader r(c.body);
+        ReadPackedContactBlock(r, list);
+        EXPECT_EQ(r.error().kind, c.kind) << c.what;
+        int stored = 0;
+        for (const Contacts& k : list)
+            stored += k.Valid;
+        EXPECT_EQ(stored, c.stored) << c.what;
+        if (c.kind == BodyErrorKind::None)
+            EXPECT_EQ(r.pos(), c.end) << c.what;
+        else
+            EXPECT_EQ(r.error().offset, c.end) << c.what;
+    }
+}
+
+TEST(FilesPackedContacts, UnpackingIntoSlotsClearsWhatTheBlockDidNotHold) {
+    test::ReportRecorder rec;
+    std::vector<Contacts> src = {Contact(40, 4), Contact(50, 5)};
+    const QByteArray block = CompressContacts(src);
+    std::vector<Contacts> list(5, Contact(99, 9));
+
+    EXPECT_TRUE(UnpackContactsIntoSlots(block, 2, list));
+    EXPECT_EQ(list[0].ID, 40);
+    EXPECT_EQ(list[1].Code, 5);
+    EXPECT_EQ(list[2].ID, 99); // beyond n: untouched
+    EXPECT_TRUE(rec.messages.isEmpty());
+
+    EXPECT_FALSE(UnpackContactsIntoSlots(block, 3, list));
+    EXPECT_EQ(list[1].Valid, 1);
+    EXPECT_EQ(list[2].Valid, 0);
+    EXPECT_EQ(list[3].Valid, 1);
+    EXPECT_EQ(rec.messages, QStringList{u"Open file RX_Contact Error!"_s});
+
+    EXPECT_FALSE(UnpackContactsIntoSlots(block, 6, list)); // more than the list
+    EXPECT_EQ(list[3].Valid, 1);
+}
+
+TEST(FilesPackedContacts, TwoDeep) {
+    test::ReportRecorder rec;
+    EXPECT_EQ(Get_2Deep(0), 1);
+    EXPECT_EQ(Get_2Deep(7), 128);
+    EXPECT_EQ(Get_2Deep(8), 1);
+    EXPECT_EQ(rec.messages, QStringList{u"Get_2Deep Error"_s});
+}
+
+} // namespace
+} // namespace hrx
+
+namespace hrx {
+namespace {
+
+class FilesPackedDatabase : public test::CodeplugPair {};
+
+TEST_F(FilesPackedDatabase, AFullDatabaseTravelsWholeOrIsRefusedWhole) {
+    FixedList<Contacts, RxContactCount>& db = cur().RxContacts;
+    for (int i = 0; i < RxContactCount; ++i) {
+        Contacts& c = db[i];
+        c.ID = i + 1;
+        c.Valid = 1;
+        c.Code = 1000000 + i;
+        c.Call_Type = int16_t(i % 3);
+        c.Ring = int16_t(i % 2);
+        c.Name.set(QString::number(i));
+    }
+    const std::span<const Contacts> all(db.data(), db.size());
+    BodyWriter w;
+    WritePackedContactBlock(w, all);
+    ASSERT_TRUE(w.ok());
+    ASSERT_LE(w.bytes().size(), 3 + PackedBlockMaxLength);
+
+    FixedList<Contacts, RxContactCount>& back = pre().RxContacts;
+    for (Contacts& c : back)
+        c.Valid = 0;
+    BodyReader r(w.bytes());
+    ReadPackedContactBlock(r, std::span<Contacts>(back.data(), back.size()));
+    ASSERT_TRUE(r.ok()) << DescribeBodyError(r.error()).toStdString();
+    EXPECT_TRUE(r.atEnd());
+    for (int i : {0, 1, 249999, 499998, 499999}) {
+        EXPECT_EQ(back[i].Code, 1000000 + i) << i;
+        EXPECT_EQ(back[i].Call_Type, i % 3) << i;
+        EXPECT_EQ(back[i].Name.text(), QString::number(i)) << i;
+    }
+    int used = 0;
+    for (const Contacts& c : back)
+        used += c.Valid;
+    EXPECT_EQ(used, RxContactCount);
+
+    // Typical database texts make a block longer than three bytes can state.
+    for (Contacts& c : db) {
+        c.City.set(u"Springfield"_s);
+        c.CallSign.set(u"DL1ABC"_s);
+        c.Country.set(u"Germany"_s);
+    }
+    BodyWriter big;
+    big.File_Set_Byte(0x77);
+    WritePackedContactBlock(big, all);
+    EXPECT_EQ(big.error().kind, BodyErrorKind::TooLarge);
+    EXPECT_EQ(big.bytes().size(), 1);
+}
+
+} // namespace
+} // namespace hrx

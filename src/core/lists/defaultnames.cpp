@@ -43,8 +43,12 @@ QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& b
     qsizetype width = 1; // digits of the trailing number
     int32_t counter = 0;
     // Every candidate after the second carries a new trailing number, so the search ends
-    // within two more candidates than the list has records.
-    while (!IsNewNameFree(cp, kind, name, index)) {
+    // within two more candidates than the list has records. The first candidate is tested
+    // against the list itself; when it is taken, the list's names are gathered once, so that
+    // naming every record of a full list (a radio read of unnamed channels) stays linear.
+    if (IsNewNameFree(cp, kind, name, index)) return name;
+    const QSet<QString> taken = UsedNamesExcept(cp, kind, index);
+    while (taken.contains(name)) {
         const QChar pad = width == 1 ? u'1' : u'0';
         if (name.size() < width) name += pad;
         if (!IsNumericText(name.right(width))) name += pad;

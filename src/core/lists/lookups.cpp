@@ -129,37 +129,58 @@ int FindByIdAndType(const List& list, int32_t id, int callType, TypeOf typeOf) {
 
 // ---- Names by view ----
 
-int FindOtherUsedName(const Codeplug& cp, int view, QStringView name, int skip) {
+namespace {
+
+// Calls f(list, nameOf) with the list a view shows and its name field; `fallback` for views
+// without names.
+template <class F, class R> R WithNameList(const Codeplug& cp, int view, R fallback, F f) {
     switch (view) {
     case 0:
-        return FindOther(cp.ChannelData, name, skip, ByName);
+        return f(cp.ChannelData, ByName);
     case 1:
-        return FindOther(cp.SelfCodeData, name, skip, ByName);
+        return f(cp.SelfCodeData, ByName);
     case 2:
-        return FindOther(cp.zones, name, skip, ByZoneName);
+        return f(cp.zones, ByZoneName);
     case 3:
-        return FindOther(cp.ScanList, name, skip, ByName);
+        return f(cp.ScanList, ByName);
     case 4:
-        return FindOther(cp.CommunicationUnit, name, skip, ByCBName);
+        return f(cp.CommunicationUnit, ByCBName);
     case 5:
-        return FindOther(cp.Contacts, name, skip, ByName);
+        return f(cp.Contacts, ByName);
     case 6:
-        return FindOther(cp.RomaZoneList, name, skip, ByName);
+        return f(cp.RomaZoneList, ByName);
     case 15:
-        return FindOther(cp.GCall_List, name, skip, ByGName);
+        return f(cp.GCall_List, ByGName);
     case 17:
-        return FindOther(cp.RxContacts, name, skip, ByName);
+        return f(cp.RxContacts, ByName);
     case 19:
-        return FindOther(cp.Wander_Channel, name, skip, ByWCName);
+        return f(cp.Wander_Channel, ByWCName);
     case 21:
-        return FindOther(cp.NxdnGCall_List, name, skip, ByGName);
+        return f(cp.NxdnGCall_List, ByGName);
     case 22:
-        return FindOther(cp.PrivateContacts, name, skip, ByLowerName);
+        return f(cp.PrivateContacts, ByLowerName);
     case 23:
-        return FindOther(cp.AMZoneDatas, name, skip, ByZoneName);
+        return f(cp.AMZoneDatas, ByZoneName);
     default:
-        return -1;
+        return fallback;
     }
+}
+
+} // namespace
+
+int FindOtherUsedName(const Codeplug& cp, int view, QStringView name, int skip) {
+    return WithNameList(cp, view, -1, [&](const auto& list, auto nameOf) {
+        return FindOther(list, name, skip, nameOf);
+    });
+}
+
+QSet<QString> UsedNamesExcept(const Codeplug& cp, int view, int skip) {
+    return WithNameList(cp, view, QSet<QString>(), [&](const auto& list, auto nameOf) {
+        QSet<QString> names;
+        for (int i = 0; i < list.size(); ++i)
+            if (i != skip && list[i].Valid > 0) names.insert(CutNullView(nameOf(list[i])).toString());
+        return names;
+    });
 }
 
 // ---- Uniqueness checks ----

@@ -14,6 +14,7 @@
 
 #include "core/records/codeplug.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -27,6 +28,9 @@ namespace hrx {
 // name equals `name` (a CutNull value); -1 when none or when the view has no name list.
 // Views with a name list: 0-6, 15, 17, 19, 21, 22 and 23.
 int FindOtherUsedName(const Codeplug& cp, int view, QStringView name, int skip);
+// The names of the used records of a view's list, other than the record at `skip`; empty for
+// views without names. For searches that test many candidate names against one list.
+QSet<QString> UsedNamesExcept(const Codeplug& cp, int view, int skip);
 
 // ---- Uniqueness checks of the record editors ----
 

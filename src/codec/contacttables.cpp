@@ -1,0 +1,90 @@
+#include "contacttables.h"
+
+#include "codecerror.h"
+#include "imagefields.h"
+
+#include "core/services/byteimage.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace hrx {
+
+void ClearUsedBit(ByteImage& image, uint32_t bitmap, int index) {
+    const uint32_t a = bitmap + uint32_t(index) / 8;
+    const uint8_t bit = uint8_t(1u << (index % 8));
+    const uint8_t b = image.byteAt(a);
+    if (!(b & bit)) throw CodecError("used bit already clear");
+    image.setByte(a, uint8_t(b - bit));
+}
+
+int64_t IdKey(int64_t code, int flag) {
+    if (code < 0) return -1;
+    while (code > 99999999)
+        code /= 10;
+    // Each decimal digit becomes one nibble.
+    int64_t nibbles = 0;
+    for (int shift = 0; code > 0; shift += 4, code /= 10)
+        nibbles |= (code % 10) << shift;
+    return 2 * nibbles + (flag & 1);
+}
+
+void SortIdKeys(std::span<int64_t> keys, std::span<int32_t> records) {
+    // The selection sort is quadratic, too slow for the 66,000 NXDN received contacts. A
+    // tournament tree over the positions still unsorted finds the same minimum at each step
+    // (ties to the lowest position), so the outcome is the same exchange for exchange.
+    const int n = int(keys.size());
+    if (n < 2) return;
+    int leaves = 1;
+    while (leaves < n)
+        leaves *= 2;
+    std::vector<int> tree(2 * size_t(leaves), -1);
+    auto better = [&](int a, int b) {
+        if (a < 0) return b;
+        if (b < 0) return a;
+        if (keys[b] < keys[a] || (keys[b] == keys[a] && b < a)) return b;
+        return a;
+    };
+    auto update = [&](int node) {
+        for (node /= 2; node >= 1; node /= 2)
+            tree[node] = better(tree[2 * node], tree[2 * node + 1]);
+    };
+    for (int i = 0; i < n; ++i)
+        tree[leaves + i] = i;
+    for (int node = leaves - 1; node >= 1; --node)
+        tree[node] = better(tree[2 * node], tree[2 * node + 1]);
+
+    for (int p = 0; p < n - 1; ++p) {
+        const int q = tree[1];
+        if (q != p) {
+            std::swap(keys[p], keys[q]);
+            std::swap(records[p], records[q]);
+            update(leaves + q);
+        }
+        tree[leaves + p] = -1;
+        update(leaves + p);
+    }
+}
+
+void WriteIdTable(ByteImage& image, std::span<int64_t> keys, std::span<int32_t> records,
+                  const IdEntryAddress& entryAddress, int fillTo, const IdEntryMark& mark) {
+    SortIdKeys(keys, records);
+    const int n = int(keys.size());
+    const int even = n + n % 2;
+    const int end = std::max(even, fillTo);
+    for (int k = 0; k < end; ++k) {
+        const uint32_t a = entryAddress(k);
+        mark(a, IdEntryBytes);
+        if (k < n) {
+            if (keys[k] < 0 || keys[k] > 0xFFFFFFFF) throw CodecError("ID key out of range");
+            if (records[k] < 0) throw CodecError("record position out of range");
+            SetU32(image, a, uint32_t(keys[k]));
+            SetU32(image, a + 4, uint32_t(records[k]));
+        } else {
+            image.fill(a, IdEntryBytes, 0xFF);
+        }
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,47 @@
+#pragma once
+// Image forms shared by the contact lists: the used bitmaps in which a bit of 0 means used,
+// the ID key of a contact, the radio's sort of the keys, and the 8-byte entries of the sorted
+// ID look-up tables.
+//
+// A table entry is the key as a 32-bit little-endian number, then the position of the key's
+// record (32-bit little-endian). The radio expects an even number of entries: an odd count
+// is followed by one filler entry of eight 0xFF bytes.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace hrx {
+
+class ByteImage;
+
+inline constexpr int IdEntryBytes = 8;
+
+// Marks record `index` used in a bitmap of that kind (set to 0xFF before): clears its bit.
+// Throws CodecError when the bit is already 0 (a bitmap too short for the list).
+void ClearUsedBit(ByteImage& image, uint32_t bitmap, int index);
+
+// The key of an ID: its eight decimal digits (a longer ID keeps its first eight, as the
+// packed-decimal fields store it) read as a hexadecimal number, times 2, plus `flag` AND 1.
+// ID 1234567 with flag 1 gives 0x02468ACF. A negative ID has no key: -1, which no table
+// entry can hold.
+int64_t IdKey(int64_t code, int flag);
+
+// Sorts the keys ascending, moving each record position with its key, into exactly the order
+// the radio's own selection sort gives: for every position p in turn, the smallest key from p
+// on (the one nearest the front among equal keys) is exchanged into p. Equal keys therefore
+// do not always keep their order.
+void SortIdKeys(std::span<int64_t> keys, std::span<int32_t> records);
+
+// Where table entry k lies.
+using IdEntryAddress = std::function<uint32_t(int k)>;
+// Called for every entry written, with its address and 8.
+using IdEntryMark = std::function<void(uint32_t address, int count)>;
+
+// Sorts the keys with their records (SortIdKeys) and writes them as entries 0 .. n-1, a
+// filler entry after an odd count, and further filler entries up to, not including,
+// `fillTo` (0: none). Throws CodecError for a key that does not fit 32 bits.
+void WriteIdTable(ByteImage& image, std::span<int64_t> keys, std::span<int32_t> records,
+                  const IdEntryAddress& entryAddress, int fillTo, const IdEntryMark& mark);
+
+} // namespace hrx

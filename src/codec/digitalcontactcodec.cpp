@@ -1,0 +1,160 @@
+#include "digitalcontactcodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "contactarrange.h"
+#include "contacttables.h"
+#include "imagefields.h"
+
+#include "core/lists/refrepair.h"
+#include "core/records/codeplug.h"
+
+#include <optional>
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+// The record's text fields: offset in the record, bytes, field.
+template <class Record, class F> void ForEachText(Record& c, F f) {
+    f(6, 36, c.Name);
+    f(42, 32, c.City);
+    f(74, 24, c.CallSign);
+    f(98, 34, c.Prov);
+    f(132, 34, c.Country);
+    f(166, 34, c.Remarks);
+}
+
+void SetContactRecord(const Contacts& c, ByteImage& image, uint32_t a) {
+    SetByteChecked(image, a + 0, c.Call_Type);
+    SetByteChecked(image, a + 1, c.Ring);
+    SetBcdNumber(image, a + 2, c.Code, 4);
+    ForEachText(c, [&](uint32_t offset, int bytes, const auto& field) {
+        SetUnicodeStrToCommData(image, a + offset, field.text(), bytes);
+    });
+}
+
+void GetContactRecord(Contacts& c, const ByteImage& image, uint32_t a) {
+    c.Call_Type = image.byteAt(a + 0);
+    c.Ring = image.byteAt(a + 1) & 0x0F;
+    c.Code = int32_t(GetBcdValueChecked(image, a + 2, 4));
+    ForEachText(c, [&](uint32_t offset, int bytes, auto& field) {
+        field.set(CutNull(GetUnicodeStrFromCommData(image, a + offset, bytes)));
+    });
+}
+
+// The ID of a black-list key: the hexadecimal digits of key / 2 read as decimal digits.
+std::optional<int32_t> IdOfKey(uint32_t key) {
+    const uint32_t nibbles = key / 2;
+    int32_t id = 0;
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        const uint32_t digit = (nibbles >> shift) & 0xF;
+        if (digit > 9) return std::nullopt;
+        id = id * 10 + int32_t(digit);
+    }
+    return id;
+}
+
+void WriteTable(CodecState& st, std::vector<int64_t>& keys, std::vector<int32_t>& records,
+                int count, uint32_t table, int fillTo, const IdEntryMark& mark) {
+    WriteIdTable(
+        st.CommData, std::span(keys.data(), size_t(count)),
+        std::span(records.data(), size_t(count)),
+        [table](int k) { return table + uint32_t(k) * IdEntryBytes; }, fillTo, mark);
+}
+
+} // namespace
+
+void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
+    if (st.CommObj[1] <= 0) return;
+    try {
+        ContactKeyTables& t = ContactKeys();
+        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestContacts]);
+        auto markIfAllowed = [&](uint32_t a, int count) {
+            if (mark) MarkChanged(st, a, count);
+        };
+
+        st.CommData.fill(ContactBitmap, ContactBitmapBytes, 0xFF);
+        for (int i = 0; i < cp.Contacts.size(); ++i) {
+            const Contacts& c = cp.Contacts[i];
+            const uint32_t index = ContactIndexAddress(i);
+            const uint32_t bitmapByte = ContactBitmap + uint32_t(i) / 8;
+            if (c.Valid >= 1) {
+                markIfAllowed(index, 4);
+                markIfAllowed(bitmapByte, 1);
+                SetU32(st.CommData, index, uint32_t(i));
+                ClearUsedBit(st.CommData, ContactBitmap, i);
+                const uint32_t a = ContactRecordAddress(i);
+                SetContactRecord(c, st.CommData, a);
+                markIfAllowed(a, ContactRecordBytes);
+            } else {
+                // A free entry is sent even in the automatic test's blocks left out.
+                SetU32(st.CommData, index, 0xFFFFFFFF);
+                MarkChanged(st, index, 4);
+                MarkChanged(st, bitmapByte, 1);
+            }
+        }
+
+        WriteTable(st, t.DigitalIdKeys, t.DigitalIdRecords, t.DigitalIdKept, DigitalIdTable, 0,
+                   markIfAllowed);
+        WriteTable(st, t.BlackIdKeys, t.BlackIdRecords, t.BlackListCount, BlackIdTable,
+                   BlackTableEntries, markIfAllowed);
+        WriteTable(st, t.RxBlackIdKeys, t.RxBlackIdRecords, t.RxBlackListCount, RxBlackIdTable,
+                   BlackTableEntries, markIfAllowed);
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByDigitalContactError"_s);
+    }
+}
+
+void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode || st.CommObj[1] <= 0) return;
+    int i = 0;
+    uint32_t a = 0;
+    int dumpBytes = ContactRecordBytes;
+    try {
+        for (i = 0; i < cp.Contacts.size(); ++i) {
+            Contacts& c = cp.Contacts[i];
+            // The index entry decides only whether the entry is free; the record lies at the
+            // contact's own address.
+            if (st.CommData.byteAt(ContactIndexAddress(i) + 3) >= 0x80) {
+                c.Valid = 0;
+                continue;
+            }
+            c.Valid = GetBitmapBit(st.CommData, ContactBitmap, i) ? 0 : 1;
+            if (c.Valid == 0) continue;
+            a = ContactRecordAddress(i);
+            Contacts read = c;
+            GetContactRecord(read, st.CommData, a);
+            c = read;
+            CheckContactRefs(cp, i, i);
+        }
+
+        dumpBytes = IdEntryBytes;
+        auto readBlackList = [&](FixedList<Relay_Black_contact, 1000>& list, uint32_t table) {
+            for (i = 0; i < list.size(); ++i) {
+                Relay_Black_contact& b = list[i];
+                a = table + uint32_t(i) * IdEntryBytes;
+                const uint32_t key = GetU32(st.CommData, a);
+                if (key == 0xFFFFFFFF) {
+                    b.Valid = 0;
+                    continue;
+                }
+                const std::optional<int32_t> id = IdOfKey(key);
+                if (!id) throw CodecError("black-list ID digits not decimal");
+                b.Valid = 1;
+                b.Code = *id;
+                b.Call_Type = uint8_t(key & 1);
+            }
+        };
+        readBlackList(cp.Relay_Black_contact, BlackIdTable);
+        readBlackList(cp.Relay_Black_Rxcontact, RxBlackIdTable);
+    } catch (const CodecError&) {
+        FailDecode(st, DecodeErrorText(u"GetDigitalContactFromCommData_Error:"_s, i, st.CommData,
+                                       {{a, dumpBytes}}));
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,35 @@
+#pragma once
+// The 10,000 digital contacts and the two relay black lists in the radio image: a contact
+// index, a used bitmap (a bit of 0 means used), 200-byte contact records in pages of 1000,
+// and three sorted ID look-up tables (ContactKeys(), contactarrange.h). The black lists have
+// no area but their table. The encoder and decoder are declared in categories.h; both do
+// nothing unless the codeplug itself is chosen (CommObj[1]).
+
+#include "categories.h"
+
+#include "core/services/textcodec.h"
+
+#include <cstdint>
+
+namespace hrx {
+
+// Entry i: i when contact i is used, FF FF FF FF when free.
+inline constexpr uint32_t ContactIndexArea = 0x3900000;
+inline constexpr uint32_t ContactBitmap = 0x3980000;
+inline constexpr int ContactBitmapBytes = 1251;
+inline constexpr uint32_t ContactRecordArea = 0x3A00000;
+inline constexpr int ContactRecordBytes = 200;
+inline constexpr uint32_t DigitalIdTable = 0x3F00000;
+inline constexpr uint32_t BlackIdTable = 0x4C80000;
+inline constexpr uint32_t RxBlackIdTable = 0x4C82000;
+inline constexpr int BlackTableEntries = 1000;
+
+constexpr uint32_t ContactIndexAddress(int i) {
+    return ContactIndexArea + 4 * uint32_t(i);
+}
+// 1000 records at the start of each contact page.
+constexpr uint32_t ContactRecordAddress(int i) {
+    return ContactRecordArea + uint32_t(i / 1000) * ContactPageSize + uint32_t(i % 1000) * 200;
+}
+
+} // namespace hrx

@@ -1,0 +1,48 @@
+#pragma once
+// The two dispatchers that run every category's encoder or decoder in the radio's order,
+// and GetModel, which takes over the radio's band after a read.
+
+#include <span>
+
+namespace hrx {
+
+struct Codeplug;
+struct CodecState;
+
+using CodecStepFn = void (*)(Codeplug& cp, CodecState& st);
+
+// One step of a dispatch. A category not built yet has no function and does nothing.
+struct CodecStep {
+    const char* name;
+    CodecStepFn run;
+    bool always = false; // decoders: runs even when the codeplug itself is not chosen
+};
+
+// The encoder steps after ArrangeContactLists, and the decoder steps, in order.
+std::span<const CodecStep> EncoderSteps();
+std::span<const CodecStep> DecoderSteps();
+
+// Encodes the codeplug into st.CommData (cleared before by ClearCommData): sets
+// CommDataReady, packs the contact lists, and when the codeplug itself is chosen
+// (CommObj[1] > 0) runs every encoder to its end whatever an earlier one did. True when
+// CommDataReady is still set. `steps` replaces the encoder table (tests).
+bool SetAllCommData(Codeplug& cp, CodecState& st,
+                    std::span<const CodecStep> steps = EncoderSteps());
+
+// Decodes the image into `cp` in place, the decoders one after the other; nothing when
+// IsCommDecode is not set. True when every decoder succeeded; records dropped for bad data
+// are then reported once. On false `cp` is half decoded: decode into a copy and take it
+// over only on true (DecodeCodeplug does that). `steps` replaces the decoder table (tests).
+bool GetAllFromCommData(Codeplug& cp, CodecState& st,
+                        std::span<const CodecStep> steps = DecoderSteps());
+// Decodes into a copy of `working` and, only when every decoder succeeded, makes the copy
+// the working codeplug. On failure `working` is untouched.
+bool DecodeCodeplug(Codeplug& working, CodecState& st,
+                    std::span<const CodecStep> steps = DecoderSteps());
+
+// After a read: the codeplug's band text and code become the radio's (RadioBandText,
+// RadioBandCode) and the band limits are rebuilt. A band code the program does not know
+// fails: IsCommDecode false and "GetModel_Error". Works on Program().
+bool GetModel(CodecState& st);
+
+} // namespace hrx

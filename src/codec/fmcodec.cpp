@@ -1,0 +1,95 @@
+#include "fmcodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "imagefields.h"
+
+#include "core/records/codeplug.h"
+#include "core/services/frequency.h"
+#include "core/services/textcodec.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr uint32_t NameOffset = 4;
+constexpr int NameBytes = 34;
+constexpr int FrequencyBytes = 3;
+
+// "FM-007" for index 7, "FM-100" for the VFO.
+QString DefaultFMName(int index) {
+    return u"FM-"_s + QString::number(index).rightJustified(3, u'0');
+}
+
+} // namespace
+
+void SetCommDataByFM(Codeplug& cp, CodecState& st) {
+    try {
+        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestFmChannels]);
+        for (int i = 0; i < cp.Fmdata.size(); ++i) {
+            const Fmdata& f = cp.Fmdata[i];
+            const uint32_t a = FMRecordAddress(i);
+            if (i < FMChannelCount) {
+                if (f.Valid == 1) SetBitmapBit(st.CommData, FMBitmap, i);
+                if (f.Valid > 0 && f.Scan == 1) SetBitmapBit(st.CommData, FMScanBitmap, i);
+            }
+            if (f.Valid <= 0) continue;
+            SetBcdFrequency(st.CommData, a, FreToStr6(f.RxFre), FrequencyBytes);
+            SetUnicodeStrToCommData(st.CommData, a + NameOffset, f.Name.text(), NameBytes);
+            if (mark) MarkChanged(st, a, FMRecordBytes);
+        }
+        if (mark) {
+            MarkChanged(st, FMBitmap, FMBitmapBytes);
+            MarkChanged(st, FMScanBitmap, FMBitmapBytes);
+        }
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByFMError"_s);
+    }
+}
+
+void GetFMFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    uint32_t at = 0; // the address being read
+    try {
+        for (i = 0; i < cp.Fmdata.size(); ++i) {
+            Fmdata& f = cp.Fmdata[i];
+            const uint32_t a = FMRecordAddress(i);
+            at = a;
+            if (i < FMChannelCount) {
+                f.Valid = GetBitmapBit(st.CommData, FMBitmap, i);
+                if (f.Valid > 0) f.Scan = GetBitmapBit(st.CommData, FMScanBitmap, i);
+            } else {
+                // The VFO is always in use.
+                f.Valid = 1;
+                f.Scan = 0;
+            }
+            // A channel not in use keeps its other fields.
+            if (f.Valid <= 0) continue;
+
+            const std::optional<int64_t> units = GetBcdValue(st.CommData, a, FrequencyBytes);
+            if (units) {
+                f.RxFre = double(*units) / 100.0;
+            } else {
+                // Bad frequency digits: the channel goes out of use; its name is read all
+                // the same.
+                f.Valid = 0;
+                NoteDropped(st, u"FM channels"_s);
+            }
+            at = a + NameOffset;
+            f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, NameBytes));
+            if (f.Name.isEmpty()) f.Name.set(DefaultFMName(i));
+            at = a + NameOffset + NameBytes;
+        }
+    } catch (const CodecError&) {
+        FailDecode(st, u"GetFMFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s +
+                           QString::number(at, 16).toUpper() + u"\r\n"_s +
+                           GetCommDataHexText(st.CommData, at, 4));
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,24 @@
+#pragma once
+// The FM broadcast channels in the radio image: a valid and a scan bitmap for channels 0-99
+// and one 64-byte record per channel in use (the frequency as six packed decimal digits in
+// units of 10 kHz, then the 34-byte name); the FM VFO has a record of its own and no bits.
+// The encoder and decoder are declared in categories.h.
+
+#include "categories.h"
+
+#include <cstdint>
+
+namespace hrx {
+
+inline constexpr int FMChannelCount = 100; // the VFO is list position 100
+inline constexpr uint32_t FMBitmap = 0x3402040;
+inline constexpr uint32_t FMScanBitmap = 0x3402050;
+inline constexpr int FMBitmapBytes = 16;
+inline constexpr uint32_t FMVfoRecord = 0x3402000;
+inline constexpr int FMRecordBytes = 64;
+
+constexpr uint32_t FMRecordAddress(int index) {
+    return index < FMChannelCount ? 0x3400000 + 64 * uint32_t(index) : FMVfoRecord;
+}
+
+} // namespace hrx

@@ -1,0 +1,179 @@
+#include "nxdncontactcodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "contactarrange.h"
+#include "contacttables.h"
+#include "imagefields.h"
+
+#include "core/lists/refrepair.h"
+#include "core/records/codeplug.h"
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+// The record's text fields: offset in the record, bytes written, bytes read, field. The name
+// field has 36 bytes, of which the 16 characters of the record use 34.
+template <class Record, class F> void ForEachText(Record& c, F f) {
+    f(6, 36, 34, c.name);
+    f(42, 34, 34, c.Remarks);
+    f(76, 32, 32, c.City);
+    f(108, 24, 24, c.CallSign);
+    f(132, 34, 34, c.Prov);
+    f(166, 34, 34, c.Country);
+}
+
+void SetNxdnRecord(const PrivateContacts& c, ByteImage& image, uint32_t a) {
+    SetByteChecked(image, a + 0, c.Attr);
+    SetByteChecked(image, a + 1, c.Ring);
+    SetBcdNumber(image, a + 2, c.Code, 3);
+    SetByteChecked(image, a + 5, c.TxForbid);
+    ForEachText(c, [&](uint32_t offset, int bytes, int, const auto& field) {
+        SetUnicodeStrToCommDataHigh(image, a + offset, field.text(), bytes);
+    });
+}
+
+void GetNxdnRecord(PrivateContacts& c, const ByteImage& image, uint32_t a) {
+    c.Attr = image.byteAt(a + 0);
+    c.Ring = image.byteAt(a + 1);
+    // An erased ID leaves the one the record had.
+    if (GetBcdText(image, a + 2, 3) != u"FFFFFF"_s)
+        c.Code = int32_t(GetBcdValueChecked(image, a + 2, 3));
+    c.TxForbid = image.byteAt(a + 5) & 0x0F;
+    ForEachText(c, [&](uint32_t offset, int, int bytes, auto& field) {
+        field.set(GetUnicodeStrFromCommDataHigh(image, a + offset, bytes));
+    });
+}
+
+// The decoders' message: the entry, "---", the record's address and its 200 bytes, each on a
+// line of its own.
+QString NxdnDecodeErrorText(int i, const PagedImage& image, uint32_t a) {
+    return u"GetContactFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s +
+           QString::number(a, 16).toUpper() + u"\r\n"_s +
+           GetCommDataHexText(image, a, NxdnRecordBytes) + u"\r\n"_s;
+}
+
+} // namespace
+
+void SetCommDataByContact(Codeplug& cp, CodecState& st) {
+    if (st.CommObj[1] <= 0) return;
+    try {
+        ContactKeyTables& t = ContactKeys();
+        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestContacts]);
+        auto markIfAllowed = [&](uint32_t a, int count) {
+            if (mark) MarkChanged(st, a, count);
+        };
+
+        PagedImage& image = st.CommDataHigh;
+        image.fill(NxdnContactBitmap, NxdnContactBitmapBytes, 0xFF);
+        for (int i = 0; i < cp.PrivateContacts.size(); ++i) {
+            const PrivateContacts& c = cp.PrivateContacts[i];
+            const uint32_t index = NxdnContactIndexAddress(i);
+            const uint32_t bitmapByte = NxdnContactBitmap + uint32_t(i) / 8;
+            if (c.Valid >= 1) {
+                markIfAllowed(index, 4);
+                markIfAllowed(bitmapByte, 1);
+                SetU32(image, index, uint32_t(i));
+                ClearUsedBit(image, NxdnContactBitmap, i);
+                const uint32_t a = NxdnContactRecordAddress(i);
+                SetNxdnRecord(c, image, a);
+                markIfAllowed(a, NxdnRecordBytes);
+            } else {
+                // A free entry is sent even in the automatic test's blocks left out.
+                SetU32(image, index, 0xFFFFFFFF);
+                MarkChanged(st, index, 4);
+                MarkChanged(st, bitmapByte, 1);
+            }
+        }
+
+        const auto n = size_t(t.NxdnContactCount);
+        WriteIdTable(
+            image, std::span(t.NxdnIdKeys.data(), n), std::span(t.NxdnIdRecords.data(), n),
+            [](int k) { return NxdnIdTable + uint32_t(k) * IdEntryBytes; }, 0, markIfAllowed);
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByContactError"_s);
+    }
+}
+
+void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
+    if (st.CommObj[2] <= 0) return;
+    try {
+        ContactKeyTables& t = ContactKeys();
+        auto markAlways = [&](uint32_t a, int count) { MarkChanged(st, a, count); };
+
+        PagedImage& image = st.CommDataHigh;
+        image.fill(NxdnRxBitmap, NxdnRxBitmapBytes, 0xFF);
+        for (int i = 0; i < cp.PrivateRxContacts.size(); ++i) {
+            const PrivateContacts& c = cp.PrivateRxContacts[i];
+            if (c.Valid < 1) continue;
+            markAlways(NxdnRxBitmap + uint32_t(i) / 8, 1);
+            ClearUsedBit(image, NxdnRxBitmap, i);
+            const uint32_t a = NxdnRxRecordAddress(i);
+            SetNxdnRecord(c, image, a);
+            markAlways(a, NxdnRecordBytes);
+        }
+
+        const auto n = size_t(t.NxdnRxContactCount);
+        WriteIdTable(image, std::span(t.NxdnRxIdKeys.data(), n),
+                     std::span(t.NxdnRxIdRecords.data(), n), NxdnRxIdEntryAddress, 0, markAlways);
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByContactError"_s);
+    }
+}
+
+void GetContactFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode || st.CommObj[1] <= 0) return;
+    int i = 0;
+    uint32_t a = 0;
+    try {
+        for (i = 0; i < cp.PrivateContacts.size(); ++i) {
+            PrivateContacts& c = cp.PrivateContacts[i];
+            // The index entry decides only whether the entry is free; the record lies at the
+            // contact's own address.
+            if (st.CommDataHigh.byteAt(NxdnContactIndexAddress(i) + 3) >= 0x80) {
+                c.Valid = 0;
+                continue;
+            }
+            c.Valid = GetBitmapBit(st.CommDataHigh, NxdnContactBitmap, i) ? 0 : 1;
+            if (c.Valid == 0) continue;
+            a = NxdnContactRecordAddress(i);
+            PrivateContacts read = c;
+            GetNxdnRecord(read, st.CommDataHigh, a);
+            c = read;
+            CheckContactRefs(cp, i, i);
+        }
+    } catch (const CodecError&) {
+        FailDecode(st, NxdnDecodeErrorText(i, st.CommDataHigh, a));
+    }
+}
+
+void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode || st.CommObj[2] <= 0) return;
+    int i = 0;
+    uint32_t a = 0;
+    try {
+        bool ended = false;
+        for (i = 0; i < cp.PrivateRxContacts.size(); ++i) {
+            PrivateContacts& c = cp.PrivateRxContacts[i];
+            ended = ended || GetBitmapBit(st.CommDataHigh, NxdnRxBitmap, i);
+            if (ended) {
+                c.Valid = 0;
+                continue;
+            }
+            a = NxdnRxRecordAddress(i);
+            PrivateContacts read = c;
+            GetNxdnRecord(read, st.CommDataHigh, a);
+            read.Valid = 1;
+            c = read;
+        }
+    } catch (const CodecError&) {
+        FailDecode(st, NxdnDecodeErrorText(i, st.CommDataHigh, a));
+    }
+}
+
+} // namespace hrx

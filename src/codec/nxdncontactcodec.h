@@ -1,0 +1,53 @@
+#pragma once
+// The NXDN contacts (1,000) and the NXDN received contacts (66,000) in the high image
+// st.CommDataHigh: used bitmaps (a bit of 0 means used), 200-byte records in pages of 1000
+// and sorted ID look-up tables (ContactKeys(), contactarrange.h); only the contacts have an
+// index area. SetCommDataByContact and GetContactFromCommData (categories.h) run in the
+// codeplug's encode and decode when it is chosen (CommObj[1]); the two received-contact
+// codecs below belong to the NXDN database phase of a transfer (CommObj[2]).
+
+#include "categories.h"
+
+#include "core/services/textcodec.h"
+
+#include <cstdint>
+
+namespace hrx {
+
+// Entry i: i when contact i is used, FF FF FF FF when free.
+inline constexpr uint32_t NxdnContactIndexArea = 0x18000000;
+inline constexpr uint32_t NxdnContactBitmap = 0x18080000;
+inline constexpr int NxdnContactBitmapBytes = 126;
+inline constexpr uint32_t NxdnContactRecordArea = 0x18100000;
+inline constexpr uint32_t NxdnIdTable = 0x18180000;
+inline constexpr uint32_t NxdnRxBitmap = 0x18280000;
+// Entries 0 to 64007; the read fetches 8000 bytes of it.
+inline constexpr int NxdnRxBitmapBytes = 8001;
+inline constexpr uint32_t NxdnRxRecordArea = 0x18300000;
+inline constexpr uint32_t NxdnRxIdTable = 0x1A400000;
+inline constexpr int NxdnRecordBytes = 200;
+
+constexpr uint32_t NxdnContactIndexAddress(int i) {
+    return NxdnContactIndexArea + 4 * uint32_t(i);
+}
+constexpr uint32_t NxdnContactRecordAddress(int i) {
+    return NxdnContactRecordArea + uint32_t(i / 1000) * ContactPageSize + uint32_t(i % 1000) * 200;
+}
+constexpr uint32_t NxdnRxRecordAddress(int i) {
+    return NxdnRxRecordArea + uint32_t(i / 1000) * ContactPageSize + uint32_t(i % 1000) * 200;
+}
+// The received table's pages hold 32,000 entries each.
+constexpr uint32_t NxdnRxIdEntryAddress(int k) {
+    return NxdnRxIdTable + uint32_t(k / 32000) * ContactPageSize + uint32_t(k % 32000) * 8;
+}
+
+// The received contacts' encoder, for the NXDN database phase of a write, after
+// ArrangeContactLists packed the list again; nothing unless CommObj[2] is chosen. Marks every
+// range it writes, whatever the automatic test chose. Fails as SetCommDataByContact does.
+void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st);
+// The received contacts' decoder, at the end of a read; nothing unless IsCommDecode is set
+// and CommObj[2] is chosen. The used entries form one run from entry 0: the first free bit
+// ends it, and every later entry is free.
+void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st);
+
+} // namespace hrx

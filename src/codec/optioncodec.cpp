@@ -1,0 +1,76 @@
+#include "optioncodec.h"
+
+#include "aprscodec.h"
+#include "codecerror.h"
+#include "codecstate.h"
+#include "generalblock.h"
+#include "roamcodec.h"
+#include "tonetipcodec.h"
+
+#include "core/records/codeplug.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr uint32_t ZoneBarsArea = 0x3502000;
+constexpr int ZoneBarsAreaBytes = 0x400;
+
+} // namespace
+
+QString OptionDecodeErrorText(const PagedImage& image) {
+    return u"GetOptionFromCommData_Error:---\r\n"_s +
+           QString::number(GeneralBlockAddress, 16).toUpper() + u"\r\n"_s +
+           GetCommDataHexText(image, GeneralBlockAddress, GeneralBlockLineBytes);
+}
+
+void SetCommDataByOption(Codeplug& codeplug, CodecState& st) {
+    const Codeplug& cp = codeplug; // the encoder changes no record
+    try {
+        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestOptions]);
+        SetCommDataByGeneralBlock(cp, st.CommData);
+        SetCommDataByOptionTexts(cp, st.CommData);
+        if (mark) {
+            MarkChanged(st, GeneralBlockAddress, GeneralBlockLineBytes);
+            MarkChanged(st, BootText1Address, 0x60); // both boot lines and the password
+            MarkChanged(st, GpsTextAddress, 0x30);
+            MarkChanged(st, ZoneBarsArea, ZoneBarsAreaBytes);
+        }
+        SetCommDataByAprs(cp.APRS_Information, st.CommData);
+        SetCommDataByRoamChannels(cp, st, mark);
+        SetCommDataByRoamZones(cp, st, mark);
+        SetCommDataByMasterId(cp.MasterCodeData, st.CommData);
+        // The last bytes of the eighth APRS text and of the transmit text lie on lines that
+        // are not sent.
+        if (mark) {
+            MarkChanged(st, AprsBlockAddress, 0x100);
+            MarkChanged(st, AprsExtTextAddress, 0x100);
+            MarkChanged(st, AprsTxTextAddress, 0x52);
+            MarkChanged(st, RoamChannelBitmap, RoamChannelBitmapBytes);
+            MarkChanged(st, RoamZoneBitmap, RoamZoneBitmapBytes);
+            MarkChanged(st, AprsFilterAddress, 0x100);
+            MarkChanged(st, MasterIdAddress, 0x40);
+        }
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByOptionError"_s);
+    }
+}
+
+void GetOptionFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    try {
+        GetGeneralBlockFromCommData(cp, st.CommData);
+        GetOptionTextsFromCommData(cp, st.CommData);
+        GetAprsFromCommData(cp.APRS_Information, st.CommData);
+        GetRoamChannelsFromCommData(cp, st);
+        GetRoamZonesFromCommData(cp, st);
+        GetMasterIdFromCommData(cp.MasterCodeData, st.CommData);
+    } catch (const CodecError&) {
+        // Fails the whole decode, so that the settings are never taken over half read.
+        FailDecode(st, OptionDecodeErrorText(st.CommData));
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,60 @@
+#include "radioidcodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "imagefields.h"
+
+#include "core/records/codeplug.h"
+#include "core/services/textcodec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr uint32_t NameOffset = 4;
+constexpr int NameBytes = 34;
+
+} // namespace
+
+void SetCommDataByPerson(Codeplug& cp, CodecState& st) {
+    try {
+        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestRadioIds]);
+        for (int i = 0; i < cp.SelfCodeData.size(); ++i) {
+            const SelfCodeData& r = cp.SelfCodeData[i];
+            if (r.Valid == 1) SetBitmapBit(st.CommData, RadioIdBitmap, i);
+            if (r.Valid <= 0) continue;
+            const uint32_t a = RadioIdAddress(i);
+            SetBcdNumber(st.CommData, a, r.Code, 4);
+            SetUnicodeStrToCommData(st.CommData, a + NameOffset, r.Name.text(), NameBytes);
+            if (mark) MarkChanged(st, a, RadioIdRecordBytes);
+        }
+        if (mark) MarkChanged(st, RadioIdBitmap, RadioIdBitmapBytes);
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByPersonError"_s);
+    }
+}
+
+void GetPersonFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    uint32_t a = 0;
+    try {
+        for (i = 0; i < cp.SelfCodeData.size(); ++i) {
+            SelfCodeData& r = cp.SelfCodeData[i];
+            r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i);
+            if (r.Valid <= 0) continue;
+            a = RadioIdAddress(i);
+            r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
+            a += NameOffset;
+            // Kept as read, terminating NUL included: no default name here.
+            r.Name.set(GetUnicodeStrFromCommData(st.CommData, a, NameBytes));
+        }
+    } catch (const CodecError&) {
+        FailDecode(st,
+                   DecodeErrorText(u"GetPersonFromCommData_Error:"_s, i, st.CommData, {{a, 32}}));
+    }
+}
+
+} // namespace hrx

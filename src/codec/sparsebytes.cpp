@@ -1,0 +1,149 @@
+#include "sparsebytes.h"
+
+#include "codecerror.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace hrx {
+
+SparseBytes::SparseBytes(uint32_t begin, uint32_t end)
+    : begin_(begin), end_(std::max(begin, end)),
+      pages_((uint64_t(end_ - begin_) + PageSize - 1) / PageSize) {}
+
+SparseBytes::SparseBytes(const SparseBytes& other)
+    : begin_(other.begin_), end_(other.end_), pages_(other.pages_.size()),
+      allocated_(other.allocated_) {
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        if (!other.pages_[p]) continue;
+        pages_[p] = std::make_unique<uint8_t[]>(PageSize);
+        std::memcpy(pages_[p].get(), other.pages_[p].get(), PageSize);
+    }
+}
+
+SparseBytes& SparseBytes::operator=(const SparseBytes& other) {
+    if (this != &other) *this = SparseBytes(other);
+    return *this;
+}
+
+bool SparseBytes::containsRange(uint32_t index, uint64_t count) const {
+    return index >= begin_ && uint64_t(index) + count <= end_;
+}
+
+void SparseBytes::check(uint32_t index, uint64_t count) const {
+    if (!containsRange(index, count)) throw CodecError("address outside the image");
+}
+
+uint8_t* SparseBytes::page(uint32_t pageNo) {
+    Page& p = pages_[pageNo];
+    if (!p) {
+        p = std::make_unique<uint8_t[]>(PageSize); // value-initialised: all 0
+        allocated_ += PageSize;
+    }
+    return p.get();
+}
+
+uint8_t SparseBytes::at(uint32_t index) const {
+    check(index, 1);
+    const uint32_t off = index - begin_;
+    const Page& p = pages_[off / PageSize];
+    return p ? p[off % PageSize] : 0;
+}
+
+void SparseBytes::set(uint32_t index, uint8_t value) {
+    check(index, 1);
+    const uint32_t off = index - begin_;
+    if (value == 0 && !pages_[off / PageSize]) return;
+    page(off / PageSize)[off % PageSize] = value;
+}
+
+void SparseBytes::read(uint32_t index, uint8_t* out, uint32_t count) const {
+    check(index, count);
+    uint32_t off = index - begin_;
+    while (count > 0) {
+        const uint32_t inPage = off % PageSize;
+        const uint32_t n = std::min(count, PageSize - inPage);
+        const Page& p = pages_[off / PageSize];
+        if (p)
+            std::memcpy(out, p.get() + inPage, n);
+        else
+            std::memset(out, 0, n);
+        out += n;
+        off += n;
+        count -= n;
+    }
+}
+
+void SparseBytes::write(uint32_t index, const uint8_t* in, uint32_t count) {
+    check(index, count);
+    uint32_t off = index - begin_;
+    while (count > 0) {
+        const uint32_t inPage = off % PageSize;
+        const uint32_t n = std::min(count, PageSize - inPage);
+        const uint32_t pageNo = off / PageSize;
+        const bool allZero = std::all_of(in, in + n, [](uint8_t b) { return b == 0; });
+        if (!allZero || pages_[pageNo]) std::memcpy(page(pageNo) + inPage, in, n);
+        in += n;
+        off += n;
+        count -= n;
+    }
+}
+
+void SparseBytes::fill(uint32_t index, uint32_t count, uint8_t value) {
+    check(index, count);
+    uint32_t off = index - begin_;
+    while (count > 0) {
+        const uint32_t inPage = off % PageSize;
+        const uint32_t n = std::min(count, PageSize - inPage);
+        const uint32_t pageNo = off / PageSize;
+        if (value != 0 || pages_[pageNo]) std::memset(page(pageNo) + inPage, value, n);
+        off += n;
+        count -= n;
+    }
+}
+
+std::optional<uint32_t> SparseBytes::findNext(uint32_t from, uint8_t value) const {
+    if (value == 0) return std::nullopt;
+    from = std::max(from, begin_);
+    if (from >= end_) return std::nullopt;
+    uint32_t off = from - begin_;
+    const uint32_t size = end_ - begin_;
+    while (off < size) {
+        const uint32_t pageNo = off / PageSize;
+        const uint32_t pageEnd = std::min<uint64_t>(uint64_t(pageNo + 1) * PageSize, size);
+        if (const Page& p = pages_[pageNo]) {
+            const uint32_t pageStart = pageNo * PageSize;
+            const uint8_t* first = p.get() + (off - pageStart);
+            const uint8_t* last = p.get() + (pageEnd - pageStart);
+            const uint8_t* hit = std::find(first, last, value);
+            if (hit != last) return begin_ + pageStart + uint32_t(hit - p.get());
+        }
+        off = pageEnd;
+    }
+    return std::nullopt;
+}
+
+uint64_t SparseBytes::count(uint8_t value) const {
+    if (value == 0) return 0;
+    uint64_t n = 0;
+    const uint32_t size = end_ - begin_;
+    for (std::size_t pageNo = 0; pageNo < pages_.size(); ++pageNo) {
+        const Page& p = pages_[pageNo];
+        if (!p) continue;
+        const uint32_t len = std::min<uint64_t>(PageSize, size - uint64_t(pageNo) * PageSize);
+        n += std::count(p.get(), p.get() + len, value);
+    }
+    return n;
+}
+
+void SparseBytes::clear() {
+    for (Page& p : pages_)
+        p.reset();
+    allocated_ = 0;
+}
+
+std::size_t SparseBytes::allocatedBytes() const {
+    return allocated_;
+}
+
+} // namespace hrx

@@ -1,0 +1,36 @@
+#pragma once
+// The zone list in the radio image: a valid and a hide bitmap, the tables of the current
+// positions of sides A and B, and per zone a name, a 256-entry member list ended by FFFF
+// and a roaming map (bit k = member k roams). The encoder and decoder are declared in
+// categories.h.
+
+#include "categories.h"
+
+#include <cstdint>
+
+namespace hrx {
+
+inline constexpr uint32_t ZoneBitmap = 0x3482C00;
+inline constexpr uint32_t ZoneHideBitmap = 0x3482C20;
+inline constexpr int ZoneBitmapBytes = 32;
+// 16-bit member positions, zone i at + 2 i.
+inline constexpr uint32_t ZonePositionsA = 0x3500400;
+inline constexpr uint32_t ZonePositionsB = 0x3500600;
+inline constexpr int ZonePositionTableBytes = 512;
+inline constexpr int ZoneMemberEntries = 256;
+inline constexpr int ZoneMemberListBytes = 512;
+inline constexpr int ZoneRoamMapBytes = 32;
+// A member entry of this value or more ends the member list.
+inline constexpr uint16_t ZoneMemberEnd = 4000;
+
+constexpr uint32_t ZoneNameAddress(int zone) {
+    return 0x3600000 + 64 * uint32_t(zone);
+}
+constexpr uint32_t ZoneMemberListAddress(int zone) {
+    return 0x2000000 + 512 * uint32_t(zone);
+}
+constexpr uint32_t ZoneRoamMapAddress(int zone) {
+    return 0x4C00000 + 32 * uint32_t(zone);
+}
+
+} // namespace hrx

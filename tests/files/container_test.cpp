@@ -121,11 +121,12 @@ TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
         EXPECT_FALSE(opened.image) << len;
         EXPECT_EQ(opened.message, unknownFileText()) << len;
     }
-    // Without a body parser every own file is refused as a file this program cannot read.
+    // Whole, the container hands its three body bytes to the body parser, which refuses them.
     const OpenedFile opened = ReadCodeplugFile(own);
     EXPECT_FALSE(opened.ok);
-    EXPECT_EQ(opened.bodyError.kind, BodyErrorKind::Unsupported);
-    EXPECT_EQ(opened.message, unknownFileText());
+    EXPECT_FALSE(opened.image);
+    EXPECT_EQ(opened.bodyError.kind, BodyErrorKind::PastEnd);
+    EXPECT_EQ(opened.message, u"Get_FileData_Ver_Error"_s);
 }
 
 // ---- The open and save roads, with a small stand-in body ----
@@ -147,6 +148,14 @@ BodyError FakePack(Codeplug& image, const PackOptions& options, QByteArray& body
     image.Optional_Ex.isNXDN = options.nxdnEnabled ? 1 : 0; // the save's repair of the image
     body = w.take();
     return w.error();
+}
+
+// Stand-ins for a packer and a parser that cannot handle the codeplug at all.
+BodyError RefusingPack(Codeplug&, const PackOptions&, QByteArray&) {
+    return {BodyErrorKind::Unsupported, 0, "stand-in"};
+}
+BodyError RefusingParse(QByteArrayView, int, int, Codeplug&, BodyExtras&) {
+    return {BodyErrorKind::Unsupported, 0, "stand-in"};
 }
 
 BodyError FakeParse(QByteArrayView body, int tagValue, int, Codeplug& image, BodyExtras& extras) {
@@ -269,7 +278,7 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
     EXPECT_FALSE(SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), FakePack));
     EXPECT_EQ(rec.messages.size(), 2);
 
-    EXPECT_FALSE(SaveFileData(file, cur(), pre())); // no body packer built in yet
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), RefusingPack));
     EXPECT_EQ(rec.messages.size(), 3);
 
     EXPECT_EQ(read(file), "earlier content");
@@ -340,7 +349,7 @@ TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
         {"a body longer than its sections",
          BuildContainer(OwnFileTag, good.mid(9, good.size() - 14) + "x"),
          u"Get_FileData_Ver_Error"_s},
-        {"no body parser built in yet", good, unknownFileText(), UnpackFileData},
+        {"the body parser cannot read it", good, unknownFileText(), RefusingParse},
     };
     for (const Case& c : cases) {
         markCodeplugs();

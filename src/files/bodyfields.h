@@ -1,0 +1,241 @@
+#pragma once
+// Field tables of the codeplug file body.
+//
+// Every record the body carries is described once, as a table of its fields in body order:
+// the field's form (bodystream.h), how to reach it in the record, and the tags that carry
+// it. The writer and the reader of the body walk the same tables, so a field added by some
+// tag is written by the packer, read from files of that tag on, and given its default in
+// files of older tags, all from one line.
+//
+// A few fields shape the record: a text only present when an earlier field is above 0
+// (`onlyWhen`), a member table repeated as often as an earlier count says (`members`), a
+// fixed text whose width an earlier field gives (`widthFrom`). Those references name the
+// earlier field and are resolved when the table is built.
+//
+// Entries are written with the HRX_FIELD macro inside a function that names the record type
+// `Rec`; the path may use `k`, the element index of an array entry (`Each`, `EachGroup`) or
+// of a member (`members`).
+
+#include "bodystream.h"
+
+#include "core/records/fixedtext.h"
+
+#include <QString>
+
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace hrx::body {
+
+// The tags whose bodies the program reads (numbers after the "V").
+inline constexpr int FirstTag = 1231;
+inline constexpr int LatestTag = 1321;
+
+// Slots in which a record walk keeps the values that later fields depend on.
+inline constexpr int SlotCount = 4;
+
+template <class T>
+concept FixedTextField = requires(T t) {
+    { T::Size } -> std::convertible_to<int>;
+    t.raw();
+};
+
+// A number read from the body into a record field. The values fit the field's type (they
+// come from at most 4 bytes); the conversion through 64 bits keeps that well defined.
+template <class T> void StoreNumber(T& field, double value) {
+    if constexpr (std::is_floating_point_v<T>)
+        field = T(value);
+    else
+        field = T(int64_t(value));
+}
+
+// Stores a text as reading it from a body does: the text, then a NUL when it is shorter than
+// the field. Texts the body code rewrites take this form too, so that a saved and reopened
+// image holds the same characters.
+template <int N> void StoreBodyText(FixedText<N>& field, const QString& text) {
+    field.set(text.size() < N ? text + QChar(u'\0') : text);
+}
+
+// The value a reader gets back for a number written in form `f`: what a count or condition
+// decided by this field means on the reading side.
+double ReadBack(FieldForm f, double value);
+
+template <class R> struct Field {
+    using NumGet = double (*)(const R&, int k);
+    using NumSet = void (*)(R&, int k, double);
+    using TextGet = QString (*)(const R&, int k);
+    using TextSet = void (*)(R&, int k, const QString&);
+
+    const char* name = "";
+    FieldForm form{};
+    NumGet getNum = nullptr;
+    NumSet setNum = nullptr;
+    TextGet getText = nullptr;
+    TextSet setText = nullptr;
+    int16_t index = 0; // k of an array entry
+
+    // Tags that carry the field: `from` to `until`.
+    int16_t from = FirstTag;
+    int16_t until = LatestTag;
+    // What a file older than `from` gets; otherwise the field keeps what the image holds.
+    bool hasOlder = false;
+    double older = 0;              // numbers; texts get the empty text
+    double (*olderOf)() = nullptr; // a default that depends on the program's state
+
+    // Shape, by name until the table resolves it into slotsUsed.
+    const char* gateName = nullptr;
+    const char* countName = nullptr;
+    const char* widthName = nullptr;
+    int16_t capacity = 0; // members that exist
+    int8_t slot = -1;     // keeps this field's value for later fields
+    int8_t gate = -1;
+    int8_t countBy = -1;
+    int8_t widthBy = -1;
+
+    bool isText() const { return getText != nullptr; }
+    bool carried(int tag) const { return tag >= from && tag <= until; }
+
+    // Carried from `tag` on; older files keep what the image holds.
+    Field since(int tag) const {
+        Field f = *this;
+        f.from = int16_t(tag);
+        return f;
+    }
+    // Carried from `tag` on; older files get `value` (texts: the empty text).
+    Field since(int tag, double value) const {
+        Field f = since(tag);
+        f.hasOlder = true;
+        f.older = value;
+        return f;
+    }
+    // Carried from `tag` on; older files get what `value` gives then.
+    Field sinceBy(int tag, double (*value)()) const {
+        Field f = since(tag, 0.0);
+        f.olderOf = value;
+        return f;
+    }
+    // Carried up to `tag`, dropped by later tags.
+    Field till(int tag) const {
+        Field f = *this;
+        f.until = int16_t(tag);
+        return f;
+    }
+    Field at(int k) const {
+        Field f = *this;
+        f.index = int16_t(k);
+        return f;
+    }
+    Field onlyWhen(const char* earlier) const {
+        Field f = *this;
+        f.gateName = earlier;
+        return f;
+    }
+    Field members(const char* countField, int cap) const {
+        Field f = *this;
+        f.countName = countField;
+        f.capacity = int16_t(cap);
+        return f;
+    }
+    Field widthFrom(const char* earlier) const {
+        Field f = *this;
+        f.widthName = earlier;
+        return f;
+    }
+};
+
+// A field of record type R reached through `ref` (a captureless lambda taking the record and
+// k and returning the member). A "2" form of a 16-bit member is the 16-bit form of the
+// stream, as the body has always written such fields.
+template <class R, class Ref> Field<R> MakeField(const char* name, FieldForm form, Ref) {
+    using T = std::remove_cvref_t<decltype(Ref{}(std::declval<R&>(), 0))>;
+    Field<R> f;
+    f.name = name;
+    f.form = form;
+    if constexpr (FixedTextField<T>) {
+        assert(form.isText());
+        f.getText = [](const R& r, int k) { return Ref{}(r, k).raw(); };
+        f.setText = [](R& r, int k, const QString& v) { Ref{}(r, k).set(v); };
+    } else {
+        static_assert(std::is_arithmetic_v<T>);
+        assert(!form.isText());
+        if (form.kind == FieldKind::Long && form.width == 2 && sizeof(T) == 2) f.form = form::I2;
+        f.getNum = [](const R& r, int k) { return double(Ref{}(r, k)); };
+        f.setNum = [](R& r, int k, double v) { StoreNumber(Ref{}(r, k), v); };
+    }
+    return f;
+}
+
+#define HRX_FIELD(path, form)                                                                      \
+    ::hrx::body::MakeField<Rec>(                                                                   \
+        #path, form, [](auto& r, [[maybe_unused]] int k) -> auto& { return r.path; })
+
+// The same field for the array entries first .. first + n - 1.
+template <class R> std::vector<Field<R>> Each(int n, const Field<R>& f, int first = 0) {
+    std::vector<Field<R>> v;
+    for (int k = first; k < first + n; ++k)
+        v.push_back(f.at(k));
+    return v;
+}
+
+// Entry by entry: the fields of entry 0, then those of entry 1, ...
+template <class R> std::vector<Field<R>> EachGroup(int n, std::initializer_list<Field<R>> group) {
+    std::vector<Field<R>> v;
+    for (int k = 0; k < n; ++k)
+        for (const Field<R>& f : group)
+            v.push_back(f.at(k));
+    return v;
+}
+
+template <class R> using Table = std::vector<Field<R>>;
+
+// One entry of a table being built: a field or several.
+template <class R> struct FieldRun {
+    FieldRun(const Field<R>& f) : fields{f} {}
+    FieldRun(std::vector<Field<R>> v) : fields(std::move(v)) {}
+    std::vector<Field<R>> fields;
+};
+
+// The table of the runs in order, with the references between fields resolved.
+template <class R> Table<R> MakeTable(std::initializer_list<FieldRun<R>> runs) {
+    Table<R> t;
+    for (const FieldRun<R>& p : runs)
+        t.insert(t.end(), p.fields.begin(), p.fields.end());
+    int slotsUsed = 0;
+    const auto slotOf = [&](std::size_t before, const char* name) -> int8_t {
+        for (std::size_t i = before; i-- > 0;) {
+            if (std::strcmp(t[i].name, name) != 0) continue;
+            if (t[i].slot < 0) t[i].slot = int8_t(slotsUsed++);
+            assert(slotsUsed <= SlotCount);
+            return t[i].slot;
+        }
+        assert(!"a field refers to no earlier field of its table");
+        return -1;
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i].gateName) t[i].gate = slotOf(i, t[i].gateName);
+        if (t[i].countName) t[i].countBy = slotOf(i, t[i].countName);
+        if (t[i].widthName) t[i].widthBy = slotOf(i, t[i].widthName);
+    }
+    return t;
+}
+
+// The fewest bytes a record of the table takes in a body of the tag: a count of records
+// that could not fit in what remains is refused before they are read.
+template <class R> qsizetype MinRecordBytes(const Table<R>& t, int tag) {
+    qsizetype n = 0;
+    for (const Field<R>& f : t) {
+        if (!f.carried(tag) || f.gate >= 0 || f.countBy >= 0) continue;
+        if (f.widthBy >= 0 || f.form.kind == FieldKind::Term)
+            n += 1;
+        else
+            n += f.form.width;
+    }
+    return n;
+}
+
+} // namespace hrx::body

@@ -1,0 +1,328 @@
+#pragma once
+// The two walks over the codeplug file body: BodyOut writes records through their field
+// tables, BodyIn reads them back. Both have the same operations, so every section is written
+// once, as a function template over the walk (`template <class Io> void Zones(Io& io)`), and
+// runs the same way in both directions; the few differences of reading (resets, defaults of
+// older tags, the values a reader derives) sit behind `Io::reading`.
+
+#include "bodyfields.h"
+#include "bodyparser.h"
+#include "bodystream.h"
+
+#include <span>
+
+namespace hrx {
+struct Codeplug;
+struct GCall_List;
+} // namespace hrx
+
+namespace hrx::body {
+
+// A list as a span of its records.
+template <class L> auto Span(L& list) {
+    return std::span(list.data(), list.size());
+}
+
+// How a counted list travels: its count, then per carried record its index and fields.
+template <class R> struct ListForm {
+    const char* name = "";                          // the list, for errors
+    int countWidth = 1;                             // bytes of the count: 1 or 2
+    int indexWidth = 1;                             // bytes of an index: 1 or 2
+    int narrowUntil = 0;                            // bodies up to this tag: 1 byte each
+    int firstIndex = 0;                             // the index of position 0
+    bool (*used)(const R&, int position) = nullptr; // the record is carried
+    void (*reset)(R&, int position) = nullptr;      // its empty state, before reading
+    void (*markRead)(R&) = nullptr;                 // a record read is in use (Valid 1)
+    void (*afterRead)(R&) = nullptr;
+};
+
+// The largest count a count field of `width` bytes states.
+constexpr qsizetype MaxCount(int width) {
+    return width == 1 ? 0xFF : width == 2 ? 0xFFFF : 0xFFFFFF;
+}
+
+class BodyOut {
+public:
+    static constexpr bool reading = false;
+
+    BodyOut(BodyWriter& w, const Codeplug& cp, int tag, int edition)
+        : w_(w), cp_(cp), tag_(tag), edition_(edition) {}
+
+    BodyWriter& stream() { return w_; }
+    const Codeplug& cp() const { return cp_; }
+    int tag() const { return tag_; }
+    bool has(int fromTag) const { return tag_ >= fromTag; }
+    bool ok() const { return w_.ok(); }
+    void at(const char* where) { w_.at(where); }
+    // The edition byte: 1 when the digital contacts travel as a packed block.
+    int edition() const { return edition_; }
+
+    template <class R> void record(const R& rec, const Table<R>& t) {
+        double raw[SlotCount] = {};
+        double read[SlotCount] = {};
+        for (std::size_t i = 0; i < t.size() && ok();) {
+            const Field<R>& f = t[i];
+            if (f.countBy >= 0) {
+                const std::size_t end = runEnd(t, i);
+                if (f.carried(tag_)) {
+                    // A count beyond the members that exist cannot be written.
+                    if (raw[f.countBy] > f.capacity) return w_.fail(BodyErrorKind::BadCount);
+                    for (int k = 0; k < int(read[f.countBy]) && ok(); ++k)
+                        for (std::size_t m = i; m < end; ++m)
+                            put(rec, t[m], k, raw, read);
+                }
+                i = end;
+                continue;
+            }
+            ++i;
+            if (!f.carried(tag_) || (f.gate >= 0 && !(read[f.gate] > 0))) continue;
+            put(rec, f, f.index, raw, read);
+        }
+    }
+
+    // Every record of a whole list, in order.
+    template <class R> void records(std::span<const R> list, const Table<R>& t) {
+        for (const R& r : list)
+            record(r, t);
+    }
+
+    template <class R>
+    void counted(std::span<const R> list, const ListForm<R>& form, const Table<R>& t) {
+        at(form.name);
+        const int width = tag_ <= form.narrowUntil ? 1 : form.countWidth;
+        const int indexWidth = tag_ <= form.narrowUntil ? 1 : form.indexWidth;
+        qsizetype n = 0;
+        for (std::size_t p = 0; p < list.size(); ++p)
+            if (form.used(list[p], int(p))) ++n;
+        count(n, width);
+        for (std::size_t p = 0; p < list.size() && ok(); ++p) {
+            if (!form.used(list[p], int(p))) continue;
+            index(int(p) + form.firstIndex, indexWidth);
+            record(list[p], t);
+        }
+    }
+
+    // A list without indexes: the count, then its used records in order.
+    template <class R>
+    void unindexed(std::span<const R> list, int width, bool (*used)(const R&), void (*)(R&),
+                   const Table<R>& t) {
+        qsizetype n = 0;
+        for (const R& r : list)
+            if (used(r)) ++n;
+        count(n, width);
+        for (const R& r : list)
+            if (ok() && used(r)) record(r, t);
+    }
+
+    // A list that a body of this tag does not carry.
+    template <class R> void none(std::span<const R>, const ListForm<R>&) {}
+
+    // A count of `width` bytes; a count it cannot state is refused, so no body is written
+    // that would read back other records than it holds.
+    void count(qsizetype n, int width) {
+        if (n > MaxCount(width)) return w_.fail(BodyErrorKind::TooLarge);
+        w_.File_Set_Long(int32_t(n), width);
+    }
+    void index(int value, int width) {
+        if (value > MaxCount(width) || (width == 2 && value > 0x7FFF))
+            return w_.fail(BodyErrorKind::BadIndex);
+        if (width == 1)
+            w_.File_Set_Byte(uint8_t(value));
+        else
+            w_.File_Set_Long(value, width);
+    }
+
+private:
+    template <class R> static std::size_t runEnd(const Table<R>& t, std::size_t i) {
+        std::size_t end = i + 1;
+        while (end < t.size() && t[end].countBy == t[i].countBy)
+            ++end;
+        return end;
+    }
+
+    template <class R> void put(const R& rec, const Field<R>& f, int k, double* raw, double* read) {
+        if (f.isText()) {
+            if (f.widthBy >= 0)
+                w_.File_Set_Byte_Data_Str(f.getText(rec, k), int(read[f.widthBy]), 0);
+            else
+                w_.put(f.form, f.getText(rec, k));
+            return;
+        }
+        const double v = f.getNum(rec, k);
+        w_.put(f.form, v);
+        if (f.slot >= 0) {
+            raw[f.slot] = v;
+            read[f.slot] = ReadBack(f.form, v);
+        }
+    }
+
+    BodyWriter& w_;
+    const Codeplug& cp_;
+    int tag_;
+    int edition_;
+};
+
+class BodyIn {
+public:
+    static constexpr bool reading = true;
+
+    BodyIn(BodyReader& r, Codeplug& cp, int tag, BodyExtras& extras)
+        : r_(r), cp_(cp), tag_(tag), extras_(extras) {}
+
+    BodyReader& stream() { return r_; }
+    Codeplug& cp() { return cp_; }
+    int tag() const { return tag_; }
+    bool has(int fromTag) const { return tag_ >= fromTag; }
+    bool ok() const { return r_.ok(); }
+    void at(const char* where) { r_.at(where); }
+    int edition() const { return edition_; }
+    void setEdition(int e) { edition_ = e; }
+    BodyExtras& extras() { return extras_; }
+    // The NXDN contact count, which the second pass of those contacts reuses.
+    qsizetype nxdnContactCount = 0;
+
+    template <class R> void record(R& rec, const Table<R>& t) {
+        double values[SlotCount] = {};
+        for (std::size_t i = 0; i < t.size() && ok();) {
+            const Field<R>& f = t[i];
+            if (f.countBy >= 0) {
+                std::size_t end = i + 1;
+                while (end < t.size() && t[end].countBy == f.countBy)
+                    ++end;
+                if (f.carried(tag_)) {
+                    const int n = int(values[f.countBy]);
+                    for (int k = 0; k < n && ok(); ++k) {
+                        // The first member that does not exist fails.
+                        if (k >= f.capacity) return r_.fail(BodyErrorKind::BadCount);
+                        for (std::size_t m = i; m < end; ++m)
+                            take(rec, t[m], k, values);
+                    }
+                }
+                i = end;
+                continue;
+            }
+            ++i;
+            if (!f.carried(tag_)) {
+                if (tag_ < f.from && f.hasOlder) setOlder(rec, f);
+                continue;
+            }
+            if (f.gate >= 0 && !(values[f.gate] > 0)) continue;
+            take(rec, f, f.index, values);
+        }
+    }
+
+    template <class R> void records(std::span<R> list, const Table<R>& t) {
+        for (R& r : list)
+            record(r, t);
+    }
+
+    template <class R> void counted(std::span<R> list, const ListForm<R>& form, const Table<R>& t) {
+        at(form.name);
+        const int width = tag_ <= form.narrowUntil ? 1 : form.countWidth;
+        const int indexWidth = tag_ <= form.narrowUntil ? 1 : form.indexWidth;
+        const qsizetype n =
+            count(width, qsizetype(list.size()), indexWidth + MinRecordBytes(t, tag_));
+        if (!ok()) return;
+        for (std::size_t p = 0; p < list.size(); ++p)
+            form.reset(list[p], int(p));
+        for (qsizetype i = 0; i < n && ok(); ++i) {
+            const qsizetype at = r_.pos();
+            const int value = indexWidth == 1 ? r_.File_Get_Byte() : r_.File_Get_Int(2);
+            if (!ok()) return;
+            const int p = value - form.firstIndex;
+            if (p < 0 || p >= int(list.size())) {
+                r_.seek(at);
+                return r_.fail(BodyErrorKind::BadIndex);
+            }
+            R& rec = list[std::size_t(p)];
+            if (form.markRead) form.markRead(rec);
+            record(rec, t);
+            if (form.afterRead) form.afterRead(rec);
+        }
+    }
+
+    // A list without indexes: record k of the body goes to position k, in use. Positions
+    // beyond the count keep what they hold (the defaults of the image being read).
+    template <class R>
+    void unindexed(std::span<R> list, int width, bool (*)(const R&), void (*markRead)(R&),
+                   const Table<R>& t) {
+        const qsizetype n = count(width, qsizetype(list.size()), MinRecordBytes(t, tag_));
+        for (qsizetype k = 0; k < n && ok(); ++k) {
+            R& rec = list[std::size_t(k)];
+            markRead(rec);
+            record(rec, t);
+        }
+    }
+
+    // A list that a body of this tag does not carry: empty, no record in use.
+    template <class R> void none(std::span<R> list, const ListForm<R>& form) {
+        for (std::size_t p = 0; p < list.size(); ++p)
+            form.reset(list[p], int(p));
+    }
+
+    // Reads a count of `width` bytes and checks it against the list's size (`limit`) and
+    // against what remains when each record takes at least `minBytes`.
+    qsizetype count(int width, qsizetype limit, qsizetype minBytes) {
+        const qsizetype at = r_.pos();
+        const qsizetype n = width == 1 ? r_.File_Get_Byte() : r_.File_Get_Hex_Long(width);
+        if (!ok()) return 0;
+        if (n > limit || n * minBytes > r_.remaining()) {
+            r_.seek(at);
+            r_.fail(BodyErrorKind::BadCount);
+            return 0;
+        }
+        return n;
+    }
+
+private:
+    template <class R> void take(R& rec, const Field<R>& f, int k, double* values) {
+        if (f.isText()) {
+            const QString s = f.widthBy >= 0 ? r_.File_Get_Byte_Data_Str(int(values[f.widthBy]), 0)
+                                             : r_.takeText(f.form);
+            if (ok()) f.setText(rec, k, s);
+            return;
+        }
+        const double v = r_.takeNumber(f.form);
+        if (!ok()) return;
+        f.setNum(rec, k, v);
+        if (f.slot >= 0) values[f.slot] = v;
+    }
+
+    template <class R> static void setOlder(R& rec, const Field<R>& f) {
+        if (f.isText())
+            f.setText(rec, f.index, QString(QChar(u'\0')));
+        else
+            f.setNum(rec, f.index, f.olderOf ? f.olderOf() : f.older);
+    }
+
+    BodyReader& r_;
+    Codeplug& cp_;
+    int tag_;
+    int edition_ = 1;
+    BodyExtras& extras_;
+};
+
+// One section of the body, in both directions.
+struct Section {
+    int number;
+    const char* name;
+    void (*write)(BodyOut&);
+    void (*read)(BodyIn&);
+};
+
+#define HRX_SECTION(number, name, fn)                                                              \
+    ::hrx::body::Section {                                                                         \
+        number, name, &fn<::hrx::body::BodyOut>, &fn<::hrx::body::BodyIn>                          \
+    }
+
+// The form and fields of both kinds of receive group lists (sections 25 and 46).
+ListForm<GCall_List> GroupListForm(const char* name);
+const Table<GCall_List>& GroupListTable();
+
+// The sections in body order, by group.
+std::span<const Section> SettingsSections(); // 0-12
+std::span<const Section> ListSections();     // 13-28
+std::span<const Section> ExtraSections();    // 29-40
+std::span<const Section> NxdnSections();     // 41-53
+
+} // namespace hrx::body

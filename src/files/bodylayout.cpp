@@ -1,0 +1,99 @@
+#include "bodylayout.h"
+
+#include "bodyfields.h"
+#include "bodyio.h"
+
+#include "core/records/codeplug.h"
+
+#include <array>
+
+namespace hrx {
+
+namespace {
+
+using body::Section;
+
+// Sections 0 to 53 in body order.
+std::array<std::span<const Section>, 4> SectionGroups() {
+    return {body::SettingsSections(), body::ListSections(), body::ExtraSections(),
+            body::NxdnSections()};
+}
+
+// The number of the last settings section: level 0 reads no further.
+constexpr int LastSettingsSection = 12;
+
+} // namespace
+
+BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition, QByteArray& body,
+                    BodySectionStarts* starts) {
+    body.clear();
+    if (tagValue < body::FirstTag || tagValue > body::LatestTag)
+        return {BodyErrorKind::Unsupported, 0, "body tag"};
+    // Before the edition byte existed, the digital contacts were always packed.
+    const int edition = tagValue >= 1253 ? (englishEdition ? 1 : 0) : 1;
+    BodyWriter w;
+    body::BodyOut out(w, image, tagValue, edition);
+    for (std::span<const Section> group : SectionGroups()) {
+        for (const Section& s : group) {
+            if (starts) (*starts)[std::size_t(s.number)] = w.pos();
+            w.at(s.name);
+            s.write(out);
+            if (!w.ok()) return w.error();
+        }
+    }
+    if (starts) starts->back() = w.pos();
+    body = w.take();
+    return {};
+}
+
+BodyError ReadBody(QByteArrayView body, int tagValue, int level, Codeplug& image,
+                   BodyExtras& extras) {
+    if (tagValue < body::FirstTag || tagValue > body::LatestTag)
+        return {BodyErrorKind::Unsupported, 0, "body tag"};
+    BodyReader r(body);
+    BodyExtras read;
+    body::BodyIn in(r, image, tagValue, read);
+    for (std::span<const Section> group : SectionGroups()) {
+        for (const Section& s : group) {
+            r.at(s.name);
+            s.read(in);
+            if (!r.ok()) return r.error();
+            if (level == 0 && s.number == LastSettingsSection) return {};
+        }
+    }
+    if (!r.atEnd()) {
+        r.at("end of body");
+        r.fail(BodyErrorKind::TrailingBytes);
+        return r.error();
+    }
+    extras = read;
+    return {};
+}
+
+void Fix_GroupList_Count(GCall_List& list) {
+    if (list.G_Count < 1) {
+        list.Valid = 0;
+        return;
+    }
+    int kept = 0;
+    while (kept < list.G_Count && kept < GroupMemberCount && list.G_Call[std::size_t(kept)] >= 0)
+        ++kept;
+    // A count beyond the member table stays as it is: the packer refuses it.
+    if (kept == GroupMemberCount && list.G_Count > GroupMemberCount) return;
+    list.G_Count = int16_t(kept);
+    if (kept < 1) list.Valid = 0;
+}
+
+void PrepareImageForSave(Codeplug& image, bool nxdnEnabled) {
+    for (GCall_List& g : image.GCall_List)
+        Fix_GroupList_Count(g);
+    for (GCall_List& g : image.NxdnGCall_List)
+        Fix_GroupList_Count(g);
+    for (Tone5Infomation2& t : image.CodeplugSettings.Tone5Data.Tone5Infomation2) {
+        body::StoreBodyText(t.Tones, t.Tones.text());
+        body::StoreBodyText(t.ToneShow, t.ToneShow.text());
+    }
+    image.Optional_Ex.isNXDN = nxdnEnabled ? 1 : 0;
+}
+
+} // namespace hrx

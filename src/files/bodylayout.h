@@ -1,0 +1,46 @@
+#pragma once
+// The codeplug file body: 54 sections, written and read through the same field tables for
+// every tag from "V1231" to "V1321" (bodyfields.h, bodyio.h). The packer and the parser
+// (bodypacker.h, bodyparser.h) are built on these; a body of an older tag can be written
+// too, which is how the reading of every older tag is tested.
+
+#include "bodyparser.h"
+#include "bodystream.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <array>
+
+namespace hrx {
+
+struct Codeplug;
+struct GCall_List;
+
+inline constexpr int BodySectionCount = 54;
+
+// Where each section of a written body starts; the last entry is the body's length.
+using BodySectionStarts = std::array<qsizetype, BodySectionCount + 1>;
+
+// The body of `image` as a body of the tag `tagValue` (1231 to 1321). `englishEdition`
+// selects the packed form of the digital contacts in the edition byte (bodies before
+// "V1253" have no edition byte and always pack them). The image is taken as it is: the save
+// repairs (PrepareImageForSave) come first. On failure `body` is empty.
+BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition, QByteArray& body,
+                    BodySectionStarts* starts = nullptr);
+
+// Reads a body of the tag into `image` (see UnpackFileData). `extras` changes only when the
+// whole body was read.
+BodyError ReadBody(QByteArrayView body, int tagValue, int level, Codeplug& image,
+                   BodyExtras& extras);
+
+// What a save does to the file image before packing it: both kinds of group lists repaired
+// (Fix_GroupList_Count), the texts of the 5Tone information codes cut (CutNull) and `isNXDN`
+// set from the NXDN switch.
+void PrepareImageForSave(Codeplug& image, bool nxdnEnabled);
+
+// A group list's members cut at the first negative one (-1 marks an empty slot); a list left
+// without members is no longer in use.
+void Fix_GroupList_Count(GCall_List& list);
+
+} // namespace hrx

@@ -1,6 +1,6 @@
 #include "bodycodeplugs.h"
 
-#include "bodyspecimen.h"
+#include "bodysample.h"
 
 #include "core/records/codeplug.h"
 

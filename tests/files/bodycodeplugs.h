@@ -1,6 +1,6 @@
 #pragma once
 // Codeplugs for the body round trips: every carried field of every list and settings record
-// filled with its own value (bodyspecimen.h), Chinese and Latin names, records in use with
+// filled with its own value (bodysample.h), Chinese and Latin names, records in use with
 // Valid 1, and nothing the body cannot keep, so that a body written from one reads back
 // into the same codeplug.
 

@@ -1,8 +1,8 @@
 // The bytes of the codeplug file body, section by section: each case fills records field by
-// field in body order (bodyspecimen.h) and expects exactly the bytes written down beside.
+// field in body order (bodysample.h) and expects exactly the bytes written down beside.
 
 #include "bodyfixture.h"
-#include "bodyspecimen.h"
+#include "bodysample.h"
 #include "filestesthelpers.h"
 
 #include "files/bodydefaults.h"

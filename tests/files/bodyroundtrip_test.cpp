@@ -4,7 +4,7 @@
 
 #include "bodycodeplugs.h"
 #include "bodyfixture.h"
-#include "bodyspecimen.h"
+#include "bodysample.h"
 
 #include "files/bodypacker.h"
 #include "files/bodyparser.h"

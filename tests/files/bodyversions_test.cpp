@@ -4,7 +4,7 @@
 
 #include "bodycodeplugs.h"
 #include "bodyfixture.h"
-#include "bodyspecimen.h"
+#include "bodysample.h"
 
 #include "core/records/programstate.h"
 

@@ -1,4 +1,4 @@
-#include "bodyspecimen.h"
+#include "bodysample.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,0 +1,151 @@
+// Saving and opening a full codeplug file: every list at its largest count, with the half a
+// million used records of the received-contact database. Opening is shown beside reading the
+// file's bytes alone, so the share of parsing over raw I/O shows in one run. The file was
+// just written, so its bytes come from the page cache: this is the floor of the raw read.
+// Each row shows the time and the process's peak resident memory so far.
+
+#include "bodycodeplugs.h"
+
+#include "files/container.h"
+#include "files/defaultimage.h"
+
+#include "core/records/codeplug.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/reporter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes
+}
+
+[[noreturn]] void Stop(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::exit(1);
+}
+
+// The English edition packs the digital contacts, as the body round trips do.
+constexpr hrx::PackOptions Options{.englishEdition = true, .nxdnEnabled = true};
+
+hrx::Codeplug& Full() {
+    static std::unique_ptr<hrx::Codeplug> cp = [] {
+        auto c = std::make_unique<hrx::Codeplug>();
+        hrx::BuildDefaultCodeplug(*c);
+        hrx::test::FillCodeplug(*c, hrx::test::FillSize::Full);
+        return c;
+    }();
+    return *cp;
+}
+
+QByteArray Save(hrx::Codeplug& cp) {
+    QByteArray body;
+    const hrx::BodyError error = hrx::PackFileData(cp, Options, body);
+    if (!error.ok()) Stop(hrx::DescribeBodyError(error));
+    return hrx::BuildContainer(hrx::OwnFileTag, body);
+}
+
+QString& FilePath() {
+    static QString path;
+    return path;
+}
+
+// The saved file, written once for the reading rows.
+const QString& SavedFile() {
+    QString& path = FilePath();
+    if (path.isEmpty()) {
+        path = qEnvironmentVariable("HRX_USER_DIR") + QStringLiteral("/full.rdt");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Save(Full())) < 0)
+            Stop(QStringLiteral("cannot write ") + path);
+    }
+    return path;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) Stop(QStringLiteral("cannot read ") + path);
+    return file.readAll();
+}
+
+// PackFileData and the container, in memory.
+void BM_PackFileData(benchmark::State& state) {
+    hrx::Codeplug& cp = Full();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray file = Save(cp);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.constData());
+    }
+    state.counters["file_MB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_PackFileData)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file's bytes alone.
+void BM_ReadFileBytes(benchmark::State& state) {
+    const QString& path = SavedFile();
+    for (auto _ : state) {
+        const QByteArray bytes = ReadBytes(path);
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Opening from disk: the raw read, then the open road on the bytes. The counters split one
+// iteration into the two and give their ratio.
+void BM_ReadCodeplugFile(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const QString& path = SavedFile();
+    double readSeconds = 0, parseSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const QByteArray bytes = ReadBytes(path);
+        const auto t1 = Clock::now();
+        const hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes);
+        const auto t2 = Clock::now();
+        if (!opened.ok) Stop(opened.message);
+        if (opened.image->RxContacts[hrx::RxContactCount - 1].Valid != 1)
+            Stop(QStringLiteral("the received contacts did not come back"));
+        benchmark::DoNotOptimize(opened.image->RxContacts[0].Code);
+        readSeconds += std::chrono::duration<double>(t1 - t0).count();
+        parseSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["read_ms"] = readSeconds / n * 1000.0;
+    state.counters["parse_ms"] = parseSeconds / n * 1000.0;
+    state.counters["parse/read"] = parseSeconds / readSeconds;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_ReadCodeplugFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A fresh per-user folder: no "Default.ini" of the user's shapes the defaults; the saved
+    // file goes there too.
+    QTemporaryDir userDir;
+    qputenv("HRX_USER_DIR", userDir.path().toUtf8());
+    hrx::ParseModelBandText();
+    hrx::SetReportSink([](const QString& text) { Stop(text); });
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

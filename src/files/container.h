@@ -14,6 +14,7 @@
 #include "bodypacker.h"
 #include "bodyparser.h"
 #include "bodystream.h"
+#include "core/records/codeplug.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,8 +23,6 @@
 #include <memory>
 
 namespace hrx {
-
-struct Codeplug;
 
 inline constexpr char OwnFileTag[] = "V1321";
 inline constexpr int OldestFileTagValue = 1231;

@@ -512,7 +512,7 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row) {
         cp.ChannelData[last].Valid = 0;
         r.views |= DropChannelRefs(cp, last);
         ShiftDown(cp.ChannelData, row - 1, last);
-        MapChannelRefs(cp, [row, last](int p) { return p >= row - 1 && p < last ? p + 1 : p; });
+        MapChannelRefs(cp, [&](int p) { return p >= row - 1 && p < last ? p + 1 : p; });
         cp.ChannelData[row - 1].Valid = 0;
         r.lastRow = cp.ChannelData.size(); // the VFO rows are redrawn too
     } else if (view == 5 && row >= 1 && row <= ContactCount) {
@@ -520,7 +520,7 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row) {
         cp.Contacts[last].Valid = 0;
         r.views |= DropContactRefs(cp, last);
         ShiftDown(cp.Contacts, row - 1, last);
-        MapContactRefs(cp, [row, last](int p) { return p >= row - 1 && p < last ? p + 1 : p; });
+        MapContactRefs(cp, [&](int p) { return p >= row - 1 && p < last ? p + 1 : p; });
         cp.Contacts[row - 1].Valid = 0;
         r.lastRow = ContactCount;
     } else {

@@ -1,0 +1,31 @@
+// Feeds arbitrary bytes to the codeplug file reader: it must refuse or open them without
+// faults, and an opened file must come with its codeplug.
+#include "files/container.h"
+
+#include "core/records/codeplug.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+// The program state after start-up: refusal messages from the language files of the source
+// tree, and band limits for the defaults a file is read into.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!qEnvironmentVariableIsSet("HRX_DATA_DIR")) qputenv("HRX_DATA_DIR", HRX_FUZZ_DATA_DIR);
+    hrx::Program().ModelBandText = hrx::GetBandModeText(2);
+    hrx::ParseModelBandText();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const hrx::OpenedFile opened =
+        hrx::ReadCodeplugFile(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (opened.ok != bool(opened.image)) std::abort();
+    if (!opened.ok && opened.message.isEmpty()) std::abort();
+    return 0;
+}

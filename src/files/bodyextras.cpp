@@ -106,9 +106,9 @@ const ListForm<Wander_Channel> RoamChannelList{
     .name = "section 32, roaming channels",
     .countWidth = 2,
     .indexWidth = 2,
-    .used = [](const Wander_Channel& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<Wander_Channel>,
     .reset = [](Wander_Channel& r, int) { r.Valid = 0; },
-    .markRead = [](Wander_Channel& r) { r.Valid = 1; },
+    .markRead = MarkValid<Wander_Channel>,
 };
 
 template <class Io> void RoamChannels(Io& io) {
@@ -132,7 +132,7 @@ const ListForm<Cur_RomaZones> RoamZoneList{
     .name = "section 33, roaming zones",
     .countWidth = 2,
     .indexWidth = 2,
-    .used = [](const Cur_RomaZones& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<Cur_RomaZones>,
     .reset =
         [](Cur_RomaZones& r, int p) {
             r.ID = int16_t(p + 1);
@@ -140,7 +140,7 @@ const ListForm<Cur_RomaZones> RoamZoneList{
             r.RomaCH_Count = 0;
             r.RomaCH_Index.fill(-1);
         },
-    .markRead = [](Cur_RomaZones& r) { r.Valid = 1; },
+    .markRead = MarkValid<Cur_RomaZones>,
 };
 
 template <class Io> void RoamZones(Io& io) {

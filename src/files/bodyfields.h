@@ -238,4 +238,12 @@ template <class R> qsizetype MinRecordBytes(const Table<R>& t, int tag) {
     return n;
 }
 
+// The in-use rule of most lists, and the mark a record read from the file gets.
+template <class R> bool ValidUsed(const R& r, int) {
+    return r.Valid > 0;
+}
+template <class R> void MarkValid(R& r) {
+    r.Valid = 1;
+}
+
 } // namespace hrx::body

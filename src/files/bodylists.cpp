@@ -15,13 +15,6 @@ using namespace form;
 
 namespace {
 
-template <class R> void MarkValid(R& r) {
-    r.Valid = 1;
-}
-template <class R> bool ValidUsed(const R& r, int) {
-    return r.Valid > 0;
-}
-
 // ---- Section 13, channels ----
 
 const Table<ChannelData>& ChannelFields() {

@@ -33,7 +33,7 @@ const ListForm<Amdata> AmList{
     .countWidth = 2,
     .indexWidth = 2,
     .narrowUntil = 1310,
-    .used = [](const Amdata& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<Amdata>,
     .reset =
         [](Amdata& r, int p) {
             r.ID = int16_t(p + 1);
@@ -66,7 +66,7 @@ const Table<Mdc_Contacts>& MdcContactFields() {
 
 const ListForm<Mdc_Contacts> MdcContactList{
     .name = "section 42, MDC contacts",
-    .used = [](const Mdc_Contacts& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<Mdc_Contacts>,
     .reset =
         [](Mdc_Contacts& r, int p) {
             r.ID = int16_t(p + 1);
@@ -317,7 +317,7 @@ const Table<AMZoneDatas>& AmZoneFields() {
 
 const ListForm<AMZoneDatas> AmZoneList{
     .name = "section 50, AM zones",
-    .used = [](const AMZoneDatas& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<AMZoneDatas>,
     .reset =
         [](AMZoneDatas& r, int p) {
             r.ID = int16_t(p + 1);

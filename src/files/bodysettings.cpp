@@ -137,7 +137,7 @@ const Table<Tone5Info>& Tone5CodeFields() {
 const ListForm<Tone5Info> Tone5CodeList{
     .name = "section 4, 5Tone codes",
     .firstIndex = 1,
-    .used = [](const Tone5Info& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<Tone5Info>,
     .reset =
         [](Tone5Info& r, int p) {
             r.ID = int16_t(p + 1);
@@ -148,7 +148,7 @@ const ListForm<Tone5Info> Tone5CodeList{
             r.ToneLong = 70;
             r.Tones.setNulEmpty();
         },
-    .markRead = [](Tone5Info& r) { r.Valid = 1; },
+    .markRead = MarkValid<Tone5Info>,
 };
 
 template <class Io> void Tone5Codes(Io& io) {
@@ -256,7 +256,7 @@ const Table<tone2inf>& Tone2CodeFields() {
 const ListForm<tone2inf> Tone2CodeList{
     .name = "section 7, 2Tone codes",
     .firstIndex = 1,
-    .used = [](const tone2inf& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<tone2inf>,
     .reset =
         [](tone2inf& r, int p) {
             r.ID = int16_t(p + 1);
@@ -265,7 +265,7 @@ const ListForm<tone2inf> Tone2CodeList{
             r.SecondTone = 0;
             r.ToneShow.setNulEmpty();
         },
-    .markRead = [](tone2inf& r) { r.Valid = 1; },
+    .markRead = MarkValid<tone2inf>,
 };
 
 template <class Io> void Tone2Codes(Io& io) {
@@ -454,14 +454,14 @@ const Table<StatusInformation>& StateTextFields() {
 
 const ListForm<StatusInformation> StateTextList{
     .name = "section 11, state information texts",
-    .used = [](const StatusInformation& r, int) { return r.Valid > 0; },
+    .used = ValidUsed<StatusInformation>,
     .reset =
         [](StatusInformation& r, int p) {
             r.Valid = 0;
             r.ID = int16_t(p + 1);
             r.Content.setNulEmpty();
         },
-    .markRead = [](StatusInformation& r) { r.Valid = 1; },
+    .markRead = MarkValid<StatusInformation>,
 };
 
 template <class Io> void StateTexts(Io& io) {

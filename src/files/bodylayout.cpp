@@ -3,6 +3,7 @@
 #include "bodyfields.h"
 #include "bodyio.h"
 
+#include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
 
 #include <array>
@@ -68,20 +69,6 @@ BodyError ReadBody(QByteArrayView body, int tagValue, int level, Codeplug& image
     }
     extras = read;
     return {};
-}
-
-void Fix_GroupList_Count(GCall_List& list) {
-    if (list.G_Count < 1) {
-        list.Valid = 0;
-        return;
-    }
-    int kept = 0;
-    while (kept < list.G_Count && kept < GroupMemberCount && list.G_Call[std::size_t(kept)] >= 0)
-        ++kept;
-    // A count beyond the member table stays as it is: the packer refuses it.
-    if (kept == GroupMemberCount && list.G_Count > GroupMemberCount) return;
-    list.G_Count = int16_t(kept);
-    if (kept < 1) list.Valid = 0;
 }
 
 void PrepareImageForSave(Codeplug& image, bool nxdnEnabled) {

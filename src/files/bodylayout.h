@@ -41,6 +41,5 @@ void PrepareImageForSave(Codeplug& image, bool nxdnEnabled);
 
 // A group list's members cut at the first negative one (-1 marks an empty slot); a list left
 // without members is no longer in use.
-void Fix_GroupList_Count(GCall_List& list);
 
 } // namespace hrx

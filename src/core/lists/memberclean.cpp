@@ -72,4 +72,17 @@ bool CheckWritePreconditions(const Codeplug& cp) {
     return false;
 }
 
+void Fix_GroupList_Count(GCall_List& list, bool capToSlots) {
+    if (list.G_Count < 1) {
+        list.Valid = 0;
+        return;
+    }
+    int kept = 0;
+    while (kept < list.G_Count && kept < GroupMemberCount && list.G_Call[std::size_t(kept)] >= 0)
+        ++kept;
+    if (kept == GroupMemberCount && list.G_Count > GroupMemberCount && !capToSlots) return;
+    list.G_Count = int16_t(kept);
+    if (kept < 1) list.Valid = 0;
+}
+
 } // namespace hrx

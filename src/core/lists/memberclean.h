@@ -23,6 +23,11 @@ void CheckListMembers(Codeplug& cp);
 // front in their order, fills the freed slots up to the old count with -1 and sets the count
 // to the members kept. Only the counted part (at most the whole array) is looked at.
 void RemoveDuplicateMembers(std::span<int16_t> members, int16_t& count);
+// Cuts a group list's count at its first empty (negative) member: the members after it are
+// not the list's. A list left without members is no longer in use. A count beyond the 64
+// slots with every slot used is cut to 64 only with `capToSlots` (a file save refuses such
+// a list instead of changing it).
+void Fix_GroupList_Count(GCall_List& list, bool capToSlots = false);
 
 // True when no record of the list is in use (the received-contact database does not count
 // for the contacts).

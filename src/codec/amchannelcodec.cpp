@@ -1,0 +1,84 @@
+#include "amchannelcodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "decodemessage.h"
+#include "imagefields.h"
+
+#include "core/records/codeplug.h"
+#include "core/services/frequency.h"
+#include "core/services/textcodec.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr int NameOffset = 4;
+constexpr int NameBytes = 34;
+
+} // namespace
+
+QString DefaultAmChannelName(int position) {
+    return u"AM-"_s + QString::number(position + 1).rightJustified(3, u'0');
+}
+
+void SetCommDataByAM(Codeplug& cp, CodecState& st) {
+    try {
+        for (int i = 0; i < cp.Amdata.size(); ++i) {
+            const Amdata& am = cp.Amdata[i];
+            if (i < AmChannelCount && am.Valid == 1) SetBitmapBit(st.CommData, AmChannelBitmap, i);
+            if (am.Valid <= 0) continue;
+            const uint32_t a = AmRecordAddress(i);
+            SetBcdFrequency(st.CommData, a, FreToStr8(am.RxFre), 4);
+            SetUnicodeStrToCommData(st.CommData, a + NameOffset, am.Name.text(), NameBytes);
+            MarkChanged(st, a, AmRecordBytes);
+        }
+        // Sent on every write, whatever the automatic test chose and whether the VFO is used.
+        MarkChanged(st, AmVfoRecord, AmRecordBytes);
+        MarkChanged(st, AmChannelBitmap, AmChannelBitmapBytes);
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByAMError"_s);
+    }
+}
+
+void GetAMFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    uint32_t a = 0;
+    try {
+        for (Amdata& am : cp.Amdata)
+            am.Valid = 0;
+        for (i = 0; i < cp.Amdata.size(); ++i) {
+            Amdata& am = cp.Amdata[i];
+            if (i < AmChannelCount) {
+                a = AmChannelBitmap + uint32_t(i) / 8;
+                am.Valid = GetBitmapBit(st.CommData, AmChannelBitmap, i) ? 1 : 0;
+            } else {
+                am.Valid = 1;
+                am.Scan = 0;
+            }
+            // A record not in use keeps its frequency and name.
+            if (am.Valid != 1) continue;
+
+            a = AmRecordAddress(i);
+            if (const std::optional<int64_t> units = GetBcdValue(st.CommData, a, 4)) {
+                am.RxFre = double(*units) / 100000.0;
+            } else {
+                // Bad radio data: the record is left out, but its name is still taken.
+                am.Valid = 0;
+                NoteDropped(st, u"AM channels"_s);
+            }
+            const QString name =
+                CutNull(GetUnicodeStrFromCommData(st.CommData, a + NameOffset, NameBytes));
+            am.Name.set(name.isEmpty() ? DefaultAmChannelName(i) : name);
+        }
+    } catch (const CodecError&) {
+        FailDecode(st, DecodeLineErrorText(u"GetAMFromCommData_Error:"_s, i, st.CommData, a, 4));
+    }
+}
+
+} // namespace hrx

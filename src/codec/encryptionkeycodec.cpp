@@ -1,0 +1,196 @@
+#include "encryptionkeycodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "imagefields.h"
+
+#include "core/records/codeplug.h"
+#include "core/services/convert.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr uint32_t AesKeyNumOffset = 34;
+
+int HexDigitValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    return -1;
+}
+
+// Refuses a text that is no key rather than sending zeros or half a byte for it.
+void SetKeyToCommData(ByteImage& image, uint32_t address, const QString& text, int maxPairs) {
+    if (text.size() > 2 * maxPairs) throw CodecError("key text longer than the key");
+    for (const QChar c : text)
+        if (HexDigitValue(c) < 0) throw CodecError("key text holds a non-hexadecimal character");
+    const int pairs = int(text.size()) / 2;
+    for (int k = 0; k < pairs; ++k)
+        image.setByte(address + uint32_t(k),
+                      uint8_t(HexDigitValue(text[2 * k]) * 16 + HexDigitValue(text[2 * k + 1])));
+    if (text.size() % 2 == 1)
+        image.setByte(address + uint32_t(pairs), uint8_t(HexDigitValue(text.back())));
+}
+
+// The key text without the blanks around it.
+QString KeyText(const QString& stored) {
+    qsizetype begin = 0;
+    qsizetype end = stored.size();
+    while (begin < end && stored[begin] == u' ')
+        ++begin;
+    while (end > begin && stored[end - 1] == u' ')
+        --end;
+    return stored.mid(begin, end - begin);
+}
+
+// All three encoders share one text.
+void FailKeyEncode(CodecState& st) {
+    FailEncode(st, u"SetCommDataByEMG_CodeError"_s);
+}
+
+// All three decoders share one text. It names the addresses of the entry, never its bytes:
+// they are key material.
+void FailKeyDecode(CodecState& st, int i, uint32_t address, uint32_t secondAddress = 0) {
+    QString text = u"GetEMG_CodeFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s +
+                   QString::number(address, 16).toUpper();
+    if (secondAddress != 0) text += u"\r\n"_s + QString::number(secondAddress, 16).toUpper();
+    FailDecode(st, text);
+}
+
+} // namespace
+
+void SetEMGKeyToCommData(ByteImage& image, uint32_t address, const QString& text) {
+    SetKeyToCommData(image, address, text, Key256Digits / 2);
+}
+
+void SetARC4KeyToCommData(ByteImage& image, uint32_t address, const QString& text) {
+    SetKeyToCommData(image, address, text, Arc4KeyDigits / 2);
+}
+
+QString GetKeyHexFromCommData(const ByteImage& image, uint32_t address, int digits) {
+    QString text;
+    const int pairs = digits / 2;
+    for (int k = 0; k < pairs; ++k)
+        text += ByteToHexText(image.byteAt(address + uint32_t(k)));
+    if (digits % 2 == 1)
+        text += QString::number(image.byteAt(address + uint32_t(pairs)), 16).toUpper();
+    return text;
+}
+
+// ---- 256-bit keys ----
+
+void SetCommDataByEMG_Code(Codeplug& cp, CodecState& st) {
+    try {
+        for (int i = 0; i < cp.EMG_Code32s.size(); ++i) {
+            const EMG_Code32s& e = cp.EMG_Code32s[i];
+            const uint32_t a = Key256Address(i);
+            if (e.key_id != 0) SetBitmapBit(st.CommData, KeyBitmap256, i);
+            st.CommData.setByte(a, e.key_id);
+            SetEMGKeyToCommData(st.CommData, a + 1, KeyText(e.EMG_Key.text()));
+            st.CommData.setByte(a + AesKeyNumOffset, e.aes_key_num);
+        }
+        MarkChanged(st, KeyEntries256, KeyArea256Bytes);
+        MarkChanged(st, KeyBitmap256, KeyBitmapBytes);
+    } catch (const CodecError&) {
+        FailKeyEncode(st);
+    }
+}
+
+void GetEMG_CodeFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    try {
+        for (i = 0; i < cp.EMG_Code32s.size(); ++i) {
+            EMG_Code32s& e = cp.EMG_Code32s[i];
+            const uint32_t a = Key256Address(i);
+            e.Spare = 0;
+            e.key_id = st.CommData.byteAt(a);
+            e.aes_key_num = st.CommData.byteAt(a + AesKeyNumOffset);
+            if (e.aes_key_num != 0)
+                e.EMG_Key.set(GetKeyHexFromCommData(st.CommData, a + 1, Key256Digits));
+            else
+                e.EMG_Key.clear();
+        }
+    } catch (const CodecError&) {
+        FailKeyDecode(st, i, Key256Address(i));
+    }
+}
+
+// ---- ARC4 keys ----
+
+void SetCommDataByARC4(Codeplug& cp, CodecState& st) {
+    try {
+        for (int i = 0; i < cp.ARC4s.size(); ++i) {
+            const ARC4s& e = cp.ARC4s[i];
+            const uint32_t a = Arc4KeyAddress(i);
+            if (e.key_id != 0) SetBitmapBit(st.CommData, Arc4Bitmap, i);
+            st.CommData.setByte(a, e.key_id);
+            SetARC4KeyToCommData(st.CommData, a + 1, KeyText(e.emg_key.text()));
+        }
+        MarkChanged(st, Arc4Entries, Arc4AreaBytes);
+        MarkChanged(st, Arc4Bitmap, KeyBitmapBytes);
+    } catch (const CodecError&) {
+        FailKeyEncode(st);
+    }
+}
+
+void GetARC4FromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    try {
+        for (i = 0; i < cp.ARC4s.size(); ++i) {
+            ARC4s& e = cp.ARC4s[i];
+            const uint32_t a = Arc4KeyAddress(i);
+            e.key_id = st.CommData.byteAt(a);
+            e.isshowdata = 0;
+            e.emg_key.set(GetKeyHexFromCommData(st.CommData, a + 1, Arc4KeyDigits));
+        }
+    } catch (const CodecError&) {
+        FailKeyDecode(st, i, Arc4KeyAddress(i));
+    }
+}
+
+// ---- Encryption codes ----
+
+void SetCommDataByEMG_Code1(Codeplug& cp, CodecState& st) {
+    try {
+        // Big-endian, the low 16 bits of the value.
+        auto setCode = [&](uint32_t address, int32_t value) {
+            if (value < 0) throw CodecError("negative encryption code");
+            st.CommData.setByte(address, uint8_t((value >> 8) & 0xFF));
+            st.CommData.setByte(address + 1, uint8_t(value & 0xFF));
+        };
+        for (int i = 0; i < cp.EMG_Codes.size(); ++i) {
+            setCode(CodeNAddress(i), cp.EMG_Codes[i].Code_N);
+            setCode(CodeEAddress(i), cp.EMG_Codes[i].Code_E);
+        }
+        if (IsMarkChanged(st, st.AutoTestFlags[TestEncryption])) {
+            MarkChanged(st, EncryptionCodesN, 2 * cp.EMG_Codes.size());
+            MarkChanged(st, EncryptionCodeRecords, EncryptionCodeRecordArea);
+        }
+    } catch (const CodecError&) {
+        FailKeyEncode(st);
+    }
+}
+
+void GetEMG_Code1FromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    try {
+        auto codeAt = [&](uint32_t address) {
+            return int32_t(st.CommData.byteAt(address)) * 256 + st.CommData.byteAt(address + 1);
+        };
+        for (i = 0; i < cp.EMG_Codes.size(); ++i) {
+            cp.EMG_Codes[i].Code_N = codeAt(CodeNAddress(i));
+            cp.EMG_Codes[i].Code_E = codeAt(CodeEAddress(i));
+        }
+    } catch (const CodecError&) {
+        FailKeyDecode(st, i, CodeNAddress(i), CodeEAddress(i));
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,108 @@
+#include "groupcallcodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "imagefields.h"
+
+#include "core/lists/memberclean.h"
+#include "core/records/codeplug.h"
+#include "core/services/textcodec.h"
+
+#include <cstddef>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr int NameBytes = 34;
+// The bytes of the name the error message shows.
+constexpr int NameDumpBytes = 20;
+constexpr uint32_t EmptySlot = 0xFFFFFFFF;
+
+uint32_t SlotAddress(const GroupListLayout& layout, int list, int slot) {
+    return layout.recordAddress(list) + 4 * uint32_t(slot);
+}
+
+template <std::size_t N>
+void EncodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& layout,
+                      CodecState& st) {
+    const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestGroupLists]);
+    for (int i = 0; i < lists.size(); ++i) {
+        GCall_List& g = lists[i];
+        Fix_GroupList_Count(g, true); // the encoders leave the working list so
+        if (g.Valid == 1) SetBitmapBit(st.CommData, layout.bitmap, i);
+        if (g.Valid <= 0) continue;
+        for (int j = 0; j < GroupMemberCount; ++j)
+            SetU32(st.CommData, SlotAddress(layout, i, j),
+                   j < g.G_Count ? uint32_t(g.G_Call[std::size_t(j)]) : EmptySlot);
+        SetUnicodeStrToCommData(st.CommData, layout.recordAddress(i) + GroupListNameOffset,
+                                g.G_Name.text(), NameBytes);
+        if (mark) MarkChanged(st, layout.recordAddress(i), layout.markedRecordBytes);
+    }
+    if (mark) MarkChanged(st, layout.bitmap, GroupListBitmapBytes);
+}
+
+template <std::size_t N>
+void DecodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& layout,
+                      CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    int j = 0;
+    try {
+        const ByteImage& img = st.CommData;
+        for (i = 0; i < lists.size(); ++i) {
+            GCall_List& g = lists[i];
+            j = 0;
+            g.Valid = GetBitmapBit(img, layout.bitmap, i) ? 1 : 0;
+            if (g.Valid == 0) continue;
+            g.G_Count = 0;
+            for (j = 0; j < GroupMemberCount; ++j) {
+                const uint32_t a = SlotAddress(layout, i, j);
+                if (img.byteAt(a + 3) > 127) break;
+                const uint32_t member = GetU32(img, a);
+                if (member >= uint32_t(layout.contactCount)) break;
+                g.G_Call[std::size_t(g.G_Count++)] = int32_t(member);
+            }
+            g.G_Name.set(CutNull(GetUnicodeStrFromCommData(
+                img, layout.recordAddress(i) + GroupListNameOffset, NameBytes)));
+        }
+    } catch (const CodecError&) {
+        const uint32_t slot = SlotAddress(layout, i, j);
+        const uint32_t name = layout.recordAddress(i) + GroupListNameOffset;
+        FailDecode(st, u"GetGCallFromCommData_Error:"_s + QString::number(i) + u","_s +
+                           QString::number(j) + u"---\r\n"_s + QString::number(slot, 16).toUpper() +
+                           u"\r\n"_s + GetCommDataHexText(st.CommData, slot, 4) + u"\r\n"_s +
+                           QString::number(name, 16).toUpper() + u"\r\n"_s +
+                           GetCommDataHexText(st.CommData, name, NameDumpBytes));
+    }
+}
+
+} // namespace
+
+void SetCommDataByGCall(Codeplug& cp, CodecState& st) {
+    try {
+        EncodeGroupLists(cp.GCall_List, DigitalGroupLists, st);
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByGCallError"_s);
+    }
+}
+
+void SetCommDataByNxdnGCall(Codeplug& cp, CodecState& st) {
+    try {
+        EncodeGroupLists(cp.NxdnGCall_List, NxdnGroupLists, st);
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataByNxdnGCallError"_s);
+    }
+}
+
+void GetGCallFromCommData(Codeplug& cp, CodecState& st) {
+    DecodeGroupLists(cp.GCall_List, DigitalGroupLists, st);
+}
+
+void GetNxdnGCallFromCommData(Codeplug& cp, CodecState& st) {
+    DecodeGroupLists(cp.NxdnGCall_List, NxdnGroupLists, st);
+}
+
+} // namespace hrx

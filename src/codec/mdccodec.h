@@ -1,0 +1,22 @@
+#pragma once
+// The MDC1200 settings in the radio image: a 64-byte entry per encode-list entry, a valid
+// bitmap of the list and one line of decode settings. The encoder and decoder are declared
+// in categories.h.
+
+#include "categories.h"
+
+#include <cstdint>
+
+namespace hrx {
+
+inline constexpr uint32_t MdcBitmap = 0x3703900;
+inline constexpr uint32_t MdcDecodeSettings = 0x3703910;
+inline constexpr int MdcEntryBytes = 64;
+// The highest monitor time the radio knows; anything above reads as it.
+inline constexpr uint8_t MdcMoniTimeMax = 235;
+
+constexpr uint32_t MdcEntryAddress(int k) {
+    return 0x3702000 + MdcEntryBytes * uint32_t(k);
+}
+
+} // namespace hrx

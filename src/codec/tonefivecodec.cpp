@@ -1,0 +1,237 @@
+#include "tonefivecodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "dumpblocks.h"
+#include "imagefields.h"
+
+#include "core/records/codeplug.h"
+#include "core/services/byteimage.h"
+#include "core/services/convert.h"
+#include "core/services/textcodec.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+// Settings block: the own decode ID, one decimal digit a byte.
+constexpr uint32_t OwnIdOffset = 5;
+constexpr int OwnIdDigits = 7;
+
+// Digit fields of the slots. A digit count beyond the field writes only what the field
+// holds: the rest would run into the next slot or, after the last encode-list entry, into
+// the bitmap and the settings block.
+constexpr uint32_t CodeDigitsOffset = 4;
+constexpr int CodeDigitsMax = 40; // two a byte, 20 bytes
+constexpr uint32_t CodeShowOffset = 24;
+constexpr int CodeShowBytes = 16;
+constexpr uint32_t InfoDigitsOffset = 3;
+constexpr int InfoDigitsMax = 13; // one a byte
+constexpr uint32_t InfoShowOffset = 16;
+constexpr int InfoShowBytes = 32;
+
+constexpr uint8_t ToneLongDefault = 70;
+
+int HexDigitValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    throw CodecError("5Tone digit not hexadecimal");
+}
+
+// The code filled with the repeat digit "E" to `count` digits, and cut to them.
+QString FilledDigits(const QString& tones, int count) {
+    QString digits = tones;
+    if (digits.size() < count) digits += QString(count - digits.size(), u'E');
+    return digits.left(count);
+}
+
+uint8_t CheckedToneLong(uint8_t value) {
+    return value < 30 || value > 100 ? ToneLongDefault : value;
+}
+
+void SetSettingsBlock(ByteImage& image, const Tone5Data& t) {
+    const uint32_t s = FiveToneSettings;
+    image.setByte(s + 0, t.Ptt_ID);
+    image.setByte(s + 1, t.UncodeAck);
+    image.setByte(s + 2, t.UncodeToneSet);
+    image.setByte(s + 3, t.UncodeToneCount);
+    image.setByte(s + 4, t.UncodeToneLong);
+    const QString ownId = t.UncodeTones2.raw();
+    for (int j = 0; j < OwnIdDigits; ++j) {
+        int value = 0;
+        if (j < t.UncodeToneCount) {
+            const QChar c = ownId.at(j);
+            if (c < u'0' || c > u'9') throw CodecError("5Tone own ID digit not decimal");
+            value = c.unicode() - u'0';
+        }
+        image.setByte(s + OwnIdOffset + uint32_t(j), uint8_t(value));
+    }
+    image.setByte(s + 12, t.EndTM);
+    image.setByte(s + 13, t.LockOutTM);
+    image.setByte(s + 14, t.UncodeResetTime);
+    SetByteChecked(image, s + 15, t.FirstDelay);
+    SetByteChecked(image, s + 16, t.Beep);
+    SetByteChecked(image, s + 17, t.ANI_InterChar);
+    SetByteChecked(image, s + 18, t.StopTimeCode);
+    SetByteChecked(image, s + 19, t.StopTime);
+    SetByteChecked(image, s + 20, t.DecodeTime);
+    SetByteChecked(image, s + 21, t.FirstDelayAfterStop);
+    image.setByte(s + 22, t.EncodeDelay); // after the sixteen-bit fields in the image
+    SetByteChecked(image, s + 23, t.R5toneDecUnits);
+    SetByteChecked(image, s + 24, t.R5toneDecAnyId);
+}
+
+// `n` follows the digit position of the own ID, as the error message shows it.
+void GetSettingsBlock(const ByteImage& image, Tone5Data& t, int& n) {
+    const uint32_t s = FiveToneSettings;
+    t.Ptt_ID = image.byteAt(s + 0);
+    t.UncodeAck = image.byteAt(s + 1);
+    t.UncodeToneSet = image.byteAt(s + 2);
+    t.UncodeToneCount = image.byteAt(s + 3);
+    t.UncodeToneLong = image.byteAt(s + 4);
+    // The field keeps the first 7 characters of the digits and the NUL after them.
+    QString ownId;
+    for (n = 1; n <= t.UncodeToneCount && ownId.size() < OwnIdDigits; ++n)
+        ownId += QString::number(image.byteAt(s + OwnIdOffset + uint32_t(n - 1)));
+    t.UncodeTones2.set(ownId + QChar(u'\0'));
+    t.EndTM = image.byteAt(s + 12);
+    t.LockOutTM = image.byteAt(s + 13);
+    t.UncodeResetTime = image.byteAt(s + 14);
+    t.FirstDelay = image.byteAt(s + 15);
+    t.Beep = image.byteAt(s + 16);
+    t.ANI_InterChar = image.byteAt(s + 17);
+    t.StopTimeCode = image.byteAt(s + 18);
+    t.StopTime = image.byteAt(s + 19);
+    t.DecodeTime = image.byteAt(s + 20);
+    t.FirstDelayAfterStop = image.byteAt(s + 21);
+    t.EncodeDelay = image.byteAt(s + 22);
+    t.R5toneDecUnits = image.byteAt(s + 23);
+    t.R5toneDecAnyId = image.byteAt(s + 24);
+}
+
+} // namespace
+
+void Set5ToneRecToCommData(ByteImage& image, const Tone5Infomation2& code, uint32_t address) {
+    image.setByte(address + 0, code.CodeType);
+    image.setByte(address + 1, code.UncodeAck);
+    image.setByte(address + 2, code.ToneCount);
+    const QString digits =
+        FilledDigits(code.Tones.text(), std::min<int>(code.ToneCount, InfoDigitsMax));
+    for (int k = 0; k < digits.size(); ++k)
+        image.setByte(address + InfoDigitsOffset + uint32_t(k), uint8_t(HexDigitValue(digits[k])));
+    SetUnicodeStrToCommData(image, address + InfoShowOffset, code.ToneShow.text(), InfoShowBytes);
+}
+
+void Get5ToneRecFromCommData(const ByteImage& image, Tone5Infomation2& code, uint32_t address) {
+    const auto field = [&](uint32_t offset) -> uint8_t {
+        const uint8_t b = image.byteAt(address + offset);
+        return b == 0xFF ? 0 : b;
+    };
+    code.CodeType = field(0);
+    code.UncodeAck = field(1);
+    code.ToneCount = field(2);
+    // One digit a byte, written without a leading zero; the field keeps 13 characters.
+    QString digits;
+    for (int k = 0; k < std::min<int>(code.ToneCount, InfoDigitsMax); ++k)
+        digits +=
+            QString::number(image.byteAt(address + InfoDigitsOffset + uint32_t(k)), 16).toUpper();
+    code.Tones.set(digits.left(code.ToneCount));
+    code.ToneShow.set(
+        CutNull(GetUnicodeStrFromCommData(image, address + InfoShowOffset, InfoShowBytes)));
+}
+
+void Set5ToneRecToCommData2(ByteImage& image, Tone5Info& code, uint32_t address, bool show) {
+    image.setByte(address + 1, code.ToneSet);
+    image.setByte(address + 2, code.ToneCount);
+    code.ToneLong = CheckedToneLong(code.ToneLong);
+    image.setByte(address + 3, code.ToneLong);
+    QString digits = FilledDigits(code.Tones.text(), std::min<int>(code.ToneCount, CodeDigitsMax));
+    if (digits.size() % 2 != 0) digits += u'E';
+    for (int k = 0; k + 1 < digits.size(); k += 2) {
+        const int value = HexDigitValue(digits[k]) * 16 + HexDigitValue(digits[k + 1]);
+        image.setByte(address + CodeDigitsOffset + uint32_t(k / 2), uint8_t(value));
+    }
+    // All 8 characters as they stand, trailing blanks included.
+    if (show)
+        SetUnicodeStrToCommData(image, address + CodeShowOffset, code.ToneShow.raw(),
+                                CodeShowBytes);
+}
+
+void Get5ToneRecFromCommData2(const ByteImage& image, Tone5Info& code, uint32_t address,
+                              bool show) {
+    code.ToneSet = image.byteAt(address + 1);
+    code.ToneCount = image.byteAt(address + 2);
+    code.ToneLong = CheckedToneLong(image.byteAt(address + 3));
+    const int count = std::min<int>(code.ToneCount, CodeDigitsMax);
+    QString digits;
+    for (int k = 0; k < (count + 1) / 2; ++k)
+        digits += ByteToHexText(image.byteAt(address + CodeDigitsOffset + uint32_t(k)));
+    code.Tones.set(digits.left(count));
+    if (show)
+        code.ToneShow.set(
+            CutNull(GetUnicodeStrFromCommData(image, address + CodeShowOffset, CodeShowBytes)));
+}
+
+void SetCommDataBy5Tone(Codeplug& cp, CodecState& st) {
+    try {
+        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestFiveTone]);
+        Tone5Data t = cp.CodeplugSettings.Tone5Data;
+        SetSettingsBlock(st.CommData, t);
+        Set5ToneRecToCommData2(st.CommData, t.Tone5InfoStart, FiveToneStartCode, false);
+        Set5ToneRecToCommData2(st.CommData, t.Tone5InfoEnd, FiveToneEndCode, false);
+        for (int k = 1; k <= int(t.Tone5Infomation2.size()); ++k)
+            Set5ToneRecToCommData(st.CommData, t.Tone5Infomation2[k - 1], FiveToneInfoAddress(k));
+        if (mark) {
+            MarkChanged(st, FiveToneSettings, FiveToneSettingsBytes);
+            MarkChanged(st, FiveToneStartCode, 2 * 32);
+            MarkChanged(st, FiveToneInfoCodes, 16 * FiveToneSlotBytes);
+            MarkChanged(st, FiveToneBitmap, FiveToneBitmapBytes);
+        }
+        for (int i = 0; i < int(t.Tone5Info.size()); ++i) {
+            if (t.Tone5Info[i].Valid <= 0) continue;
+            SetBitmapBit(st.CommData, FiveToneBitmap, i);
+            Set5ToneRecToCommData2(st.CommData, t.Tone5Info[i], FiveToneEntryAddress(i), true);
+            if (mark) MarkChanged(st, FiveToneEntryAddress(i), FiveToneSlotBytes);
+        }
+    } catch (const CodecError&) {
+        FailEncode(st, u"SetCommDataBy5ToneError"_s);
+    }
+}
+
+void Get5ToneFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int n = 0;
+    try {
+        Tone5Data t = cp.CodeplugSettings.Tone5Data;
+        GetSettingsBlock(st.CommData, t, n);
+        Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoStart, FiveToneStartCode, false);
+        Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoEnd, FiveToneEndCode, false);
+        for (n = 1; n <= int(t.Tone5Infomation2.size()); ++n)
+            Get5ToneRecFromCommData(st.CommData, t.Tone5Infomation2[n - 1], FiveToneInfoAddress(n));
+        for (n = 0; n < int(t.Tone5Info.size()); ++n) {
+            Tone5Info& entry = t.Tone5Info[n];
+            entry.Valid = GetBitmapBit(st.CommData, FiveToneBitmap, n) ? 1 : 0;
+            if (entry.Valid == 1)
+                Get5ToneRecFromCommData2(st.CommData, entry, FiveToneEntryAddress(n), true);
+        }
+        cp.CodeplugSettings.Tone5Data = t;
+    } catch (const CodecError&) {
+        const uint32_t n2 = 2 * uint32_t(n);
+        const uint32_t n64 = FiveToneSlotBytes * uint32_t(n);
+        FailDecode(st,
+                   DecodeErrorBlocks(u"Get5ToneFromCommData_Error:"_s, n, st.CommData,
+                                     {{FiveToneSettings, FiveToneSettings, 32},
+                                      {FiveToneStartCode + n2, FiveToneStartCode + n2, 2},
+                                      {FiveToneStartCode, FiveToneStartCode, 64},
+                                      {FiveToneInfoCodes, FiveToneInfoCodes + n64, 64},
+                                      {FiveToneEncodeList + n64, FiveToneEncodeList + n64, 64}}));
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,70 @@
+#include "zonebarcodec.h"
+
+#include "codecerror.h"
+#include "codecstate.h"
+#include "imagefields.h"
+
+#include "core/records/codeplug.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr uint32_t RadiusOffset = 12;
+
+// The one-byte fields at offsets 0 to 9, in order.
+template <class Record, class F> void ForEachByteField(Record& z, F f) {
+    f(0, z.OnOff);
+    f(1, z.Zone);
+    f(2, z.LatiDegree);
+    f(3, z.LatiMinInt);
+    f(4, z.LatiMinMark);
+    f(5, z.LatiKind);
+    f(6, z.LongtiDegree);
+    f(7, z.LongtiMinInt);
+    f(8, z.LongtiMinMark);
+    f(9, z.LongtiKind);
+}
+
+} // namespace
+
+void SetCommDataByZoneBars(Codeplug& cp, CodecState& st) {
+    try {
+        for (int i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
+            const STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
+            const uint32_t a = ZoneBarAddress(i);
+            ForEachByteField(z, [&](uint32_t offset, auto value) {
+                SetByteChecked(st.CommData, a + offset, value);
+            });
+            if (z.Radius < 0) throw CodecError("negative zone-switch radius");
+            SetU32(st.CommData, a + RadiusOffset, uint32_t(z.Radius));
+        }
+        MarkChanged(st, ZoneBarArea, ZoneBarAreaBytes);
+    } catch (const CodecError&) {
+        // The text is the encryption codes' one.
+        FailEncode(st, u"SetCommDataByEMG_CodeError"_s);
+    }
+}
+
+void GetZoneBarsFromCommData(Codeplug& cp, CodecState& st) {
+    if (!st.IsCommDecode) return;
+    int i = 0;
+    try {
+        for (i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
+            STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
+            const uint32_t a = ZoneBarAddress(i);
+            ForEachByteField(
+                z, [&](uint32_t offset, auto& field) { field = st.CommData.byteAt(a + offset); });
+            const uint32_t radius = GetU32(st.CommData, a + RadiusOffset);
+            if (radius > uint32_t(INT32_MAX)) throw CodecError("zone-switch radius above 2^31");
+            z.Radius = int32_t(radius);
+        }
+    } catch (const CodecError&) {
+        // The text is the encryption codes' one.
+        FailDecode(st, u"GetEMG_CodeFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s);
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,771 @@
+#include "exchange.h"
+
+#include "commlog.h"
+#include "frames.h"
+#include "linkport.h"
+#include "passes.h"
+#include "rxdatabase.h"
+
+#include "codec/categories.h"
+#include "codec/codecstate.h"
+#include "codec/dispatch.h"
+#include "codec/nxdncontactcodec.h"
+#include "core/records/codeplug.h"
+#include "core/records/fixedtext.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+#include <QMetaMethod>
+#include <QSerialPort>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+int RunningExchanges = 0;
+
+constexpr uint32_t RxDatabaseHeader = 0x7000000;
+constexpr uint32_t NxdnRxBitmapStart = 0x18280000;
+constexpr uint32_t NxdnRxBitmapReadBytes = 8000;
+
+QString Other(int key) {
+    return GetLanguageText("OTHER", key);
+}
+
+// The failure message of an exchange kind.
+QString FailureText(int kind) {
+    switch (kind) {
+    case KindRead:
+    case KindRecordList:
+    case KindRecordData:
+    case KindPictureRead:
+        return GetLanguageText("OTHER", 2006);
+    case KindWrite:
+    case KindPictureWrite:
+        return GetLanguageText("OTHER", 2007);
+    case KindRadioInfo:
+        return GetLanguageText("OTHER", 2008);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+// The step machine behind CodeplugExchange.
+class ExchangeMachine {
+public:
+    ExchangeMachine(CodeplugExchange* owner, Codeplug& cp, CodecState& st)
+        : owner_(owner), cp_(cp), st_(st) {
+        gapTimer_.setSingleShot(true);
+        totalTimer_.setSingleShot(true);
+        QObject::connect(&gapTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
+        QObject::connect(&totalTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
+    }
+    ~ExchangeMachine() {
+        if (running_) {
+            closePort();
+            leave();
+        }
+    }
+
+    bool Start(int kind, const QString& portName);
+    void SendLinkCmd();
+    void ProvidePassword(const QString& text, bool ok);
+    void ProvideRetry(bool retry);
+
+private:
+    enum class Waiting { None, Password, Retry };
+
+    bool openCommPortLogged(const QString& device);
+    void closePort();
+    void logLine(const QString& text) {
+        if (ls_.LogOn) Log().AddLogLine(text);
+    }
+
+    // Frame layer.
+    void sendFrame(const QByteArray& frame, int expectLen, bool resend);
+    void resendFrame() {
+        ++retryCount_;
+        sendFrame(QByteArray(sendBuf_), expectLen_, true);
+    }
+    void startRead();
+    void onReadyRead();
+    void finishRead();
+    void onPortError(QSerialPort::SerialPortError error);
+    int secretFrom(bool received) const;
+
+    // Reply handler.
+    void handleReply();
+    void noReply();
+    bool checkRadioModel(const RadioIdent& ident);
+    void saveReadBlock(const QByteArray& reply);
+    void askPassword(const QByteArray& reply);
+
+    // Step machine.
+    void commNextStep();
+    void readNextBlock();
+    void readNextBlockRxContact();
+    void readNextBlockNxdnRx();
+    void writeNextBlock();
+    void writeNextBlockRxContact();
+    void writeNextBlockNxdnRx();
+    void startNxdnReadPhase();
+    void startNxdnWritePhase();
+    void sendBlock(int64_t address, bool write, const PagedImage& image);
+    void countLine();
+    void resetProgress() { emit owner_->progressChanged(0); }
+    void endComm(bool success);
+    void reLinkComm() {
+        ClearLineMarks(st_, ls_, ls_.CommKind);
+        SendLinkCmd();
+    }
+    void commEnd(bool success, const QString& afterText = {});
+    bool takeOverRead();
+    void finish(bool ok, const QStringList& messages);
+    void leave();
+
+    CodeplugExchange* owner_;
+    Codeplug& cp_;
+    CodecState& st_;
+    LinkState& ls_ = Link();
+    QSerialPort* port_ = nullptr;
+    QTimer gapTimer_;
+    QTimer totalTimer_;
+    bool running_ = false;
+    bool ending_ = false;
+    Waiting waiting_ = Waiting::None;
+    QByteArray passwordReply_;
+    bool endUnconfirmed_ = false;
+
+    // The frame in flight and its reply.
+    QByteArray sendBuf_;
+    int expectLen_ = 0;
+    int replyOffset_ = 0;
+    int replyTotal_ = 0;
+    int retryCount_ = 0;
+    QByteArray rxBuf_;
+    bool reading_ = false;
+    int readWanted_ = 0;
+    int readGot_ = 0;
+};
+
+bool ExchangeMachine::Start(int kind, const QString& portName) {
+    if (RunningExchanges > 0) {
+        Report(u"Another radio exchange is running."_s);
+        return false;
+    }
+    if (kind < KindRead || kind > KindRadioInfo) return false;
+    ls_.CommKind = kind;
+    if (!openCommPortLogged(portName.isEmpty() ? ls_.ComPort : portName)) {
+        ls_.CommKind = KindIdle;
+        return false;
+    }
+    ++RunningExchanges;
+    running_ = true;
+    ending_ = false;
+    endUnconfirmed_ = false;
+    waiting_ = Waiting::None;
+    ls_.PassWordText.clear();
+    ls_.PassWordOK = false;
+    if (ls_.LogOn) st_.CommLog = [](const QString& line) { Log().AddLogLine(line); };
+    ClearCommData(st_);
+    ClearLineMarks(st_, ls_, kind);
+    return true;
+}
+
+bool ExchangeMachine::openCommPortLogged(const QString& device) {
+    ls_.CommStep = StepIdle;
+    if (ls_.LogOn) {
+        Log().ClearLog();
+        logLine(u"数字联系人："_s + QString::number(st_.CommObj[0]));
+        logLine(u"其他数据："_s + QString::number(st_.CommObj[1]));
+        logLine(u"打开串口"_s);
+    }
+    port_ = new QSerialPort(owner_);
+    QString failure;
+    const bool open = OpenLinkPort(*port_, device, failure);
+    logLine(u"打开串口完毕"_s);
+    if (!open) {
+        logLine(u"关闭串口"_s);
+        delete port_;
+        port_ = nullptr;
+        Report(failure);
+        return false;
+    }
+    logLine(u"设置串口"_s);
+    logLine(u"设置串口完毕"_s);
+    QObject::connect(port_, &QSerialPort::readyRead, owner_, [this] { onReadyRead(); });
+    QObject::connect(port_, &QSerialPort::errorOccurred, owner_,
+                     [this](QSerialPort::SerialPortError e) { onPortError(e); });
+    return true;
+}
+
+void ExchangeMachine::closePort() {
+    gapTimer_.stop();
+    totalTimer_.stop();
+    reading_ = false;
+    if (!port_) return;
+    QSerialPort* port = port_;
+    port_ = nullptr;
+    port->disconnect(owner_);
+    port->close();
+    port->deleteLater();
+}
+
+// --- frame layer -------------------------------------------------------------------------
+
+int ExchangeMachine::secretFrom(bool received) const {
+    if (sendBuf_.size() < 6) return -1;
+    const uint32_t address = ReplyAddress(sendBuf_, 0);
+    if (!IsSecretBlock(address)) return -1;
+    if (sendBuf_.at(0) == 'W') return 6; // the data, in the frame and in its echo
+    if (sendBuf_.at(0) == 'R' && received) return replyOffset_ + 6;
+    return -1;
+}
+
+void ExchangeMachine::sendFrame(const QByteArray& frame, int expectLen, bool resend) {
+    if (!port_) return;
+    if (!resend) {
+        expectLen_ = expectLen;
+        retryCount_ = 0;
+        sendBuf_ = frame;
+        replyOffset_ = ls_.NoEcho ? 0 : int(frame.size());
+    }
+    rxBuf_.clear();
+    replyTotal_ = replyOffset_ + expectLen_;
+    port_->clear(QSerialPort::AllDirections);
+    if (ls_.LogOn) Log().AddLogBytes(sendBuf_, LogSent, secretFrom(false));
+    if (port_->write(sendBuf_) != sendBuf_.size()) {
+        onPortError(QSerialPort::WriteError);
+        return;
+    }
+    startRead();
+}
+
+// One read of the radio's rule: it completes when the bytes asked for are in, after a gap
+// of more than readMs between two bytes, or after readMs x (n + 1) in all.
+void ExchangeMachine::startRead() {
+    readWanted_ = replyTotal_ - int(rxBuf_.size());
+    readGot_ = 0;
+    reading_ = true;
+    gapTimer_.stop();
+    totalTimer_.start(ls_.Timeouts.readMs * (readWanted_ + 1));
+    if (port_ && port_->bytesAvailable() > 0) onReadyRead();
+}
+
+void ExchangeMachine::onReadyRead() {
+    if (!reading_ || !port_) return; // bytes outside a read wait for the next purge
+    const QByteArray chunk = port_->read(readWanted_ - readGot_);
+    if (chunk.isEmpty()) return;
+    rxBuf_ += chunk;
+    readGot_ += int(chunk.size());
+    if (readGot_ >= readWanted_)
+        finishRead();
+    else
+        gapTimer_.start(ls_.Timeouts.readMs);
+}
+
+void ExchangeMachine::finishRead() {
+    if (!reading_) return;
+    reading_ = false;
+    gapTimer_.stop();
+    totalTimer_.stop();
+    if (readGot_ == 0) {
+        noReply();
+        return;
+    }
+    if (ls_.LogOn) Log().AddLogBytes(rxBuf_, LogReceived, secretFrom(true));
+    if (rxBuf_.size() < replyTotal_) {
+        startRead(); // incomplete: read on
+        return;
+    }
+    handleReply();
+}
+
+void ExchangeMachine::onPortError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError &&
+        error != QSerialPort::ReadError)
+        return;
+    if (!running_ || ending_ || !port_) return;
+    // The device went away (cable pulled, adapter gone): nothing more can be sent.
+    commEnd(false);
+}
+
+// --- reply handler -----------------------------------------------------------------------
+
+void ExchangeMachine::handleReply() {
+    const QByteArray reply = rxBuf_;
+    if (CheckLinkReply(reply, replyOffset_)) {
+        commNextStep();
+        return;
+    }
+    rxBuf_.clear();
+    if (IsReplyAck(reply, replyOffset_)) {
+        commNextStep();
+        return;
+    }
+    if (const auto ident = GetRadioIdent(reply, replyOffset_)) {
+        if (checkRadioModel(*ident))
+            commNextStep();
+        else
+            commEnd(false);
+        return;
+    }
+    if (ls_.CommAddr >= 0 && CheckReadReply(reply, replyOffset_, uint32_t(ls_.CommAddr))) {
+        saveReadBlock(reply);
+        if (uint32_t(ls_.CommAddr) == PasswordBlockAddress)
+            askPassword(reply);
+        else
+            commNextStep();
+        return;
+    }
+    noReply();
+}
+
+void ExchangeMachine::noReply() {
+    if (retryCount_ < 2) {
+        resendFrame();
+        return;
+    }
+    switch (ls_.CommStep) {
+    case StepLink:
+    case StepIdentify:
+    case StepBlocks:
+    case StepWriteBlocks:
+        waiting_ = Waiting::Retry;
+        if (owner_->hasRetryReceiver())
+            emit owner_->retryRequired(Other(2003));
+        else
+            ProvideRetry(false);
+        return;
+    case StepEndOk:
+        // A write the radio did not confirm may not have been stored; a read has its data.
+        if (ls_.CommKind == KindWrite) {
+            commEnd(false);
+        } else {
+            endUnconfirmed_ = true;
+            commEnd(true);
+        }
+        return;
+    default:
+        closePort();
+        finish(false, {Other(99017)});
+        return;
+    }
+}
+
+bool ExchangeMachine::checkRadioModel(const RadioIdent& ident) {
+    ls_.RadioModel = ident.model;
+    ls_.RadioVersion = ident.version;
+    ProgramState& program = Program();
+    program.RadioBandCode = ident.bandCode;
+    program.RadioBandText = GetBandModeText(ident.bandCode);
+    program.NxdnEnabled = ident.nxdn;
+
+    bool ok = true;
+    if (ident.model != QLatin1StringView(OwnModel)) {
+        Report(Other(99107));
+        ok = false;
+    } else if (ident.version != QLatin1StringView(RadioFirmwareVersion)) {
+        Report(Other(99110));
+        ok = false;
+    }
+    if (ls_.CommKind == KindWrite && ident.bandCode != program.CodeplugBandCode) {
+        Report(Other(99111));
+        ok = false;
+    }
+    return ok;
+}
+
+void ExchangeMachine::saveReadBlock(const QByteArray& reply) {
+    const uint32_t address = ReplyAddress(reply, replyOffset_);
+    const QByteArray data = ReplyData(reply, replyOffset_);
+    PagedImage& image = address < CommDataContactBegin ? st_.CommData
+                        : address < CommDataHighBegin  ? st_.CommDataContact
+                                                       : st_.CommDataHigh;
+    for (int i = 0; i < data.size(); ++i) {
+        const uint32_t a = address + uint32_t(i);
+        if (image.contains(a)) image.setByte(a, uint8_t(data.at(i)));
+    }
+}
+
+void ExchangeMachine::askPassword(const QByteArray& reply) {
+    if (CheckRadioPassword(reply, replyOffset_, ls_.PassWordText)) {
+        commNextStep();
+        return;
+    }
+    passwordReply_ = reply;
+    waiting_ = Waiting::Password;
+    if (owner_->hasPasswordReceiver())
+        emit owner_->passwordRequired();
+    else
+        ProvidePassword({}, false);
+}
+
+void ExchangeMachine::ProvidePassword(const QString& text, bool ok) {
+    if (waiting_ != Waiting::Password) return;
+    waiting_ = Waiting::None;
+    ls_.PassWordOK = ok;
+    if (!ok) {
+        commEnd(false);
+        return;
+    }
+    ls_.PassWordText = CutNull(text);
+    if (CheckRadioPassword(passwordReply_, replyOffset_, ls_.PassWordText))
+        commNextStep();
+    else
+        commEnd(false);
+}
+
+void ExchangeMachine::ProvideRetry(bool retry) {
+    if (waiting_ != Waiting::Retry) return;
+    waiting_ = Waiting::None;
+    if (retry)
+        reLinkComm();
+    else
+        commEnd(false);
+}
+
+// --- step machine ------------------------------------------------------------------------
+
+void ExchangeMachine::SendLinkCmd() {
+    if (!running_ || !port_ || ending_) return;
+    ls_.CommStep = StepLink;
+    logLine(u"发送联机指令"_s);
+    sendFrame(MakeLinkFrame(), LinkReplyLength, false);
+}
+
+void ExchangeMachine::commNextStep() {
+    const int kind = ls_.CommKind;
+    const bool codeplug = kind == KindRead || kind == KindWrite || kind == KindRadioInfo;
+    switch (ls_.CommStep) {
+    case StepLink:
+        ls_.CommStep = StepIdentify;
+        if (kind == KindRead || kind == KindWrite) resetProgress();
+        sendFrame(MakeIdentFrame(), IdentReplyLength, false);
+        return;
+    case StepIdentify:
+        // Kinds 4, 5, 7, 8 and 9 start their own transfers here.
+        if (!codeplug) return;
+        ls_.CommStep = StepBlocks;
+        readNextBlock();
+        return;
+    case StepBlocks:
+        if (codeplug) readNextBlock();
+        return;
+    case StepWriteBlocks:
+        if (kind == KindWrite) writeNextBlock();
+        return;
+    case StepWriteRxContacts:
+        if (kind == KindWrite) writeNextBlockRxContact();
+        return;
+    case StepWriteNxdnRxContacts:
+        if (kind == KindWrite) writeNextBlockNxdnRx();
+        return;
+    case StepReadRxContacts:
+        readNextBlockRxContact();
+        return;
+    case StepReadNxdnRxContacts:
+        readNextBlockNxdnRx();
+        return;
+    case StepEndFailed:
+        commEnd(false, Other(99005));
+        return;
+    case StepEndOk:
+        commEnd(true);
+        return;
+    default:
+        return;
+    }
+}
+
+void ExchangeMachine::countLine() {
+    if (!IsCountedPhase(ls_, ls_.CommKind)) return;
+    if (const auto percent = ShowLineProgress(ls_)) emit owner_->progressChanged(*percent);
+}
+
+void ExchangeMachine::sendBlock(int64_t address, bool write, const PagedImage& image) {
+    ls_.CommAddr = address;
+    countLine();
+    const uint32_t a = uint32_t(address);
+    if (write)
+        sendFrame(MakeWriteFrame(a, image.bytesAt(a, BlockDataLength)), 1, false);
+    else
+        sendFrame(MakeReadFrame(a), BlockFrameLength, false);
+}
+
+void ExchangeMachine::readNextBlock() {
+    const int kind = ls_.CommKind;
+    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
+    ls_.CommAddr = next;
+    if (next >= 0) {
+        sendBlock(next, false, st_.CommData);
+        return;
+    }
+    if (StartMarkPhase(cp_, st_, ls_, kind)) {
+        if (IsCountedPhase(ls_, kind)) resetProgress();
+        if (kind == KindWrite && ls_.CurPhase == 1) {
+            if (!st_.CommDataReady) {
+                endComm(false);
+                return;
+            }
+            ls_.CommStep = StepWriteBlocks;
+        }
+        commNextStep();
+        return;
+    }
+    if (kind == KindRead && st_.CommObj[0] > 0) {
+        st_.CommDataContact.clear();
+        ls_.CommAddr = RxDatabaseHeader - 16;
+        ls_.CurPhase = 2;
+        MarkLinesRangeB(st_, RxDatabaseHeader, 8, 2);
+        CountPhaseLinesB(st_, ls_);
+        resetProgress();
+        ls_.CommStep = StepReadRxContacts;
+        commNextStep();
+        return;
+    }
+    if (kind == KindRead && st_.CommObj[2] > 0) {
+        startNxdnReadPhase();
+        return;
+    }
+    endComm(true);
+}
+
+// The NXDN received contacts: their bitmap in pass 2, the records in use in pass 1.
+void ExchangeMachine::startNxdnReadPhase() {
+    ResetLineMarks(st_, ls_);
+    ls_.CommAddr = NxdnRxBitmapStart - 16;
+    ls_.CurPhase = 2;
+    MarkLinesRange(st_, NxdnRxBitmapStart, NxdnRxBitmapReadBytes, 2);
+    ls_.CommStep = StepReadNxdnRxContacts;
+    CountPhaseLines(st_, ls_);
+    resetProgress();
+    commNextStep();
+}
+
+void ExchangeMachine::readNextBlockRxContact() {
+    const int64_t next = FindNextMarkedLineB(st_, ls_, ls_.CommAddr + 16);
+    ls_.CommAddr = next;
+    if (next >= 0) {
+        sendBlock(next, false, st_.CommDataContact);
+        return;
+    }
+    if (StartMarkPhaseB(st_, ls_, ls_.CommKind)) {
+        resetProgress();
+        ls_.CommAddr = RxDatabaseHeader;
+        commNextStep();
+        return;
+    }
+    if (st_.CommObj[2] <= 0) {
+        endComm(true);
+        return;
+    }
+    startNxdnReadPhase();
+}
+
+void ExchangeMachine::readNextBlockNxdnRx() {
+    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
+    ls_.CommAddr = next;
+    if (next >= 0) {
+        sendBlock(next, false, st_.CommDataHigh);
+        return;
+    }
+    if (StartMarkPhaseNxdn(st_, ls_, ls_.CommKind)) {
+        resetProgress();
+        ls_.CommAddr = NxdnRxBitmapStart - 16;
+        commNextStep();
+        return;
+    }
+    endComm(true);
+}
+
+void ExchangeMachine::writeNextBlock() {
+    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
+    ls_.CommAddr = next;
+    if (next >= 0) {
+        sendBlock(next, true, next >= CommDataHighBegin ? st_.CommDataHigh : st_.CommData);
+        return;
+    }
+    if (st_.CommObj[0] > 0) {
+        st_.CommDataContact.clear();
+        ls_.CommAddr = RxDatabaseHeader - 16;
+        emit owner_->activityChanged(Other(99020));
+        EncodeRxDatabase(cp_, st_);
+        emit owner_->activityChanged(Other(99104));
+        // Records without their header must never reach the radio.
+        if (!st_.CommDataReady) {
+            endComm(false);
+            return;
+        }
+        ls_.CurPhase = 1;
+        CountPhaseLinesB(st_, ls_);
+        resetProgress();
+        ls_.CommStep = StepWriteRxContacts;
+        commNextStep();
+        return;
+    }
+    if (st_.CommObj[2] > 0) {
+        startNxdnWritePhase();
+        return;
+    }
+    endComm(true);
+}
+
+void ExchangeMachine::startNxdnWritePhase() {
+    ResetLineMarks(st_, ls_);
+    ls_.CurPhase = 1;
+    ls_.CommAddr = NxdnRxBitmapStart - 16;
+    ArrangeContactLists(cp_, st_);
+    SetCommDataByNxdnRxContact(cp_, st_);
+    if (!st_.CommDataReady) {
+        endComm(false);
+        return;
+    }
+    CountPhaseLines(st_, ls_);
+    resetProgress();
+    ls_.CommStep = StepWriteNxdnRxContacts;
+    commNextStep();
+}
+
+void ExchangeMachine::writeNextBlockRxContact() {
+    const int64_t next = FindNextMarkedLineB(st_, ls_, ls_.CommAddr + 16);
+    ls_.CommAddr = next;
+    if (next >= 0) {
+        sendBlock(next, true, st_.CommDataContact);
+        return;
+    }
+    if (st_.CommObj[2] <= 0) {
+        endComm(true);
+        return;
+    }
+    startNxdnWritePhase();
+}
+
+void ExchangeMachine::writeNextBlockNxdnRx() {
+    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
+    ls_.CommAddr = next;
+    if (next >= 0) {
+        sendBlock(next, true, st_.CommDataHigh);
+        return;
+    }
+    endComm(true);
+}
+
+void ExchangeMachine::endComm(bool success) {
+    ls_.CommStep = success ? StepEndOk : StepEndFailed;
+    QTimer::singleShot(ls_.Timeouts.endDelayMs, owner_, [this, step = ls_.CommStep] {
+        if (running_ && port_ && ls_.CommStep == step) sendFrame(MakeEndFrame(), 1, false);
+    });
+}
+
+// --- the end -------------------------------------------------------------------------------
+
+void ExchangeMachine::commEnd(bool success, const QString& afterText) {
+    if (ending_) return;
+    ending_ = true;
+    closePort();
+    QStringList messages;
+    bool ok = success;
+    if (!success) {
+        messages << FailureText(ls_.CommKind);
+    } else if (ls_.CommKind == KindRead) {
+        ok = takeOverRead();
+        if (ls_.LogOn) Log().SaveLogFile();
+        if (ok) messages << Other(2004);
+    } else if (ls_.CommKind == KindWrite) {
+        if (ls_.LogOn) Log().SaveLogFile();
+        messages << Other(2005);
+    }
+    if (ok && endUnconfirmed_) messages << u"The radio did not confirm the end of the transfer."_s;
+    if (!afterText.isEmpty()) messages << afterText;
+    finish(ok, messages);
+}
+
+// Decodes everything that was read into a copy of the working codeplug and makes it the
+// working one only when every decoder succeeded; the band is taken over with it.
+bool ExchangeMachine::takeOverRead() {
+    const ProgramState before = Program();
+    st_.IsCommDecode = true;
+    bool ok = GetModel(st_);
+    if (ok) {
+        auto fresh = std::make_unique<Codeplug>(cp_);
+        if (st_.CommObj[0] > 0) DecodeRxDatabase(*fresh, st_);
+        if (st_.IsCommDecode) GetNxdnRxContactFromCommData(*fresh, st_);
+        if (st_.IsCommDecode && st_.CommObj[1] > 0) GetAllFromCommData(*fresh, st_);
+        ok = st_.IsCommDecode;
+        if (ok) cp_ = std::move(*fresh);
+    }
+    st_.IsCommDecode = false;
+    if (!ok) {
+        Program() = before;
+        return false;
+    }
+    Program().FileUntitled = true;
+    Program().CurrentFile = u"new.rdt"_s;
+    return true;
+}
+
+void ExchangeMachine::finish(bool ok, const QStringList& messages) {
+    leave();
+    for (const QString& text : messages)
+        if (!text.isEmpty()) Report(text);
+    emit owner_->finished(ok);
+}
+
+void ExchangeMachine::leave() {
+    if (!running_) return;
+    running_ = false;
+    --RunningExchanges;
+    waiting_ = Waiting::None;
+    ls_.CommStep = StepIdle;
+    ls_.CommKind = KindIdle;
+    ls_.PassWordText.clear();
+    st_.CommLog = nullptr;
+}
+
+// --- CodeplugExchange ----------------------------------------------------------------------
+
+CodeplugExchange::CodeplugExchange(Codeplug& working, QObject* parent)
+    : CodeplugExchange(working, Comm(), parent) {}
+
+CodeplugExchange::CodeplugExchange(Codeplug& working, CodecState& st, QObject* parent)
+    : QObject(parent), machine_(std::make_unique<ExchangeMachine>(this, working, st)) {}
+
+CodeplugExchange::~CodeplugExchange() = default;
+
+bool CodeplugExchange::Start(int kind, const QString& portName) {
+    return machine_->Start(kind, portName);
+}
+
+bool CodeplugExchange::Busy() {
+    return RunningExchanges > 0;
+}
+
+void CodeplugExchange::SendLinkCmd() {
+    machine_->SendLinkCmd();
+}
+
+void CodeplugExchange::ProvidePassword(const QString& text, bool ok) {
+    machine_->ProvidePassword(text, ok);
+}
+
+void CodeplugExchange::ProvideRetry(bool retry) {
+    machine_->ProvideRetry(retry);
+}
+
+bool CodeplugExchange::hasPasswordReceiver() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&CodeplugExchange::passwordRequired));
+}
+
+bool CodeplugExchange::hasRetryReceiver() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&CodeplugExchange::retryRequired));
+}
+
+} // namespace hrx

@@ -1,0 +1,74 @@
+#pragma once
+// One radio exchange of the main window: the codeplug read, the codeplug write and the
+// radio-information read, run as a step machine on the serial port's signals and timers.
+// Every accepted reply moves the machine one step and sends the next frame; nothing
+// blocks and no event loop is nested.
+//
+// Use: set Comm().CommObj (the transfer choice), then Start(kind, device); the progress
+// window's 100 ms timer (or, for the radio-information read, the command itself) calls
+// SendLinkCmd(). The exchange ends with finished(ok); its messages have gone through
+// Report() by then and the port is closed.
+
+#include "linkstate.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace hrx {
+
+struct Codeplug;
+struct CodecState;
+class ExchangeMachine;
+
+class CodeplugExchange : public QObject {
+    Q_OBJECT
+public:
+    // `working` is the codeplug a write sends and a successful read replaces.
+    explicit CodeplugExchange(Codeplug& working, QObject* parent = nullptr);
+    CodeplugExchange(Codeplug& working, CodecState& st, QObject* parent = nullptr);
+    ~CodeplugExchange() override;
+
+    // Opens `portName` (any existing device path) for exchange `kind` (1 read, 2 write,
+    // 3 radio information), clears the memory image and sets the first marks. Sends
+    // nothing. False, with the reason reported, when the port cannot be opened, the kind is
+    // not one of these, or another exchange runs.
+    bool Start(int kind, const QString& portName);
+
+    // True while any exchange runs (from a successful Start to finished).
+    static bool Busy();
+
+public slots:
+    // Sends the link command: the first frame of the exchange started.
+    void SendLinkCmd();
+    // The answer to passwordRequired(): the text entered and whether OK was pressed.
+    void ProvidePassword(const QString& text, bool ok);
+    // The answer to retryRequired(): true = Retry (start again at the link), false = Cancel.
+    void ProvideRetry(bool retry);
+
+signals:
+    void progressChanged(int percent);
+    // The activity label of the progress window (ReadDataToWrite / OrderDataToWrite texts).
+    void activityChanged(const QString& text);
+    // The radio holds a password that differs from the one entered: ask for it (text key
+    // 3100/3101 of "OTHER"), then call ProvidePassword. Without a receiver the prompt counts
+    // as cancelled.
+    void passwordRequired();
+    // The radio does not answer: ask Retry/Cancel with this text (key 2003 of "OTHER"), then
+    // call ProvideRetry. Without a receiver it counts as Cancel.
+    void retryRequired(const QString& text);
+    // The exchange ended; the port is closed. For a successful read the working codeplug
+    // holds the radio's data (the shell then copies it into the file image and reloads);
+    // for a successful radio-information read the block at 0x4F80000 is in
+    // CodecState::CommData.
+    void finished(bool ok);
+
+private:
+    friend class ExchangeMachine;
+    bool hasPasswordReceiver() const;
+    bool hasRetryReceiver() const;
+    std::unique_ptr<ExchangeMachine> machine_;
+};
+
+} // namespace hrx

@@ -1,0 +1,22 @@
+#pragma once
+// Opening the radio's serial port: any existing device path (a serial device, a
+// /dev/serial/by-id link, a pseudo-terminal), exclusive, 921600 baud, 8 data bits, no
+// parity, one stop bit, no flow control.
+
+#include <QSerialPort>
+#include <QString>
+
+namespace hrx {
+
+inline constexpr qint32 LinkBaudRate = 921600;
+
+// "Open Comport Failed." (text 2002 of "OTHER"), the device and the system's reason; for a
+// permission error also what the user must do: join the device file's group, log in again.
+QString OpenFailureText(const QString& device, QSerialPort::SerialPortError error,
+                        const QString& reason);
+
+// Opens and sets up `port` on `device`. On failure the port is closed again and `failure`
+// holds the text to show.
+bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure);
+
+} // namespace hrx

@@ -1,0 +1,10 @@
+#include "linkstate.h"
+
+namespace hrx {
+
+LinkState& Link() {
+    static LinkState state;
+    return state;
+}
+
+} // namespace hrx

@@ -1,0 +1,82 @@
+#pragma once
+// The program-wide state of the radio link: which exchange runs and where it stands, the
+// transfer cursor and progress, the password of the running exchange, the log switch and
+// what the radio said about itself. The shell and the windows read it; the exchange owns it.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace hrx {
+
+// CommKind: the exchange that runs. Kinds 4 to 9 belong to the device tools and are
+// driven through the same steps later.
+enum CommKindValue : int {
+    KindIdle = 0,
+    KindRead = 1,       // codeplug read
+    KindWrite = 2,      // codeplug write
+    KindRadioInfo = 3,  // radio-information read
+    KindRecordList = 4, // voice-record list
+    KindRecordData = 5, // voice-record download
+    KindPictureRead = 7,
+    KindPictureWrite = 8,
+    KindSatelliteWrite = 9,
+};
+
+// CommStep: the frame the exchange waits an answer for.
+enum CommStepValue : int16_t {
+    StepIdle = 0,
+    StepLink = 1,
+    StepIdentify = 2,
+    StepBlocks = 3, // the read passes (and the transfers of kinds 5, 7, 8, 9)
+    StepWriteBlocks = 4,
+    StepWriteRxContacts = 5, // the digital received-contact database
+    StepWriteNxdnRxContacts = 6,
+    StepRecordList = 21,
+    StepReadRxContacts = 31,
+    StepReadNxdnRxContacts = 32,
+    StepEndFailed = 68, // END after a write that could not be prepared
+    StepEndOk = 69,
+};
+
+// Time-outs of the link. The radio's rule: a read of n bytes completes when n bytes are in,
+// after a gap of more than readMs between two bytes, or after readMs x (n + 1) in all.
+// Tests shorten them.
+struct LinkTimeouts {
+    int readMs = 300;
+    int endDelayMs = 1; // pause before the END frame
+};
+
+struct LinkState {
+    int CommKind = KindIdle;
+    int16_t CommStep = StepIdle;
+    // Address of the current 16-byte block; -16 before the first block.
+    int64_t CommAddr = -16;
+
+    // The pass being transferred (3, 2, 1) and the progress count of a counted pass.
+    int CurPhase = 3;
+    int64_t LinesTotal = 0;
+    int64_t LinesDone = 0;
+    int CommPercent = 0;
+
+    // The password entered for the running exchange. It is dropped when the exchange ends.
+    QString PassWordText;
+    bool PassWordOK = false;
+
+    bool LogOn = false; // communication log switch (about window)
+    bool NoEcho = true; // false: the interface echoes every frame before the reply
+
+    // The device the codeplug exchanges use ("mysetup.ini" key "comPort").
+    QString ComPort;
+
+    // The identify reply of the last exchange (band code, band text and NXDN go to Program()).
+    QString RadioModel;
+    QString RadioVersion;
+
+    LinkTimeouts Timeouts;
+};
+
+// The program's instance.
+LinkState& Link();
+
+} // namespace hrx

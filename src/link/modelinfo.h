@@ -1,0 +1,21 @@
+#pragma once
+// What the model information window shows: which radio model, band and data version the
+// current codeplug is for. Read-only.
+
+#include <QString>
+
+#include <array>
+
+namespace hrx {
+
+struct ModelInfoView {
+    QString windowTitle;
+    std::array<QString, 3> labels; // model, band, version
+    std::array<QString, 3> values;
+    QString closeText;
+};
+
+// From Program(): RadioModel, CodeplugBandCode and RadioVersion.
+ModelInfoView MakeModelInfoView();
+
+} // namespace hrx

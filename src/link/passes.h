@@ -1,0 +1,60 @@
+#pragma once
+// Transfer marks and passes. A read moves the radio's memory in three passes over the line
+// maps: pass 3 a few fixed lines (the password line and the contact bitmaps), pass 2 the
+// setting areas, bitmaps and index tables, pass 1 exactly the records those mark as used.
+// A write reads the password line in pass 3 and in pass 1 sends what the encoders marked.
+// The contact databases have passes of their own. The maps themselves (LineMapA/B) and the
+// encoders' MarkChanged live in the codec state.
+
+#include "linkstate.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace hrx {
+
+struct Codeplug;
+struct CodecState;
+
+// One fixed range of pass 2 of a codeplug read.
+struct MarkRange {
+    uint32_t address;
+    uint32_t bytes;
+};
+std::span<const MarkRange> ReadMapRanges();
+
+// Zeroes both maps, marks the first lines of `kind`, pass 3, CommAddr -16.
+void ClearLineMarks(CodecState& st, LinkState& ls, int kind);
+// The same without the first lines.
+void ResetLineMarks(CodecState& st, LinkState& ls);
+void MarkFirstLines(CodecState& st, int kind);
+void MarkLinesRange(CodecState& st, uint32_t address, uint32_t count, uint8_t mark);
+void MarkLinesRangeB(CodecState& st, uint32_t address, uint32_t count, uint8_t mark);
+
+// Pass 2 of `kind`; the records in use for pass 1 of a codeplug read; the database records
+// (choice 0); the NXDN received contacts (choice 2).
+void MarkReadMapLines(CodecState& st, int kind);
+void MarkValidRecordLines(CodecState& st);
+void MarkRxContactLines(CodecState& st);
+void MarkNxdnRxContactLines(CodecState& st);
+
+// The address of the first line from `address` / 16 on whose mark is the current pass, or
+// -16 when none is left.
+int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t address);
+int64_t FindNextMarkedLineB(const CodecState& st, const LinkState& ls, int64_t address);
+
+// Moves to the next lower pass and marks its lines; false when there is none. A write
+// entering pass 1 runs every encoder (SetAllCommData) on `cp`.
+bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, int kind);
+bool StartMarkPhaseB(CodecState& st, LinkState& ls, int kind);
+bool StartMarkPhaseNxdn(CodecState& st, LinkState& ls, int kind);
+
+// Pass 1 of a read or a write, and pass 2 of a read, show progress.
+bool IsCountedPhase(const LinkState& ls, int kind);
+void CountPhaseLines(const CodecState& st, LinkState& ls);
+void CountPhaseLinesB(const CodecState& st, LinkState& ls);
+// Counts one line; the new percentage when it changed (nearest whole, a half to even).
+std::optional<int> ShowLineProgress(LinkState& ls);
+
+} // namespace hrx

@@ -1,0 +1,34 @@
+#include "passwordprompt.h"
+
+#include "core/records/fixedtext.h"
+#include "core/services/language.h"
+
+namespace hrx {
+
+QString PasswordPrompt::title() const {
+    return GetLanguageText("OTHER", 3100);
+}
+
+QString PasswordPrompt::prompt() const {
+    return GetLanguageText("OTHER", 3101);
+}
+
+QString PasswordPrompt::okText() const {
+    return GetLanguageText("OTHER", 90000);
+}
+
+QString PasswordPrompt::cancelText() const {
+    return GetLanguageText("OTHER", 90001);
+}
+
+void PasswordPrompt::accept(const QString& typed) {
+    entry_ = CutNull(typed);
+    confirmed_ = true;
+}
+
+void PasswordPrompt::cancel() {
+    entry_.clear();
+    confirmed_ = false;
+}
+
+} // namespace hrx

@@ -1,0 +1,85 @@
+#include "portchoice.h"
+
+#include "core/services/language.h"
+#include "linkstate.h"
+
+namespace hrx {
+
+PortChoice::PortChoice() {
+    fill();
+}
+
+void PortChoice::fill() {
+    ports_ = EnumComPorts();
+    selected_ = -1;
+    path_.clear();
+    const QString& port = Link().ComPort;
+    for (int row = 0; row < int(ports_.size()); ++row) {
+        if (ports_[row].matches(port)) {
+            selectRow(row);
+            return;
+        }
+    }
+    // A configured port that is not listed (a pty) still stands in the path field.
+    path_ = port;
+}
+
+QString PortChoice::title() const {
+    return GetLanguageText("OTHER", 1401);
+}
+
+QString PortChoice::prompt() const {
+    return GetLanguageText("OTHER", 1402);
+}
+
+QString PortChoice::okText() const {
+    return GetLanguageText("OTHER", 90000);
+}
+
+QString PortChoice::cancelText() const {
+    return GetLanguageText("OTHER", 90001);
+}
+
+QStringList PortChoice::lines() const {
+    QStringList lines;
+    for (const SerialPortEntry& entry : ports_)
+        lines << entry.displayText();
+    return lines;
+}
+
+void PortChoice::selectRow(int row) {
+    if (row < 0 || row >= int(ports_.size())) {
+        selected_ = -1;
+        return;
+    }
+    selected_ = row;
+    path_ = ports_[row].name();
+}
+
+void PortChoice::setPath(const QString& path) {
+    path_ = path.trimmed();
+    selected_ = -1;
+    for (int row = 0; row < int(ports_.size()); ++row) {
+        if (ports_[row].matches(path_)) {
+            selected_ = row;
+            return;
+        }
+    }
+}
+
+bool PortChoice::refresh() {
+    if (EnumComPorts().size() == ports_.size()) return false;
+    fill();
+    return true;
+}
+
+bool PortChoice::accept() {
+    QString port = path_;
+    if (selected_ >= 0) port = ports_[selected_].name();
+    if (!ComPortExists(port)) return false;
+    Link().ComPort = port;
+    WriteComPortSetting(port);
+    return true;
+}
+
+} // namespace hrx

@@ -1,0 +1,51 @@
+#pragma once
+// The port dialog's state: the listed ports, the selected line, and the device path field
+// in which a port that is not listed (a pty, a by-id link) can be typed.
+
+#include "portlist.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace hrx {
+
+class PortChoice {
+public:
+    // Lists the ports and selects the configured one (Link().ComPort).
+    PortChoice();
+
+    QString title() const;
+    QString prompt() const;
+    QString okText() const;
+    QString cancelText() const;
+
+    QStringList lines() const;
+    const std::vector<SerialPortEntry>& ports() const { return ports_; }
+
+    int selectedRow() const { return selected_; }
+    // Selecting a line puts its port's name in the path field; -1 selects none.
+    void selectRow(int row);
+    const QString& path() const { return path_; }
+    // Typing selects the line of the typed port, or none.
+    void setPath(const QString& path);
+
+    // The dialog's timer: lists the ports again; when their number changed the list is
+    // filled anew with the configured port selected again. True when the list changed.
+    bool refresh();
+
+    // OK: an existing port in the path field becomes the configured port and is written to
+    // "mysetup.ini". An empty field or a port that does not exist changes nothing. True when
+    // the port was taken.
+    bool accept();
+
+private:
+    void fill();
+
+    std::vector<SerialPortEntry> ports_;
+    int selected_ = -1;
+    QString path_;
+};
+
+} // namespace hrx

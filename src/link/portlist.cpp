@@ -1,0 +1,126 @@
+#include "portlist.h"
+
+#include "core/services/inifile.h"
+#include "core/services/paths.h"
+#include "linkstate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSerialPortInfo>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+const QString& SetupFileName() {
+    static const QString name = u"language/mysetup.ini"_s;
+    return name;
+}
+
+PortEnumerator& Enumerator() {
+    static PortEnumerator enumerator = SystemSerialPorts;
+    return enumerator;
+}
+
+} // namespace
+
+QString SerialPortEntry::displayText() const {
+    QString text = device;
+    if (!description.isEmpty()) text += u"  "_s + description;
+    if (!byIdPath.isEmpty()) text += u"  ["_s + QFileInfo(byIdPath).fileName() + u']';
+    return text;
+}
+
+bool SerialPortEntry::matches(const QString& port) const {
+    if (port.isEmpty()) return false;
+    return port == device || (!byIdPath.isEmpty() && port == byIdPath) ||
+           port == QFileInfo(device).fileName();
+}
+
+std::vector<SerialPortEntry> SystemSerialPorts() {
+    // by-id links, keyed by the device each one points at.
+    QHash<QString, QString> byId;
+    const QDir byIdDir(u"/dev/serial/by-id"_s);
+    for (const QFileInfo& link : byIdDir.entryInfoList(QDir::System | QDir::Files, QDir::Name))
+        byId.insert(link.canonicalFilePath(), link.absoluteFilePath());
+
+    std::vector<SerialPortEntry> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        SerialPortEntry entry;
+        entry.device = info.systemLocation();
+        entry.byIdPath = byId.value(QFileInfo(entry.device).canonicalFilePath());
+        entry.description = info.description();
+        if (entry.description.isEmpty()) entry.description = info.manufacturer();
+        ports.push_back(entry);
+    }
+    return ports;
+}
+
+PortEnumerator SetPortEnumerator(PortEnumerator enumerator) {
+    PortEnumerator previous = std::move(Enumerator());
+    Enumerator() = enumerator ? std::move(enumerator) : PortEnumerator(SystemSerialPorts);
+    return previous;
+}
+
+std::vector<SerialPortEntry> EnumComPorts() {
+    std::vector<SerialPortEntry> ports = Enumerator()();
+    if (ports.size() > std::size_t(ComPortTableSize)) ports.resize(ComPortTableSize);
+    return ports;
+}
+
+bool IsSerialDevicePath(const QString& path) {
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) return false;
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+bool ComPortExists(const QString& port) {
+    if (port.isEmpty()) return false;
+    for (const SerialPortEntry& entry : EnumComPorts())
+        if (entry.matches(port)) return true;
+    return IsSerialDevicePath(port);
+}
+
+QString GetFirstComPort() {
+    const std::vector<SerialPortEntry> ports = EnumComPorts();
+    return ports.empty() ? QString() : ports.front().name();
+}
+
+QStringList ComboPortNames() {
+    QStringList names;
+    for (const SerialPortEntry& entry : EnumComPorts()) {
+        if (names.size() == ComboPortLimit) break;
+        names << entry.name();
+    }
+    return names;
+}
+
+QString ReadComPortSetting() {
+    return IniFile::readValue(ProgramFile(SetupFileName()), u"language", u"comPort");
+}
+
+bool WriteComPortSetting(const QString& port) {
+    // Start from the file in use, so that a first write into the per-user folder keeps the
+    // shipped file's other keys.
+    std::optional<IniFile> ini = IniFile::load(ProgramFile(SetupFileName()));
+    if (!ini || !ini->setValue(u"language", u"comPort", port)) return false;
+    return ini->save(QDir(UserDir()).filePath(SetupFileName()));
+}
+
+void CheckComPortAtStartup() {
+    QString port = ReadComPortSetting();
+    if (!ComPortExists(port)) {
+        port = GetFirstComPort();
+        if (!port.isEmpty()) WriteComPortSetting(port);
+    }
+    Link().ComPort = port;
+}
+
+} // namespace hrx

@@ -1,0 +1,63 @@
+#pragma once
+// The serial ports the radio can be reached on, and the configured port of the codeplug
+// exchanges (Link().ComPort, key "comPort" of section "language" of "mysetup.ini").
+//
+// Ports are named by device path. The system's listing gives the devices; a port with a
+// stable /dev/serial/by-id link is named by that link, so that the choice survives the
+// adapter being plugged in elsewhere. Any other existing character device (a pty, a link
+// typed by hand) is accepted as a port too.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace hrx {
+
+struct SerialPortEntry {
+    QString device;      // the system's device path ("/dev/ttyUSB0")
+    QString byIdPath;    // its /dev/serial/by-id link, empty when it has none
+    QString description; // the driver's or maker's description, may be empty
+
+    // The name the program stores and opens: the by-id link when there is one.
+    QString name() const { return byIdPath.isEmpty() ? device : byIdPath; }
+    // The line shown in port lists.
+    QString displayText() const;
+    // True when `port` names this device by any of its names (path, link or bare name).
+    bool matches(const QString& port) const;
+};
+
+// Ports kept by one listing: the port dialog shows them all, the port combo boxes of the
+// tool windows the first ComboPortLimit.
+inline constexpr int ComPortTableSize = 65;
+inline constexpr int ComboPortLimit = 16;
+
+// The present ports in the system's order, at most ComPortTableSize.
+std::vector<SerialPortEntry> EnumComPorts();
+
+// What EnumComPorts asks; tests install a fake listing. Returns the previous one.
+using PortEnumerator = std::function<std::vector<SerialPortEntry>()>;
+PortEnumerator SetPortEnumerator(PortEnumerator enumerator);
+// The system's listing (QSerialPortInfo, with the by-id links of /dev/serial/by-id).
+std::vector<SerialPortEntry> SystemSerialPorts();
+
+// True when the path names an existing character device (links followed).
+bool IsSerialDevicePath(const QString& path);
+// True when the port is listed or names an existing device.
+bool ComPortExists(const QString& port);
+// The first listed port's name; empty when none is listed.
+QString GetFirstComPort();
+// The names of the first ComboPortLimit listed ports, for the tool windows' combo boxes.
+QStringList ComboPortNames();
+
+// The "comPort" key of "mysetup.ini"; empty when absent.
+QString ReadComPortSetting();
+// Writes the key into the per-user "mysetup.ini" (keeping the file's other keys).
+bool WriteComPortSetting(const QString& port);
+// Start-up: reads the configured port; when it no longer exists takes the first listed
+// port and writes that back. With no port listed at all the stored choice stays in the
+// file (the adapter may just be unplugged) and Link().ComPort is empty.
+void CheckComPortAtStartup();
+
+} // namespace hrx

@@ -1,0 +1,38 @@
+#include "progressstate.h"
+
+#include "core/services/language.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+ProgressState::ProgressState(int commKind) : label_(GetLanguageText("OTHER", 99104)) {
+    if (commKind == 1)
+        caption_ = GetLanguageText("OTHER", 99100);
+    else if (commKind == 2)
+        caption_ = GetLanguageText("OTHER", 99101);
+    else
+        caption_ = u"read data from radio"_s;
+}
+
+QString ProgressState::percentText() const {
+    return QString::number(value_) + u'%';
+}
+
+void ProgressState::SetProgressValue(int percent) {
+    value_ = std::clamp(percent, 0, 100);
+}
+
+void ProgressState::ReadDataToWrite(bool done) {
+    label_ = done ? GetLanguageText("OTHER", 99104) : GetLanguageText("OTHER", 99020);
+    SetProgressValue(0);
+}
+
+void ProgressState::OrderDataToWrite(bool done) {
+    label_ = done ? GetLanguageText("OTHER", 99104) : GetLanguageText("OTHER", 99021);
+    SetProgressValue(0);
+}
+
+} // namespace hrx

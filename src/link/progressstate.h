@@ -1,0 +1,34 @@
+#pragma once
+// What the progress window of a read, write or update shows: a caption naming the exchange,
+// an activity text, the bar's value and the percentage text.
+
+#include <QString>
+
+namespace hrx {
+
+class ProgressState {
+public:
+    // The caption follows the exchange kind (1 read, 2 write); any other kind (an update)
+    // keeps the window's own caption.
+    explicit ProgressState(int commKind);
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption) { caption_ = caption; }
+    const QString& label() const { return label_; }
+    void setLabel(const QString& label) { label_ = label; }
+    int value() const { return value_; }
+    QString percentText() const;
+
+    void SetProgressValue(int percent);
+    // The received-contact database encoder's preparation texts; `done` shows the plain
+    // activity text again. Both start the bar from 0.
+    void ReadDataToWrite(bool done);
+    void OrderDataToWrite(bool done);
+
+private:
+    QString caption_;
+    QString label_;
+    int value_ = 0;
+};
+
+} // namespace hrx

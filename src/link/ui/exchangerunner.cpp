@@ -1,0 +1,89 @@
+#include "exchangerunner.h"
+
+#include "exchangeprogresswindow.h"
+#include "passworddialog.h"
+#include "radioinfowindow.h"
+
+#include "link/exchange.h"
+#include "link/linkstate.h"
+#include "link/radioinfodecode.h"
+
+#include "codec/codecstate.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace hrx {
+
+namespace {
+
+// The Retry/Cancel question of a radio that does not answer.
+void AskRetry(QWidget* parent, CodeplugExchange* exchange, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
+                                QMessageBox::Retry | QMessageBox::Cancel, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    QPointer<CodeplugExchange> target(exchange);
+    QObject::connect(box, &QMessageBox::finished, box, [box, target](int) {
+        const bool retry = box->clickedButton() == box->button(QMessageBox::Retry);
+        if (target) target->ProvideRetry(retry);
+    });
+    box->open();
+}
+
+} // namespace
+
+bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind,
+                         std::function<void(bool ok)> done) {
+    if (CodeplugExchange::Busy()) return false;
+    auto* exchange = new CodeplugExchange(working, parent);
+    if (!exchange->Start(kind, Link().ComPort)) {
+        delete exchange;
+        return false;
+    }
+
+    // Read and write show the progress window; the radio-information read runs without it.
+    ExchangeProgressWindow* progress = nullptr;
+    if (kind == KindRead || kind == KindWrite) {
+        progress = new ExchangeProgressWindow(kind, parent);
+        progress->setAttribute(Qt::WA_DeleteOnClose);
+        progress->setWindowModality(Qt::WindowModal);
+        QObject::connect(progress, &ExchangeProgressWindow::startRequested, exchange,
+                         &CodeplugExchange::SendLinkCmd);
+        QObject::connect(exchange, &CodeplugExchange::progressChanged, progress,
+                         &ExchangeProgressWindow::SetProgressValue);
+        QObject::connect(exchange, &CodeplugExchange::activityChanged, progress,
+                         &ExchangeProgressWindow::setActivity);
+    }
+    // Questions open over the progress window when there is one.
+    QPointer<QWidget> asker = progress ? static_cast<QWidget*>(progress) : parent;
+    QPointer<CodeplugExchange> target(exchange);
+
+    QObject::connect(exchange, &CodeplugExchange::passwordRequired, exchange, [asker, target] {
+        OpenPasswordPrompt(asker, [target](const QString& text, bool ok) {
+            if (target) target->ProvidePassword(text, ok);
+        });
+    });
+    QObject::connect(exchange, &CodeplugExchange::retryRequired, exchange,
+                     [asker, target](const QString& text) { AskRetry(asker, target, text); });
+    QPointer<ExchangeProgressWindow> window(progress);
+    QPointer<QWidget> owner(parent);
+    QObject::connect(exchange, &CodeplugExchange::finished, exchange,
+                     [exchange, window, owner, kind, done = std::move(done)](bool ok) {
+                         if (window) window->finish();
+                         exchange->deleteLater();
+                         if (ok && kind == KindRadioInfo) {
+                             GetRadioInfoFromCommData(Comm().CommData, RadioInfo());
+                             OpenRadioInfoWindow(owner);
+                         }
+                         if (done) done(ok);
+                     });
+
+    if (progress)
+        progress->open();
+    else
+        exchange->SendLinkCmd();
+    return true;
+}
+
+} // namespace hrx

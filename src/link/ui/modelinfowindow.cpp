@@ -1,0 +1,57 @@
+#include "modelinfowindow.h"
+
+#include "windowhooks.h"
+
+#include "link/modelinfo.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+ModelInfoWindow::ModelInfoWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Frm_Normal"));
+    ApplyLinkWindowHook(this, QStringLiteral("Frm_Normal"));
+    const ModelInfoView v = MakeModelInfoView();
+    setWindowTitle(v.windowTitle);
+
+    auto* form = new QFormLayout;
+    for (int i = 0; i < 3; ++i) {
+        // Band texts come with CR LF between their lines.
+        boxes_[i] = new QPlainTextEdit(QString(v.values[i]).replace(u"\r\n"_s, u"\n"_s), this);
+        boxes_[i]->setObjectName(QStringLiteral("TextBox1_%1").arg(i));
+        boxes_[i]->setReadOnly(true);
+        // The band text may run over several lines; model and version take one.
+        const int lines = i == 1 ? 3 : 1;
+        boxes_[i]->setFixedHeight(boxes_[i]->fontMetrics().lineSpacing() * lines + 12);
+        boxes_[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
+        form->addRow(v.labels[i], boxes_[i]);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(v.closeText, QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("CommandClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+QString ModelInfoWindow::boxText(int i) const {
+    return boxes_.at(i)->toPlainText();
+}
+
+void OpenModelInfoWindow(QWidget* parent) {
+    auto* window = new ModelInfoWindow(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->open();
+}
+
+} // namespace hrx

@@ -1,0 +1,55 @@
+#include "transferchoicedialog.h"
+
+#include "windowhooks.h"
+
+#include "codec/codecstate.h"
+#include "core/records/programstate.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hrx {
+
+TransferChoiceDialog::TransferChoiceDialog(CodecState& st, QWidget* parent)
+    : QDialog(parent), st_(st),
+      choice_(st.CommObj, Program().NxdnEnabled, Program().IsDefaultEdition) {
+    setObjectName(QStringLiteral("Frm_Comm_Obj"));
+    ApplyLinkWindowHook(this, QStringLiteral("Frm_Comm_Obj"));
+    setWindowTitle(choice_.title());
+
+    auto* layout = new QVBoxLayout(this);
+    for (int i = 0; i < 3; ++i) {
+        boxes_[i] = new QCheckBox(choice_.caption(i), this);
+        boxes_[i]->setChecked(choice_.checked(i));
+        boxes_[i]->setVisible(choice_.visible(i));
+        layout->addWidget(boxes_[i]);
+    }
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(choice_.okText(), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TransferChoiceDialog::accept);
+    layout->addWidget(buttons);
+}
+
+void TransferChoiceDialog::accept() {
+    for (int i = 0; i < 3; ++i)
+        choice_.setChecked(i, boxes_[i]->isChecked());
+    choice_.accept(st_.CommObj);
+    QDialog::accept();
+}
+
+void OpenTransferChoice(QWidget* parent, std::function<void(bool chosen)> done) {
+    auto* dialog = new TransferChoiceDialog(Comm(), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    QObject::connect(dialog, &QDialog::finished, dialog, [done = std::move(done)](int) {
+        const bool chosen = CheckTransferChosen(Comm().CommObj);
+        if (done) done(chosen);
+    });
+    dialog->open();
+}
+
+} // namespace hrx

@@ -1,0 +1,493 @@
+// The read, write and radio-information exchanges against the simulated radio over a
+// pseudo-terminal: the real port, frames, passes, checks, resends and endings.
+
+#include "linktestenv.h"
+#include "simradio.h"
+
+#include "link/exchange.h"
+#include "link/frames.h"
+#include "link/linkport.h"
+
+#include "codec/codecstate.h"
+#include "codec/dispatch.h"
+#include "codec/nxdncontactcodec.h"
+#include "core/records/codeplug.h"
+#include "core/records/defaults.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using namespace hrx;
+using namespace hrx::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Action = SimRadio::Action;
+
+// A codeplug with a few records in the lists the passes reach through bitmaps and indexes.
+void Populate(Codeplug& cp) {
+    InitCodeplugDefaults(cp);
+    for (int i = 0; i < 6; ++i) {
+        const int p = i < 3 ? i : 200 + i; // both ends of a page of channels
+        ChannelData& c = cp.ChannelData[p];
+        c.Valid = 1;
+        c.RX_Fre = 430.0125 + 0.025 * i;
+        c.Name.set(u"Link %1"_s.arg(i));
+    }
+    for (int i = 0; i < 3; ++i) {
+        SelfCodeData& id = cp.SelfCodeData[i];
+        id.Valid = 1;
+        id.Code = 1000 + i;
+        id.Name.set(u"ID %1"_s.arg(i));
+    }
+    zones& z = cp.zones[1];
+    z.Valid = 1;
+    z.ZoneName.set(u"Zone B"_s);
+    z.CH_Count = 2;
+    z.CH_Index[0] = 0;
+    z.CH_Index[1] = 203;
+    for (int i = 0; i < 4; ++i) {
+        Contacts& c = cp.Contacts[i];
+        c.Valid = 1;
+        c.Code = 2000 + i;
+        c.Call_Type = int16_t(i % 2);
+        c.Name.set(u"Contact %1"_s.arg(i));
+    }
+    for (int i = 0; i < 2; ++i) {
+        PrivateContacts& c = cp.PrivateContacts[i];
+        c.Valid = 1;
+        c.Code = 300 + i;
+        c.name.set(u"NX %1"_s.arg(i));
+    }
+    for (int i = 0; i < 3; ++i) {
+        PrivateContacts& c = cp.PrivateRxContacts[i];
+        c.Valid = 1;
+        c.Code = 500 + i;
+        c.name.set(u"NXR %1"_s.arg(i));
+    }
+    SMSData& m = cp.SMSData[2];
+    m.Valid = 1;
+    m.Context.set(u"Hello radio"_s);
+    Fmdata& fm = cp.Fmdata[4];
+    fm.Valid = 1;
+    fm.RxFre = 99.5;
+    fm.Name.set(u"FM 4"_s);
+}
+
+// One populated codeplug, its encoded image and what the decoders make of that image, for
+// the whole suite (a codeplug is ~110 MB).
+struct Fixture {
+    std::unique_ptr<Codeplug> source = std::make_unique<Codeplug>();
+    std::unique_ptr<Codeplug> decoded = std::make_unique<Codeplug>();
+    std::unique_ptr<Codeplug> defaults = std::make_unique<Codeplug>();
+    CodecState encoded;
+    bool ok = false;
+
+    Fixture() {
+        Populate(*source);
+        InitCodeplugDefaults(*defaults);
+        encoded.CommObj = {0, 1, 0};
+        ok = SetAllCommData(*source, encoded);
+        *decoded = *defaults;
+        encoded.IsCommDecode = true;
+        ok = ok && DecodeCodeplug(*decoded, encoded);
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+class LinkExchangeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Shared().ok) << env.reports.join(u"|"_s).toStdString();
+        ASSERT_TRUE(radio.isOpen());
+        st.CommObj = {0, 1, 0};
+    }
+
+    static int Count(const std::vector<QByteArray>& frames, const QByteArray& frame) {
+        return int(std::count(frames.begin(), frames.end(), frame));
+    }
+
+    LinkEnv env;
+    SimRadio radio;
+    CodecState st;
+};
+
+TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
+    radio.loadMarkedLines(Shared().encoded);
+    Link().LogOn = true;
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, st);
+    std::vector<int> progress;
+    QObject::connect(&ex, &CodeplugExchange::progressChanged,
+                     [&](int p) { progress.push_back(p); });
+    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    EXPECT_TRUE(CodeplugExchange::Busy());
+    ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
+
+    EXPECT_TRUE(*working == *Shared().decoded);
+    EXPECT_EQ(working->ChannelData[205].Name.text(), u"Link 5"_s);
+    EXPECT_EQ(working->Contacts[3].Code, 2003);
+    EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
+    EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s);
+    EXPECT_FALSE(CodeplugExchange::Busy());
+    EXPECT_EQ(Link().CommKind, KindIdle);
+
+    // The frames: link, identify, the password block first, END last.
+    ASSERT_GE(radio.frames.size(), 4u);
+    EXPECT_EQ(radio.frames[0], "PROGRAM");
+    EXPECT_EQ(radio.frames[1], QByteArray(1, '\x02'));
+    // Pass 3 first: the contact bitmaps and the password block, before any other line.
+    const auto password =
+        std::find(radio.readAddresses.begin(), radio.readAddresses.end(), PasswordBlockAddress);
+    ASSERT_NE(password, radio.readAddresses.end());
+    for (auto it = radio.readAddresses.begin(); it != password; ++it)
+        EXPECT_TRUE((*it >= 0x3980000 && *it < 0x3980000 + 1250) ||
+                    (*it >= 0x18080000 && *it < 0x18080000 + 125))
+            << std::hex << *it;
+    EXPECT_EQ(radio.frames.back(), "END");
+    EXPECT_TRUE(radio.written.empty());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 100);
+
+    EXPECT_TRUE(QFileInfo::exists(env.userDir() + u"/Log_Str.txt"_s));
+}
+
+TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
+    auto working = std::make_unique<Codeplug>(*Shared().source);
+    CodeplugExchange ex(*working, st);
+    ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+    ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
+    EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
+
+    const CodecState& expected = Shared().encoded;
+    std::set<uint32_t> marked;
+    for (auto l = expected.LineMapA.findNext(0, 1); l; l = expected.LineMapA.findNext(*l + 1, 1))
+        marked.insert(*l * 16);
+    const std::set<uint32_t> written(radio.written.begin(), radio.written.end());
+    EXPECT_EQ(written.size(), radio.written.size()) << "a line was sent twice";
+    EXPECT_EQ(written, marked);
+    for (const auto& [line, bytes] : radio.lines()) {
+        const uint32_t a = line * 16;
+        const PagedImage& img = a >= CommDataHighBegin ? expected.CommDataHigh : expected.CommData;
+        ASSERT_TRUE(marked.count(a)) << std::hex << a << " changed without a mark";
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()), 16), img.bytesAt(a, 16))
+            << std::hex << a;
+    }
+    // Nothing is written before the password block was read.
+    EXPECT_EQ(radio.readAddresses, std::vector<uint32_t>{PasswordBlockAddress});
+}
+
+TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
+    st.CommObj = {0, 0, 1};
+    auto working = std::make_unique<Codeplug>(*Shared().source);
+    {
+        CodeplugExchange ex(*working, st);
+        ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+        ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
+            << env.reports.join(u"|"_s).toStdString();
+    }
+    EXPECT_FALSE(radio.written.empty());
+    EXPECT_TRUE(std::all_of(radio.written.begin(), radio.written.end(),
+                            [](uint32_t a) { return a >= 0x18280000; }));
+
+    CodecState readState;
+    readState.CommObj = {0, 0, 1};
+    auto back = std::make_unique<Codeplug>(*Shared().defaults);
+    radio.readAddresses.clear();
+    CodeplugExchange ex(*back, readState);
+    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
+    // What the codec makes of the radio's NXDN area.
+    CodecState direct;
+    direct.CommObj = {0, 0, 1};
+    direct.IsCommDecode = true;
+    for (const auto& [line, bytes] : radio.lines())
+        if (line * 16 >= CommDataHighBegin)
+            direct.CommDataHigh.setBytes(
+                line * 16, QByteArray(reinterpret_cast<const char*>(bytes.data()), 16));
+    auto expected = std::make_unique<Codeplug>(*Shared().defaults);
+    GetNxdnRxContactFromCommData(*expected, direct);
+    EXPECT_TRUE(back->PrivateRxContacts == expected->PrivateRxContacts);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(back->PrivateRxContacts[i].Code, 500 + i);
+        EXPECT_EQ(back->PrivateRxContacts[i].name.text(), u"NXR %1"_s.arg(i));
+    }
+    EXPECT_EQ(back->PrivateRxContacts[3].Valid, 0);
+    // Only the password block of the codeplug itself.
+    EXPECT_EQ(std::count_if(radio.readAddresses.begin(), radio.readAddresses.end(),
+                            [](uint32_t a) { return a < 0x18000000; }),
+              1);
+    EXPECT_TRUE(back->ChannelData[0] == Shared().defaults->ChannelData[0]);
+}
+
+struct PasswordCase {
+    const char* radio;
+    const char* entered;
+    bool pressOk;
+    bool passes;
+    int prompts;
+};
+
+TEST_F(LinkExchangeTest, PasswordIsAskedAndChecked) {
+    const PasswordCase cases[] = {
+        {"", "", true, true, 0},           {"1234", "1234", true, true, 1},
+        {"1234", "1234  ", true, true, 1}, {"1234", "123", true, false, 1},
+        {"1234", "1234", false, false, 1}, {"abcd", "ABCD", true, false, 1},
+    };
+    for (const PasswordCase& c : cases) {
+        SCOPED_TRACE(c.radio + std::string("/") + c.entered);
+        radio.setPassword(c.radio);
+        env.reports.clear();
+        auto working = std::make_unique<Codeplug>(*Shared().defaults);
+        CodeplugExchange ex(*working, st);
+        int prompts = 0;
+        QObject::connect(&ex, &CodeplugExchange::passwordRequired, &ex, [&] {
+            ++prompts;
+            EXPECT_TRUE(Link().PassWordText.isEmpty()) << "the prompt starts empty";
+            QTimer::singleShot(
+                0, &ex, [&] { ex.ProvidePassword(QString::fromLatin1(c.entered), c.pressOk); });
+        });
+        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(c.passes));
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_EQ(env.reports, c.passes ? QStringList{} : QStringList{u"T2008"_s});
+        EXPECT_TRUE(Link().PassWordText.isEmpty()) << "the entry is not kept";
+        if (c.passes) {
+            EXPECT_EQ(st.CommData.bytesAt(0x4F80028, 4), radio.bytes(0x4F80028, 4));
+        }
+    }
+}
+
+TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
+    int dropped = 0;
+    radio.filter = [&](const QByteArray& f) {
+        return f == "\x02" && dropped++ < 2 ? Action::Drop : Action::Answer;
+    };
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, st);
+    bool asked = false;
+    QObject::connect(&ex, &CodeplugExchange::retryRequired, [&] { asked = true; });
+    ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+    EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Count(radio.frames, "\x02"), 3);
+}
+
+TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry);
+        radio.frames.clear();
+        env.reports.clear();
+        int dropped = 0;
+        radio.filter = [&](const QByteArray& f) {
+            return f == MakeReadFrame(PasswordBlockAddress) && dropped++ < 3 ? Action::Drop
+                                                                             : Action::Answer;
+        };
+        auto working = std::make_unique<Codeplug>(*Shared().defaults);
+        CodeplugExchange ex(*working, st);
+        QStringList asked;
+        QObject::connect(&ex, &CodeplugExchange::retryRequired, &ex, [&](const QString& text) {
+            asked << text;
+            QTimer::singleShot(0, &ex, [&] { ex.ProvideRetry(retry); });
+        });
+        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(retry));
+        EXPECT_EQ(asked, QStringList{u"T2003"_s});
+        EXPECT_EQ(Count(radio.frames, "PROGRAM"), retry ? 2 : 1);
+        EXPECT_EQ(env.reports, retry ? QStringList{} : QStringList{u"T2008"_s});
+        EXPECT_FALSE(CodeplugExchange::Busy());
+    }
+}
+
+// Replies the radio garbles: each is resent and, when it stays bad, ends as failed with the
+// read untaken.
+TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
+    radio.loadMarkedLines(Shared().encoded);
+    const Action faults[] = {Action::CorruptSum, Action::Nak, Action::Garbage, Action::Drop};
+    for (const Action fault : faults) {
+        SCOPED_TRACE(int(fault));
+        env.reports.clear();
+        radio.filter = [&](const QByteArray& f) {
+            return f.startsWith('R') && f != MakeReadFrame(PasswordBlockAddress) ? fault
+                                                                                 : Action::Answer;
+        };
+        auto working = std::make_unique<Codeplug>(*Shared().defaults);
+        CodeplugExchange ex(*working, st);
+        const ProgramState before = Program();
+        ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+        EXPECT_EQ(env.reports, QStringList{u"T2006"_s});
+        EXPECT_TRUE(*working == *Shared().defaults);
+        EXPECT_EQ(Program().CodeplugBandCode, before.CodeplugBandCode);
+        EXPECT_FALSE(CodeplugExchange::Busy());
+        // The port was closed: it opens again at once.
+        CodeplugExchange again(*working, st);
+        EXPECT_TRUE(again.Start(KindRadioInfo, radio.slavePath()));
+    }
+}
+
+TEST_F(LinkExchangeTest, RepliesInPiecesAndEchoedFramesAreAccepted) {
+    radio.setPassword("");
+    radio.filter = [](const QByteArray& f) {
+        return f.startsWith('R') ? Action::Split : Action::Answer;
+    };
+    for (const bool echo : {false, true}) {
+        SCOPED_TRACE(echo);
+        radio.echo = echo;
+        Link().NoEcho = !echo;
+        auto working = std::make_unique<Codeplug>(*Shared().defaults);
+        CodeplugExchange ex(*working, st);
+        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(true))
+            << env.reports.join(u"|"_s).toStdString();
+    }
+}
+
+struct IdentCase {
+    const char* model;
+    const char* version;
+    int band;
+    int kind;
+    QStringList messages;
+};
+
+TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
+    const IdentCase cases[] = {
+        {"HRX-5N4", "V100", 0, KindRead, {u"T99107"_s, u"T2006"_s}},
+        {"", "V100", 0, KindRadioInfo, {u"T99107"_s, u"T2008"_s}},
+        {"HRX-5N3", "V101", 0, KindRead, {u"T99110"_s, u"T2006"_s}},
+        {"HRX-5N3", "V100", 3, KindWrite, {u"T99111"_s, u"T2007"_s}},
+        {"HRX-5N4", "V100", 3, KindWrite, {u"T99107"_s, u"T99111"_s, u"T2007"_s}},
+        {"HRX-5N3", "V100", 3, KindRead, {u"T2006"_s}}, // a read takes any band; nothing there
+    };
+    for (const IdentCase& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + "/" + c.version + "/" + std::to_string(c.band));
+        env.reports.clear();
+        radio.frames.clear();
+        radio.model = c.model;
+        radio.version = c.version;
+        radio.bandCode = c.band;
+        // The band case of the read fails later, on an erased radio's missing END answer.
+        radio.filter = [](const QByteArray& f) {
+            return f.startsWith('R') && f.at(4) != 0x20 ? Action::Drop : Action::Answer;
+        };
+        auto working = std::make_unique<Codeplug>(*Shared().source);
+        CodeplugExchange ex(*working, st);
+        ASSERT_TRUE(ex.Start(c.kind, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+        EXPECT_EQ(env.reports, c.messages);
+        EXPECT_TRUE(radio.written.empty());
+        if (c.messages.size() > 1) {
+            EXPECT_EQ(radio.frames.size(), 2u) << "nothing after the identify reply";
+        }
+    }
+}
+
+TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
+    radio.filter = [](const QByteArray& f) { return f == "END" ? Action::Drop : Action::Answer; };
+    {
+        auto working = std::make_unique<Codeplug>(*Shared().source);
+        CodeplugExchange ex(*working, st);
+        ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+        EXPECT_EQ(env.reports, QStringList{u"T2007"_s});
+        EXPECT_EQ(Count(radio.frames, "END"), 3);
+    }
+    env.reports.clear();
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, st);
+    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
+    ASSERT_EQ(env.reports.size(), 2);
+    EXPECT_EQ(env.reports[0], u"T2004"_s);
+    EXPECT_TRUE(env.reports[1].contains(u"did not confirm"_s));
+    EXPECT_TRUE(working->ChannelData[0] == Shared().decoded->ChannelData[0]);
+}
+
+TEST_F(LinkExchangeTest, FailedEncoderSendsNoLineAndEndsWithItsMessage) {
+    auto working = std::make_unique<Codeplug>(*Shared().source);
+    working->ChannelData[1].RX_Fre = 123456.0; // more digits than the radio's field holds
+    CodeplugExchange ex(*working, st);
+    ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+    EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+    EXPECT_TRUE(radio.written.empty());
+    ASSERT_GE(env.reports.size(), 3);
+    EXPECT_EQ(env.reports.mid(env.reports.size() - 2), (QStringList{u"T2007"_s, u"T99005"_s}));
+    EXPECT_EQ(radio.frames.back(), "END");
+}
+
+TEST_F(LinkExchangeTest, LostLineMidReadEndsAsFailed) {
+    radio.loadMarkedLines(Shared().encoded);
+    radio.hangUpAfter = 40;
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, st);
+    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+    EXPECT_TRUE(*working == *Shared().defaults);
+    EXPECT_FALSE(CodeplugExchange::Busy());
+    EXPECT_FALSE(env.reports.isEmpty());
+}
+
+TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange first(*working, st);
+    CodeplugExchange second(*working, st);
+    EXPECT_FALSE(first.Start(KindIdle, radio.slavePath()));
+    EXPECT_FALSE(first.Start(KindPictureRead, radio.slavePath()));
+    EXPECT_TRUE(env.reports.isEmpty());
+    ASSERT_TRUE(first.Start(KindRadioInfo, radio.slavePath()));
+    EXPECT_FALSE(second.Start(KindRadioInfo, radio.slavePath()));
+    EXPECT_EQ(env.reports.size(), 1);
+    EXPECT_EQ(RunExchange(first), std::optional<bool>(true));
+    EXPECT_TRUE(second.Start(KindRadioInfo, radio.slavePath()));
+    EXPECT_EQ(RunExchange(second), std::optional<bool>(true));
+}
+
+TEST_F(LinkExchangeTest, PortThatCannotBeOpenedIsReported) {
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, st);
+    const QString missing = env.userDir() + u"/no-such-tty"_s;
+    EXPECT_FALSE(ex.Start(KindRead, missing));
+    ASSERT_EQ(env.reports.size(), 1);
+    EXPECT_TRUE(env.reports[0].startsWith(u"T2002\n"_s + missing)) << env.reports[0].toStdString();
+    EXPECT_FALSE(CodeplugExchange::Busy());
+    EXPECT_EQ(Link().CommKind, KindIdle);
+
+    // Opened by another exchange: exclusive.
+    CodeplugExchange holder(*working, st);
+    ASSERT_TRUE(holder.Start(KindRadioInfo, radio.slavePath()));
+    QSerialPort other;
+    QString failure;
+    EXPECT_FALSE(OpenLinkPort(other, radio.slavePath(), failure));
+    EXPECT_TRUE(failure.contains(radio.slavePath()));
+}
+
+TEST(LinkPortText, PermissionErrorNamesTheDeviceGroup) {
+    EnsureApp();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ttyFake"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    const QString text =
+        OpenFailureText(path, QSerialPort::PermissionError, u"Permission denied"_s);
+    EXPECT_TRUE(text.contains(path + u": Permission denied"_s));
+    if (!QFileInfo(path).isWritable()) { // not when the tests run as root
+        EXPECT_TRUE(text.contains(u"\"%1\""_s.arg(QFileInfo(path).group()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"log in again"_s));
+    }
+}
+
+} // namespace

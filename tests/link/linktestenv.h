@@ -1,0 +1,110 @@
+#pragma once
+// For the exchange tests: one QCoreApplication, the link, program and log state back at
+// their start-up values with short time-outs, recorded messages, a per-user folder of the
+// test's own, and a way to run the event loop until an exchange ends.
+
+#include "link/commlog.h"
+#include "link/exchange.h"
+#include "link/linkstate.h"
+
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/reporter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace hrx::test {
+
+inline void EnsureApp() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "link_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+class LinkEnv {
+public:
+    explicit LinkEnv(int readMs = 25)
+        : hadUser_(qEnvironmentVariableIsSet("HRX_USER_DIR")),
+          hadData_(qEnvironmentVariableIsSet("HRX_DATA_DIR")) {
+        EnsureApp();
+        savedUser_ = qgetenv("HRX_USER_DIR");
+        savedData_ = qgetenv("HRX_DATA_DIR");
+        qputenv("HRX_USER_DIR", (dir_.path() + QStringLiteral("/user")).toUtf8());
+        // Every message of the link is "T" and its key, so tests can tell them apart.
+        QDir().mkpath(dir_.path() + QStringLiteral("/data/language"));
+        QFile ini(dir_.path() + QStringLiteral("/data/language/english.ini"));
+        if (ini.open(QIODevice::WriteOnly)) {
+            QByteArray text = "[OTHER]\n";
+            for (int key : {2002, 2003, 2004, 2005, 2006, 2007, 2008, 99005, 99017, 99020, 99104,
+                            99107, 99110, 99111})
+                text += QByteArray::number(key) + "=T" + QByteArray::number(key) + "\n";
+            ini.write(text);
+        }
+        qputenv("HRX_DATA_DIR", (dir_.path() + QStringLiteral("/data")).toUtf8());
+        Link() = LinkState{};
+        Link().Timeouts.readMs = readMs;
+        Program() = ProgramState{};
+        ParseModelBandText(); // the band limits of the default band
+        Log().ClearLog();
+        previous_ = SetReportSink([this](const QString& text) { reports << text; });
+    }
+    ~LinkEnv() {
+        SetReportSink(previous_);
+        Restore("HRX_USER_DIR", hadUser_, savedUser_);
+        Restore("HRX_DATA_DIR", hadData_, savedData_);
+        Link() = LinkState{};
+        Program() = ProgramState{};
+        Log().ClearLog();
+    }
+    LinkEnv(const LinkEnv&) = delete;
+    LinkEnv& operator=(const LinkEnv&) = delete;
+
+    QString userDir() const { return dir_.path() + QStringLiteral("/user"); }
+
+    QStringList reports;
+
+private:
+    static void Restore(const char* name, bool had, const QByteArray& value) {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+
+    QTemporaryDir dir_;
+    bool hadUser_;
+    bool hadData_;
+    QByteArray savedUser_;
+    QByteArray savedData_;
+    ReportSink previous_;
+};
+
+// Sends the link command and runs the event loop until the exchange ends; nullopt when it
+// did not end within `limitMs`.
+inline std::optional<bool> RunExchange(CodeplugExchange& ex, int limitMs = 60000) {
+    std::optional<bool> result;
+    QEventLoop loop;
+    auto c = QObject::connect(&ex, &CodeplugExchange::finished, &loop, [&](bool ok) {
+        result = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &ex, &CodeplugExchange::SendLinkCmd);
+    loop.exec();
+    QObject::disconnect(c);
+    return result;
+}
+
+} // namespace hrx::test

@@ -1,0 +1,162 @@
+// Transfer marks of each pass and the progress count.
+
+#include "link/passes.h"
+
+#include "codec/codecstate.h"
+#include "core/records/codeplug.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace hrx;
+
+namespace {
+
+std::vector<uint32_t> Lines(const LineMap& map, uint8_t mark) {
+    std::vector<uint32_t> out;
+    for (auto l = map.findNext(0, mark); l; l = map.findNext(*l + 1, mark))
+        out.push_back(*l);
+    return out;
+}
+
+void SetBit(PagedImage& img, uint32_t bitmap, int i) {
+    img.setByte(bitmap + uint32_t(i / 8),
+                uint8_t(img.peek(bitmap + uint32_t(i / 8)) | 1 << (i % 8)));
+}
+
+class LinkPassesTest : public ::testing::Test {
+protected:
+    CodecState st;
+    LinkState ls;
+};
+
+TEST_F(LinkPassesTest, FirstLinesByKindAndChoice) {
+    ClearLineMarks(st, ls, KindWrite);
+    EXPECT_EQ(Lines(st.LineMapA, 3), std::vector<uint32_t>{0x4F8002});
+    st.CommObj = {1, 0, 0};
+    ClearLineMarks(st, ls, KindRead);
+    EXPECT_EQ(Lines(st.LineMapA, 3), std::vector<uint32_t>{0x4F8002}) << "only the database chosen";
+    st.CommObj = {0, 1, 0};
+    ClearLineMarks(st, ls, KindRead);
+    // 1250 bytes of the contact bitmap: 79 lines; 125 of the NXDN one: 8.
+    EXPECT_EQ(st.LineMapA.count(3), 1u + 79u + 8u);
+    EXPECT_EQ(ls.CurPhase, 3);
+    EXPECT_EQ(ls.CommAddr, -16);
+}
+
+TEST_F(LinkPassesTest, PassTwoReadsFixedRangesAndUsedIndexEntries) {
+    st.CommObj = {0, 1, 0};
+    // Contacts 0-4 used (clear bits), every later one free; NXDN contacts all free.
+    for (int i = 5; i < 10000; ++i)
+        SetBit(st.CommData, 0x3980000, i);
+    for (int i = 0; i < 1000; ++i)
+        SetBit(st.CommDataHigh, 0x18080000, i);
+    MarkReadMapLines(st, KindRead);
+    EXPECT_EQ(st.LineMapA.at(0x3900000 / 16), 2); // index entries 0-3
+    EXPECT_EQ(st.LineMapA.at(0x3900010 / 16), 2); // entry 4
+    EXPECT_EQ(st.LineMapA.at(0x3900020 / 16), 0);
+    EXPECT_EQ(st.LineMapA.at(0x18000000 / 16), 0);
+    EXPECT_EQ(st.LineMapA.at(0x3482A00 / 16 + 31), 2) << "the channel bitmap's 32 lines";
+    EXPECT_EQ(st.LineMapA.at(0x3402060 / 16), 0) << "past the FM bitmap's line";
+    EXPECT_EQ(st.LineMapA.at(0x1F81000 / 16), 2) << "the VFO channels";
+    EXPECT_EQ(ReadMapRanges().size(), 55u);
+
+    CodecState info;
+    MarkReadMapLines(info, KindRadioInfo);
+    EXPECT_EQ(info.LineMapA.count(1), 16u);
+    EXPECT_EQ(info.LineMapA.count(2), 0u);
+}
+
+TEST_F(LinkPassesTest, PassOneMarksTheRecordsInUse) {
+    st.CommObj = {0, 1, 0};
+    PagedImage& img = st.CommData;
+    // Channel 130 in use: page 1, slot 2.
+    SetBit(img, 0x3482A00, 130);
+    // Zone 1: three ranges, the last 26 bytes at 0x4C00020 cover two lines.
+    SetBit(img, 0x3482C00, 1);
+    // Contacts: 0 and 1 used, 2 free (the walk ends), 3 "used" again but never reached.
+    SetBit(img, 0x3980000, 2);
+    img.setBytes(0x3900000, QByteArray::fromHex("E9030000")); // record 1001
+    img.setBytes(0x3900004, QByteArray::fromHex("00000080")); // skipped: last byte >= 0x80
+    img.setBytes(0x390000C, QByteArray::fromHex("05000000"));
+    // Every other list free.
+    for (uint32_t i = 0; i < 100; ++i)
+        img.setByte(0x2980800 + i, 1);
+    for (uint32_t i = 0; i < 128; ++i)
+        img.setByte(0x3800100 + i, 1);
+    for (uint32_t i = 0; i < 128; ++i)
+        img.setByte(0x4980000 + i, 0xFF);
+    SetBit(st.CommDataHigh, 0x18080000, 0);
+
+    MarkValidRecordLines(st);
+    const std::vector<uint32_t> expected = {
+        0x1080100 / 16,
+        0x1080100 / 16 + 7, // channel 130: 128 bytes
+        0x2000200 / 16,
+        0x2000200 / 16 + 31, // zone 1 members
+        0x3600040 / 16,
+        0x3600040 / 16 + 3, // zone 1 name
+        0x3A80000 / 16 + 200 / 16,
+        0x3A80000 / 16 + 399 / 16, // contact record 1001
+        0x4C00020 / 16,
+        0x4C00030 / 16, // zone 1 extras
+    };
+    const std::vector<uint32_t> lines = Lines(st.LineMapA, 1);
+    for (uint32_t l : expected)
+        EXPECT_TRUE(st.LineMapA.at(l) == 1) << std::hex << l * 16;
+    EXPECT_EQ(st.LineMapA.at(0x3A00000 / 16 + 5 * 200 / 16), 0) << "contact 3 is past the walk";
+    EXPECT_EQ(lines.size(), 8u + 32u + 4u + 13u + 2u);
+}
+
+TEST_F(LinkPassesTest, DatabasePagesUpToTheLastAddress) {
+    st.CommObj = {1, 0, 0};
+    // Last used address inside the second page.
+    st.CommDataContact.setBytes(0x7000004, QByteArray::fromHex("0F009807")); // 0x798000F
+    MarkRxContactLines(st);
+    EXPECT_EQ(st.LineMapB.count(1), 12500u + 1u);
+    st.CommDataContact.setByte(0x7000007, 0x80);
+    st.LineMapB.clear();
+    MarkRxContactLines(st);
+    EXPECT_EQ(st.LineMapB.count(1), 0u);
+}
+
+TEST_F(LinkPassesTest, NxdnReceivedContactsRunFromZero) {
+    st.CommObj = {0, 0, 1};
+    SetBit(st.CommDataHigh, 0x18280000, 3);
+    MarkNxdnRxContactLines(st);
+    // Records 0-2: 600 bytes from 0x18300000.
+    EXPECT_EQ(st.LineMapA.count(1), 600u / 16 + 1);
+}
+
+TEST_F(LinkPassesTest, WalkOfAPassAndItsEnd) {
+    st.CommObj = {0, 1, 0};
+    ClearLineMarks(st, ls, KindRadioInfo);
+    EXPECT_EQ(FindNextMarkedLine(st, ls, ls.CommAddr + 16), 0x4F80020);
+    EXPECT_EQ(FindNextMarkedLine(st, ls, 0x4F80030), -16);
+    auto cp = std::make_unique<Codeplug>();
+    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, KindRadioInfo)); // pass 2: nothing
+    EXPECT_EQ(FindNextMarkedLine(st, ls, 0), -16);
+    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, KindRadioInfo)); // pass 1: the 256 bytes
+    EXPECT_EQ(FindNextMarkedLine(st, ls, 0), 0x4F80000);
+    EXPECT_FALSE(StartMarkPhase(*cp, st, ls, KindRadioInfo));
+}
+
+TEST_F(LinkPassesTest, ProgressRoundsHalfToEvenAndEndsAt100) {
+    ls.LinesTotal = 12500;
+    std::vector<int> shown;
+    for (int i = 0; i < 12500; ++i)
+        if (auto p = ShowLineProgress(ls)) shown.push_back(*p);
+    ASSERT_EQ(shown.size(), 100u);
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_EQ(shown.back(), 100);
+
+    LinkState few;
+    few.LinesTotal = 8; // 1/8 = 12.5 -> 12, 3/8 = 37.5 -> 38, 5/8 = 62.5 -> 62
+    std::vector<int> steps;
+    for (int i = 0; i < 8; ++i)
+        steps.push_back(ShowLineProgress(few).value_or(-1));
+    EXPECT_EQ(steps, (std::vector<int>{12, 25, 38, 50, 62, 75, 88, 100}));
+}
+
+} // namespace

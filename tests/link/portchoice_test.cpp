@@ -1,0 +1,118 @@
+#include "link/portchoice.h"
+
+#include "link/linkstate.h"
+#include "linkuienv.h"
+
+#include "core/services/inifile.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using hrx::Link;
+using hrx::PortChoice;
+using hrx::test::LinkUiEnv;
+using hrx::test::TestPty;
+using hrx::test::TwoAdapters;
+
+namespace {
+
+const QString ByIdUsb0 = u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s;
+
+QString StoredPort(const LinkUiEnv& env) {
+    return hrx::IniFile::readValue(env.userSetupFile(), u"language", u"comPort", u"<none>"_s);
+}
+
+} // namespace
+
+TEST(LinkUiPortChoice, ListsThePortsWithTheConfiguredOneSelectedAndOkStoresIt) {
+    LinkUiEnv env;
+    env.setPorts(TwoAdapters());
+    Link().ComPort = u"ttyACM1"_s; // any of a port's names selects its line
+
+    PortChoice choice;
+    EXPECT_EQ(choice.lines(), (QStringList{u"/dev/ttyUSB0  USB Serial  [usb-Maker_Cable_A1-"
+                                           "if00-port0]"_s,
+                                           u"/dev/ttyACM1"_s}));
+    EXPECT_EQ(choice.selectedRow(), 1);
+    EXPECT_EQ(choice.path(), u"/dev/ttyACM1"_s);
+    EXPECT_EQ(choice.title(), u"Serial Port"_s);
+    EXPECT_EQ(choice.okText(), u"OK"_s);
+    EXPECT_EQ(choice.cancelText(), u"Cancel"_s);
+
+    choice.selectRow(0);
+    EXPECT_EQ(choice.path(), ByIdUsb0);
+    ASSERT_TRUE(choice.accept());
+    EXPECT_EQ(Link().ComPort, ByIdUsb0);
+    EXPECT_EQ(StoredPort(env), ByIdUsb0);
+}
+
+TEST(LinkUiPortChoice, OkWithoutAPortKeepsThePreviousOneAndTheFile) {
+    struct Case {
+        const char* what;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"nothing selected or typed", QString()},
+        {"blanks only", u"   "_s},
+        {"a device that does not exist", u"/dev/ttyUSB7"_s},
+        {"a plain name that is not listed", u"COM3"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkUiEnv env;
+        env.setPorts(TwoAdapters());
+        Link().ComPort = u"/dev/ttyACM1"_s;
+        PortChoice choice;
+        choice.selectRow(-1);
+        choice.setPath(c.typed);
+        EXPECT_EQ(choice.selectedRow(), -1);
+        EXPECT_FALSE(choice.accept());
+        EXPECT_EQ(Link().ComPort, u"/dev/ttyACM1"_s);
+        EXPECT_FALSE(QFile::exists(env.userSetupFile()));
+    }
+}
+
+TEST(LinkUiPortChoice, ATypedDevicePathIsTakenAndATypedListedPortSelectsItsLine) {
+    LinkUiEnv env;
+    env.setPorts(TwoAdapters());
+    TestPty pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+
+    PortChoice choice;
+    EXPECT_EQ(choice.selectedRow(), -1); // no port configured yet
+    choice.setPath(u" /dev/ttyUSB0 "_s);
+    EXPECT_EQ(choice.selectedRow(), 0);
+
+    choice.setPath(pty.path());
+    EXPECT_EQ(choice.selectedRow(), -1);
+    ASSERT_TRUE(choice.accept());
+    EXPECT_EQ(Link().ComPort, pty.path());
+    EXPECT_EQ(StoredPort(env), pty.path());
+
+    // Opened again, the configured pty stands in the path field.
+    PortChoice again;
+    EXPECT_EQ(again.selectedRow(), -1);
+    EXPECT_EQ(again.path(), pty.path());
+}
+
+TEST(LinkUiPortChoice, RefreshFillsTheListAnewOnlyWhenThePortCountChanged) {
+    LinkUiEnv env;
+    std::vector<hrx::SerialPortEntry> ports = TwoAdapters();
+    env.setPorts({ports[1]});
+    Link().ComPort = u"/dev/ttyACM1"_s;
+    PortChoice choice;
+    ASSERT_EQ(choice.selectedRow(), 0);
+
+    // The same count: the user's selection stays.
+    choice.selectRow(-1);
+    EXPECT_FALSE(choice.refresh());
+    EXPECT_EQ(choice.selectedRow(), -1);
+
+    // An adapter plugged in before the configured one: listed, configured line selected again.
+    env.setPorts(ports);
+    EXPECT_TRUE(choice.refresh());
+    EXPECT_EQ(choice.lines().size(), 2);
+    EXPECT_EQ(choice.selectedRow(), 1);
+}

@@ -1,0 +1,128 @@
+#include "link/portlist.h"
+
+#include "link/linkstate.h"
+#include "linkuienv.h"
+
+#include "core/services/inifile.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using hrx::Link;
+using hrx::SerialPortEntry;
+using hrx::test::LinkUiEnv;
+using hrx::test::TestPty;
+using hrx::test::TwoAdapters;
+
+namespace {
+
+const QString ByIdUsb0 = u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s;
+
+QString StoredPort(const LinkUiEnv& env) {
+    return hrx::IniFile::readValue(env.userSetupFile(), u"language", u"comPort", u"<none>"_s);
+}
+
+std::vector<SerialPortEntry> ManyPorts(int count) {
+    std::vector<SerialPortEntry> ports;
+    for (int i = 0; i < count; ++i)
+        ports.push_back({u"/dev/ttyS"_s + QString::number(i), {}, {}});
+    return ports;
+}
+
+} // namespace
+
+TEST(LinkUiPortList, StartupKeepsAnExistingPortElseTakesTheFirstListed) {
+    struct Case {
+        const char* what;
+        QString stored; // empty: no key in the file
+        bool listed;
+        QString wantPort;
+        QString wantStored;
+    };
+    const Case cases[] = {
+        {"listed device kept", u"/dev/ttyACM1"_s, true, u"/dev/ttyACM1"_s, u"/dev/ttyACM1"_s},
+        {"by-id link kept", ByIdUsb0, true, ByIdUsb0, ByIdUsb0},
+        {"bare name kept", u"ttyACM1"_s, true, u"ttyACM1"_s, u"ttyACM1"_s},
+        {"vanished port: first listed, written back", u"/dev/ttyUSB5"_s, true, ByIdUsb0, ByIdUsb0},
+        {"old port number: first listed", u"3"_s, true, ByIdUsb0, ByIdUsb0},
+        {"no key: first listed", QString(), true, ByIdUsb0, ByIdUsb0},
+        {"nothing listed: the stored choice stays in the file", u"/dev/ttyUSB5"_s, false, QString(),
+         u"/dev/ttyUSB5"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkUiEnv env;
+        if (c.listed) env.setPorts(TwoAdapters());
+        if (!c.stored.isEmpty())
+            LinkUiEnv::write(env.userSetupFile(), "[language]\r\nSoft_Font=Arial\r\ncomPort=" +
+                                                      c.stored.toUtf8() + "\r\n");
+        hrx::CheckComPortAtStartup();
+        EXPECT_EQ(Link().ComPort, c.wantPort);
+        EXPECT_EQ(StoredPort(env), c.wantStored);
+        if (!c.stored.isEmpty()) {
+            EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"Soft_Font"),
+                      u"Arial"_s);
+        }
+    }
+}
+
+TEST(LinkUiPortList, AnExistingDeviceIsAcceptedThoughNotListed) {
+    LinkUiEnv env;
+    env.setPorts(TwoAdapters());
+    TestPty pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+    const QString plainFile = env.tempPath(u"not-a-device"_s);
+    LinkUiEnv::write(plainFile, "x");
+
+    EXPECT_TRUE(hrx::ComPortExists(pty.path()));
+    EXPECT_TRUE(hrx::IsSerialDevicePath(pty.path()));
+    EXPECT_TRUE(hrx::ComPortExists(u"/dev/ttyACM1"_s)); // listed, no device file needed
+    for (const QString& refused :
+         {plainFile, env.tempPath(QString()), u"/dev/ttyUSB9"_s, u"ttyUSB9"_s, QString()})
+        EXPECT_FALSE(hrx::ComPortExists(refused)) << refused.toStdString();
+}
+
+TEST(LinkUiPortList, PortsAnswerToTheirPathTheirLinkAndTheirBareName) {
+    const SerialPortEntry withLink = TwoAdapters().at(0);
+    const SerialPortEntry plain = TwoAdapters().at(1);
+    EXPECT_EQ(withLink.name(), ByIdUsb0);
+    EXPECT_EQ(plain.name(), u"/dev/ttyACM1"_s);
+    for (const QString& name : {u"/dev/ttyUSB0"_s, ByIdUsb0, u"ttyUSB0"_s})
+        EXPECT_TRUE(withLink.matches(name)) << name.toStdString();
+    for (const QString& name : {u"/dev/ttyUSB1"_s, u"usb-Maker_Cable_A1-if00-port0"_s, QString()})
+        EXPECT_FALSE(withLink.matches(name)) << name.toStdString();
+    EXPECT_FALSE(plain.matches(QString())); // an empty link matches nothing
+    EXPECT_EQ(withLink.displayText(),
+              u"/dev/ttyUSB0  USB Serial  [usb-Maker_Cable_A1-if00-port0]"_s);
+    EXPECT_EQ(plain.displayText(), u"/dev/ttyACM1"_s);
+}
+
+TEST(LinkUiPortList, ListingKeeps65PortsAndTheComboBoxesTheFirst16) {
+    LinkUiEnv env;
+    env.setPorts(ManyPorts(70));
+    EXPECT_EQ(hrx::EnumComPorts().size(), 65u);
+    const QStringList combo = hrx::ComboPortNames();
+    ASSERT_EQ(combo.size(), 16);
+    EXPECT_EQ(combo.front(), u"/dev/ttyS0"_s);
+    EXPECT_EQ(combo.back(), u"/dev/ttyS15"_s);
+
+    env.setPorts({});
+    EXPECT_TRUE(hrx::ComboPortNames().isEmpty());
+    EXPECT_EQ(hrx::GetFirstComPort(), QString());
+}
+
+TEST(LinkUiPortList, FirstWriteKeepsTheShippedFilesOtherKeys) {
+    LinkUiEnv env;
+    const QString data = env.useOwnDataDir();
+    LinkUiEnv::write(data + u"/language/mysetup.ini"_s,
+                     "[language]\r\nSoft_Font=Arial\r\ncomPort=COM3\r\n");
+    EXPECT_EQ(hrx::ReadComPortSetting(), u"COM3"_s);
+
+    ASSERT_TRUE(hrx::WriteComPortSetting(u"/dev/ttyUSB0"_s));
+    EXPECT_EQ(StoredPort(env), u"/dev/ttyUSB0"_s);
+    EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"Soft_Font"), u"Arial"_s);
+    EXPECT_EQ(hrx::ReadComPortSetting(), u"/dev/ttyUSB0"_s); // the per-user copy now rules
+    // The shipped file stays as it was.
+    EXPECT_EQ(hrx::IniFile::readValue(data + u"/language/mysetup.ini"_s, u"language", u"comPort"),
+              u"COM3"_s);
+}

@@ -1,0 +1,61 @@
+#include "link/ui/exchangeprogresswindow.h"
+
+#include "widgetapp.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using hrx::ExchangeProgressWindow;
+using hrx::test::EnsureWidgetApp;
+using hrx::test::RunUntil;
+
+TEST(LinkUiExchangeProgressWindow, ShowsCaptionActivityBarAndPercentage) {
+    EnsureWidgetApp();
+    ExchangeProgressWindow w(2);
+    EXPECT_EQ(w.windowTitle(), u"Write To Radio"_s);
+    EXPECT_EQ(w.activityText(), u"Transferring data..."_s);
+    EXPECT_EQ(w.percentText(), u"0%"_s);
+
+    w.SetProgressValue(100);
+    EXPECT_EQ(w.barValue(), 100);
+    EXPECT_EQ(w.percentText(), u"100%"_s);
+
+    // An activity text from the exchange stays while the bar moves on.
+    w.setActivity(u"Reading the data to write..."_s);
+    w.SetProgressValue(50);
+    EXPECT_EQ(w.activityText(), u"Reading the data to write..."_s);
+    EXPECT_EQ(w.barValue(), 50);
+
+    w.OrderDataToWrite(false);
+    EXPECT_EQ(w.activityText(), u"Sorting the data to write..."_s);
+    EXPECT_EQ(w.percentText(), u"0%"_s);
+}
+
+TEST(LinkUiExchangeProgressWindow, TheTimerAsksOnceForTheStartAfterTheWindowIsShown) {
+    EnsureWidgetApp();
+    ExchangeProgressWindow w(1);
+    int starts = 0;
+    QObject::connect(&w, &ExchangeProgressWindow::startRequested, [&] { ++starts; });
+    RunUntil([] { return false; }, 200);
+    EXPECT_EQ(starts, 0); // nothing before the window is up
+
+    w.open();
+    EXPECT_EQ(starts, 0); // not at once either
+    EXPECT_TRUE(RunUntil([&] { return starts > 0; }, 2000));
+    RunUntil([] { return false; }, 300);
+    EXPECT_EQ(starts, 1);
+    w.finish();
+}
+
+TEST(LinkUiExchangeProgressWindow, OnlyTheEndOfTheExchangeClosesIt) {
+    EnsureWidgetApp();
+    ExchangeProgressWindow w(1);
+    w.open();
+    ASSERT_TRUE(w.isVisible());
+    w.reject(); // Escape
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    w.finish();
+    EXPECT_FALSE(w.isVisible());
+}

@@ -1,0 +1,77 @@
+#include "link/ui/modelinfowindow.h"
+#include "link/ui/radioinfowindow.h"
+
+#include "widgetapp.h"
+
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using hrx::Program;
+using hrx::test::EnsureWidgetApp;
+
+namespace {
+
+QString Lines(QString text) {
+    return text.replace(u"\r\n"_s, u"\n"_s);
+}
+
+} // namespace
+
+TEST(LinkUiRadioInfoWindow, ShowsTheRecordInItsBoxesAndTheBandOfItsRow) {
+    EnsureWidgetApp();
+    Program() = hrx::ProgramState{};
+    hrx::RadioInfoData info;
+    info.AreaCode = u"01"_s;
+    info.SerialNumber.set(u"SN-1"_s + QChar(u'\0'));
+    info.MaintainedReason.set(u"new battery"_s);
+    info.Seller.set(u"Kim"_s);
+    info.BandIndex = 2;
+
+    hrx::RadioInfoWindow w(info);
+    EXPECT_EQ(w.windowTitle(), u"Embedded Message"_s);
+    EXPECT_EQ(w.box(0)->text(), u"01"_s);
+    EXPECT_EQ(w.box(1)->text(), u"SN-1"_s);
+    EXPECT_EQ(w.box(4)->text(), u"new battery"_s);
+    EXPECT_EQ(w.box(11)->text(), u"Kim"_s);
+    for (int empty : {5, 7, 12})
+        EXPECT_EQ(w.box(empty)->text(), QString()) << empty;
+    EXPECT_TRUE(w.box(1)->isReadOnly());
+
+    EXPECT_EQ(w.modelCombo()->currentText(), u"CP_5N3"_s);
+    EXPECT_EQ(w.bandCombo()->count(), 17);
+    EXPECT_EQ(w.bandCombo()->currentText(), u"Band 3"_s);
+    EXPECT_EQ(w.bandTextBox()->toPlainText(), Lines(hrx::GetBandText(2)));
+
+    info.BandIndex = 0;
+    w.ShowBydata(info);
+    EXPECT_EQ(w.bandCombo()->currentText(), u"Band 1"_s);
+    EXPECT_EQ(w.bandTextBox()->toPlainText(), Lines(hrx::GetBandText(0)));
+}
+
+TEST(LinkUiRadioInfoWindow, ChineseCaptionsForOtherLanguages) {
+    EnsureWidgetApp();
+    Program() = hrx::ProgramState{};
+    Program().LangIndex = 4;
+    hrx::RadioInfoWindow w(hrx::RadioInfoData{});
+    EXPECT_EQ(w.windowTitle(), u"嵌入信息"_s);
+    Program() = hrx::ProgramState{};
+}
+
+TEST(LinkUiModelInfoWindow, ShowsModelBandAndVersion) {
+    EnsureWidgetApp();
+    Program() = hrx::ProgramState{};
+    Program().CodeplugBandCode = 3;
+    hrx::ModelInfoWindow w;
+    EXPECT_EQ(w.windowTitle(), u"Model Information"_s);
+    EXPECT_EQ(w.boxText(0), u"CP_5N3"_s);
+    EXPECT_EQ(w.boxText(1), Lines(hrx::GetBandText(3)));
+    EXPECT_EQ(w.boxText(2), u"V1.01"_s);
+    Program() = hrx::ProgramState{};
+}

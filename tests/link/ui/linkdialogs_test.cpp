@@ -1,0 +1,189 @@
+#include "link/ui/passworddialog.h"
+#include "link/ui/portdialog.h"
+#include "link/ui/transferchoicedialog.h"
+
+#include "../linkuienv.h"
+#include "widgetapp.h"
+
+#include "codec/codecstate.h"
+#include "core/records/programstate.h"
+#include "core/services/inifile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using hrx::Comm;
+using hrx::Link;
+using hrx::Program;
+using hrx::test::EnsureWidgetApp;
+using hrx::test::LinkUiEnv;
+using hrx::test::RunUntil;
+using hrx::test::TestPty;
+using hrx::test::TwoAdapters;
+
+namespace {
+
+// Keeps the program's transfer choice as it was before the test.
+struct CommObjScope {
+    std::array<int16_t, 3> saved = Comm().CommObj;
+    ~CommObjScope() { Comm().CommObj = saved; }
+};
+
+} // namespace
+
+TEST(LinkUiTransferChoiceDialog, ShowsTheChoiceAndOkWritesItKeepingAHiddenNxdnChoice) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    CommObjScope scope;
+    Program().NxdnEnabled = false;
+    Program().IsDefaultEdition = false;
+    Comm().CommObj = {1, 0, 1};
+
+    hrx::TransferChoiceDialog dialog(Comm());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), u"Read or Write Objects"_s);
+    EXPECT_EQ(dialog.box(0)->text(), u"DMR Digital Contact List"_s);
+    EXPECT_TRUE(dialog.box(0)->isChecked());
+    EXPECT_FALSE(dialog.box(1)->isChecked());
+    EXPECT_TRUE(dialog.box(1)->isVisible());
+    EXPECT_FALSE(dialog.box(2)->isVisible());
+
+    dialog.box(0)->setChecked(false);
+    dialog.box(1)->setChecked(true);
+    dialog.reject();
+    EXPECT_EQ(Comm().CommObj, (std::array<int16_t, 3>{1, 0, 1})); // closed without OK
+
+    dialog.accept();
+    EXPECT_EQ(Comm().CommObj, (std::array<int16_t, 3>{0, 1, 1}));
+}
+
+TEST(LinkUiTransferChoiceDialog, ClosingWithNothingChosenShowsTheMessage) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    CommObjScope scope;
+    Program().NxdnEnabled = true;
+    Comm().CommObj = {0, 1, 0};
+    std::optional<bool> chosen;
+    hrx::OpenTransferChoice(nullptr, [&](bool c) { chosen = c; });
+    auto* dialog = hrx::test::VisibleTopLevel<hrx::TransferChoiceDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->box(2)->isVisible());
+    dialog->box(1)->setChecked(false);
+    dialog->accept();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_FALSE(*chosen);
+    EXPECT_EQ(env.reports, QStringList{u"Nothing is chosen to transfer."_s});
+}
+
+TEST(LinkUiPasswordDialog, StartsEmptyHidesTheTextAndHandsOverTheTrimmedEntry) {
+    EnsureWidgetApp();
+    struct Outcome {
+        QString text;
+        bool ok = false;
+    };
+    std::optional<Outcome> got;
+    hrx::OpenPasswordPrompt(nullptr, [&](const QString& text, bool ok) { got = {text, ok}; });
+    auto* dialog = hrx::test::VisibleTopLevel<hrx::PasswordDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), u"Radio Password"_s);
+    EXPECT_EQ(dialog->entryField()->text(), QString());
+    EXPECT_EQ(dialog->entryField()->echoMode(), QLineEdit::Password);
+    dialog->entryField()->setText(u"abcd "_s);
+    dialog->accept();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->text, u"abcd"_s);
+    EXPECT_TRUE(got->ok);
+
+    got.reset();
+    hrx::OpenPasswordPrompt(nullptr, [&](const QString& text, bool ok) { got = {text, ok}; });
+    RunUntil([] { return hrx::test::VisibleTopLevel<hrx::PasswordDialog>() != nullptr; });
+    dialog = hrx::test::VisibleTopLevel<hrx::PasswordDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->entryField()->text(), QString()); // the last entry is not offered again
+    dialog->entryField()->setText(u"1234"_s);
+    dialog->reject();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->text, QString());
+    EXPECT_FALSE(got->ok);
+}
+
+TEST(LinkUiPortDialog, ListsThePortsSelectsTheConfiguredOneAndStoresTheChoice) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    env.setPorts(TwoAdapters());
+    Link().ComPort = u"/dev/ttyACM1"_s;
+
+    hrx::PortDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), u"Serial Port"_s);
+    ASSERT_EQ(dialog.list()->count(), 2);
+    EXPECT_EQ(dialog.list()->item(1)->text(), u"/dev/ttyACM1"_s);
+    EXPECT_EQ(dialog.list()->currentRow(), 1);
+    EXPECT_EQ(dialog.pathField()->text(), u"/dev/ttyACM1"_s);
+
+    dialog.list()->setCurrentRow(0);
+    EXPECT_EQ(dialog.pathField()->text(), u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s);
+    dialog.accept();
+    EXPECT_EQ(Link().ComPort, u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s);
+    EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"comPort"),
+              Link().ComPort);
+}
+
+TEST(LinkUiPortDialog, ATypedPtyIsTakenAndAPluggedInAdapterAppears) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    std::vector<hrx::SerialPortEntry> ports = TwoAdapters();
+    env.setPorts({ports[1]});
+    TestPty pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+
+    hrx::PortDialog dialog;
+    EXPECT_EQ(dialog.list()->count(), 1);
+    EXPECT_EQ(dialog.list()->currentRow(), -1); // no port configured yet
+
+    env.setPorts(ports);
+    dialog.refreshPorts();
+    EXPECT_EQ(dialog.list()->count(), 2);
+
+    dialog.pathField()->setText(pty.path());
+    emit dialog.pathField()->textEdited(pty.path());
+    EXPECT_EQ(dialog.list()->selectedItems().size(), 0);
+    dialog.accept();
+    EXPECT_EQ(Link().ComPort, pty.path());
+}
+
+TEST(LinkUiPortDialog, OkWithNothingChosenKeepsThePort) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    env.setPorts(TwoAdapters());
+    Link().ComPort = u"/dev/ttyACM1"_s;
+    hrx::PortDialog dialog;
+    dialog.pathField()->clear();
+    emit dialog.pathField()->textEdited(QString());
+    dialog.accept();
+    EXPECT_EQ(Link().ComPort, u"/dev/ttyACM1"_s);
+    EXPECT_FALSE(QFile::exists(env.userSetupFile()));
+}
+
+TEST(LinkUiPortCombo, RefillsOnlyWhenThePortCountChanged) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    std::vector<hrx::SerialPortEntry> many;
+    for (int i = 0; i < 20; ++i)
+        many.push_back({u"/dev/ttyS"_s + QString::number(i), {}, {}});
+    env.setPorts(many);
+    QComboBox combo;
+    EXPECT_EQ(hrx::FillComPortCombo(&combo), u"/dev/ttyS0"_s);
+    EXPECT_EQ(combo.count(), 16);
+    combo.setCurrentIndex(5);
+    EXPECT_EQ(hrx::FillComPortCombo(&combo), QString()); // same count: left alone
+    EXPECT_EQ(combo.currentIndex(), 5);
+
+    env.setPorts(TwoAdapters());
+    EXPECT_EQ(hrx::FillComPortCombo(&combo), u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s);
+    EXPECT_EQ(combo.count(), 2);
+}

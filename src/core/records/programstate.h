@@ -60,10 +60,19 @@ struct ProgramState {
     // The extended-function switches of "Init.EXT" (all 0 without the file); switch 5 decides
     // how the APRS fixed-position setting goes to the radio.
     std::array<uint8_t, 100> ExtendedFlags{};
+    // Keys of "mysetup.ini": the font name every window takes (empty: the platform's), and
+    // 1 when contact and channel names need not be unique (the editors' relaxed checks).
+    QString SoftFont;
+    int SameName = 0;
 
     // The main window's shown view (0-26) and the page of the paged views 17 and 24.
     int CurrentView = 0;
     int CurrentListPage = 0;
+
+    // The screen is exactly 800 x 600 pixels (the record editors then scroll their frame).
+    bool IsScreen800x600 = false;
+    // The channel editor edits the default-channel template (set by the Tools command).
+    bool IsDefaultChannelMode = false;
 };
 
 // The one program-wide instance.

@@ -1,0 +1,90 @@
+#include "about.h"
+
+#include "core/records/tables.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+#include "link/linkstate.h"
+
+#include <QStringList>
+#include <QSysInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+QString AboutVersionText(const ProgramVersion& version) {
+    return GetLanguageText("OTHER", 2200) + u' ' + QString::number(version.major) + u'.' +
+           QString::number(version.minor) + QString::number(version.revision);
+}
+
+QString SystemInformationText() {
+    QStringList lines;
+    const auto add = [&lines](const QString& caption, const QString& value) {
+        if (!value.trimmed().isEmpty()) lines << caption + u": "_s + value;
+    };
+    const QString product = QSysInfo::prettyProductName();
+    if (product != u"unknown"_s) add(u"Operating system"_s, product);
+    if (!QSysInfo::kernelType().isEmpty())
+        add(u"Kernel"_s, QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion());
+    add(u"Processor architecture"_s, QSysInfo::currentCpuArchitecture());
+    if (lines.isEmpty()) return {};
+    add(u"Qt"_s, QString::fromLatin1(qVersion()));
+    return lines.join(u'\n');
+}
+
+QString SystemInformationUnavailableText() {
+    return u"此时系统信息不可用"_s;
+}
+
+void StartSysInfo() {
+    const QString text = SystemInformationText();
+    Report(text.isEmpty() ? SystemInformationUnavailableText() : text);
+}
+
+AboutBox::AboutBox(ProgramVersion version) : version_(version) {}
+
+QString AboutBox::windowTitle() const {
+    return GetLanguageText("OTHER", 5052);
+}
+
+QString AboutBox::title() const {
+    return ProgramName.toString();
+}
+
+QString AboutBox::versionText() const {
+    return AboutVersionText(version_);
+}
+
+QString AboutBox::disclaimer() const {
+    return GetLanguageText("OTHER", 2100);
+}
+
+QString AboutBox::description() const {
+    return GetLanguageText("OTHER", 2101);
+}
+
+QString AboutBox::okCaption() const {
+    return GetLanguageText("OTHER", 101);
+}
+
+QString AboutBox::logCaption() const {
+    return u"通信Log"_s;
+}
+
+QString AboutBox::showLogCaption() const {
+    return u"显示Log"_s;
+}
+
+QString AboutBox::sysInfoCaption() const {
+    return u"系统信息(&S)..."_s;
+}
+
+void AboutBox::accept() {
+    Link().LogOn = logChecked_;
+}
+
+QList<int> AboutLanguageKeys() {
+    return {101, 5052, 2200, 2100, 2101};
+}
+
+} // namespace hrx

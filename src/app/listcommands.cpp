@@ -1,0 +1,322 @@
+#include "listcommands.h"
+
+#include "app/viewtable.h"
+#include "core/lists/listedit.h"
+
+#include <algorithm>
+
+namespace hrx {
+
+namespace {
+
+// The in-use test of the row's record, as the menu rules read it.
+bool IsRecordInUse(const Codeplug& cp, int view, int index) {
+    if (index < 0 || index >= ViewRecordCount(view)) return false;
+    switch (view) {
+    case 0:
+        return cp.ChannelData[index].Valid > 0;
+    case 1:
+        return cp.SelfCodeData[index].Valid > 0;
+    case 2:
+        return cp.zones[index].Valid > 0;
+    case 3:
+        return cp.ScanList[index].Valid > 0;
+    case 4:
+        return cp.CommunicationUnit[index].Valid > 0;
+    case 5:
+        return cp.Contacts[index].Valid > 0;
+    case 6:
+        return cp.RomaZoneList[index].Valid > 0;
+    case 8:
+        return cp.ARC4s[index].key_id != 0;
+    case 9:
+        return cp.Amdata[index].Valid > 0;
+    case 10:
+        return cp.NXDN_EMG_Codes.Codes[index].Valid > 0;
+    case 11:
+        return cp.nxdnStatus[index].Valid != 0;
+    case 12:
+        return cp.SMSData[index].Valid > 0;
+    case 13:
+        return cp.Fmdata[index].Valid > 0;
+    case 14:
+        return cp.Mdc_Contacts[index].Valid > 0;
+    case 15:
+        return cp.GCall_List[index].Valid > 0;
+    case 16:
+        return cp.EMG_Code32s[index].key_id != 0;
+    case 17:
+        return cp.RxContacts[index].Valid > 0;
+    case 18:
+        return cp.AutoRepFreqs[index] >= 0.0;
+    case 21:
+        return cp.NxdnGCall_List[index].Valid > 0;
+    case 22:
+        return cp.PrivateContacts[index].Valid > 0;
+    case 24:
+        return cp.PrivateRxContacts[index].Valid > 0;
+    default:
+        return true;
+    }
+}
+
+// Nothing changed; the current row stays.
+ListCommandResult Stay(int row) {
+    ListCommandResult r;
+    r.currentRow = row;
+    return r;
+}
+
+ListCommandResult FromEdit(const ListEditResult& e, int row) {
+    ListCommandResult r;
+    r.changed = e.ok;
+    if (e.ok) {
+        r.firstRow = e.firstRow;
+        r.lastRow = e.lastRow;
+    }
+    r.views = e.views;
+    r.currentRow = row;
+    return r;
+}
+
+ListCommandResult RowRedrawn(const ListEditResult& e, int row) {
+    ListCommandResult r = FromEdit(e, row);
+    r.firstRow = r.lastRow = row;
+    return r;
+}
+
+bool CanInsert(int view, int row) {
+    return (view == 0 && row >= 1 && row < ChannelCount) ||
+           (view == 5 && row >= 1 && row < ContactCount);
+}
+
+ListCommandResult Insert(Codeplug& cp, int view, int row, int gridRows) {
+    if (!CanInsert(view, row)) return Stay(row);
+    ListCommandResult r = FromEdit(ListInsert(cp, view, row), row);
+    if (r.changed) {
+        r.firstRow = row;
+        r.lastRow = gridRows;
+    }
+    return r;
+}
+
+// Moves the row's record one place; `follow`: the current row goes with it.
+ListCommandResult Move(Codeplug& cp, int view, int row, int direction, int page, int gridRows,
+                       bool follow) {
+    ListCommandResult r;
+    r.currentRow = row;
+    const int other = row + direction;
+    if (other < 1 || other > gridRows) return r;
+    if (view == 0 && direction > 0 && row >= ChannelCount) return r;
+    const ListEditResult e = ListMoveRecord(cp, view, row, direction, page);
+    if (!e.ok) return r;
+    r.changed = true;
+    r.firstRow = std::min(row, other);
+    r.lastRow = std::max(row, other);
+    r.views = e.views;
+    if (follow) {
+        // The channel view keeps its row and selects it whole; the others follow the record.
+        if (view == 0)
+            r.selectRow = true;
+        else
+            r.currentRow = other;
+    }
+    return r;
+}
+
+} // namespace
+
+int ListCommandCaptionKey(ListCommand command) {
+    switch (command) {
+    case ListCommand::Copy:
+        return 29401;
+    case ListCommand::Cut:
+        return 29402;
+    case ListCommand::Paste:
+        return 29403;
+    case ListCommand::Insert:
+        return 29405;
+    case ListCommand::Delete:
+        return 29404;
+    case ListCommand::MoveUp:
+        return 29406;
+    case ListCommand::MoveDown:
+        return 29407;
+    }
+    return 0;
+}
+
+QList<int> ListEditCaptionKeys() {
+    QList<int> keys;
+    for (int k = 0; k < 7; ++k)
+        keys << ListCommandCaptionKey(ListCommand(k));
+    return keys;
+}
+
+bool ListEditMenuState::enabled(ListCommand command) const {
+    switch (command) {
+    case ListCommand::Copy:
+        return copy;
+    case ListCommand::Cut:
+        return cut;
+    case ListCommand::Paste:
+        return paste;
+    case ListCommand::Insert:
+        return insert;
+    case ListCommand::Delete:
+        return remove;
+    case ListCommand::MoveUp:
+        return moveUp;
+    case ListCommand::MoveDown:
+        return moveDown;
+    }
+    return false;
+}
+
+ListEditMenuState UpdateListEditMenu(const Codeplug& cp, int view, int row, int page) {
+    ListEditMenuState m;
+    m.moveUp = m.moveDown = IsMoveView(view);
+    m.insert = view == 0;
+    const bool inUse = IsRecordInUse(cp, view, ListRecordIndex(view, row, page));
+    const auto noCutDelete = [&] { m.cut = m.remove = false; };
+    switch (view) {
+    case 0:
+        if (row >= ChannelCount) m.insert = false;
+        if (row > ChannelCount) m.paste = m.cut = m.remove = false;
+        if (!inUse) noCutDelete();
+        break;
+    case 1:
+    case 4:
+    case 6:
+    case 17:
+        m.copy = m.paste = m.cut = false;
+        if (!inUse) m.remove = false;
+        break;
+    case 2:
+    case 3:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 18:
+    case 21:
+        if (!inUse) noCutDelete();
+        break;
+    case 5:
+        m.insert = m.moveUp = m.moveDown = true;
+        if (!inUse || IsLastGroupCallContact(cp, row - 1)) noCutDelete();
+        break;
+    case 13:
+        if (!inUse) noCutDelete();
+        if (row > FmVfo) m.paste = m.cut = m.remove = false;
+        break;
+    case 14:
+    case 16:
+        if (!inUse) m.remove = false;
+        break;
+    case 22:
+    case 24:
+        m.insert = m.moveUp = m.moveDown = true;
+        if (!inUse) noCutDelete();
+        break;
+    default:
+        break;
+    }
+    return m;
+}
+
+ListCommandResult RunListCommand(Codeplug& cp, ListCommand command, int view, int row, int page,
+                                 int gridRows) {
+    switch (command) {
+    case ListCommand::Copy:
+        ListCopy(cp, view, row, page);
+        return Stay(row);
+    case ListCommand::Cut:
+        return FromEdit(ListCut(cp, view, row, page), row);
+    case ListCommand::Paste:
+        return FromEdit(ListPaste(cp, view, row, page), row);
+    case ListCommand::Delete:
+        return RowRedrawn(ListDelete(cp, view, row, page), row);
+    case ListCommand::Insert:
+        return Insert(cp, view, row, gridRows);
+    case ListCommand::MoveUp:
+        return Move(cp, view, row, -1, page, gridRows, true);
+    case ListCommand::MoveDown:
+        return Move(cp, view, row, 1, page, gridRows, true);
+    }
+    return {};
+}
+
+GridKey GridKeyOf(QChar letter, bool isDelete, KeyModifiers modifiers) {
+    const bool onlyCtrl = modifiers.ctrl && !modifiers.shift && !modifiers.alt;
+    if (isDelete) return onlyCtrl ? GridKey::None : GridKey::Delete;
+    if (!onlyCtrl) return GridKey::None;
+    switch (letter.toUpper().unicode()) {
+    case u'C':
+        return GridKey::Copy;
+    case u'V':
+        return GridKey::Paste;
+    case u'X':
+        return GridKey::Cut;
+    case u'I':
+        return GridKey::Insert;
+    case u'A':
+        return GridKey::SelectAll;
+    case u'U':
+        return GridKey::MoveUp;
+    case u'D':
+        return GridKey::MoveDown;
+    default:
+        return GridKey::None;
+    }
+}
+
+ListCommandResult RunGridKey(Codeplug& cp, GridKey key, int view, int row, int page, int gridRows,
+                             bool allChannelsSelected) {
+    switch (key) {
+    case GridKey::Delete:
+        if (view == 0 && allChannelsSelected) {
+            ListCommandResult r;
+            for (int n = 1; n <= ChannelCount; ++n)
+                r.views |= ListDelete(cp, view, n, page).views;
+            r.changed = true;
+            r.firstRow = 1;
+            r.lastRow = ChannelCount;
+            r.currentRow = row;
+            return r;
+        }
+        return RowRedrawn(ListDelete(cp, view, row, page), row);
+    case GridKey::Copy:
+        return RunListCommand(cp, ListCommand::Copy, view, row, page, gridRows);
+    case GridKey::Paste:
+        return RunListCommand(cp, ListCommand::Paste, view, row, page, gridRows);
+    case GridKey::Cut:
+        return RunListCommand(cp, ListCommand::Cut, view, row, page, gridRows);
+    case GridKey::Insert:
+        if (view != 0) return Stay(row);
+        return Insert(cp, view, row, gridRows);
+    case GridKey::SelectAll: {
+        if (view != 0 || row >= ChannelCount) return Stay(row);
+        ListCommandResult r = Stay(1);
+        r.selectChannels = true;
+        return r;
+    }
+    case GridKey::MoveUp:
+        return Move(cp, view, row, -1, page, gridRows, false);
+    case GridKey::MoveDown:
+        return Move(cp, view, row, 1, page, gridRows, false);
+    case GridKey::None:
+        break;
+    }
+    return Stay(row);
+}
+
+int ScrollTopRow(int currentRow, int visibleRows, int gridRows) {
+    int bottom = currentRow + visibleRows / 2;
+    if (bottom > gridRows) bottom = gridRows;
+    return std::max(1, bottom - visibleRows + 1);
+}
+
+} // namespace hrx

@@ -1,0 +1,124 @@
+#include "shellsettings.h"
+
+#include "core/records/programstate.h"
+#include "core/services/inifile.h"
+#include "core/services/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+const QString SetupName = u"language/mysetup.ini"_s;
+const QString SetupSection = u"language"_s;
+
+QByteArray readBytes(const QString& path, qint64 max) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(max);
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+ShellState& Shell() {
+    static ShellState state;
+    return state;
+}
+
+QString MySetupPath() {
+    return QDir(UserDir()).filePath(SetupName);
+}
+
+QString ReadMySetupKey(const QString& key) {
+    return IniFile::readValue(ProgramFile(SetupName), SetupSection, key).trimmed();
+}
+
+bool WriteMySetupKey(const QString& key, const QString& value) {
+    const QString path = MySetupPath();
+    if (!QFileInfo::exists(path)) {
+        // Start from the shipped file so that the keys the program ships keep their values.
+        const QString shipped = QDir(DataDir()).filePath(SetupName);
+        if (QFileInfo::exists(shipped)) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile::copy(shipped, path);
+            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+    return IniFile::writeValue(path, SetupSection, key, value);
+}
+
+std::optional<int16_t> ParseSetupInt(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return int16_t(v);
+}
+
+QString SettingFilePath() {
+    return QDir(UserDir()).filePath(u"Setting.ini"_s);
+}
+
+std::array<int16_t, 4> ReadSettingFile() {
+    const QString path = SettingFilePath();
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.close();
+    }
+    QByteArray bytes = readBytes(path, SettingFileSize);
+    bytes.resize(SettingFileSize, '\0');
+    std::array<int16_t, 4> flags{};
+    for (int i = 0; i < 4; ++i) {
+        const auto lo = uint8_t(bytes[2 * i]);
+        const auto hi = uint8_t(bytes[2 * i + 1]);
+        flags[size_t(i)] = int16_t(uint16_t(lo | hi << 8));
+    }
+    return flags;
+}
+
+bool WriteSettingFile(const std::array<int16_t, 4>& flags) {
+    QByteArray bytes;
+    for (int16_t f : flags) {
+        const auto u = uint16_t(f);
+        bytes += char(u & 0xFF);
+        bytes += char(u >> 8);
+    }
+    return writeWhole(SettingFilePath(), bytes);
+}
+
+void LoadExtendedFile() {
+    auto& flags = Program().ExtendedFlags;
+    flags.fill(0);
+    const QString path = ProgramFile(u"Init.EXT"_s);
+    if (!QFileInfo::exists(path)) return;
+    const QByteArray bytes = readBytes(path, ExtendedFileSize);
+    std::copy(bytes.begin(), bytes.end(), flags.begin());
+}
+
+bool SaveExtendedFile() {
+    const auto& flags = Program().ExtendedFlags;
+    QByteArray bytes(reinterpret_cast<const char*>(flags.data()), qsizetype(flags.size()));
+    return writeWhole(QDir(UserDir()).filePath(u"Init.EXT"_s), bytes);
+}
+
+} // namespace hrx

@@ -1,0 +1,88 @@
+#include "startup.h"
+
+#include "core/records/codeplug.h"
+#include "core/records/defaults.h"
+#include "core/records/programstate.h"
+#include "core/records/radioinfo.h"
+#include "core/records/tables.h"
+#include "core/services/paths.h"
+#include "files/container.h"
+#include "languagechoice.h"
+#include "link/portlist.h"
+#include "shellsettings.h"
+#include "viewstate.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
+    ProgramState& p = Program();
+    // Every band limit unset: a band absent from the band text then accepts nothing.
+    p.BandRxMin.fill(BandLimitUnset);
+    p.BandRxMax.fill(BandLimitUnset);
+    p.BandTxMin.fill(BandLimitUnset);
+    p.BandTxMax.fill(BandLimitUnset);
+
+    ReadCountryDataFile();
+    LoadExtendedFile();
+
+    QLocale::setDefault(QLocale::c());
+    p.SysLcidText = LcidTextForLocale(options.systemLocale);
+    ApplyLanguage(ChooseLanguageIndex(p.SysLcidText, p.IsDefaultEdition, p.EditionStr));
+
+    p.FmFreMin = 76.0;
+    p.FmFreMax = 108.0;
+    p.AmFreMin = 108.0;
+    p.AmFreMax = 145.0;
+    p.RadioModel = u"HRX-5N3"_s;
+    p.ModelBandText = u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}"_s;
+    p.CodeplugBandCode = 0;
+    p.RadioVersion = u"V101"_s;
+    ParseModelBandText();
+
+    ShellState& shell = Shell();
+    p.SameName = ParseSetupInt(ReadMySetupKey(u"SameName"_s)).value_or(0);
+    shell.Blind = ParseSetupInt(ReadMySetupKey(u"blind"_s)).value_or(0);
+    shell.LastFile = ReadMySetupKey(u"LastFile"_s);
+    p.SoftFont = ReadMySetupKey(u"Soft_Font"_s);
+    if (options.checkPort) CheckComPortAtStartup();
+
+    ResetViewState();
+    InitAllData(cur, pre);
+    InitRadioInfo(RadioInfo(), QDate::currentDate());
+    ReadTestDataFile();
+
+    if (!shell.LastFile.isEmpty() && QFileInfo(shell.LastFile).isFile()) {
+        // A file that cannot be opened leaves the default codeplug and its name as they were.
+        OpenCodeplugFile(shell.LastFile, cur, pre, true);
+    }
+
+    shell.SettingFlags = ReadSettingFile();
+}
+
+void FinishStartup() {
+    const auto unit = ParseSetupInt(ReadMySetupKey(u"highunit"_s));
+    if (unit) {
+        Program().HeightUnit = *unit;
+        return;
+    }
+    Program().HeightUnit = 0;
+    Shell().SettingFlags.fill(1);
+}
+
+QString TempDir() {
+    return QDir(UserDir()).filePath(u"temp"_s);
+}
+
+void ShutdownFiles() {
+    WriteSettingFile(Shell().SettingFlags);
+    QDir temp(TempDir());
+    if (temp.exists()) temp.removeRecursively();
+}
+
+} // namespace hrx

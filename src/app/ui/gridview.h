@@ -1,0 +1,56 @@
+#pragma once
+// One list grid: a table view over a ViewModel with the grid's keys, its wheel (one notch,
+// one row), its right-click menu and the editor opening. The list commands themselves are
+// ListGrids' business; the view only reports what was asked.
+
+#include "app/listcommands.h"
+
+#include <QTableView>
+
+namespace hrx {
+
+class ViewModel;
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    GridView(ViewModel* model, QWidget* parent = nullptr);
+
+    ViewModel* viewModel() const { return model_; }
+    int view() const;
+    // The 1-based current row (0 without one) and column of the grid.
+    int currentGridRow() const;
+    int currentGridColumn() const;
+    // Makes row `row` (1-based) current, keeping the column.
+    void setCurrentGridRow(int row);
+    // Selects the whole current row.
+    void selectCurrentRow();
+    // Selects channel rows 1-4000 with row 1 current (Ctrl+A of the channel view).
+    void selectChannelRows();
+    // True when the selection runs exactly over rows 1-4000.
+    bool channelRowsSelected() const;
+    // Rows visible from the top row.
+    int visibleRowCount() const;
+    // Scrolls so that the current row sits about in the middle.
+    void scrollToCurrentRow();
+    bool isGridRowVisible(int row) const;
+
+signals:
+    void gridKeyPressed(hrx::GridKey key);
+    void editRequested();
+    // A right click on a data row made it current: the menu is to be shown there.
+    void contextMenuRequested(const QPoint& globalPos);
+    void focused();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    ViewModel* model_;
+};
+
+} // namespace hrx

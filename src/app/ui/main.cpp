@@ -1,0 +1,27 @@
+// The programming software of the HRX-5N3: start-up, then the main window's event loop.
+
+#include "app/startup.h"
+#include "core/records/globals.h"
+#include "core/records/tables.h"
+#include "core/services/reporter.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"hrx5n3"_s);
+
+    hrx::SetReportSink([](const QString& text) {
+        QMessageBox::information(QApplication::activeWindow(), hrx::ProgramName.toString(), text);
+    });
+
+    hrx::StartProgram(hrx::Cur, hrx::Pre);
+    hrx::MainWindow window;
+    window.show();
+    hrx::FinishStartup();
+    return QApplication::exec();
+}

@@ -1,0 +1,487 @@
+#include "mainwindow.h"
+
+#include "app/categorytree.h"
+#include "app/helptips.h"
+#include "app/menutable.h"
+#include "app/shellsettings.h"
+#include "app/showprogress.h"
+#include "app/startup.h"
+#include "app/viewtable.h"
+#include "core/records/globals.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/language.h"
+#include "files/changes.h"
+#include "files/container.h"
+#include "fontdialog.h"
+#include "formlanguage.h"
+#include "languagedialog.h"
+#include "listgrids.h"
+#include "progresswindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+// The tree's width and the quick-help pane's height at the first start (2760 and 1695 twips).
+constexpr int TreeWidth = 2760 / TwipsPerPixel;
+constexpr int QuickHelpHeight = 1695 / TwipsPerPixel;
+constexpr int MinimumWidth = 3000 / TwipsPerPixel;
+constexpr int KeyRole = Qt::UserRole;
+
+std::map<QString, std::function<void(QWidget*)>>& treeDialogs() {
+    static std::map<QString, std::function<void(QWidget*)>> dialogs;
+    return dialogs;
+}
+
+std::optional<double> storedNumber(const QSettings& settings, const QString& key) {
+    if (!settings.contains(key)) return std::nullopt;
+    bool ok = false;
+    const double v = settings.value(key).toString().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(u"frmMain"_s);
+    setMinimumWidth(MinimumWidth);
+
+    progress_ = new ProgressWindow(this);
+
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(u"tvTreeView"_s);
+    tree_->setHeaderHidden(true);
+    grids_ = new ListGrids(this);
+    auto* horizontal = new QSplitter(Qt::Horizontal, this);
+    horizontal->addWidget(tree_);
+    horizontal->addWidget(grids_);
+    horizontal->setStretchFactor(1, 1);
+    horizontal->setChildrenCollapsible(false);
+    horizontal->setSizes({TreeWidth, 1000});
+
+    quickHelp_ = new QGroupBox(this);
+    quickHelp_->setObjectName(u"Frame_QH"_s);
+    auto* helpLayout = new QVBoxLayout(quickHelp_);
+    quickHelpText_ = new QPlainTextEdit(quickHelp_);
+    quickHelpText_->setObjectName(u"Text_QH"_s);
+    quickHelpText_->setReadOnly(true);
+    helpLayout->addWidget(quickHelpText_);
+
+    vertical_ = new QSplitter(Qt::Vertical, this);
+    vertical_->addWidget(horizontal);
+    vertical_->addWidget(quickHelp_);
+    vertical_->setStretchFactor(0, 1);
+    vertical_->setSizes({1000, QuickHelpHeight});
+    setCentralWidget(vertical_);
+
+    SetHelpTipSink([this](const QString& caption, const QString& text, bool hasText) {
+        if (!caption.isEmpty()) quickHelp_->setTitle(caption);
+        if (hasText) quickHelpText_->setPlainText(text);
+    });
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    applyMenuVisibility();
+    LoadFormLanguage(this);
+    restorePosition();
+
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item) return;
+        justChanged_ = item;
+        NodeClick(item->data(0, KeyRole).toString());
+    });
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        // A click that made the item current was handled as the change.
+        if (item == justChanged_) {
+            justChanged_ = nullptr;
+            return;
+        }
+        NodeClick(item->data(0, KeyRole).toString());
+    });
+    connect(grids_, &ListGrids::moveButtonsShown, this, [this](bool shown) {
+        moveSeparator_->setVisible(shown);
+        grids_->MoveUpAction()->setVisible(shown);
+        grids_->MoveDownAction()->setVisible(shown);
+    });
+    connect(grids_, &ListGrids::helpTipRequested, this,
+            [](const QString& tag) { ShowControlHelpTip(QStringList{tag}); });
+
+    ShowListByData();
+    grids_->ShowView(0);
+    applyQuickHelp();
+}
+
+MainWindow::~MainWindow() {
+    SetHelpTipSink({});
+}
+
+void MainWindow::buildMenus() {
+    for (const MenuDef& def : MainMenus()) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(def.name);
+        SetLangKey(menu, def.key);
+        menus_[def.name] = menu;
+        if (def.name == u"MnuListEdit"_s) {
+            // The grids' pop-up menu: the views' edit actions stand for its items.
+            menu->addActions(grids_->EditActions());
+            continue;
+        }
+        QAction* menuAction = menuBar()->addMenu(menu);
+        menuAction->setVisible(!def.hidden);
+        for (const MenuItemDef& item : def.items) {
+            if (item.name.isEmpty()) {
+                menu->addSeparator()->setVisible(!item.hidden);
+                continue;
+            }
+            auto* action = new QAction(this);
+            action->setObjectName(item.name);
+            SetLangKey(action, item.key);
+            if (!item.shortcut.isEmpty()) action->setShortcut(QKeySequence(item.shortcut));
+            action->setCheckable(item.checkable);
+            action->setVisible(!item.hidden);
+            action->setEnabled(false);
+            menu->addAction(action);
+            actions_[item.name] = action;
+        }
+    }
+    connectCommand(u"mnuFileExit"_s, [this] { close(); });
+    connectCommand(u"MnuViewToolBar"_s,
+                   [this] { toggleView(u"MnuViewToolBar"_s, u"ViewToolBar"_s); });
+    connectCommand(u"MnuViewStatusBar"_s,
+                   [this] { toggleView(u"MnuViewStatusBar"_s, u"ViewStatusBar"_s); });
+    connectCommand(u"MnuViewQuickHelp"_s,
+                   [this] { toggleView(u"MnuViewQuickHelp"_s, u"ViewQuickHelp"_s); });
+    connectCommand(u"MnuSetLanguage"_s, [this] { openLanguageDialog(); });
+    connectCommand(u"MnuToolFont"_s, [this] { openFontDialog(); });
+}
+
+void MainWindow::buildToolBar() {
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName(u"tbToolBar"_s);
+    toolBar_->setMovable(false);
+    struct Button {
+        const char16_t* command;
+        QStyle::StandardPixmap icon;
+    };
+    const auto add = [this](const Button& b) {
+        QAction* action = commandAction(QString::fromUtf16(b.command));
+        if (!action) return;
+        action->setIcon(style()->standardIcon(b.icon));
+        toolBar_->addAction(action);
+    };
+    toolBar_->addSeparator();
+    for (const Button& b : {Button{u"mnuFileNew", QStyle::SP_FileIcon},
+                            Button{u"mnuFileOpen", QStyle::SP_DialogOpenButton},
+                            Button{u"mnuFileSave", QStyle::SP_DialogSaveButton}})
+        add(b);
+    toolBar_->addSeparator();
+    for (const Button& b : {Button{u"mnuProRead", QStyle::SP_ArrowDown},
+                            Button{u"MnuSetCom", QStyle::SP_DriveNetIcon},
+                            Button{u"MnuProWrite", QStyle::SP_ArrowUp}})
+        add(b);
+    toolBar_->addSeparator();
+    add({u"MnuHelpAbout", QStyle::SP_MessageBoxInformation});
+    moveSeparator_ = toolBar_->addSeparator();
+    QAction* up = grids_->MoveUpAction();
+    QAction* down = grids_->MoveDownAction();
+    if (up) {
+        up->setToolTip(u"Up"_s);
+        if (up->icon().isNull()) up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+        toolBar_->addAction(up);
+    }
+    if (down) {
+        down->setToolTip(u"Down"_s);
+        if (down->icon().isNull()) down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+        toolBar_->addAction(down);
+    }
+}
+
+void MainWindow::buildStatusBar() {
+    auto* status = new QLabel(u"Status"_s, this);
+    auto* date = new QLabel(this);
+    auto* time = new QLabel(this);
+    statusBar()->setObjectName(u"sbStatusBar"_s);
+    statusBar()->addWidget(status, 1);
+    statusBar()->addPermanentWidget(date);
+    statusBar()->addPermanentWidget(time);
+    const auto tick = [date, time] {
+        date->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        time->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+    };
+    tick();
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, tick);
+    timer->start(1000);
+}
+
+void MainWindow::applyMenuVisibility() {
+    const ProgramState& p = Program();
+    for (const QString& name : {u"MnuHelpAutoTest"_s, u"MnuToolFont"_s, u"MnuSetLanguage"_s})
+        if (QAction* a = commandAction(name))
+            a->setVisible(IsMenuItemShown(name, p.EditionStr, p.IsTestMode));
+    const auto& flags = Shell().SettingFlags;
+    commandAction(u"MnuView5Tone"_s)->setVisible(flags[0] != 0);
+    commandAction(u"MnuView2Tone"_s)->setVisible(flags[1] != 0);
+    commandAction(u"MnuViewDTMF"_s)->setVisible(flags[2] != 0);
+    commandAction(u"MnuViewToolBar"_s)->setChecked(true);
+    commandAction(u"MnuViewStatusBar"_s)->setChecked(true);
+}
+
+void MainWindow::applyQuickHelp() {
+    QAction* item = commandAction(u"MnuViewQuickHelp"_s);
+    const bool on = HelpTips().HelpTipsOn;
+    item->setVisible(on);
+    item->setChecked(on);
+    quickHelp_->setVisible(on);
+    if (on) {
+        HelpTips().CurHelpNode = 0;
+        ShowHelpTip(0, ProgramName.toString());
+    }
+}
+
+QAction* MainWindow::commandAction(const QString& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::connectCommand(const QString& name, std::function<void()> handler) {
+    QAction* action = commandAction(name);
+    if (!action) return;
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    action->setEnabled(true);
+}
+
+void MainWindow::RegisterTreeDialog(const QString& name, std::function<void(QWidget*)> open) {
+    treeDialogs()[name] = std::move(open);
+}
+
+void MainWindow::setRadioInfoRead(std::function<void()> read) {
+    radioInfoRead_ = std::move(read);
+}
+
+void MainWindow::toggleView(const QString& name, const QString& helpTopic) {
+    ShowMenuHelpTip(helpTopic);
+    QAction* item = commandAction(name);
+    // The action has already toggled its check mark.
+    const bool shown = item->isChecked();
+    if (name == u"MnuViewToolBar"_s)
+        toolBar_->setVisible(shown);
+    else if (name == u"MnuViewStatusBar"_s)
+        statusBar()->setVisible(shown);
+    else
+        quickHelp_->setVisible(shown);
+}
+
+void MainWindow::LoadShowTree() {
+    const QSignalBlocker block(tree_);
+    tree_->clear();
+    justChanged_ = nullptr;
+    std::map<QString, QTreeWidgetItem*> items;
+    QList<QTreeWidgetItem*> toExpand;
+    for (const TreeNodeDef& node : BuildTreeNodes(Program().NxdnEnabled)) {
+        QTreeWidgetItem* item = nullptr;
+        if (node.parentKey.isEmpty()) {
+            item = new QTreeWidgetItem(tree_);
+        } else {
+            const auto parent = items.find(node.parentKey);
+            if (parent == items.end()) continue;
+            item = new QTreeWidgetItem(parent->second);
+        }
+        item->setText(0, node.text);
+        item->setData(0, KeyRole, node.key);
+        items[node.key] = item;
+        if (node.expanded) toExpand << item;
+    }
+    for (QTreeWidgetItem* item : toExpand)
+        item->setExpanded(true);
+}
+
+void MainWindow::ShowListByData() {
+    setWindowTitle(MainCaption(true));
+    LoadShowTree();
+    grids_->ReShowAll();
+}
+
+void MainWindow::Form_ReLoad() {
+    LoadFormLanguage(this);
+    ShowListByData();
+    applyQuickHelp();
+}
+
+void MainWindow::showViewNode(int view) {
+    grids_->ShowView(view);
+    int v = view;
+    grids_->ReShowGridData(v);
+    ShowControlHelpTip(QStringList{ViewHelpTag(view)});
+}
+
+void MainWindow::NodeClick(const QString& key) {
+    HelpTips().CurHelpNode = 0;
+    if (ProgressShown()) {
+        RaiseShowProgress();
+        return;
+    }
+    const hrx::NodeClick click = ClassifyNodeClick(key);
+    Shell().NxdnContactsRxMode = click.nxdnContactsRxMode;
+    switch (click.action) {
+    case NodeAction::None:
+        break;
+    case NodeAction::ShowView:
+        showViewNode(click.view);
+        break;
+    case NodeAction::ShowPage:
+        grids_->ShowPage(click.view, click.page);
+        ShowControlHelpTip(QStringList{ViewHelpTag(click.view)});
+        break;
+    case NodeAction::OpenDialog:
+        if (const auto it = treeDialogs().find(click.dialog); it != treeDialogs().end())
+            it->second(this);
+        break;
+    case NodeAction::RadioInfoRead:
+        if (radioInfoRead_) radioInfoRead_();
+        break;
+    case NodeAction::GroupHelpTip:
+        ShowControlHelpTip(QStringList{click.helpTag});
+        break;
+    }
+}
+
+void MainWindow::onActivated() {
+    if (ProgressShown()) {
+        RaiseShowProgress();
+        return;
+    }
+    if (!HelpTips().HelpTipsOn) return;
+    HelpTips().CurHelpNode = 0;
+    ShowHelpTip(0, ProgramName.toString());
+    const QTreeWidgetItem* item = tree_->currentItem();
+    if (!item) return;
+    const QString k = item->data(0, KeyRole).toString().mid(1);
+    const hrx::NodeClick click = ClassifyNodeClick(item->data(0, KeyRole).toString());
+    if (k.size() <= 2 && click.action == NodeAction::ShowView && click.view <= 19)
+        ShowControlHelpTip(QStringList{ViewHelpTag(click.view)});
+    else if (k == u"29"_s)
+        SetFormHelpNode(u"Frm_APRS"_s);
+    else if (click.action == NodeAction::ShowPage)
+        ShowControlHelpTip(QStringList{ViewHelpTag(click.view)});
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
+}
+
+void MainWindow::restorePosition() {
+    QSettings settings(ProgramName.toString(), ProgramName.toString());
+    settings.beginGroup(u"Settings"_s);
+    const QRect screen =
+        this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    const auto left = storedNumber(settings, u"MainLeft"_s);
+    const auto top = storedNumber(settings, u"MainTop"_s);
+    const auto width = storedNumber(settings, u"MainWidth"_s);
+    const auto height = storedNumber(settings, u"MainHeight"_s);
+    // A first start fills the screen.
+    const QRect frame(left ? int(*left / TwipsPerPixel) : screen.left(),
+                      top ? int(*top / TwipsPerPixel) : screen.top(),
+                      width ? int(*width / TwipsPerPixel) : screen.width(),
+                      height ? int(*height / TwipsPerPixel) : screen.height());
+    move(frame.topLeft());
+    resize(std::max(frame.width(), MinimumWidth), std::max(frame.height(), 100));
+}
+
+void MainWindow::storePosition() {
+    if (isMinimized()) return;
+    QSettings settings(ProgramName.toString(), ProgramName.toString());
+    settings.beginGroup(u"Settings"_s);
+    const QRect frame = geometry();
+    settings.setValue(u"MainLeft"_s, QString::number(float(frame.x() * TwipsPerPixel)));
+    settings.setValue(u"MainTop"_s, QString::number(float(frame.y() * TwipsPerPixel)));
+    settings.setValue(u"MainWidth"_s, QString::number(float(frame.width() * TwipsPerPixel)));
+    settings.setValue(u"MainHeight"_s, QString::number(float(frame.height() * TwipsPerPixel)));
+}
+
+bool MainWindow::confirmClose() {
+    if (!IsDataChanged(Cur, Pre)) return true;
+    // The question comes from the current language file only.
+    const auto answer =
+        QMessageBox::warning(this, ProgramName.toString(), ReadLanguageFileText("MSG", 9001),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) return false;
+    if (answer == QMessageBox::No) return true;
+    ProgramState& p = Program();
+    QString path = p.CurrentFile;
+    if (p.FileUntitled) {
+        path = QFileDialog::getSaveFileName(this, GetLanguageText("OTHER", 1004), p.CurrentFile,
+                                            GetLanguageText("OTHER", 99116) + u" (*.rdt)"_s);
+        if (path.isEmpty()) return false;
+    }
+    // Only a save that wrote the file lets the window close.
+    if (!SaveFileData(path, Cur, Pre)) return false;
+    setWindowTitle(MainCaption(false));
+    if (path.endsWith(u"rdt"_s, Qt::CaseInsensitive)) {
+        Shell().LastFile = path;
+        WriteMySetupKey(u"LastFile"_s, path);
+    }
+    return true;
+}
+
+void MainWindow::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    EndShow_Progress();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+    storePosition();
+    ShutdownFiles();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unloaded_ && !confirmClose()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+}
+
+void MainWindow::openLanguageDialog() {
+    LanguageDialog dialog(this);
+    connect(&dialog, &LanguageDialog::languageChanged, this, &MainWindow::Form_ReLoad);
+    dialog.exec();
+}
+
+void MainWindow::openFontDialog() {
+    FontDialog dialog(this);
+    dialog.exec();
+    if (dialog.fontChanged()) SetFormFont(this);
+}
+
+} // namespace hrx

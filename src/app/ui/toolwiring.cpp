@@ -1,0 +1,91 @@
+#include "toolwiring.h"
+
+#include "aboutdialog.h"
+#include "app/extflags.h"
+#include "app/gridlayouts.h"
+#include "app/toolcommands.h"
+#include "core/records/programstate.h"
+#include "gridview.h"
+#include "link/ui/portdialog.h"
+#include "listgrids.h"
+#include "mainwindow.h"
+#include "modedialog.h"
+#include "recordeditors.h"
+#include "switchdialog.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr int ChannelView = 0;
+constexpr int ContactView = 5;
+
+} // namespace
+
+void ApplySwitchedContactColumns(ListGrids* grids) {
+    if (!grids) return;
+    for (GridView* grid : grids->findChildren<GridView*>()) {
+        if (grid->view() != ContactView) continue;
+        // Grid column c is table column c - 1: column 0 holds the row labels.
+        for (const auto& [column, width] : SwitchedContactColumns(Program().ExtendedFlags)) {
+            grid->setColumnHidden(column - 1, width == 0);
+            if (width > 0) grid->setColumnWidth(column - 1, TwipsToPixels(width));
+        }
+    }
+}
+
+void ConnectToolCommands(MainWindow& window) {
+    MainWindow* w = &window;
+    w->connectCommand(u"MnuSetCom"_s, [w] {
+        RunToolCommand(u"MnuSetCom"_s, [w] {
+            PortDialog dialog(w);
+            dialog.exec();
+        });
+    });
+    w->connectCommand(u"MnuToolMode"_s, [w] {
+        RunToolCommand(u"MnuToolMode"_s, [w] {
+            ModeDialog dialog(w);
+            dialog.exec();
+        });
+    });
+    w->connectCommand(u"MnuToolExtended"_s, [w] {
+        RunToolCommand(u"MnuToolExtended"_s, [w] {
+            SwitchDialog dialog(SwitchForm::Kind::Extended, w);
+            dialog.exec();
+            // Also after Cancel: the widths then match the unchanged switches.
+            ApplySwitchedContactColumns(w->grids());
+        });
+    });
+    w->connectCommand(u"MnuToolAnnex"_s, [w] {
+        RunAnnexCommand(
+            [w] {
+                SwitchDialog dialog(SwitchForm::Kind::Annex, w);
+                dialog.exec();
+                return dialog.form().saved();
+            },
+            [w] { w->LoadShowTree(); });
+    });
+    w->connectCommand(u"MnuToolDefaultCH"_s, [w] {
+        RunDefaultChannelCommand([w] { OpenRecordEditor(ChannelView, w); });
+    });
+    w->connectCommand(u"MnuHelpAbout"_s, [w] {
+        RunToolCommand(u"MnuHelpAbout"_s, [w] {
+            AboutDialog dialog(w);
+            dialog.exec();
+        });
+    });
+    // No compiled help here: the help item opens the HTML page shipped with the program.
+    if (!HelpPagePath().isEmpty()) {
+        w->connectCommand(u"MnuHelpContent"_s, [] {
+            const QString page = HelpPagePath();
+            if (!page.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        });
+    }
+}
+
+} // namespace hrx

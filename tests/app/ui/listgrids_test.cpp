@@ -1,0 +1,216 @@
+// The list grids in an offscreen window: view switching, keys, the wheel, the right-click
+// menu, editor opening and the paged views.
+
+#include "app/ui/listgrids.h"
+
+#include "app/listcommands.h"
+#include "app/ui/gridview.h"
+#include "app/ui/recordeditors.h"
+#include "app/viewmodel.h"
+#include "app/viewstate.h"
+#include "core/lists/listedit.h"
+#include "core/records/globals.h"
+#include "core/records/programstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+class ViewsListGrids : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "app_ui_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+    void SetUp() override {
+        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
+        Program() = ProgramState{};
+        ResetViewState();
+        ClearClipboards();
+        for (int p = 0; p < 10; ++p) {
+            Cur.ChannelData[p] = ChannelData{};
+            Cur.ChannelData[p].ID = int16_t(p + 1);
+            Cur.ChannelData[p].Valid = 1;
+            Cur.ChannelData[p].Type = 1;
+            Cur.ChannelData[p].Name.set(u"CH %1"_s.arg(p + 1));
+        }
+        grids = std::make_unique<ListGrids>();
+        QObject::connect(grids.get(), &ListGrids::moveButtonsShown,
+                         [this](bool shown) { arrowsShown = shown; });
+        grids->resize(900, 500);
+        grids->show();
+        grids->ReShowAll();
+    }
+    void TearDown() override {
+        grids.reset();
+        for (int v = 0; v < ViewCount; ++v)
+            RegisterRecordEditor(v, {});
+        Program() = ProgramState{};
+    }
+
+    GridView* Grid(int view) const {
+        for (GridView* g : grids->findChildren<GridView*>())
+            if (g->view() == view) return g;
+        return nullptr;
+    }
+    static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    static void Wheel(GridView* g, int delta, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        const QPointF pos(20, 20);
+        QWheelEvent e(pos, g->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g->viewport(), &e);
+    }
+    QString Cell(int view, int row, int column) const {
+        ViewModel* m = Grid(view)->viewModel();
+        return m->data(m->index(row - 1, column - 1)).toString();
+    }
+
+    std::unique_ptr<ListGrids> grids;
+    bool arrowsShown = false;
+};
+
+TEST_F(ViewsListGrids, ShowViewSwitchesTheGridAndTheArrows) {
+    grids->ShowView(3);
+    EXPECT_EQ(Program().CurrentView, 3);
+    EXPECT_TRUE(Grid(3)->isVisible());
+    EXPECT_FALSE(Grid(0)->isVisible());
+    EXPECT_FALSE(arrowsShown);
+    grids->ShowView(19);
+    EXPECT_TRUE(arrowsShown);
+    grids->ShowView(0);
+    EXPECT_EQ(Cell(0, 3, 8), u"CH 3"_s);
+    EXPECT_GT(grids->VisibleGridRows(), 0);
+}
+
+TEST_F(ViewsListGrids, DeleteKeyEmptiesTheCurrentRow) {
+    grids->ShowView(0);
+    GridView* g = Grid(0);
+    g->setCurrentGridRow(2);
+    Press(g, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(Cur.ChannelData[1].Valid, 0);
+    EXPECT_EQ(Cell(0, 2, 8), QString());
+    EXPECT_EQ(Cell(0, 3, 8), u"CH 3"_s);
+    Press(g, Qt::Key_Delete, Qt::ControlModifier);
+    g->setCurrentGridRow(3);
+    Press(g, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Cur.ChannelData[2].Valid, 1) << "Ctrl+Delete does nothing";
+}
+
+TEST_F(ViewsListGrids, OneWheelNotchMovesOneRow) {
+    grids->ShowView(0);
+    GridView* g = Grid(0);
+    g->setCurrentGridRow(5);
+    Wheel(g, -120);
+    EXPECT_EQ(g->currentGridRow(), 6);
+    Wheel(g, 120);
+    Wheel(g, 120);
+    EXPECT_EQ(g->currentGridRow(), 4);
+    Wheel(g, -120, Qt::ControlModifier);
+    Wheel(g, -40);
+    Wheel(g, -240);
+    EXPECT_EQ(g->currentGridRow(), 4) << "only a plain single notch moves the row";
+}
+
+TEST_F(ViewsListGrids, MoveKeysAndTheArrowAction) {
+    grids->ShowView(0);
+    GridView* g = Grid(0);
+    g->setCurrentGridRow(2);
+    Press(g, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(Cur.ChannelData[0].Name.text(), u"CH 2"_s);
+    EXPECT_EQ(Cell(0, 1, 8), u"CH 2"_s);
+    EXPECT_EQ(g->currentGridRow(), 2);
+
+    grids->ShowView(12);
+    Cur.SMSData[0] = SMSData{};
+    Cur.SMSData[0].ID = 1;
+    Cur.SMSData[0].Valid = 1;
+    Cur.SMSData[0].Code = 9;
+    grids->ShowViewRow(12, 1);
+    Grid(12)->setCurrentGridRow(1);
+    ASSERT_TRUE(grids->MoveDownAction()->isEnabled());
+    grids->MoveDownAction()->trigger();
+    EXPECT_EQ(Cur.SMSData[1].Code, 9);
+    EXPECT_EQ(Grid(12)->currentGridRow(), 2) << "the row follows the message";
+    EXPECT_EQ(Cell(12, 2, 1), u"9"_s);
+}
+
+TEST_F(ViewsListGrids, RightClickMakesTheRowCurrentAndEnablesItsItems) {
+    grids->ShowView(0);
+    GridView* g = Grid(0);
+    Cur.ChannelData[6].Valid = 0;
+    grids->ShowViewRow(0, 7);
+    const QPoint at = g->visualRect(g->viewModel()->index(6, 2)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &press);
+    EXPECT_EQ(g->currentGridRow(), 7);
+    const QList<QAction*> items = grids->EditActions();
+    ASSERT_EQ(items.size(), 7);
+    // Copy, cut, paste, insert, delete, up, down for a channel not in use.
+    const bool expected[7] = {true, false, true, true, false, true, true};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(items[k]->isEnabled(), expected[k]) << k;
+    for (QMenu* m : grids->findChildren<QMenu*>())
+        m->hide();
+}
+
+TEST_F(ViewsListGrids, EnterOpensTheViewsEditorAndRedrawsItsLastRow) {
+    int opened = 0;
+    RegisterRecordEditor(0, [&](QWidget*) {
+        ++opened;
+        EXPECT_EQ(Views().CurrentViewRow[0], 4);
+        // The editor steps to the next channel and saves it.
+        Views().CurrentViewRow[0] = 5;
+        Cur.ChannelData[4].Name.set(u"Saved"_s);
+    });
+    grids->ShowView(0);
+    Grid(0)->setCurrentGridRow(4);
+    Press(Grid(0), Qt::Key_Return);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Cell(0, 5, 8), u"Saved"_s);
+
+    grids->ShowView(3);
+    Grid(3)->setCurrentGridRow(2);
+    Press(Grid(3), Qt::Key_Return); // no editor: nothing happens
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Views().CurrentViewRow[3], 2);
+}
+
+TEST_F(ViewsListGrids, PagesOfTheReceivedContacts) {
+    Cur.PrivateRxContacts[60000].Valid = 1;
+    Cur.PrivateRxContacts[60000].Code = 321;
+    grids->ShowPage(24, 3);
+    EXPECT_EQ(Program().CurrentView, 24);
+    EXPECT_EQ(Program().CurrentListPage, 3);
+    EXPECT_EQ(Grid(24)->viewModel()->rowCount(), 6000);
+    EXPECT_EQ(Cell(24, 1, 1), u"321"_s);
+    grids->ShowPage(17, 24);
+    EXPECT_EQ(Grid(17)->viewModel()->rowCount(), 20000);
+    EXPECT_EQ(Grid(17)->viewModel()->headerData(19999, Qt::Vertical).toString(), u"500000"_s);
+    // Each paged view keeps its page; showing one makes its page the current one.
+    grids->ShowView(24);
+    EXPECT_EQ(Program().CurrentListPage, 3);
+    int view = 39; // a tree node number
+    grids->ReShowGridData(view);
+    EXPECT_EQ(view, 24);
+}
+
+} // namespace
+} // namespace hrx

@@ -1,0 +1,198 @@
+// The main window as the program shows it after start-up: caption, tree, first view, the
+// command table, the tree's view switching and the close with and without unsaved changes.
+
+#include "app/helptips.h"
+#include "app/languagechoice.h"
+#include "app/shellsettings.h"
+#include "app/showprogress.h"
+#include "app/startup.h"
+#include "core/records/globals.h"
+#include "core/records/programstate.h"
+#include "app/ui/listgrids.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/progresswindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+class ShellMainWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "app_ui_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(user_.isValid());
+        qputenv("HRX_USER_DIR", user_.path().toUtf8());
+        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
+        QSettings(u"CP_5N3"_s, u"CP_5N3"_s).clear();
+        Program() = ProgramState{};
+        Shell() = ShellState{};
+        HelpTips() = HelpTipStore{};
+        StartProgram(Cur, Pre, {QLocale(QLocale::English, QLocale::UnitedStates), false});
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        FinishStartup();
+    }
+    void TearDown() override {
+        window_.reset();
+        qunsetenv("HRX_USER_DIR");
+        Program() = ProgramState{};
+    }
+
+    // Answers the next message box with `button`.
+    static void answerNextQuestion(QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->button(button)->click();
+        });
+    }
+
+    QTemporaryDir user_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(ShellMainWindow, ComesUpWithCaptionTreeAndTheChannelView) {
+    EXPECT_TRUE(
+        window_->windowTitle().startsWith(u"CP_5N3[:UHF{400 - 480 MHz} VHF{136 - 174 MHz}]["_s));
+    EXPECT_TRUE(window_->windowTitle().contains(u":new.rdt]"_s));
+    QTreeWidget* tree = window_->tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), u"CP_5N3"_s);
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_EQ(root->childCount(), 3) << "no NXDN group without NXDN support";
+    EXPECT_EQ(Program().CurrentView, 0);
+    EXPECT_TRUE(window_->grids()->MoveUpAction()->isVisible());
+    // Without a help-tip file the quick-help pane and its menu item are hidden.
+    EXPECT_TRUE(window_->quickHelpPane()->isHidden());
+    EXPECT_FALSE(window_->commandAction(u"MnuViewQuickHelp"_s)->isVisible());
+}
+
+TEST_F(ShellMainWindow, CommandsWithoutAHandlerAreDisabledUntilConnected) {
+    for (const QString& name :
+         {u"mnuFileOpen"_s, u"mnuProRead"_s, u"MnuToolIn"_s, u"MnuHelpAbout"_s})
+        EXPECT_FALSE(window_->commandAction(name)->isEnabled()) << name.toStdString();
+    EXPECT_TRUE(window_->commandAction(u"mnuFileExit"_s)->isEnabled());
+    EXPECT_FALSE(window_->commandAction(u"MnuSetLanguage"_s)->isVisible())
+        << "the language item belongs to one edition only";
+    EXPECT_FALSE(window_->commandAction(u"MnuHelpAutoTest"_s)->isVisible());
+
+    int opened = 0;
+    window_->connectCommand(u"mnuFileOpen"_s, [&opened] { ++opened; });
+    QAction* open = window_->commandAction(u"mnuFileOpen"_s);
+    EXPECT_TRUE(open->isEnabled());
+    open->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ShellMainWindow, TreeNodesSwitchViewsAndTheMoveArrows) {
+    window_->NodeClick(u"N3"_s);
+    EXPECT_EQ(Program().CurrentView, 3);
+    EXPECT_FALSE(window_->grids()->MoveUpAction()->isVisible());
+    window_->NodeClick(u"N19"_s);
+    EXPECT_EQ(Program().CurrentView, 19);
+    EXPECT_TRUE(window_->grids()->MoveUpAction()->isVisible());
+    // Group nodes and the black-list group change nothing.
+    window_->NodeClick(u"NP"_s);
+    window_->NodeClick(u"N41"_s);
+    EXPECT_EQ(Program().CurrentView, 19);
+    window_->NodeClick(u"C1724"_s);
+    EXPECT_EQ(Program().CurrentView, 17);
+    EXPECT_EQ(Program().CurrentListPage, 24);
+
+    int opened = 0;
+    MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, [&opened](QWidget*) { ++opened; });
+    window_->NodeClick(u"N21"_s);
+    EXPECT_EQ(opened, 1);
+    MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, {});
+}
+
+TEST_F(ShellMainWindow, WhileTheProgressDisplayIsShownTheTreeOnlyHandsOver) {
+    Reset_Show_Progress();
+    Add_Show_Progress_Stage(10);
+    Start_Show_Progress(u"Loading"_s);
+    EXPECT_TRUE(window_->progressWindow()->isVisible());
+    window_->NodeClick(u"N5"_s);
+    EXPECT_EQ(Program().CurrentView, 0);
+    EndShow_Progress();
+    EXPECT_FALSE(window_->progressWindow()->isVisible());
+    window_->NodeClick(u"N5"_s);
+    EXPECT_EQ(Program().CurrentView, 5);
+}
+
+TEST_F(ShellMainWindow, LanguageReloadKeepsTheView) {
+    window_->NodeClick(u"N2"_s);
+    ApplyLanguage(4);
+    window_->Form_ReLoad();
+    EXPECT_EQ(Program().CurrentView, 2);
+    EXPECT_EQ(window_->tree()->topLevelItem(0)->text(0), u"CP_5N3"_s);
+}
+
+TEST_F(ShellMainWindow, CloseWithoutChangesWritesSettingsAndPosition) {
+    EXPECT_TRUE(window_->close());
+    QFile setting(user_.filePath(u"Setting.ini"_s));
+    ASSERT_TRUE(setting.open(QIODevice::ReadOnly));
+    EXPECT_EQ(setting.readAll(), QByteArray::fromHex("0100010001000100"));
+    QSettings settings(u"CP_5N3"_s, u"CP_5N3"_s);
+    bool ok = false;
+    const double width = settings.value(u"Settings/MainWidth"_s).toString().toDouble(&ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(int(width), window_->width() * 15);
+}
+
+TEST_F(ShellMainWindow, CloseWithChangesAsksAndCancelKeepsTheWindow) {
+    const ChannelData saved = Cur.ChannelData[0];
+    Cur.ChannelData[0].Name.set(u"Changed"_s);
+    answerNextQuestion(QMessageBox::Cancel);
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(Cur.ChannelData[0].Name.text(), u"Changed"_s);
+    EXPECT_FALSE(QFile::exists(user_.filePath(u"temp"_s)));
+
+    answerNextQuestion(QMessageBox::No);
+    EXPECT_TRUE(window_->close());
+    Cur.ChannelData[0] = saved;
+}
+
+TEST_F(ShellMainWindow, YesSavesANamedFileBeforeClosing) {
+    const ChannelData saved = Cur.ChannelData[0];
+    Program().CurrentFile = user_.filePath(u"kept.rdt"_s);
+    Program().FileUntitled = false;
+    Cur.ChannelData[0].Name.set(u"Changed"_s);
+    answerNextQuestion(QMessageBox::Yes);
+    // "File saved." comes through the reporter; without a sink it goes to the log.
+    EXPECT_TRUE(window_->close());
+    EXPECT_TRUE(QFile::exists(user_.filePath(u"kept.rdt"_s)));
+    EXPECT_EQ(Shell().LastFile, user_.filePath(u"kept.rdt"_s));
+    EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), user_.filePath(u"kept.rdt"_s));
+    Cur.ChannelData[0] = saved;
+    Pre.ChannelData[0] = saved;
+}
+
+} // namespace
+} // namespace hrx

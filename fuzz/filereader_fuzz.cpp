@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the codeplug file reader: it must refuse or open them without
-// faults, and an opened file must come with its codeplug.
+// faults, and an opened file must come with its codeplug. Bytes that do not start with a
+// version tag go to the loader of the older untagged layout.
 #include "files/container.h"
 
 #include "core/records/codeplug.h"

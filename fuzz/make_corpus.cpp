@@ -3,6 +3,7 @@
 #include "files/bodypacker.h"
 #include "files/container.h"
 #include "files/defaultimage.h"
+#include "files/oldrecords.h"
 
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
@@ -33,6 +34,46 @@ bool writeFile(const QDir& dir, const char* name, const QByteArray& bytes) {
 void setLe32(QByteArray& file, qsizetype at, int32_t v) {
     for (int i = 0; i < 4; ++i)
         file[at + i] = char((uint32_t(v) >> (8 * i)) & 0xFF);
+}
+
+void appendLe32(QByteArray& file, int32_t v) {
+    file.append(4, '\0');
+    setLe32(file, file.size() - 4, v);
+}
+
+// An older untagged file, counted layout: the header, the count table, one channel, two
+// empty packed contact blocks and the fixed parts.
+QByteArray olderCountedFile(const hrx::Codeplug& cp) {
+    hrx::CodeplugSettings header = cp.CodeplugSettings;
+    header.Model.set(u"HRX-5N3"_s + QChar(0));
+    header.Version.set(u"V101"_s);
+    header.option.File_Optimization = 1;
+    header.option.Contact_Compression = 1;
+    header.option.RX_Contact_Compression = 1;
+    QByteArray file = hrx::RecordBytes(hrx::OldHeaderForm(), header);
+    for (int i = 0; i < 100; ++i)
+        appendLe32(file, i == 0 ? 1 : 0);
+    hrx::ChannelData channel = cp.ChannelData[0];
+    channel.ID = 3;
+    channel.Valid = 1;
+    hrx::AppendRecord(file, hrx::ChannelDataFileForm(), channel);
+    for (int block = 0; block < 2; ++block) {
+        appendLe32(file, 1);
+        file.append('\0');
+    }
+    for (const hrx::EMG_Codes& c : cp.EMG_Codes)
+        hrx::AppendRecord(file, hrx::EmgCodeFileForm(), c);
+    for (double f : cp.AutoRepFreqs) {
+        char bytes[8];
+        hrx::recordbytes::putNumber(bytes, f);
+        file.append(bytes, 8);
+    }
+    for (const hrx::Tone2_Decode& d : cp.Tone2_Decode)
+        hrx::AppendRecord(file, hrx::Tone2DecodeFileForm(), d);
+    hrx::AppendRecord(file, hrx::ToneTipFileForm(), cp.ToneTip);
+    file.append(32, '\0'); // GPS example text
+    hrx::AppendRecord(file, hrx::OptionalExFileForm(), cp.Optional_Ex);
+    return file;
 }
 
 } // namespace
@@ -81,5 +122,11 @@ int main(int argc, char** argv) {
     ok = writeFile(dir, "bad_trailing_tag.rdt", badTrailer) && ok;
     ok = writeFile(dir, "bad_other_model.rdt", otherModel) && ok;
     ok = writeFile(dir, "bad_body_cut.rdt", cutBody) && ok;
+    const QByteArray older = olderCountedFile(*cp);
+    QByteArray olderBadCount = older;
+    setLe32(olderBadCount, hrx::OldHeaderForm().size(), 4003); // more channels than slots
+    ok = writeFile(dir, "ok_old_counted.rdt", older) && ok;
+    ok = writeFile(dir, "bad_old_cut.rdt", older.first(older.size() - 1)) && ok;
+    ok = writeFile(dir, "bad_old_count.rdt", olderBadCount) && ok;
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "bodypacker.h"
 #include "defaultimage.h"
 #include "fileimage.h"
+#include "oldlayout.h"
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
@@ -167,8 +168,9 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse) {
         result.message = kind.message;
         return result;
     case FileType::OlderLayout:
+        return ReadOldLayoutFile(file);
     case FileType::OtherModel:
-        // Neither the older layout nor a sibling model is read by this program yet.
+        // Sibling models are not read by this program yet.
         result.message = fileErrorText();
         return result;
     }

@@ -1,0 +1,251 @@
+#include "oldlayout.h"
+
+#include "compaction.h"
+#include "defaultimage.h"
+#include "oldrecords.h"
+#include "packedcontacts.h"
+
+#include "core/records/codeplug.h"
+#include "core/records/tables.h"
+#include "core/services/language.h"
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+constexpr int AutoRepFreqWidth = 8;
+constexpr int GpsTextWidth = 32;
+
+template <class T> bool readRecord(BodyReader& r, const RecordForm<T>& form, T& rec) {
+    const QByteArrayView bytes = r.File_Get_Bytes(form.size());
+    if (!r.ok()) return false;
+    form.read(bytes.data(), rec);
+    return true;
+}
+
+// The first `count` slots of a list from as many records.
+template <class List, class T>
+void readRecords(BodyReader& r, const RecordForm<T>& form, List& list, int32_t count) {
+    if (count < 0 || count > list.size()) return r.fail(BodyErrorKind::BadCount);
+    for (int i = 0; i < count; ++i)
+        if (!readRecord(r, form, list[i])) return;
+}
+
+void readAutoRepFreqs(BodyReader& r, Codeplug& cp) {
+    for (double& f : cp.AutoRepFreqs) {
+        const QByteArrayView bytes = r.File_Get_Bytes(AutoRepFreqWidth);
+        if (!r.ok()) return;
+        f = recordbytes::getNumber<double>(bytes.data());
+    }
+}
+
+// A packed contact block: a 32-bit byte length and the records, unpacked into slots 0 ...
+// count - 1. The whole block is taken, however long it is, so what follows it is read from
+// its own offset.
+void readPackedContacts(BodyReader& r, std::span<Contacts> list, int32_t count) {
+    if (count < 0 || std::size_t(count) > list.size()) return r.fail(BodyErrorKind::BadCount);
+    const int32_t length = r.File_Get_Hex_Long(4);
+    if (!r.ok()) return;
+    if (length < 0 || length > r.remaining()) return r.fail(BodyErrorKind::BadLength);
+    const QByteArrayView block = r.File_Get_Bytes(length);
+    // A block that ends before `count` records marks the rest not in use and says so; the
+    // file is read on.
+    UnpackContactsIntoSlots(block, count, list);
+}
+
+void readGroupLists(BodyReader& r, Codeplug& cp, int32_t count, bool currentForm) {
+    if (currentForm) return readRecords(r, GroupListFileForm(), cp.GCall_List, count);
+    if (count < 0 || count > cp.GCall_List.size()) return r.fail(BodyErrorKind::BadCount);
+    OldGCall_List old;
+    for (int i = 0; i < count; ++i) {
+        if (!readRecord(r, OldGroupListFileForm(), old)) return;
+        if (!ConvertOldGroupList(cp.GCall_List[i], old)) return r.fail(BodyErrorKind::BadCount);
+    }
+}
+
+// The five flags of the header's option record that tell how the body is stored.
+struct FormatFlags {
+    bool counted, packedContacts, packedRxContacts, currentGroupForm, priorityChannelsCurrent;
+};
+
+void readCountedBody(BodyReader& r, Codeplug& cp, const FormatFlags& flags) {
+    CountTable counts{};
+    r.at("count table");
+    for (int32_t& c : counts)
+        c = r.File_Get_Hex_Long(4);
+
+    r.at("channels");
+    readRecords(r, ChannelDataFileForm(), cp.ChannelData, counts[counts::Channels]);
+    r.at("radio IDs");
+    readRecords(r, SelfCodeDataFileForm(), cp.SelfCodeData, counts[counts::RadioIds]);
+    r.at("zones");
+    readRecords(r, ZoneFileForm(), cp.zones, counts[counts::Zones]);
+    r.at("scan lists");
+    readRecords(r, ScanListFileForm(), cp.ScanList, counts[counts::ScanLists]);
+    if (r.ok() && !flags.priorityChannelsCurrent) {
+        // Files from before the priority channels gained their second fixed choice.
+        for (int i = 0; i < counts[counts::ScanLists]; ++i) {
+            ScanList& s = cp.ScanList[i];
+            if (s.Scn_PriorityCH1 > 0) ++s.Scn_PriorityCH1;
+            if (s.Scn_PriorityCH2 > 0) ++s.Scn_PriorityCH2;
+        }
+    }
+    r.at("communication units");
+    readRecords(r, CommunicationUnitFileForm(), cp.CommunicationUnit,
+                counts[counts::CommunicationUnits]);
+
+    const std::span<Contacts> contacts(cp.Contacts.data(), cp.Contacts.size());
+    const std::span<Contacts> rxContacts(cp.RxContacts.data(), cp.RxContacts.size());
+    r.at("contacts");
+    if (flags.packedContacts)
+        readPackedContacts(r, contacts, counts[counts::Contacts]);
+    else
+        readRecords(r, ContactFileForm(), cp.Contacts, counts[counts::Contacts]);
+    r.at("received contacts");
+    if (flags.packedRxContacts)
+        readPackedContacts(r, rxContacts, counts[counts::RxContacts]);
+    else
+        readRecords(r, ContactFileForm(), cp.RxContacts, counts[counts::RxContacts]);
+
+    r.at("legacy lists");
+    readRecords(r, OldRecord28FileForm(), cp.OldList28_1, counts[counts::OldList28First]);
+    readRecords(r, OldRecord28FileForm(), cp.OldList28_2, counts[counts::OldList28First + 1]);
+    readRecords(r, OldRecord28FileForm(), cp.OldList28_3, counts[counts::OldList28First + 2]);
+    r.at("messages");
+    readRecords(r, SmsFileForm(), cp.OldSMS_1, counts[counts::OldSmsFirst]);
+    readRecords(r, SmsFileForm(), cp.OldSMS_2, counts[counts::OldSmsFirst + 1]);
+    readRecords(r, SmsFileForm(), cp.OldSMS_3, counts[counts::OldSmsFirst + 2]);
+    readRecords(r, SmsFileForm(), cp.SMSData, counts[counts::Messages]);
+    r.at("FM channels");
+    readRecords(r, FmFileForm(), cp.Fmdata, counts[counts::Fm]);
+    r.at("legacy lists");
+    readRecords(r, OldRecord52FileForm(), cp.OldList52, counts[counts::OldList52]);
+    readRecords(r, OldRecord8FileForm(), cp.OldList8, counts[counts::OldList52]);
+    r.at("group lists");
+    readGroupLists(r, cp, counts[counts::GroupLists], flags.currentGroupForm);
+
+    r.at("fixed parts");
+    for (EMG_Codes& c : cp.EMG_Codes)
+        if (!readRecord(r, EmgCodeFileForm(), c)) break;
+    readAutoRepFreqs(r, cp);
+    for (Tone2_Decode& d : cp.Tone2_Decode)
+        if (!readRecord(r, Tone2DecodeFileForm(), d)) break;
+    readRecord(r, ToneTipFileForm(), cp.ToneTip);
+    const QByteArrayView gps = r.File_Get_Bytes(GpsTextWidth);
+    if (r.ok())
+        recordbytes::getText(gps.data(), GpsTextWidth, cp.GpsExampleText.ch.data(),
+                             cp.GpsExampleText.Size);
+
+    // Files that kept the decode ID only in its older field.
+    Tone5Data& t5 = cp.CodeplugSettings.Tone5Data;
+    if (t5.UncodeTones2.isEmpty()) t5.UncodeTones2.set(t5.UncodeTones_Reserved.text() + QChar(0));
+
+    readRecord(r, OptionalExFileForm(), cp.Optional_Ex);
+    if (r.ok() && !File_Optimization_Restore(cp, counts))
+        r.fail(BodyErrorKind::BadIndex, "restore");
+}
+
+template <class List, class T>
+void readWholeList(BodyReader& r, const RecordForm<T>& form, List& list) {
+    for (auto& rec : list)
+        if (!readRecord(r, form, rec)) return;
+}
+
+void readWholeListBody(BodyReader& r, Codeplug& cp) {
+    r.at("channels");
+    readWholeList(r, ChannelDataFileForm(), cp.ChannelData);
+    r.at("radio IDs");
+    readWholeList(r, SelfCodeDataFileForm(), cp.SelfCodeData);
+    r.at("zones");
+    readWholeList(r, ZoneFileForm(), cp.zones);
+    r.at("scan lists");
+    readWholeList(r, ScanListFileForm(), cp.ScanList);
+    r.at("communication units");
+    readWholeList(r, CommunicationUnitFileForm(), cp.CommunicationUnit);
+    r.at("contacts");
+    readWholeList(r, ContactFileForm(), cp.Contacts);
+    r.at("received contacts");
+    readWholeList(r, ContactFileForm(), cp.RxContacts);
+    r.at("legacy lists");
+    readWholeList(r, OldRecord28FileForm(), cp.OldList28_1);
+    readWholeList(r, OldRecord28FileForm(), cp.OldList28_2);
+    readWholeList(r, OldRecord28FileForm(), cp.OldList28_3);
+    r.at("messages");
+    readWholeList(r, SmsFileForm(), cp.OldSMS_1);
+    readWholeList(r, SmsFileForm(), cp.OldSMS_2);
+    readWholeList(r, SmsFileForm(), cp.OldSMS_3);
+    readWholeList(r, SmsFileForm(), cp.SMSData);
+    r.at("FM channels");
+    readWholeList(r, FmFileForm(), cp.Fmdata);
+    r.at("legacy lists");
+    readWholeList(r, OldRecord52FileForm(), cp.OldList52);
+    readWholeList(r, OldRecord8FileForm(), cp.OldList8);
+    r.at("group lists");
+    readGroupLists(r, cp, cp.GCall_List.size(), false);
+    r.at("auto-repeater offsets");
+    readAutoRepFreqs(r, cp);
+    r.at("2Tone decode");
+    readWholeList(r, Tone2DecodeFileForm(), cp.Tone2_Decode);
+    // These files predate the switch; the radio's contact menu stays as it was.
+    cp.CodeplugSettings.option.ContactOutSetEn = 1;
+}
+
+} // namespace
+
+int CheckFileModelVer(const QString& model, const QString& version) {
+    if (CutNull(model) != OwnModelString) return 1;
+    const QString v = CutNull(version);
+    return v == u"V100"_s || v == u"V101"_s ? 0 : 2;
+}
+
+OldLayoutResult LoadOldLayoutFile(QByteArrayView file, Codeplug& image) {
+    BodyReader r(file);
+    r.at("header");
+    const QByteArrayView model = r.File_Get_Bytes(8);
+    r.File_Get_Bytes(2);
+    const QByteArrayView version = r.File_Get_Bytes(4);
+    if (!r.ok()) return {OldLayoutOutcome::Damaged, r.error()};
+    if (CheckFileModelVer(BodyTextFromBytes(model), BodyTextFromBytes(version)) != 0)
+        return {OldLayoutOutcome::OtherModel, {}};
+
+    CodeplugSettings& s = image.CodeplugSettings;
+    r.seek(0);
+    readRecord(r, file.size() == OldExHeaderFileLength ? OldHeaderExForm() : OldHeaderForm(), s);
+    if (!r.ok()) return {OldLayoutOutcome::Damaged, r.error()};
+
+    const option& o = s.option;
+    const FormatFlags flags{o.File_Optimization == 1, o.Contact_Compression == 1,
+                            o.RX_Contact_Compression == 1, o.GroupCallS_Ext == 1,
+                            o.Scan_Pri_Current != 0};
+    if (flags.counted)
+        readCountedBody(r, image, flags);
+    else
+        readWholeListBody(r, image);
+    if (!r.ok()) return {OldLayoutOutcome::Damaged, r.error()};
+    return {OldLayoutOutcome::Loaded, {}};
+}
+
+OpenedFile ReadOldLayoutFile(QByteArrayView file) {
+    OpenedFile result;
+    auto image = std::make_unique<Codeplug>();
+    BuildDefaultCodeplug(*image);
+    const OldLayoutResult loaded = LoadOldLayoutFile(file, *image);
+    if (loaded.outcome != OldLayoutOutcome::Loaded) {
+        // Files of the sibling family that shares this layout are not read yet; they are
+        // refused like a damaged file.
+        result.bodyError = loaded.error;
+        result.message = GetLanguageText("OTHER", 99113);
+        return result;
+    }
+    result.band = image->CodeplugSettings.Band;
+    result.extras.heightUnit = image->APRS_Information.highunit;
+    result.image = std::move(image);
+    result.ok = true;
+    return result;
+}
+
+} // namespace hrx

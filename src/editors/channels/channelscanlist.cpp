@@ -1,0 +1,53 @@
+#include "editors/channels/channelscanlist.h"
+
+#include "core/lists/lookups.h"
+#include "core/services/language.h"
+
+#include <algorithm>
+
+namespace hrx {
+
+ChannelScanWork& ScanListWork() {
+    static ChannelScanWork work;
+    return work;
+}
+
+namespace {
+
+// A slot names a scan list when its name is neither the none text nor empty.
+bool NamesScanList(const Codeplug& cp, int value) {
+    const QString name = GetScanListName(cp, value);
+    return !name.isEmpty() && name != GetLanguageText("OTHER", 20089);
+}
+
+} // namespace
+
+void LoadChannelScanList(const Codeplug& cp, std::array<uint8_t, ChannelScanSlots>& slotBytes) {
+    ChannelScanWork& work = ScanListWork();
+    work.count = 0;
+    for (const uint8_t value : slotBytes) {
+        if (!NamesScanList(cp, value)) continue;
+        bool listed = false;
+        for (int k = 0; k < work.count; ++k)
+            listed = listed || work.entries[k] == value;
+        if (!listed) work.entries[work.count++] = value;
+    }
+    SaveChannelScanList(slotBytes);
+}
+
+void SaveChannelScanList(std::array<uint8_t, ChannelScanSlots>& slotBytes) {
+    const ChannelScanWork& work = ScanListWork();
+    for (int k = 0; k < ChannelScanSlots; ++k)
+        slotBytes[k] = k < work.count ? uint8_t(work.entries[k]) : NoScanList;
+}
+
+QStringList ChannelScanListNames(const Codeplug& cp) {
+    const ChannelScanWork& work = ScanListWork();
+    QStringList names;
+    const int count = std::min(work.count, ChannelScanSlots);
+    for (int k = 0; k < count; ++k)
+        names << GetScanListName(cp, work.entries[k]);
+    return names;
+}
+
+} // namespace hrx

@@ -1,0 +1,286 @@
+#include "zoneeditordialog.h"
+
+#include "app/ui/formlanguage.h"
+#include "app/ui/recordeditors.h"
+#include "core/services/language.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+QPushButton* Button(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    // Enter in the name box must not press a button.
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ZoneEditorDialog::ZoneEditorDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), editor_(cp) {
+    setObjectName(u"Frm_X_Zone"_s);
+    setModal(true);
+    build();
+    SetFormFont(this);
+    editor_.load();
+    loadCaptions();
+    showState();
+}
+
+void ZoneEditorDialog::build() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    label1_[1] = new QLabel(page);
+    name_ = new QLineEdit(page);
+    name_->setObjectName(u"TextBox1_1"_s);
+    name_->setMaxLength(16);
+    name_->setProperty(HelpTagProperty, u"ZoneName"_s);
+    name_->installEventFilter(this);
+    hide_ = new QCheckBox(page);
+    hide_->setObjectName(u"Check1"_s);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(label1_[1]);
+    nameRow->addWidget(name_, 1);
+    nameRow->addWidget(hide_);
+    grid->addLayout(nameRow, 0, 0, 1, 3);
+
+    static const char* const listTags[4] = {"AvailableChannels", "ZoneChannelMember",
+                                            "NXAvailableChannels", "NXZoneChannelMember"};
+    for (int i = 0; i < 4; ++i) {
+        auto* list = new QTreeWidget(page);
+        list->setObjectName(u"ListView1_%1"_s.arg(i));
+        list->setColumnCount(2);
+        list->setHeaderLabels({u"ID"_s, u"Name"_s});
+        list->setRootIsDecorated(false);
+        list->setUniformRowHeights(true);
+        // Available lists move several channels at once, member lists one.
+        list->setSelectionMode(i % 2 == 0 ? QAbstractItemView::ExtendedSelection
+                                          : QAbstractItemView::SingleSelection);
+        list->setProperty(HelpTagProperty, QString::fromLatin1(listTags[i]));
+        list->installEventFilter(this);
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this, i] { forwardSelection(i); });
+        lists_[i] = list;
+    }
+
+    label3_[0] = new QLabel(page);
+    label3_[1] = new QLabel(page);
+    grid->addWidget(label3_[0], 1, 0);
+    grid->addWidget(label3_[1], 1, 2);
+    grid->addWidget(lists_[ZoneEditor::Available], 2, 0);
+    grid->addWidget(lists_[ZoneEditor::Members], 2, 2);
+    auto* moveButtons = new QVBoxLayout;
+    in_ = Button(u">>"_s, u"CommandIn"_s, page);
+    out_ = Button(u"<<"_s, u"CommandOut"_s, page);
+    moveButtons->addStretch();
+    moveButtons->addWidget(in_);
+    moveButtons->addWidget(out_);
+    moveButtons->addStretch();
+    grid->addLayout(moveButtons, 2, 1);
+    connect(in_, &QPushButton::clicked, this, [this] { act([this] { editor_.moveIn(); }); });
+    connect(out_, &QPushButton::clicked, this, [this] { act([this] { editor_.moveOut(); }); });
+
+    static const char* const orderCaptions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
+    auto* availableOrder = new QHBoxLayout;
+    auto* memberOrder = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* b =
+            Button(QString::fromLatin1(orderCaptions[i]), u"Command_Order_%1"_s.arg(i), page);
+        (i < 4 ? memberOrder : availableOrder)->addWidget(b);
+        connect(b, &QPushButton::clicked, this,
+                [this, i] { act([this, i] { editor_.order(i); }); });
+    }
+    grid->addLayout(availableOrder, 3, 0);
+    grid->addLayout(memberOrder, 3, 2);
+
+    static const char* const choiceTags[2] = {"AChannel", "BChannel"};
+    auto* choiceRow = new QHBoxLayout;
+    for (int side = 0; side < 2; ++side) {
+        label2_[side + 1] = new QLabel(page);
+        auto* combo = new QComboBox(page);
+        combo->setObjectName(u"ComboBox1_%1"_s.arg(side + 1));
+        combo->setProperty(HelpTagProperty, QString::fromLatin1(choiceTags[side]));
+        combo->installEventFilter(this);
+        connect(combo, &QComboBox::activated, this, [this, side](int row) {
+            act([&] { editor_.choose(ZoneEditor::Side(side), row); });
+        });
+        choices_[side] = combo;
+        choiceRow->addWidget(label2_[side + 1]);
+        choiceRow->addWidget(combo, 1);
+    }
+    grid->addLayout(choiceRow, 4, 0, 1, 3);
+
+    label1_[2] = new QLabel(page);
+    label1_[3] = new QLabel(page);
+    grid->addWidget(label1_[2], 5, 0);
+    grid->addWidget(label1_[3], 5, 2);
+    grid->addWidget(lists_[ZoneEditor::RoamCandidates], 6, 0);
+    grid->addWidget(lists_[ZoneEditor::RoamMembers], 6, 2);
+    auto* roamButtons = new QVBoxLayout;
+    roamIn_ = Button(u">>"_s, u"Command1"_s, page);
+    roamOut_ = Button(u"<<"_s, u"Command2"_s, page);
+    roamButtons->addStretch();
+    roamButtons->addWidget(roamIn_);
+    roamButtons->addWidget(roamOut_);
+    roamButtons->addStretch();
+    grid->addLayout(roamButtons, 6, 1);
+    connect(roamIn_, &QPushButton::clicked, this, [this] { act([this] { editor_.roamIn(); }); });
+    connect(roamOut_, &QPushButton::clicked, this, [this] { act([this] { editor_.roamOut(); }); });
+
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.editName(text);
+        if (name_->text() != editor_.name()) {
+            const QSignalBlocker block(name_);
+            name_->setText(editor_.name());
+        }
+    });
+    connect(hide_, &QCheckBox::clicked, this, [this](bool on) { editor_.setHide(on); });
+
+    auto* buttons = new QHBoxLayout;
+    previous_ = Button(u"&Previous"_s, u"Command_Prev"_s, this);
+    next_ = Button(u"&Next"_s, u"Command_Next"_s, this);
+    QPushButton* ok = Button(QString(), u"CommandOK"_s, this);
+    QPushButton* cancel = Button(QString(), u"CommandCancel"_s, this);
+    buttons->addWidget(previous_);
+    buttons->addWidget(next_);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    connect(previous_, &QPushButton::clicked, this, [this] { save(SaveAction::Previous); });
+    connect(next_, &QPushButton::clicked, this, [this] { save(SaveAction::Next); });
+    connect(ok, &QPushButton::clicked, this, [this] { save(SaveAction::Close); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The scrolling frame: scroll bars appear only when the screen is too small for it.
+    auto* frame = new QScrollArea(this);
+    frame->setObjectName(u"Frame1"_s);
+    frame->setWidget(page);
+    frame->setWidgetResizable(true);
+    frame->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    resize(720, 620);
+}
+
+void ZoneEditorDialog::loadCaptions() {
+    label3_[0]->setText(GetLanguageText("OTHER", 20201));
+    label3_[1]->setText(GetLanguageText("OTHER", 20202));
+    label1_[1]->setText(GetLanguageText("OTHER", 20211));
+    label1_[2]->setText(GetLanguageText("OTHER", 20212));
+    label1_[3]->setText(GetLanguageText("OTHER", 20213));
+    label2_[1]->setText(GetLanguageText("OTHER", 20221));
+    label2_[2]->setText(GetLanguageText("OTHER", 20222));
+    hide_->setText(GetLanguageText("OTHER", 20230));
+    SetOKCancelCaptions(this);
+}
+
+void ZoneEditorDialog::showList(int id) {
+    QTreeWidget* list = lists_[id];
+    const MemberList& state = editor_.list(ZoneEditor::ListId(id));
+    const QSignalBlocker block(list);
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(state.size());
+    for (const MemberItem& m : state.items())
+        items << new QTreeWidgetItem(QStringList{m.text(), m.name});
+    list->addTopLevelItems(items);
+    for (int row : state.selectedRows())
+        items[row]->setSelected(true);
+    if (state.current() >= 0)
+        list->setCurrentItem(items[state.current()], 0, QItemSelectionModel::NoUpdate);
+}
+
+void ZoneEditorDialog::showState() {
+    setWindowTitle(editor_.title());
+    {
+        const QSignalBlocker block(name_);
+        if (name_->text() != editor_.name()) name_->setText(editor_.name());
+    }
+    {
+        const QSignalBlocker block(hide_);
+        hide_->setChecked(editor_.hide());
+    }
+    for (int i = 0; i < 4; ++i)
+        showList(i);
+    for (int side = 0; side < 2; ++side) {
+        QComboBox* combo = choices_[side];
+        const QSignalBlocker block(combo);
+        combo->clear();
+        for (const ComboItem& item : editor_.channelChoices())
+            combo->addItem(item.text, item.value);
+        combo->setCurrentIndex(editor_.chosen(ZoneEditor::Side(side)));
+    }
+    const bool roaming = editor_.roamingVisible();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{label1_[2], label1_[3], lists_[ZoneEditor::RoamCandidates],
+                                         lists_[ZoneEditor::RoamMembers], roamIn_, roamOut_})
+        w->setVisible(roaming);
+    const NavigationState nav = editor_.navigation();
+    previous_->setEnabled(nav.previousEnabled);
+    next_->setEnabled(nav.nextEnabled);
+}
+
+void ZoneEditorDialog::forwardSelection(int id) {
+    QTreeWidget* list = lists_[id];
+    QList<int> rows;
+    for (QTreeWidgetItem* item : list->selectedItems())
+        rows << list->indexOfTopLevelItem(item);
+    std::sort(rows.begin(), rows.end());
+    int current = -1;
+    if (list->selectionMode() == QAbstractItemView::SingleSelection)
+        current = rows.isEmpty() ? -1 : rows.first();
+    else if (list->currentItem())
+        current = list->indexOfTopLevelItem(list->currentItem());
+    editor_.select(ZoneEditor::ListId(id), rows, current);
+}
+
+void ZoneEditorDialog::save(SaveAction action) {
+    const int row = editor_.row();
+    switch (editor_.save(action)) {
+    case ZoneEditor::SaveResult::Refused:
+        return;
+    case ZoneEditor::SaveResult::Closed:
+        accept();
+        return;
+    case ZoneEditor::SaveResult::Moved:
+        RedrawViewRow(ZoneView, row);
+        showState();
+        return;
+    }
+}
+
+bool ZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == name_) {
+            editor_.focusName();
+            const QSignalBlocker block(name_);
+            name_->setText(editor_.name());
+            name_->selectAll();
+        }
+        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hrx

@@ -1,0 +1,62 @@
+#pragma once
+// The zone editor's dialog: a view over ZoneEditor. It fills its widgets from the controller
+// with their signals blocked, forwards the user's input, and shows again what the controller
+// holds after each action.
+
+#include "editors/channels/zoneeditor.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace hrx {
+
+class ZoneEditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Opens on the zone of Views().CurrentViewRow[ZoneView] of `cp`.
+    explicit ZoneEditorDialog(Codeplug& cp, QWidget* parent = nullptr);
+
+    const ZoneEditor& editor() const { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void loadCaptions();
+    // Everything the controller holds into the widgets.
+    void showState();
+    void showList(int id);
+    void forwardSelection(int id);
+    void save(SaveAction action);
+    // Runs a user action on the controller, then shows the result.
+    template <class F> void act(F&& f) {
+        f();
+        showState();
+    }
+
+    ZoneEditor editor_;
+    QLineEdit* name_ = nullptr;
+    QCheckBox* hide_ = nullptr;
+    std::array<QTreeWidget*, 4> lists_{};
+    std::array<QComboBox*, 2> choices_{};
+    std::array<QLabel*, 4> label1_{}; // 1 name, 2 and 3 the roaming headings
+    std::array<QLabel*, 2> label3_{}; // the headings of the available and member lists
+    std::array<QLabel*, 3> label2_{}; // 1 and 2: A and B channel
+    QPushButton* in_ = nullptr;
+    QPushButton* out_ = nullptr;
+    QPushButton* roamIn_ = nullptr;
+    QPushButton* roamOut_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+};
+
+} // namespace hrx

@@ -1,0 +1,238 @@
+// The zone and channel editor dialogs as views: they show what their controllers hold and
+// forward what the user does. The controllers' rules are tested headless.
+
+#include "editors/channels/ui/channeleditordialog.h"
+#include "editors/channels/ui/zoneeditordialog.h"
+
+#include "app/viewstate.h"
+#include "core/records/codeplug.h"
+#include "core/records/defaultchannel.h"
+#include "core/records/defaults.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/reporter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+template <class W> W* Child(QWidget& parent, const QString& name) {
+    W* w = parent.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+// Key presses as the user types them, through the widget's own event handling.
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+class ChannelDialogsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        userDir_ = std::make_unique<QTemporaryDir>();
+        cp_ = std::make_unique<Codeplug>();
+    }
+    static void TearDownTestSuite() {
+        cp_.reset();
+        userDir_.reset();
+    }
+    void SetUp() override {
+        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
+        qputenv("HRX_USER_DIR", userDir_->path().toLocal8Bit());
+        Program() = ProgramState{};
+        ParseModelBandText();
+        ResetViewState();
+        InitDefaultChannel();
+        InitCodeplugDefaults(*cp_);
+        previousSink_ = SetReportSink([this](const QString& text) { reports_ << text; });
+    }
+    void TearDown() override {
+        SetReportSink(previousSink_);
+        Program() = ProgramState{};
+    }
+
+    static Codeplug& cp() { return *cp_; }
+    QStringList reports_;
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> userDir_;
+    static inline std::unique_ptr<Codeplug> cp_;
+    ReportSink previousSink_;
+};
+
+TEST_F(ChannelDialogsTest, ZoneDialogShowsTheZoneAndForwardsMembersAndName) {
+    for (int p : {0, 1, 2}) {
+        cp().ChannelData[p].Valid = 1;
+        cp().ChannelData[p].Name.set(u"Ch %1"_s.arg(p + 1));
+    }
+    zones& z = cp().zones[0];
+    z.Valid = 1;
+    z.ZoneName.set(u"Home"_s + QChar(u'\0'));
+    z.CH_Index.fill(-1);
+    z.CH_Index[0] = 1;
+    z.CH_Count = 1;
+    z.CurWorkCH = z.CurWorkCH_Sub = 1;
+    Views().CurrentViewRow[ZoneView] = 1;
+
+    ZoneEditorDialog dialog(cp());
+    auto* available = Child<QTreeWidget>(dialog, u"ListView1_0"_s);
+    auto* members = Child<QTreeWidget>(dialog, u"ListView1_1"_s);
+    auto* name = Child<QLineEdit>(dialog, u"TextBox1_1"_s);
+    auto* channelA = Child<QComboBox>(dialog, u"ComboBox1_1"_s);
+    ASSERT_TRUE(available && members && name && channelA);
+    EXPECT_EQ(name->text(), u"Home"_s);
+    ASSERT_EQ(available->topLevelItemCount(), 2);
+    EXPECT_EQ(available->topLevelItem(1)->text(0), u"3"_s);
+    EXPECT_EQ(members->topLevelItem(0)->text(1), u"Ch 2"_s);
+    EXPECT_EQ(channelA->currentText(), u"Ch 2"_s);
+    EXPECT_FALSE(Child<QPushButton>(dialog, u"Command_Prev"_s)->isEnabled());
+    EXPECT_TRUE(Child<QTreeWidget>(dialog, u"ListView1_3"_s)->isHidden());
+    EXPECT_EQ(dialog.windowTitle(), dialog.editor().title());
+
+    available->topLevelItem(1)->setSelected(true);
+    Child<QPushButton>(dialog, u"CommandIn"_s)->click();
+    ASSERT_EQ(members->topLevelItemCount(), 2);
+    EXPECT_EQ(members->topLevelItem(1)->text(0), u"3"_s);
+    EXPECT_EQ(channelA->count(), 2);
+
+    name->selectAll();
+    Type(name, u"Away"_s);
+    EXPECT_EQ(dialog.editor().name(), u"Away"_s);
+
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(cp().zones[0].ZoneName.text(), u"Away"_s);
+    EXPECT_EQ(cp().zones[0].CH_Count, 2);
+    EXPECT_EQ(cp().zones[0].CH_Index[1], 2);
+    EXPECT_TRUE(reports_.isEmpty());
+}
+
+TEST_F(ChannelDialogsTest, ZoneDialogCancelWritesNothing) {
+    cp().ChannelData[0].Valid = 1;
+    zones& z = cp().zones[1];
+    z.Valid = 1;
+    z.ZoneName.set(u"Twice"_s);
+    z.CH_Index.fill(-1);
+    z.CH_Index[0] = z.CH_Index[1] = 0; // cleaned only on the screen
+    z.CH_Count = 2;
+    const zones before = z;
+    Views().CurrentViewRow[ZoneView] = 2;
+
+    ZoneEditorDialog dialog(cp());
+    EXPECT_EQ(Child<QTreeWidget>(dialog, u"ListView1_1"_s)->topLevelItemCount(), 1);
+    Child<QPushButton>(dialog, u"CommandCancel"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(cp().zones[1], before);
+}
+
+TEST_F(ChannelDialogsTest, ChannelDialogShowsEveryControlAsTheControllerHoldsIt) {
+    Program().CurrentView = 0;
+    Views().CurrentViewRow[0] = 1;
+    ChannelEditorDialog dialog(cp());
+    ChannelEditor& ed = dialog.editor();
+
+    EXPECT_EQ(dialog.windowTitle(), ed.windowTitle());
+    EXPECT_EQ(Child<QLineEdit>(dialog, u"Text3"_s)->text(), ed.nameBox().text);
+    EXPECT_FALSE(ed.nameBox().text.isEmpty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Child<QLineEdit>(dialog, u"Text1_%1"_s.arg(i))->text(), ed.frequencyBox(i).text)
+            << i;
+    int built = 0;
+    for (int i = 0; i < ChannelEditor::ComboCount; ++i) {
+        auto* combo = dialog.findChild<QComboBox*>(u"ComboBox1_%1"_s.arg(i));
+        const EditorCombo& c = ed.combo(i);
+        if (!c.exists || i == 5 || i == 16 || i == 25 || i == 53) {
+            EXPECT_EQ(combo, nullptr) << i;
+            continue;
+        }
+        ASSERT_NE(combo, nullptr) << i;
+        ++built;
+        EXPECT_EQ(combo->count(), c.items.size()) << i;
+        EXPECT_EQ(combo->currentIndex(), c.index) << i;
+        EXPECT_EQ(combo->isHidden(), !c.visible) << i;
+        EXPECT_EQ(combo->isEnabled(), c.enabled) << i;
+    }
+    EXPECT_EQ(built, 49);
+    for (int i = 0; i < ChannelEditor::CheckCount; ++i) {
+        auto* check = dialog.findChild<QCheckBox*>(u"CheckBox1_%1"_s.arg(i));
+        if (i == 2 || i == 5 || i == 15) {
+            EXPECT_EQ(check, nullptr) << i;
+            continue;
+        }
+        ASSERT_NE(check, nullptr) << i;
+        EXPECT_EQ(check->isChecked(), ed.check(i).checked) << i;
+        EXPECT_EQ(check->text(), ed.check(i).caption) << i;
+    }
+}
+
+TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
+    Program().CurrentView = 0;
+    Views().CurrentViewRow[0] = 1;
+    ChannelEditorDialog dialog(cp());
+    ChannelEditor& ed = dialog.editor();
+
+    auto* power = Child<QComboBox>(dialog, u"ComboBox1_1"_s);
+    ASSERT_GE(power->count(), 2);
+    const int other = ed.edit().Power == 0 ? 1 : 0;
+    emit power->activated(other);
+    EXPECT_EQ(ed.edit().Power, other);
+    EXPECT_EQ(power->currentIndex(), other);
+
+    auto* correction = Child<QLineEdit>(dialog, u"Text1_2"_s);
+    correction->clear();
+    Type(correction, u"-x1."_s);
+    EXPECT_EQ(correction->text(), u"-1"_s);
+    EXPECT_EQ(ed.frequencyBox(2).text, u"-1"_s);
+
+    auto* receive = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    const QString before = receive->text();
+    receive->end(false);
+    Type(receive, u"a-"_s);
+    EXPECT_EQ(receive->text(), before);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(receive, &enter);
+    EXPECT_EQ(receive->text(), before);
+    EXPECT_NE(dialog.result(), QDialog::Accepted); // Enter presses no button
+
+    const ChannelData stored = cp().ChannelData[0];
+    Child<QPushButton>(dialog, u"CommandCancel"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(cp().ChannelData[0], stored);
+}
+
+// With HRX_SCREENSHOT_DIR set (run under a real display server such as Xvfb), the channel
+// editor on channel 1 of the default codeplug is saved there as a picture.
+TEST_F(ChannelDialogsTest, ChannelDialogScreenshot) {
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
+    Program().CurrentView = 0;
+    Views().CurrentViewRow[0] = 1;
+    ChannelEditorDialog dialog(cp());
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"channeleditor-channel1.png"_s)));
+}
+
+} // namespace
+} // namespace hrx::test

@@ -4,11 +4,16 @@
 // carries at its largest count, with values the radio accepts. Each row shows the time and
 // the process's peak resident memory so far.
 //
-// The received-contact database has no codec yet, so the transfer choice leaves it out
-// (CommObj[0] = 0) and its half a million records are neither encoded nor decoded here.
+// The first rows choose the codeplug alone; the *WithDatabases rows are a whole transfer
+// that also chooses both databases (CommObj {1, 1, 1}): 500,000 used received contacts and
+// 64,000 used NXDN received contacts, encoded and decoded in their own phases as the link
+// runs them. The database encoder and decoder alone, and how its index sort scales, are in
+// rxcontacts.cpp.
 
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
+#include "codec/nxdncontactcodec.h"
+#include "codec/rxcontactcodec.h"
 #include "files/defaultimage.h"
 
 #include "core/records/codeplug.h"
@@ -23,6 +28,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -121,11 +127,32 @@ void FillForTheRadio(hrx::Codeplug& cp) {
     }
 }
 
+// The two databases, used only by the *WithDatabases rows.
+void FillDatabases(hrx::Codeplug& cp) {
+    for (int i = 0; i < hrx::RxContactCount; ++i) {
+        hrx::Contacts& r = cp.RxContacts[i];
+        r.ID = i + 1;
+        r.Valid = 1;
+        r.Call_Type = int16_t(i % 2);
+        r.Code = 3000000 + i;
+        r.Name.set(Name("Callsign ", i));
+        r.City.set(QStringLiteral("City"));
+    }
+    // The radio's used bitmap of the NXDN received contacts has entries 0 to 64007 only.
+    for (int i = 0; i < 64000; ++i) {
+        hrx::PrivateContacts& c = cp.PrivateRxContacts[i];
+        c.Valid = 1;
+        c.Code = 10000 + i;
+        c.name.set(Name("NX rx ", i));
+    }
+}
+
 hrx::Codeplug& Full() {
     static std::unique_ptr<hrx::Codeplug> cp = [] {
         auto c = std::make_unique<hrx::Codeplug>();
         hrx::BuildDefaultCodeplug(*c);
         FillForTheRadio(*c);
+        FillDatabases(*c);
         return c;
     }();
     return *cp;
@@ -137,10 +164,22 @@ hrx::CodecState& State() {
     return *st;
 }
 
-void Encode(hrx::Codeplug& cp, hrx::CodecState& st) {
+// The transfer choice: the codeplug alone, or the codeplug and both databases.
+void Choose(hrx::CodecState& st, bool databases) {
+    st.CommObj = databases ? std::array<int16_t, 3>{1, 1, 1} : std::array<int16_t, 3>{0, 1, 0};
+}
+
+// A write: the codeplug, then each chosen database in its phase.
+void Encode(hrx::Codeplug& cp, hrx::CodecState& st, bool databases = false) {
+    Choose(st, databases);
     hrx::ClearCommData(st);
     hrx::ClearTransferMaps(st);
     if (!hrx::SetAllCommData(cp, st)) StopOnReport(QStringLiteral("SetAllCommData failed"));
+    if (!databases) return;
+    hrx::SetCommDataByRxContact(cp, st);
+    hrx::ArrangeContactLists(cp, st);
+    hrx::SetCommDataByNxdnRxContact(cp, st);
+    if (!st.CommDataReady) StopOnReport(QStringLiteral("database encoders failed"));
 }
 
 void BM_SetAllCommData(benchmark::State& state) {
@@ -184,6 +223,41 @@ void BM_DecodeCodeplug(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_DecodeCodeplug)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SetAllCommDataWithDatabases(benchmark::State& state) {
+    hrx::Codeplug& cp = Full();
+    hrx::CodecState& st = State();
+    for (auto _ : state) {
+        Encode(cp, st, true);
+        benchmark::DoNotOptimize(st.CommDataContact.peek(hrx::RxHeader));
+    }
+    state.counters["image_MB"] =
+        double(st.CommData.allocatedBytes() + st.CommDataHigh.allocatedBytes() +
+               st.CommDataContact.allocatedBytes()) /
+        (1024.0 * 1024.0);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_SetAllCommDataWithDatabases)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A read that chose both databases: their decoders, then the codeplug's, on one copy that
+// replaces the working codeplug.
+void BM_DecodeCodeplugWithDatabases(benchmark::State& state) {
+    hrx::Codeplug& cp = Full();
+    hrx::CodecState& st = State();
+    Encode(cp, st, true);
+    for (auto _ : state) {
+        st.IsCommDecode = true;
+        auto fresh = std::make_unique<hrx::Codeplug>(cp);
+        hrx::GetRxContactFromCommData(*fresh, st);
+        hrx::GetNxdnRxContactFromCommData(*fresh, st);
+        if (!st.IsCommDecode || !hrx::GetAllFromCommData(*fresh, st))
+            StopOnReport(QStringLiteral("decoders with databases failed"));
+        cp = *fresh;
+        benchmark::DoNotOptimize(cp.RxContacts[0].Code);
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_DecodeCodeplugWithDatabases)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

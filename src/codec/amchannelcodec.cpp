@@ -2,7 +2,6 @@
 
 #include "codecerror.h"
 #include "codecstate.h"
-#include "decodemessage.h"
 #include "imagefields.h"
 
 #include "core/records/codeplug.h"
@@ -77,7 +76,8 @@ void GetAMFromCommData(Codeplug& cp, CodecState& st) {
             am.Name.set(name.isEmpty() ? DefaultAmChannelName(i) : name);
         }
     } catch (const CodecError&) {
-        FailDecode(st, DecodeLineErrorText(u"GetAMFromCommData_Error:"_s, i, st.CommData, a, 4));
+        FailDecode(st, DecodeErrorText(u"GetAMFromCommData_Error:"_s, i, st.CommData, {{a, 4}},
+                                       DumpLayout::BelowDashes));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "codecerror.h"
 #include "codecstate.h"
-#include "decodemessage.h"
 #include "imagefields.h"
 
 #include "core/records/codeplug.h"
@@ -49,8 +48,8 @@ void GetAutoRepFreqsFromCommData(Codeplug& cp, CodecState& st) {
             cp.AutoRepFreqs[i] = inRange ? double(units) / UnitsPerMhz : 0.0;
         }
     } catch (const CodecError&) {
-        FailDecode(
-            st, DecodeLineErrorText(u"GetAutoRepFreqsFromCommData_Error:"_s, i, st.CommData, a, 4));
+        FailDecode(st, DecodeErrorText(u"GetAutoRepFreqsFromCommData_Error:"_s, i, st.CommData,
+                                       {{a, 4}}, DumpLayout::BelowDashes));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "dtmfcode.h"
-#include "dumpblocks.h"
 #include "imagefields.h"
 
 #include "core/records/codeplug.h"
@@ -115,9 +114,8 @@ void GetDTMFFromCommData(Codeplug& cp, CodecState& st) {
             GetDTMFCodeFromCommData(st.CommData, DtmfEncodeAddress(j), d.DTMFEncInfo[j]);
         cp.CodeplugSettings.DTMFData = d;
     } catch (const CodecError&) {
-        // This message names no record.
-        FailDecode(st, u"GetDTMFFromCommData_Error:---\r\n"_s +
-                           DumpBlocks(st.CommData, {{DtmfSettings, DtmfSettings, 16}}));
+        FailDecode(st, DecodeErrorTextNoIndex(u"GetDTMFFromCommData_Error:"_s, st.CommData,
+                                              {{DtmfSettings, 16}}));
     }
 }
 

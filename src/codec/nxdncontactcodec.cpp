@@ -53,9 +53,8 @@ void GetNxdnRecord(PrivateContacts& c, const ByteImage& image, uint32_t a) {
 // The decoders' message: the entry, "---", the record's address and its 200 bytes, each on a
 // line of its own.
 QString NxdnDecodeErrorText(int i, const PagedImage& image, uint32_t a) {
-    return u"GetContactFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s +
-           QString::number(a, 16).toUpper() + u"\r\n"_s +
-           GetCommDataHexText(image, a, NxdnRecordBytes) + u"\r\n"_s;
+    return DecodeErrorText(u"GetContactFromCommData_Error:"_s, i, image, {{a, NxdnRecordBytes}},
+                           DumpLayout::BelowDashesClosed);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "codecerror.h"
 #include "codecstate.h"
-#include "dumpblocks.h"
 #include "imagefields.h"
 
 #include "core/records/codeplug.h"
@@ -136,8 +135,9 @@ void GetOneKeyFromCommData(Codeplug& cp, CodecState& st) {
         const uint32_t q = QuickCallAddress(k);
         const uint32_t s = StatusTextAddress(k);
         const uint32_t a = OneTouchKeyAddress(k);
-        FailDecode(st, DecodeErrorBlocks(u"GetOneKeyFromCommData_Error:"_s, k, st.CommData,
-                                         {{q, q, 2}, {s, s, StatusTextBytes}, {a, a, 52}}));
+        FailDecode(st, DecodeErrorText(u"GetOneKeyFromCommData_Error:"_s, k, st.CommData,
+                                       {{q, 2}, {s, StatusTextBytes}, {a, 52}},
+                                       DumpLayout::BelowDashes));
     }
 }
 

@@ -21,9 +21,8 @@ constexpr int ZoneBarsAreaBytes = 0x400;
 } // namespace
 
 QString OptionDecodeErrorText(const PagedImage& image) {
-    return u"GetOptionFromCommData_Error:---\r\n"_s +
-           QString::number(GeneralBlockAddress, 16).toUpper() + u"\r\n"_s +
-           GetCommDataHexText(image, GeneralBlockAddress, GeneralBlockLineBytes);
+    return DecodeErrorTextNoIndex(u"GetOptionFromCommData_Error:"_s, image,
+                                  {{GeneralBlockAddress, GeneralBlockLineBytes}});
 }
 
 void SetCommDataByOption(Codeplug& codeplug, CodecState& st) {

@@ -4,7 +4,6 @@
 #include "codecstate.h"
 #include "contactarrange.h"
 #include "contacttables.h"
-#include "decodemessage.h"
 #include "imagefields.h"
 
 #include "core/records/codeplug.h"
@@ -239,8 +238,8 @@ void GetRxContactFromCommData(Codeplug& cp, CodecState& st) {
             TakeRecord(image, a, &c);
         }
     } catch (const CodecError&) {
-        FailDecode(st, DecodeLineErrorText(u"GetContactFromCommData_Error:"_s, i, image, start,
-                                           DumpBytes, true));
+        FailDecode(st, DecodeErrorText(u"GetContactFromCommData_Error:"_s, i, image,
+                                       {{start, DumpBytes}}, DumpLayout::BelowDashesClosed));
     }
 }
 

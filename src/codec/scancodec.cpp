@@ -2,7 +2,6 @@
 
 #include "codecerror.h"
 #include "codecstate.h"
-#include "decodemessage.h"
 #include "imagefields.h"
 
 #include "core/lists/defaultnames.h"
@@ -107,8 +106,9 @@ void GetScanFromCommData(Codeplug& cp, CodecState& st) {
             GetScanList(cp, st.CommData, s, i, ScanListAddress(i));
         }
     } catch (const CodecError&) {
-        FailDecode(st, DecodeLineErrorText(u"GetScanFromCommData_Error:"_s, i, st.CommData,
-                                           ScanListAddress(i), ErrorDumpBytes));
+        FailDecode(st, DecodeErrorText(u"GetScanFromCommData_Error:"_s, i, st.CommData,
+                                       {{ScanListAddress(i), ErrorDumpBytes}},
+                                       DumpLayout::BelowDashes));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "codecerror.h"
 #include "codecstate.h"
-#include "dumpblocks.h"
 #include "imagefields.h"
 
 #include "core/records/codeplug.h"
@@ -224,13 +223,13 @@ void Get5ToneFromCommData(Codeplug& cp, CodecState& st) {
     } catch (const CodecError&) {
         const uint32_t n2 = 2 * uint32_t(n);
         const uint32_t n64 = FiveToneSlotBytes * uint32_t(n);
-        FailDecode(st,
-                   DecodeErrorBlocks(u"Get5ToneFromCommData_Error:"_s, n, st.CommData,
-                                     {{FiveToneSettings, FiveToneSettings, 32},
-                                      {FiveToneStartCode + n2, FiveToneStartCode + n2, 2},
-                                      {FiveToneStartCode, FiveToneStartCode, 64},
-                                      {FiveToneInfoCodes, FiveToneInfoCodes + n64, 64},
-                                      {FiveToneEncodeList + n64, FiveToneEncodeList + n64, 64}}));
+        FailDecode(st, DecodeErrorText(u"Get5ToneFromCommData_Error:"_s, n, st.CommData,
+                                       {{FiveToneSettings, 32},
+                                        {FiveToneStartCode + n2, 2},
+                                        {FiveToneStartCode, 64},
+                                        {FiveToneInfoCodes, 64, false, n64},
+                                        {FiveToneEncodeList + n64, 64}},
+                                       DumpLayout::BelowDashes));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "codecerror.h"
 #include "codecstate.h"
-#include "dumpblocks.h"
 #include "imagefields.h"
 
 #include "core/records/codeplug.h"
@@ -119,10 +118,11 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
     } catch (const CodecError&) {
         const uint32_t e = TwoToneEncodeAddress(n);
         const uint32_t d = TwoToneDecodeAddress(n);
-        FailDecode(st, DecodeErrorBlocks(u"Get2ToneFromCommData_Error:"_s, n, st.CommData,
-                                         {{TwoToneReserved, TwoToneReserved, 16},
-                                          {e, e, TwoToneEncodeBytes},
-                                          {d, d, TwoToneDecodeBytes}}));
+        FailDecode(st,
+                   DecodeErrorText(
+                       u"Get2ToneFromCommData_Error:"_s, n, st.CommData,
+                       {{TwoToneReserved, 16}, {e, TwoToneEncodeBytes}, {d, TwoToneDecodeBytes}},
+                       DumpLayout::BelowDashes));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/lists/listedit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hrx {
 
@@ -85,6 +86,35 @@ ListCommandResult RowRedrawn(const ListEditResult& e, int row) {
     return r;
 }
 
+// The seven items of the list edit menu in menu order: caption key and enabled state.
+struct MenuItem {
+    ListCommand command;
+    int captionKey; // section "OTHER"
+    bool ListEditMenuState::*enabled;
+};
+constexpr MenuItem MenuItems[] = {
+    {ListCommand::Copy, 29401, &ListEditMenuState::copy},
+    {ListCommand::Cut, 29402, &ListEditMenuState::cut},
+    {ListCommand::Paste, 29403, &ListEditMenuState::paste},
+    {ListCommand::Insert, 29405, &ListEditMenuState::insert},
+    {ListCommand::Delete, 29404, &ListEditMenuState::remove},
+    {ListCommand::MoveUp, 29406, &ListEditMenuState::moveUp},
+    {ListCommand::MoveDown, 29407, &ListEditMenuState::moveDown},
+};
+
+const MenuItem* FindMenuItem(ListCommand command) {
+    for (const MenuItem& item : MenuItems)
+        if (item.command == command) return &item;
+    return nullptr;
+}
+
+// The grid keys pressed with exactly Ctrl.
+constexpr std::pair<char16_t, GridKey> CtrlLetterKeys[] = {
+    {u'C', GridKey::Copy},     {u'V', GridKey::Paste},     {u'X', GridKey::Cut},
+    {u'I', GridKey::Insert},   {u'A', GridKey::SelectAll}, {u'U', GridKey::MoveUp},
+    {u'D', GridKey::MoveDown},
+};
+
 bool CanInsert(int view, int row) {
     return (view == 0 && row >= 1 && row < ChannelCount) ||
            (view == 5 && row >= 1 && row < ContactCount);
@@ -127,50 +157,20 @@ ListCommandResult Move(Codeplug& cp, int view, int row, int direction, int page,
 } // namespace
 
 int ListCommandCaptionKey(ListCommand command) {
-    switch (command) {
-    case ListCommand::Copy:
-        return 29401;
-    case ListCommand::Cut:
-        return 29402;
-    case ListCommand::Paste:
-        return 29403;
-    case ListCommand::Insert:
-        return 29405;
-    case ListCommand::Delete:
-        return 29404;
-    case ListCommand::MoveUp:
-        return 29406;
-    case ListCommand::MoveDown:
-        return 29407;
-    }
-    return 0;
+    const MenuItem* item = FindMenuItem(command);
+    return item ? item->captionKey : 0;
 }
 
 QList<int> ListEditCaptionKeys() {
     QList<int> keys;
-    for (int k = 0; k < 7; ++k)
-        keys << ListCommandCaptionKey(ListCommand(k));
+    for (const MenuItem& item : MenuItems)
+        keys << item.captionKey;
     return keys;
 }
 
 bool ListEditMenuState::enabled(ListCommand command) const {
-    switch (command) {
-    case ListCommand::Copy:
-        return copy;
-    case ListCommand::Cut:
-        return cut;
-    case ListCommand::Paste:
-        return paste;
-    case ListCommand::Insert:
-        return insert;
-    case ListCommand::Delete:
-        return remove;
-    case ListCommand::MoveUp:
-        return moveUp;
-    case ListCommand::MoveDown:
-        return moveDown;
-    }
-    return false;
+    const MenuItem* item = FindMenuItem(command);
+    return item && this->*item->enabled;
 }
 
 ListEditMenuState UpdateListEditMenu(const Codeplug& cp, int view, int row, int page) {
@@ -253,24 +253,10 @@ GridKey GridKeyOf(QChar letter, bool isDelete, KeyModifiers modifiers) {
     const bool onlyCtrl = modifiers.ctrl && !modifiers.shift && !modifiers.alt;
     if (isDelete) return onlyCtrl ? GridKey::None : GridKey::Delete;
     if (!onlyCtrl) return GridKey::None;
-    switch (letter.toUpper().unicode()) {
-    case u'C':
-        return GridKey::Copy;
-    case u'V':
-        return GridKey::Paste;
-    case u'X':
-        return GridKey::Cut;
-    case u'I':
-        return GridKey::Insert;
-    case u'A':
-        return GridKey::SelectAll;
-    case u'U':
-        return GridKey::MoveUp;
-    case u'D':
-        return GridKey::MoveDown;
-    default:
-        return GridKey::None;
-    }
+    const char16_t upper = letter.toUpper().unicode();
+    for (const auto& [key, gridKey] : CtrlLetterKeys)
+        if (key == upper) return gridKey;
+    return GridKey::None;
 }
 
 ListCommandResult RunGridKey(Codeplug& cp, GridKey key, int view, int row, int page, int gridRows,

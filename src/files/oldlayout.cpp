@@ -35,6 +35,13 @@ void readRecords(BodyReader& r, const RecordForm<T>& form, List& list, int32_t c
         if (!readRecord(r, form, list[i])) return;
 }
 
+// Every slot of a fixed part.
+template <class List, class T>
+void readWholeList(BodyReader& r, const RecordForm<T>& form, List& list) {
+    for (auto& rec : list)
+        if (!readRecord(r, form, rec)) return;
+}
+
 void readAutoRepFreqs(BodyReader& r, Codeplug& cp) {
     for (double& f : cp.AutoRepFreqs) {
         const QByteArrayView bytes = r.File_Get_Bytes(AutoRepFreqWidth);
@@ -72,23 +79,32 @@ struct FormatFlags {
     bool counted, packedContacts, packedRxContacts, currentGroupForm, priorityChannelsCurrent;
 };
 
-void readCountedBody(BodyReader& r, Codeplug& cp, const FormatFlags& flags) {
-    CountTable counts{};
-    r.at("count table");
-    for (int32_t& c : counts)
-        c = r.File_Get_Hex_Long(4);
+// A body without a count table holds every slot of every list in the plain forms, as stored.
+constexpr FormatFlags WholeListFlags{.counted = false,
+                                     .packedContacts = false,
+                                     .packedRxContacts = false,
+                                     .currentGroupForm = false,
+                                     .priorityChannelsCurrent = true};
 
+// The lists of either body, in their order: a counted body holds the first `counts` records
+// of each list, in the forms its flags name; a whole-list body every slot.
+void readLists(BodyReader& r, Codeplug& cp, const FormatFlags& flags, const CountTable& counts) {
+    const auto count = [&](int key, const auto& list) {
+        return flags.counted ? counts[key] : int32_t(list.size());
+    };
     r.at("channels");
-    readRecords(r, ChannelDataFileForm(), cp.ChannelData, counts[counts::Channels]);
+    readRecords(r, ChannelDataFileForm(), cp.ChannelData, count(counts::Channels, cp.ChannelData));
     r.at("radio IDs");
-    readRecords(r, SelfCodeDataFileForm(), cp.SelfCodeData, counts[counts::RadioIds]);
+    readRecords(r, SelfCodeDataFileForm(), cp.SelfCodeData,
+                count(counts::RadioIds, cp.SelfCodeData));
     r.at("zones");
-    readRecords(r, ZoneFileForm(), cp.zones, counts[counts::Zones]);
+    readRecords(r, ZoneFileForm(), cp.zones, count(counts::Zones, cp.zones));
     r.at("scan lists");
-    readRecords(r, ScanListFileForm(), cp.ScanList, counts[counts::ScanLists]);
+    const int32_t scanLists = count(counts::ScanLists, cp.ScanList);
+    readRecords(r, ScanListFileForm(), cp.ScanList, scanLists);
     if (r.ok() && !flags.priorityChannelsCurrent) {
         // Files from before the priority channels gained their second fixed choice.
-        for (int i = 0; i < counts[counts::ScanLists]; ++i) {
+        for (int i = 0; i < scanLists; ++i) {
             ScanList& s = cp.ScanList[i];
             if (s.Scn_PriorityCH1 > 0) ++s.Scn_PriorityCH1;
             if (s.Scn_PriorityCH2 > 0) ++s.Scn_PriorityCH2;
@@ -96,7 +112,7 @@ void readCountedBody(BodyReader& r, Codeplug& cp, const FormatFlags& flags) {
     }
     r.at("communication units");
     readRecords(r, CommunicationUnitFileForm(), cp.CommunicationUnit,
-                counts[counts::CommunicationUnits]);
+                count(counts::CommunicationUnits, cp.CommunicationUnit));
 
     const std::span<Contacts> contacts(cp.Contacts.data(), cp.Contacts.size());
     const std::span<Contacts> rxContacts(cp.RxContacts.data(), cp.RxContacts.size());
@@ -104,36 +120,45 @@ void readCountedBody(BodyReader& r, Codeplug& cp, const FormatFlags& flags) {
     if (flags.packedContacts)
         readPackedContacts(r, contacts, counts[counts::Contacts]);
     else
-        readRecords(r, ContactFileForm(), cp.Contacts, counts[counts::Contacts]);
+        readRecords(r, ContactFileForm(), cp.Contacts, count(counts::Contacts, cp.Contacts));
     r.at("received contacts");
     if (flags.packedRxContacts)
         readPackedContacts(r, rxContacts, counts[counts::RxContacts]);
     else
-        readRecords(r, ContactFileForm(), cp.RxContacts, counts[counts::RxContacts]);
+        readRecords(r, ContactFileForm(), cp.RxContacts, count(counts::RxContacts, cp.RxContacts));
 
     r.at("legacy lists");
-    readRecords(r, OldRecord28FileForm(), cp.OldList28_1, counts[counts::OldList28First]);
-    readRecords(r, OldRecord28FileForm(), cp.OldList28_2, counts[counts::OldList28First + 1]);
-    readRecords(r, OldRecord28FileForm(), cp.OldList28_3, counts[counts::OldList28First + 2]);
+    const int first28 = counts::OldList28First;
+    readRecords(r, OldRecord28FileForm(), cp.OldList28_1, count(first28, cp.OldList28_1));
+    readRecords(r, OldRecord28FileForm(), cp.OldList28_2, count(first28 + 1, cp.OldList28_2));
+    readRecords(r, OldRecord28FileForm(), cp.OldList28_3, count(first28 + 2, cp.OldList28_3));
     r.at("messages");
-    readRecords(r, SmsFileForm(), cp.OldSMS_1, counts[counts::OldSmsFirst]);
-    readRecords(r, SmsFileForm(), cp.OldSMS_2, counts[counts::OldSmsFirst + 1]);
-    readRecords(r, SmsFileForm(), cp.OldSMS_3, counts[counts::OldSmsFirst + 2]);
-    readRecords(r, SmsFileForm(), cp.SMSData, counts[counts::Messages]);
+    const int firstSms = counts::OldSmsFirst;
+    readRecords(r, SmsFileForm(), cp.OldSMS_1, count(firstSms, cp.OldSMS_1));
+    readRecords(r, SmsFileForm(), cp.OldSMS_2, count(firstSms + 1, cp.OldSMS_2));
+    readRecords(r, SmsFileForm(), cp.OldSMS_3, count(firstSms + 2, cp.OldSMS_3));
+    readRecords(r, SmsFileForm(), cp.SMSData, count(counts::Messages, cp.SMSData));
     r.at("FM channels");
-    readRecords(r, FmFileForm(), cp.Fmdata, counts[counts::Fm]);
+    readRecords(r, FmFileForm(), cp.Fmdata, count(counts::Fm, cp.Fmdata));
     r.at("legacy lists");
-    readRecords(r, OldRecord52FileForm(), cp.OldList52, counts[counts::OldList52]);
-    readRecords(r, OldRecord8FileForm(), cp.OldList8, counts[counts::OldList52]);
+    readRecords(r, OldRecord52FileForm(), cp.OldList52, count(counts::OldList52, cp.OldList52));
+    // The 8-byte legacy list goes by the count of the 52-byte one.
+    readRecords(r, OldRecord8FileForm(), cp.OldList8, count(counts::OldList52, cp.OldList8));
     r.at("group lists");
-    readGroupLists(r, cp, counts[counts::GroupLists], flags.currentGroupForm);
+    readGroupLists(r, cp, count(counts::GroupLists, cp.GCall_List), flags.currentGroupForm);
+}
+
+void readCountedBody(BodyReader& r, Codeplug& cp, const FormatFlags& flags) {
+    CountTable counts{};
+    r.at("count table");
+    for (int32_t& c : counts)
+        c = r.File_Get_Hex_Long(4);
+    readLists(r, cp, flags, counts);
 
     r.at("fixed parts");
-    for (EMG_Codes& c : cp.EMG_Codes)
-        if (!readRecord(r, EmgCodeFileForm(), c)) break;
+    readWholeList(r, EmgCodeFileForm(), cp.EMG_Codes);
     readAutoRepFreqs(r, cp);
-    for (Tone2_Decode& d : cp.Tone2_Decode)
-        if (!readRecord(r, Tone2DecodeFileForm(), d)) break;
+    readWholeList(r, Tone2DecodeFileForm(), cp.Tone2_Decode);
     readRecord(r, ToneTipFileForm(), cp.ToneTip);
     const QByteArrayView gps = r.File_Get_Bytes(GpsTextWidth);
     if (r.ok())
@@ -149,43 +174,8 @@ void readCountedBody(BodyReader& r, Codeplug& cp, const FormatFlags& flags) {
         r.fail(BodyErrorKind::BadIndex, "restore");
 }
 
-template <class List, class T>
-void readWholeList(BodyReader& r, const RecordForm<T>& form, List& list) {
-    for (auto& rec : list)
-        if (!readRecord(r, form, rec)) return;
-}
-
 void readWholeListBody(BodyReader& r, Codeplug& cp) {
-    r.at("channels");
-    readWholeList(r, ChannelDataFileForm(), cp.ChannelData);
-    r.at("radio IDs");
-    readWholeList(r, SelfCodeDataFileForm(), cp.SelfCodeData);
-    r.at("zones");
-    readWholeList(r, ZoneFileForm(), cp.zones);
-    r.at("scan lists");
-    readWholeList(r, ScanListFileForm(), cp.ScanList);
-    r.at("communication units");
-    readWholeList(r, CommunicationUnitFileForm(), cp.CommunicationUnit);
-    r.at("contacts");
-    readWholeList(r, ContactFileForm(), cp.Contacts);
-    r.at("received contacts");
-    readWholeList(r, ContactFileForm(), cp.RxContacts);
-    r.at("legacy lists");
-    readWholeList(r, OldRecord28FileForm(), cp.OldList28_1);
-    readWholeList(r, OldRecord28FileForm(), cp.OldList28_2);
-    readWholeList(r, OldRecord28FileForm(), cp.OldList28_3);
-    r.at("messages");
-    readWholeList(r, SmsFileForm(), cp.OldSMS_1);
-    readWholeList(r, SmsFileForm(), cp.OldSMS_2);
-    readWholeList(r, SmsFileForm(), cp.OldSMS_3);
-    readWholeList(r, SmsFileForm(), cp.SMSData);
-    r.at("FM channels");
-    readWholeList(r, FmFileForm(), cp.Fmdata);
-    r.at("legacy lists");
-    readWholeList(r, OldRecord52FileForm(), cp.OldList52);
-    readWholeList(r, OldRecord8FileForm(), cp.OldList8);
-    r.at("group lists");
-    readGroupLists(r, cp, cp.GCall_List.size(), false);
+    readLists(r, cp, WholeListFlags, CountTable{});
     r.at("auto-repeater offsets");
     readAutoRepFreqs(r, cp);
     r.at("2Tone decode");

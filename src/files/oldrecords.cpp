@@ -1,5 +1,7 @@
 #include "oldrecords.h"
 
+#include <array>
+
 namespace hrx {
 
 RecordForm<ChannelData> ChannelDataHeadForm() {
@@ -11,7 +13,8 @@ RecordForm<ChannelData> ChannelDataHeadForm() {
                 &C::Call_ID, &C::Own_ID, &C::Ptt_ID, &C::RepLock, &C::SQLCON, &C::ScanList,
                 &C::GroupID, &C::RPGA, &C::RPGRCODE_2T, &C::RPGRCODE_5T, &C::DTMFCode, &C::CC,
                 &C::Slot, &C::TDMA, &C::TRUNK, &C::BS_Mode, &C::EMG_Key, &C::Alone,
-                &C::Reserved_EMG_Code, &C::EMG_Kind);
+                &C::Reserved_EMG_Code, &C::EMG_Kind, &C::Name, &C::Call_ID_Index, &C::GroupID_Index,
+                &C::R2ToneDecGroup, &C::link_measure, &C::simplex);
     return form;
 }
 
@@ -19,9 +22,8 @@ const RecordForm<ChannelData>& ChannelDataFileForm() {
     using C = ChannelData;
     static const auto form =
         ChannelDataHeadForm()
-            .fields(&C::Name, &C::Call_ID_Index, &C::GroupID_Index, &C::R2ToneDecGroup,
-                    &C::link_measure, &C::simplex, &C::AprsUpKind, &C::AprsUpDate,
-                    &C::DigiAprsUpDate, &C::DigiAprsUpNum, &C::Offset_Fre_Ex)
+            .fields(&C::AprsUpKind, &C::AprsUpDate, &C::DigiAprsUpDate, &C::DigiAprsUpNum,
+                    &C::Offset_Fre_Ex)
             .fields(&C::CurRoamZone, &C::Response, &C::roam_forbid, &C::set_tdma_item_en,
                     &C::NormalEmgCode, &C::mul_emg, &C::random_emg, &C::sms_rec, &C::rec_only,
                     &C::R5toneBot, &C::R5ToneEot, &C::auto_scan, &C::ana_aprs_mute,
@@ -135,14 +137,18 @@ const RecordForm<ToneTipRow>& ToneTipRowFileForm() {
     return form;
 }
 
-const RecordForm<ToneTip>& ToneTipFileForm() {
+RecordForm<ToneTip> ToneTipTablesForm(int tables) {
     using T = ToneTip;
-    static const auto form = RecordForm<T>()
-                                 .records(&T::ToneTip_S, ToneTipRowFileForm())
-                                 .records(&T::ToneTip_E, ToneTipRowFileForm())
-                                 .records(&T::ToneTip_O, ToneTipRowFileForm())
-                                 .records(&T::ToneTip_A, ToneTipRowFileForm())
-                                 .records(&T::ToneTip_B, ToneTipRowFileForm());
+    static constexpr std::array order{&T::ToneTip_S, &T::ToneTip_E, &T::ToneTip_O, &T::ToneTip_A,
+                                      &T::ToneTip_B};
+    RecordForm<T> form;
+    for (int i = 0; i < tables; ++i)
+        form.records(order[i], ToneTipRowFileForm());
+    return form;
+}
+
+const RecordForm<ToneTip>& ToneTipFileForm() {
+    static const auto form = ToneTipTablesForm(5);
     return form;
 }
 
@@ -201,13 +207,6 @@ const RecordForm<OldRecord8>& OldRecord8FileForm() {
 
 namespace {
 
-const RecordForm<Tone5Infomation2>& tone5CodeForm() {
-    using I = Tone5Infomation2;
-    static const auto form =
-        RecordForm<I>().fields(&I::CodeType, &I::UncodeAck, &I::ToneCount, &I::Tones, &I::ToneShow);
-    return form;
-}
-
 const RecordForm<Tone5Info>& tone5InfoForm() {
     using I = Tone5Info;
     static const auto form =
@@ -219,13 +218,6 @@ const RecordForm<Tone5Info>& tone5InfoForm() {
 const RecordForm<DTMFEncInfo>& dtmfCodeForm() {
     static const auto form =
         RecordForm<DTMFEncInfo>().fields(&DTMFEncInfo::Code, &DTMFEncInfo::Length);
-    return form;
-}
-
-const RecordForm<tone2inf>& tone2CodeForm() {
-    using I = tone2inf;
-    static const auto form =
-        RecordForm<I>().fields(&I::ID, &I::Valid, &I::FirstTone, &I::SecondTone, &I::ToneShow);
     return form;
 }
 
@@ -253,38 +245,73 @@ const RecordForm<OneKeys>& oneKeyForm() {
     return form;
 }
 
-// The header of either form: model, band and version, then (Ex form) the count table, then
-// the settings parts.
+// The header of either form: (Ex form) with the count table of 100 numbers after the version.
 RecordForm<CodeplugSettings> headerForm(bool withCountTable) {
-    using S = CodeplugSettings;
-    RecordForm<S> form;
-    form.fields(&S::Model, &S::Band, &S::Version);
-    if (withCountTable) form.skip(100 * 4, 4);
-    form.record(&S::Tone5Data, Tone5FileForm())
-        .record(&S::DTMFData, DtmfFileForm())
-        .record(&S::Tone2Data, Tone2FileForm())
-        .record(&S::option, OptionFileForm())
-        .record(&S::alert_Information, AlertFileForm())
-        .record(&S::OneKeyData, OneKeyFileForm());
-    return form;
+    return SettingsHeaderForm({Tone5FileForm(), DtmfFileForm(), Tone2FileForm(), OptionFileForm(),
+                               AlertFileForm(), OneKeyFileForm()},
+                              withCountTable ? 100 * 4 : 0);
 }
 
 } // namespace
 
+const RecordForm<Tone5Infomation2>& Tone5CodeFileForm() {
+    using I = Tone5Infomation2;
+    static const auto form =
+        RecordForm<I>().fields(&I::CodeType, &I::UncodeAck, &I::ToneCount, &I::Tones, &I::ToneShow);
+    return form;
+}
+
+const RecordForm<tone2inf>& Tone2CodeFileForm() {
+    using I = tone2inf;
+    static const auto form =
+        RecordForm<I>().fields(&I::ID, &I::Valid, &I::FirstTone, &I::SecondTone, &I::ToneShow);
+    return form;
+}
+
+RecordForm<CodeplugSettings> SettingsHeaderForm(const SettingsPartForms& parts,
+                                                int countTableBytes) {
+    using S = CodeplugSettings;
+    RecordForm<S> form;
+    form.fields(&S::Model, &S::Band, &S::Version);
+    if (countTableBytes > 0) form.skip(countTableBytes, 4);
+    form.record(&S::Tone5Data, parts.tone5)
+        .record(&S::DTMFData, parts.dtmf)
+        .record(&S::Tone2Data, parts.tone2)
+        .record(&S::option, parts.options)
+        .record(&S::alert_Information, parts.alert)
+        .record(&S::OneKeyData, parts.oneKey);
+    return form;
+}
+
+RecordForm<Tone5Data> Tone5DataHeadForm() {
+    using T = Tone5Data;
+    RecordForm<T> form;
+    form.fields(&T::Ptt_ID, &T::UncodeAck, &T::UncodeToneSet, &T::UncodeToneCount,
+                &T::UncodeToneLong, &T::UncodeTones_Reserved, &T::EncodeDelay, &T::EndTM,
+                &T::LockOutTM, &T::UncodeResetTime, &T::FirstDelay, &T::Beep, &T::ANI_InterChar,
+                &T::StopTimeCode, &T::StopTime, &T::DecodeTime, &T::FirstDelayAfterStop,
+                &T::UncodeTones2);
+    return form;
+}
+
+void AddTone5Tables(RecordForm<Tone5Data>& form, const RecordForm<Tone5Infomation2>& code,
+                    const RecordForm<Tone5Info>& entry) {
+    using T = Tone5Data;
+    form.records(&T::Tone5Infomation2, code)
+        .record(&T::Tone5InfoStart, entry)
+        .record(&T::Tone5InfoEnd, entry)
+        .records(&T::Tone5Info, entry)
+        .fields(&T::CurTone5DefineTS);
+}
+
 const RecordForm<Tone5Data>& Tone5FileForm() {
     using T = Tone5Data;
-    static const auto form =
-        RecordForm<T>()
-            .fields(&T::Ptt_ID, &T::UncodeAck, &T::UncodeToneSet, &T::UncodeToneCount,
-                    &T::UncodeToneLong, &T::UncodeTones_Reserved, &T::EncodeDelay, &T::EndTM,
-                    &T::LockOutTM, &T::UncodeResetTime, &T::FirstDelay, &T::Beep, &T::ANI_InterChar,
-                    &T::StopTimeCode, &T::StopTime, &T::DecodeTime, &T::FirstDelayAfterStop,
-                    &T::UncodeTones2, &T::R5toneDecUnits, &T::R5toneDecAnyId)
-            .records(&T::Tone5Infomation2, tone5CodeForm())
-            .record(&T::Tone5InfoStart, tone5InfoForm())
-            .record(&T::Tone5InfoEnd, tone5InfoForm())
-            .records(&T::Tone5Info, tone5InfoForm())
-            .fields(&T::CurTone5DefineTS);
+    static const auto form = [] {
+        RecordForm<T> f = Tone5DataHeadForm();
+        f.fields(&T::R5toneDecUnits, &T::R5toneDecAnyId);
+        AddTone5Tables(f, Tone5CodeFileForm(), tone5InfoForm());
+        return f;
+    }();
     return form;
 }
 
@@ -303,61 +330,113 @@ const RecordForm<DTMFData>& DtmfFileForm() {
     return form;
 }
 
-const RecordForm<Tone2Data>& Tone2FileForm() {
+RecordForm<Tone2Data> Tone2DataHeadForm() {
     using T = Tone2Data;
-    static const auto form =
-        RecordForm<T>()
-            .fields(&T::Decode_FirstTone, &T::Decode_SecondTone, &T::Decode_ACK, &T::Tone1,
-                    &T::Tone2, &T::LongTone, &T::Interval, &T::ResetTime, &T::Beep, &T::DecodeType)
-            .records(&T::tone2inf, tone2CodeForm());
+    RecordForm<T> form;
+    form.fields(&T::Decode_FirstTone, &T::Decode_SecondTone, &T::Decode_ACK, &T::Tone1, &T::Tone2,
+                &T::LongTone, &T::Interval, &T::ResetTime, &T::Beep, &T::DecodeType);
     return form;
+}
+
+const RecordForm<Tone2Data>& Tone2FileForm() {
+    static const auto form = Tone2DataHeadForm().records(&Tone2Data::tone2inf, Tone2CodeFileForm());
+    return form;
+}
+
+RecordForm<option> OptionHeadForm(RecordLayout layout) {
+    using O = option;
+    const bool own = layout == RecordLayout::Own;
+    RecordForm<O> f;
+    // The own setting, or the sibling's fixed value in its place.
+    const auto ownOr = [&]<class M>(M O::*m, M fixed = M{}) {
+        if (own)
+            f.field(m);
+        else
+            f.constant(fixed);
+    };
+    f.fields(&O::Beep, &O::DSP, &O::KeyLock, &O::AutoPowerOff, &O::TOT, &O::Language,
+             &O::StartDspSet, &O::Password, &O::Step, &O::SQL1, &O::SQL2);
+    ownOr(&O::PowerSave);
+    ownOr(&O::VOX);
+    ownOr(&O::VOX_Delay);
+    f.fields(&O::ScanType, &O::MicLevel);
+    if (own)
+        f.records(&O::option_key, keyForm());
+    else
+        for (int16_t key = 0; key < 10; ++key) // the sibling's key slots in order
+            f.constant(key);
+    f.fields(&O::RMV1, &O::RMV2, &O::STE_Type, &O::STE_Freq, &O::GroupTalkHold, &O::PersonTalkHold,
+             &O::PreWave, &O::Preamble, &O::Work_FMCH, &O::FM_VFO, &O::Work_Zone1, &O::Work_Zone2,
+             &O::FM_En, &O::Record_En);
+    ownOr(&O::FailAlarm);
+    f.fields(&O::MonType, &O::Lightness, &O::AutoBKLightTime, &O::Gps, &O::MsgRing, &O::FreqDis,
+             &O::FmMon, &O::MainState, &O::SubMode, &O::TBST, &O::CallRing, &O::TmZone,
+             &O::TalkTips, &O::OverVoice);
+    ownOr(&O::VoxHeadset);
+    f.fields(&O::Start_Char);
+    if (own)
+        f.fields(&O::Spare1);
+    else
+        f.constant(uint8_t(' ')).constant(uint8_t(' '));
+    f.fields(&O::Password_Char);
+    ownOr(&O::Spare2);
+    ownOr(&O::Voice_Note);
+    f.fields(&O::SqOnVoice, &O::IdleWait, &O::MissCallFilter, &O::Boot_Sound, &O::TalkOverPoint,
+             &O::MaxVol, &O::DigiStunKillEn);
+    ownOr(&O::Reserved_DigiKillEn);
+    f.fields(&O::RemoteMoniEn, &O::GpsReplyEn);
+    ownOr(&O::ContactOutSetEn, uint8_t(1));
+    f.fields(&O::Start_Char2);
+    if (own)
+        f.fields(&O::Spare3);
+    else
+        f.skip(2);
+    f.fields(&O::PfLongTime, &O::VolNoteEn, &O::AutoRepeater, &O::DigiMoni);
+    ownOr(&O::AprsUpDate);
+    ownOr(&O::AprsTxFreq, 445.0);
+    ownOr(&O::ManDownWait);
+    ownOr(&O::AnaHoldTime);
+    f.fields(&O::DateDisKind, &O::VfoScanFreq0, &O::VfoScanFreq1, &O::VfoScanFreq2,
+             &O::VfoScanFreq3, &O::UhfAutoRep);
+    ownOr(&O::VhfAutoRep);
+    f.fields(&O::CurTalkPathHold, &O::PriZoneA, &O::PriZoneB, &O::EnSoundEffect);
+    ownOr(&O::MsgOacsuSet);
+    f.fields(&O::DigiMoniCc, &O::DigiMoniId, &O::DigiMoniSlot, &O::LastCallDis);
+    ownOr(&O::EarMaxVol);
+    f.fields(&O::GpsTextUsed, &O::RecordDelay, &O::CallModeDisKind);
+    ownOr(&O::BlueToothOn);
+    return f;
 }
 
 const RecordForm<option>& OptionFileForm() {
     using O = option;
     static const auto form =
-        RecordForm<O>()
-            .fields(&O::Beep, &O::DSP, &O::KeyLock, &O::AutoPowerOff, &O::TOT, &O::Language,
-                    &O::StartDspSet, &O::Password, &O::Step, &O::SQL1, &O::SQL2, &O::PowerSave,
-                    &O::VOX, &O::VOX_Delay, &O::ScanType, &O::MicLevel)
-            .records(&O::option_key, keyForm())
-            .fields(&O::RMV1, &O::RMV2, &O::STE_Type, &O::STE_Freq, &O::GroupTalkHold,
-                    &O::PersonTalkHold, &O::PreWave, &O::Preamble, &O::Work_FMCH, &O::FM_VFO,
-                    &O::Work_Zone1, &O::Work_Zone2, &O::FM_En, &O::Record_En, &O::FailAlarm,
-                    &O::MonType, &O::Lightness, &O::AutoBKLightTime, &O::Gps, &O::MsgRing,
-                    &O::FreqDis, &O::FmMon, &O::MainState, &O::SubMode, &O::TBST, &O::CallRing,
-                    &O::TmZone, &O::TalkTips, &O::OverVoice, &O::VoxHeadset, &O::Start_Char,
-                    &O::Spare1, &O::Password_Char, &O::Spare2, &O::Voice_Note, &O::SqOnVoice,
-                    &O::IdleWait, &O::MissCallFilter, &O::Boot_Sound, &O::TalkOverPoint, &O::MaxVol,
-                    &O::DigiStunKillEn, &O::Reserved_DigiKillEn, &O::RemoteMoniEn, &O::GpsReplyEn,
-                    &O::ContactOutSetEn, &O::Start_Char2, &O::Spare3)
-            .fields(&O::PfLongTime, &O::VolNoteEn, &O::AutoRepeater, &O::DigiMoni, &O::AprsUpDate,
-                    &O::AprsTxFreq, &O::ManDownWait, &O::AnaHoldTime, &O::DateDisKind,
-                    &O::VfoScanFreq0, &O::VfoScanFreq1, &O::VfoScanFreq2, &O::VfoScanFreq3,
-                    &O::UhfAutoRep, &O::VhfAutoRep, &O::CurTalkPathHold, &O::PriZoneA, &O::PriZoneB,
-                    &O::EnSoundEffect, &O::MsgOacsuSet, &O::DigiMoniCc, &O::DigiMoniId,
-                    &O::DigiMoniSlot, &O::LastCallDis, &O::EarMaxVol, &O::GpsTextUsed,
-                    &O::RecordDelay, &O::CallModeDisKind, &O::BlueToothOn, &O::MicInBlueTooth,
-                    &O::SpkInBlueTooth, &O::WtRecordNote, &O::MeasurePeriod, &O::BhtMicGain,
-                    &O::BhtSpkGain, &O::ChanNumDisKind, &O::MenuDisWorkContact, &O::WanderPerod,
-                    &O::Ext_Opt1, &O::WanderEffectWait, &O::Ext_Opt2, &O::Spare4,
+        OptionHeadForm(RecordLayout::Own)
+            .fields(&O::MicInBlueTooth, &O::SpkInBlueTooth, &O::WtRecordNote, &O::MeasurePeriod,
+                    &O::BhtMicGain, &O::BhtSpkGain, &O::ChanNumDisKind, &O::MenuDisWorkContact,
+                    &O::WanderPerod, &O::Ext_Opt1, &O::WanderEffectWait, &O::Ext_Opt2, &O::Spare4,
                     &O::Scan_Pri_Current, &O::GroupCallS_Ext, &O::Contact_Compression,
                     &O::RX_Contact_Compression, &O::File_Optimization);
     return form;
 }
 
+RecordForm<alert_Information> AlertHeadForm() {
+    using A = alert_Information;
+    RecordForm<A> form;
+    form.fields(&A::AnaKind, &A::ToneType, &A::Tone_ID, &A::Time, &A::Tx_Time, &A::Rx_Time,
+                &A::AnaChan, &A::Set1, &A::Cycle, &A::DigiKind, &A::DigiChan, &A::Digi_Time,
+                &A::Digi_Tx_Time, &A::Digi_Rx_Time, &A::Digi_Set, &A::Digi_Cycle, &A::AloneTime,
+                &A::AloneProTime, &A::AloneAck, &A::DigiAlarmRevEn)
+        .record(&A::alert_Information_contact, ContactFileForm())
+        .fields(&A::SMS_Str, &A::D_Stun_Str, &A::D_Kill_Str, &A::D_Awake_Str);
+    return form;
+}
+
 const RecordForm<alert_Information>& AlertFileForm() {
     using A = alert_Information;
-    static const auto form =
-        RecordForm<A>()
-            .fields(&A::AnaKind, &A::ToneType, &A::Tone_ID, &A::Time, &A::Tx_Time, &A::Rx_Time,
-                    &A::AnaChan, &A::Set1, &A::Cycle, &A::DigiKind, &A::DigiChan, &A::Digi_Time,
-                    &A::Digi_Tx_Time, &A::Digi_Rx_Time, &A::Digi_Set, &A::Digi_Cycle, &A::AloneTime,
-                    &A::AloneProTime, &A::AloneAck, &A::DigiAlarmRevEn)
-            .record(&A::alert_Information_contact, ContactFileForm())
-            .fields(&A::SMS_Str, &A::D_Stun_Str, &A::D_Kill_Str, &A::D_Awake_Str, &A::AlarmExByte1,
-                    &A::AlarmExByte2, &A::AlarmExLong1, &A::AlarmExLong2, &A::AlarmExByte3,
-                    &A::AlarmExByte4, &A::AlarmExLong3);
+    static const auto form = AlertHeadForm().fields(
+        &A::AlarmExByte1, &A::AlarmExByte2, &A::AlarmExLong1, &A::AlarmExLong2, &A::AlarmExByte3,
+        &A::AlarmExByte4, &A::AlarmExLong3);
     return form;
 }
 

@@ -14,7 +14,7 @@ namespace hrx {
 // OldGCall_List 84, Tone2_Decode 56, EMG_Codes 8, ToneTip 200, Optional_Ex 160, the legacy
 // records 28, 52 and 8.
 const RecordForm<ChannelData>& ChannelDataFileForm();
-// The channel fields from ID to EMG_Kind (offsets 0-93), which the sibling form shares.
+// The channel fields from ID to simplex, which the sibling form shares.
 RecordForm<ChannelData> ChannelDataHeadForm();
 const RecordForm<SelfCodeData>& SelfCodeDataFileForm();
 const RecordForm<zones>& ZoneFileForm();
@@ -42,6 +42,37 @@ const RecordForm<Tone2Data>& Tone2FileForm();
 const RecordForm<option>& OptionFileForm();
 const RecordForm<alert_Information>& AlertFileForm();
 const RecordForm<OneKeyData>& OneKeyFileForm();
+
+// The parts of the settings records that the sibling layout holds alike (its forms add to
+// them): the 5Tone settings up to UncodeTones2 and their closing tables in a layout's forms of
+// a code and an entry, the 5Tone and 2Tone codes, the 2Tone settings before their codes, the
+// alarm settings up to D_Awake_Str and the first `tables` tone-tip tables.
+RecordForm<Tone5Data> Tone5DataHeadForm();
+void AddTone5Tables(RecordForm<Tone5Data>& form, const RecordForm<Tone5Infomation2>& code,
+                    const RecordForm<Tone5Info>& entry);
+const RecordForm<Tone5Infomation2>& Tone5CodeFileForm();
+const RecordForm<tone2inf>& Tone2CodeFileForm();
+RecordForm<Tone2Data> Tone2DataHeadForm();
+RecordForm<alert_Information> AlertHeadForm();
+RecordForm<ToneTip> ToneTipTablesForm(int tables);
+
+// The option fields to BlueToothOn (offsets 0-223), which both layouts hold at the same
+// offsets; the sibling writes fixed values or zeros in place of the settings it lacks.
+enum class RecordLayout { Own, Sibling };
+RecordForm<option> OptionHeadForm(RecordLayout layout);
+
+// The settings header of a layout: model, band and version, `countTableBytes` passed over,
+// then the six settings parts in these forms.
+struct SettingsPartForms {
+    const RecordForm<Tone5Data>& tone5;
+    const RecordForm<DTMFData>& dtmf;
+    const RecordForm<Tone2Data>& tone2;
+    const RecordForm<option>& options;
+    const RecordForm<alert_Information>& alert;
+    const RecordForm<OneKeyData>& oneKey;
+};
+RecordForm<CodeplugSettings> SettingsHeaderForm(const SettingsPartForms& parts,
+                                                int countTableBytes);
 
 // The two settings headers: the plain one (10,404 bytes) and the one with an embedded count
 // table after the version (10,808 bytes), which the reader passes over.

@@ -9,10 +9,7 @@ const RecordForm<ChannelData>& K506TR_ChannelDataForm() {
     // The scan-list slots, roaming and NXDN fields have no place in the sibling channel; its
     // two APRS bytes carry the digital APRS settings.
     static const auto form =
-        ChannelDataHeadForm()
-            .fields(&C::Name, &C::Call_ID_Index, &C::GroupID_Index, &C::R2ToneDecGroup,
-                    &C::link_measure, &C::simplex, &C::DigiAprsUpDate, &C::DigiAprsUpNum)
-            .skip(94);
+        ChannelDataHeadForm().fields(&C::DigiAprsUpDate, &C::DigiAprsUpNum).skip(94);
     return form;
 }
 
@@ -65,11 +62,7 @@ const RecordForm<Fmdata>& K506TR_FmdataForm() {
 namespace {
 
 const RecordForm<Tone5Infomation2>& tone5CodeForm() {
-    using I = Tone5Infomation2;
-    static const auto form =
-        RecordForm<I>()
-            .fields(&I::CodeType, &I::UncodeAck, &I::ToneCount, &I::Tones, &I::ToneShow)
-            .skip(16);
+    static const auto form = RecordForm<Tone5Infomation2>(Tone5CodeFileForm()).skip(16);
     return form;
 }
 
@@ -89,31 +82,19 @@ const RecordForm<Tone5Info>& tone5InfoForm() {
 }
 
 const RecordForm<tone2inf>& tone2CodeForm() {
-    using I = tone2inf;
-    static const auto form =
-        RecordForm<I>()
-            .fields(&I::ID, &I::Valid, &I::FirstTone, &I::SecondTone, &I::ToneShow)
-            .skip(16);
+    static const auto form = RecordForm<tone2inf>(Tone2CodeFileForm()).skip(16);
     return form;
 }
 
 } // namespace
 
 const RecordForm<Tone5Data>& K506TR_Tone5DataForm() {
-    using T = Tone5Data;
-    static const auto form =
-        RecordForm<T>()
-            .fields(&T::Ptt_ID, &T::UncodeAck, &T::UncodeToneSet, &T::UncodeToneCount,
-                    &T::UncodeToneLong, &T::UncodeTones_Reserved, &T::EncodeDelay, &T::EndTM,
-                    &T::LockOutTM, &T::UncodeResetTime, &T::FirstDelay, &T::Beep, &T::ANI_InterChar,
-                    &T::StopTimeCode, &T::StopTime, &T::DecodeTime, &T::FirstDelayAfterStop,
-                    &T::UncodeTones2)
-            .skip(9)
-            .records(&T::Tone5Infomation2, tone5CodeForm())
-            .record(&T::Tone5InfoStart, tone5InfoForm())
-            .record(&T::Tone5InfoEnd, tone5InfoForm())
-            .records(&T::Tone5Info, tone5InfoForm())
-            .fields(&T::CurTone5DefineTS);
+    static const auto form = [] {
+        RecordForm<Tone5Data> f = Tone5DataHeadForm();
+        f.skip(9);
+        AddTone5Tables(f, tone5CodeForm(), tone5InfoForm());
+        return f;
+    }();
     return form;
 }
 
@@ -123,92 +104,31 @@ const RecordForm<DTMFData>& K506TR_DTMFDataForm() {
 }
 
 const RecordForm<Tone2Data>& K506TR_Tone2DataForm() {
-    using T = Tone2Data;
     static const auto form =
-        RecordForm<T>()
-            .fields(&T::Decode_FirstTone, &T::Decode_SecondTone, &T::Decode_ACK, &T::Tone1,
-                    &T::Tone2, &T::LongTone, &T::Interval, &T::ResetTime, &T::Beep, &T::DecodeType)
-            .skip(16)
-            .records(&T::tone2inf, tone2CodeForm());
+        Tone2DataHeadForm().skip(16).records(&Tone2Data::tone2inf, tone2CodeForm());
     return form;
 }
 
-// The own option form at the same offsets up to byte 223, with the sibling's fixed values
-// in place of the settings it does not have.
+// The own option form at the same offsets up to byte 223 (BlueToothOn), then the sibling's own
+// tail.
 const RecordForm<option>& K506TR_optionForm() {
     using O = option;
-    static const auto form = [] {
-        RecordForm<O> f;
-        f.fields(&O::Beep, &O::DSP, &O::KeyLock, &O::AutoPowerOff, &O::TOT, &O::Language,
-                 &O::StartDspSet, &O::Password, &O::Step, &O::SQL1, &O::SQL2)
-            .constant(int16_t(0)) // PowerSave
-            .constant(int16_t(0)) // VOX
-            .constant(int16_t(0)) // VOX_Delay
-            .fields(&O::ScanType, &O::MicLevel);
-        for (int16_t key = 0; key < 10; ++key) // pf: the sibling's key slots in order
-            f.constant(key);
-        f.fields(&O::RMV1, &O::RMV2, &O::STE_Type, &O::STE_Freq, &O::GroupTalkHold,
-                 &O::PersonTalkHold, &O::PreWave, &O::Preamble, &O::Work_FMCH, &O::FM_VFO,
-                 &O::Work_Zone1, &O::Work_Zone2, &O::FM_En, &O::Record_En)
-            .constant(int16_t(0)) // FailAlarm
-            .fields(&O::MonType, &O::Lightness, &O::AutoBKLightTime, &O::Gps, &O::MsgRing,
-                    &O::FreqDis, &O::FmMon, &O::MainState, &O::SubMode, &O::TBST, &O::CallRing,
-                    &O::TmZone, &O::TalkTips, &O::OverVoice)
-            .constant(int16_t(0)) // VoxHeadset
-            .fields(&O::Start_Char)
-            .constant(uint8_t(' '))
-            .constant(uint8_t(' '))
-            .fields(&O::Password_Char)
-            .constant(int16_t(0)) // the field after Password_Char
-            .constant(int16_t(0)) // Voice_Note
-            .fields(&O::SqOnVoice, &O::IdleWait, &O::MissCallFilter, &O::Boot_Sound,
-                    &O::TalkOverPoint, &O::MaxVol, &O::DigiStunKillEn)
-            .skip(1)
-            .fields(&O::RemoteMoniEn, &O::GpsReplyEn)
-            .constant(uint8_t(1)) // ContactOutSetEn
-            .fields(&O::Start_Char2)
-            .skip(2)
-            .fields(&O::PfLongTime, &O::VolNoteEn, &O::AutoRepeater, &O::DigiMoni)
-            .skip(1)         // AprsUpDate
-            .constant(445.0) // AprsTxFreq
-            .skip(2)         // ManDownWait, AnaHoldTime
-            .fields(&O::DateDisKind, &O::VfoScanFreq0, &O::VfoScanFreq1, &O::VfoScanFreq2,
-                    &O::VfoScanFreq3, &O::UhfAutoRep)
-            .skip(1) // VhfAutoRep
-            .fields(&O::CurTalkPathHold, &O::PriZoneA, &O::PriZoneB, &O::EnSoundEffect)
-            .skip(1) // MsgOacsuSet
-            .fields(&O::DigiMoniCc, &O::DigiMoniId, &O::DigiMoniSlot, &O::LastCallDis)
-            .skip(1) // EarMaxVol
-            .fields(&O::GpsTextUsed, &O::RecordDelay, &O::CallModeDisKind)
-            .skip(1) // BlueToothOn
+    static const auto form =
+        OptionHeadForm(RecordLayout::Sibling)
             .fields(&O::MeasurePeriod, &O::MenuDisWorkContact)
             .skip(10 + 2)
             .fields(&O::Scan_Pri_Current, &O::GroupCallS_Ext, &O::Contact_Compression,
                     &O::RX_Contact_Compression, &O::File_Optimization);
-        return f;
-    }();
     return form;
 }
 
 const RecordForm<alert_Information>& K506TR_alert_InformationForm() {
-    using A = alert_Information;
-    static const auto form =
-        RecordForm<A>()
-            .fields(&A::AnaKind, &A::ToneType, &A::Tone_ID, &A::Time, &A::Tx_Time, &A::Rx_Time,
-                    &A::AnaChan, &A::Set1, &A::Cycle, &A::DigiKind, &A::DigiChan, &A::Digi_Time,
-                    &A::Digi_Tx_Time, &A::Digi_Rx_Time, &A::Digi_Set, &A::Digi_Cycle, &A::AloneTime,
-                    &A::AloneProTime, &A::AloneAck, &A::DigiAlarmRevEn)
-            .record(&A::alert_Information_contact, ContactFileForm())
-            .fields(&A::SMS_Str, &A::D_Stun_Str, &A::D_Kill_Str, &A::D_Awake_Str);
+    static const auto form = AlertHeadForm();
     return form;
 }
 
 const RecordForm<ToneTip>& K506TR_ToneTipForm() {
-    using T = ToneTip;
-    static const auto form = RecordForm<T>()
-                                 .records(&T::ToneTip_S, ToneTipRowFileForm())
-                                 .records(&T::ToneTip_E, ToneTipRowFileForm())
-                                 .records(&T::ToneTip_O, ToneTipRowFileForm());
+    static const auto form = ToneTipTablesForm(3);
     return form;
 }
 
@@ -236,15 +156,10 @@ const RecordForm<Optional_Ex>& K506TR_Optional_ExForm() {
 }
 
 const RecordForm<CodeplugSettings>& K506TR_CodeplugSettingsForm() {
-    using S = CodeplugSettings;
-    static const auto form = RecordForm<S>()
-                                 .fields(&S::Model, &S::Band, &S::Version)
-                                 .record(&S::Tone5Data, K506TR_Tone5DataForm())
-                                 .record(&S::DTMFData, K506TR_DTMFDataForm())
-                                 .record(&S::Tone2Data, K506TR_Tone2DataForm())
-                                 .record(&S::option, K506TR_optionForm())
-                                 .record(&S::alert_Information, K506TR_alert_InformationForm())
-                                 .record(&S::OneKeyData, OneKeyFileForm());
+    static const auto form =
+        SettingsHeaderForm({K506TR_Tone5DataForm(), K506TR_DTMFDataForm(), K506TR_Tone2DataForm(),
+                            K506TR_optionForm(), K506TR_alert_InformationForm(), OneKeyFileForm()},
+                           0);
     return form;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/lists/refrepair.h"
 #include "core/records/codeplug.h"
+#include "core/services/language.h"
 
 #include <span>
 
@@ -59,6 +60,10 @@ QString NxdnDecodeErrorText(int i, const PagedImage& image, uint32_t a) {
 
 } // namespace
 
+QString NxdnRxTooManyText() {
+    return GetLanguageText("OTHER", 99140).arg(NxdnRxBitmapEntries);
+}
+
 void SetCommDataByContact(Codeplug& cp, CodecState& st) {
     if (st.CommObj[1] <= 0) return;
     try {
@@ -101,16 +106,24 @@ void SetCommDataByContact(Codeplug& cp, CodecState& st) {
 
 void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
     if (st.CommObj[2] <= 0) return;
+    // The radio's bitmap has no bit for an entry beyond it: refuse before writing anything.
+    for (int i = cp.PrivateRxContacts.size() - 1; i >= NxdnRxBitmapEntries; --i)
+        if (cp.PrivateRxContacts[i].Valid >= 1) {
+            FailEncode(st, NxdnRxTooManyText());
+            return;
+        }
     try {
         ContactKeyTables& t = ContactKeys();
         auto markAlways = [&](uint32_t a, int count) { MarkChanged(st, a, count); };
 
         PagedImage& image = st.CommDataHigh;
+        // The whole bitmap goes to the radio: bits of free entries left over from an earlier,
+        // longer list would otherwise stay clear there and bring those entries back.
         image.fill(NxdnRxBitmap, NxdnRxBitmapBytes, 0xFF);
+        markAlways(NxdnRxBitmap, NxdnRxBitmapBytes);
         for (int i = 0; i < cp.PrivateRxContacts.size(); ++i) {
             const PrivateContacts& c = cp.PrivateRxContacts[i];
             if (c.Valid < 1) continue;
-            markAlways(NxdnRxBitmap + uint32_t(i) / 8, 1);
             ClearUsedBit(image, NxdnRxBitmap, i);
             const uint32_t a = NxdnRxRecordAddress(i);
             SetNxdnRecord(c, image, a);

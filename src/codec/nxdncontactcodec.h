@@ -10,6 +10,8 @@
 
 #include "core/services/textcodec.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace hrx {
@@ -23,6 +25,7 @@ inline constexpr uint32_t NxdnIdTable = 0x18180000;
 inline constexpr uint32_t NxdnRxBitmap = 0x18280000;
 // Entries 0 to 64007; the read fetches 8000 bytes of it.
 inline constexpr int NxdnRxBitmapBytes = 8001;
+inline constexpr int NxdnRxBitmapEntries = 64008;
 inline constexpr uint32_t NxdnRxRecordArea = 0x18300000;
 inline constexpr uint32_t NxdnRxIdTable = 0x1A400000;
 inline constexpr int NxdnRecordBytes = 200;
@@ -43,8 +46,12 @@ constexpr uint32_t NxdnRxIdEntryAddress(int k) {
 
 // The received contacts' encoder, for the NXDN database phase of a write, after
 // ArrangeContactLists packed the list again; nothing unless CommObj[2] is chosen. Marks every
-// range it writes, whatever the automatic test chose. Fails as SetCommDataByContact does.
+// range it writes (the whole bitmap included), whatever the automatic test chose. Fails as
+// SetCommDataByContact does; a used entry beyond the bitmap's NxdnRxBitmapEntries fails it
+// before anything is written, with NxdnRxTooManyText().
 void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st);
+// "... more than 64008 ...": the refusal of a received-contact list the radio cannot hold.
+QString NxdnRxTooManyText();
 // The received contacts' decoder, at the end of a read; nothing unless IsCommDecode is set
 // and CommObj[2] is chosen. The used entries form one run from entry 0: the first free bit
 // ends it, and every later entry is free.

@@ -125,14 +125,22 @@ TEST_F(NxdnContactCodecTest, ReceivedTableInPagesOf32000) {
     EXPECT_EQ(ImageHex(im, NxdnRxRecordAddress(64007), 6), u"00 00 06 40 07 00"_s);
     for (uint32_t a : {0x1A480000u, NxdnRxBitmap + 8000, NxdnRxRecordAddress(64007) + 199})
         EXPECT_TRUE(Marked(st.LineMapA, a)) << std::hex << a;
+}
 
-    SetUp();
-    ClearCommData(st);
+// Entry 64008 has no bit in the radio's bitmap: the list is refused before a byte is written,
+// with a message that names the list and the limit.
+TEST_F(NxdnContactCodecTest, ReceivedListBeyondTheBitmapIsRefusedUnwritten) {
     UseReceived(64009);
     ReportRecorder recorder;
     EncodeReceived();
-    EXPECT_FALSE(st.CommDataReady) << "entry 64008 has no bit to clear";
-    EXPECT_EQ(recorder.messages, QStringList{u"SetCommDataByContactError"_s});
+    EXPECT_FALSE(st.CommDataReady);
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages[0].contains(u"NXDN received-contact list"_s))
+        << recorder.messages[0].toStdString();
+    EXPECT_TRUE(recorder.messages[0].contains(u"64008"_s));
+    EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxBitmap, 2), u"00 00"_s);
+    EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxRecordArea, 2), u"00 00"_s);
+    EXPECT_TRUE(MarkedLines(st.LineMapA).empty());
 }
 
 TEST_F(NxdnContactCodecTest, ReceivedOddCountAndMarksWithoutAsking) {
@@ -147,7 +155,7 @@ TEST_F(NxdnContactCodecTest, ReceivedOddCountAndMarksWithoutAsking) {
     st.NormalMarking = true;
     ClearCommData(st);
     EncodeReceived();
-    Lines expected = LinesOf(NxdnRxBitmap, 1);
+    Lines expected = LinesOf(NxdnRxBitmap, NxdnRxBitmapBytes); // free entries' bits too
     const Lines records = LinesOf(NxdnRxRecordArea, 600);
     const Lines table = LinesOf(NxdnRxIdTable, 32);
     for (const Lines* more : {&records, &table})

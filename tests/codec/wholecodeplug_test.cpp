@@ -12,6 +12,7 @@
 #include "codectesthelpers.h"
 #include "fullrecords.h"
 
+#include "core/lists/gridheaders.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
@@ -208,6 +209,28 @@ void FillLists(Codeplug& cp) {
         bar.LongtiDegree = int16_t(100 + i);
         bar.Radius = 500 + i;
     }
+    // Texts kept within the lines that are sent (the GPS text's first 24 characters, the
+    // eighth APRS text's first 9).
+    cp.GpsExampleText.set(u"GPS 示例 text of 24 chars"_s);
+    cp.MasterCodeData.Valid = 1;
+    cp.MasterCodeData.Code = 12345678;
+    cp.MasterCodeData.Name.set(u"主控 Master"_s);
+    cp.nxdxSetting.OwnId = 65519;
+    cp.nxdxSetting.OwnIdAbleMax = 999999;
+    cp.nxdxSetting.TxAliasName2.set(u"Alias fourteen"_s);
+    for (int i : Positions(NxdnEmgCodeCount)) {
+        cp.NXDN_EMG_Codes.Codes[size_t(i)].Valid = 1;
+        cp.NXDN_EMG_Codes.Codes[size_t(i)].EMGCode = 258 + i * 1000;
+    }
+    cp.NXDN_EMG_Codes.EmgType = 2;
+    APRS_Information& aprs = cp.APRS_Information;
+    aprs.AprsTxFreq = 144.39;
+    aprs.DestAdd.set(u"APX"_s);
+    aprs.GateAdd1.set(u"WIDE1-1,WIDE2-2,WIDE3-3,WIDE4-4,WIDE"_s);
+    aprs.AprsExtText[7].set(u"扩展 text8"_s);
+    aprs.ANA_APRS[31].ID.set(u"BG7XYZ"_s);
+    aprs.ANA_APRS[31].SSID = 9;
+    cp.CodeplugSettings.option.Password_Char.set(u"1234"_s);
 }
 
 // What the radio's format does not keep: each entry brings the record as encoded to the
@@ -224,13 +247,23 @@ template <class List, class F> void ForEach(List& list, F f) {
 }
 
 const Unkept UnkeptFields[] = {
-    {"ChannelData.Call_ID_Index", "set from Call_ID by the decoder",
+    {"ChannelData.Call_ID_Index",
+     "set from Call_ID by the decoder, then -1 once a contact decoder finds a digital or NXDN "
+     "contact in use at that position",
      [](Codeplug& cp) {
-         ForEach(cp.ChannelData, [](ChannelData& c) { c.Call_ID_Index = c.Call_ID; });
+         const auto found = [&cp](int32_t position) {
+             const auto p = size_t(position);
+             return position >= 0 &&
+                    ((position < cp.Contacts.size() && cp.Contacts[p].Valid > 0) ||
+                     (position < cp.PrivateContacts.size() && cp.PrivateContacts[p].Valid > 0));
+         };
+         ForEach(cp.ChannelData,
+                 [&](ChannelData& c) { c.Call_ID_Index = found(c.Call_ID) ? -1 : c.Call_ID; });
      }},
     {"ChannelData.GroupID_Index", "not in the image: the default, -1",
      [](Codeplug& cp) { ForEach(cp.ChannelData, [](ChannelData& c) { c.GroupID_Index = -1; }); }},
-    {"ChannelData.set_tdma_item_en", "derived from simplex and TDMA (TDMA 3 keeps it)",
+    {"ChannelData.set_tdma_item_en",
+     "derived from simplex and TDMA; TDMA 3 keeps the working record's, 0 in a fresh codeplug",
      [](Codeplug& cp) {
          ForEach(cp.ChannelData, [](ChannelData& c) {
              if (c.simplex == 1 && c.TDMA == 0)
@@ -241,7 +274,140 @@ const Unkept UnkeptFields[] = {
                  c.set_tdma_item_en = 2;
              else if (c.TDMA == 2)
                  c.set_tdma_item_en = 3;
+             else
+                 c.set_tdma_item_en = 0;
          });
+     }},
+    {"ChannelData.Reserved_EMG_Code, CurRoamZone, SctTxTalkAliasEn, dif_slot, BtRxState",
+     "memory only: a read keeps the working record's, 0 in a fresh codeplug",
+     [](Codeplug& cp) {
+         ForEach(cp.ChannelData, [](ChannelData& c) {
+             c.Reserved_EMG_Code = 0, c.CurRoamZone = 0, c.SctTxTalkAliasEn = 0, c.dif_slot = 0;
+             c.BtRxState = 0;
+         });
+     }},
+    {"ChannelData.Name of the VFOs", "never taken from the image: the working record's default",
+     [](Codeplug& cp) {
+         ForEach(cp.ChannelData, [](ChannelData& c) {
+             if (c.ID > ChannelCount) c.Name.set(u"Channel "_s + GetViewRowNoText(0, c.ID, 0));
+         });
+     }},
+    {"SelfCodeData.CC",
+     "not in the image: a read keeps the working record's, 0 in a fresh codeplug",
+     [](Codeplug& cp) { ForEach(cp.SelfCodeData, [](SelfCodeData& r) { r.CC = 0; }); }},
+    {"zones.CurWorkCH, CurWorkCH_Sub of a zone not in use",
+     "written as member position 0 and read, without members, as channel 0",
+     [](Codeplug& cp) {
+         ForEach(cp.zones, [](zones& z) {
+             if (z.Valid <= 0) z.CurWorkCH = 0, z.CurWorkCH_Sub = 0;
+         });
+     }},
+    {"ARC4s.emg_key \"0\" (no key entered)",
+     "the image keeps five key bytes: the one digit reads back as ten zeros",
+     [](Codeplug& cp) {
+         ForEach(cp.ARC4s, [](ARC4s& k) {
+             if (k.emg_key.text() == u"0"_s) k.emg_key.set(u"0000000000"_s);
+         });
+     }},
+    {"EMG_Code32s.EMG_Key with aes_key_num 0", "no key stored: the key bytes are not read back",
+     [](Codeplug& cp) {
+         ForEach(cp.EMG_Code32s, [](EMG_Code32s& k) {
+             if (k.aes_key_num == 0) k.EMG_Key.clear();
+         });
+     }},
+    {"Amdata.Scan",
+     "not in the image: a read keeps the working record's (a fresh codeplug scans only AM-001) "
+     "and sets the VFO's to 0",
+     [](Codeplug& cp) { ForEach(cp.Amdata, [](Amdata& a) { a.Scan = a.ID == 1 ? 1 : 0; }); }},
+    {"CodeplugSettings 5Tone texts", "read back as texts, blank-filled",
+     [](Codeplug& cp) {
+         Tone5Data& t = cp.CodeplugSettings.Tone5Data;
+         for (Tone5Infomation2& info : t.Tone5Infomation2) {
+             info.Tones.set(info.Tones.text());
+             info.ToneShow.set(info.ToneShow.text());
+         }
+         for (Tone5Info* code : {&t.Tone5InfoStart, &t.Tone5InfoEnd})
+             code->Tones.set(code->Tones.text());
+     }},
+    {"CodeplugSettings 5Tone start and end ToneLong", "outside 30 to 100 written and read as 70",
+     [](Codeplug& cp) {
+         Tone5Data& t = cp.CodeplugSettings.Tone5Data;
+         for (Tone5Info* code : {&t.Tone5InfoStart, &t.Tone5InfoEnd})
+             if (code->ToneLong < 30 || code->ToneLong > 100) code->ToneLong = 70;
+     }},
+    {"CodeplugSettings.Tone2Data",
+     "a read starts from an empty record: the decode tones and entries not in use come back "
+     "empty",
+     [](Codeplug& cp) {
+         Tone2Data& t = cp.CodeplugSettings.Tone2Data;
+         t.Decode_FirstTone = t.Decode_SecondTone = 0;
+         t.Decode_ACK = 0;
+         for (tone2inf& e : t.tone2inf) {
+             if (e.Valid > 0) {
+                 e.Valid = 1;
+                 e.ToneShow.set(e.ToneShow.text());
+             } else {
+                 e = tone2inf{e.ID};
+             }
+         }
+     }},
+    {"CodeplugSettings.option.Password_Char", "read back with a NUL after it while there is room",
+     [](Codeplug& cp) {
+         FixedText<8>& p = cp.CodeplugSettings.option.Password_Char;
+         p.set(p.text() + QChar(u'\0'));
+     }},
+    {"CodeplugSettings.alert_Information",
+     "a read starts from an empty record: the texts, AlarmExByte1 and the contact but for its "
+     "Call_Type, Ring and Code are not in the image",
+     [](Codeplug& cp) {
+         alert_Information& a = cp.CodeplugSettings.alert_Information;
+         a.SMS_Str = a.D_Stun_Str = a.D_Kill_Str = a.D_Awake_Str = FixedText<250>{};
+         a.AlarmExByte1 = 0;
+         const Contacts& c = a.alert_Information_contact;
+         Contacts kept{};
+         kept.Call_Type = c.Call_Type;
+         kept.Ring = int16_t(c.Ring & 0x0F);
+         kept.Code = c.Code;
+         a.alert_Information_contact = kept;
+     }},
+    {"GpsExampleText", "read back as a text, blank-filled",
+     [](Codeplug& cp) { cp.GpsExampleText.set(cp.GpsExampleText.text()); }},
+    {"APRS_Information.FixPoinsion", "always 1 while extended-function switch 5 is off",
+     [](Codeplug& cp) {
+         if (Program().ExtendedFlags[5] == 0) cp.APRS_Information.FixPoinsion = 1;
+     }},
+    {"APRS_Information texts",
+     "the code-page texts read back blank-filled (GateAdd1 has bytes for 35 characters), the "
+     "UTF-16 texts with a NUL after them",
+     [](Codeplug& cp) {
+         APRS_Information& r = cp.APRS_Information;
+         r.DestAdd.set(r.DestAdd.text());
+         r.SourceAdd.set(r.SourceAdd.text());
+         r.GateAdd.set(r.GateAdd.text());
+         r.GateAdd1.set(r.GateAdd1.text().left(35));
+         for (APRS_Information_ANA_APRS& e : r.ANA_APRS)
+             e.ID.set(e.ID.text());
+         r.AprsTxText.set(r.AprsTxText.text() + QChar(u'\0'));
+         for (FixedText<16>& t : r.AprsExtText)
+             t.set(t.text() + QChar(u'\0'));
+     }},
+    {"MasterCodeData.Name", "read back with a NUL after it",
+     [](Codeplug& cp) {
+         FixedText<16>& n = cp.MasterCodeData.Name;
+         n.set(n.text() + QChar(u'\0'));
+     }},
+    {"nxdxSetting.TxAliasName2", "read back as a text, blank-filled",
+     [](Codeplug& cp) { cp.nxdxSetting.TxAliasName2.set(cp.nxdxSetting.TxAliasName2.text()); }},
+    {"NXDN_EMG_Codes.Codes",
+     "an entry not in use is not written and reads back as code 0, key 0; in use means a code "
+     "of 1 or more",
+     [](Codeplug& cp) {
+         for (NXDN_EMG_Code_List& e : cp.NXDN_EMG_Codes.Codes) {
+             if (e.Valid <= 0)
+                 e = NXDN_EMG_Code_List{};
+             else
+                 e.Valid = e.EMGCode >= 1 ? 1 : 0;
+         }
      }},
 };
 
@@ -308,24 +474,23 @@ struct Part {
     const char* open = nullptr;
 };
 const Part Parts[] = {
-    {"ChannelData", ListOf(&Codeplug::ChannelData),
-     "record 0: fields past the frequencies and tones differ"},
-    {"SelfCodeData", ListOf(&Codeplug::SelfCodeData), "record 0: CC"},
-    {"zones", ListOf(&Codeplug::zones), "record 6 (not in use): CurWorkCH_Sub"},
+    {"ChannelData", ListOf(&Codeplug::ChannelData)},
+    {"SelfCodeData", ListOf(&Codeplug::SelfCodeData)},
+    {"zones", ListOf(&Codeplug::zones)},
     {"ScanList", ListOf(&Codeplug::ScanList)},
     {"CommunicationUnit", ListOf(&Codeplug::CommunicationUnit)},
     {"Contacts", ListOf(&Codeplug::Contacts)},
     {"RxContacts", ListOf(&Codeplug::RxContacts)},
     {"RomaZoneList", ListOf(&Codeplug::RomaZoneList)},
     {"STR_ZONE_BARS", ListOf(&Codeplug::STR_ZONE_BARS)},
-    {"ARC4s", ListOf(&Codeplug::ARC4s), "record 6 (no key): emg_key"},
-    {"Amdata", ListOf(&Codeplug::Amdata), "record 0: Scan"},
+    {"ARC4s", ListOf(&Codeplug::ARC4s)},
+    {"Amdata", ListOf(&Codeplug::Amdata)},
     {"nxdnStatus", ListOf(&Codeplug::nxdnStatus)},
     {"SMSData", ListOf(&Codeplug::SMSData)},
     {"Fmdata", ListOf(&Codeplug::Fmdata)},
     {"Mdc_Contacts", ListOf(&Codeplug::Mdc_Contacts)},
     {"GCall_List", ListOf(&Codeplug::GCall_List)},
-    {"EMG_Code32s", ListOf(&Codeplug::EMG_Code32s), "record 6 (no key): key_id"},
+    {"EMG_Code32s", ListOf(&Codeplug::EMG_Code32s)},
     {"AutoRepFreqs", ListOf(&Codeplug::AutoRepFreqs)},
     {"Wander_Channel", ListOf(&Codeplug::Wander_Channel)},
     {"NxdnGCall_List", ListOf(&Codeplug::NxdnGCall_List)},
@@ -337,16 +502,16 @@ const Part Parts[] = {
     {"EMG_Codes", ListOf(&Codeplug::EMG_Codes)},
     {"Tone2_Decode", ListOf(&Codeplug::Tone2_Decode)},
     {"GroupContact", ListOf(&Codeplug::GroupContact)},
-    {"CodeplugSettings", RecordOf(&Codeplug::CodeplugSettings), "several texts and fields"},
+    {"CodeplugSettings", RecordOf(&Codeplug::CodeplugSettings)},
     {"Optional_Ex", RecordOf(&Codeplug::Optional_Ex)},
     {"ToneTip", RecordOf(&Codeplug::ToneTip)},
     {"Talk_Alias", RecordOf(&Codeplug::Talk_Alias)},
-    {"GpsExampleText", RecordOf(&Codeplug::GpsExampleText), "the text"},
-    {"APRS_Information", RecordOf(&Codeplug::APRS_Information), "several fields"},
-    {"MasterCodeData", RecordOf(&Codeplug::MasterCodeData), "Name"},
-    {"nxdxSetting", RecordOf(&Codeplug::nxdxSetting), "the texts from byte 94 on"},
+    {"GpsExampleText", RecordOf(&Codeplug::GpsExampleText)},
+    {"APRS_Information", RecordOf(&Codeplug::APRS_Information)},
+    {"MasterCodeData", RecordOf(&Codeplug::MasterCodeData)},
+    {"nxdxSetting", RecordOf(&Codeplug::nxdxSetting)},
     {"mdc", RecordOf(&Codeplug::mdc)},
-    {"NXDN_EMG_Codes", RecordOf(&Codeplug::NXDN_EMG_Codes), "one field of every entry"},
+    {"NXDN_EMG_Codes", RecordOf(&Codeplug::NXDN_EMG_Codes)},
 };
 
 // The lines of an image that hold a byte other than 0.
@@ -439,9 +604,7 @@ TEST_F(WholeCodeplugTest, DISABLED_OpenPartsComeBack) {
 
 // A line with data that is not marked never reaches the radio. (The converse cannot be
 // told from the image: a line of written zeros reads as one never written.)
-// Disabled while open: LineMapA misses 489 lines of the NXDN received-contact area from
-// 0x182800C0 (written by SetCommDataByNxdnRxContact).
-TEST_F(WholeCodeplugTest, DISABLED_EveryWrittenLineIsMarked) {
+TEST_F(WholeCodeplugTest, EveryWrittenLineIsMarked) {
     ASSERT_TRUE(encoded_);
     const CodecState& st = *st_;
     std::vector<uint32_t> lowAndHigh = WrittenLines(st.CommData);

@@ -15,6 +15,7 @@
 #include "codec/nxdncontactcodec.h"
 #include "codec/rxcontactcodec.h"
 #include "files/defaultimage.h"
+#include "radiofill.h"
 
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
@@ -47,112 +48,13 @@ void StopOnReport(const QString& text) {
     std::exit(1);
 }
 
-// Names in Latin and Chinese script by turns.
-QString Name(const char* latin, int k) {
-    return k % 2 ? QStringLiteral("名字%1").arg(k)
-                 : QString::fromLatin1(latin) + QString::number(k);
-}
-
-// Every list the codec carries, filled on top of the defaults; the option area keeps its
-// defaults. Frequencies are whole 10 Hz units inside the common bands.
-void FillForTheRadio(hrx::Codeplug& cp) {
-    for (int i = 0; i < hrx::ChannelCount; ++i) {
-        hrx::ChannelData& c = cp.ChannelData[i];
-        c.Valid = 1;
-        c.RX_Fre = double(13600000 + int64_t(i % 2 ? i : i + 29000) * 1250) / 100000.0;
-        c.Offset_Fre = double((i % 50) * 100000) / 100000.0;
-        c.Type = i % 4, c.Power = (i / 4) % 4, c.WN = (i / 16) % 2;
-        c.Enc_CTCSS = int16_t(i % 51), c.Dec_CTCSS = int16_t((i + 7) % 51);
-        c.Call_ID = i * 2;
-        c.ScanList = int16_t(i % 250);
-        c.CC = int16_t(i % 16), c.Slot = i % 2;
-        c.Name.set(Name("Channel ", i));
-    }
-    for (int i = 0; i < cp.SelfCodeData.size(); ++i) {
-        cp.SelfCodeData[i].Valid = 1;
-        cp.SelfCodeData[i].Code = 1000000 + i;
-        cp.SelfCodeData[i].Name.set(Name("Radio ID ", i));
-    }
-    for (int z = 0; z < cp.zones.size(); ++z) {
-        hrx::zones& zone = cp.zones[z];
-        zone.Valid = 1;
-        zone.CH_Count = hrx::ZoneMemberCount;
-        for (int k = 0; k < hrx::ZoneMemberCount; ++k)
-            zone.CH_Index[k] = int16_t((z * 16 + k) % hrx::ChannelCount);
-        zone.CurWorkCH = zone.CurWorkCH_Sub = zone.CH_Index[0];
-        zone.ZoneName.set(Name("Zone ", z));
-    }
-    for (int i = 0; i < cp.Amdata.size(); ++i) {
-        cp.Amdata[i].Valid = 1;
-        cp.Amdata[i].RxFre = 0.53 + i * 0.009;
-        cp.Amdata[i].Name.set(Name("AM ", i));
-    }
-    for (int z = 0; z < cp.AMZoneDatas.size(); ++z) {
-        hrx::AMZoneDatas& zone = cp.AMZoneDatas[z];
-        zone.Valid = 1;
-        zone.count = zone.count1 = hrx::AmZoneMemberCount;
-        for (int k = 0; k < hrx::AmZoneMemberCount; ++k)
-            zone.CH_Index[k] = zone.CH_Scan[k] = int16_t((z + k) % cp.Amdata.size());
-        zone.ZoneName.set(Name("AM zone ", z));
-    }
-    for (int i = 0; i < cp.CommunicationUnit.size(); ++i) {
-        hrx::CommunicationUnit& u = cp.CommunicationUnit[i];
-        u.Valid = 1;
-        u.Num = 8;
-        u.CallID.set(QString::number(10000000 + i));
-        u.CBName.set(Name("Unit ", i));
-    }
-    for (int i = 0; i < cp.SMSData.size(); ++i) {
-        cp.SMSData[i].Valid = 1;
-        cp.SMSData[i].Context.set(Name("Message ", i).repeated(8));
-    }
-    for (int i = 0; i < cp.Fmdata.size(); ++i) {
-        cp.Fmdata[i].Valid = 1;
-        cp.Fmdata[i].RxFre = 76.0 + i * 0.1;
-        cp.Fmdata[i].Name.set(Name("FM ", i));
-    }
-    for (int i = 0; i < hrx::ContactCount; ++i) {
-        hrx::Contacts& c = cp.Contacts[i];
-        c.Valid = 1;
-        c.Call_Type = int16_t(i % 3 == 2 ? 1 : 0);
-        c.Code = 2000000 + i;
-        c.Name.set(QStringLiteral("Contact %1").arg(i));
-        c.City.set(QStringLiteral("Town"));
-    }
-    for (int i = 0; i < cp.PrivateContacts.size(); ++i) {
-        hrx::PrivateContacts& c = cp.PrivateContacts[i];
-        c.Valid = 1;
-        c.Code = i + 1;
-        c.name.set(Name("NX ", i));
-    }
-}
-
-// The two databases, used only by the *WithDatabases rows.
-void FillDatabases(hrx::Codeplug& cp) {
-    for (int i = 0; i < hrx::RxContactCount; ++i) {
-        hrx::Contacts& r = cp.RxContacts[i];
-        r.ID = i + 1;
-        r.Valid = 1;
-        r.Call_Type = int16_t(i % 2);
-        r.Code = 3000000 + i;
-        r.Name.set(Name("Callsign ", i));
-        r.City.set(QStringLiteral("City"));
-    }
-    // The radio's used bitmap of the NXDN received contacts has entries 0 to 64007 only.
-    for (int i = 0; i < 64000; ++i) {
-        hrx::PrivateContacts& c = cp.PrivateRxContacts[i];
-        c.Valid = 1;
-        c.Code = 10000 + i;
-        c.name.set(Name("NX rx ", i));
-    }
-}
-
 hrx::Codeplug& Full() {
     static std::unique_ptr<hrx::Codeplug> cp = [] {
         auto c = std::make_unique<hrx::Codeplug>();
         hrx::BuildDefaultCodeplug(*c);
-        FillForTheRadio(*c);
-        FillDatabases(*c);
+        hrx::bench::FillForTheRadio(*c);
+        // The radio's used bitmap of the NXDN received contacts has entries 0 to 64007 only.
+        hrx::bench::FillDatabases(*c, hrx::RxContactCount, 64000);
         return c;
     }();
     return *cp;

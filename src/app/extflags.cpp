@@ -41,8 +41,12 @@ QString contactColumnCaption(int box) {
 // The same in every language.
 const std::array<QString, AnnexCount>& annexCaptions() {
     static const std::array<QString, AnnexCount> captions{
-        u"GPS"_s,  u"BT Wireless"_s, u"500 Hours Record"_s, u"APRS"_s,
-        u"Analog APRS RX(If board is installed)"_s, u"Zone Hide Select"_s};
+        u"GPS"_s,
+        u"BT Wireless"_s,
+        u"500 Hours Record"_s,
+        u"APRS"_s,
+        u"Analog APRS RX(If board is installed)"_s,
+        u"Zone Hide Select"_s};
     return captions;
 }
 

@@ -33,10 +33,6 @@ constexpr uint32_t RxDatabaseHeader = 0x7000000;
 constexpr uint32_t NxdnRxBitmapStart = 0x18280000;
 constexpr uint32_t NxdnRxBitmapReadBytes = 8000;
 
-QString Other(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 // The failure message of an exchange kind.
 QString FailureText(int kind) {
     switch (kind) {
@@ -157,7 +153,7 @@ private:
 
 bool ExchangeMachine::Start(int kind, const QString& portName) {
     if (RunningExchanges > 0) {
-        Report(u"Another radio exchange is running."_s);
+        Report(GetLanguageText("OTHER", 99109));
         return false;
     }
     if (kind < KindRead || kind > KindRadioInfo) return false;
@@ -340,7 +336,7 @@ void ExchangeMachine::noReply() {
     case StepWriteBlocks:
         waiting_ = Waiting::Retry;
         if (owner_->hasRetryReceiver())
-            emit owner_->retryRequired(Other(2003));
+            emit owner_->retryRequired(GetLanguageText("OTHER", 2003));
         else
             ProvideRetry(false);
         return;
@@ -355,29 +351,30 @@ void ExchangeMachine::noReply() {
         return;
     default:
         closePort();
-        finish(false, {Other(99017)});
+        finish(false, {GetLanguageText("OTHER", 99017)});
         return;
     }
 }
 
 bool ExchangeMachine::checkRadioModel(const RadioIdent& ident) {
-    ls_.RadioModel = ident.model;
-    ls_.RadioVersion = ident.version;
+    // The link keeps the reply for the exchange; the model window reads Program()'s copy.
     ProgramState& program = Program();
+    ls_.RadioModel = program.RadioModel = ident.model;
+    ls_.RadioVersion = program.RadioVersion = ident.version;
     program.RadioBandCode = ident.bandCode;
     program.RadioBandText = GetBandModeText(ident.bandCode);
     program.NxdnEnabled = ident.nxdn;
 
     bool ok = true;
     if (ident.model != QLatin1StringView(OwnModel)) {
-        Report(Other(99107));
+        Report(GetLanguageText("OTHER", 99107));
         ok = false;
     } else if (ident.version != QLatin1StringView(RadioFirmwareVersion)) {
-        Report(Other(99110));
+        Report(GetLanguageText("OTHER", 99110));
         ok = false;
     }
     if (ls_.CommKind == KindWrite && ident.bandCode != program.CodeplugBandCode) {
-        Report(Other(99111));
+        Report(GetLanguageText("OTHER", 99111));
         ok = false;
     }
     return ok;
@@ -475,7 +472,7 @@ void ExchangeMachine::commNextStep() {
         readNextBlockNxdnRx();
         return;
     case StepEndFailed:
-        commEnd(false, Other(99005));
+        commEnd(false, GetLanguageText("OTHER", 99005));
         return;
     case StepEndOk:
         commEnd(true);
@@ -596,9 +593,9 @@ void ExchangeMachine::writeNextBlock() {
     if (st_.CommObj[0] > 0) {
         st_.CommDataContact.clear();
         ls_.CommAddr = RxDatabaseHeader - 16;
-        emit owner_->activityChanged(Other(99020));
+        emit owner_->activityChanged(GetLanguageText("OTHER", 99020));
         EncodeRxDatabase(cp_, st_);
-        emit owner_->activityChanged(Other(99104));
+        emit owner_->activityChanged(GetLanguageText("OTHER", 99104));
         // Records without their header must never reach the radio.
         if (!st_.CommDataReady) {
             endComm(false);
@@ -678,12 +675,12 @@ void ExchangeMachine::commEnd(bool success, const QString& afterText) {
     } else if (ls_.CommKind == KindRead) {
         ok = takeOverRead();
         if (ls_.LogOn) Log().SaveLogFile();
-        if (ok) messages << Other(2004);
+        if (ok) messages << GetLanguageText("OTHER", 2004);
     } else if (ls_.CommKind == KindWrite) {
         if (ls_.LogOn) Log().SaveLogFile();
-        messages << Other(2005);
+        messages << GetLanguageText("OTHER", 2005);
     }
-    if (ok && endUnconfirmed_) messages << u"The radio did not confirm the end of the transfer."_s;
+    if (ok && endUnconfirmed_) messages << GetLanguageText("OTHER", 99108);
     if (!afterText.isEmpty()) messages << afterText;
     finish(ok, messages);
 }

@@ -25,9 +25,10 @@ class ToolSwitches : public ::testing::Test {
 protected:
     void SetUp() override {
         dirs_ = std::make_unique<ProgramDirs>();
-        ProgramDirs::write(dirs_->dataFile(u"language/english.ini"_s),
-                           ProgramDirs::read(QDir(QStringLiteral(HRX_DATA_DIR))
-                                                 .filePath(u"language/english.ini"_s)));
+        ProgramDirs::write(
+            dirs_->dataFile(u"language/english.ini"_s),
+            ProgramDirs::read(
+                QDir(QStringLiteral(HRX_DATA_DIR)).filePath(u"language/english.ini"_s)));
         previousSink_ = hrx::SetReportSink([this](const QString& text) { reported_ << text; });
     }
     void TearDown() override {
@@ -148,9 +149,12 @@ TEST_F(ToolSwitches, CaptionsAreTheContactHeadersAndTheFixedOptionNames) {
     EXPECT_EQ(annex.formName(), u"Frm_Annex"_s);
     EXPECT_EQ(annex.windowTitle(), u"Options"_s);
     EXPECT_TRUE(annex.label().isEmpty());
-    const QStringList options{u"GPS"_s,  u"BT Wireless"_s,
-                              u"500 Hours Record"_s, u"APRS"_s,
-                              u"Analog APRS RX(If board is installed)"_s, u"Zone Hide Select"_s};
+    const QStringList options{u"GPS"_s,
+                              u"BT Wireless"_s,
+                              u"500 Hours Record"_s,
+                              u"APRS"_s,
+                              u"Analog APRS RX(If board is installed)"_s,
+                              u"Zone Hide Select"_s};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(annex.caption(i), options[i]) << "box " << i;
 }

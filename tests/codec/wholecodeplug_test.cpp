@@ -468,10 +468,6 @@ template <class T> FirstDifference RecordOf(T Codeplug::*record) {
 struct Part {
     const char* name;
     FirstDifference firstDifference;
-    // Set while a difference found by this test is not yet explained: either a field the
-    // format does not keep (then it moves to UnkeptFields) or a codec fault (then it is mended).
-    // DISABLED_OpenPartsComeBack checks these parts.
-    const char* open = nullptr;
 };
 const Part Parts[] = {
     {"ChannelData", ListOf(&Codeplug::ChannelData)},
@@ -552,7 +548,6 @@ protected:
     }
     static void TearDownTestSuite() {
         sent_.reset();
-        read_.reset();
         st_.reset();
         Program() = saved_;
     }
@@ -562,7 +557,6 @@ protected:
     static inline bool encoded_ = false;
     static inline QStringList encodeReports_;
     static inline ProgramState saved_;
-    static inline std::unique_ptr<Codeplug> read_; // the decoded codeplug, once compared
 };
 
 TEST_F(WholeCodeplugTest, EveryListComesBack) {
@@ -585,20 +579,8 @@ TEST_F(WholeCodeplugTest, EveryListComesBack) {
     RetextLists(expected);
     RetextLists(*read);
     for (const Part& part : Parts) {
-        if (part.open) continue;
         const auto i = part.firstDifference(expected, *read);
         EXPECT_FALSE(i) << part.name << ": first differing record " << i.value_or(-1);
-    }
-    read_ = std::move(read);
-}
-
-TEST_F(WholeCodeplugTest, DISABLED_OpenPartsComeBack) {
-    ASSERT_TRUE(read_) << "runs after EveryListComesBack";
-    for (const Part& part : Parts) {
-        if (!part.open) continue;
-        const auto i = part.firstDifference(*sent_, *read_);
-        EXPECT_FALSE(i) << part.name << ": first differing record " << i.value_or(-1) << " ("
-                        << part.open << ")";
     }
 }
 

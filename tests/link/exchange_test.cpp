@@ -140,6 +140,8 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     EXPECT_EQ(working->Contacts[3].Code, 2003);
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
     EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s);
+    EXPECT_EQ(Program().RadioModel, u"HRX-5N3"_s);
+    EXPECT_EQ(Program().RadioVersion, u"V100"_s); // not the start-up value
     EXPECT_FALSE(CodeplugExchange::Busy());
     EXPECT_EQ(Link().CommKind, KindIdle);
 
@@ -387,6 +389,10 @@ TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
         ASSERT_TRUE(ex.Start(c.kind, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, c.messages);
+        // What the radio said is kept for the model window, accepted or not.
+        EXPECT_EQ(Program().RadioModel, QString::fromLatin1(c.model));
+        EXPECT_EQ(Program().RadioVersion, QString::fromLatin1(c.version));
+        EXPECT_EQ(Link().RadioModel, Program().RadioModel);
         EXPECT_TRUE(radio.written.empty());
         if (c.messages.size() > 1) {
             EXPECT_EQ(radio.frames.size(), 2u) << "nothing after the identify reply";
@@ -411,7 +417,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
     ASSERT_EQ(env.reports.size(), 2);
     EXPECT_EQ(env.reports[0], u"T2004"_s);
-    EXPECT_TRUE(env.reports[1].contains(u"did not confirm"_s));
+    EXPECT_EQ(env.reports[1], u"T99108"_s);
     EXPECT_TRUE(working->ChannelData[0] == Shared().decoded->ChannelData[0]);
 }
 
@@ -448,7 +454,7 @@ TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
     EXPECT_TRUE(env.reports.isEmpty());
     ASSERT_TRUE(first.Start(KindRadioInfo, radio.slavePath()));
     EXPECT_FALSE(second.Start(KindRadioInfo, radio.slavePath()));
-    EXPECT_EQ(env.reports.size(), 1);
+    EXPECT_EQ(env.reports, QStringList{u"T99109"_s});
     EXPECT_EQ(RunExchange(first), std::optional<bool>(true));
     EXPECT_TRUE(second.Start(KindRadioInfo, radio.slavePath()));
     EXPECT_EQ(RunExchange(second), std::optional<bool>(true));

@@ -48,7 +48,7 @@ public:
         if (ini.open(QIODevice::WriteOnly)) {
             QByteArray text = "[OTHER]\n";
             for (int key : {2002, 2003, 2004, 2005, 2006, 2007, 2008, 99005, 99017, 99020, 99104,
-                            99107, 99110, 99111})
+                            99107, 99108, 99109, 99110, 99111})
                 text += QByteArray::number(key) + "=T" + QByteArray::number(key) + "\n";
             ini.write(text);
         }

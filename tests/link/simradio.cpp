@@ -1,11 +1,17 @@
 #include "simradio.h"
 
+#include "codec/categories.h"
 #include "codec/codecstate.h"
+#include "codec/dispatch.h"
+#include "codec/nxdncontactcodec.h"
+#include "codec/rxcontactcodec.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -27,9 +33,40 @@ uint32_t Address(const QByteArray& b) {
            uint32_t(uint8_t(b.at(3))) << 8 | uint32_t(uint8_t(b.at(4)));
 }
 
+std::chrono::nanoseconds ThreadCpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// Adds the CPU time of one handler run to the radio's own account.
+class CpuSpan {
+public:
+    explicit CpuSpan(std::chrono::nanoseconds& total) : total_(total), start_(ThreadCpuNow()) {}
+    ~CpuSpan() { total_ += ThreadCpuNow() - start_; }
+    CpuSpan(const CpuSpan&) = delete;
+    CpuSpan& operator=(const CpuSpan&) = delete;
+
+private:
+    std::chrono::nanoseconds& total_;
+    std::chrono::nanoseconds start_;
+};
+
+constexpr char ImageMagic[] = "HRXSIMIMAGE1\n";
+constexpr int ImageMagicLength = sizeof ImageMagic - 1;
+constexpr int ImageRecordLength = 4 + 16;
+
 } // namespace
 
 SimRadio::SimRadio() {
+    paceTimer_ = new QTimer(this);
+    paceTimer_->setSingleShot(true);
+    paceTimer_->setTimerType(Qt::PreciseTimer);
+    connect(paceTimer_, &QTimer::timeout, this, [this] {
+        CpuSpan span(ownCpuTime);
+        sendDue();
+    });
+
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0) return;
     if (grantpt(master_) != 0 || unlockpt(master_) != 0) {
@@ -55,6 +92,8 @@ SimRadio::~SimRadio() {
 }
 
 void SimRadio::hangUp() {
+    pending_.clear();
+    if (paceTimer_) paceTimer_->stop();
     if (notifier_) {
         notifier_->setEnabled(false);
         delete notifier_;
@@ -101,12 +140,81 @@ void SimRadio::loadMarkedLines(const CodecState& st) {
         setBytes(*line * 16, st.CommDataContact.bytesAt(*line * 16, 16));
 }
 
+std::chrono::nanoseconds SimRadio::wireTime(uint64_t count) const {
+    return std::chrono::nanoseconds(count * 10 * 1'000'000'000ull / uint64_t(std::max(baud, 1)));
+}
+
+QByteArray SimRadio::saveImage() const {
+    std::vector<uint32_t> used;
+    for (const auto& [line, bytes] : memory_)
+        if (std::any_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; }))
+            used.push_back(line);
+    std::sort(used.begin(), used.end());
+    QByteArray out(ImageMagic, ImageMagicLength);
+    out.reserve(out.size() + qsizetype(used.size()) * ImageRecordLength);
+    for (const uint32_t line : used) {
+        for (int shift = 0; shift < 32; shift += 8)
+            out.append(char(line >> shift));
+        const auto& bytes = memory_.at(line);
+        out.append(reinterpret_cast<const char*>(bytes.data()), 16);
+    }
+    return out;
+}
+
+bool SimRadio::loadImage(const QByteArray& dump) {
+    if (!dump.startsWith(QByteArrayView(ImageMagic, ImageMagicLength)) ||
+        (dump.size() - ImageMagicLength) % ImageRecordLength != 0)
+        return false;
+    std::unordered_map<uint32_t, std::array<uint8_t, 16>> memory;
+    for (qsizetype at = ImageMagicLength; at < dump.size(); at += ImageRecordLength) {
+        uint32_t line = 0;
+        for (int i = 0; i < 4; ++i)
+            line |= uint32_t(uint8_t(dump.at(at + i))) << (8 * i);
+        auto& bytes = memory[line];
+        std::copy_n(dump.constData() + at + 4, 16, reinterpret_cast<char*>(bytes.data()));
+    }
+    memory_ = std::move(memory);
+    return true;
+}
+
+bool SimRadio::loadCodeplug(Codeplug& cp) {
+    const auto before = memory_;
+    CodecState st;
+    st.CommObj = {1, 1, 1};
+    ClearCommData(st);
+    // As a write runs them: the other data (which arranges the contact lists first), then
+    // each database phase on its own marks.
+    bool ok = SetAllCommData(cp, st);
+    if (ok) {
+        loadMarkedLines(st);
+        SetCommDataByRxContact(cp, st);
+        ok = st.CommDataReady;
+    }
+    if (ok) {
+        loadMarkedLines(st);
+        st.LineMapA.clear();
+        ArrangeContactLists(cp, st);
+        SetCommDataByNxdnRxContact(cp, st);
+        ok = st.CommDataReady;
+    }
+    if (ok)
+        loadMarkedLines(st);
+    else
+        memory_ = before;
+    return ok;
+}
+
 void SimRadio::onReadable() {
+    CpuSpan span(ownCpuTime);
     char buf[4096];
     for (;;) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n > 0) {
             in_.append(buf, int(n));
+            bytesIn += uint64_t(n);
+            // The bytes crossed the wire one after another; the frame is in when the last
+            // one is.
+            if (paced) inFreeAt_ = std::max(Clock::now(), inFreeAt_) + wireTime(uint64_t(n));
             continue;
         }
         break;
@@ -135,8 +243,9 @@ void SimRadio::process() {
         if (in_.size() < length) return;
         const QByteArray frame = in_.left(length);
         in_.remove(0, length);
-        frames.push_back(frame);
-        if (hangUpAfter >= 0 && int(frames.size()) > hangUpAfter) {
+        if (keepFrames) frames.push_back(frame);
+        ++frameCount;
+        if (hangUpAfter >= 0 && frameCount > uint64_t(hangUpAfter)) {
             hangUp();
             return;
         }
@@ -175,6 +284,7 @@ void SimRadio::process() {
             continue; // not a frame after all
         }
         reply(frame, answer);
+        if (frame == "END") emit transferEnded();
     }
 }
 
@@ -198,17 +308,50 @@ void SimRadio::reply(const QByteArray& frame, QByteArray answer) {
         break;
     }
     if (echo) answer.prepend(frame);
+    const Clock::time_point start = paced ? inFreeAt_ + turnaround : Clock::now();
     if (action == Action::Split && answer.size() > 10) {
-        send(answer.left(10));
+        send(answer.left(10), start);
         const QByteArray rest = answer.mid(10);
-        QTimer::singleShot(5, this, [this, rest] { send(rest); });
+        QTimer::singleShot(5, this, [this, rest] { send(rest, Clock::now()); });
         return;
     }
-    send(answer);
+    send(answer, start);
 }
 
-void SimRadio::send(const QByteArray& bytes) {
+void SimRadio::send(const QByteArray& bytes, Clock::time_point earliest) {
+    if (!paced) {
+        write(bytes);
+        return;
+    }
+    outFreeAt_ = std::max(earliest, outFreeAt_) + wireTime(uint64_t(bytes.size()));
+    pending_.push_back({outFreeAt_, bytes});
+    sendDue();
+}
+
+// Writes what is due. A timer has millisecond grain and may wake late, so the last stretch
+// of a wait (a whole turnaround of a millisecond, usually) is spun instead; the timer only
+// brings a longer wait down to that stretch.
+void SimRadio::sendDue() {
+    using namespace std::chrono;
+    constexpr auto spinLimit = microseconds(2000);
+    while (!pending_.empty()) {
+        const auto wait = pending_.front().due - Clock::now();
+        if (wait > spinLimit) {
+            if (!paceTimer_->isActive())
+                paceTimer_->start(int(duration_cast<milliseconds>(wait - spinLimit).count()) + 1);
+            return;
+        }
+        while (Clock::now() < pending_.front().due) {
+        }
+        const QByteArray bytes = pending_.front().bytes;
+        pending_.pop_front();
+        write(bytes);
+    }
+}
+
+void SimRadio::write(const QByteArray& bytes) {
     if (master_ < 0) return;
+    bytesOut += uint64_t(bytes.size());
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(master_, bytes.constData() + done, size_t(bytes.size() - done));

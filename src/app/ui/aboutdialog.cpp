@@ -36,8 +36,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
 
 } // namespace
 
-AboutDialog::AboutDialog(QWidget* parent, ProgramVersion version)
-    : QDialog(parent), box_(version) {
+AboutDialog::AboutDialog(QWidget* parent, ProgramVersion version) : QDialog(parent), box_(version) {
     setObjectName(AboutBox::formName());
     setModal(true);
     SetFormFont(this);

@@ -79,6 +79,17 @@ int GridView::currentGridColumn() const {
     return i.isValid() ? i.column() + 1 : 0;
 }
 
+void GridView::setFirstCurrentCell() {
+    if (currentIndex().isValid() || model_->rowCount() == 0) return;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        selectionModel()->setCurrentIndex(model_->index(0, c), QItemSelectionModel::NoUpdate);
+        break;
+    }
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
 void GridView::setCurrentGridRow(int row) {
     if (row < 1 || row > model_->rowCount()) return;
     const int column = std::max(currentIndex().column(), 0);

@@ -21,6 +21,9 @@ public:
     // The 1-based current row (0 without one) and column of the grid.
     int currentGridRow() const;
     int currentGridColumn() const;
+    // Makes row 1 current in the first shown column, scrolled to the top left, when the grid
+    // has no current cell yet: the row commands and keys work on the current row.
+    void setFirstCurrentCell();
     // Makes row `row` (1-based) current, keeping the column.
     void setCurrentGridRow(int row);
     // Selects the whole current row.

@@ -18,6 +18,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace hrx {
@@ -50,7 +51,10 @@ struct ListGrids::Impl {
         for (int c = 1; c < layout.columns; ++c) {
             const int width = layout.widths.value(c - 1, DefaultColumnWidth);
             g->setColumnHidden(c - 1, width == 0);
-            if (width > 0) g->setColumnWidth(c - 1, TwipsToPixels(width));
+            // The twip widths were made for a smaller font: never narrower than the header text.
+            if (width > 0)
+                g->setColumnWidth(c - 1, std::max(TwipsToPixels(width),
+                                                  g->horizontalHeader()->sectionSizeHint(c - 1)));
         }
     }
 
@@ -137,6 +141,7 @@ struct ListGrids::Impl {
             auto* g = new GridView(models[view], q);
             grids[view] = g;
             applyLayout(view);
+            g->setFirstCurrentCell();
             stack->addWidget(g);
             QObject::connect(g, &GridView::gridKeyPressed, q,
                              [this, view](GridKey key) { runKey(view, key); });
@@ -202,6 +207,7 @@ void ListGrids::ShowPage(int view, int page) {
     if (!IsPagedView(view) || page < 0 || page >= ViewPageCount(view)) return;
     ContactPage() = page;
     d->models[view]->setPage(page);
+    d->grids[view]->setFirstCurrentCell(); // the new page's rows replaced the current cell
     ShowView(view);
 }
 

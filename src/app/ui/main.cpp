@@ -4,7 +4,10 @@
 #include "core/records/globals.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
+#include "commandwiring.h"
 #include "mainwindow.h"
+#include "toolwiring.h"
+#include "editors/channels/ui/channeleditors.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,7 +23,10 @@ int main(int argc, char* argv[]) {
     });
 
     hrx::StartProgram(hrx::Cur, hrx::Pre);
+    hrx::RegisterChannelEditors();
     hrx::MainWindow window;
+    hrx::ConnectFileAndRadioCommands(window);
+    hrx::ConnectToolCommands(window);
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

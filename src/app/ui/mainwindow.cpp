@@ -287,6 +287,10 @@ void MainWindow::setRadioInfoRead(std::function<void()> read) {
     radioInfoRead_ = std::move(read);
 }
 
+void MainWindow::setCloseQuestion(std::function<bool()> ask) {
+    closeQuestion_ = std::move(ask);
+}
+
 void MainWindow::toggleView(const QString& name, const QString& helpTopic) {
     ShowMenuHelpTip(helpTopic);
     QAction* item = commandAction(name);
@@ -429,6 +433,7 @@ void MainWindow::storePosition() {
 }
 
 bool MainWindow::confirmClose() {
+    if (closeQuestion_) return closeQuestion_();
     if (!IsDataChanged(Cur, Pre)) return true;
     // The question comes from the current language file only.
     const auto answer =

@@ -37,6 +37,9 @@ public:
     static void RegisterTreeDialog(const QString& name, std::function<void(QWidget*)> open);
     // What the radio-information node runs.
     void setRadioInfoRead(std::function<void()> read);
+    // The unsaved-changes question of a close (false keeps the window open); replaces the
+    // window's own.
+    void setCloseQuestion(std::function<bool()> ask);
 
     // Caption, tree and every grid after the whole codeplug changed.
     void ShowListByData();
@@ -84,6 +87,7 @@ private:
     QAction* moveSeparator_ = nullptr;
     ProgressWindow* progress_ = nullptr;
     std::function<void()> radioInfoRead_;
+    std::function<bool()> closeQuestion_;
     QTreeWidgetItem* justChanged_ = nullptr;
     bool unloaded_ = false;
 };

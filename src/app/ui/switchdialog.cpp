@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-SwitchDialog::SwitchDialog(SwitchForm::Kind kind, QWidget* parent)
-    : QDialog(parent), form_(kind) {
+SwitchDialog::SwitchDialog(SwitchForm::Kind kind, QWidget* parent) : QDialog(parent), form_(kind) {
     setObjectName(form_.formName());
     setModal(true);
     setWindowTitle(form_.windowTitle());

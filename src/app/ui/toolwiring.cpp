@@ -70,9 +70,8 @@ void ConnectToolCommands(MainWindow& window) {
             },
             [w] { w->LoadShowTree(); });
     });
-    w->connectCommand(u"MnuToolDefaultCH"_s, [w] {
-        RunDefaultChannelCommand([w] { OpenRecordEditor(ChannelView, w); });
-    });
+    w->connectCommand(u"MnuToolDefaultCH"_s,
+                      [w] { RunDefaultChannelCommand([w] { OpenRecordEditor(ChannelView, w); }); });
     w->connectCommand(u"MnuHelpAbout"_s, [w] {
         RunToolCommand(u"MnuHelpAbout"_s, [w] {
             AboutDialog dialog(w);

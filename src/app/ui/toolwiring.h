@@ -4,8 +4,6 @@
 // records, APRS log, CSV import and export, update projects, pictures, zone hiding, channel
 // talker alias, satellites, app data, automatic test) stay disabled.
 
-class QWidget;
-
 namespace hrx {
 
 class ListGrids;

@@ -1,5 +1,5 @@
-// The channel grid as the main window first shows it: scrolled to its first column, the whole
-// current row selected.
+// The grids as the main window first shows them: the channel grid at its first column with the
+// whole current row selected, header texts not cut, a current cell in every grid.
 
 #include "app/helptips.h"
 #include "app/shellsettings.h"
@@ -11,6 +11,7 @@
 #include "core/records/programstate.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -62,9 +63,9 @@ protected:
     std::unique_ptr<MainWindow> window_;
 };
 
-TEST_F(ShellGridStart, ChannelGridStartsAtItsFirstColumn) {
+TEST_F(ShellGridStart, ChannelGridStartsAtRowOneAndItsFirstColumn) {
     window_ = std::make_unique<MainWindow>();
-    // Narrower than the channel grid's columns, so that it can scroll sideways at all.
+    // Narrower than the channel grid's columns, so that it could scroll sideways at all.
     window_->resize(800, 500);
     window_->show();
     FinishStartup();
@@ -73,11 +74,48 @@ TEST_F(ShellGridStart, ChannelGridStartsAtItsFirstColumn) {
     GridView* g = shownGrid();
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->view(), 0);
-    ASSERT_GT(g->horizontalScrollBar()->maximum(), 0) << "the test needs a grid wider than its view";
+    ASSERT_GT(g->horizontalScrollBar()->maximum(), 0) << "the grid must be wider than its view";
     EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(g->columnAt(0), 0) << "the first header is cut";
+    EXPECT_EQ(g->columnAt(0), 0);
+    EXPECT_EQ(g->columnViewportPosition(0), 0);
+    // The row keys need a current row; the channel view shows it selected whole.
     EXPECT_EQ(g->currentGridRow(), 1);
     EXPECT_EQ(g->currentGridColumn(), 1);
+    const QModelIndexList selected = g->selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), g->model()->columnCount());
+    for (const QModelIndex& i : selected)
+        EXPECT_EQ(i.row(), 0);
+}
+
+TEST_F(ShellGridStart, HeadersFitTheirColumnsAndEveryGridHasACurrentCell) {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QApplication::processEvents();
+
+    const QList<GridView*> grids = window_->grids()->findChildren<GridView*>();
+    ASSERT_EQ(grids.size(), 27);
+    for (GridView* g : grids) {
+        const QHeaderView* header = g->horizontalHeader();
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QString text = g->model()->headerData(c, Qt::Horizontal).toString();
+            if (g->isColumnHidden(c) || text.isEmpty()) continue;
+            EXPECT_GT(g->columnWidth(c), header->fontMetrics().horizontalAdvance(text))
+                << "view " << g->view() << " column " << c + 1 << ": " << text.toStdString();
+        }
+        // A grid that has rows starts with row 1 current, in a shown column.
+        if (g->model()->rowCount() > 0) {
+            EXPECT_EQ(g->currentGridRow(), 1) << "view " << g->view();
+            EXPECT_FALSE(g->isColumnHidden(g->currentIndex().column())) << "view " << g->view();
+        }
+    }
+
+    // A page node replaces the rows of the received-contact grid: it starts again at row 1.
+    window_->NodeClick(u"C172"_s);
+    GridView* contacts = shownGrid();
+    ASSERT_NE(contacts, nullptr);
+    ASSERT_EQ(contacts->view(), 17);
+    EXPECT_EQ(contacts->currentGridRow(), 1);
+    EXPECT_EQ(contacts->model()->headerData(0, Qt::Vertical).toString(), u"40001"_s);
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// The main window's file commands without widgets: New, Initialize, Open, Save, Save As, the
+// export in the sibling layout, and the unsaved-changes question when the window closes.
+//
+// A question answered Cancel stops the command, and a "Yes, save" goes on only after the
+// save wrote the file. "LastFile" follows only a successful open or save of an ".rdt" file.
+// Extensions are compared without regard to case. No command starts while a radio exchange
+// runs (the radio-information read leaves the window usable meanwhile).
+
+#include "questions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace hrx {
+
+struct Codeplug;
+
+// What the commands need of the main window.
+struct CommandHooks {
+    // Caption, tree and every grid after the whole codeplug changed.
+    std::function<void()> showListByData;
+    // The caption alone (after a save).
+    std::function<void(const QString& caption)> setCaption;
+    // Starts radio exchange `kind` (1 read, 2 write, 3 radio information) on the working
+    // codeplug without blocking; `done` runs when it ended. False when it did not start (the
+    // reason has been reported); `done` is then not called.
+    std::function<bool(int kind, std::function<void(bool ok)> done)> startExchange;
+};
+
+// False, with a message, while a radio exchange runs.
+bool CommandMayStart();
+
+// The file dialogs' filter entries: the own files, and the own files with the sibling files.
+QStringList CodeplugFileFilters();
+QStringList OpenFileFilters();
+QStringList SiblingFileFilters();
+
+// True when the name counts as an own codeplug file: its last three characters are "rdt",
+// in any case.
+bool IsRdtFileName(const QString& path);
+
+class FileCommands {
+public:
+    FileCommands(Codeplug& cur, Codeplug& pre, Questions& questions, CommandHooks hooks);
+
+    void New();        // mnuFileNew
+    void Initialize(); // MnuSetInit: New without the confirmation
+    void Open();       // mnuFileOpen
+    // mnuFileSave: Save As for an untitled codeplug, else the confirmation and the save. True
+    // when the file was written.
+    bool Save();
+    bool SaveAs(); // mnuFileSaveAs
+    void Export(); // MnuToolExport
+
+    // The question when the window closes; false when it is to stay open.
+    bool QueryClose();
+    // The save question of New and Read (text MSG 9001): false when the command is to stop.
+    bool AskToSaveChanges();
+
+    const QString& dialogFileName() const { return dialogName_; }
+
+private:
+    void newCodeplug(bool confirm);
+    // Yes saves (and goes on only when that wrote the file), No goes on, Cancel stops.
+    bool askToSave(const QString& question);
+    bool saveCurrentFile(const QString& path);
+    void rememberLastFile(const QString& path);
+
+    Codeplug& cur_;
+    Codeplug& pre_;
+    Questions& ask_;
+    CommandHooks hooks_;
+    // The open and save dialogs share one file name, the export dialog keeps its own.
+    QString dialogName_;
+    QString exportName_;
+};
+
+} // namespace hrx

@@ -1,0 +1,34 @@
+#pragma once
+// The main window's radio commands without widgets: Read from radio, Write to radio and the
+// radio-information read. They ask, let the user choose what to transfer, check what a write
+// needs, and hand over to the exchange (CommandHooks::startExchange); the exchange reports
+// its own outcome. A read that succeeded becomes the file image too and reloads the window.
+
+#include "filecommands.h"
+
+namespace hrx {
+
+struct Codeplug;
+
+class RadioCommands {
+public:
+    // `files` asks the save question before a read.
+    RadioCommands(Codeplug& cur, Codeplug& pre, Questions& questions, FileCommands& files,
+                  CommandHooks hooks);
+
+    void Read();      // mnuProRead
+    void Write();     // MnuProWrite
+    void RadioInfo(); // ReadRMGDataFromRadio (MnuEMg and the tree's node)
+
+private:
+    // The confirmation and the transfer choice; false when the command stops there.
+    bool confirmAndChoose(int confirmKey);
+
+    Codeplug& cur_;
+    Codeplug& pre_;
+    Questions& ask_;
+    FileCommands& files_;
+    CommandHooks hooks_;
+};
+
+} // namespace hrx

@@ -1,0 +1,94 @@
+#include "commandwiring.h"
+
+#include "mainwindow.h"
+
+#include "app/filecommands.h"
+#include "app/radiocommands.h"
+#include "codec/codecstate.h"
+#include "core/records/globals.h"
+#include "core/records/tables.h"
+#include "link/ui/exchangerunner.h"
+#include "link/ui/transferchoicedialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QObject>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+// The commands and their questions, owned by the window.
+class CommandSet : public QObject {
+public:
+    explicit CommandSet(MainWindow& window)
+        : QObject(&window), questions(&window), files(Cur, Pre, questions, hooks(window)),
+          radio(Cur, Pre, questions, files, hooks(window)) {}
+
+    WidgetQuestions questions;
+    FileCommands files;
+    RadioCommands radio;
+
+private:
+    static CommandHooks hooks(MainWindow& window) {
+        CommandHooks h;
+        h.showListByData = [&window] { window.ShowListByData(); };
+        h.setCaption = [&window](const QString& caption) { window.setWindowTitle(caption); };
+        h.startExchange = [&window](int kind, std::function<void(bool)> done) {
+            return RunCodeplugExchange(&window, Cur, kind, std::move(done));
+        };
+        return h;
+    }
+};
+
+} // namespace
+
+Answer WidgetQuestions::AskYesNoCancel(const QString& text) {
+    const auto answer = QMessageBox::warning(
+        parent_, ProgramName.toString(), text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) return Answer::Yes;
+    if (answer == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+bool WidgetQuestions::AskOkCancel(const QString& text, QuestionIcon icon) {
+    QMessageBox box(icon == QuestionIcon::Question ? QMessageBox::Question : QMessageBox::Warning,
+                    ProgramName.toString(), text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
+QString WidgetQuestions::ChooseOpenFile(const QString& startName, const QStringList& filters) {
+    return QFileDialog::getOpenFileName(parent_, QString(), startName, filters.join(u";;"_s));
+}
+
+QString WidgetQuestions::ChooseSaveFile(const QString& startName, const QStringList& filters) {
+    return QFileDialog::getSaveFileName(parent_, QString(), startName, filters.join(u";;"_s));
+}
+
+void WidgetQuestions::ChooseTransfer() {
+    TransferChoiceDialog dialog(Comm(), parent_);
+    dialog.exec();
+}
+
+void ConnectFileAndRadioCommands(MainWindow& window) {
+    auto* set = new CommandSet(window);
+    FileCommands& files = set->files;
+    RadioCommands& radio = set->radio;
+    window.connectCommand(u"mnuFileNew"_s, [&files] { files.New(); });
+    window.connectCommand(u"MnuSetInit"_s, [&files] { files.Initialize(); });
+    window.connectCommand(u"mnuFileOpen"_s, [&files] { files.Open(); });
+    window.connectCommand(u"mnuFileSave"_s, [&files] { files.Save(); });
+    window.connectCommand(u"mnuFileSaveAs"_s, [&files] { files.SaveAs(); });
+    window.connectCommand(u"MnuToolExport"_s, [&files] { files.Export(); });
+    window.connectCommand(u"mnuProRead"_s, [&radio] { radio.Read(); });
+    window.connectCommand(u"MnuProWrite"_s, [&radio] { radio.Write(); });
+    window.connectCommand(u"MnuEMg"_s, [&radio] { radio.RadioInfo(); });
+    window.setRadioInfoRead([&radio] { radio.RadioInfo(); });
+    window.setCloseQuestion([&files] { return files.QueryClose(); });
+}
+
+} // namespace hrx

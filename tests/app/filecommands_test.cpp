@@ -1,0 +1,340 @@
+// The file commands through real files in a temp folder: Save and Save As with the name and
+// "LastFile" rules, Open by file name, New and Initialize, and the unsaved-changes questions
+// answered Yes, No and Cancel.
+
+#include "commandsfixture.h"
+
+#include "files/changes.h"
+#include "files/container.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+class FileCommandsTest : public CommandsFixture {
+protected:
+    FileCommands files{cur(), pre(), ask, hooks};
+
+    // The working codeplug saved as `name` (a named, unchanged codeplug afterwards).
+    QString SavedAs(const QString& name, const QString& channel) {
+        Change(channel);
+        const QString file = path(name);
+        EXPECT_TRUE(SaveFileData(file, cur(), pre()));
+        reports.clear();
+        return file;
+    }
+    static QByteArray Bytes(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString SaveQuestion() const { return u"YNC:"_s + ReadLanguageFileText("MSG", 9001).trimmed(); }
+};
+
+TEST_F(FileCommandsTest, FirstSaveOfAnUntitledCodeplugAsksForANameThenConfirmsByName) {
+    ASSERT_TRUE(Program().FileUntitled);
+    Change(u"First"_s);
+    const QString file = path(u"Radio.rdt"_s);
+    ask.files = {file};
+    EXPECT_TRUE(files.Save());
+    // Save As, starting at the current name, and no confirmation.
+    EXPECT_EQ(ask.asked, QStringList{u"SAVE:new.rdt"_s});
+    EXPECT_EQ(ask.lastFilters, QStringList{T(99116) + u" (*.rdt)"_s});
+    EXPECT_EQ(reports, QStringList{u"File saved."_s});
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(Program().CurrentFile, file);
+    EXPECT_FALSE(Program().FileUntitled);
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
+    EXPECT_EQ(Shell().LastFile, file);
+    EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), file);
+    ASSERT_EQ(captions.size(), 1);
+    EXPECT_TRUE(captions[0].endsWith(u":"_s + file + u"]"_s)) << captions[0].toStdString();
+
+    // Now named: the confirmation quotes the bare name, the text follows without a blank.
+    Change(u"Second"_s);
+    const QByteArray before = Bytes(file);
+    const QString confirm = u"OK:\"Radio.rdt\""_s + T(99114);
+    ask.asked.clear();
+    ask.okCancel = {false};
+    EXPECT_FALSE(files.Save());
+    EXPECT_EQ(ask.asked, QStringList{confirm});
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_TRUE(IsDataChanged(cur(), pre()));
+
+    ask.asked.clear();
+    ask.okCancel = {true};
+    EXPECT_TRUE(files.Save());
+    EXPECT_EQ(ask.asked, QStringList{confirm});
+    EXPECT_NE(Bytes(file), before);
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
+}
+
+TEST_F(FileCommandsTest, SaveAsThatIsCancelledOrFailsChangesNothing) {
+    const QString kept = SavedAs(u"kept.rdt"_s, u"Kept"_s);
+    Shell().LastFile = kept;
+    Change(u"Unsaved"_s);
+    struct Case {
+        const char* what;
+        QString chosen;
+        QStringList reports;
+    };
+    const Case cases[] = {
+        {"dialog cancelled", QString(), {}},
+        {"folder missing", path(u"no/such/folder/x.rdt"_s), {T(99113)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reports.clear();
+        ask.files = {c.chosen};
+        EXPECT_FALSE(files.SaveAs());
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(Program().CurrentFile, kept);
+        EXPECT_EQ(Shell().LastFile, kept);
+        EXPECT_TRUE(ReadMySetupKey(u"LastFile"_s).isEmpty()) << "LastFile written";
+        EXPECT_TRUE(IsDataChanged(cur(), pre()));
+    }
+    EXPECT_TRUE(captions.isEmpty());
+}
+
+TEST_F(FileCommandsTest, OpenTakesTheFileAndNamesItByItsExtension) {
+    const QString own = SavedAs(u"Radio.rdt"_s, u"From file"_s);
+    const QByteArray bytes = Bytes(own);
+    const auto copy = [&](const QString& name) {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return path(name);
+    };
+    struct Case {
+        QString file;
+        QString currentFile;
+        bool untitled;
+        bool lastFile;
+    };
+    const Case cases[] = {
+        {own, own, false, true},
+        // Extensions in any case are own files.
+        {copy(u"Upper.RDT"_s), path(u"Upper.RDT"_s), false, true},
+        // Any other name is an import: an untitled codeplug named with ".rdt", LastFile kept.
+        {copy(u"Other.dcf"_s), path(u"Other.rdt"_s), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        InitAllData(cur(), pre());
+        Program().CurrentFile = u"before.rdt"_s;
+        Shell().LastFile = u"earlier.rdt"_s;
+        reports.clear();
+        reloads = 0;
+        ask.asked.clear();
+        ask.files = {c.file};
+        const QString start = files.dialogFileName();
+        files.Open();
+        EXPECT_EQ(ask.asked, QStringList{u"OPEN:"_s + start});
+        EXPECT_EQ(ask.lastFilters,
+                  (QStringList{T(99116) + u" (*.rdt)"_s, T(99121) + u" (*.dcf)"_s}));
+        EXPECT_EQ(reports, QStringList{u"Load File OK"_s});
+        EXPECT_EQ(cur().ChannelData[0].Name.text(), u"From file"_s);
+        EXPECT_FALSE(IsDataChanged(cur(), pre()));
+        EXPECT_EQ(reloads, 1);
+        EXPECT_EQ(Program().CurrentFile, c.currentFile);
+        EXPECT_EQ(Program().FileUntitled, c.untitled);
+        EXPECT_EQ(Shell().LastFile, c.lastFile ? c.file : u"earlier.rdt"_s);
+        EXPECT_EQ(ReadMySetupKey(u"LastFile"_s).isEmpty(), !c.lastFile);
+        QFile(MySetupPath()).remove();
+    }
+    // The dialog starts with the name it last held.
+    ask.asked.clear();
+    ask.files = {QString()};
+    files.Open();
+    EXPECT_EQ(ask.asked, QStringList{u"OPEN:"_s + path(u"Other.dcf"_s)});
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesCodeplugAndNamesAsTheyWere) {
+    for (const QString& name : {u"broken.rdt"_s, u"broken.dcf"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("V1321 not a codeplug");
+        f.close();
+        InitAllData(cur(), pre());
+        Program().CurrentFile = u"open.rdt"_s;
+        Program().FileUntitled = false;
+        Change(u"Unsaved"_s);
+        reports.clear();
+        reloads = 0;
+        ask.yesNoCancel = {Answer::No};
+        ask.files = {path(name)};
+        files.Open();
+        EXPECT_EQ(reports.size(), 1);
+        EXPECT_EQ(Program().CurrentFile, u"open.rdt"_s);
+        EXPECT_FALSE(Program().FileUntitled);
+        EXPECT_TRUE(Shell().LastFile.isEmpty());
+        EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Unsaved"_s);
+        EXPECT_EQ(reloads, 0);
+    }
+}
+
+// Before Open: Cancel stops, No opens without saving, Yes opens only after the save wrote
+// the file.
+TEST_F(FileCommandsTest, UnsavedChangesBeforeOpen) {
+    const QString other = SavedAs(u"Other.rdt"_s, u"Other file"_s);
+    const QString mine = SavedAs(u"Mine.rdt"_s, u"Mine"_s);
+    const QString question = u"YNC:"_s + T(99115);
+    struct Case {
+        const char* what;
+        Answer answer;
+        std::deque<bool> confirmSave;
+        bool opened;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"cancel", Answer::Cancel, {}, false, false},
+        {"no", Answer::No, {}, true, false},
+        {"yes", Answer::Yes, {true}, true, true},
+        {"yes, but the save is cancelled", Answer::Yes, {false}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitAllData(cur(), pre());
+        SavedAs(u"Mine.rdt"_s, u"Mine"_s); // a clean "Mine.rdt", open
+        Change(u"Edited"_s);
+        ask.asked.clear();
+        ask.yesNoCancel = {c.answer};
+        ask.okCancel = c.confirmSave;
+        if (c.opened) ask.files = {other};
+        files.Open();
+        EXPECT_TRUE(ask.allAnswered());
+        EXPECT_EQ(ask.asked.value(0), question);
+        EXPECT_EQ(ask.asked.size(), 1 + int(c.confirmSave.size()) + (c.opened ? 1 : 0));
+        EXPECT_EQ(Program().CurrentFile, c.opened ? other : mine);
+        EXPECT_EQ(cur().ChannelData[0].Name.text(), c.opened ? u"Other file"_s : u"Edited"_s);
+        // What Mine.rdt holds now.
+        const OpenedFile back = ReadCodeplugFile(Bytes(mine));
+        ASSERT_TRUE(back.ok);
+        EXPECT_EQ(back.image->ChannelData[0].Name.text(), c.saved ? u"Edited"_s : u"Mine"_s);
+        reports.clear();
+    }
+}
+
+TEST_F(FileCommandsTest, NewAndInitializeWithTheSaveQuestion) {
+    const QString mine = SavedAs(u"Mine.rdt"_s, u"Mine"_s);
+    const QString confirmNew = u"OK:"_s + T(99112);
+    struct Case {
+        const char* what;
+        bool initialize;
+        std::optional<Answer> save; // the save question, when asked
+        std::deque<bool> ok;        // the save's confirmation, then the New confirmation
+        QStringList asked;
+        bool built;
+        bool changedAfter;
+    };
+    const QString save = SaveQuestion();
+    const QString confirmSave = u"OK:\"Mine.rdt\""_s + T(99114);
+    const Case cases[] = {
+        {"unchanged", false, std::nullopt, {true}, {confirmNew}, true, false},
+        {"unchanged, confirmation cancelled",
+         false,
+         std::nullopt,
+         {false},
+         {confirmNew},
+         false,
+         false},
+        {"cancel stops", false, Answer::Cancel, {}, {save}, false, true},
+        {"no", false, Answer::No, {true}, {save, confirmNew}, true, false},
+        {"yes saves first",
+         false,
+         Answer::Yes,
+         {true, true},
+         {save, confirmSave, confirmNew},
+         true,
+         false},
+        {"yes, save cancelled", false, Answer::Yes, {false}, {save, confirmSave}, false, true},
+        {"initialize asks no confirmation", true, Answer::No, {}, {save}, true, false},
+        {"initialize, cancel stops", true, Answer::Cancel, {}, {save}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitAllData(cur(), pre());
+        Program().CurrentFile = mine;
+        Program().FileUntitled = false;
+        ASSERT_TRUE(SaveFileData(mine, cur(), pre()));
+        if (c.save) Change(u"Edited"_s);
+        reports.clear();
+        reloads = 0;
+        ask.asked.clear();
+        if (c.save) ask.yesNoCancel = {*c.save};
+        ask.okCancel = c.ok;
+        if (c.initialize)
+            files.Initialize();
+        else
+            files.New();
+        EXPECT_TRUE(ask.allAnswered());
+        EXPECT_EQ(ask.asked, c.asked);
+        EXPECT_EQ(reloads, c.built ? 1 : 0);
+        EXPECT_EQ(Program().CurrentFile, c.built ? u"new.rdt"_s : mine);
+        EXPECT_EQ(Program().FileUntitled, c.built);
+        EXPECT_EQ(cur().ChannelData[0].Name.text() == u"Edited"_s, c.save && !c.built);
+        EXPECT_EQ(IsDataChanged(cur(), pre()), c.changedAfter);
+    }
+}
+
+TEST_F(FileCommandsTest, CloseQuestion) {
+    const QString mine = SavedAs(u"Mine.rdt"_s, u"Mine"_s);
+    EXPECT_TRUE(files.QueryClose()) << "no changes, no question";
+    EXPECT_TRUE(ask.asked.isEmpty());
+    struct Case {
+        const char* what;
+        QString file; // the named file, or empty for an untitled codeplug
+        Answer answer;
+        std::deque<bool> ok;
+        std::deque<QString> chosen;
+        bool closes;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"cancel keeps the window", mine, Answer::Cancel, {}, {}, false, false},
+        {"no closes unsaved", mine, Answer::No, {}, {}, true, false},
+        {"yes saves and closes", mine, Answer::Yes, {true}, {}, true, true},
+        {"yes, save not confirmed", mine, Answer::Yes, {false}, {}, false, false},
+        {"untitled, name chosen", {}, Answer::Yes, {}, {path(u"Named.rdt"_s)}, true, true},
+        {"untitled, dialog cancelled", {}, Answer::Yes, {}, {QString()}, false, false},
+        {"untitled, save fails", {}, Answer::Yes, {}, {path(u"no/dir/x.rdt"_s)}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program().CurrentFile = c.file.isEmpty() ? u"new.rdt"_s : c.file;
+        Program().FileUntitled = c.file.isEmpty();
+        Change(QString::fromLatin1(c.what));
+        ask.yesNoCancel = {c.answer};
+        ask.okCancel = c.ok;
+        ask.files = c.chosen;
+        EXPECT_EQ(files.QueryClose(), c.closes);
+        EXPECT_TRUE(ask.allAnswered());
+        EXPECT_EQ(IsDataChanged(cur(), pre()), !c.saved);
+        pre() = cur(); // unchanged for the next case
+    }
+}
+
+TEST_F(FileCommandsTest, ExportWritesTheSiblingFileWhereChosen) {
+    Change(u"Exported"_s);
+    ask.files = {QString()};
+    files.Export();
+    EXPECT_TRUE(reports.isEmpty());
+    const QString file = path(u"Sibling.dcf"_s);
+    ask.files = {file};
+    files.Export();
+    EXPECT_EQ(ask.lastFilters, QStringList{T(99121) + u" (*.dcf)"_s});
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+    EXPECT_EQ(reports, QStringList{u"Export File OK"_s});
+    // An export is no save: the codeplug stays changed and keeps its name.
+    EXPECT_TRUE(IsDataChanged(cur(), pre()));
+    EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s);
+    EXPECT_TRUE(Shell().LastFile.isEmpty());
+}
+
+} // namespace
+} // namespace hrx::test

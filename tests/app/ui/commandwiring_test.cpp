@@ -1,0 +1,185 @@
+// The file and radio commands on the main window: a read from the simulated radio started
+// from the Read command, its questions answered in the window's own dialogs, ends with the
+// radio's channels in the channel view; the close question goes through the Save command.
+
+#include "simradio.h"
+
+#include "app/helptips.h"
+#include "app/shellsettings.h"
+#include "app/startup.h"
+#include "app/ui/commandwiring.h"
+#include "app/ui/gridview.h"
+#include "app/ui/listgrids.h"
+#include "app/ui/mainwindow.h"
+#include "app/viewmodel.h"
+#include "codec/codecstate.h"
+#include "codec/dispatch.h"
+#include "core/records/defaults.h"
+#include "core/records/globals.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+#include "files/changes.h"
+#include "link/exchange.h"
+#include "link/linkstate.h"
+#include "link/ui/transferchoicedialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+class ShellCommandWiring : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "app_ui_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(user_.isValid());
+        qputenv("HRX_USER_DIR", user_.path().toUtf8());
+        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
+        QSettings(u"CP_5N3"_s, u"CP_5N3"_s).clear();
+        Program() = ProgramState{};
+        Shell() = ShellState{};
+        HelpTips() = HelpTipStore{};
+        previous_ = SetReportSink([this](const QString& text) { reports << text; });
+        StartProgram(Cur, Pre, {QLocale(QLocale::English, QLocale::UnitedStates), false});
+        window_ = std::make_unique<MainWindow>();
+        ConnectFileAndRadioCommands(*window_);
+        window_->show();
+        FinishStartup();
+    }
+    void TearDown() override {
+        answerer_.stop();
+        window_.reset();
+        SetReportSink(previous_);
+        Link() = LinkState{};
+        qunsetenv("HRX_USER_DIR");
+        Program() = ProgramState{};
+    }
+
+    // Answers every message box with `button` and accepts the transfer choice as it stands.
+    void answerDialogs(QMessageBox::StandardButton button) {
+        answerer_.disconnect();
+        QObject::connect(&answerer_, &QTimer::timeout, [this, button] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+                if (QAbstractButton* b = box->button(button)) b->click();
+            } else if (auto* choice = qobject_cast<TransferChoiceDialog*>(modal)) {
+                questions << u"TRANSFER"_s;
+                choice->accept();
+            }
+        });
+        answerer_.start(10);
+    }
+    static bool RunUntil(const std::function<bool()>& done, int limitMs = 60000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < limitMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    QString channelRow(int row) const {
+        for (GridView* g : window_->grids()->findChildren<GridView*>()) {
+            if (g->view() != 0) continue;
+            ViewModel* m = g->viewModel();
+            QStringList cells;
+            for (int c = 0; c < m->columnCount(); ++c)
+                cells << m->data(m->index(row - 1, c)).toString();
+            return cells.join(u'|');
+        }
+        return {};
+    }
+
+    QTemporaryDir user_;
+    std::unique_ptr<MainWindow> window_;
+    QTimer answerer_;
+    QStringList questions;
+    QStringList reports;
+    ReportSink previous_;
+};
+
+TEST_F(ShellCommandWiring, ReadFromTheWindowShowsTheRadiosChannels) {
+    for (const QString& name : {u"mnuFileNew"_s, u"mnuFileOpen"_s, u"mnuFileSave"_s,
+                                u"mnuFileSaveAs"_s, u"mnuProRead"_s, u"MnuProWrite"_s})
+        EXPECT_TRUE(window_->commandAction(name)->isEnabled()) << name.toStdString();
+
+    test::SimRadio radio;
+    ASSERT_TRUE(radio.isOpen());
+    {
+        auto source = std::make_unique<Codeplug>();
+        InitCodeplugDefaults(*source);
+        ChannelData& ch = source->ChannelData[0];
+        ch.Valid = 1;
+        ch.RX_Fre = 439.125;
+        ch.Name.set(u"Sim One"_s);
+        CodecState encoded;
+        encoded.CommObj = {0, 1, 0};
+        ASSERT_TRUE(SetAllCommData(*source, encoded));
+        radio.loadMarkedLines(encoded);
+    }
+    Link().ComPort = radio.slavePath();
+    Link().Timeouts.readMs = 25;
+    Comm().CommObj = {0, 1, 0};
+    ASSERT_FALSE(channelRow(1).contains(u"Sim One"_s));
+
+    answerDialogs(QMessageBox::Ok);
+    window_->commandAction(u"mnuProRead"_s)->trigger();
+    ASSERT_TRUE(RunUntil([&] { return !reports.isEmpty() && !CodeplugExchange::Busy(); }))
+        << reports.join(u"|"_s).toStdString();
+    EXPECT_EQ(reports, QStringList{GetLanguageText("OTHER", 2004)});
+    EXPECT_EQ(questions, (QStringList{GetLanguageText("OTHER", 99105), u"TRANSFER"_s}));
+    EXPECT_TRUE(channelRow(1).contains(u"Sim One"_s)) << channelRow(1).toStdString();
+    EXPECT_TRUE(channelRow(1).contains(u"439.125"_s)) << channelRow(1).toStdString();
+    EXPECT_FALSE(IsDataChanged(Cur, Pre));
+    EXPECT_TRUE(window_->windowTitle().contains(u":new.rdt]"_s));
+}
+
+TEST_F(ShellCommandWiring, CloseWithChangesAsksAndYesGoesThroughSave) {
+    const ChannelData saved = Cur.ChannelData[0];
+    const QString file = user_.filePath(u"kept.rdt"_s);
+    Program().CurrentFile = file;
+    Program().FileUntitled = false;
+    Cur.ChannelData[0].Name.set(u"Changed"_s);
+    // Yes to the question, Cancel to the save's confirmation: the window stays, nothing is
+    // written.
+    QObject::connect(&answerer_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        questions << box->text();
+        box->button(questions.size() == 1 ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+    });
+    answerer_.start(10);
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions.value(1), u"\"kept.rdt\""_s + GetLanguageText("OTHER", 99114));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(window_->isVisible());
+    Cur.ChannelData[0] = saved;
+}
+
+} // namespace
+} // namespace hrx

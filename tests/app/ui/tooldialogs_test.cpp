@@ -1,0 +1,254 @@
+// The switch, mode and about dialogs as thin views, and the tool commands from the main
+// window's menus: which commands are live, what their windows change afterwards.
+
+#include "../../core/programdirs.h"
+#include "app/helptips.h"
+#include "app/shellsettings.h"
+#include "app/startup.h"
+#include "app/ui/aboutdialog.h"
+#include "app/ui/gridview.h"
+#include "app/ui/listgrids.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/modedialog.h"
+#include "app/ui/recordeditors.h"
+#include "app/ui/switchdialog.h"
+#include "app/ui/toolwiring.h"
+#include "core/records/globals.h"
+#include "core/records/programstate.h"
+#include "link/linkstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+void ensureApplication() {
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "app_ui_tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+// Runs `act` on the next modal dialog once it is shown.
+template <typename Dialog> void onNextDialog(std::function<void(Dialog*)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
+}
+
+class ToolDialogs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+    void SetUp() override {
+        dirs_ = std::make_unique<test::ProgramDirs>();
+        test::ProgramDirs::write(
+            dirs_->dataFile(u"language/english.ini"_s),
+            test::ProgramDirs::read(QStringLiteral(HRX_DATA_DIR) + u"/language/english.ini"_s));
+        Shell() = ShellState{};
+        logWas_ = Link().LogOn;
+    }
+    void TearDown() override {
+        Link().LogOn = logWas_;
+        AboutDialog::SetLogViewer({});
+        dirs_.reset();
+    }
+
+    std::unique_ptr<test::ProgramDirs> dirs_;
+    bool logWas_ = false;
+};
+
+TEST_F(ToolDialogs, SwitchDialogShowsTheSwitchesAndOnlyOkStoresTheClickedBoxes) {
+    Program().ExtendedFlags[1] = 5;
+    {
+        SwitchDialog dialog(SwitchForm::Kind::Extended);
+        EXPECT_EQ(dialog.windowTitle(), u"Extended Functions"_s);
+        EXPECT_EQ(dialog.findChild<QLabel*>(u"Label1"_s)->text(), u"Digital Contact List"_s);
+        EXPECT_EQ(dialog.okButton()->text(), u"OK"_s);
+        EXPECT_EQ(dialog.box(0)->text(), u"City"_s);
+        EXPECT_TRUE(dialog.box(1)->isChecked());
+        dialog.box(3)->click();
+        dialog.cancelButton()->click();
+    }
+    EXPECT_EQ(Program().ExtendedFlags[3], 0);
+
+    SwitchDialog dialog(SwitchForm::Kind::Annex);
+    EXPECT_EQ(dialog.findChild<QLabel*>(u"Label1"_s), nullptr);
+    EXPECT_EQ(dialog.box(4)->text(), u"Analog APRS RX(If board is installed)"_s);
+    dialog.box(0)->click();
+    dialog.okButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Program().ExtendedFlags[5], 1);
+    EXPECT_EQ(Program().ExtendedFlags[1], 5) << "the other form's switches as they were";
+    EXPECT_EQ(test::ProgramDirs::read(dirs_->userFile(u"Init.EXT"_s)).size(), ExtendedFileSize);
+}
+
+TEST_F(ToolDialogs, ModeDialogStoresTheTickedBoxesOnOk) {
+    Program().IsDefaultEdition = false;
+    ModeDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), u"Mode Select"_s);
+    EXPECT_EQ(dialog.box(0)->text(), u"Channel Name/TX Freq/RX Freq is  not unique"_s);
+    EXPECT_FALSE(dialog.box(1)->isChecked());
+    dialog.box(1)->click();
+    dialog.okButton()->click();
+    EXPECT_EQ(Shell().Blind, 1);
+    EXPECT_EQ(ReadMySetupKey(u"blind"_s), u"1"_s);
+    EXPECT_EQ(Program().SameName, 0);
+}
+
+TEST_F(ToolDialogs, AboutDialogShowsItsTextsAndOkSetsTheLogFromItsBox) {
+    Link().LogOn = true;
+    {
+        AboutDialog dialog(nullptr, {2, 1, 12});
+        EXPECT_EQ(dialog.windowTitle(), u"About"_s);
+        EXPECT_EQ(dialog.versionLabel()->text(), u"Version 2.112"_s);
+        EXPECT_EQ(dialog.titleLabel()->text(), u"CP_5N3"_s);
+        EXPECT_FALSE(dialog.logBox()->isChecked());
+        EXPECT_FALSE(dialog.showLogButton()->isEnabled()) << "no log viewer registered";
+        dialog.reject(); // the title bar's close
+    }
+    EXPECT_TRUE(Link().LogOn);
+    {
+        AboutDialog dialog;
+        dialog.okButton()->click();
+    }
+    EXPECT_FALSE(Link().LogOn);
+
+    int viewerOpened = 0;
+    AboutDialog::SetLogViewer([&viewerOpened](QWidget*) { ++viewerOpened; });
+    AboutDialog dialog;
+    ASSERT_TRUE(dialog.showLogButton()->isEnabled());
+    dialog.showLogButton()->click();
+    EXPECT_EQ(viewerOpened, 1);
+    dialog.logBox()->click();
+    dialog.okButton()->click();
+    EXPECT_TRUE(Link().LogOn);
+}
+
+class ToolMenuCommands : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ensureApplication();
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(user_.isValid());
+        qputenv("HRX_USER_DIR", user_.path().toUtf8());
+        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
+        QSettings(u"CP_5N3"_s, u"CP_5N3"_s).clear();
+        Program() = ProgramState{};
+        Shell() = ShellState{};
+        HelpTips() = HelpTipStore{};
+        StartProgram(Cur, Pre, {QLocale(QLocale::English, QLocale::UnitedStates), false});
+        window_ = std::make_unique<MainWindow>();
+        ConnectToolCommands(*window_);
+        window_->show();
+    }
+    void TearDown() override {
+        RegisterRecordEditor(0, {});
+        window_.reset();
+        qunsetenv("HRX_USER_DIR");
+        qunsetenv("HRX_DATA_DIR");
+        Program() = ProgramState{};
+    }
+
+    QAction* command(const QString& name) const { return window_->commandAction(name); }
+    GridView* contactGrid() const {
+        for (GridView* g : window_->grids()->findChildren<GridView*>())
+            if (g->view() == 5) return g;
+        return nullptr;
+    }
+
+    QTemporaryDir user_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled) {
+    for (const QString& name : {u"MnuSetCom"_s, u"MnuToolMode"_s, u"MnuToolExtended"_s,
+                                u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s, u"MnuHelpAbout"_s})
+        EXPECT_TRUE(command(name)->isEnabled()) << name.toStdString();
+    for (const QString& name :
+         {u"MnuModelInfo"_s, u"MnuToolRec"_s, u"MnuToolAprs"_s, u"MnuToolIn"_s, u"MnuToolOut"_s,
+          u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
+          u"MnuToolZoneHide"_s, u"MnuToolChannel"_s, u"MnuTool_Satellite"_s, u"mnujsondata"_s,
+          u"MnuHelpAutoTest"_s})
+        EXPECT_FALSE(command(name)->isEnabled()) << name.toStdString();
+    EXPECT_FALSE(command(u"MnuHelpContent"_s)->isVisible());
+}
+
+TEST_F(ToolMenuCommands, ExtendedSetsTheContactColumnsAfterOkAndAfterCancel) {
+    GridView* grid = contactGrid();
+    ASSERT_NE(grid, nullptr);
+    // Table column 3 is grid column 4, the City column of switch 0.
+    ASSERT_TRUE(grid->isColumnHidden(3));
+    onNextDialog<SwitchDialog>([](SwitchDialog* d) {
+        d->box(0)->click();
+        d->okButton()->click();
+    });
+    command(u"MnuToolExtended"_s)->trigger();
+    EXPECT_FALSE(grid->isColumnHidden(3));
+    EXPECT_EQ(grid->columnWidth(3), 3500 / 15);
+
+    // Cancel re-applies the widths of the unchanged switches.
+    grid->setColumnHidden(3, true);
+    onNextDialog<SwitchDialog>([](SwitchDialog* d) {
+        d->box(0)->click();
+        d->cancelButton()->click();
+    });
+    command(u"MnuToolExtended"_s)->trigger();
+    EXPECT_FALSE(grid->isColumnHidden(3));
+    EXPECT_EQ(Program().ExtendedFlags[0], 1);
+}
+
+TEST_F(ToolMenuCommands, OptionsRebuildTheTreeOnOkEvenWithoutAChange) {
+    QTreeWidget* tree = window_->tree();
+    // A mark on the first node: a rebuilt tree has none.
+    constexpr int MarkRole = Qt::UserRole + 100;
+    tree->topLevelItem(0)->setData(0, MarkRole, true);
+    const auto marked = [tree] {
+        return tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->data(0, MarkRole).toBool();
+    };
+    onNextDialog<SwitchDialog>([](SwitchDialog* d) { d->cancelButton()->click(); });
+    command(u"MnuToolAnnex"_s)->trigger();
+    EXPECT_TRUE(marked()) << "Cancel leaves the tree";
+
+    onNextDialog<SwitchDialog>([](SwitchDialog* d) { d->okButton()->click(); });
+    command(u"MnuToolAnnex"_s)->trigger();
+    EXPECT_FALSE(marked());
+    EXPECT_GT(tree->topLevelItemCount(), 0);
+}
+
+TEST_F(ToolMenuCommands, TheDefaultChannelCommandOpensTheChannelEditorInTemplateMode) {
+    int opened = 0;
+    bool templateMode = false;
+    RegisterRecordEditor(0, [&](QWidget*) {
+        ++opened;
+        templateMode = Program().IsDefaultChannelMode;
+    });
+    command(u"MnuToolDefaultCH"_s)->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(templateMode);
+    EXPECT_FALSE(Program().IsDefaultChannelMode);
+}
+
+} // namespace
+} // namespace hrx

@@ -1,5 +1,6 @@
 #include "linkport.h"
 
+#include "core/records/programstate.h"
 #include "core/services/language.h"
 
 #include <QFileInfo>
@@ -25,29 +26,55 @@ QString OpenFailureText(const QString& device, QSerialPort::SerialPortError erro
     return text;
 }
 
-bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure) {
+namespace {
+
+// Opens `device` at `baud` 8N1 without flow control; `failureHead` starts the failure text.
+bool OpenPort(QSerialPort& port, const QString& device, qint32 baud, const QString& failureHead,
+              QString& failure) {
+    const auto fail = [&](QSerialPort::SerialPortError error, const QString& reason) {
+        failure = OpenFailureText(device, error, reason);
+        failure.replace(0, failure.indexOf(u'\n'), failureHead);
+    };
     port.setPortName(device);
     if (!QFileInfo::exists(device) && device.startsWith(u'/')) {
-        failure = OpenFailureText(device, QSerialPort::DeviceNotFoundError,
-                                  u"the device does not exist"_s);
+        fail(QSerialPort::DeviceNotFoundError, u"the device does not exist"_s);
         return false;
     }
     if (!port.open(QIODevice::ReadWrite)) {
-        failure = OpenFailureText(device, port.error(), port.errorString());
+        fail(port.error(), port.errorString());
         port.clearError();
         return false;
     }
-    const bool set = port.setBaudRate(LinkBaudRate) && port.setDataBits(QSerialPort::Data8) &&
+    const bool set = port.setBaudRate(baud) && port.setDataBits(QSerialPort::Data8) &&
                      port.setParity(QSerialPort::NoParity) &&
                      port.setStopBits(QSerialPort::OneStop) &&
                      port.setFlowControl(QSerialPort::NoFlowControl);
     if (!set) {
-        failure = OpenFailureText(device, port.error(), port.errorString());
+        fail(port.error(), port.errorString());
         port.close();
         port.clearError();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure) {
+    QString head = GetLanguageText("OTHER", 2002);
+    if (head.isEmpty()) head = u"Open Comport Failed."_s;
+    return OpenPort(port, device, LinkBaudRate, head, failure);
+}
+
+bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qint32 baud,
+                  QString& failure) {
+    const QString head = use == ToolPortUse::Update ? u"Open Comport Failed."_s
+                                                    : ToolPortFailureText(Program().LangIndex);
+    return OpenPort(port, device, use == ToolPortUse::Update ? baud : LinkBaudRate, head, failure);
+}
+
+QString ToolPortFailureText(int langIndex) {
+    return langIndex == 2 ? u"不能打开通信端口！"_s : u"Cannot Open Communication Port."_s;
 }
 
 } // namespace hrx

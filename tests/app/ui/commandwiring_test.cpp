@@ -28,6 +28,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -156,6 +157,16 @@ TEST_F(ShellCommandWiring, ReadFromTheWindowShowsTheRadiosChannels) {
     EXPECT_TRUE(channelRow(1).contains(u"439.125"_s)) << channelRow(1).toStdString();
     EXPECT_FALSE(IsDataChanged(Cur, Pre));
     EXPECT_TRUE(window_->windowTitle().contains(u":new.rdt]"_s));
+
+    // With HRX_SCREENSHOT_DIR set (under a real display server such as Xvfb), the window
+    // after the read is saved there as a picture.
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        window_->resize(1280, 800);
+        window_->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(window_->grab().save(QDir(dir).filePath(u"after-read.png"_s)));
+    }
 }
 
 TEST_F(ShellCommandWiring, CloseWithChangesAsksAndYesGoesThroughSave) {

@@ -21,10 +21,11 @@ struct SecretRange {
     uint32_t end; // exclusive
 };
 
-// The radio's password line, the 256-bit keys, ARC4 keys and encryption codes, and the
-// NXDN encryption codes.
-constexpr std::array<SecretRange, 3> SecretRanges{{
+// The radio's password line, the power-on password, the 256-bit keys, ARC4 keys and
+// encryption codes, and the NXDN encryption codes.
+constexpr std::array<SecretRange, 4> SecretRanges{{
     {0x4F80020, 0x4F80030},
+    {0x3500940, 0x3500950},
     {0x3580000, 0x3586000},
     {0x4B00200, 0x4B00340},
 }};

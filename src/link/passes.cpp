@@ -3,6 +3,7 @@
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hrx {
@@ -25,7 +26,8 @@ constexpr uint32_t RxDatabaseHeader = 0x7000000;
 constexpr uint32_t RxDatabaseRecords = 0x7900000;
 constexpr uint32_t RxDatabasePageBytes = 200000;
 
-constexpr std::array<MarkRange, 55> FixedReadRanges{{
+// The NXDN encryption type at 0x4B002C0 is read too: its encoder writes and marks that line.
+constexpr std::array<MarkRange, 56> FixedReadRanges{{
     {0x2980000, 1600}, {0x2980800, 100}, {0x2980880, 1},    {0x3402000, 64},    {0x3402040, 16},
     {0x3402050, 16},   {0x3481900, 112}, {0x3481A00, 1024}, {0x3481E00, 16},    {0x3481E10, 64},
     {0x3482800, 16},   {0x3482820, 32},  {0x3482810, 16},   {0x3482C00, 32},    {0x3482C40, 32},
@@ -37,6 +39,7 @@ constexpr std::array<MarkRange, 55> FixedReadRanges{{
     {0x2084080, 8},    {0x3500400, 512}, {0x3500600, 512},  {0x3500800, 256},   {0x3700000, 5424},
     {0x3701500, 4},    {0x3703910, 16},  {0x3703900, 16},   {0x3701510, 32},    {0x4BA0000, 32},
     {0x4B00000, 80},   {0x4B00200, 112}, {0x4B00400, 3200}, {0x4C80000, 8192},  {0x4C82000, 8192},
+    {0x4B002C0, 16},
 }};
 
 // A list whose record i is in use when bit i of its bitmap is set; the record's bytes
@@ -87,14 +90,19 @@ const PagedImage& ImageOf(const CodecState& st, uint32_t address) {
 }
 
 // The contacts in use form one run from 0 (clear bit = used); each has an index entry
-// naming its record, which lies in pages of 1000.
+// naming its record, which lies in pages of 1000. The entries come from the radio: one that
+// names a record beyond the address space is skipped like an erased one.
 void MarkPackedContacts(CodecState& st, uint32_t bitmap, int count, uint32_t indexArea,
                         uint32_t recordArea) {
     const PagedImage& img = ImageOf(st, bitmap);
+    const uint64_t mapEnd = uint64_t(st.LineMapA.endLine()) * LineBytes;
     for (int i = 0; i < count && !BitSet(img, bitmap, i); ++i) {
         const uint32_t n = PeekU32(img, indexArea + 4 * uint32_t(i));
         if (n >> 24 > 0x7F) continue;
-        MarkLinesRange(st, recordArea + (n / 1000) * RecordPageSize + (n % 1000) * 200, 200, 1);
+        const uint64_t record =
+            recordArea + uint64_t(n / 1000) * RecordPageSize + uint64_t(n % 1000) * 200;
+        if (record + 200 > mapEnd) continue;
+        MarkLinesRange(st, uint32_t(record), 200, 1);
     }
 }
 
@@ -183,6 +191,8 @@ void MarkRxContactLines(CodecState& st) {
     const PagedImage& img = st.CommDataContact;
     uint32_t last = PeekU32(img, RxDatabaseHeader + 4);
     if (last >> 24 > 0x7F) last = 0;
+    // The header comes from the radio: the records cannot run past the database area.
+    last = std::min(last, st.LineMapB.endLine() * LineBytes - 1);
     for (uint64_t p = RxDatabaseRecords; p <= last; p += RecordPageSize) {
         if (p + RxDatabasePageBytes < last)
             MarkLinesRangeB(st, uint32_t(p), RxDatabasePageBytes, 1);

@@ -115,12 +115,10 @@ bool WriteComPortSetting(const QString& port) {
 }
 
 void CheckComPortAtStartup() {
-    QString port = ReadComPortSetting();
-    if (!ComPortExists(port)) {
-        port = GetFirstComPort();
-        if (!port.isEmpty()) WriteComPortSetting(port);
-    }
-    Link().ComPort = port;
+    // The file keeps the user's choice: an adapter that is only unplugged today is there
+    // again tomorrow, so the stand-in is not written back.
+    const QString port = ReadComPortSetting();
+    Link().ComPort = ComPortExists(port) ? port : GetFirstComPort();
 }
 
 } // namespace hrx

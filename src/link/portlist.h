@@ -55,9 +55,9 @@ QStringList ComboPortNames();
 QString ReadComPortSetting();
 // Writes the key into the per-user "mysetup.ini" (keeping the file's other keys).
 bool WriteComPortSetting(const QString& port);
-// Start-up: reads the configured port; when it no longer exists takes the first listed
-// port and writes that back. With no port listed at all the stored choice stays in the
-// file (the adapter may just be unplugged) and Link().ComPort is empty.
+// Start-up: reads the configured port; when it does not exist takes the first listed port
+// (empty when none is listed). The file is not written: the stored choice stays for when
+// its adapter is plugged in again.
 void CheckComPortAtStartup();
 
 } // namespace hrx

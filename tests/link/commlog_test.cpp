@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace hrx;
@@ -35,11 +37,14 @@ TEST(LinkCommLog, SecretBytesAreMasked) {
     log.AddLogBytes(frame, LogSent, 6);
     EXPECT_TRUE(log.line(0).startsWith(u"PC Tx:57 04 F8 00 20 10 ** "_s));
     EXPECT_FALSE(log.line(0).contains(u"31"_s));
-    EXPECT_TRUE(IsSecretBlock(0x4F80020));
-    EXPECT_TRUE(IsSecretBlock(0x3580000));
-    EXPECT_TRUE(IsSecretBlock(0x4B00200));
-    EXPECT_FALSE(IsSecretBlock(0x4F80000));
-    EXPECT_FALSE(IsSecretBlock(0x4F80030));
+    // The programming password, the power-on password, the key areas; and their neighbours.
+    const std::pair<uint32_t, bool> blocks[] = {
+        {0x4F80020, true},  {0x4F80000, false}, {0x4F80030, false}, {0x3500940, true},
+        {0x3500930, false}, {0x3500950, false}, {0x3580000, true},  {0x3585600, true},
+        {0x4B00200, true},  {0x4B002C0, true},  {0x4B00400, false},
+    };
+    for (const auto& [address, secret] : blocks)
+        EXPECT_EQ(IsSecretBlock(address), secret) << std::hex << address;
 }
 
 TEST(LinkCommLog, FullLogKeepsItsLinesAndSays) {

@@ -4,6 +4,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
+#include "link/commlog.h"
 #include "link/exchange.h"
 #include "link/frames.h"
 #include "link/linkport.h"
@@ -163,6 +164,19 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     EXPECT_EQ(progress.back(), 100);
 
     EXPECT_TRUE(QFileInfo::exists(env.userDir() + u"/Log_Str.txt"_s));
+    // The replies of the password lines are logged with their address, their data masked.
+    QString masked;
+    for (int i = 0; i < 18; ++i)
+        masked += u"** "_s;
+    for (const QString& prefix : {u"PC Rx:57 04 F8 00 20 10 "_s, u"PC Rx:57 03 50 09 40 10 "_s}) {
+        int seen = 0;
+        for (int64_t i = 0; i < Log().count(); ++i)
+            if (Log().line(i).startsWith(prefix)) {
+                ++seen;
+                EXPECT_EQ(Log().line(i), prefix + masked);
+            }
+        EXPECT_EQ(seen, 1) << prefix.toStdString();
+    }
 }
 
 TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {

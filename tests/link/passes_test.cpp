@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace hrx;
@@ -60,7 +62,7 @@ TEST_F(LinkPassesTest, PassTwoReadsFixedRangesAndUsedIndexEntries) {
     EXPECT_EQ(st.LineMapA.at(0x3482A00 / 16 + 31), 2) << "the channel bitmap's 32 lines";
     EXPECT_EQ(st.LineMapA.at(0x3402060 / 16), 0) << "past the FM bitmap's line";
     EXPECT_EQ(st.LineMapA.at(0x1F81000 / 16), 2) << "the VFO channels";
-    EXPECT_EQ(ReadMapRanges().size(), 55u);
+    EXPECT_EQ(ReadMapRanges().size(), 56u);
 
     CodecState info;
     MarkReadMapLines(info, KindRadioInfo);
@@ -119,6 +121,38 @@ TEST_F(LinkPassesTest, DatabasePagesUpToTheLastAddress) {
     st.LineMapB.clear();
     MarkRxContactLines(st);
     EXPECT_EQ(st.LineMapB.count(1), 0u);
+}
+
+// Index entries and the database header come from the radio; garbage in them must not mark
+// lines outside the maps (which would end the program) nor stop the walk.
+TEST_F(LinkPassesTest, RadioValuesNamingRecordsOutsideTheMapsAreKeptInside) {
+    // Contacts 0-2 and NXDN contact 0 in use, with these index entries (the third is fixed).
+    const auto marked = [](const char* digital0, const char* digital1, const char* nxdn0) {
+        auto s = std::make_unique<CodecState>();
+        s->CommObj = {0, 1, 0};
+        SetBit(s->CommData, 0x3980000, 3);
+        s->CommData.setBytes(0x3900000, QByteArray::fromHex(digital0));
+        s->CommData.setBytes(0x3900004, QByteArray::fromHex(digital1));
+        s->CommData.setBytes(0x3900008, QByteArray::fromHex("02000000")); // record 2
+        SetBit(s->CommDataHigh, 0x18080000, 1);
+        s->CommDataHigh.setBytes(0x18000000, QByteArray::fromHex(nxdn0));
+        MarkValidRecordLines(*s);
+        return Lines(s->LineMapA, 1);
+    };
+    const std::vector<uint32_t> erased = marked("FFFFFFFF", "FFFFFFFF", "FFFFFFFF");
+    EXPECT_NE(std::find(erased.begin(), erased.end(), (0x3A00000 + 2 * 200) / 16), erased.end());
+    std::vector<uint32_t> garbage;
+    // Record 0x100000 (far past the address space), record 0x7FFFFFFF (its page offset
+    // overflows 32 bits), NXDN record 80000 (page 80, past 0x1A53FFFF).
+    ASSERT_NO_THROW(garbage = marked("00001000", "FFFFFF7F", "80380100"));
+    EXPECT_EQ(garbage, erased) << "skipped like erased entries, the walk going on";
+
+    // A database header whose last address lies past the database area.
+    st.CommObj = {1, 0, 0};
+    st.CommDataContact.setBytes(0x7000004, QByteArray::fromHex("FFFFFF7F"));
+    ASSERT_NO_THROW(MarkRxContactLines(st));
+    EXPECT_EQ(st.LineMapB.at(0x11F80000 / 16), 1) << "the last page of the area";
+    EXPECT_EQ(st.LineMapB.count(1), ((0x11F80000u - 0x7900000u) / 0x80000u + 1u) * 12500u);
 }
 
 TEST_F(LinkPassesTest, NxdnReceivedContactsRunFromZero) {

@@ -43,9 +43,11 @@ TEST(LinkUiPortList, StartupKeepsAnExistingPortElseTakesTheFirstListed) {
         {"listed device kept", u"/dev/ttyACM1"_s, true, u"/dev/ttyACM1"_s, u"/dev/ttyACM1"_s},
         {"by-id link kept", ByIdUsb0, true, ByIdUsb0, ByIdUsb0},
         {"bare name kept", u"ttyACM1"_s, true, u"ttyACM1"_s, u"ttyACM1"_s},
-        {"vanished port: first listed, written back", u"/dev/ttyUSB5"_s, true, ByIdUsb0, ByIdUsb0},
-        {"old port number: first listed", u"3"_s, true, ByIdUsb0, ByIdUsb0},
-        {"no key: first listed", QString(), true, ByIdUsb0, ByIdUsb0},
+        // The stand-in is not written back: the stored adapter may only be unplugged.
+        {"vanished port: first listed, the file kept", u"/dev/ttyUSB5"_s, true, ByIdUsb0,
+         u"/dev/ttyUSB5"_s},
+        {"old port number: first listed", u"3"_s, true, ByIdUsb0, u"3"_s},
+        {"no key: first listed", QString(), true, ByIdUsb0, u"<none>"_s},
         {"nothing listed: the stored choice stays in the file", u"/dev/ttyUSB5"_s, false, QString(),
          u"/dev/ttyUSB5"_s},
     };

@@ -2,6 +2,9 @@
 
 #include "windowhooks.h"
 
+#include "link/commlog.h"
+#include "link/linkstate.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,8 +34,12 @@ ExchangeProgressWindow::ExchangeProgressWindow(int commKind, QWidget* parent)
 
     timer_.setSingleShot(true);
     timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &ExchangeProgressWindow::startRequested);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (Link().LogOn) Log().AddLogLine(QStringLiteral("准备联机"));
+        emit startRequested();
+    });
     showState();
+    if (Link().LogOn) Log().AddLogLine(QStringLiteral("加载进度条"));
 }
 
 QString ExchangeProgressWindow::activityText() const {

@@ -1,5 +1,8 @@
 #include "link/ui/exchangeprogresswindow.h"
 
+#include "link/commlog.h"
+#include "link/linkstate.h"
+
 #include "widgetapp.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +36,19 @@ TEST(LinkUiExchangeProgressWindow, ShowsCaptionActivityBarAndPercentage) {
 
 TEST(LinkUiExchangeProgressWindow, TheTimerAsksOnceForTheStartAfterTheWindowIsShown) {
     EnsureWidgetApp();
+    // With logging on, the window's load and its timer leave their milestones, in order,
+    // before the exchange logs its link command.
+    hrx::Link().LogOn = true;
+    hrx::Log().ClearLog();
     ExchangeProgressWindow w(1);
     int starts = 0;
-    QObject::connect(&w, &ExchangeProgressWindow::startRequested, [&] { ++starts; });
+    QObject::connect(&w, &ExchangeProgressWindow::startRequested, [&] {
+        ++starts;
+        ASSERT_EQ(hrx::Log().count(), 2);
+        EXPECT_TRUE(hrx::Log().line(1).startsWith(u"准备联机:"_s));
+    });
+    ASSERT_EQ(hrx::Log().count(), 1);
+    EXPECT_TRUE(hrx::Log().line(0).startsWith(u"加载进度条:"_s));
     RunUntil([] { return false; }, 200);
     EXPECT_EQ(starts, 0); // nothing before the window is up
 
@@ -45,6 +58,8 @@ TEST(LinkUiExchangeProgressWindow, TheTimerAsksOnceForTheStartAfterTheWindowIsSh
     RunUntil([] { return false; }, 300);
     EXPECT_EQ(starts, 1);
     w.finish();
+    hrx::Link().LogOn = false;
+    hrx::Log().ClearLog();
 }
 
 TEST(LinkUiExchangeProgressWindow, OnlyTheEndOfTheExchangeClosesIt) {

@@ -1,5 +1,6 @@
 #include "categorytree.h"
 
+#include "core/records/codeplug.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
@@ -175,6 +176,24 @@ NodeClick ClassifyNodeClick(const QString& key) {
     click.view = view;
     click.page = page;
     return click;
+}
+
+ActivationTopic ActivationHelpTopic(const QString& key) {
+    ActivationTopic topic;
+    const QString k = key.mid(1);
+    if (k.size() <= 2) {
+        if (!isDigits(k)) return topic;
+        const int n = k.toInt();
+        if (n <= 19)
+            topic.grid = n;
+        else if (n == 29)
+            topic.form = u"Frm_APRS"_s;
+        return topic;
+    }
+    const QString gridPart = k.left(2);
+    if (!isDigits(gridPart) || !isDigits(k.mid(2))) return topic;
+    if (const int n = gridPart.toInt(); n < ViewCount) topic.grid = n;
+    return topic;
 }
 
 QString ProgramVersionText() {

@@ -47,6 +47,16 @@ struct NodeClick {
 // What a click on the node with `key` does.
 NodeClick ClassifyNodeClick(const QString& key);
 
+// The help topic that the main window's activation shows for the selected node, beside the
+// window's own: the grid of node 0-19, the APRS settings for node 29, and the grid of a page
+// node whose first two digits name a grid (the pages of view 17). Every other node, the
+// pages of view 24 included, shows nothing more.
+struct ActivationTopic {
+    int grid = -1; // the view whose grid's topic is shown; -1 none
+    QString form;  // or the window whose topic is shown
+};
+ActivationTopic ActivationHelpTopic(const QString& key);
+
 // The window caption: "CP_5N3[:<band text>][<OTHER 2012>:<file>]", and with the version part
 // " <OTHER 2200> <version> d" after a refill (a save sets it without).
 QString MainCaption(bool withVersion);

@@ -80,7 +80,8 @@ void Next_Show_Progress_Index() {
     ShowProgressState& s = ShowProgress();
     ++s.StepIndex;
     if (!stageInRange(s.StageIndex)) {
-        reportError(s.StageIndex, s.StageCount);
+        // Steps past the end of a finished display walk the stage index on; they stay silent.
+        if (s.ProgressShown) reportError(s.StageIndex, s.StageCount);
         return;
     }
     if (s.StepIndex < s.StageTotals[size_t(s.StageIndex)])
@@ -117,7 +118,7 @@ void Update_Show_Progress(int kind) {
         Update_Show_Progress(StepBar);
     } else if (kind == StepBar) {
         if (!stageInRange(s.StageIndex)) {
-            reportError(s.StepIndex, 0);
+            if (s.ProgressShown) reportError(s.StepIndex, 0);
             return;
         }
         const int total = s.StageTotals[size_t(s.StageIndex)];

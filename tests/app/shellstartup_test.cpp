@@ -6,7 +6,10 @@
 #include "app/shellsettings.h"
 #include "app/startup.h"
 #include "core/records/codeplug.h"
+#include "core/records/defaults.h"
 #include "core/records/programstate.h"
+#include "core/services/reporter.h"
+#include "files/container.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -124,6 +127,40 @@ TEST_F(ShellStartupTest, ExistingSettingsAreReadAndCarriedBack) {
     hrx::ShutdownFiles();
     EXPECT_EQ(ProgramDirs::read(dirs_->userFile(u"Setting.ini"_s)),
               QByteArray::fromHex("010000000500ffff"));
+}
+
+TEST_F(ShellStartupTest, TheLastFileIsReopenedAndABrokenOneLeavesTheNewCodeplug) {
+    QStringList shown;
+    const hrx::ReportSink previous =
+        hrx::SetReportSink([&shown](const QString& text) { shown << text; });
+    // A file saved by the program, with a channel name the default codeplug does not have.
+    hrx::InitAllData(*cur_, *pre_);
+    cur_->ChannelData[0].Name.set(u"Reopened"_s);
+    const QString saved = dirs_->userFile(u"last.rdt"_s);
+    ASSERT_TRUE(hrx::SaveFileData(saved, *cur_, *pre_));
+    const QString broken = dirs_->userFile(u"broken.rdt"_s);
+    ProgramDirs::write(broken, "not a codeplug file");
+
+    struct Case {
+        QString lastFile;
+        QString currentFile;
+        bool reopened;
+    };
+    const Case cases[] = {{saved, saved, true}, {broken, u"new.rdt"_s, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastFile.toStdString());
+        writeSetup("LastFile=" + c.lastFile.toUtf8() + "\r\nhighunit=0\r\n");
+        shown.clear();
+        start();
+        EXPECT_EQ(Program().CurrentFile, c.currentFile);
+        EXPECT_EQ(Shell().LastFile, c.lastFile) << "the setting is kept either way";
+        EXPECT_EQ(Program().FileUntitled, !c.reopened);
+        EXPECT_EQ(cur_->ChannelData[0].Name.text() == u"Reopened"_s, c.reopened);
+        if (c.reopened) {
+            EXPECT_TRUE(shown.isEmpty()) << "a quiet open shows no message";
+        }
+    }
+    hrx::SetReportSink(previous);
 }
 
 TEST_F(ShellStartupTest, ShortFilesReadTheirMissingBytesAsZero) {

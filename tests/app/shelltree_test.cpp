@@ -131,6 +131,28 @@ TEST_F(ShellTreeTest, NodeClicksAreClassified) {
     EXPECT_EQ(hrx::ClassifyNodeClick(u"N41"_s).helpTag, u"LISTRepeater whitelist"_s);
 }
 
+TEST_F(ShellTreeTest, ActivationShowsTheTopicOfGridNodesAndOfTheFirstPagedView) {
+    struct Case {
+        QString key;
+        int grid;
+        QString form;
+    };
+    // N33 shows view 7, but only the nodes 0-19 name their grid; the pages of view 24 (N40
+    // and a page) leave the topic as it is.
+    const Case cases[] = {
+        {u"N0"_s, 0, {}},    {u"N19"_s, 19, {}},   {u"N29"_s, -1, u"Frm_APRS"_s},
+        {u"N33"_s, -1, {}},  {u"N32"_s, -1, {}},   {u"N21"_s, -1, {}},
+        {u"C173"_s, 17, {}}, {u"C1724"_s, 17, {}}, {u"N403"_s, -1, {}},
+        {u"N338"_s, -1, {}}, {u"NR"_s, -1, {}},    {u"C17x"_s, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        const hrx::ActivationTopic topic = hrx::ActivationHelpTopic(c.key);
+        EXPECT_EQ(topic.grid, c.grid);
+        EXPECT_EQ(topic.form, c.form);
+    }
+}
+
 TEST_F(ShellTreeTest, CaptionNamesBandTextAndFile) {
     const QString file = hrx::GetLanguageText("OTHER", 2012);
     const QString version = hrx::GetLanguageText("OTHER", 2200);

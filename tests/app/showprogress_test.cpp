@@ -2,6 +2,9 @@
 // display yields and closes.
 
 #include "app/showprogress.h"
+#include "core/services/reporter.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -113,9 +116,15 @@ TEST_F(ShowProgressTest, EndingWithoutADisplayAndStepsAfterTheEndShowNothing) {
     steps(2);
     ASSERT_FALSE(hrx::ProgressShown());
     const auto before = view.stepBar;
-    steps(3);
+    QStringList reports;
+    const hrx::ReportSink previous =
+        hrx::SetReportSink([&reports](const QString& text) { reports << text; });
+    // Far more steps than the stage table holds: the stage index runs past its end.
+    steps(3 + 2 * hrx::MaxProgressStages);
+    hrx::SetReportSink(previous);
     EXPECT_EQ(view.stepBar, before);
     EXPECT_EQ(view.opens, 1);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'|').toStdString();
 }
 
 TEST_F(ShowProgressTest, ASecondStartKeepsTheShownBars) {

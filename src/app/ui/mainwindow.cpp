@@ -388,14 +388,12 @@ void MainWindow::onActivated() {
     ShowHelpTip(0, ProgramName.toString());
     const QTreeWidgetItem* item = tree_->currentItem();
     if (!item) return;
-    const QString k = item->data(0, KeyRole).toString().mid(1);
-    const hrx::NodeClick click = ClassifyNodeClick(item->data(0, KeyRole).toString());
-    if (k.size() <= 2 && click.action == NodeAction::ShowView && click.view <= 19)
-        ShowControlHelpTip(QStringList{ViewHelpTag(click.view)});
-    else if (k == u"29"_s)
-        SetFormHelpNode(u"Frm_APRS"_s);
-    else if (click.action == NodeAction::ShowPage)
-        ShowControlHelpTip(QStringList{ViewHelpTag(click.view)});
+    // A page node's page is the page its view shows already: the page stays as it is.
+    const ActivationTopic topic = ActivationHelpTopic(item->data(0, KeyRole).toString());
+    if (topic.grid >= 0)
+        ShowControlHelpTip(QStringList{ViewHelpTag(topic.grid)});
+    else if (!topic.form.isEmpty())
+        SetFormHelpNode(topic.form);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -425,7 +423,9 @@ void MainWindow::storePosition() {
     if (isMinimized()) return;
     QSettings settings(ProgramName.toString(), ProgramName.toString());
     settings.beginGroup(u"Settings"_s);
-    const QRect frame = geometry();
+    // The position with the frame and the size without it, as move() and resize() take them
+    // back at the next start (else the window creeps by its title bar on every start).
+    const QRect frame(pos(), size());
     settings.setValue(u"MainLeft"_s, QString::number(float(frame.x() * TwipsPerPixel)));
     settings.setValue(u"MainTop"_s, QString::number(float(frame.y() * TwipsPerPixel)));
     settings.setValue(u"MainWidth"_s, QString::number(float(frame.width() * TwipsPerPixel)));

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSettings>
@@ -192,6 +193,28 @@ TEST_F(ShellMainWindow, YesSavesANamedFileBeforeClosing) {
     EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), user_.filePath(u"kept.rdt"_s));
     Cur.ChannelData[0] = saved;
     Pre.ChannelData[0] = saved;
+}
+
+TEST_F(ShellMainWindow, YesWithAFailedSaveKeepsTheWindowOpen) {
+    const ChannelData saved = Cur.ChannelData[0];
+    // A path below a plain file cannot be written.
+    QFile blocker(user_.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Program().CurrentFile = user_.filePath(u"blocker/kept.rdt"_s);
+    Program().FileUntitled = false;
+    Cur.ChannelData[0].Name.set(u"Changed"_s);
+    answerNextQuestion(QMessageBox::Yes);
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(Cur.ChannelData[0].Name.text(), u"Changed"_s) << "the changes are still there";
+    // Start-up left "Setting.ini" empty; only the unload writes its 8 bytes.
+    EXPECT_EQ(QFileInfo(user_.filePath(u"Setting.ini"_s)).size(), 0) << "the window unloaded";
+    EXPECT_TRUE(Shell().LastFile.isEmpty());
+
+    answerNextQuestion(QMessageBox::No);
+    EXPECT_TRUE(window_->close());
+    Cur.ChannelData[0] = saved;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "channeleditordialog.h"
 
+#include "app/helptips.h"
 #include "app/ui/formlanguage.h"
 #include "app/ui/recordeditors.h"
 #include "app/viewtable.h"
@@ -68,6 +69,8 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, QWidget* parent)
     connect(&editor_, &ChannelEditor::finished, this,
             [this](bool saved) { done(saved ? Accepted : Rejected); });
     SetFormFont(this);
+    // The controls' tips are looked up under this window's own help node.
+    SetFormHelpNode(objectName());
     editor_.open();
     showState();
 }

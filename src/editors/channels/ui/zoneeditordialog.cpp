@@ -1,5 +1,6 @@
 #include "zoneeditordialog.h"
 
+#include "app/helptips.h"
 #include "app/ui/formlanguage.h"
 #include "app/ui/recordeditors.h"
 #include "core/services/language.h"
@@ -42,6 +43,8 @@ ZoneEditorDialog::ZoneEditorDialog(Codeplug& cp, QWidget* parent) : QDialog(pare
     setModal(true);
     build();
     SetFormFont(this);
+    // The controls' tips are looked up under this window's own help node.
+    SetFormHelpNode(objectName());
     editor_.load();
     loadCaptions();
     showState();

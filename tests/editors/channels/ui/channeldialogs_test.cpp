@@ -4,6 +4,7 @@
 #include "editors/channels/ui/channeleditordialog.h"
 #include "editors/channels/ui/zoneeditordialog.h"
 
+#include "app/helptips.h"
 #include "app/viewstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaultchannel.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,6 +221,44 @@ TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
     Child<QPushButton>(dialog, u"CommandCancel"_s)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(cp().ChannelData[0], stored);
+}
+
+// A focused control's tip is looked up under the editor's own window node, not under the
+// main window that was active before: the main window has a child of the same tag here.
+TEST_F(ChannelDialogsTest, EditorsShowTheTipsOfTheirOwnWindow) {
+    const QByteArray tree = "5,5\r\n"
+                            "0,frmMain,Main window,0,1,0,3,0\r\n"
+                            "1,Frm_X_CH,Channel editor,0,2,0,4,0\r\n"
+                            "2,Frm_X_Zone,Zone editor,0,-1,0,-1,0\r\n"
+                            "3,ChannelName,Main window tip,0,-1,0,-1,0\r\n"
+                            "4,ChannelName,Channel editor tip,0,-1,0,-1,0\r\n";
+    HelpTips() = HelpTipStore{};
+    ASSERT_TRUE(LoadHelpTreeFromBytes(tree));
+    HelpTips().HelpTipsOn = true;
+    HelpTips().CurHelpNode = 0;
+    QStringList tips;
+    const HelpTipSink previous =
+        SetHelpTipSink([&tips](const QString&, const QString& text, bool hasText) {
+            if (hasText) tips << text;
+        });
+
+    Program().CurrentView = 0;
+    Views().CurrentViewRow[0] = 1;
+    {
+        ChannelEditorDialog dialog(cp());
+        EXPECT_EQ(HelpTips().CurHelpNode, 1);
+        tips.clear();
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(Child<QLineEdit>(dialog, u"Text3"_s), &focus);
+        EXPECT_EQ(tips, QStringList{u"Channel editor tip"_s});
+    }
+    Views().CurrentViewRow[ZoneView] = 1;
+    {
+        ZoneEditorDialog dialog(cp());
+        EXPECT_EQ(HelpTips().CurHelpNode, 2);
+    }
+    SetHelpTipSink(previous);
+    HelpTips() = HelpTipStore{};
 }
 
 // With HRX_SCREENSHOT_DIR set (run under a real display server such as Xvfb), the channel

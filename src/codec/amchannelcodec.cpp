@@ -6,6 +6,7 @@
 
 #include "core/records/codeplug.h"
 #include "core/services/frequency.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <optional>
@@ -69,7 +70,7 @@ void GetAMFromCommData(Codeplug& cp, CodecState& st) {
             } else {
                 // Bad radio data: the record is left out, but its name is still taken.
                 am.Valid = 0;
-                NoteDropped(st, u"AM channels"_s);
+                NoteDropped(st, GetLanguageText("OTHER", 12009));
             }
             const QString name =
                 CutNull(GetUnicodeStrFromCommData(st.CommData, a + NameOffset, NameBytes));

@@ -9,6 +9,7 @@
 #include "core/records/defaults.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <optional>
@@ -248,7 +249,7 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
             const bool ok = GetFreFromCommData_Detail(copy, st.CommData, a);
             LogComm(st, u"GetFreFromCommData Detail OK"_s);
             if (!ok) {
-                NoteDropped(st, u"channels"_s);
+                NoteDropped(st, GetLanguageText("OTHER", 12000));
                 continue;
             }
             if (vfo) {

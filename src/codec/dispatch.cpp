@@ -7,6 +7,7 @@
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 #include <memory>
@@ -17,7 +18,9 @@ namespace hrx {
 
 namespace {
 
-void CheckListMembersStep(Codeplug& cp, CodecState&) { CheckListMembers(cp); }
+void CheckListMembersStep(Codeplug& cp, CodecState&) {
+    CheckListMembers(cp);
+}
 
 // Runs before the encoders, whatever the transfer choice.
 constexpr CodecStep ArrangeStep{"ArrangeContactLists", ArrangeContactLists};
@@ -98,7 +101,7 @@ void Run(const CodecStep& step, Codeplug& cp, CodecState& st) {
 // One message for every kind of record the decode dropped.
 void ReportDropped(const CodecState& st) {
     if (st.DroppedRecords.empty()) return;
-    QString text = u"Records not read, their frequency digits are not decimal:"_s;
+    QString text = GetLanguageText("OTHER", 99141);
     for (const auto& [kind, count] : st.DroppedRecords)
         text += u"\r\n"_s + kind + u": "_s + QString::number(count);
     Report(text);
@@ -106,14 +109,19 @@ void ReportDropped(const CodecState& st) {
 
 } // namespace
 
-std::span<const CodecStep> EncoderSteps() { return Encoders; }
-std::span<const CodecStep> DecoderSteps() { return Decoders; }
+std::span<const CodecStep> EncoderSteps() {
+    return Encoders;
+}
+std::span<const CodecStep> DecoderSteps() {
+    return Decoders;
+}
 
 bool SetAllCommData(Codeplug& cp, CodecState& st, std::span<const CodecStep> steps) {
     st.CommDataReady = true;
     Run(ArrangeStep, cp, st);
     if (st.CommObj[1] <= 0) return st.CommDataReady;
-    for (const CodecStep& step : steps) Run(step, cp, st);
+    for (const CodecStep& step : steps)
+        Run(step, cp, st);
     return st.CommDataReady;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/records/codeplug.h"
 #include "core/services/frequency.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <optional>
@@ -78,7 +79,7 @@ void GetFMFromCommData(Codeplug& cp, CodecState& st) {
                 // Bad frequency digits: the channel goes out of use; its name is read all
                 // the same.
                 f.Valid = 0;
-                NoteDropped(st, u"FM channels"_s);
+                NoteDropped(st, GetLanguageText("OTHER", 12013));
             }
             at = a + NameOffset;
             f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, NameBytes));

@@ -1,4 +1,5 @@
 #include "codec/amchannelcodec.h"
+#include "core/services/language.h"
 
 #include "codeplugsuite.h"
 #include "markedranges.h"
@@ -106,7 +107,8 @@ TEST_F(AmChannelCodec, DecoderTakesTheBitmapAndDropsBadFrequencies) {
     EXPECT_EQ(vfo.RxFre, 0.0);
     EXPECT_EQ(vfo.Name.text(), u"AM-257"_s);
 
-    EXPECT_EQ(st.DroppedRecords, (std::vector<std::pair<QString, int>>{{u"AM channels"_s, 1}}));
+    EXPECT_EQ(st.DroppedRecords,
+              (std::vector<std::pair<QString, int>>{{GetLanguageText("OTHER", 12009), 1}}));
 }
 
 TEST_F(AmChannelCodec, EveryChannelComesBack) {

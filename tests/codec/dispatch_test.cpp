@@ -3,6 +3,7 @@
 #include "codec/dispatch.h"
 #include "codec/imagefields.h"
 #include "codec/radioidcodec.h"
+#include "core/services/language.h"
 
 #include "codectesthelpers.h"
 
@@ -232,7 +233,8 @@ TEST_F(CodecDispatchTest, DroppedRecordsAreReportedOnceAfterTheDecode) {
     EXPECT_TRUE(GetAllFromCommData(cp(), st_, LocalDecoders))
         << "bad records are dropped, not a failure";
     ASSERT_EQ(rec.messages.size(), 1);
-    EXPECT_TRUE(rec.messages[0].contains(u"channels: 2"_s)) << rec.messages[0].toStdString();
+    EXPECT_TRUE(rec.messages[0].contains(GetLanguageText("OTHER", 12000) + u": 2"_s))
+        << rec.messages[0].toStdString();
     EXPECT_EQ(cp().ChannelData[0].Valid, 0);
 
     rec.messages.clear();

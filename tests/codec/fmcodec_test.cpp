@@ -7,6 +7,7 @@
 
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <gtest/gtest.h>
@@ -150,14 +151,14 @@ TEST_F(FmCodecTest, NonDecimalFrequencyTakesTheChannelOutOfUseAndIsCounted) {
     EXPECT_EQ(fm(4).Valid, 0);
     EXPECT_EQ(fm(4).Name.text(), u"Bad"_s);
     EXPECT_EQ(fm(5).Valid, 1);
-    EXPECT_EQ(st_.DroppedRecords, (Dropped{{u"FM channels"_s, 2}}));
+    EXPECT_EQ(st_.DroppedRecords, (Dropped{{GetLanguageText("OTHER", 12013), 2}}));
 }
 
 TEST_F(FmCodecTest, ErasedImageDropsEveryChannel) {
     st_.CommData.fill(0x3400000, 0x2060, 0xFF);
     GetFMFromCommData(*cp_, st_);
     EXPECT_TRUE(st_.IsCommDecode);
-    EXPECT_EQ(st_.DroppedRecords, (Dropped{{u"FM channels"_s, 101}}));
+    EXPECT_EQ(st_.DroppedRecords, (Dropped{{GetLanguageText("OTHER", 12013), 101}}));
     for (int i = 0; i < cp_->Fmdata.size(); ++i) {
         ASSERT_EQ(fm(i).Valid, 0) << i;
         ASSERT_EQ(fm(i).Scan, i < FMChannelCount ? 1 : 0) << i;

@@ -1,5 +1,7 @@
 #include "channeleditordialog.h"
 
+#include "editorlayout.h"
+
 #include "app/helptips.h"
 #include "app/ui/formlanguage.h"
 #include "app/ui/recordeditors.h"
@@ -17,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -302,30 +303,16 @@ void ChannelEditorDialog::build() {
     // ComboBox1(5), (16), (25), (53) edit through other controls and are never shown; 41 and
     // 43 do not exist. Every other index has been placed above.
 
-    auto* buttons = new QHBoxLayout;
     previous_ = Button(u"Command_Prev"_s, this);
     next_ = Button(u"Command_Next"_s, this);
     ok_ = Button(u"CommandOK"_s, this);
     cancel_ = Button(u"CommandCancel"_s, this);
-    buttons->addWidget(previous_);
-    buttons->addWidget(next_);
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
     connect(previous_, &QPushButton::clicked, this, [this] { editor_.pressPrevious(); });
     connect(next_, &QPushButton::clicked, this, [this] { editor_.pressNext(); });
     connect(ok_, &QPushButton::clicked, this, [this] { editor_.pressOk(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { editor_.pressCancel(); });
 
-    // The scrolling frame: scroll bars appear only when the screen is too small for it.
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"Frame23"_s);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
-    layout->addLayout(buttons);
+    LayOutRecordEditor(this, content, u"Frame23"_s, {previous_, next_, ok_, cancel_});
     resize(1100, 820);
 }
 

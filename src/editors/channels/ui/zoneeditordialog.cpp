@@ -1,5 +1,7 @@
 #include "zoneeditordialog.h"
 
+#include "editorlayout.h"
+
 #include "app/helptips.h"
 #include "app/ui/formlanguage.h"
 #include "app/ui/recordeditors.h"
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,22 @@ QPushButton* Button(const QString& caption, const QString& objectName, QWidget* 
     // Enter in the name box must not press a button.
     b->setAutoDefault(false);
     return b;
+}
+
+// Two lists side by side under their headings (from grid row `top`), with the buttons that
+// move between them in the middle column.
+void PlaceListPair(QGridLayout* grid, int top, std::array<QLabel*, 2> headings,
+                   std::array<QWidget*, 2> lists, QPushButton* in, QPushButton* out) {
+    grid->addWidget(headings[0], top, 0);
+    grid->addWidget(headings[1], top, 2);
+    grid->addWidget(lists[0], top + 1, 0);
+    grid->addWidget(lists[1], top + 1, 2);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(in);
+    buttons->addWidget(out);
+    buttons->addStretch();
+    grid->addLayout(buttons, top + 1, 1);
 }
 
 } // namespace
@@ -88,18 +105,10 @@ void ZoneEditorDialog::build() {
 
     label3_[0] = new QLabel(page);
     label3_[1] = new QLabel(page);
-    grid->addWidget(label3_[0], 1, 0);
-    grid->addWidget(label3_[1], 1, 2);
-    grid->addWidget(lists_[ZoneEditor::Available], 2, 0);
-    grid->addWidget(lists_[ZoneEditor::Members], 2, 2);
-    auto* moveButtons = new QVBoxLayout;
     in_ = Button(u">>"_s, u"CommandIn"_s, page);
     out_ = Button(u"<<"_s, u"CommandOut"_s, page);
-    moveButtons->addStretch();
-    moveButtons->addWidget(in_);
-    moveButtons->addWidget(out_);
-    moveButtons->addStretch();
-    grid->addLayout(moveButtons, 2, 1);
+    PlaceListPair(grid, 1, {label3_[0], label3_[1]},
+                  {lists_[ZoneEditor::Available], lists_[ZoneEditor::Members]}, in_, out_);
     connect(in_, &QPushButton::clicked, this, [this] { act([this] { editor_.moveIn(); }); });
     connect(out_, &QPushButton::clicked, this, [this] { act([this] { editor_.moveOut(); }); });
 
@@ -135,18 +144,11 @@ void ZoneEditorDialog::build() {
 
     label1_[2] = new QLabel(page);
     label1_[3] = new QLabel(page);
-    grid->addWidget(label1_[2], 5, 0);
-    grid->addWidget(label1_[3], 5, 2);
-    grid->addWidget(lists_[ZoneEditor::RoamCandidates], 6, 0);
-    grid->addWidget(lists_[ZoneEditor::RoamMembers], 6, 2);
-    auto* roamButtons = new QVBoxLayout;
     roamIn_ = Button(u">>"_s, u"Command1"_s, page);
     roamOut_ = Button(u"<<"_s, u"Command2"_s, page);
-    roamButtons->addStretch();
-    roamButtons->addWidget(roamIn_);
-    roamButtons->addWidget(roamOut_);
-    roamButtons->addStretch();
-    grid->addLayout(roamButtons, 6, 1);
+    PlaceListPair(grid, 5, {label1_[2], label1_[3]},
+                  {lists_[ZoneEditor::RoamCandidates], lists_[ZoneEditor::RoamMembers]}, roamIn_,
+                  roamOut_);
     connect(roamIn_, &QPushButton::clicked, this, [this] { act([this] { editor_.roamIn(); }); });
     connect(roamOut_, &QPushButton::clicked, this, [this] { act([this] { editor_.roamOut(); }); });
 
@@ -159,30 +161,16 @@ void ZoneEditorDialog::build() {
     });
     connect(hide_, &QCheckBox::clicked, this, [this](bool on) { editor_.setHide(on); });
 
-    auto* buttons = new QHBoxLayout;
     previous_ = Button(u"&Previous"_s, u"Command_Prev"_s, this);
     next_ = Button(u"&Next"_s, u"Command_Next"_s, this);
     QPushButton* ok = Button(QString(), u"CommandOK"_s, this);
     QPushButton* cancel = Button(QString(), u"CommandCancel"_s, this);
-    buttons->addWidget(previous_);
-    buttons->addWidget(next_);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     connect(previous_, &QPushButton::clicked, this, [this] { save(SaveAction::Previous); });
     connect(next_, &QPushButton::clicked, this, [this] { save(SaveAction::Next); });
     connect(ok, &QPushButton::clicked, this, [this] { save(SaveAction::Close); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // The scrolling frame: scroll bars appear only when the screen is too small for it.
-    auto* frame = new QScrollArea(this);
-    frame->setObjectName(u"Frame1"_s);
-    frame->setWidget(page);
-    frame->setWidgetResizable(true);
-    frame->setFrameShape(QFrame::NoFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame, 1);
-    layout->addLayout(buttons);
+    LayOutRecordEditor(this, page, u"Frame1"_s, {previous_, next_, ok, cancel});
     resize(720, 620);
 }
 

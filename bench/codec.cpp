@@ -22,31 +22,20 @@
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
 
+#include "benchutil.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <array>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes
-}
-
-// A reported message would mean the codec refused the codeplug: the numbers would not
-// measure a whole transfer, so the run stops.
-void StopOnReport(const QString& text) {
-    std::fprintf(stderr, "codec reported: %s\n", qPrintable(text));
-    std::exit(1);
-}
+using hrx::bench::PeakMegabytes;
+using hrx::bench::StopOnReport;
 
 hrx::Codeplug& Full() {
     static std::unique_ptr<hrx::Codeplug> cp = [] {

@@ -7,21 +7,17 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 
+#include "benchutil.h"
+
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <memory>
 
 namespace {
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes
-}
+using hrx::bench::PeakMegabytes;
 
 hrx::Codeplug& Cur() {
     static auto cp = std::make_unique<hrx::Codeplug>();

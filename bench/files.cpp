@@ -14,12 +14,12 @@
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
 
+#include "benchutil.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,11 +27,7 @@
 
 namespace {
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes
-}
+using hrx::bench::PeakMegabytes;
 
 [[noreturn]] void Stop(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));

@@ -15,13 +15,12 @@
 #include "core/records/codeplug.h"
 #include "core/services/reporter.h"
 
+#include "benchutil.h"
+
 #include <QString>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <utility>
@@ -29,17 +28,8 @@
 
 namespace {
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes
-}
-
-// A reported message would mean the codec refused the database: the run stops.
-void StopOnReport(const QString& text) {
-    std::fprintf(stderr, "codec reported: %s\n", qPrintable(text));
-    std::exit(1);
-}
+using hrx::bench::PeakMegabytes;
+using hrx::bench::StopOnReport;
 
 // Every record in use, with texts of typical lengths in both scripts; IDs repeat now and then
 // so that the sort meets equal keys.

@@ -1,25 +1,12 @@
 #include "codec/alarmcodec.h"
-#include "codec/codecstate.h"
 
+#include "codeplugsuite.h"
 #include "expectedhex.h"
-#include "codectesthelpers.h"
 #include "markedranges.h"
-
-#include "core/records/codeplug.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
+using namespace hrx::test;
 
 namespace {
 
@@ -46,52 +33,44 @@ const QString FullAlarmBlock =
     JoinHex({u"01 02 03 04 05 06 9F 0F 07 08 09 0A 0B 0C A1 0F"_s,
              u"0D 0E 0F 10 11 01 00 18 34 12 FF FF 1C 1D 12 34"_s, u"56"_s, RepeatHex("00", 15)});
 
-class AlarmCodecTest : public ::testing::Test {
+class AlarmCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
         alarm() = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        CodeplugSuite::SetUp();
     }
-    static alert_Information& alarm() { return cp_->CodeplugSettings.alert_Information; }
+    static alert_Information& alarm() { return cp().CodeplugSettings.alert_Information; }
     // A readable image: FullAlarm's bytes.
     void PutFullAlarm() {
-        st_.CommData.setBytes(AlarmBlock,
-                              QByteArray::fromHex(FullAlarmBlock.toLatin1().replace(' ', "")));
-        PutHex(st_.CommData, AlarmContactBlock, "01 02 02 34 56 78");
+        st.CommData.setBytes(AlarmBlock,
+                             QByteArray::fromHex(FullAlarmBlock.toLatin1().replace(' ', "")));
+        PutHex(st.CommData, AlarmContactBlock, "01 02 02 34 56 78");
     }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
 };
-std::unique_ptr<Codeplug> AlarmCodecTest::cp_;
 
 TEST_F(AlarmCodecTest, EncodesBothBlocks) {
     alarm() = FullAlarm();
     alarm().AlarmExByte1 = 0x55; // never written
     alarm().SMS_Str.set(u"help"_s);
     const alert_Information before = alarm();
-    SetCommDataByAlarm(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
-    EXPECT_EQ(ImageHex(st_.CommData, AlarmBlock, 48), FullAlarmBlock);
+    SetCommDataByAlarm(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
+    EXPECT_EQ(ImageHex(st.CommData, AlarmBlock, 48), FullAlarmBlock);
     // Ring 18 keeps its low four bits; the code is eight digits of packed BCD.
-    EXPECT_EQ(ImageHex(st_.CommData, AlarmContactBlock, 48),
+    EXPECT_EQ(ImageHex(st.CommData, AlarmContactBlock, 48),
               JoinHex({u"01 02 02 34 56 78"_s, RepeatHex("00", 42)}));
     EXPECT_TRUE(alarm() == before) << "the encoder changes no field";
-    EXPECT_EQ(MarkedLines(st_.LineMapA),
-              LinesOfRanges({{AlarmContactBlock, 48}, {AlarmBlock, 48}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{AlarmContactBlock, 48}, {AlarmBlock, 48}}));
 }
 
 TEST_F(AlarmCodecTest, AutomaticTestLeavingTheBlockOutMarksNothing) {
-    st_.NormalMarking = false;
-    st_.AutoTestOpen = true;
-    st_.AutoTestFlags[TestAlarm] = 0;
+    st.NormalMarking = false;
+    st.AutoTestOpen = true;
+    st.AutoTestFlags[TestAlarm] = 0;
     alarm() = FullAlarm();
-    SetCommDataByAlarm(*cp_, st_);
-    EXPECT_TRUE(st_.CommDataReady);
-    EXPECT_TRUE(MarkedLines(st_.TestLineMap).empty());
+    SetCommDataByAlarm(cp(), st);
+    EXPECT_TRUE(st.CommDataReady);
+    EXPECT_TRUE(MarkedLines(st.TestLineMap).empty());
 }
 
 TEST_F(AlarmCodecTest, ValueThatDoesNotFitFailsTheEncoder) {
@@ -112,8 +91,8 @@ TEST_F(AlarmCodecTest, ValueThatDoesNotFitFailsTheEncoder) {
         alarm() = FullAlarm();
         c.spoil(alarm());
         ReportRecorder rec;
-        SetCommDataByAlarm(*cp_, st_);
-        EXPECT_FALSE(st_.CommDataReady) << c.what;
+        SetCommDataByAlarm(cp(), st);
+        EXPECT_FALSE(st.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByAlarmError"_s}) << c.what;
     }
 }
@@ -121,9 +100,9 @@ TEST_F(AlarmCodecTest, ValueThatDoesNotFitFailsTheEncoder) {
 TEST_F(AlarmCodecTest, LongerNxdnIdKeepsItsFirstSixDigits) {
     alarm().AlarmExLong3 = 1234567;
     alarm().alert_Information_contact.Code = 12345678;
-    SetCommDataByAlarm(*cp_, st_);
-    EXPECT_EQ(ImageHex(st_.CommData, AlarmBlock + 30, 3), u"12 34 56"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, AlarmContactBlock + 2, 4), u"12 34 56 78"_s);
+    SetCommDataByAlarm(cp(), st);
+    EXPECT_EQ(ImageHex(st.CommData, AlarmBlock + 30, 3), u"12 34 56"_s);
+    EXPECT_EQ(ImageHex(st.CommData, AlarmContactBlock + 2, 4), u"12 34 56 78"_s);
 }
 
 TEST_F(AlarmCodecTest, ReadClearsWhatTheImageDoesNotCarry) {
@@ -135,8 +114,8 @@ TEST_F(AlarmCodecTest, ReadClearsWhatTheImageDoesNotCarry) {
     alarm().alert_Information_contact.Valid = 1;
     alarm().alert_Information_contact.Name.set(u"Boss"_s);
     PutFullAlarm();
-    GetAlarmFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    GetAlarmFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
     alert_Information expected = FullAlarm();
     expected.alert_Information_contact.Ring = 2;
@@ -165,21 +144,21 @@ TEST_F(AlarmCodecTest, IdFieldsOnRead) {
     };
     for (const auto& c : cases) {
         SetUp();
-        st_.CommData.clear();
-        PutHex(st_.CommData, AlarmBlock + c.offset, c.bytes);
-        GetAlarmFromCommData(*cp_, st_);
-        EXPECT_TRUE(st_.IsCommDecode) << c.bytes;
+        st.CommData.clear();
+        PutHex(st.CommData, AlarmBlock + c.offset, c.bytes);
+        GetAlarmFromCommData(cp(), st);
+        EXPECT_TRUE(st.IsCommDecode) << c.bytes;
         EXPECT_EQ(alarm().*c.field, c.value) << c.bytes << " at " << c.offset;
     }
 }
 
 TEST_F(AlarmCodecTest, ErasedContactIdReadsAsNone) {
     PutFullAlarm();
-    PutHex(st_.CommData, AlarmContactBlock + 2, "FF FF FF FF");
+    PutHex(st.CommData, AlarmContactBlock + 2, "FF FF FF FF");
     alarm().alert_Information_contact.Code = 77;
     ReportRecorder rec;
-    GetAlarmFromCommData(*cp_, st_);
-    EXPECT_TRUE(st_.IsCommDecode);
+    GetAlarmFromCommData(cp(), st);
+    EXPECT_TRUE(st.IsCommDecode);
     EXPECT_TRUE(rec.messages.isEmpty());
     EXPECT_EQ(alarm().alert_Information_contact.Code, 0);
     EXPECT_EQ(alarm().DigiChan, 4001) << "the rest is read";
@@ -199,12 +178,12 @@ TEST_F(AlarmCodecTest, BadBytesFailTheDecoderAndKeepTheWorkingRecord) {
         SetUp();
         alarm().SMS_Str.set(u"kept"_s);
         alarm().AnaKind = 3;
-        st_.CommData.clear();
+        st.CommData.clear();
         PutFullAlarm();
-        PutHex(st_.CommData, c.address, c.bytes);
+        PutHex(st.CommData, c.address, c.bytes);
         ReportRecorder rec;
-        GetAlarmFromCommData(*cp_, st_);
-        EXPECT_FALSE(st_.IsCommDecode) << c.what;
+        GetAlarmFromCommData(cp(), st);
+        EXPECT_FALSE(st.IsCommDecode) << c.what;
         ASSERT_EQ(rec.messages.size(), 1) << c.what;
         EXPECT_TRUE(rec.messages[0].startsWith(u"GetAlarmFromCommData_Error:---\r\n3483000\r\n"_s))
             << c.what;
@@ -214,19 +193,19 @@ TEST_F(AlarmCodecTest, BadBytesFailTheDecoderAndKeepTheWorkingRecord) {
 }
 
 TEST_F(AlarmCodecTest, FailureMessageDumpsTheAlarmBlock) {
-    PutHex(st_.CommData, AlarmBlock, "01 02 03 04 05 06 00 80");
+    PutHex(st.CommData, AlarmBlock, "01 02 03 04 05 06 00 80");
     ReportRecorder rec;
-    GetAlarmFromCommData(*cp_, st_);
+    GetAlarmFromCommData(cp(), st);
     EXPECT_EQ(rec.messages, QStringList{u"GetAlarmFromCommData_Error:---\r\n3483000\r\n"
                                         u"01 02 03 04 05 06 00 80 00 00 00 00 00 00 00 00\r\n"_s +
                                         RepeatHex("00", 16) + u"\r\n"_s + RepeatHex("00", 16)});
 }
 
 TEST_F(AlarmCodecTest, NothingHappensWhileDecodingIsOff) {
-    st_.IsCommDecode = false;
+    st.IsCommDecode = false;
     PutFullAlarm();
     alarm().AnaKind = 42;
-    GetAlarmFromCommData(*cp_, st_);
+    GetAlarmFromCommData(cp(), st);
     EXPECT_EQ(alarm().AnaKind, 42);
 }
 
@@ -240,10 +219,10 @@ TEST_F(AlarmCodecTest, RoundTrip) {
     alarm().AlarmExLong3 = 999999;
     alarm().alert_Information_contact.Code = 99999999;
     const alert_Information encoded = alarm();
-    SetCommDataByAlarm(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByAlarm(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
     alarm() = {};
-    GetAlarmFromCommData(*cp_, st_);
+    GetAlarmFromCommData(cp(), st);
     EXPECT_TRUE(alarm() == encoded);
 }
 

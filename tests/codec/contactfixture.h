@@ -1,29 +1,21 @@
 #pragma once
-// A codeplug fixture for the contact-list codec tests: one codeplug per test suite (~110 MB),
-// whose contact-type lists and the records referring to them are put back before every test
-// to numbered, unused records; a fresh codec state with the decoders enabled; and builders
-// for the records the tests use.
+// The codeplug suite of the contact-list codec tests: the contact-type lists and the records
+// referring to them are put back before every test to numbered, unused records, only the
+// decoders are enabled, and there are builders for the records the tests use.
 
-#include "codec/codecstate.h"
+#include "codeplugsuite.h"
+
 #include "codec/contactarrange.h"
-
-#include "core/records/codeplug.h"
-
-#include <gtest/gtest.h>
 
 #include <QString>
 
-#include <memory>
-
 namespace hrx::test {
 
-class ContactFixture : public ::testing::Test {
+class ContactFixture : public CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
-
+    // Not CodeplugSuite::SetUp: the encoder tests set CommDataReady themselves.
     void SetUp() override {
-        Codeplug& c = *cp_;
+        Codeplug& c = cp();
         Renumber(c.Contacts);
         Renumber(c.RxContacts);
         Renumber(c.PrivateContacts);
@@ -44,8 +36,6 @@ protected:
         t.BlackListCount = t.RxBlackListCount = 0;
         st.IsCommDecode = true;
     }
-
-    static Codeplug& cp() { return *cp_; }
 
     static Contacts& Contact(int p, int32_t code, int16_t callType = 0, const QString& name = {}) {
         Contacts& c = cp().Contacts[p];
@@ -78,8 +68,6 @@ protected:
         return b;
     }
 
-    CodecState st;
-
 private:
     template <class List> static void Renumber(List& list) {
         for (int i = 0; i < list.size(); ++i) {
@@ -87,8 +75,6 @@ private:
             list[i].ID = decltype(list[i].ID)(i + 1);
         }
     }
-
-    static inline std::unique_ptr<Codeplug> cp_;
 };
 
 } // namespace hrx::test

@@ -1,26 +1,14 @@
-#include "codec/codecstate.h"
 #include "codec/dtmfcodec.h"
 
-#include "codectesthelpers.h"
+#include "codeplugsuite.h"
 #include "expectedhex.h"
 #include "markedranges.h"
 
-#include "core/records/codeplug.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
+using namespace hrx::test;
 
 namespace {
 
@@ -31,23 +19,16 @@ DTMFEncInfo Code(const QString& digits, int length = -1) {
     return c;
 }
 
-class DtmfCodecTest : public ::testing::Test {
+class DtmfCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
         dtmf() = {};
         dtmf().InterCode = 14, dtmf().GroupCode = 255;
-        st_ = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        st = {};
+        CodeplugSuite::SetUp();
     }
-    static DTMFData& dtmf() { return cp_->CodeplugSettings.DTMFData; }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
+    static DTMFData& dtmf() { return cp().CodeplugSettings.DTMFData; }
 };
-std::unique_ptr<Codeplug> DtmfCodecTest::cp_;
 
 TEST_F(DtmfCodecTest, EncodesSettingsAndEveryCode) {
     DTMFData& d = dtmf();
@@ -59,23 +40,22 @@ TEST_F(DtmfCodecTest, EncodesSettingsAndEveryCode) {
     d.DTMFEncInfo[1] = Code(u"5"_s);
     d.DTMFEncInfo[2] = Code(u"789"_s, 0); // length 0: no digits
 
-    SetCommDataByDTMF(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByDTMF(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st_.CommData, DtmfSettings, 16),
+    EXPECT_EQ(ImageHex(st.CommData, DtmfSettings, 16),
               u"0A 0F 02 03 FA 05 01 02 03 09 0A 0B 0C FF 00 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, DtmfStartCode, 16),
+    EXPECT_EQ(ImageHex(st.CommData, DtmfStartCode, 16),
               JoinHex({u"0E 01 02 0F"_s, RepeatHex("FF", 12)}));
-    EXPECT_EQ(ImageHex(st_.CommData, DtmfEndCode, 16), RepeatHex("FF", 16));
-    EXPECT_EQ(ImageHex(st_.CommData, DtmfKillCode, 16),
+    EXPECT_EQ(ImageHex(st.CommData, DtmfEndCode, 16), RepeatHex("FF", 16));
+    EXPECT_EQ(ImageHex(st.CommData, DtmfKillCode, 16),
               u"00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, DtmfEncodeAddress(1), 2), u"05 FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, DtmfEncodeAddress(1), 2), u"05 FF"_s);
     // All sixteen codes are written, empty ones as FF.
-    EXPECT_EQ(ImageHex(st_.CommData, DtmfEncodeAddress(2), 16), RepeatHex("FF", 16));
-    EXPECT_EQ(ImageHex(st_.CommData, DtmfEncodeAddress(15), 16), RepeatHex("FF", 16));
+    EXPECT_EQ(ImageHex(st.CommData, DtmfEncodeAddress(2), 16), RepeatHex("FF", 16));
+    EXPECT_EQ(ImageHex(st.CommData, DtmfEncodeAddress(15), 16), RepeatHex("FF", 16));
 
-    EXPECT_EQ(MarkedLines(st_.LineMapA),
-              LinesOfRanges({{DtmfSettings, 80}, {DtmfEncodeList, 256}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{DtmfSettings, 80}, {DtmfEncodeList, 256}}));
 }
 
 TEST_F(DtmfCodecTest, SettingsOutsideTheirRangeFallBack) {
@@ -100,12 +80,12 @@ TEST_F(DtmfCodecTest, SettingsOutsideTheirRangeFallBack) {
     for (const auto& c : cases) {
         SetUp();
         dtmf().*c.field = c.given;
-        SetCommDataByDTMF(*cp_, st_);
-        ASSERT_TRUE(st_.CommDataReady) << c.what;
-        EXPECT_EQ(st_.CommData.byteAt(DtmfSettings + uint32_t(c.offset)), c.stored) << c.what;
+        SetCommDataByDTMF(cp(), st);
+        ASSERT_TRUE(st.CommDataReady) << c.what;
+        EXPECT_EQ(st.CommData.byteAt(DtmfSettings + uint32_t(c.offset)), c.stored) << c.what;
         EXPECT_EQ(dtmf().*c.field, c.given) << c.what << ": the working record keeps it";
-        st_.CommData.setByte(DtmfSettings + uint32_t(c.offset), uint8_t(c.given));
-        GetDTMFFromCommData(*cp_, st_);
+        st.CommData.setByte(DtmfSettings + uint32_t(c.offset), uint8_t(c.given));
+        GetDTMFFromCommData(cp(), st);
         EXPECT_EQ(dtmf().*c.field, c.readBack) << c.what;
     }
 }
@@ -118,16 +98,16 @@ TEST_F(DtmfCodecTest, OwnIdDigits) {
     for (const auto& c : written) {
         SetUp();
         dtmf().DTMFID.set(QString::fromLatin1(c.id));
-        SetCommDataByDTMF(*cp_, st_);
-        EXPECT_EQ(ImageHex(st_.CommData, DtmfSettings + 6, 3), QString::fromLatin1(c.stored));
+        SetCommDataByDTMF(cp(), st);
+        EXPECT_EQ(ImageHex(st.CommData, DtmfSettings + 6, 3), QString::fromLatin1(c.stored));
     }
     const struct {
         const char* stored;
         const char* id;
     } read[] = {{"010203", "123"}, {"010A03", "000"}, {"FFFFFF", "000"}, {"000000", "000"}};
     for (const auto& c : read) {
-        PutHex(st_.CommData, DtmfSettings + 6, c.stored);
-        GetDTMFFromCommData(*cp_, st_);
+        PutHex(st.CommData, DtmfSettings + 6, c.stored);
+        GetDTMFFromCommData(cp(), st);
         EXPECT_EQ(dtmf().DTMFID.text(), QString::fromLatin1(c.id)) << c.stored;
     }
 }
@@ -147,20 +127,20 @@ TEST_F(DtmfCodecTest, BadValuesFailTheEncoder) {
         SetUp();
         c.spoil(dtmf());
         ReportRecorder rec;
-        SetCommDataByDTMF(*cp_, st_);
-        EXPECT_FALSE(st_.CommDataReady) << c.what;
+        SetCommDataByDTMF(cp(), st);
+        EXPECT_FALSE(st.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByDTMFError"_s}) << c.what;
-        EXPECT_EQ(MarkedLines(st_.LineMapA).size(), 0u) << c.what;
+        EXPECT_EQ(MarkedLines(st.LineMapA).size(), 0u) << c.what;
     }
 }
 
 TEST_F(DtmfCodecTest, ErasedAreasReadAsEmptyCodesAndDefaults) {
-    st_.CommData.fill(DtmfSettings, 80, 0xFF);
-    st_.CommData.fill(DtmfEncodeList, 256, 0xFF);
+    st.CommData.fill(DtmfSettings, 80, 0xFF);
+    st.CommData.fill(DtmfEncodeList, 256, 0xFF);
     dtmf().DTMFEncInfo[4] = Code(u"99"_s);
     dtmf().DTMFSpeed = 3;
-    GetDTMFFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    GetDTMFFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
     const DTMFData& d = dtmf();
     EXPECT_EQ(d.InterCode, 14);
     EXPECT_EQ(d.GroupCode, 255);
@@ -174,8 +154,8 @@ TEST_F(DtmfCodecTest, ErasedAreasReadAsEmptyCodesAndDefaults) {
         EXPECT_EQ(c->Code.text(), QString());
     }
     // Digits end at the first byte of 16 or more.
-    PutHex(st_.CommData, DtmfEncodeAddress(7), "0E01100F");
-    GetDTMFFromCommData(*cp_, st_);
+    PutHex(st.CommData, DtmfEncodeAddress(7), "0E01100F");
+    GetDTMFFromCommData(cp(), st);
     EXPECT_EQ(d.DTMFEncInfo[7].Code.text(), u"E1"_s);
     EXPECT_EQ(d.DTMFEncInfo[7].Length, 2);
 }
@@ -209,13 +189,13 @@ TEST_F(DtmfCodecTest, EncodeThenDecodeGivesTheSettingsBack) {
     for (const auto& n : normalised)
         n.given(d);
     const DTMFData original = d;
-    SetCommDataByDTMF(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByDTMF(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     d = {};
     d.DTMFSpeed = original.DTMFSpeed; // not in the image
-    GetDTMFFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    GetDTMFFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
     DTMFData expected = original;
     for (const auto& n : normalised)
         n.readBack(expected);

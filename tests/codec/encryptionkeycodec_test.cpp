@@ -1,27 +1,15 @@
 #include "codec/codecerror.h"
-#include "codec/codecstate.h"
 #include "codec/encryptionkeycodec.h"
 
+#include "codeplugsuite.h"
 #include "expectedhex.h"
-#include "codectesthelpers.h"
 #include "markedranges.h"
 
-#include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
+using namespace hrx::test;
 
 namespace {
 
@@ -29,25 +17,18 @@ const QString Key64 = u"00112233445566778899aabbccddeeff0123456789ABCDEFfedcba98
 const QString Key64Bytes = u"00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF 01 23 45 67 89 AB "
                            u"CD EF FE DC BA 98 76 54 32 10"_s;
 
-class EncryptionKeyCodecTest : public ::testing::Test {
+class EncryptionKeyCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
-        InitEMGCode32s(*cp_);
-        InitARC4s(*cp_);
-        InitEMGCodes(*cp_);
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        InitEMGCode32s(cp());
+        InitARC4s(cp());
+        InitEMGCodes(cp());
+        CodeplugSuite::SetUp();
     }
-    EMG_Code32s& key(int i) { return cp_->EMG_Code32s[i]; }
-    ARC4s& arc4(int i) { return cp_->ARC4s[i]; }
-    EMG_Codes& code(int i) { return cp_->EMG_Codes[i]; }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
+    EMG_Code32s& key(int i) { return cp().EMG_Code32s[i]; }
+    ARC4s& arc4(int i) { return cp().ARC4s[i]; }
+    EMG_Codes& code(int i) { return cp().EMG_Codes[i]; }
 };
-std::unique_ptr<Codeplug> EncryptionKeyCodecTest::cp_;
 
 // ---- Key texts and bytes ----
 
@@ -108,29 +89,29 @@ TEST_F(EncryptionKeyCodecTest, Encodes256BitKeysOfEveryEntry) {
     key(1).key_id = 0, key(1).EMG_Key.set(u"  ABCD"_s), key(1).aes_key_num = 4;
     key(2).key_id = 9, key(2).EMG_Key.set(u""_s), key(2).aes_key_num = 7;
     key(9).key_id = 255, key(9).EMG_Key.set(u"ff"_s), key(9).aes_key_num = 2;
-    SetCommDataByEMG_Code(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByEMG_Code(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st_.CommData, Key256Address(0), 64),
+    EXPECT_EQ(ImageHex(st.CommData, Key256Address(0), 64),
               JoinHex({u"03"_s, Key64Bytes, u"00 40"_s, RepeatHex("00", 29)}));
     // No key number: the key is written all the same, only the bitmap leaves it out.
-    EXPECT_EQ(ImageHex(st_.CommData, Key256Address(1), 36),
+    EXPECT_EQ(ImageHex(st.CommData, Key256Address(1), 36),
               JoinHex({u"00 AB CD"_s, RepeatHex("00", 31), u"04 00"_s}));
-    EXPECT_EQ(ImageHex(st_.CommData, Key256Address(2), 36),
+    EXPECT_EQ(ImageHex(st.CommData, Key256Address(2), 36),
               JoinHex({u"09"_s, RepeatHex("00", 33), u"07 00"_s}));
-    EXPECT_EQ(ImageHex(st_.CommData, Key256Address(9), 3), u"FF FF 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, KeyBitmap256, 3), u"05 02 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, Key256Address(9), 3), u"FF FF 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, KeyBitmap256, 3), u"05 02 00"_s);
 }
 
 TEST_F(EncryptionKeyCodecTest, KeyListsMarkTheirAreasEvenWhenTheTestLeavesThemOut) {
-    st_.NormalMarking = false;
-    st_.AutoTestOpen = true;
-    st_.AutoTestFlags.fill(0);
-    SetCommDataByEMG_Code(*cp_, st_);
-    SetCommDataByARC4(*cp_, st_);
-    SetCommDataByEMG_Code1(*cp_, st_);
+    st.NormalMarking = false;
+    st.AutoTestOpen = true;
+    st.AutoTestFlags.fill(0);
+    SetCommDataByEMG_Code(cp(), st);
+    SetCommDataByARC4(cp(), st);
+    SetCommDataByEMG_Code1(cp(), st);
     EXPECT_EQ(
-        MarkedLines(st_.TestLineMap),
+        MarkedLines(st.TestLineMap),
         LinesOfRanges(
             {{KeyEntries256, 0x4000}, {Arc4Entries, 0xFF0}, {KeyBitmap256, 32}, {Arc4Bitmap, 32}}));
 }
@@ -140,14 +121,14 @@ TEST_F(EncryptionKeyCodecTest, Decodes256BitKeys) {
         key(i).Spare = 1;
         key(i).EMG_Key.set(u"old"_s);
     }
-    st_.CommData.setBytes(Key256Address(0) + 1, QByteArray::fromHex(Key64.toLatin1()));
-    PutHex(st_.CommData, Key256Address(0), "03");
-    PutHex(st_.CommData, Key256Address(0) + 34, "40");
+    st.CommData.setBytes(Key256Address(0) + 1, QByteArray::fromHex(Key64.toLatin1()));
+    PutHex(st.CommData, Key256Address(0), "03");
+    PutHex(st.CommData, Key256Address(0) + 34, "40");
     // A key number but no key count: no key.
-    PutHex(st_.CommData, Key256Address(1), "05 12 34");
-    PutHex(st_.CommData, Key256Address(2) + 34, "01");
-    GetEMG_CodeFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    PutHex(st.CommData, Key256Address(1), "05 12 34");
+    PutHex(st.CommData, Key256Address(2) + 34, "01");
+    GetEMG_CodeFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
     EXPECT_EQ(key(0).key_id, 3);
     EXPECT_EQ(key(0).aes_key_num, 64);
@@ -166,18 +147,18 @@ TEST_F(EncryptionKeyCodecTest, EncodesAndDecodesArc4Keys) {
     arc4(0).key_id = 1, arc4(0).emg_key.set(u"a1b2c3d4e5"_s);
     arc4(4).key_id = 0, arc4(4).emg_key.set(u"A1B2C3D4E5"_s);
     arc4(8).key_id = 7, arc4(8).emg_key.set(u"123"_s);
-    SetCommDataByARC4(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
-    EXPECT_EQ(ImageHex(st_.CommData, Arc4KeyAddress(0), 16),
+    SetCommDataByARC4(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
+    EXPECT_EQ(ImageHex(st.CommData, Arc4KeyAddress(0), 16),
               JoinHex({u"01 A1 B2 C3 D4 E5"_s, RepeatHex("00", 10)}));
-    EXPECT_EQ(ImageHex(st_.CommData, Arc4KeyAddress(4), 6), u"00 A1 B2 C3 D4 E5"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, Arc4KeyAddress(8), 6), u"07 12 03 00 00 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, Arc4Bitmap, 2), u"01 01"_s);
+    EXPECT_EQ(ImageHex(st.CommData, Arc4KeyAddress(4), 6), u"00 A1 B2 C3 D4 E5"_s);
+    EXPECT_EQ(ImageHex(st.CommData, Arc4KeyAddress(8), 6), u"07 12 03 00 00 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, Arc4Bitmap, 2), u"01 01"_s);
 
     for (int i = 0; i < 9; ++i)
         arc4(i).isshowdata = 1;
-    GetARC4FromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    GetARC4FromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
     EXPECT_EQ(arc4(0).emg_key.text(), u"A1B2C3D4E5"_s);
     EXPECT_EQ(arc4(4).emg_key.text(), u"A1B2C3D4E5"_s);
     EXPECT_EQ(arc4(4).key_id, 0);
@@ -204,10 +185,10 @@ TEST_F(EncryptionKeyCodecTest, KeyThatCannotBeEncodedFailsTheWrite) {
     };
     for (const auto& c : cases) {
         SetUp();
-        c.spoil(*cp_);
+        c.spoil(cp());
         ReportRecorder rec;
-        c.encode(*cp_, st_);
-        EXPECT_FALSE(st_.CommDataReady) << c.what;
+        c.encode(cp(), st);
+        EXPECT_FALSE(st.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByEMG_CodeError"_s}) << c.what;
     }
 }
@@ -218,17 +199,17 @@ TEST_F(EncryptionKeyCodecTest, CodesAreBigEndianPairs) {
     code(0) = {0x0102, 0x0A0B};
     code(1) = {65535, 65535};
     code(31) = {0x12345, 0};
-    SetCommDataByEMG_Code1(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
-    EXPECT_EQ(ImageHex(st_.CommData, EncryptionCodesN, 4), u"01 02 FF FF"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, EncryptionCodesN + 62, 2), u"23 45"_s) << "the low 16 bits";
-    EXPECT_EQ(ImageHex(st_.CommData, EncryptionCodeRecords, 18),
+    SetCommDataByEMG_Code1(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
+    EXPECT_EQ(ImageHex(st.CommData, EncryptionCodesN, 4), u"01 02 FF FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, EncryptionCodesN + 62, 2), u"23 45"_s) << "the low 16 bits";
+    EXPECT_EQ(ImageHex(st.CommData, EncryptionCodeRecords, 18),
               JoinHex({RepeatHex("00", 16), u"0A 0B"_s}));
-    EXPECT_EQ(ImageHex(st_.CommData, 0x3585110 + 40, 2), u"FF FF"_s);
-    EXPECT_EQ(MarkedLines(st_.LineMapA),
+    EXPECT_EQ(ImageHex(st.CommData, 0x3585110 + 40, 2), u"FF FF"_s);
+    EXPECT_EQ(MarkedLines(st.LineMapA),
               LinesOfRanges({{EncryptionCodesN, 64}, {EncryptionCodeRecords, 0x500}}));
 
-    GetEMG_Code1FromCommData(*cp_, st_);
+    GetEMG_Code1FromCommData(cp(), st);
     EXPECT_EQ(code(0).Code_N, 0x0102);
     EXPECT_EQ(code(0).Code_E, 0x0A0B);
     EXPECT_EQ(code(1).Code_N, 65535);
@@ -236,18 +217,18 @@ TEST_F(EncryptionKeyCodecTest, CodesAreBigEndianPairs) {
 }
 
 TEST_F(EncryptionKeyCodecTest, CodesAreNotMarkedWhenTheTestLeavesThemOut) {
-    st_.NormalMarking = false;
-    st_.AutoTestOpen = true;
-    st_.AutoTestFlags[TestEncryption] = 0;
-    SetCommDataByEMG_Code1(*cp_, st_);
-    EXPECT_TRUE(st_.CommDataReady);
-    EXPECT_TRUE(MarkedLines(st_.TestLineMap).empty());
+    st.NormalMarking = false;
+    st.AutoTestOpen = true;
+    st.AutoTestFlags[TestEncryption] = 0;
+    SetCommDataByEMG_Code1(cp(), st);
+    EXPECT_TRUE(st.CommDataReady);
+    EXPECT_TRUE(MarkedLines(st.TestLineMap).empty());
 }
 
 TEST_F(EncryptionKeyCodecTest, ErasedCodesReadAsEmpty) {
-    st_.CommData.fill(EncryptionCodesN, 64, 0xFF);
-    st_.CommData.fill(EncryptionCodeRecords, 0x500, 0xFF);
-    GetEMG_Code1FromCommData(*cp_, st_);
+    st.CommData.fill(EncryptionCodesN, 64, 0xFF);
+    st.CommData.fill(EncryptionCodeRecords, 0x500, 0xFF);
+    GetEMG_Code1FromCommData(cp(), st);
     for (int i = 0; i < 32; ++i) {
         EXPECT_EQ(code(i).Code_N, 65535);
         EXPECT_EQ(code(i).Code_E, 65535);
@@ -255,13 +236,13 @@ TEST_F(EncryptionKeyCodecTest, ErasedCodesReadAsEmpty) {
 }
 
 TEST_F(EncryptionKeyCodecTest, NothingHappensWhileDecodingIsOff) {
-    st_.IsCommDecode = false;
-    PutHex(st_.CommData, Key256Address(0), "05");
-    PutHex(st_.CommData, Arc4KeyAddress(0), "06");
-    PutHex(st_.CommData, EncryptionCodesN, "00 01");
-    GetEMG_CodeFromCommData(*cp_, st_);
-    GetARC4FromCommData(*cp_, st_);
-    GetEMG_Code1FromCommData(*cp_, st_);
+    st.IsCommDecode = false;
+    PutHex(st.CommData, Key256Address(0), "05");
+    PutHex(st.CommData, Arc4KeyAddress(0), "06");
+    PutHex(st.CommData, EncryptionCodesN, "00 01");
+    GetEMG_CodeFromCommData(cp(), st);
+    GetARC4FromCommData(cp(), st);
+    GetEMG_Code1FromCommData(cp(), st);
     EXPECT_EQ(key(0).key_id, 0);
     EXPECT_EQ(arc4(0).key_id, 0);
     EXPECT_EQ(code(0).Code_N, 65535);
@@ -270,7 +251,7 @@ TEST_F(EncryptionKeyCodecTest, NothingHappensWhileDecodingIsOff) {
 TEST_F(EncryptionKeyCodecTest, PopulatedListsRoundTrip) {
     // The normalisations on the way: key digits come back in upper case; a 256-bit key with
     // key count 0 comes back empty; the show marks read as 0.
-    for (int i = 0; i < cp_->EMG_Code32s.size(); ++i) {
+    for (int i = 0; i < cp().EMG_Code32s.size(); ++i) {
         key(i).key_id = uint8_t(i % 256);
         key(i).aes_key_num = uint8_t(i % 5 ? 64 : 0);
         QString digits;
@@ -278,40 +259,40 @@ TEST_F(EncryptionKeyCodecTest, PopulatedListsRoundTrip) {
             digits += QChar(u"0123456789abcdef"[(i + k * 7) % 16]);
         key(i).EMG_Key.set(digits);
     }
-    for (int i = 0; i < cp_->ARC4s.size(); ++i) {
+    for (int i = 0; i < cp().ARC4s.size(); ++i) {
         arc4(i).key_id = uint8_t(255 - i);
         arc4(i).isshowdata = 1;
         arc4(i).emg_key.set(QString::number(0x1000000000LL + i * 0x3579BDLL, 16));
     }
-    for (int i = 0; i < cp_->EMG_Codes.size(); ++i)
+    for (int i = 0; i < cp().EMG_Codes.size(); ++i)
         code(i) = {i * 2047, 65535 - i * 3};
-    const Codeplug& cp = *cp_;
-    const auto keys = cp.EMG_Code32s;
-    const auto arc4s = cp.ARC4s;
-    const auto codes = cp.EMG_Codes;
+    const Codeplug& plug = cp();
+    const auto keys = plug.EMG_Code32s;
+    const auto arc4s = plug.ARC4s;
+    const auto codes = plug.EMG_Codes;
 
-    SetCommDataByEMG_Code(*cp_, st_);
-    SetCommDataByARC4(*cp_, st_);
-    SetCommDataByEMG_Code1(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByEMG_Code(cp(), st);
+    SetCommDataByARC4(cp(), st);
+    SetCommDataByEMG_Code1(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
     SetUp(); // the defaults again in the working lists
-    GetEMG_CodeFromCommData(*cp_, st_);
-    GetARC4FromCommData(*cp_, st_);
-    GetEMG_Code1FromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    GetEMG_CodeFromCommData(cp(), st);
+    GetARC4FromCommData(cp(), st);
+    GetEMG_Code1FromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
-    for (int i = 0; i < cp.EMG_Code32s.size(); ++i) {
+    for (int i = 0; i < plug.EMG_Code32s.size(); ++i) {
         EMG_Code32s expected = keys[i];
         expected.EMG_Key.set(expected.aes_key_num ? expected.EMG_Key.text().toUpper() : QString());
         EXPECT_TRUE(key(i) == expected) << "256-bit key " << i;
     }
-    for (int i = 0; i < cp.ARC4s.size(); ++i) {
+    for (int i = 0; i < plug.ARC4s.size(); ++i) {
         ARC4s expected = arc4s[i];
         expected.isshowdata = 0;
         expected.emg_key.set(expected.emg_key.text().toUpper());
         EXPECT_TRUE(arc4(i) == expected) << "ARC4 key " << i;
     }
-    EXPECT_TRUE(cp.EMG_Codes == codes);
+    EXPECT_TRUE(plug.EMG_Codes == codes);
 }
 
 } // namespace

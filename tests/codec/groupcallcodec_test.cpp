@@ -1,28 +1,16 @@
-#include "codec/codecstate.h"
 #include "codec/groupcallcodec.h"
 #include "codec/imagefields.h"
 
+#include "codeplugsuite.h"
 #include "expectedhex.h"
-#include "codectesthelpers.h"
 #include "markedranges.h"
-
-#include "core/records/codeplug.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::Utf16Hex;
+using namespace hrx::test;
 
 namespace {
 
@@ -42,22 +30,19 @@ const Family Families[] = {
      NxdnGroupLists, "E8 03 00 00"},
 };
 
-class GroupCallCodecTest : public ::testing::Test {
+class GroupCallCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override { Reset(); }
     void Reset() {
         for (const Family& f : Families)
-            for (GCall_List& g : (*cp_).*f.list) {
+            for (GCall_List& g : cp().*f.list) {
                 g = {};
                 g.G_Call.fill(-1);
             }
-        st_ = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        st = {};
+        CodeplugSuite::SetUp();
     }
-    static GCall_List& list(const Family& f, int i) { return ((*cp_).*f.list)[i]; }
+    static GCall_List& list(const Family& f, int i) { return (cp().*f.list)[i]; }
     static void Use(const Family& f, int i, std::initializer_list<int32_t> members,
                     const QString& name = u"G"_s) {
         GCall_List& g = list(f, i);
@@ -69,30 +54,26 @@ protected:
         g.G_Name.set(name);
     }
     uint32_t record(const Family& f, int i) const { return f.layout.recordAddress(i); }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
 };
-std::unique_ptr<Codeplug> GroupCallCodecTest::cp_;
 
 TEST_F(GroupCallCodecTest, EncodesMembersUpToTheFirstNegativeOne) {
     for (const Family& f : Families) {
         Reset();
         Use(f, 9, {0x0102, 7, -1, 5, 6}, u"Ab"_s);
-        f.encode(*cp_, st_);
-        ASSERT_TRUE(st_.CommDataReady) << f.name;
+        f.encode(cp(), st);
+        ASSERT_TRUE(st.CommDataReady) << f.name;
         EXPECT_EQ(list(f, 9).G_Count, 2) << f.name << ": the working list follows";
         EXPECT_EQ(list(f, 9).Valid, 1) << f.name;
-        EXPECT_EQ(ImageHex(st_.CommData, record(f, 9), 256),
+        EXPECT_EQ(ImageHex(st.CommData, record(f, 9), 256),
                   JoinHex({u"02 01 00 00 07 00 00 00"_s, RepeatHex("FF", 62 * 4)}))
             << f.name;
-        EXPECT_EQ(ImageHex(st_.CommData, record(f, 9) + 256, 36),
+        EXPECT_EQ(ImageHex(st.CommData, record(f, 9) + 256, 36),
                   JoinHex({u"41 00 62 00"_s, RepeatHex("00", 32)}))
             << f.name;
-        EXPECT_EQ(ImageHex(st_.CommData, f.layout.bitmap, 2), u"00 02"_s) << f.name;
+        EXPECT_EQ(ImageHex(st.CommData, f.layout.bitmap, 2), u"00 02"_s) << f.name;
         // A digital record goes out as far as the first 32 name bytes, an NXDN one whole.
         EXPECT_EQ(
-            MarkedLines(st_.LineMapA),
+            MarkedLines(st.LineMapA),
             LinesOfRanges({{record(f, 9), f.layout.markedRecordBytes}, {f.layout.bitmap, 32}}))
             << f.name;
     }
@@ -114,12 +95,12 @@ TEST_F(GroupCallCodecTest, ListWithoutMembersIsWrittenAsNotInUse) {
             Reset();
             Use(f, 3, c.members);
             list(f, 3).G_Count = c.count;
-            f.encode(*cp_, st_);
-            EXPECT_TRUE(st_.CommDataReady);
+            f.encode(cp(), st);
+            EXPECT_TRUE(st.CommDataReady);
             EXPECT_EQ(list(f, 3).Valid, 0) << f.name << ", " << c.what;
-            EXPECT_EQ(ImageHex(st_.CommData, f.layout.bitmap, 1), u"00"_s) << c.what;
-            EXPECT_EQ(ImageHex(st_.CommData, record(f, 3), 4), u"00 00 00 00"_s) << c.what;
-            EXPECT_EQ(MarkedLines(st_.LineMapA), LinesOfRanges({{f.layout.bitmap, 32}}))
+            EXPECT_EQ(ImageHex(st.CommData, f.layout.bitmap, 1), u"00"_s) << c.what;
+            EXPECT_EQ(ImageHex(st.CommData, record(f, 3), 4), u"00 00 00 00"_s) << c.what;
+            EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{f.layout.bitmap, 32}}))
                 << f.name << ", " << c.what;
         }
 }
@@ -134,11 +115,11 @@ TEST_F(GroupCallCodecTest, SixtyFourMembersFillEverySlotAndReadBack) {
         for (int j = 0; j < 64; ++j)
             g.G_Call[std::size_t(j)] = f.layout.contactCount - 1 - j;
         const GCall_List encoded = g;
-        f.encode(*cp_, st_);
-        EXPECT_FALSE(ImageHex(st_.CommData, record(f, 0), 256).contains(u"FF FF FF FF"_s));
+        f.encode(cp(), st);
+        EXPECT_FALSE(ImageHex(st.CommData, record(f, 0), 256).contains(u"FF FF FF FF"_s));
         g.G_Call.fill(-1);
         g.G_Count = 0;
-        f.decode(*cp_, st_);
+        f.decode(cp(), st);
         EXPECT_TRUE(list(f, 0) == encoded) << f.name;
     }
 }
@@ -150,9 +131,9 @@ TEST_F(GroupCallCodecTest, CountBeyondTheSlotsIsCutToThem) {
         list(f, 0).G_Count = 80;
         for (int j = 0; j < 64; ++j)
             list(f, 0).G_Call[std::size_t(j)] = j;
-        f.encode(*cp_, st_);
+        f.encode(cp(), st);
         EXPECT_EQ(list(f, 0).G_Count, 64) << f.name;
-        EXPECT_EQ(ImageHex(st_.CommData, record(f, 0) + 252, 8), u"3F 00 00 00 47 00 00 00"_s)
+        EXPECT_EQ(ImageHex(st.CommData, record(f, 0) + 252, 8), u"3F 00 00 00 47 00 00 00"_s)
             << f.name << ": the name follows the last slot";
     }
 }
@@ -162,8 +143,8 @@ TEST_F(GroupCallCodecTest, LongerNameIsCutToSeventeenUnits) {
     for (const Family& f : Families) {
         Reset();
         Use(f, 0, {1}, name20);
-        f.encode(*cp_, st_);
-        EXPECT_EQ(ImageHex(st_.CommData, record(f, 0) + 256, 36),
+        f.encode(cp(), st);
+        EXPECT_EQ(ImageHex(st.CommData, record(f, 0) + 256, 36),
                   JoinHex({Utf16Hex(name20.left(17)), u"00 00"_s}))
             << f.name;
     }
@@ -171,8 +152,8 @@ TEST_F(GroupCallCodecTest, LongerNameIsCutToSeventeenUnits) {
 
 TEST_F(GroupCallCodecTest, DigitalListSendsSixteenNameUnits) {
     Use(Families[0], 0, {1}, u"ABCDEFGHIJKLMNOPQ"_s);
-    SetCommDataByGCall(*cp_, st_);
-    const auto marked = MarkedLines(st_.LineMapA);
+    SetCommDataByGCall(cp(), st);
+    const auto marked = MarkedLines(st.LineMapA);
     const uint32_t seventeenth = record(Families[0], 0) + 256 + 32;
     EXPECT_EQ(std::count(marked.begin(), marked.end(), (seventeenth - 1) / 16), 1);
     EXPECT_EQ(std::count(marked.begin(), marked.end(), seventeenth / 16), 0);
@@ -193,13 +174,13 @@ TEST_F(GroupCallCodecTest, MemberListEndsAtTheFirstSlotThatIsNoContact) {
             GCall_List& g = list(f, 5);
             g.G_Call[2] = 77;
             g.G_Name.set(u"old"_s);
-            SetBitmapBit(st_.CommData, f.layout.bitmap, 5);
-            PutHex(st_.CommData, record(f, 5),
+            SetBitmapBit(st.CommData, f.layout.bitmap, 5);
+            PutHex(st.CommData, record(f, 5),
                    JoinHex({u"03 00 00 00 09 00 00 00"_s, e.end, u"01 00 00 00"_s})
                        .toLatin1()
                        .constData());
-            f.decode(*cp_, st_);
-            EXPECT_TRUE(st_.IsCommDecode);
+            f.decode(cp(), st);
+            EXPECT_TRUE(st.IsCommDecode);
             EXPECT_EQ(g.Valid, 1) << f.name << ", " << e.what;
             EXPECT_EQ(g.G_Count, 2) << f.name << ", " << e.what;
             EXPECT_EQ(g.G_Call[0], 3);
@@ -213,17 +194,17 @@ TEST_F(GroupCallCodecTest, MemberListEndsAtTheFirstSlotThatIsNoContact) {
 TEST_F(GroupCallCodecTest, UsedListWithoutMembersBecomesFreeOnTheNextWrite) {
     for (const Family& f : Families) {
         Reset();
-        SetBitmapBit(st_.CommData, f.layout.bitmap, 1);
-        st_.CommData.fill(record(f, 1), 256, 0xFF);
-        PutHex(st_.CommData, record(f, 1) + 256, "4E 00");
-        f.decode(*cp_, st_);
+        SetBitmapBit(st.CommData, f.layout.bitmap, 1);
+        st.CommData.fill(record(f, 1), 256, 0xFF);
+        PutHex(st.CommData, record(f, 1) + 256, "4E 00");
+        f.decode(cp(), st);
         EXPECT_EQ(list(f, 1).Valid, 1) << f.name;
         EXPECT_EQ(list(f, 1).G_Count, 0) << f.name;
         EXPECT_EQ(list(f, 1).G_Name.text(), u"N"_s) << f.name;
 
         CodecState out;
         out.CommDataReady = true;
-        f.encode(*cp_, out);
+        f.encode(cp(), out);
         EXPECT_EQ(list(f, 1).Valid, 0) << f.name;
         EXPECT_EQ(ImageHex(out.CommData, f.layout.bitmap, 1), u"00"_s) << f.name;
     }
@@ -234,8 +215,8 @@ TEST_F(GroupCallCodecTest, ListNotInUseKeepsItsContent) {
         Reset();
         Use(f, 2, {4, 5}, u"Kept"_s);
         const GCall_List before = list(f, 2);
-        PutHex(st_.CommData, record(f, 2), "01 00 00 00");
-        f.decode(*cp_, st_);
+        PutHex(st.CommData, record(f, 2), "01 00 00 00");
+        f.decode(cp(), st);
         GCall_List expected = before;
         expected.Valid = 0;
         EXPECT_TRUE(list(f, 2) == expected) << f.name;
@@ -247,12 +228,12 @@ TEST_F(GroupCallCodecTest, BitsBeyondTheLastListAreNeitherSetNorRead) {
         Reset();
         for (int i = 0; i < 250; ++i)
             Use(f, i, {i});
-        f.encode(*cp_, st_);
-        EXPECT_EQ(ImageHex(st_.CommData, f.layout.bitmap + 30, 2), u"FF 03"_s) << f.name;
+        f.encode(cp(), st);
+        EXPECT_EQ(ImageHex(st.CommData, f.layout.bitmap + 30, 2), u"FF 03"_s) << f.name;
 
         Reset();
-        PutHex(st_.CommData, f.layout.bitmap + 31, "FC");
-        f.decode(*cp_, st_);
+        PutHex(st.CommData, f.layout.bitmap + 31, "FC");
+        f.decode(cp(), st);
         EXPECT_EQ(list(f, 248).Valid, 0) << f.name;
         EXPECT_EQ(list(f, 249).Valid, 0) << f.name;
     }
@@ -261,9 +242,9 @@ TEST_F(GroupCallCodecTest, BitsBeyondTheLastListAreNeitherSetNorRead) {
 TEST_F(GroupCallCodecTest, NothingHappensWhileDecodingIsOff) {
     for (const Family& f : Families) {
         Reset();
-        st_.IsCommDecode = false;
-        SetBitmapBit(st_.CommData, f.layout.bitmap, 0);
-        f.decode(*cp_, st_);
+        st.IsCommDecode = false;
+        SetBitmapBit(st.CommData, f.layout.bitmap, 0);
+        f.decode(cp(), st);
         EXPECT_EQ(list(f, 0).Valid, 0) << f.name;
     }
 }
@@ -284,17 +265,17 @@ TEST_F(GroupCallCodecTest, PopulatedListsRoundTrip) {
                 g.G_Call[std::size_t(j)] = (i * 64 + j) % f.layout.contactCount;
             g.G_Name.set(i % 2 ? u"组"_s + QString::number(i) : u"Group "_s + QString::number(i));
         }
-        const auto encoded = (*cp_).*f.list;
-        f.encode(*cp_, st_);
-        ASSERT_TRUE(st_.CommDataReady);
+        const auto encoded = cp().*f.list;
+        f.encode(cp(), st);
+        ASSERT_TRUE(st.CommDataReady);
         for (int i = 0; i < 250; ++i)
             if (list(f, i).Valid) {
                 list(f, i).G_Call.fill(-1);
                 list(f, i).G_Name.set(u"other"_s);
                 list(f, i).Valid = 0;
             }
-        f.decode(*cp_, st_);
-        EXPECT_TRUE((*cp_).*f.list == encoded) << f.name;
+        f.decode(cp(), st);
+        EXPECT_TRUE(cp().*f.list == encoded) << f.name;
     }
 }
 

@@ -1,40 +1,23 @@
-#include "codec/codecstate.h"
 #include "codec/mdccodec.h"
 
+#include "codeplugsuite.h"
 #include "expectedhex.h"
-#include "codectesthelpers.h"
 #include "markedranges.h"
-
-#include "core/records/codeplug.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
-using hrx::test::Utf16Hex;
+using namespace hrx::test;
 
 namespace {
 
-class MdcCodecTest : public ::testing::Test {
+class MdcCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
-        cp_->mdc = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        cp().mdc = {};
+        CodeplugSuite::SetUp();
     }
-    mdc& m() { return cp_->mdc; }
-    mdc_list& entry(int k) { return cp_->mdc.mdc_list[std::size_t(k)]; }
+    mdc& m() { return cp().mdc; }
+    mdc_list& entry(int k) { return cp().mdc.mdc_list[std::size_t(k)]; }
     void Use(int k, int32_t group, int32_t pri, const QString& name) {
         mdc_list& e = entry(k);
         e.ENC_Valid = 1;
@@ -45,11 +28,7 @@ protected:
         e.ENC_PRI_ID = pri;
         e.ENC_MDC_ENC_NAME.set(name);
     }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
 };
-std::unique_ptr<Codeplug> MdcCodecTest::cp_;
 
 TEST_F(MdcCodecTest, EncodesSettingsLineAndUsedEntries) {
     m().DEC_Beep = 1, m().DEC_PreTm = 2, m().DEC_DECTM = 3;
@@ -59,34 +38,34 @@ TEST_F(MdcCodecTest, EncodesSettingsLineAndUsedEntries) {
     const QString name24 = u"ABCDEFGHIJKLMNOPQRSTUVWX"_s;
     Use(0, 0x0102, 0xFFEE, name24);
     Use(9, 7, 8, u"Ab"_s);
-    SetCommDataByMDC(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByMDC(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st_.CommData, MdcDecodeSettings, 16),
+    EXPECT_EQ(ImageHex(st.CommData, MdcDecodeSettings, 16),
               u"01 00 02 03 34 12 CD AB 00 04 05 01 01 EB 00 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, MdcBitmap, 13), JoinHex({u"01 02"_s, RepeatHex("00", 11)}));
+    EXPECT_EQ(ImageHex(st.CommData, MdcBitmap, 13), JoinHex({u"01 02"_s, RepeatHex("00", 11)}));
     // A 24-character name fills its 48 bytes with no zero unit after it.
-    EXPECT_EQ(ImageHex(st_.CommData, MdcEntryAddress(0), 64),
+    EXPECT_EQ(ImageHex(st.CommData, MdcEntryAddress(0), 64),
               JoinHex({u"01 02 01 00 02 01 EE FF"_s, Utf16Hex(name24), RepeatHex("00", 8)}));
-    EXPECT_EQ(ImageHex(st_.CommData, MdcEntryAddress(9), 12),
+    EXPECT_EQ(ImageHex(st.CommData, MdcEntryAddress(9), 12),
               u"01 02 01 00 07 00 08 00 41 00 62 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, MdcEntryAddress(1), 64), RepeatHex("00", 64))
+    EXPECT_EQ(ImageHex(st.CommData, MdcEntryAddress(1), 64), RepeatHex("00", 64))
         << "an entry not in use is not written";
 
-    EXPECT_EQ(MarkedLines(st_.LineMapA), LinesOfRanges({{MdcEntryAddress(0), 64},
-                                                        {MdcEntryAddress(9), 64},
-                                                        {MdcBitmap, 16},
-                                                        {MdcDecodeSettings, 16}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{MdcEntryAddress(0), 64},
+                                                       {MdcEntryAddress(9), 64},
+                                                       {MdcBitmap, 16},
+                                                       {MdcDecodeSettings, 16}}));
 }
 
 TEST_F(MdcCodecTest, AutomaticTestLeavingTheBlockOutStillMarksUsedEntries) {
-    st_.NormalMarking = false;
-    st_.AutoTestOpen = true;
-    st_.AutoTestFlags[TestTwoTone] = 0;
+    st.NormalMarking = false;
+    st.AutoTestOpen = true;
+    st.AutoTestFlags[TestTwoTone] = 0;
     Use(3, 1, 2, u"X"_s);
-    SetCommDataByMDC(*cp_, st_);
-    EXPECT_EQ(MarkedLines(st_.TestLineMap), LinesOfRanges({{MdcEntryAddress(3), 64}}));
-    EXPECT_TRUE(MarkedLines(st_.LineMapA).empty());
+    SetCommDataByMDC(cp(), st);
+    EXPECT_EQ(MarkedLines(st.TestLineMap), LinesOfRanges({{MdcEntryAddress(3), 64}}));
+    EXPECT_TRUE(MarkedLines(st.LineMapA).empty());
 }
 
 TEST_F(MdcCodecTest, IdThatDoesNotFitFailsTheEncoder) {
@@ -103,15 +82,15 @@ TEST_F(MdcCodecTest, IdThatDoesNotFitFailsTheEncoder) {
         Use(5, 1, 2, u"E"_s);
         c.spoil(m());
         ReportRecorder rec;
-        SetCommDataByMDC(*cp_, st_);
-        EXPECT_FALSE(st_.CommDataReady) << c.what;
+        SetCommDataByMDC(cp(), st);
+        EXPECT_FALSE(st.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByMDCError"_s}) << c.what;
     }
 }
 
 TEST_F(MdcCodecTest, ErasedSettingsLineReadsAsDefaults) {
-    st_.CommData.fill(MdcDecodeSettings, 16, 0xFF);
-    GetMDCFromCommData(*cp_, st_);
+    st.CommData.fill(MdcDecodeSettings, 16, 0xFF);
+    GetMDCFromCommData(cp(), st);
     EXPECT_EQ(m().DEC_Beep, 0);
     EXPECT_EQ(m().DEC_PreTm, 0);
     EXPECT_EQ(m().DEC_DECTM, 0);
@@ -125,8 +104,8 @@ TEST_F(MdcCodecTest, ErasedSettingsLineReadsAsDefaults) {
 }
 
 TEST_F(MdcCodecTest, SettingsLimitsOnRead) {
-    PutHex(st_.CommData, MdcDecodeSettings, "07 00 FE 01 FE FF 00 00 00 02 00 02 01 EC");
-    GetMDCFromCommData(*cp_, st_);
+    PutHex(st.CommData, MdcDecodeSettings, "07 00 FE 01 FE FF 00 00 00 02 00 02 01 EC");
+    GetMDCFromCommData(cp(), st);
     EXPECT_EQ(m().DEC_Beep, 7);
     EXPECT_EQ(m().DEC_PreTm, 0xFE) << "only FF reads as 0";
     EXPECT_EQ(m().DEC_PRI_ID, 0xFFFE);
@@ -136,13 +115,13 @@ TEST_F(MdcCodecTest, SettingsLimitsOnRead) {
 }
 
 TEST_F(MdcCodecTest, EntryWithErasedGroupIdIsDroppedButRead) {
-    PutHex(st_.CommData, MdcBitmap, "06");
-    PutHex(st_.CommData, MdcEntryAddress(1), "FF 03 FF 00 FF FF 09 00 4D 00");
-    PutHex(st_.CommData, MdcEntryAddress(2), "01 02 00 00 05 00 FF FF");
+    PutHex(st.CommData, MdcBitmap, "06");
+    PutHex(st.CommData, MdcEntryAddress(1), "FF 03 FF 00 FF FF 09 00 4D 00");
+    PutHex(st.CommData, MdcEntryAddress(2), "01 02 00 00 05 00 FF FF");
     entry(7).ENC_Valid = 1;
     entry(7).ENC_MDC_ENC_NAME.set(u"old"_s);
     entry(8).ENC_PRI_ID = 44;
-    GetMDCFromCommData(*cp_, st_);
+    GetMDCFromCommData(cp(), st);
 
     EXPECT_EQ(entry(1).ENC_Valid, 0);
     EXPECT_EQ(entry(1).ENC_GROUP_ID, 0);
@@ -161,10 +140,10 @@ TEST_F(MdcCodecTest, EntryWithErasedGroupIdIsDroppedButRead) {
 }
 
 TEST_F(MdcCodecTest, DecodesEvenAfterAnEarlierDecoderFailed) {
-    st_.IsCommDecode = false;
-    PutHex(st_.CommData, MdcDecodeSettings, "03");
+    st.IsCommDecode = false;
+    PutHex(st.CommData, MdcDecodeSettings, "03");
     ReportRecorder rec;
-    GetMDCFromCommData(*cp_, st_);
+    GetMDCFromCommData(cp(), st);
     EXPECT_EQ(m().DEC_Beep, 3);
     EXPECT_TRUE(rec.messages.isEmpty());
 }
@@ -203,14 +182,14 @@ TEST_F(MdcCodecTest, PopulatedListRoundTrip) {
     entry(6).ENC_GROUP_ID = 0xFFFF;
     entry(7).ENC_PRI_ID = 0xFFFF;
     mdc encoded = m();
-    SetCommDataByMDC(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByMDC(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     m() = {};
     for (int k = 0; k < MdcListCount; ++k)
         entry(k).ID = int16_t(k + 1); // not transferred
     entry(4) = encoded.mdc_list[4];
-    GetMDCFromCommData(*cp_, st_);
+    GetMDCFromCommData(cp(), st);
     for (const Normalisation& n : MdcNormalisations)
         n.apply(encoded);
     EXPECT_TRUE(m() == encoded);

@@ -1,20 +1,14 @@
 #include "codec/mdccontactcodec.h"
 
 #include "codeplugsuite.h"
+#include "expectedhex.h"
 #include "markedranges.h"
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
+using namespace hrx::test;
 
 namespace {
-
-QString Repeat(const char* hex, int times) {
-    return (QString::fromLatin1(hex) + u" "_s).repeated(times).trimmed();
-}
 
 class MdcContactCodec : public hrx::test::CodeplugSuite {
 protected:
@@ -49,15 +43,15 @@ TEST_F(MdcContactCodec, PacksTheListAndWritesTablesAndRecords) {
     EXPECT_EQ(cp().Mdc_Contacts[2].Valid, 0);
     EXPECT_EQ(cp().Mdc_Contacts[2].ID, 1);
 
-    EXPECT_EQ(ImageHex(st.CommData, MdcRecordTable, 128), u"00 01 "_s + Repeat("FF", 126));
-    EXPECT_EQ(ImageHex(st.CommData, MdcUseTable, 128), u"00 00 "_s + Repeat("FF", 126));
+    EXPECT_EQ(ImageHex(st.CommData, MdcRecordTable, 128), u"00 01 "_s + RepeatHex("FF", 126));
+    EXPECT_EQ(ImageHex(st.CommData, MdcUseTable, 128), u"00 00 "_s + RepeatHex("FF", 126));
     // 16 characters fill the 32 name bytes without a terminator.
     EXPECT_EQ(ImageHex(st.CommData, MdcRecordAddress(0), 42),
               u"03 04 05 00 EE DE 34 12 41 00 42 00 43 00 44 00 45 00 46 00 47 00 48 00 "
               "49 00 4A 00 4B 00 4C 00 4D 00 4E 00 4F 00 50 00 00 00"_s);
     EXPECT_EQ(ImageHex(st.CommData, MdcRecordAddress(1), 16),
               u"06 07 08 00 00 00 FE FF 4F 00 70 00 73 00 00 00"_s);
-    EXPECT_EQ(ImageHex(st.CommData, MdcRecordAddress(2), 8), Repeat("00", 8));
+    EXPECT_EQ(ImageHex(st.CommData, MdcRecordAddress(2), 8), RepeatHex("00", 8));
     EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{MdcRecordTable, 128},
                                                        {MdcUseTable, 128},
                                                        {MdcRecordAddress(0), 48},
@@ -66,8 +60,8 @@ TEST_F(MdcContactCodec, PacksTheListAndWritesTablesAndRecords) {
 
 TEST_F(MdcContactCodec, EmptyListWritesOnlyTheTables) {
     SetCommDataByVrxContact(cp(), st);
-    EXPECT_EQ(ImageHex(st.CommData, MdcRecordTable, 128), Repeat("FF", 128));
-    EXPECT_EQ(ImageHex(st.CommData, MdcUseTable, 128), Repeat("FF", 128));
+    EXPECT_EQ(ImageHex(st.CommData, MdcRecordTable, 128), RepeatHex("FF", 128));
+    EXPECT_EQ(ImageHex(st.CommData, MdcUseTable, 128), RepeatHex("FF", 128));
     EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{MdcRecordTable, 128}, {MdcUseTable, 128}}));
 }
 

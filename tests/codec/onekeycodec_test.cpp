@@ -1,28 +1,17 @@
-#include "codec/codecstate.h"
 #include "codec/imagefields.h"
 #include "codec/onekeycodec.h"
 
-#include "codectesthelpers.h"
+#include "codeplugsuite.h"
 #include "expectedhex.h"
 #include "markedranges.h"
 
-#include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
+using namespace hrx::test;
 
 namespace {
 
@@ -35,27 +24,20 @@ OneKeys Key(int callKind, int content, int32_t callList = 0, int callAttr = 0) {
     return k;
 }
 
-class OneKeyCodecTest : public ::testing::Test {
+class OneKeyCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
         keys() = {};
-        cp_->SMSData = {};
-        st_ = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        cp().SMSData = {};
+        st = {};
+        CodeplugSuite::SetUp();
     }
-    static OneKeyData& keys() { return cp_->CodeplugSettings.OneKeyData; }
+    static OneKeyData& keys() { return cp().CodeplugSettings.OneKeyData; }
     static void Status(int k, int valid, const QString& text) {
         keys().StatusInformation[k].Valid = int16_t(valid);
         keys().StatusInformation[k].Content.set(text);
     }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
 };
-std::unique_ptr<Codeplug> OneKeyCodecTest::cp_;
 
 TEST_F(OneKeyCodecTest, EncodesQuickCallsStateTextsAndKeys) {
     OneKeyData& d = keys();
@@ -64,7 +46,7 @@ TEST_F(OneKeyCodecTest, EncodesQuickCallsStateTextsAndKeys) {
     Status(1, 1, QString()); // in use but empty: bit set, text zero
     Status(2, 0, u"X"_s);    // not in use: no text
     Status(9, 2, u"Two"_s);  // text written, but only Valid 1 sets the bit
-    cp_->SMSData[2].Valid = 1;
+    cp().SMSData[2].Valid = 1;
     d.OneKeys[0] = Key(4, 3, 10000, 2);
     d.OneKeys[0].Kind = 5, d.OneKeys[0].MenuType = 6;
     d.OneKeys[1] = Key(4, 4);            // short message 4 not in use
@@ -73,27 +55,27 @@ TEST_F(OneKeyCodecTest, EncodesQuickCallsStateTextsAndKeys) {
     d.OneKeys[4] = Key(3, 50, 10001, 0); // no check for this kind
     d.OneKeys[5] = Key(6, 33);           // past the state texts
 
-    SetCommDataByOneKey(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByOneKey(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st_.CommData, QuickCalls, 8), u"01 10 02 FF 03 63 00 FF"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, StatusTextAddress(0), 64),
+    EXPECT_EQ(ImageHex(st.CommData, QuickCalls, 8), u"01 10 02 FF 03 63 00 FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, StatusTextAddress(0), 64),
               JoinHex({u"48 00 69 00"_s, RepeatHex("00", 60)}));
-    EXPECT_EQ(ImageHex(st_.CommData, StatusTextAddress(1), 64), RepeatHex("00", 64));
-    EXPECT_EQ(ImageHex(st_.CommData, StatusTextAddress(2), 64), RepeatHex("00", 64));
-    EXPECT_EQ(ImageHex(st_.CommData, StatusTextAddress(9), 6), u"54 00 77 00 6F 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, StatusBitmap, 4), u"03 00 00 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, OneTouchKeyAddress(0), 48),
+    EXPECT_EQ(ImageHex(st.CommData, StatusTextAddress(1), 64), RepeatHex("00", 64));
+    EXPECT_EQ(ImageHex(st.CommData, StatusTextAddress(2), 64), RepeatHex("00", 64));
+    EXPECT_EQ(ImageHex(st.CommData, StatusTextAddress(9), 6), u"54 00 77 00 6F 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, StatusBitmap, 4), u"03 00 00 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, OneTouchKeyAddress(0), 48),
               JoinHex({u"05 06 01 03 0F 27 00 00 02"_s, RepeatHex("00", 39)}));
-    EXPECT_EQ(ImageHex(st_.CommData, OneTouchKeyAddress(1), 9), u"00 00 FF 03 FF FF FF FF FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, OneTouchKeyAddress(1), 9), u"00 00 FF 03 FF FF FF FF FF"_s);
     EXPECT_EQ(d.OneKeys[1].Content_ID, 4) << "the working record keeps its value";
-    EXPECT_EQ(ImageHex(st_.CommData, OneTouchKeyAddress(2) + 8, 1), u"09"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, OneTouchKeyAddress(3) + 8, 1), u"FF"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, OneTouchKeyAddress(4), 9), u"00 00 FF 02 FF FF FF FF 31"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, OneTouchKeyAddress(5) + 8, 1), u"FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, OneTouchKeyAddress(2) + 8, 1), u"09"_s);
+    EXPECT_EQ(ImageHex(st.CommData, OneTouchKeyAddress(3) + 8, 1), u"FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, OneTouchKeyAddress(4), 9), u"00 00 FF 02 FF FF FF FF 31"_s);
+    EXPECT_EQ(ImageHex(st.CommData, OneTouchKeyAddress(5) + 8, 1), u"FF"_s);
 
     // The whole block goes, the unwritten areas as zeros.
-    EXPECT_EQ(MarkedLines(st_.LineMapA), LinesOfRanges({{0x3700000, 0x1530}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{0x3700000, 0x1530}}));
 }
 
 TEST_F(OneKeyCodecTest, QuickCallNumbersReadWithinTheirList) {
@@ -105,8 +87,8 @@ TEST_F(OneKeyCodecTest, QuickCallNumbersReadWithinTheirList) {
         {"0364", 3, 0}, {"03FF", 3, 0},  {"0005", 0, 0},  {"0405", 4, 0},
     };
     for (const auto& c : cases) {
-        PutHex(st_.CommData, QuickCallAddress(2), c.stored);
-        GetOneKeyFromCommData(*cp_, st_);
+        PutHex(st.CommData, QuickCallAddress(2), c.stored);
+        GetOneKeyFromCommData(cp(), st);
         EXPECT_EQ(keys().QiuckCall[2].Kind, c.kind) << c.stored;
         EXPECT_EQ(keys().QiuckCall[2].Call_ID, c.callId) << c.stored;
     }
@@ -129,9 +111,9 @@ TEST_F(OneKeyCodecTest, OneTouchKeyBytesRead) {
     for (const auto& c : cases) {
         QByteArray hex(c.stored);
         hex.replace(' ', "");
-        PutHex(st_.CommData, OneTouchKeyAddress(17), hex.constData());
+        PutHex(st.CommData, OneTouchKeyAddress(17), hex.constData());
         keys().OneKeys[17].Content_ID = 77;
-        GetOneKeyFromCommData(*cp_, st_);
+        GetOneKeyFromCommData(cp(), st);
         const OneKeys& k = keys().OneKeys[17];
         EXPECT_EQ(k.CallAttr, c.callAttr) << c.stored;
         EXPECT_EQ(k.CallKind, c.callKind) << c.stored;
@@ -141,13 +123,13 @@ TEST_F(OneKeyCodecTest, OneTouchKeyBytesRead) {
 }
 
 TEST_F(OneKeyCodecTest, StateTexts) {
-    SetBitmapBit(st_.CommData, StatusBitmap, 0); // in use, empty text
-    SetBitmapBit(st_.CommData, StatusBitmap, 31);
-    SetUnicodeStrToCommData(st_.CommData, StatusTextAddress(31), u"状态信息"_s, 64);
-    SetUnicodeStrToCommData(st_.CommData, StatusTextAddress(4), u"Unread"_s, 64); // no bit
+    SetBitmapBit(st.CommData, StatusBitmap, 0); // in use, empty text
+    SetBitmapBit(st.CommData, StatusBitmap, 31);
+    SetUnicodeStrToCommData(st.CommData, StatusTextAddress(31), u"状态信息"_s, 64);
+    SetUnicodeStrToCommData(st.CommData, StatusTextAddress(4), u"Unread"_s, 64); // no bit
     Status(0, 1, u"Before"_s);
     Status(4, 1, u"Gone"_s);
-    GetOneKeyFromCommData(*cp_, st_);
+    GetOneKeyFromCommData(cp(), st);
     const auto& s = keys().StatusInformation;
     EXPECT_EQ(s[0].Valid, 0);
     EXPECT_EQ(s[0].Content.text(), u"Before"_s) << "an empty text leaves the old one";
@@ -170,10 +152,10 @@ TEST_F(OneKeyCodecTest, ValueThatDoesNotFitFailsTheEncoder) {
         SetUp();
         c.spoil(keys());
         ReportRecorder rec;
-        SetCommDataByOneKey(*cp_, st_);
-        EXPECT_FALSE(st_.CommDataReady) << c.what;
+        SetCommDataByOneKey(cp(), st);
+        EXPECT_FALSE(st.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByOneKeyError"_s}) << c.what;
-        EXPECT_EQ(MarkedLines(st_.LineMapA).size(), 0u) << c.what;
+        EXPECT_EQ(MarkedLines(st.LineMapA).size(), 0u) << c.what;
     }
 }
 
@@ -188,7 +170,7 @@ TEST_F(OneKeyCodecTest, EncodeThenDecodeGivesTheTablesBack) {
                                                  : u"Thirty-two characters of state.."_s);
     }
     for (int k = 0; k < 100; ++k)
-        cp_->SMSData[k].Valid = int16_t(k % 2);
+        cp().SMSData[k].Valid = int16_t(k % 2);
     for (int k = 0; k < 18; ++k) {
         OneKeys& key = d.OneKeys[k];
         key = Key(k % 7, 0, k == 0 ? 10000 : k * 555, 1 + k % 2);
@@ -226,8 +208,8 @@ TEST_F(OneKeyCodecTest, EncodeThenDecodeGivesTheTablesBack) {
     for (const auto& n : normalised)
         n.given(d);
     const OneKeyData original = d;
-    SetCommDataByOneKey(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByOneKey(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     OneKeyData stale{};
     for (int k = 0; k < 32; ++k) {
@@ -242,8 +224,8 @@ TEST_F(OneKeyCodecTest, EncodeThenDecodeGivesTheTablesBack) {
         stale.OneKeys[k].Content_ID = o.CallKind == 4 || o.CallKind == 6 ? 99 : o.Content_ID;
     }
     d = stale;
-    GetOneKeyFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    GetOneKeyFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
     OneKeyData expected = original;
     for (const auto& n : normalised)

@@ -4,6 +4,7 @@
 #include "codec/contacttables.h"
 
 #include "contactfixture.h"
+#include "expectedhex.h"
 #include "markedranges.h"
 
 #include <algorithm>
@@ -12,16 +13,9 @@
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
+using namespace hrx::test;
 
 namespace {
-
-QString Repeat(const char* hex, int times) {
-    return (QString::fromLatin1(hex) + u" "_s).repeated(times).trimmed();
-}
 
 class RxContactCodec : public hrx::test::ContactFixture {
 protected:
@@ -51,7 +45,6 @@ protected:
     QString Image(uint32_t address, int count) const {
         return ImageHex(st.CommDataContact, address, count);
     }
-    hrx::test::ReportRecorder reports;
 };
 
 TEST_F(RxContactCodec, OneRecordWithHeaderIndexAndFiller) {
@@ -66,7 +59,7 @@ TEST_F(RxContactCodec, OneRecordWithHeaderIndexAndFiller) {
               u"01 12 01 23 45 67 41 00 42 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"_s);
     EXPECT_EQ(Image(RxHeader, 8), u"01 00 00 00 16 00 90 07"_s);
     EXPECT_EQ(Image(RxIndexArea, 24),
-              u"CF 8A 46 02 00 00 00 00 "_s + Repeat("FF", 8) + u" "_s + Repeat("00", 8));
+              u"CF 8A 46 02 00 00 00 00 "_s + RepeatHex("FF", 8) + u" "_s + RepeatHex("00", 8));
     // Every record is sent as 200 bytes, whatever its length.
     EXPECT_EQ(MarkedLines(st.LineMapB),
               LinesOfRanges({{RxHeader, 8}, {RxIndexArea, 16}, {RxRecordArea, 200}}));
@@ -76,7 +69,7 @@ TEST_F(RxContactCodec, OneRecordWithHeaderIndexAndFiller) {
 TEST_F(RxContactCodec, EmptyDatabaseIsTheHeaderAlone) {
     Encode();
     EXPECT_EQ(Image(RxHeader, 8), u"00 00 00 00 00 00 90 07"_s);
-    EXPECT_EQ(Image(RxIndexArea, 8), Repeat("00", 8));
+    EXPECT_EQ(Image(RxIndexArea, 8), RepeatHex("00", 8));
     EXPECT_EQ(MarkedLines(st.LineMapB), LinesOfRanges({{RxHeader, 8}}));
 }
 
@@ -86,7 +79,7 @@ TEST_F(RxContactCodec, IndexIsSortedByKeyWithoutFillerForAnEvenCount) {
     Encode();
     EXPECT_EQ(Image(RxHeader, 8), u"02 00 00 00 24 00 90 07"_s);
     EXPECT_EQ(Image(RxIndexArea, 24),
-              u"01 02 00 00 12 00 00 00 00 04 00 00 00 00 00 00 "_s + Repeat("00", 8));
+              u"01 02 00 00 12 00 00 00 00 04 00 00 00 00 00 00 "_s + RepeatHex("00", 8));
 }
 
 TEST_F(RxContactCodec, EqualKeysTakeTheSelectionSortOrder) {
@@ -115,7 +108,7 @@ TEST_F(RxContactCodec, DatabasePartFollowsTheDigitalContacts) {
     EXPECT_EQ(cp().RxContacts[1].Code, 12);
     EXPECT_EQ(cp().RxContacts[1].ID, 2);
     EXPECT_EQ(Image(RxIndexArea, 24),
-              u"24 00 00 00 12 00 00 00 EE 00 00 00 00 00 00 00 "_s + Repeat("00", 8));
+              u"24 00 00 00 12 00 00 00 EE 00 00 00 00 00 00 00 "_s + RepeatHex("00", 8));
     // The database part of the key table now holds the record offsets beside the keys.
     EXPECT_EQ(t.DigitalIdKeys[2], 0x24);
     EXPECT_EQ(t.DigitalIdRecords[2], 18);
@@ -137,7 +130,7 @@ TEST_F(RxContactCodec, RecordsStraddleIntoTheNextPage) {
     // Key 0x4083 (ID 2041, call type 1), offset 199,872; the next record at 200,064.
     EXPECT_EQ(Image(RxIndexEntryAddress(1041), 16),
               u"83 40 00 00 C0 0C 03 00 84 40 00 00 80 0D 03 00"_s);
-    EXPECT_EQ(Image(0x7930D40, 16), Repeat("00", 16)) << "the page's unused part stays empty";
+    EXPECT_EQ(Image(0x7930D40, 16), RepeatHex("00", 16)) << "the page's unused part stays empty";
     EXPECT_NE(Image(0x7980000, 1), u"00"_s);
     const auto marked = MarkedLines(st.LineMapB);
     EXPECT_TRUE(std::binary_search(marked.begin(), marked.end(), 0x7930D3u));
@@ -200,7 +193,7 @@ TEST_F(RxContactCodec, ValueThatCannotBeStoredFailsBeforeTheHeader) {
         EXPECT_EQ(recorder.messages, QStringList{u"SetCommDataByContactError"_s}) << c.what;
         // The index is written after the header; only a key that does not fit gets that far.
         if (std::string(c.what) != "key beyond 32 bits") {
-            EXPECT_EQ(Image(RxHeader, 8), Repeat("00", 8)) << c.what;
+            EXPECT_EQ(Image(RxHeader, 8), RepeatHex("00", 8)) << c.what;
         }
     }
 }
@@ -212,14 +205,14 @@ TEST_F(RxContactCodec, RecordsPastTheRecordAreaFailTheWrite) {
     Encode();
     EXPECT_FALSE(st.CommDataReady);
     EXPECT_EQ(reports.messages, QStringList{u"SetCommDataByContactError"_s});
-    EXPECT_EQ(Image(RxHeader, 8), Repeat("00", 8));
+    EXPECT_EQ(Image(RxHeader, 8), RepeatHex("00", 8));
 }
 
 TEST_F(RxContactCodec, NothingUnlessTheDatabaseIsChosen) {
     RxContact(0, 5, 0);
     st.CommObj = {0, 1, 0};
     Encode();
-    EXPECT_EQ(Image(RxHeader, 8), Repeat("00", 8));
+    EXPECT_EQ(Image(RxHeader, 8), RepeatHex("00", 8));
     EXPECT_TRUE(MarkedLines(st.LineMapB).empty());
 
     GetRxContactFromCommData(cp(), st);
@@ -262,7 +255,7 @@ TEST_F(RxContactCodec, IdThatIsNotDecimalEndsTheDatabase) {
 
 TEST_F(RxContactCodec, TextsSkipFfPairsAndStopAtTheirLimit) {
     PutHex(st.CommDataContact, RxHeader, "01 00 00 00");
-    const QString city = Repeat("43 00", 16); // 32 bytes, no terminator
+    const QString city = RepeatHex("43 00", 16); // 32 bytes, no terminator
     PutHex(st.CommDataContact, RxRecordArea,
            ("02 F3 00 00 04 21 41 00 FF FF 42 00 00 00 " + city.toStdString() +
             " 44 00 00 00 00 00 00 00 45 00 00 00")
@@ -301,7 +294,7 @@ TEST_F(RxContactCodec, RecordsRunningOutOfTheImageFailTheReadAndChangeNothing) {
     EXPECT_FALSE(st.IsCommDecode);
     EXPECT_EQ(reports.messages,
               QStringList{u"GetContactFromCommData_Error:334000---\r\n12000000\r\n"_s +
-                          Repeat("00", 16) + u"\r\n00 00\r\n"_s});
+                          RepeatHex("00", 16) + u"\r\n00 00\r\n"_s});
     EXPECT_EQ(cp().RxContacts[0].Code, 5);
     EXPECT_EQ(cp().RxContacts[1].Valid, 0);
     EXPECT_EQ(cp().RxContacts[400000].Valid, 1);

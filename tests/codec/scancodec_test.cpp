@@ -1,44 +1,29 @@
-#include "codec/codecstate.h"
 #include "codec/imagefields.h"
 #include "codec/scancodec.h"
 
-#include "codectesthelpers.h"
+#include "codeplugsuite.h"
 #include "expectedhex.h"
 #include "markedranges.h"
 
-#include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 #include <vector>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
-using hrx::test::Utf16Hex;
+using namespace hrx::test;
 
 namespace {
 
-class ScanCodecTest : public ::testing::Test {
+class ScanCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
-        cp_->ScanList = {};
-        st_ = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        cp().ScanList = {};
+        st = {};
+        CodeplugSuite::SetUp();
     }
-    static ScanList& list(int i) { return cp_->ScanList[i]; }
+    static ScanList& list(int i) { return cp().ScanList[i]; }
     static void Use(int i, const std::vector<int16_t>& members, const QString& name = u"S"_s) {
         ScanList& s = list(i);
         s.Valid = 1;
@@ -49,15 +34,11 @@ protected:
     }
     // A used list straight into the image: its bit, then the member entries.
     void Put(int i, const char* members) {
-        SetBitmapBit(st_.CommData, ScanListBitmap, i);
-        st_.CommData.fill(ScanListAddress(i) + 48, 100, 0xFF);
-        PutHex(st_.CommData, ScanListAddress(i) + 48, members);
+        SetBitmapBit(st.CommData, ScanListBitmap, i);
+        st.CommData.fill(ScanListAddress(i) + 48, 100, 0xFF);
+        PutHex(st.CommData, ScanListAddress(i) + 48, members);
     }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
 };
-std::unique_ptr<Codeplug> ScanCodecTest::cp_;
 
 TEST_F(ScanCodecTest, SlotsLie32ToAPage) {
     const struct {
@@ -82,18 +63,18 @@ TEST_F(ScanCodecTest, EncodesAUsedListSlot) {
     Use(0, {1});
     list(0).Valid = 0; // not in use: nothing written
 
-    SetCommDataByScan(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataByScan(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     EXPECT_EQ(
-        ImageHex(st_.CommData, ScanListAddress(1), 152),
+        ImageHex(st.CommData, ScanListAddress(1), 152),
         JoinHex({u"01 02 00 00 04 00 03 00 04 00 05 00 06 00"_s, Utf16Hex(u"ABCDEFGHIJKLMNOP"_s),
                  u"00 00"_s, u"05 00 00 00 9F 0F"_s, RepeatHex("FF", 94), u"07 08 09 0A"_s}));
-    EXPECT_EQ(ImageHex(st_.CommData, ScanListAddress(249) + 2, 4), u"FF FF FF FF"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, ScanListAddress(0), 152), RepeatHex("00", 152));
-    EXPECT_EQ(ImageHex(st_.CommData, ScanListBitmap, 32),
+    EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(249) + 2, 4), u"FF FF FF FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(0), 152), RepeatHex("00", 152));
+    EXPECT_EQ(ImageHex(st.CommData, ScanListBitmap, 32),
               JoinHex({u"02"_s, RepeatHex("00", 30), u"02"_s}));
-    EXPECT_EQ(MarkedLines(st_.LineMapA),
+    EXPECT_EQ(MarkedLines(st.LineMapA),
               LinesOfRanges(
                   {{ScanListAddress(1), 512}, {ScanListAddress(249), 512}, {ScanListBitmap, 32}}));
 }
@@ -115,15 +96,15 @@ TEST_F(ScanCodecTest, MemberEntries) {
         for (int k = 0; k < c.count; ++k)
             members[size_t(k)] = int16_t(k);
         Use(7, members);
-        SetCommDataByScan(*cp_, st_);
-        ASSERT_TRUE(st_.CommDataReady) << c.what;
-        EXPECT_EQ(st_.CommData.byteAt(ScanListBitmap), 0x80) << c.what;
-        EXPECT_EQ(ImageHex(st_.CommData, ScanListAddress(7) + 48, 4), QString::fromLatin1(c.stored))
+        SetCommDataByScan(cp(), st);
+        ASSERT_TRUE(st.CommDataReady) << c.what;
+        EXPECT_EQ(st.CommData.byteAt(ScanListBitmap), 0x80) << c.what;
+        EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(7) + 48, 4), QString::fromLatin1(c.stored))
             << c.what;
-        EXPECT_EQ(ImageHex(st_.CommData, ScanListAddress(7) + 146, 2),
+        EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(7) + 146, 2),
                   c.count >= 50 ? u"31 00"_s : u"FF FF"_s)
             << c.what;
-        GetScanFromCommData(*cp_, st_);
+        GetScanFromCommData(cp(), st);
         EXPECT_EQ(list(7).CH_Count, c.readBack) << c.what;
         EXPECT_EQ(list(7).Valid, c.readBack > 0 ? 1 : 0) << c.what;
     }
@@ -134,7 +115,7 @@ TEST_F(ScanCodecTest, DecoderStopsAtTheFirstEntryThatIsNoChannel) {
     Put(1, "0500A00F0900"); // 4000
     Put(2, "9F0F");         // 3999, then FFFF
     list(0).CH_Index[2] = 33;
-    GetScanFromCommData(*cp_, st_);
+    GetScanFromCommData(cp(), st);
     EXPECT_EQ(list(0).CH_Count, 2);
     EXPECT_EQ(list(0).CH_Index[0], 5);
     EXPECT_EQ(list(0).CH_Index[1], 7);
@@ -155,15 +136,15 @@ TEST_F(ScanCodecTest, PriorityChannelsAreStoredOneLess) {
         SetUp();
         Use(3, {1});
         list(3).Scn_PriorityCH2 = c.given;
-        SetCommDataByScan(*cp_, st_);
-        EXPECT_EQ(ImageHex(st_.CommData, ScanListAddress(3) + 4, 2), QString::fromLatin1(c.stored));
-        GetScanFromCommData(*cp_, st_);
+        SetCommDataByScan(cp(), st);
+        EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(3) + 4, 2), QString::fromLatin1(c.stored));
+        GetScanFromCommData(cp(), st);
         EXPECT_EQ(list(3).Scn_PriorityCH2, c.readBack) << c.given;
     }
     // Stored values of 4000 and more are no channel.
     for (const char* stored : {"A00F", "FFFF"}) {
-        PutHex(st_.CommData, ScanListAddress(3) + 2, stored);
-        GetScanFromCommData(*cp_, st_);
+        PutHex(st.CommData, ScanListAddress(3) + 2, stored);
+        GetScanFromCommData(cp(), st);
         EXPECT_EQ(list(3).Scn_PriorityCH1, 0) << stored;
     }
 }
@@ -173,17 +154,17 @@ TEST_F(ScanCodecTest, ListWhoseBitIsClearKeepsEverythingButValid) {
     list(5).Scn_Mode = 3;
     ScanList expected = list(5);
     expected.Valid = 0;
-    st_.CommData.fill(ScanListAddress(5), 152, 0x11); // a slot, but no bit
-    GetScanFromCommData(*cp_, st_);
+    st.CommData.fill(ScanListAddress(5), 152, 0x11); // a slot, but no bit
+    GetScanFromCommData(cp(), st);
     EXPECT_EQ(list(5), expected);
 }
 
 TEST_F(ScanCodecTest, EmptyNameReadsTheDefaultName) {
     Put(4, "0100");
-    GetScanFromCommData(*cp_, st_);
+    GetScanFromCommData(cp(), st);
     EXPECT_EQ(list(4).Name.text(), u"Scan List 1"_s);
-    SetUnicodeStrToCommData(st_.CommData, ScanListAddress(4) + 14, u"扫描"_s, 34);
-    GetScanFromCommData(*cp_, st_);
+    SetUnicodeStrToCommData(st.CommData, ScanListAddress(4) + 14, u"扫描"_s, 34);
+    GetScanFromCommData(cp(), st);
     EXPECT_EQ(list(4).Name.text(), u"扫描"_s);
 }
 
@@ -192,11 +173,11 @@ TEST_F(ScanCodecTest, MemberThatDoesNotFitFailsTheEncoder) {
     Use(1, {2, -1});
     Use(2, {3});
     ReportRecorder rec;
-    SetCommDataByScan(*cp_, st_);
-    EXPECT_FALSE(st_.CommDataReady);
+    SetCommDataByScan(cp(), st);
+    EXPECT_FALSE(st.CommDataReady);
     EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByScanError"_s});
-    EXPECT_EQ(ImageHex(st_.CommData, ScanListBitmap, 1), u"03"_s) << "list 2 was not reached";
-    EXPECT_EQ(ImageHex(st_.CommData, ScanListAddress(2) + 48, 2), u"00 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, ScanListBitmap, 1), u"03"_s) << "list 2 was not reached";
+    EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(2) + 48, 2), u"00 00"_s);
 }
 
 TEST_F(ScanCodecTest, EncodeThenDecodeGivesTheListsBack) {
@@ -240,10 +221,10 @@ TEST_F(ScanCodecTest, EncodeThenDecodeGivesTheListsBack) {
          [](auto& r) { r[4].CH_Count = 50; }},
     };
     for (const auto& n : normalised)
-        n.given(cp_->ScanList);
-    const auto original = cp_->ScanList;
-    SetCommDataByScan(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+        n.given(cp().ScanList);
+    const auto original = cp().ScanList;
+    SetCommDataByScan(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     // Stale values in every field the image carries of a used list.
     for (int i = 0; i < 250; ++i) {
@@ -255,8 +236,8 @@ TEST_F(ScanCodecTest, EncodeThenDecodeGivesTheListsBack) {
         s.CH_Index.fill(-1);
         s.Valid = 1;
     }
-    GetScanFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    GetScanFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
     auto expected = original;
     for (const auto& n : normalised)

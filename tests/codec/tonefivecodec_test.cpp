@@ -1,51 +1,33 @@
-#include "codec/codecstate.h"
 #include "codec/imagefields.h"
 #include "codec/tonefivecodec.h"
 
-#include "codectesthelpers.h"
+#include "codeplugsuite.h"
 #include "expectedhex.h"
 #include "markedranges.h"
 
-#include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
+using namespace hrx::test;
 
 namespace {
 
-class FiveToneCodecTest : public ::testing::Test {
+class FiveToneCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
         tones() = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        CodeplugSuite::SetUp();
     }
-    static Tone5Data& tones() { return cp_->CodeplugSettings.Tone5Data; }
+    static Tone5Data& tones() { return cp().CodeplugSettings.Tone5Data; }
     static void Code(Tone5Info& c, int count, const QString& digits, uint8_t toneLong = 50) {
         c.ToneCount = uint8_t(count);
         c.Tones.set(digits);
         c.ToneLong = toneLong;
     }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
 };
-std::unique_ptr<Codeplug> FiveToneCodecTest::cp_;
 
 TEST_F(FiveToneCodecTest, EncodesSettingsCodesAndUsedEntries) {
     Tone5Data& t = tones();
@@ -67,31 +49,31 @@ TEST_F(FiveToneCodecTest, EncodesSettingsCodesAndUsedEntries) {
     used.ToneShow.set(u"AB"_s);
     Code(t.Tone5Info[0], 2, u"99"_s); // not in use
 
-    SetCommDataBy5Tone(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataBy5Tone(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneSettings, 32),
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneSettings, 32),
               JoinHex({u"01 02 03 04 05"_s, u"01 02 03 04 00 00 00"_s, u"07 08 09"_s,
                        u"0A 0B 0C 0D 0E 0F 10"_s, u"06 11 FF"_s, RepeatHex("00", 7)}));
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneStartCode, 32),
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneStartCode, 32),
               JoinHex({u"00 02 05 28 12 34 5E"_s, RepeatHex("00", 25)}));
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneEndCode, 6), u"00 00 04 46 12 EE"_s);
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneEndCode, 6), u"00 00 04 46 12 EE"_s);
     EXPECT_EQ(t.Tone5InfoEnd.ToneLong, 0) << "the working record keeps its value";
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneInfoAddress(1), 64),
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneInfoAddress(1), 64),
               JoinHex({u"01 02 03 09 0A 01"_s, RepeatHex("00", 10), u"48 00 69 00"_s,
                        RepeatHex("00", 44)}));
     // The shown text goes with its trailing blanks.
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneEntryAddress(2), 40),
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneEntryAddress(2), 40),
               JoinHex({u"00 01 04 64 12 34"_s, RepeatHex("00", 18), u"41 00 42 00"_s,
                        RepeatHex("20 00", 6)}));
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneEntryAddress(0), 64), RepeatHex("00", 64));
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneBitmap, 16), JoinHex({u"04"_s, RepeatHex("00", 15)}));
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneEntryAddress(0), 64), RepeatHex("00", 64));
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneBitmap, 16), JoinHex({u"04"_s, RepeatHex("00", 15)}));
 
-    EXPECT_EQ(MarkedLines(st_.LineMapA), LinesOfRanges({{FiveToneSettings, 32},
-                                                        {FiveToneStartCode, 64},
-                                                        {FiveToneInfoCodes, 1024},
-                                                        {FiveToneBitmap, 16},
-                                                        {FiveToneEntryAddress(2), 64}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{FiveToneSettings, 32},
+                                                       {FiveToneStartCode, 64},
+                                                       {FiveToneInfoCodes, 1024},
+                                                       {FiveToneBitmap, 16},
+                                                       {FiveToneEntryAddress(2), 64}}));
 }
 
 TEST_F(FiveToneCodecTest, CodeDigitsTwoAByte) {
@@ -106,14 +88,14 @@ TEST_F(FiveToneCodecTest, CodeDigitsTwoAByte) {
         {1, "e", "EE 00 00 00", "E"},         {0, "123", "00 00 00 00", ""},
     };
     for (const auto& c : cases) {
-        st_.CommData.clear();
+        st.CommData.clear();
         Tone5Info code;
         Code(code, c.count, QString::fromLatin1(c.tones));
-        Set5ToneRecToCommData2(st_.CommData, code, FiveToneStartCode, false);
-        EXPECT_EQ(ImageHex(st_.CommData, FiveToneStartCode + 4, 4), QString::fromLatin1(c.stored))
+        Set5ToneRecToCommData2(st.CommData, code, FiveToneStartCode, false);
+        EXPECT_EQ(ImageHex(st.CommData, FiveToneStartCode + 4, 4), QString::fromLatin1(c.stored))
             << c.tones;
         Tone5Info back;
-        Get5ToneRecFromCommData2(st_.CommData, back, FiveToneStartCode, false);
+        Get5ToneRecFromCommData2(st.CommData, back, FiveToneStartCode, false);
         EXPECT_EQ(back.Tones.text(), QString::fromLatin1(c.readBack)) << c.tones;
         EXPECT_EQ(back.ToneCount, c.count) << c.tones;
     }
@@ -126,12 +108,12 @@ TEST_F(FiveToneCodecTest, ToneLengthOutsideItsRangeBecomes70) {
     for (const auto& c : cases) {
         Tone5Info code;
         Code(code, 0, {}, uint8_t(c.stored));
-        Set5ToneRecToCommData2(st_.CommData, code, FiveToneEndCode, false);
-        EXPECT_EQ(st_.CommData.byteAt(FiveToneEndCode + 3), c.expected) << c.stored;
+        Set5ToneRecToCommData2(st.CommData, code, FiveToneEndCode, false);
+        EXPECT_EQ(st.CommData.byteAt(FiveToneEndCode + 3), c.expected) << c.stored;
         // The reader applies the same rule to the image byte.
-        st_.CommData.setByte(FiveToneEndCode + 3, uint8_t(c.stored));
+        st.CommData.setByte(FiveToneEndCode + 3, uint8_t(c.stored));
         Tone5Info back;
-        Get5ToneRecFromCommData2(st_.CommData, back, FiveToneEndCode, false);
+        Get5ToneRecFromCommData2(st.CommData, back, FiveToneEndCode, false);
         EXPECT_EQ(back.ToneLong, c.expected) << c.stored;
     }
 }
@@ -139,17 +121,17 @@ TEST_F(FiveToneCodecTest, ToneLengthOutsideItsRangeBecomes70) {
 TEST_F(FiveToneCodecTest, InformationCodesOneDigitAByte) {
     Tone5Infomation2 code{0, 0, 5, {}, {}};
     code.Tones.set(u"9a1"_s); // filled with E to five digits
-    Set5ToneRecToCommData(st_.CommData, code, FiveToneInfoAddress(3));
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneInfoAddress(3), 8), u"00 00 05 09 0A 01 0E 0E"_s);
+    Set5ToneRecToCommData(st.CommData, code, FiveToneInfoAddress(3));
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneInfoAddress(3), 8), u"00 00 05 09 0A 01 0E 0E"_s);
 
     Tone5Infomation2 back;
-    Get5ToneRecFromCommData(st_.CommData, back, FiveToneInfoAddress(3));
+    Get5ToneRecFromCommData(st.CommData, back, FiveToneInfoAddress(3));
     EXPECT_EQ(back.Tones.text(), u"9A1EE"_s);
 
     // Erased bytes: 255 in the three leading fields reads 0, so no digits are read either.
-    st_.CommData.fill(FiveToneInfoAddress(4), 64, 0xFF);
+    st.CommData.fill(FiveToneInfoAddress(4), 64, 0xFF);
     back.Tones.set(u"77"_s);
-    Get5ToneRecFromCommData(st_.CommData, back, FiveToneInfoAddress(4));
+    Get5ToneRecFromCommData(st.CommData, back, FiveToneInfoAddress(4));
     EXPECT_EQ(back.CodeType, 0);
     EXPECT_EQ(back.UncodeAck, 0);
     EXPECT_EQ(back.ToneCount, 0);
@@ -157,8 +139,8 @@ TEST_F(FiveToneCodecTest, InformationCodesOneDigitAByte) {
     EXPECT_EQ(back.ToneShow.text(), QString()) << "FFFF code units are skipped";
 
     // A stored value of 16 or more is read as it stands, without a leading zero.
-    PutHex(st_.CommData, FiveToneInfoAddress(5), "000003011A05");
-    Get5ToneRecFromCommData(st_.CommData, back, FiveToneInfoAddress(5));
+    PutHex(st.CommData, FiveToneInfoAddress(5), "000003011A05");
+    Get5ToneRecFromCommData(st.CommData, back, FiveToneInfoAddress(5));
     EXPECT_EQ(back.Tones.text(), u"11A"_s);
 }
 
@@ -173,21 +155,21 @@ TEST_F(FiveToneCodecTest, DigitCountBeyondTheFieldStaysInsideTheSlot) {
     t.Tone5Infomation2[15].ToneCount = 200;
     t.Tone5Infomation2[15].Tones.set(u"123"_s);
     t.Tone5Infomation2[15].ToneShow.set(u"S"_s);
-    SetCommDataBy5Tone(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataBy5Tone(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneEntryAddress(99), 24),
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneEntryAddress(99), 24),
               JoinHex({u"00 00 FF 32"_s, RepeatHex("11", 20)}));
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneBitmap, 16),
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneBitmap, 16),
               JoinHex({RepeatHex("00", 12), u"08"_s, RepeatHex("00", 3)}));
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneSettings + 22, 3), u"00 00 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, FiveToneInfoAddress(16), 18),
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneSettings + 22, 3), u"00 00 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, FiveToneInfoAddress(16), 18),
               JoinHex({u"00 00 C8 01 02 03"_s, RepeatHex("0E", 10), u"53 00"_s}));
-    EXPECT_EQ(ImageHex(st_.CommData, 0x3481E00, 16), RepeatHex("00", 16));
+    EXPECT_EQ(ImageHex(st.CommData, 0x3481E00, 16), RepeatHex("00", 16));
 
     // The reader keeps what the fields hold, so the entry comes back as it was.
     Tone5Info back;
-    Get5ToneRecFromCommData2(st_.CommData, back, FiveToneEntryAddress(99), true);
+    Get5ToneRecFromCommData2(st.CommData, back, FiveToneEntryAddress(99), true);
     EXPECT_EQ(back.ToneCount, 255);
     EXPECT_EQ(back.Tones, last.Tones);
     EXPECT_EQ(back.ToneShow.text(), u"LASTSHOW"_s);
@@ -213,14 +195,14 @@ TEST_F(FiveToneCodecTest, ValuesThatDoNotFitFailTheEncoder) {
     };
     for (const auto& c : cases) {
         SetUp();
-        st_.CommData.clear();
-        st_.LineMapA.clear();
+        st.CommData.clear();
+        st.LineMapA.clear();
         c.spoil(tones());
         ReportRecorder rec;
-        SetCommDataBy5Tone(*cp_, st_);
-        EXPECT_FALSE(st_.CommDataReady) << c.what;
+        SetCommDataBy5Tone(cp(), st);
+        EXPECT_FALSE(st.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataBy5ToneError"_s}) << c.what;
-        EXPECT_EQ(MarkedLines(st_.LineMapA).size(), 0u) << c.what;
+        EXPECT_EQ(MarkedLines(st.LineMapA).size(), 0u) << c.what;
     }
 }
 
@@ -237,10 +219,10 @@ TEST_F(FiveToneCodecTest, DecoderReadsTheOwnIdAsDecimalTexts) {
         {"00", "09090909090909", ""},
     };
     for (const auto& c : cases) {
-        st_.CommData.clear();
-        PutHex(st_.CommData, FiveToneSettings + 3, c.count);
-        PutHex(st_.CommData, FiveToneSettings + 5, c.digits);
-        Get5ToneFromCommData(*cp_, st_);
+        st.CommData.clear();
+        PutHex(st.CommData, FiveToneSettings + 3, c.count);
+        PutHex(st.CommData, FiveToneSettings + 5, c.digits);
+        Get5ToneFromCommData(cp(), st);
         EXPECT_EQ(tones().UncodeTones2.text(), QString::fromLatin1(c.expected)) << c.digits;
     }
 }
@@ -251,8 +233,8 @@ TEST_F(FiveToneCodecTest, EntryNotInUseKeepsItsFieldsOnARead) {
     Code(kept, 3, u"777"_s);
     kept.ToneShow.set(u"Old"_s);
     const Tone5Info before = kept;
-    st_.CommData.fill(FiveToneEntryAddress(4), 64, 0x55); // slot bytes, but the bit is clear
-    Get5ToneFromCommData(*cp_, st_);
+    st.CommData.fill(FiveToneEntryAddress(4), 64, 0x55); // slot bytes, but the bit is clear
+    Get5ToneFromCommData(cp(), st);
     Tone5Info expected = before;
     expected.Valid = 0;
     EXPECT_EQ(kept, expected);
@@ -317,8 +299,8 @@ TEST_F(FiveToneCodecTest, EncodeThenDecodeGivesTheSettingsBack) {
     for (const auto& n : normalised)
         n.given(t);
     const Tone5Data original = t;
-    SetCommDataBy5Tone(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataBy5Tone(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     // Start the read from a record that differs in every field the image carries; what the
     // image does not carry must survive.
@@ -333,8 +315,8 @@ TEST_F(FiveToneCodecTest, EncodeThenDecodeGivesTheSettingsBack) {
         stale.Tone5Info[i].Valid = 1;
     }
     t = stale;
-    Get5ToneFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    Get5ToneFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
     Tone5Data expected = original;
     for (const auto& n : normalised)

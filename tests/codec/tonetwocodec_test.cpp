@@ -1,51 +1,31 @@
-#include "codec/codecstate.h"
 #include "codec/imagefields.h"
 #include "codec/tonetwocodec.h"
 
-#include "codectesthelpers.h"
+#include "codeplugsuite.h"
 #include "expectedhex.h"
 #include "markedranges.h"
-
-#include "core/records/codeplug.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
-using hrx::test::Utf16Hex;
+using namespace hrx::test;
 
 namespace {
 
-class TwoToneCodecTest : public ::testing::Test {
+class TwoToneCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
         settings() = {};
-        cp_->Tone2_Decode = {};
-        st_ = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        cp().Tone2_Decode = {};
+        st = {};
+        CodeplugSuite::SetUp();
     }
-    static Tone2Data& settings() { return cp_->CodeplugSettings.Tone2Data; }
-    static Tone2_Decode& decode(int j) { return cp_->Tone2_Decode[j]; }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
+    static Tone2Data& settings() { return cp().CodeplugSettings.Tone2Data; }
+    static Tone2_Decode& decode(int j) { return cp().Tone2_Decode[j]; }
 };
-std::unique_ptr<Codeplug> TwoToneCodecTest::cp_;
 
 TEST_F(TwoToneCodecTest, EncodesSettingsEntriesAndBitmaps) {
     Tone2Data& t = settings();
@@ -58,28 +38,28 @@ TEST_F(TwoToneCodecTest, EncodesSettingsEntriesAndBitmaps) {
     decode(3) = {3, 1, 1000.25, 1000.75, 9, {}};
     decode(3).ToneShow.set(u"0123456789abcdef"_s);
 
-    SetCommDataBy2Tone(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataBy2Tone(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st_.CommData, 0x3482820, 16),
+    EXPECT_EQ(ImageHex(st.CommData, 0x3482820, 16),
               JoinHex({RepeatHex("00", 9), u"01 02 03 04 05 06 07"_s}));
     // 17500 and 12346 tenths of a hertz.
     EXPECT_EQ(
-        ImageHex(st_.CommData, TwoToneEncodeAddress(9), 32),
+        ImageHex(st.CommData, TwoToneEncodeAddress(9), 32),
         JoinHex({u"5C 44 3A 30"_s, RepeatHex("00", 4), u"41 00 42 00"_s, RepeatHex("00", 20)}));
-    EXPECT_EQ(ImageHex(st_.CommData, TwoToneEncodeAddress(0), 32), RepeatHex("00", 32));
+    EXPECT_EQ(ImageHex(st.CommData, TwoToneEncodeAddress(0), 32), RepeatHex("00", 32));
     // Halves go to the even neighbour: 10002.5 -> 10002, 10007.5 -> 10008. A text of 16
     // characters fills 32 bytes, two zero bytes before the acknowledge code.
-    EXPECT_EQ(ImageHex(st_.CommData, TwoToneDecodeAddress(3), 40),
+    EXPECT_EQ(ImageHex(st.CommData, TwoToneDecodeAddress(3), 40),
               JoinHex({u"12 27 18 27"_s, Utf16Hex(u"0123456789abcdef"_s), u"00 00 09 00"_s}));
-    EXPECT_EQ(ImageHex(st_.CommData, TwoToneEncodeBitmap, 32),
+    EXPECT_EQ(ImageHex(st.CommData, TwoToneEncodeBitmap, 32),
               JoinHex({u"00 02 00"_s, RepeatHex("00", 13), u"08 00"_s, RepeatHex("00", 14)}));
 
-    EXPECT_EQ(MarkedLines(st_.LineMapA), LinesOfRanges({{TwoToneEncodeAddress(9), 32},
-                                                        {0x3482800, 32},
-                                                        {0x3482820, 32},
-                                                        {TwoToneDecodeAddress(3), 64},
-                                                        {0x3482810, 16}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{TwoToneEncodeAddress(9), 32},
+                                                       {0x3482800, 32},
+                                                       {0x3482820, 32},
+                                                       {TwoToneDecodeAddress(3), 64},
+                                                       {0x3482810, 16}}));
 }
 
 TEST_F(TwoToneCodecTest, ToneThatDoesNotFitFailsTheEncoder) {
@@ -101,8 +81,8 @@ TEST_F(TwoToneCodecTest, ToneThatDoesNotFitFailsTheEncoder) {
             else
                 settings().tone2inf[23] = {24, 1, c.hz, 100, {}};
             ReportRecorder rec;
-            SetCommDataBy2Tone(*cp_, st_);
-            EXPECT_EQ(st_.CommDataReady, c.fits) << c.what << (inDecodeList ? " (decode)" : "");
+            SetCommDataBy2Tone(cp(), st);
+            EXPECT_EQ(st.CommDataReady, c.fits) << c.what << (inDecodeList ? " (decode)" : "");
             EXPECT_EQ(rec.messages,
                       c.fits ? QStringList() : QStringList{u"SetCommDataBy2ToneError"_s})
                 << c.what;
@@ -111,12 +91,12 @@ TEST_F(TwoToneCodecTest, ToneThatDoesNotFitFailsTheEncoder) {
 }
 
 TEST_F(TwoToneCodecTest, ReadStartsTheSettingsAfreshButKeepsUnusedDecodeEntries) {
-    PutHex(st_.CommData, 0x3482829, "0B0C0D0E0F1011");
-    SetBitmapBit(st_.CommData, TwoToneEncodeBitmap, 1);
-    PutHex(st_.CommData, TwoToneEncodeAddress(1), "5C443A3000000000410042004300");
-    SetBitmapBit(st_.CommData, TwoToneDecodeBitmap, 2);
-    PutHex(st_.CommData, TwoToneDecodeAddress(2), "E803FFFF5A00");
-    st_.CommData.setByte(TwoToneDecodeAddress(2) + 38, 2);
+    PutHex(st.CommData, 0x3482829, "0B0C0D0E0F1011");
+    SetBitmapBit(st.CommData, TwoToneEncodeBitmap, 1);
+    PutHex(st.CommData, TwoToneEncodeAddress(1), "5C443A3000000000410042004300");
+    SetBitmapBit(st.CommData, TwoToneDecodeBitmap, 2);
+    PutHex(st.CommData, TwoToneDecodeAddress(2), "E803FFFF5A00");
+    st.CommData.setByte(TwoToneDecodeAddress(2) + 38, 2);
 
     Tone2Data& t = settings();
     t.Decode_FirstTone = 321.7, t.Decode_SecondTone = 928.1, t.Decode_ACK = 1;
@@ -126,8 +106,8 @@ TEST_F(TwoToneCodecTest, ReadStartsTheSettingsAfreshButKeepsUnusedDecodeEntries)
     decode(7).ToneShow.set(u"Kept"_s);
     const Tone2_Decode keptDecode = decode(7);
 
-    Get2ToneFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    Get2ToneFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
     EXPECT_EQ(t.Decode_FirstTone, 0.0);
     EXPECT_EQ(t.Decode_SecondTone, 0.0);
@@ -205,15 +185,15 @@ TEST_F(TwoToneCodecTest, EncodeThenDecodeGivesTheListsBack) {
     settings() = original.t;
     for (int j = 0; j < 16; ++j)
         decode(j) = original.d[j];
-    SetCommDataBy2Tone(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    SetCommDataBy2Tone(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     // Stale values in every field the image carries; unused decode entries keep theirs.
     settings() = {};
     for (int j = 0; j < 16; ++j)
         if (decode(j).Valid) decode(j) = {0, 0, 1, 1, 1, {}};
-    Get2ToneFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    Get2ToneFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
 
     TwoToneLists expected = original;
     for (const auto& n : normalised)

@@ -1,25 +1,12 @@
-#include "codec/codecstate.h"
 #include "codec/zonebarcodec.h"
 
+#include "codeplugsuite.h"
 #include "expectedhex.h"
-#include "codectesthelpers.h"
 #include "markedranges.h"
-
-#include "core/records/codeplug.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
-using hrx::test::ImageHex;
-using hrx::test::JoinHex;
-using hrx::test::LinesOfRanges;
-using hrx::test::MarkedLines;
-using hrx::test::PutHex;
-using hrx::test::RepeatHex;
-using hrx::test::ReportRecorder;
+using namespace hrx::test;
 
 namespace {
 
@@ -33,39 +20,32 @@ STR_ZONE_BARS Bar(uint8_t onOff, uint8_t zone, int32_t radius) {
     return z;
 }
 
-class ZoneBarCodecTest : public ::testing::Test {
+class ZoneBarCodecTest : public hrx::test::CodeplugSuite {
 protected:
-    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
-    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
-        for (STR_ZONE_BARS& z : cp_->STR_ZONE_BARS)
+        for (STR_ZONE_BARS& z : cp().STR_ZONE_BARS)
             z = {};
-        st_.CommDataReady = true;
-        st_.IsCommDecode = true;
+        CodeplugSuite::SetUp();
     }
-    STR_ZONE_BARS& bar(int i) { return cp_->STR_ZONE_BARS[i]; }
-
-    static std::unique_ptr<Codeplug> cp_;
-    CodecState st_;
+    STR_ZONE_BARS& bar(int i) { return cp().STR_ZONE_BARS[i]; }
 };
-std::unique_ptr<Codeplug> ZoneBarCodecTest::cp_;
 
 TEST_F(ZoneBarCodecTest, WritesEverySlotAndMarksTheWholeArea) {
     bar(0) = Bar(1, 7, 1000);
     bar(31) = Bar(0, 255, 0x01020304); // switched off: written all the same
     // Marked even while the automatic test leaves every block out.
-    st_.NormalMarking = false;
-    st_.AutoTestOpen = true;
-    st_.AutoTestFlags.fill(0);
-    SetCommDataByZoneBars(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    st.NormalMarking = false;
+    st.AutoTestOpen = true;
+    st.AutoTestFlags.fill(0);
+    SetCommDataByZoneBars(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
 
     // Latitude 89 degrees 59.99 minutes is 59 3B 63.
-    EXPECT_EQ(ImageHex(st_.CommData, ZoneBarAddress(0), 32),
+    EXPECT_EQ(ImageHex(st.CommData, ZoneBarAddress(0), 32),
               JoinHex({u"01 07 59 3B 63 01 B4 00 05 02 00 00 E8 03 00 00"_s, RepeatHex("00", 16)}));
-    EXPECT_EQ(ImageHex(st_.CommData, ZoneBarAddress(31), 16),
+    EXPECT_EQ(ImageHex(st.CommData, ZoneBarAddress(31), 16),
               u"00 FF 59 3B 63 01 B4 00 05 02 00 00 04 03 02 01"_s);
-    EXPECT_EQ(MarkedLines(st_.TestLineMap), LinesOfRanges({{ZoneBarArea, ZoneBarAreaBytes}}));
+    EXPECT_EQ(MarkedLines(st.TestLineMap), LinesOfRanges({{ZoneBarArea, ZoneBarAreaBytes}}));
 }
 
 TEST_F(ZoneBarCodecTest, ValueThatDoesNotFitFailsTheEncoder) {
@@ -82,16 +62,16 @@ TEST_F(ZoneBarCodecTest, ValueThatDoesNotFitFailsTheEncoder) {
         bar(4) = Bar(1, 1, 10);
         c.spoil(bar(4));
         ReportRecorder rec;
-        SetCommDataByZoneBars(*cp_, st_);
-        EXPECT_FALSE(st_.CommDataReady) << c.what;
+        SetCommDataByZoneBars(cp(), st);
+        EXPECT_FALSE(st.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByEMG_CodeError"_s}) << c.what;
     }
 }
 
 TEST_F(ZoneBarCodecTest, DecodesTheFieldsOfEverySlot) {
-    PutHex(st_.CommData, ZoneBarAddress(2), "01 07 59 3B 63 01 B4 00 05 02 AA BB 12 34 56 78");
-    GetZoneBarsFromCommData(*cp_, st_);
-    ASSERT_TRUE(st_.IsCommDecode);
+    PutHex(st.CommData, ZoneBarAddress(2), "01 07 59 3B 63 01 B4 00 05 02 AA BB 12 34 56 78");
+    GetZoneBarsFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
     // A radius of 0x01000000 or more reads back whole.
     EXPECT_TRUE(bar(2) == Bar(1, 7, 0x78563412));
     EXPECT_TRUE(bar(3) == STR_ZONE_BARS{});
@@ -99,36 +79,36 @@ TEST_F(ZoneBarCodecTest, DecodesTheFieldsOfEverySlot) {
 
 TEST_F(ZoneBarCodecTest, RadiusBeyondTheFieldFailsTheDecoder) {
     bar(5).Radius = 9;
-    PutHex(st_.CommData, ZoneBarAddress(2), "01 02");
-    PutHex(st_.CommData, ZoneBarAddress(5) + 12, "00 00 00 80");
+    PutHex(st.CommData, ZoneBarAddress(2), "01 02");
+    PutHex(st.CommData, ZoneBarAddress(5) + 12, "00 00 00 80");
     ReportRecorder rec;
-    GetZoneBarsFromCommData(*cp_, st_);
-    EXPECT_FALSE(st_.IsCommDecode);
+    GetZoneBarsFromCommData(cp(), st);
+    EXPECT_FALSE(st.IsCommDecode);
     EXPECT_EQ(rec.messages, QStringList{u"GetEMG_CodeFromCommData_Error:5---\r\n"_s});
     EXPECT_EQ(bar(2).Zone, 2) << "slots before the failure keep their new values";
     EXPECT_EQ(bar(5).Radius, 9);
 }
 
 TEST_F(ZoneBarCodecTest, NothingHappensWhileDecodingIsOff) {
-    st_.IsCommDecode = false;
-    PutHex(st_.CommData, ZoneBarAddress(0), "01");
-    GetZoneBarsFromCommData(*cp_, st_);
+    st.IsCommDecode = false;
+    PutHex(st.CommData, ZoneBarAddress(0), "01");
+    GetZoneBarsFromCommData(cp(), st);
     EXPECT_EQ(bar(0).OnOff, 0);
 }
 
 TEST_F(ZoneBarCodecTest, RoundTrip) {
     // Nothing is normalised: every field the record holds is carried.
-    for (int i = 0; i < cp_->STR_ZONE_BARS.size(); ++i) {
+    for (int i = 0; i < cp().STR_ZONE_BARS.size(); ++i) {
         bar(i) = Bar(uint8_t(i % 2), uint8_t(i * 8), i * 0x04000000 + i);
         bar(i).LatiDegree = int16_t(i * 3 % 91), bar(i).LongtiMinInt = int16_t(i % 60);
     }
     bar(0).Radius = INT32_MAX;
-    const auto encoded = cp_->STR_ZONE_BARS;
-    SetCommDataByZoneBars(*cp_, st_);
-    ASSERT_TRUE(st_.CommDataReady);
+    const auto encoded = cp().STR_ZONE_BARS;
+    SetCommDataByZoneBars(cp(), st);
+    ASSERT_TRUE(st.CommDataReady);
     SetUp();
-    GetZoneBarsFromCommData(*cp_, st_);
-    EXPECT_TRUE(cp_->STR_ZONE_BARS == encoded);
+    GetZoneBarsFromCommData(cp(), st);
+    EXPECT_TRUE(cp().STR_ZONE_BARS == encoded);
 }
 
 } // namespace

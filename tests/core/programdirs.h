@@ -16,12 +16,41 @@
 
 namespace hrx::test {
 
+// Keeps an environment variable's value, or that it was not set, and puts it back at the end.
+class SavedEnv {
+public:
+    explicit SavedEnv(const char* name)
+        : name_(name), value_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {}
+    ~SavedEnv() {
+        if (had_)
+            qputenv(name_, value_);
+        else
+            qunsetenv(name_);
+    }
+    SavedEnv(const SavedEnv&) = delete;
+    SavedEnv& operator=(const SavedEnv&) = delete;
+
+private:
+    const char* name_;
+    QByteArray value_;
+    bool had_;
+};
+
+inline void WriteTestFile(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+// The file's bytes; none when it cannot be read.
+inline QByteArray ReadTestFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class ProgramDirs {
 public:
-    ProgramDirs()
-        : savedUser_(qgetenv("HRX_USER_DIR")), savedData_(qgetenv("HRX_DATA_DIR")),
-          hadUser_(qEnvironmentVariableIsSet("HRX_USER_DIR")),
-          hadData_(qEnvironmentVariableIsSet("HRX_DATA_DIR")) {
+    ProgramDirs() {
         QDir().mkpath(userDir());
         QDir().mkpath(dataDir());
         qputenv("HRX_USER_DIR", userDir().toUtf8());
@@ -29,11 +58,7 @@ public:
         Program() = ProgramState{};
         ParseModelBandText();
     }
-    ~ProgramDirs() {
-        restore("HRX_USER_DIR", hadUser_, savedUser_);
-        restore("HRX_DATA_DIR", hadData_, savedData_);
-        Program() = ProgramState{};
-    }
+    ~ProgramDirs() { Program() = ProgramState{}; }
     ProgramDirs(const ProgramDirs&) = delete;
     ProgramDirs& operator=(const ProgramDirs&) = delete;
 
@@ -42,30 +67,13 @@ public:
     QString userFile(const QString& name) const { return QDir(userDir()).filePath(name); }
     QString dataFile(const QString& name) const { return QDir(dataDir()).filePath(name); }
 
-    static void write(const QString& path, const QByteArray& bytes) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    static QByteArray read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static void write(const QString& path, const QByteArray& bytes) { WriteTestFile(path, bytes); }
+    static QByteArray read(const QString& path) { return ReadTestFile(path); }
 
 private:
-    static void restore(const char* name, bool had, const QByteArray& value) {
-        if (had)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-
+    SavedEnv savedUser_{"HRX_USER_DIR"};
+    SavedEnv savedData_{"HRX_DATA_DIR"};
     QTemporaryDir root_;
-    QByteArray savedUser_;
-    QByteArray savedData_;
-    bool hadUser_;
-    bool hadData_;
 };
 
 } // namespace hrx::test

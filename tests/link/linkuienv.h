@@ -3,10 +3,13 @@
 // shipped-data folder), a fake port listing, recorded messages, and the link and program
 // state back at their start-up values. Everything is restored afterwards.
 
+#include "../core/programdirs.h"
+
 #include "link/linkstate.h"
 #include "link/portlist.h"
 
 #include "core/records/programstate.h"
+#include "core/services/inifile.h"
 #include "core/services/reporter.h"
 
 #include <QByteArray>
@@ -28,10 +31,7 @@ namespace hrx::test {
 
 class LinkUiEnv {
 public:
-    LinkUiEnv()
-        : savedUser_(qgetenv("HRX_USER_DIR")), savedData_(qgetenv("HRX_DATA_DIR")),
-          hadUser_(qEnvironmentVariableIsSet("HRX_USER_DIR")),
-          hadData_(qEnvironmentVariableIsSet("HRX_DATA_DIR")) {
+    LinkUiEnv() {
         QDir().mkpath(userDir());
         qputenv("HRX_USER_DIR", userDir().toUtf8());
         Link() = LinkState{};
@@ -42,8 +42,6 @@ public:
     ~LinkUiEnv() {
         SetReportSink(previousSink_);
         SetPortEnumerator(previousPorts_);
-        restore("HRX_USER_DIR", hadUser_, savedUser_);
-        restore("HRX_DATA_DIR", hadData_, savedData_);
         Link() = LinkState{};
         Program() = ProgramState{};
     }
@@ -64,33 +62,21 @@ public:
     QString dataDir() const { return root_.filePath(QStringLiteral("data")); }
     QString userSetupFile() const { return userDir() + QStringLiteral("/language/mysetup.ini"); }
     QString tempPath(const QString& name) const { return root_.filePath(name); }
+    // The port the user's setup file holds, "<none>" without one.
+    QString storedPort() const {
+        return IniFile::readValue(userSetupFile(), u"language", u"comPort",
+                                  QStringLiteral("<none>"));
+    }
 
-    static void write(const QString& path, const QByteArray& bytes) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    static QByteArray read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static void write(const QString& path, const QByteArray& bytes) { WriteTestFile(path, bytes); }
+    static QByteArray read(const QString& path) { return ReadTestFile(path); }
 
     QStringList reports;
 
 private:
-    static void restore(const char* name, bool had, const QByteArray& value) {
-        if (had)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-
+    SavedEnv savedUser_{"HRX_USER_DIR"};
+    SavedEnv savedData_{"HRX_DATA_DIR"};
     QTemporaryDir root_;
-    QByteArray savedUser_;
-    QByteArray savedData_;
-    bool hadUser_;
-    bool hadData_;
     std::vector<SerialPortEntry> ports_;
     PortEnumerator previousPorts_;
     ReportSink previousSink_;
@@ -117,11 +103,14 @@ private:
     QString path_;
 };
 
+// The by-id link of TwoAdapters' first port.
+inline QString ByIdUsb0() {
+    return QStringLiteral("/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0");
+}
+
 // Two adapters: the first with a by-id link, the second without.
 inline std::vector<SerialPortEntry> TwoAdapters() {
-    return {{QStringLiteral("/dev/ttyUSB0"),
-             QStringLiteral("/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"),
-             QStringLiteral("USB Serial")},
+    return {{QStringLiteral("/dev/ttyUSB0"), ByIdUsb0(), QStringLiteral("USB Serial")},
             {QStringLiteral("/dev/ttyACM1"), QString(), QString()}};
 }
 

@@ -3,8 +3,6 @@
 #include "link/linkstate.h"
 #include "linkuienv.h"
 
-#include "core/services/inifile.h"
-
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -12,19 +10,10 @@
 using namespace Qt::StringLiterals;
 using hrx::Link;
 using hrx::PortChoice;
+using hrx::test::ByIdUsb0;
 using hrx::test::LinkUiEnv;
 using hrx::test::TestPty;
 using hrx::test::TwoAdapters;
-
-namespace {
-
-const QString ByIdUsb0 = u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s;
-
-QString StoredPort(const LinkUiEnv& env) {
-    return hrx::IniFile::readValue(env.userSetupFile(), u"language", u"comPort", u"<none>"_s);
-}
-
-} // namespace
 
 TEST(LinkUiPortChoice, ListsThePortsWithTheConfiguredOneSelectedAndOkStoresIt) {
     LinkUiEnv env;
@@ -42,10 +31,10 @@ TEST(LinkUiPortChoice, ListsThePortsWithTheConfiguredOneSelectedAndOkStoresIt) {
     EXPECT_EQ(choice.cancelText(), u"Cancel"_s);
 
     choice.selectRow(0);
-    EXPECT_EQ(choice.path(), ByIdUsb0);
+    EXPECT_EQ(choice.path(), ByIdUsb0());
     ASSERT_TRUE(choice.accept());
-    EXPECT_EQ(Link().ComPort, ByIdUsb0);
-    EXPECT_EQ(StoredPort(env), ByIdUsb0);
+    EXPECT_EQ(Link().ComPort, ByIdUsb0());
+    EXPECT_EQ(env.storedPort(), ByIdUsb0());
 }
 
 TEST(LinkUiPortChoice, OkWithoutAPortKeepsThePreviousOneAndTheFile) {
@@ -89,7 +78,7 @@ TEST(LinkUiPortChoice, ATypedDevicePathIsTakenAndATypedListedPortSelectsItsLine)
     EXPECT_EQ(choice.selectedRow(), -1);
     ASSERT_TRUE(choice.accept());
     EXPECT_EQ(Link().ComPort, pty.path());
-    EXPECT_EQ(StoredPort(env), pty.path());
+    EXPECT_EQ(env.storedPort(), pty.path());
 
     // Opened again, the configured pty stands in the path field.
     PortChoice again;

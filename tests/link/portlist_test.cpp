@@ -10,17 +10,12 @@
 using namespace Qt::StringLiterals;
 using hrx::Link;
 using hrx::SerialPortEntry;
+using hrx::test::ByIdUsb0;
 using hrx::test::LinkUiEnv;
 using hrx::test::TestPty;
 using hrx::test::TwoAdapters;
 
 namespace {
-
-const QString ByIdUsb0 = u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s;
-
-QString StoredPort(const LinkUiEnv& env) {
-    return hrx::IniFile::readValue(env.userSetupFile(), u"language", u"comPort", u"<none>"_s);
-}
 
 std::vector<SerialPortEntry> ManyPorts(int count) {
     std::vector<SerialPortEntry> ports;
@@ -41,13 +36,13 @@ TEST(LinkUiPortList, StartupKeepsAnExistingPortElseTakesTheFirstListed) {
     };
     const Case cases[] = {
         {"listed device kept", u"/dev/ttyACM1"_s, true, u"/dev/ttyACM1"_s, u"/dev/ttyACM1"_s},
-        {"by-id link kept", ByIdUsb0, true, ByIdUsb0, ByIdUsb0},
+        {"by-id link kept", ByIdUsb0(), true, ByIdUsb0(), ByIdUsb0()},
         {"bare name kept", u"ttyACM1"_s, true, u"ttyACM1"_s, u"ttyACM1"_s},
         // The stand-in is not written back: the stored adapter may only be unplugged.
-        {"vanished port: first listed, the file kept", u"/dev/ttyUSB5"_s, true, ByIdUsb0,
+        {"vanished port: first listed, the file kept", u"/dev/ttyUSB5"_s, true, ByIdUsb0(),
          u"/dev/ttyUSB5"_s},
-        {"old port number: first listed", u"3"_s, true, ByIdUsb0, u"3"_s},
-        {"no key: first listed", QString(), true, ByIdUsb0, u"<none>"_s},
+        {"old port number: first listed", u"3"_s, true, ByIdUsb0(), u"3"_s},
+        {"no key: first listed", QString(), true, ByIdUsb0(), u"<none>"_s},
         {"nothing listed: the stored choice stays in the file", u"/dev/ttyUSB5"_s, false, QString(),
          u"/dev/ttyUSB5"_s},
     };
@@ -60,7 +55,7 @@ TEST(LinkUiPortList, StartupKeepsAnExistingPortElseTakesTheFirstListed) {
                                                       c.stored.toUtf8() + "\r\n");
         hrx::CheckComPortAtStartup();
         EXPECT_EQ(Link().ComPort, c.wantPort);
-        EXPECT_EQ(StoredPort(env), c.wantStored);
+        EXPECT_EQ(env.storedPort(), c.wantStored);
         if (!c.stored.isEmpty()) {
             EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"Soft_Font"),
                       u"Arial"_s);
@@ -87,9 +82,9 @@ TEST(LinkUiPortList, AnExistingDeviceIsAcceptedThoughNotListed) {
 TEST(LinkUiPortList, PortsAnswerToTheirPathTheirLinkAndTheirBareName) {
     const SerialPortEntry withLink = TwoAdapters().at(0);
     const SerialPortEntry plain = TwoAdapters().at(1);
-    EXPECT_EQ(withLink.name(), ByIdUsb0);
+    EXPECT_EQ(withLink.name(), ByIdUsb0());
     EXPECT_EQ(plain.name(), u"/dev/ttyACM1"_s);
-    for (const QString& name : {u"/dev/ttyUSB0"_s, ByIdUsb0, u"ttyUSB0"_s})
+    for (const QString& name : {u"/dev/ttyUSB0"_s, ByIdUsb0(), u"ttyUSB0"_s})
         EXPECT_TRUE(withLink.matches(name)) << name.toStdString();
     for (const QString& name : {u"/dev/ttyUSB1"_s, u"usb-Maker_Cable_A1-if00-port0"_s, QString()})
         EXPECT_FALSE(withLink.matches(name)) << name.toStdString();
@@ -121,7 +116,7 @@ TEST(LinkUiPortList, FirstWriteKeepsTheShippedFilesOtherKeys) {
     EXPECT_EQ(hrx::ReadComPortSetting(), u"COM3"_s);
 
     ASSERT_TRUE(hrx::WriteComPortSetting(u"/dev/ttyUSB0"_s));
-    EXPECT_EQ(StoredPort(env), u"/dev/ttyUSB0"_s);
+    EXPECT_EQ(env.storedPort(), u"/dev/ttyUSB0"_s);
     EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"Soft_Font"), u"Arial"_s);
     EXPECT_EQ(hrx::ReadComPortSetting(), u"/dev/ttyUSB0"_s); // the per-user copy now rules
     // The shipped file stays as it was.

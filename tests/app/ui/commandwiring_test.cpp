@@ -4,8 +4,8 @@
 
 #include "simradio.h"
 
-#include "app/helptips.h"
-#include "app/shellsettings.h"
+#include "windowfixture.h"
+
 #include "app/startup.h"
 #include "app/ui/commandwiring.h"
 #include "app/ui/gridview.h"
@@ -32,9 +32,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -46,30 +43,15 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-class ShellCommandWiring : public ::testing::Test {
+class ShellCommandWiring : public test::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "app_ui_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-        QStandardPaths::setTestModeEnabled(true);
+    void BeforeStart() override {
+        previous_ = SetReportSink([this](const QString& text) { reports << text; });
     }
     void SetUp() override {
-        ASSERT_TRUE(user_.isValid());
-        qputenv("HRX_USER_DIR", user_.path().toUtf8());
-        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
-        QSettings(u"CP_5N3"_s, u"CP_5N3"_s).clear();
-        Program() = ProgramState{};
-        Shell() = ShellState{};
-        HelpTips() = HelpTipStore{};
-        previous_ = SetReportSink([this](const QString& text) { reports << text; });
-        StartProgram(Cur, Pre, {QLocale(QLocale::English, QLocale::UnitedStates), false});
-        window_ = std::make_unique<MainWindow>();
-        ConnectFileAndRadioCommands(*window_);
-        window_->show();
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ShowWindow(ConnectFileAndRadioCommands);
         FinishStartup();
     }
     void TearDown() override {
@@ -77,8 +59,7 @@ protected:
         window_.reset();
         SetReportSink(previous_);
         Link() = LinkState{};
-        qunsetenv("HRX_USER_DIR");
-        Program() = ProgramState{};
+        WindowFixture::TearDown();
     }
 
     // Answers every message box with `button` and accepts the transfer choice as it stands.
@@ -115,8 +96,6 @@ protected:
         return {};
     }
 
-    QTemporaryDir user_;
-    std::unique_ptr<MainWindow> window_;
     QTimer answerer_;
     QStringList questions;
     QStringList reports;

@@ -1,21 +1,16 @@
 // The grids as the main window first shows them: the channel grid at its first column with the
 // whole current row selected, header texts not cut, a current cell in every grid.
 
-#include "app/helptips.h"
-#include "app/shellsettings.h"
+#include "windowfixture.h"
+
 #include "app/startup.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
-#include "core/records/globals.h"
-#include "core/records/programstate.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,41 +21,13 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-class ShellGridStart : public ::testing::Test {
+class ShellGridStart : public test::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "app_ui_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-        QStandardPaths::setTestModeEnabled(true);
-    }
-    void SetUp() override {
-        ASSERT_TRUE(user_.isValid());
-        qputenv("HRX_USER_DIR", user_.path().toUtf8());
-        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
-        QSettings(u"CP_5N3"_s, u"CP_5N3"_s).clear();
-        Program() = ProgramState{};
-        Shell() = ShellState{};
-        HelpTips() = HelpTipStore{};
-        StartProgram(Cur, Pre, {QLocale(QLocale::English, QLocale::UnitedStates), false});
-    }
-    void TearDown() override {
-        window_.reset();
-        qunsetenv("HRX_USER_DIR");
-        Program() = ProgramState{};
-    }
-
     GridView* shownGrid() const {
         for (GridView* g : window_->grids()->findChildren<GridView*>())
             if (g->isVisible()) return g;
         return nullptr;
     }
-
-    QTemporaryDir user_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(ShellGridStart, ChannelGridStartsAtRowOneAndItsFirstColumn) {

@@ -15,17 +15,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-class ShellListControls : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "app_ui_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-};
+class ShellListControls : public ::testing::Test {};
 
 TEST_F(ShellListControls, ComboValueColumnAndChoice) {
     QComboBox combo;

@@ -28,14 +28,6 @@ namespace {
 
 class ViewsListGrids : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "app_ui_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
     void SetUp() override {
         qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
         Program() = ProgramState{};

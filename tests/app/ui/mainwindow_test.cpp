@@ -1,16 +1,17 @@
 // The main window as the program shows it after start-up: caption, tree, first view, the
 // command table, the tree's view switching and the close with and without unsaved changes.
 
-#include "app/helptips.h"
+#include "windowfixture.h"
+
 #include "app/languagechoice.h"
 #include "app/shellsettings.h"
 #include "app/showprogress.h"
 #include "app/startup.h"
-#include "core/records/globals.h"
-#include "core/records/programstate.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/progresswindow.h"
+#include "core/records/globals.h"
+#include "core/records/programstate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,48 +21,23 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 namespace {
 
-class ShellMainWindow : public ::testing::Test {
+class ShellMainWindow : public test::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "app_ui_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-        QStandardPaths::setTestModeEnabled(true);
-    }
     void SetUp() override {
-        ASSERT_TRUE(user_.isValid());
-        qputenv("HRX_USER_DIR", user_.path().toUtf8());
-        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
-        QSettings(u"CP_5N3"_s, u"CP_5N3"_s).clear();
-        Program() = ProgramState{};
-        Shell() = ShellState{};
-        HelpTips() = HelpTipStore{};
-        StartProgram(Cur, Pre, {QLocale(QLocale::English, QLocale::UnitedStates), false});
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ShowWindow();
         FinishStartup();
-    }
-    void TearDown() override {
-        window_.reset();
-        qunsetenv("HRX_USER_DIR");
-        Program() = ProgramState{};
     }
 
     // Answers the next message box with `button`.
@@ -72,9 +48,6 @@ protected:
             box->button(button)->click();
         });
     }
-
-    QTemporaryDir user_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(ShellMainWindow, ComesUpWithCaptionTreeAndTheChannelView) {

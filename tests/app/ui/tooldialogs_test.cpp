@@ -1,10 +1,10 @@
 // The switch, mode and about dialogs as thin views, and the tool commands from the main
 // window's menus: which commands are live, what their windows change afterwards.
 
+#include "windowfixture.h"
+
 #include "../../core/programdirs.h"
-#include "app/helptips.h"
 #include "app/shellsettings.h"
-#include "app/startup.h"
 #include "app/ui/aboutdialog.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
@@ -13,7 +13,6 @@
 #include "app/ui/recordeditors.h"
 #include "app/ui/switchdialog.h"
 #include "app/ui/toolwiring.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "link/linkstate.h"
 
@@ -22,9 +21,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -38,15 +34,6 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-void ensureApplication() {
-    if (!QApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "app_ui_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
-
 // Runs `act` on the next modal dialog once it is shown.
 template <typename Dialog> void onNextDialog(std::function<void(Dialog*)> act) {
     QTimer::singleShot(0, [act] {
@@ -58,7 +45,6 @@ template <typename Dialog> void onNextDialog(std::function<void(Dialog*)> act) {
 
 class ToolDialogs : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
     void SetUp() override {
         dirs_ = std::make_unique<test::ProgramDirs>();
         test::ProgramDirs::write(
@@ -144,31 +130,17 @@ TEST_F(ToolDialogs, AboutDialogShowsItsTextsAndOkSetsTheLogFromItsBox) {
     EXPECT_TRUE(Link().LogOn);
 }
 
-class ToolMenuCommands : public ::testing::Test {
+class ToolMenuCommands : public test::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        ensureApplication();
-        QStandardPaths::setTestModeEnabled(true);
-    }
     void SetUp() override {
-        ASSERT_TRUE(user_.isValid());
-        qputenv("HRX_USER_DIR", user_.path().toUtf8());
-        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
-        QSettings(u"CP_5N3"_s, u"CP_5N3"_s).clear();
-        Program() = ProgramState{};
-        Shell() = ShellState{};
-        HelpTips() = HelpTipStore{};
-        StartProgram(Cur, Pre, {QLocale(QLocale::English, QLocale::UnitedStates), false});
-        window_ = std::make_unique<MainWindow>();
-        ConnectToolCommands(*window_);
-        window_->show();
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ShowWindow(ConnectToolCommands);
     }
     void TearDown() override {
         RegisterRecordEditor(0, {});
-        window_.reset();
-        qunsetenv("HRX_USER_DIR");
+        WindowFixture::TearDown();
         qunsetenv("HRX_DATA_DIR");
-        Program() = ProgramState{};
     }
 
     QAction* command(const QString& name) const { return window_->commandAction(name); }
@@ -177,9 +149,6 @@ protected:
             if (g->view() == 5) return g;
         return nullptr;
     }
-
-    QTemporaryDir user_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled) {

@@ -25,7 +25,7 @@ void CheckListMembersStep(Codeplug& cp, CodecState&) {
 // Runs before the encoders, whatever the transfer choice.
 constexpr CodecStep ArrangeStep{"ArrangeContactLists", ArrangeContactLists};
 
-// A category not built yet is listed with nullptr; building it means naming its function.
+// Every category in the radio's order; each row names its function.
 constexpr CodecStep Encoders[] = {
     {"SetCommDataByChannel", SetCommDataByChannel},
     {"CheckZoneValid", CheckZoneValid},

@@ -11,7 +11,7 @@ struct CodecState;
 
 using CodecStepFn = void (*)(Codeplug& cp, CodecState& st);
 
-// One step of a dispatch. A category not built yet has no function and does nothing.
+// One step of a dispatch: a category's function (a step without one does nothing).
 struct CodecStep {
     const char* name;
     CodecStepFn run;

@@ -66,13 +66,9 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
 }
 
 void FinishStartup() {
-    const auto unit = ParseSetupInt(ReadMySetupKey(u"highunit"_s));
-    if (unit) {
-        Program().HeightUnit = *unit;
-        return;
-    }
-    Program().HeightUnit = 0;
-    Shell().SettingFlags.fill(1);
+    // A missing or unreadable height unit counts as 0. The view flags read from "Setting.ini"
+    // stay as they are, so the exit writes the user's own values back.
+    Program().HeightUnit = ParseSetupInt(ReadMySetupKey(u"highunit"_s)).value_or(0);
 }
 
 QString TempDir() {

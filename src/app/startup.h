@@ -23,8 +23,8 @@ struct StartupOptions {
 };
 
 void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options = {});
-// Reads "highunit". A missing or non-numeric value takes the failure branch of the start:
-// the height unit becomes 0 and all four view flags 1 (written back at exit).
+// Reads "highunit"; a missing or non-numeric value gives the height unit 0 and leaves the
+// view flags of "Setting.ini" as they were read.
 void FinishStartup();
 
 // The file side of the shut-down: "Setting.ini" written, the "temp" folder of the per-user

@@ -89,15 +89,15 @@ TEST_F(ShellStartupTest, FreshUserFolderStartsWithDefaultsAndWritesTheFilesAtExi
     EXPECT_EQ(QFileInfo(setting).size(), 0);
     EXPECT_EQ(Shell().SettingFlags, (std::array<int16_t, 4>{0, 0, 0, 0}));
 
-    // Without "highunit" the start ends through its failure branch: all four flags 1.
+    // Without "highunit" the height unit is 0 and the flags stay as read.
     hrx::FinishStartup();
     EXPECT_EQ(p.HeightUnit, 0);
-    EXPECT_EQ(Shell().SettingFlags, (std::array<int16_t, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(Shell().SettingFlags, (std::array<int16_t, 4>{0, 0, 0, 0}));
 
     QDir().mkpath(dirs_->userFile(u"temp"_s));
     ProgramDirs::write(dirs_->userFile(u"temp/voice.amb"_s), "x");
     hrx::ShutdownFiles();
-    EXPECT_EQ(ProgramDirs::read(setting), QByteArray::fromHex("0100010001000100"));
+    EXPECT_EQ(ProgramDirs::read(setting), QByteArray::fromHex("0000000000000000"));
     EXPECT_FALSE(QFileInfo::exists(dirs_->userFile(u"temp"_s)));
 }
 
@@ -186,14 +186,17 @@ TEST_F(ShellStartupTest, EditionAndSystemLocaleChooseTheLanguageFile) {
     EXPECT_EQ(Program().LangFileName, u"German.ini"_s);
 }
 
-TEST_F(ShellStartupTest, NonNumericSettingsTakeZero) {
+TEST_F(ShellStartupTest, NonNumericSettingsTakeZeroAndKeepTheSavedViewFlags) {
     writeSetup("SameName=yes\r\nblind=\r\nhighunit=high\r\n");
+    const QString setting = dirs_->userFile(u"Setting.ini"_s);
+    ProgramDirs::write(setting, QByteArray::fromHex("010000000500ffff"));
     start();
     EXPECT_EQ(Program().SameName, 0);
     EXPECT_EQ(Shell().Blind, 0);
     hrx::FinishStartup();
     EXPECT_EQ(Program().HeightUnit, 0);
-    EXPECT_EQ(Shell().SettingFlags, (std::array<int16_t, 4>{1, 1, 1, 1}));
+    hrx::ShutdownFiles();
+    EXPECT_EQ(ProgramDirs::read(setting), QByteArray::fromHex("010000000500ffff"));
 }
 
 TEST_F(ShellStartupTest, WritingASetupKeyKeepsTheShippedKeys) {

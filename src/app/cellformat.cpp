@@ -15,14 +15,36 @@ namespace {
 // Position 51 of the tone list stands for the channel's own tone.
 constexpr int OwnToneIndex = 51;
 
-QList<int> KeyRange(int first, int count) {
-    QList<int> keys;
-    for (int k = 0; k < count; ++k)
-        keys << first + k;
-    return keys;
-}
+constexpr TextList ChannelTypes{10053, 4};
+constexpr TextList Powers{10057, 4};
+constexpr TextList Bandwidths{10061, 2};
+constexpr TextList SignalKinds{10063, 5}; // none, DTMF, 2Tone, 5Tone, MDC
 
 } // namespace
+
+QString TextList::text(int value) const {
+    if (value < 0 || value >= count) return QString::number(value);
+    return GetLanguageText("OTHER", firstKey + value);
+}
+
+QList<int> TextList::keys() const {
+    QList<int> list;
+    for (int k = 0; k < count; ++k)
+        list << firstKey + k;
+    return list;
+}
+
+QString ChannelTypeText(int type) {
+    return ChannelTypes.text(type);
+}
+
+QString PowerText(int power) {
+    return Powers.text(power);
+}
+
+QString BandwidthText(int wn) {
+    return Bandwidths.text(wn);
+}
 
 QString FormatFre5Dec(double mhz) {
     return FormatFixed(mhz, 5);
@@ -88,7 +110,7 @@ QString GetToneText(int type, int ctcssIndex, int dcsWord, int ownTone) {
 }
 
 QString GetCodeNameText(int kind) {
-    return GetLanguageText("OTHER", 10063 + kind);
+    return SignalKinds.text(kind);
 }
 
 QString GetOneLineText(const QString& text) {
@@ -123,10 +145,8 @@ QString GetAutoRepFreText(const Codeplug& cp, int n) {
 QList<int> CellTextKeys() {
     QList<int> keys;
     keys << 10050 << 11910 << 11911 << 11912 << 39006;
-    keys << KeyRange(10053, 4)  // channel types
-         << KeyRange(10057, 4)  // transmit powers
-         << KeyRange(10061, 2)  // bandwidths
-         << KeyRange(10063, 5); // optional signalling: none, DTMF, 2Tone, 5Tone, MDC
+    for (const TextList& list : {ChannelTypes, Powers, Bandwidths, SignalKinds})
+        keys << list.keys();
     return keys;
 }
 

@@ -12,6 +12,17 @@
 
 namespace hrx {
 
+// A list of texts of section "OTHER" under consecutive keys, indexed by a field's value.
+struct TextList {
+    int firstKey;
+    int count;
+
+    // The text of `value`; a value outside the list shows as its number, so that a stored
+    // value the program does not know never reads the texts of the keys beyond the list.
+    QString text(int value) const;
+    QList<int> keys() const;
+};
+
 // "#0.00000": at least one integer digit, exactly five decimals.
 QString FormatFre5Dec(double mhz);
 // The same text under the name the AM grid and editor use.
@@ -31,6 +42,10 @@ QString GetTextMul10(int16_t value);
 // A squelch tone: kind 0 none, 1 CTCSS (a position in the tone list, or the own tone in
 // 0.1 Hz from position 51 on), 2 DCS ("D", three octal digits, "N" or "I"); empty otherwise.
 QString GetToneText(int type, int ctcssIndex, int dcsWord, int ownTone);
+// The channel type, transmit power and bandwidth (`WN`) of a channel.
+QString ChannelTypeText(int type);
+QString PowerText(int power);
+QString BandwidthText(int wn);
 // The optional-signalling kind of a channel (`RPGA`).
 QString GetCodeNameText(int kind);
 // The text cut at its NUL, every CR LF shown as "|".

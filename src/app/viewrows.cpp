@@ -19,6 +19,21 @@ QString T(int key) {
     return GetLanguageText("OTHER", key);
 }
 
+// The lists of texts that cells index by a field's value.
+constexpr TextList ScanModes{2430, 2};
+constexpr TextList ContactCallTypes{10550, 3};
+constexpr TextList MessageCallTypes{11250, 3};
+constexpr TextList FmScan{11350, 2};
+constexpr TextList BlackListCallTypes{20550, 3};
+constexpr TextList NxdnCallTypes{20954, 3};
+constexpr TextList Latitudes{22040, 2};  // north, south
+constexpr TextList Longitudes{22042, 2}; // east, west
+constexpr TextList MdcCallTypes{23050, 3};
+constexpr TextList MdcAcknowledge{23060, 2};
+constexpr TextList MdcFunctions{23070, 7};
+constexpr TextList OffOn{39006, 2};
+constexpr TextList ZoneSwitchStates{299978, 2}; // off, on
+
 QString Dec(int64_t value) {
     return QString::number(value);
 }
@@ -63,9 +78,9 @@ void ChannelRow(const Codeplug& cp, const ChannelData& ch, Cells& c, uint32_t& g
         grey |= 1u << 5 | 1u << 6 | 1u << 7 | 1u << 11;
     c[1] = FormatFre5Dec(ch.RX_Fre);
     c[2] = GetTxFreTextByDup(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
-    c[3] = T(10053 + type);
-    c[4] = T(10057 + ch.Power);
-    c[5] = T(10061 + ch.WN);
+    c[3] = ChannelTypeText(type);
+    c[4] = PowerText(ch.Power);
+    c[5] = BandwidthText(ch.WN);
     c[6] = GetToneText(ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
     c[7] = GetToneText(ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
     c[8] = ch.Name.text();
@@ -84,7 +99,7 @@ void ContactRow(const Contacts& r, Cells& c) {
         c[2] = T(10553);
     c[3] = r.Name.text();
     c[4] = r.City.text();
-    c[5] = T(10550 + r.Call_Type);
+    c[5] = ContactCallTypes.text(r.Call_Type);
     c[6] = r.CallSign.text();
     c[7] = r.Prov.text();
     c[8] = r.Country.text();
@@ -95,8 +110,8 @@ void NxdnContactRow(const PrivateContacts& r, Cells& c) {
     c[1] = Dec(r.Code);
     c[2] = r.name.text();
     c[3] = r.Remarks.text();
-    c[4] = T(39006 + r.TxForbid);
-    c[5] = T(20954 + r.Attr);
+    c[4] = OffOn.text(r.TxForbid);
+    c[5] = NxdnCallTypes.text(r.Attr);
     switch (r.Ring) {
     case 0:
         c[6] = T(20553);
@@ -173,7 +188,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         if (s.Valid < 1) return false;
         c[1] = s.Name.text();
         c[2] = Dec(s.CH_Count);
-        c[3] = T(2430 + s.Scn_Mode);
+        c[3] = ScanModes.text(s.Scn_Mode);
         c[4] = GetScanPriorityChannelText(cp, s.Scn_PriorityCH1, {});
         c[5] = GetScanPriorityChannelText(cp, s.Scn_PriorityCH2, {});
         c[6] = Tenths(s.Scn_LookBackTimeA);
@@ -205,16 +220,16 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
     }
     case 7: {
         const STR_ZONE_BARS& b = cp.STR_ZONE_BARS[i];
-        c[1] = T(299978 + b.OnOff);
+        c[1] = ZoneSwitchStates.text(b.OnOff);
         c[2] = ZoneChoiceText(cp, b.Zone);
         c[3] = Dec(b.LatiDegree);
         c[4] = Dec(b.LatiMinInt);
         c[5] = Dec(b.LatiMinMark);
-        c[6] = T(22040 + b.LatiKind);
+        c[6] = Latitudes.text(b.LatiKind);
         c[7] = Dec(b.LongtiDegree);
         c[8] = Dec(b.LongtiMinInt);
         c[9] = Dec(b.LongtiMinMark);
-        c[10] = T(22042 + b.LongtiKind);
+        c[10] = Longitudes.text(b.LongtiKind);
         // Bit 2 of the optional settings shows the radius in feet.
         if (cp.CodeplugSettings.option.Ext_Opt1 & 4)
             c[11] = Dec(int64_t(RoundHalfEven(b.Radius * 3.2808399)));
@@ -259,7 +274,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         const SMSData& m = cp.SMSData[i];
         if (m.Valid < 1) return false;
         c[1] = Dec(m.Code);
-        c[3] = T(11250 + m.Attr);
+        c[3] = MessageCallTypes.text(m.Attr);
         c[4] = GetOneLineText(m.Context.raw());
         return true;
     }
@@ -267,18 +282,18 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         const Fmdata& f = cp.Fmdata[i];
         if (f.Valid < 1) return false;
         c[1] = FormatFre2Dec(f.RxFre);
-        c[2] = T(11350 + f.Scan);
+        c[2] = FmScan.text(f.Scan);
         c[3] = f.Name.text();
         return true;
     }
     case 14: {
         const Mdc_Contacts& m = cp.Mdc_Contacts[i];
         if (m.Valid < 1) return false;
-        c[1] = T(23050 + m.Attr);
+        c[1] = MdcCallTypes.text(m.Attr);
         if (m.Attr == 0) c[2] = HexAtLeast(m.PRI_ID, 4);
         if (m.Attr == 1) c[3] = HexAtLeast(m.GROUP_ID, 3);
-        c[4] = T(23070 + m.Type);
-        c[5] = T(23060 + m.Ack);
+        c[4] = MdcFunctions.text(m.Type);
+        c[5] = MdcAcknowledge.text(m.Ack);
         c[6] = Stored(m.name);
         return true;
     }
@@ -339,19 +354,12 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
             view == 25 ? cp.Relay_Black_contact[i] : cp.Relay_Black_Rxcontact[i];
         if (b.Valid == 0) return false;
         c[1] = Dec(b.Code);
-        if (view == 25) c[2] = T(20550 + b.Call_Type);
+        if (view == 25) c[2] = BlackListCallTypes.text(b.Call_Type);
         return true;
     }
     default:
         return false;
     }
-}
-
-QList<int> KeyRange(int first, int count) {
-    QList<int> keys;
-    for (int k = 0; k < count; ++k)
-        keys << first + k;
-    return keys;
 }
 
 } // namespace
@@ -382,17 +390,10 @@ ViewRowTexts ShowViewRow(const Codeplug& cp, int view, int row, int page) {
 QList<int> ViewRowTextKeys() {
     QList<int> keys = CellTextKeys();
     keys << 10320 << 10553 << 10554 << 20089 << 20553 << 20554 << 20557 << 20558 << 39007 << 302023;
-    keys << KeyRange(2430, 2)    // scan modes
-         << KeyRange(10550, 3)   // call types of the contacts
-         << KeyRange(11250, 3)   // message call types
-         << KeyRange(11350, 2)   // FM scan
-         << KeyRange(20550, 3)   // call types of the black list
-         << KeyRange(20954, 3)   // NXDN call types
-         << KeyRange(22040, 4)   // hemispheres
-         << KeyRange(23050, 3)   // MDC call types
-         << KeyRange(23060, 2)   // MDC acknowledge
-         << KeyRange(23070, 7)   // MDC functions
-         << KeyRange(299978, 2); // zone switch off and on
+    for (const TextList& list :
+         {ScanModes, ContactCallTypes, MessageCallTypes, FmScan, BlackListCallTypes, NxdnCallTypes,
+          Latitudes, Longitudes, MdcCallTypes, MdcAcknowledge, MdcFunctions, ZoneSwitchStates})
+        keys << list.keys();
     return keys;
 }
 

@@ -503,6 +503,45 @@ TEST_F(ViewsRowTexts, DigitalProtocolShowsTypeOneWithoutChangingTheChannel) {
     EXPECT_EQ(cp().ChannelData[0].Type, 3) << "showing a row must not change the codeplug";
 }
 
+// A stored value beyond its list of texts shows as its number, never as the text of a key
+// that follows the list (another list's first item).
+TEST_F(ViewsRowTexts, ValuesOutsideTheirListShowTheirNumber) {
+    struct Case {
+        const char* what;
+        int view;
+        int column;
+        std::function<void(Codeplug&)> setup;
+        QString text;
+    };
+    const Case cases[] = {
+        {"channel type", 0, 3, [](Codeplug&) { Channel(0, u"A"_s, 4); }, u"4"_s},
+        {"power", 0, 4, [](Codeplug&) { Channel(0, u"A"_s).Power = 4; }, u"4"_s},
+        {"bandwidth", 0, 5, [](Codeplug&) { Channel(0, u"A"_s).WN = 2; }, u"2"_s},
+        {"negative bandwidth", 0, 5, [](Codeplug&) { Channel(0, u"A"_s).WN = -1; }, u"-1"_s},
+        {"optional signal", 0, 11, [](Codeplug&) { Channel(0, u"A"_s, 0).RPGA = 5; }, u"5"_s},
+        {"contact call type", 5, 5, [](Codeplug&) { Contact(0, u"C"_s, 3); }, u"3"_s},
+        {"scan mode", 3, 3,
+         [](Codeplug& c) {
+             c.ScanList[0].Valid = 1;
+             c.ScanList[0].Scn_Mode = 2;
+         },
+         u"2"_s},
+        {"zone switch", 7, 1, [](Codeplug& c) { c.STR_ZONE_BARS[0].OnOff = 2; }, u"2"_s},
+        {"MDC function", 14, 4,
+         [](Codeplug& c) {
+             c.Mdc_Contacts[0].Valid = 1;
+             c.Mdc_Contacts[0].Type = 7;
+         },
+         u"7"_s},
+    };
+    for (const Case& c : cases) {
+        c.setup(cp());
+        EXPECT_EQ(ShowViewRow(cp(), c.view, 1, 0).cells.value(c.column), c.text) << c.what;
+    }
+    Channel(0, u"A"_s).WN = 1;
+    EXPECT_EQ(ShowViewRow(cp(), 0, 1, 0).cells.value(5), T(10062)) << "the last item still shows";
+}
+
 TEST_F(ViewsRowTexts, RadiusInFeetFollowsTheWorkingSettings) {
     cp().STR_ZONE_BARS[0].Radius = 1000;
     EXPECT_EQ(ShowViewRow(cp(), 7, 1, 0).cells[11], u"1000"_s);

@@ -50,6 +50,8 @@ bool IsRecordInUse(const Codeplug& cp, int view, int index) {
         return cp.RxContacts[index].Valid > 0;
     case 18:
         return cp.AutoRepFreqs[index] >= 0.0;
+    case 19:
+        return cp.Wander_Channel[index].Valid > 0;
     case 21:
         return cp.NxdnGCall_List[index].Valid > 0;
     case 22:
@@ -59,6 +61,14 @@ bool IsRecordInUse(const Codeplug& cp, int view, int index) {
     default:
         return true;
     }
+}
+
+// A move the list allows and that the user can see: at least one of the two records is in
+// use (exchanging two empty records changes nothing shown).
+bool CanMove(const Codeplug& cp, int view, int row, int direction, int page) {
+    if (!CanMoveRecord(view, row, direction, page)) return false;
+    return IsRecordInUse(cp, view, ListRecordIndex(view, row, page)) ||
+           IsRecordInUse(cp, view, ListRecordIndex(view, row + direction, page));
 }
 
 // Nothing changed; the current row stays.
@@ -224,6 +234,9 @@ ListEditMenuState UpdateListEditMenu(const Codeplug& cp, int view, int row, int 
     default:
         break;
     }
+    // Offered only where a move happens: never at a list's end, past a VFO or on empty rows.
+    m.moveUp = m.moveUp && CanMove(cp, view, row, -1, page);
+    m.moveDown = m.moveDown && CanMove(cp, view, row, 1, page);
     return m;
 }
 

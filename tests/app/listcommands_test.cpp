@@ -38,13 +38,13 @@ TEST_F(ViewsListCommands, MenuItemsPerViewAndRow) {
     };
     const auto none = [] {};
     const Case cases[] = {
-        {"channel not in use", 0, 5, 0, none, M("x.xx.xx")},
+        {"channel not in use", 0, 5, 0, none, M("x.xx...")},
         {"channel in use", 0, 5, 0, [] { Channel(4, u"C"_s); }, M("xxxxxxx")},
-        {"channel 4000", 0, 4000, 0, [] { Channel(3999, u"C"_s); }, M("xxx.xxx")},
-        {"VFO A", 0, 4001, 0, none, M("x....xx")},
-        {"radio ID in use", 1, 1, 0, [] { cp().SelfCodeData[0].Valid = 1; }, M("....xxx")},
-        {"radio ID not in use", 1, 1, 0, none, M(".....xx")},
-        {"zone not in use", 2, 1, 0, none, M("x.x..xx")},
+        {"channel 4000", 0, 4000, 0, [] { Channel(3999, u"C"_s); }, M("xxx.xx.")},
+        {"VFO A", 0, 4001, 0, none, M("x......")},
+        {"radio ID in use", 1, 1, 0, [] { cp().SelfCodeData[0].Valid = 1; }, M("....x.x")},
+        {"radio ID not in use", 1, 1, 0, none, M(".......")},
+        {"zone not in use", 2, 1, 0, none, M("x.x....")},
         {"communication unit in use", 4, 1, 0, [] { cp().CommunicationUnit[0].Valid = 1; },
          M("....x..")},
         {"contact in use", 5, 1, 0,
@@ -52,7 +52,7 @@ TEST_F(ViewsListCommands, MenuItemsPerViewAndRow) {
              Contact(0, u"P"_s, 0);
              Contact(1, u"G"_s, 1);
          },
-         M("xxxxxxx")},
+         M("xxxxx.x")},
         {"the last group call", 5, 2, 0,
          [] {
              Contact(0, u"P"_s, 0);
@@ -63,7 +63,7 @@ TEST_F(ViewsListCommands, MenuItemsPerViewAndRow) {
         {"zone switch", 7, 1, 0, none, M("xxx.x..")},
         {"ARC4 key without number", 8, 1, 0, [] { cp().ARC4s[0] = ARC4s{}; }, M("x.x....")},
         {"FM channel in use", 13, 3, 0, [] { cp().Fmdata[2].Valid = 1; }, M("xxx.xxx")},
-        {"FM VFO", 13, 101, 0, [] { cp().Fmdata[100].Valid = 1; }, M("x....xx")},
+        {"FM VFO", 13, 101, 0, [] { cp().Fmdata[100].Valid = 1; }, M("x......")},
         {"MDC contact not in use", 14, 1, 0, [] { cp().Mdc_Contacts[0].Valid = 0; }, M("xxx....")},
         {"received contact on the page", 17, 1, 2,
          [] { cp().RxContacts[2 * ListPageRows].Valid = 1; }, M("....x..")},
@@ -76,16 +76,56 @@ TEST_F(ViewsListCommands, MenuItemsPerViewAndRow) {
         {"auto-repeater offset 0", 18, 1, 0, [] { cp().AutoRepFreqs[0] = 0.0; }, M("xxx.x..")},
         {"auto-repeater offset below 0", 18, 1, 0, [] { cp().AutoRepFreqs[0] = -1.0; },
          M("x.x....")},
-        {"roaming channel", 19, 1, 0, none, M("xxx.xxx")},
-        {"NXDN contact not in use", 22, 1, 0, none, M("x.xx.xx")},
+        {"roaming channel", 19, 1, 0, [] { cp().Wander_Channel[0].Valid = 1; }, M("xxx.x.x")},
+        {"NXDN contact not in use", 22, 1, 0, none, M("x.xx...")},
         {"NXDN received contact on page 3", 24, 6000, 3,
-         [] { cp().PrivateRxContacts[65999].Valid = 1; }, M("xxxxxxx")},
+         [] { cp().PrivateRxContacts[65999].Valid = 1; }, M("xxxxxx.")},
         {"white list", 26, 1, 0, none, M("xxx.x..")},
     };
     for (const Case& c : cases) {
         ResetLists(cp());
         c.setup();
         EXPECT_EQ(UpdateListEditMenu(cp(), c.view, c.row, c.page), c.expected) << c.what;
+    }
+}
+
+// Move up and down are offered only where the list layer exchanges two records and one of
+// them is in use: no move past a VFO (it must stay in use at its place), none on empty rows.
+TEST_F(ViewsListCommands, MovesAreOfferedOnlyWhereSomethingMoves) {
+    struct Case {
+        const char* what;
+        int view, row;
+        std::function<void()> setup;
+        bool up, down;
+    };
+    const auto none = [] {};
+    const Case cases[] = {
+        {"empty SMS list", 12, 5, none, false, false},
+        {"empty roaming channels", 19, 2, none, false, false},
+        {"empty row below a used one", 12, 2, [] { cp().SMSData[0].Valid = 1; }, true, false},
+        {"VFO B", 0, 4002, [] { Channel(3999, u"C"_s); }, false, false},
+        {"AM row above the VFO", 9, 256, [] { cp().Amdata[255].Valid = 1; }, true, false},
+        {"AM VFO", 9, 257, [] { cp().Amdata[255].Valid = 1; }, false, false},
+        {"FM row above the VFO", 13, 100, [] { cp().Fmdata[99].Valid = 1; }, true, false},
+    };
+    for (const Case& c : cases) {
+        ResetLists(cp());
+        for (auto& w : cp().Wander_Channel)
+            w.Valid = 0;
+        for (auto& a : cp().Amdata)
+            a.Valid = 0;
+        for (auto& f : cp().Fmdata)
+            f.Valid = 0;
+        c.setup();
+        const ListEditMenuState m = UpdateListEditMenu(cp(), c.view, c.row, 0);
+        EXPECT_EQ(m.moveUp, c.up) << c.what;
+        EXPECT_EQ(m.moveDown, c.down) << c.what;
+        // Whatever is offered does something.
+        for (const auto& [on, command] :
+             {std::pair{m.moveUp, ListCommand::MoveUp}, {m.moveDown, ListCommand::MoveDown}})
+            if (on) {
+                EXPECT_TRUE(Run(command, c.view, c.row).changed) << c.what;
+            }
     }
 }
 

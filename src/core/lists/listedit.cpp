@@ -532,8 +532,8 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row) {
     return r;
 }
 
-ListEditResult ListMoveRecord(Codeplug& cp, int view, int row, int direction, int page) {
-    if (!CanSwapListRecords(view) || (direction != -1 && direction != 1)) return {};
+bool CanMoveRecord(int view, int row, int direction, int page) {
+    if (!CanSwapListRecords(view) || (direction != -1 && direction != 1)) return false;
     const int i = ListRecordIndex(view, row, page);
     const int j = i + direction;
     int lowest = 0;
@@ -542,8 +542,14 @@ ListEditResult ListMoveRecord(Codeplug& cp, int view, int row, int direction, in
         lowest = page * ListPageRows;
         highest = std::min(highest, lowest + ListPageRows - 1);
     }
-    if (i < lowest || i > highest || j < lowest || j > highest) return {};
-    if (IsVfoRecord(view, i) || IsVfoRecord(view, j)) return {};
+    if (i < lowest || i > highest || j < lowest || j > highest) return false;
+    return !IsVfoRecord(view, i) && !IsVfoRecord(view, j);
+}
+
+ListEditResult ListMoveRecord(Codeplug& cp, int view, int row, int direction, int page) {
+    if (!CanMoveRecord(view, row, direction, page)) return {};
+    const int i = ListRecordIndex(view, row, page);
+    const int j = i + direction;
     if (!SwapListRecords(cp, i, j, view)) return {};
     ListEditResult r;
     r.ok = true;

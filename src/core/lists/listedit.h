@@ -88,6 +88,8 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row);
 // a VFO must stay in use at its own position.
 ListEditResult ListMoveRecord(Codeplug& cp, int view, int row, int direction,
                               int page = Program().CurrentListPage);
+// True when ListMoveRecord would exchange the row's record with its neighbour.
+bool CanMoveRecord(int view, int row, int direction, int page);
 
 // True when the digital contact is in use, a group call, and no other used contact is one.
 bool IsLastGroupCallContact(const Codeplug& cp, int index);

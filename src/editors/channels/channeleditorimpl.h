@@ -128,6 +128,7 @@ struct ChannelEditor::Impl {
     void showToneCombos();
     void fillModeList(int mode);
     void setEnables(int type);
+    void enableKeyOptions();
     void force(int i) {
         c1[i].enabled = false;
         select(i, 0);

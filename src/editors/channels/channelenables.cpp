@@ -98,6 +98,14 @@ void ChannelEditor::Impl::fillModeList(int mode) {
     if (remembered >= 0) select(7, remembered < c.items.size() ? remembered : 0);
 }
 
+// The multi-key and random-key lists belong to an AES key: with the AES and ARC4 keys in use
+// they are usable only while an AES key is chosen; with the basic codes they stay usable.
+// Only for the digital and mixed types (type 0 turns them off in the type pass).
+void ChannelEditor::Impl::enableKeyOptions() {
+    const bool on = digiEmgKind() == 0 || (c1[35].index == 0 && e().EMG_Key > 0);
+    c1[29].enabled = c1[30].enabled = on;
+}
+
 void ChannelEditor::Impl::setEnables(int type) {
     const ChannelData& ch = e();
     auto enable = [this](std::initializer_list<int> list, bool on) {
@@ -172,9 +180,10 @@ void ChannelEditor::Impl::setEnables(int type) {
                 c1[18].enabled = false;
                 c1[35].enabled = true;
                 const bool aes = c1[35].index == 0;
-                enable({19, 29, 30}, aes);
+                c1[19].enabled = aes;
                 c1[28].enabled = !aes;
             }
+            enableKeyOptions();
             force(2);
             if (type >= 2) force(9);
         }

@@ -98,9 +98,9 @@ void ChannelEditor::Impl::click(int i) {
     case 18:
         ch.NormalEmgCode = ByteIndex(idx);
         break;
-    // The multi-key and random-key lists follow the enable rules alone (setEnables).
     case 19:
         ch.EMG_Key = int16_t(storeFull(19, AesKeys));
+        if (c1[19].enabled) enableKeyOptions();
         break;
     case 20:
         ch.R2ToneDecGroup = StoredNumber(text, 0);

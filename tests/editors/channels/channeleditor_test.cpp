@@ -4,12 +4,15 @@
 #include "editors/channels/editorframe.h"
 
 #include "app/cellformat.h"
+#include "app/viewrows.h"
 #include "core/records/defaultchannel.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+
+#include <utility>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
@@ -160,8 +163,9 @@ TEST_F(ChannelEditorTest, EnableTableByTypeAndEncryptionKind) {
         {1, 0, false, false, false, true, true, true, false, false, false, true, false},
         {2, 0, false, false, true, true, true, true, false, false, false, true, true},
         {3, 0, false, false, true, true, true, true, false, false, false, true, false},
-        {1, 1, false, false, false, true, true, false, true, true, false, true, false},
-        {3, 1, false, false, true, true, true, false, true, true, false, true, false},
+        // No AES key chosen: the multi-key and random-key lists wait for one.
+        {1, 1, false, false, false, true, true, false, true, true, false, false, false},
+        {3, 1, false, false, true, true, true, false, true, true, false, false, false},
     };
     for (const Row& r : rows) {
         cp().Optional_Ex.DigiEmgKind = uint8_t(r.digiEmgKind);
@@ -188,21 +192,36 @@ TEST_F(ChannelEditorTest, EnableTableByTypeAndEncryptionKind) {
     EXPECT_FALSE(ed.combo(30).enabled);
 }
 
-TEST_F(ChannelEditorTest, MultiAndRandomKeyFollowTheEnableRulesNotTheChosenKey) {
+TEST_F(ChannelEditorTest, MultiAndRandomKeyFollowTheChosenAesKey) {
     cp().Optional_Ex.DigiEmgKind = 1;
     cp().EMG_Code32s[0].key_id = 7;
     ChannelData& ch = Channel(0, u"A"_s);
     ch.Type = 1;
-    ch.EMG_Key = 0;
+    ch.EMG_Key = 1;
     ChannelEditor ed(cp());
     Open(ed, 1);
-    EXPECT_TRUE(ed.combo(29).enabled) << "AES chosen, no key: the enable rules hold";
-    ed.chooseItem(19, IndexOf(ed.combo(19), u"7"_s));
-    EXPECT_EQ(ed.edit().EMG_Key, 1) << "the key's position in the full list";
+    const auto keyOptions = [&] {
+        EXPECT_EQ(ed.combo(29).enabled, ed.combo(30).enabled);
+        return ed.combo(29).enabled;
+    };
+    EXPECT_TRUE(keyOptions()) << "shown with an AES key";
     ed.chooseItem(19, 0);
     EXPECT_EQ(ed.edit().EMG_Key, 0);
-    EXPECT_TRUE(ed.combo(29).enabled);
-    EXPECT_TRUE(ed.combo(30).enabled);
+    EXPECT_FALSE(keyOptions()) << "no AES key";
+    ed.chooseItem(19, IndexOf(ed.combo(19), u"7"_s));
+    EXPECT_EQ(ed.edit().EMG_Key, 1) << "the key's position in the full list";
+    EXPECT_TRUE(keyOptions());
+    ed.chooseItem(35, 1);
+    EXPECT_FALSE(keyOptions()) << "ARC4";
+    ed.chooseItem(35, 0);
+    EXPECT_TRUE(keyOptions()) << "back to AES with the key still chosen";
+    // The same key with the basic codes in use: the lists stay usable whatever the key.
+    cp().Optional_Ex.DigiEmgKind = 0;
+    ed.chooseItem(0, 3);
+    EXPECT_FALSE(ed.combo(19).enabled);
+    EXPECT_TRUE(keyOptions());
+    ed.chooseItem(0, 0);
+    EXPECT_FALSE(keyOptions()) << "analog";
 }
 
 TEST_F(ChannelEditorTest, ForcedFirstItemsAreStoredAndSignalCodeCombosFollowTheSignal) {
@@ -414,6 +433,20 @@ TEST_F(ChannelEditorTest, UnusedRowsVfoRowsAndTypeMapping) {
     EXPECT_EQ(ed.contactButton().toolTip, u"-1 "_s) << "no contact in use";
     cp().CodeplugSettings.DTMFData.DTMFEncInfo[0].Length = 0;
     cp().CodeplugSettings.DTMFData.DTMFEncInfo[2].Length = 0;
+}
+
+// The grid and the editor name a bandwidth alike: 0 is narrow (the only choice of the digital
+// types and of the narrow-band radios), 1 wide.
+TEST_F(ChannelEditorTest, GridAndEditorShowTheSameBandwidth) {
+    ChannelEditor ed(cp());
+    for (const auto& [wn, text] : {std::pair{0, u"Narrow"_s}, std::pair{1, u"Wide"_s}}) {
+        ChannelData& ch = Channel(0, u"A"_s);
+        ch.Type = 0;
+        ch.WN = int16_t(wn);
+        Open(ed, 1);
+        EXPECT_EQ(ed.combo(2).text(), text) << wn;
+        EXPECT_EQ(ShowViewRow(cp(), 0, 1, 0).cells.value(5), text) << wn;
+    }
 }
 
 TEST_F(ChannelEditorTest, ScanListSlotsArePackedAndEditedThroughTheWorkList) {

@@ -23,7 +23,8 @@ public:
     virtual QString ChooseOpenFile(const QString& startName, const QStringList& filters) = 0;
     virtual QString ChooseSaveFile(const QString& startName, const QStringList& filters) = 0;
     // The transfer choice of a read or write; its OK writes the choice into Comm().CommObj.
-    virtual void ChooseTransfer() = 0;
+    // False when the dialog was cancelled (Escape, the close button): nothing starts.
+    virtual bool ChooseTransfer() = 0;
 };
 
 } // namespace hrx

@@ -20,7 +20,7 @@ RadioCommands::RadioCommands(Codeplug& cur, Codeplug& pre, Questions& questions,
 bool RadioCommands::confirmAndChoose(int confirmKey) {
     if (!ask_.AskOkCancel(GetLanguageText("OTHER", confirmKey), QuestionIcon::Question))
         return false;
-    ask_.ChooseTransfer();
+    if (!ask_.ChooseTransfer()) return false;
     return CheckTransferChosen(Comm().CommObj);
 }
 

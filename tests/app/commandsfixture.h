@@ -34,6 +34,7 @@ public:
     std::deque<bool> okCancel;
     std::deque<QString> files; // chosen paths, "" = dialog cancelled
     std::array<int16_t, 3> transfer{0, 1, 0};
+    bool transferAccepted = true; // false: the choice is cancelled
 
     // Every question in order: "YNC:<text>", "OK:<text>", "OPEN:<start>", "SAVE:<start>",
     // "TRANSFER".
@@ -68,9 +69,11 @@ public:
         asked << QStringLiteral("SAVE:") + start;
         return choose(filters);
     }
-    void ChooseTransfer() override {
+    bool ChooseTransfer() override {
         asked << QStringLiteral("TRANSFER");
+        if (!transferAccepted) return false;
         Comm().CommObj = transfer;
+        return true;
     }
 
     bool allAnswered() const { return yesNoCancel.empty() && okCancel.empty() && files.empty(); }

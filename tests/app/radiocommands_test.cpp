@@ -264,6 +264,23 @@ TEST_F(RadioCommandsTest, WriteNeedsARadioIdAContactAndAZone) {
     EXPECT_TRUE(started.empty());
 }
 
+TEST_F(RadioCommandsTest, CancellingTheTransferChoiceStartsNothingAndSaysNothing) {
+    recordOnly = true;
+    ask.transferAccepted = false;
+    ask.transfer = {1, 1, 1};
+    for (const auto& [what, command] : {std::pair{"read", &RadioCommands::Read},
+                                        std::pair{"write", &RadioCommands::Write}}) {
+        SCOPED_TRACE(what);
+        InitAllData(cur(), pre());
+        reports.clear();
+        started.clear();
+        ask.okCancel = {true};
+        (commands.*command)();
+        EXPECT_TRUE(started.empty());
+        EXPECT_TRUE(reports.isEmpty());
+    }
+}
+
 TEST_F(RadioCommandsTest, WriteSendsTheCodeplugAndARadioOfAnotherBandIsRefused) {
     cur() = *Image().source;
     ask.okCancel = {true};

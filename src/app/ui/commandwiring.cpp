@@ -69,9 +69,9 @@ QString WidgetQuestions::ChooseSaveFile(const QString& startName, const QStringL
     return QFileDialog::getSaveFileName(parent_, QString(), startName, filters.join(u";;"_s));
 }
 
-void WidgetQuestions::ChooseTransfer() {
+bool WidgetQuestions::ChooseTransfer() {
     TransferChoiceDialog dialog(Comm(), parent_);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void ConnectFileAndRadioCommands(MainWindow& window) {

@@ -21,7 +21,7 @@ public:
     bool AskOkCancel(const QString& text, QuestionIcon icon) override;
     QString ChooseOpenFile(const QString& startName, const QStringList& filters) override;
     QString ChooseSaveFile(const QString& startName, const QStringList& filters) override;
-    void ChooseTransfer() override;
+    bool ChooseTransfer() override;
 
 private:
     QWidget* parent_;

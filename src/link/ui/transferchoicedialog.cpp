@@ -45,8 +45,10 @@ void OpenTransferChoice(QWidget* parent, std::function<void(bool chosen)> done) 
     auto* dialog = new TransferChoiceDialog(Comm(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    QObject::connect(dialog, &QDialog::finished, dialog, [done = std::move(done)](int) {
-        const bool chosen = CheckTransferChosen(Comm().CommObj);
+    QObject::connect(dialog, &QDialog::finished, dialog, [done = std::move(done)](int result) {
+        // Escape and the close button cancel: nothing is chosen and nothing is said.
+        const bool chosen =
+            result == QDialog::Accepted && CheckTransferChosen(Comm().CommObj);
         if (done) done(chosen);
     });
     dialog->open();

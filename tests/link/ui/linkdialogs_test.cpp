@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -78,6 +80,23 @@ TEST(LinkUiTransferChoiceDialog, ClosingWithNothingChosenShowsTheMessage) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_FALSE(*chosen);
     EXPECT_EQ(env.reports, QStringList{u"Nothing is chosen to transfer."_s});
+}
+
+TEST(LinkUiTransferChoiceDialog, EscapeCancelsWithoutAMessage) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    CommObjScope scope;
+    Comm().CommObj = {0, 1, 0};
+    std::optional<bool> chosen;
+    hrx::OpenTransferChoice(nullptr, [&](bool c) { chosen = c; });
+    auto* dialog = hrx::test::VisibleTopLevel<hrx::TransferChoiceDialog>();
+    ASSERT_NE(dialog, nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog, &escape);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_FALSE(*chosen);
+    EXPECT_TRUE(env.reports.isEmpty());
+    EXPECT_EQ(Comm().CommObj, (std::array<int16_t, 3>{0, 1, 0}));
 }
 
 TEST(LinkUiPasswordDialog, StartsEmptyHidesTheTextAndHandsOverTheTrimmedEntry) {

@@ -149,6 +149,8 @@ private:
     bool reading_ = false;
     int readWanted_ = 0;
     int readGot_ = 0;
+    // The identify reply's refusals, reported with the exchange's end.
+    QStringList modelMessages_;
 };
 
 bool ExchangeMachine::Start(int kind, const QString& portName) {
@@ -367,14 +369,14 @@ bool ExchangeMachine::checkRadioModel(const RadioIdent& ident) {
 
     bool ok = true;
     if (ident.model != QLatin1StringView(OwnModel)) {
-        Report(GetLanguageText("OTHER", 99107));
+        modelMessages_ << GetLanguageText("OTHER", 99107);
         ok = false;
     } else if (ident.version != QLatin1StringView(RadioFirmwareVersion)) {
-        Report(GetLanguageText("OTHER", 99110));
+        modelMessages_ << GetLanguageText("OTHER", 99110);
         ok = false;
     }
     if (ls_.CommKind == KindWrite && ident.bandCode != program.CodeplugBandCode) {
-        Report(GetLanguageText("OTHER", 99111));
+        modelMessages_ << GetLanguageText("OTHER", 99111);
         ok = false;
     }
     return ok;
@@ -711,8 +713,10 @@ bool ExchangeMachine::takeOverRead() {
 
 void ExchangeMachine::finish(bool ok, const QStringList& messages) {
     leave();
-    for (const QString& text : messages)
+    emit owner_->ending();
+    for (const QString& text : modelMessages_ + messages)
         if (!text.isEmpty()) Report(text);
+    modelMessages_.clear();
     emit owner_->finished(ok);
 }
 

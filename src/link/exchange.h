@@ -58,6 +58,9 @@ signals:
     // The radio does not answer: ask Retry/Cancel with this text (key 2003 of "OTHER"), then
     // call ProvideRetry. Without a receiver it counts as Cancel.
     void retryRequired(const QString& text);
+    // The exchange is over and its port closed; emitted before its closing messages are
+    // reported, so that the progress window is gone when they show.
+    void ending();
     // The exchange ended; the port is closed. For a successful read the working codeplug
     // holds the radio's data (the shell then copies it into the file image and reloads);
     // for a successful radio-information read the block at 0x4F80000 is in

@@ -68,9 +68,11 @@ bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind,
                      [asker, target](const QString& text) { AskRetry(asker, target, text); });
     QPointer<ExchangeProgressWindow> window(progress);
     QPointer<QWidget> owner(parent);
+    QObject::connect(exchange, &CodeplugExchange::ending, exchange, [window] {
+        if (window) window->finish();
+    });
     QObject::connect(exchange, &CodeplugExchange::finished, exchange,
-                     [exchange, window, owner, kind, done = std::move(done)](bool ok) {
-                         if (window) window->finish();
+                     [exchange, owner, kind, done = std::move(done)](bool ok) {
                          exchange->deleteLater();
                          if (ok && kind == KindRadioInfo) {
                              GetRadioInfoFromCommData(Comm().CommData, RadioInfo());

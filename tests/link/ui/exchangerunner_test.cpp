@@ -8,6 +8,7 @@
 #include "link/linkstate.h"
 
 #include "core/records/codeplug.h"
+#include "core/services/reporter.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -80,9 +81,18 @@ TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
 
     ASSERT_TRUE(AnswerRetryQuestion(QMessageBox::Retry));
     EXPECT_FALSE(result.has_value());
+    // The failure message comes after the progress window has closed.
+    QStringList shownOverProgress;
+    const hrx::ReportSink envSink = hrx::SetReportSink([&](const QString& text) {
+        if (VisibleTopLevel<hrx::ExchangeProgressWindow>()) shownOverProgress << text;
+        env.reports << text;
+    });
     ASSERT_TRUE(AnswerRetryQuestion(QMessageBox::Cancel));
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    hrx::SetReportSink(envSink);
     EXPECT_FALSE(*result);
+    EXPECT_FALSE(env.reports.isEmpty());
+    EXPECT_EQ(shownOverProgress, QStringList{});
     EXPECT_FALSE(hrx::CodeplugExchange::Busy());
     EXPECT_TRUE(RunUntil([] { return VisibleTopLevel<hrx::ExchangeProgressWindow>() == nullptr; }));
 }

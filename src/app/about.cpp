@@ -1,5 +1,6 @@
 #include "about.h"
 
+#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
@@ -32,8 +33,17 @@ QString SystemInformationText() {
     return lines.join(u'\n');
 }
 
+namespace {
+
+// The texts the language files do not hold: the default edition's own, or English.
+QString EditionText(const QString& chinese, const QString& english) {
+    return Program().IsDefaultEdition ? chinese : english;
+}
+
+} // namespace
+
 QString SystemInformationUnavailableText() {
-    return u"此时系统信息不可用"_s;
+    return EditionText(u"此时系统信息不可用"_s, u"System information is not available now."_s);
 }
 
 void StartSysInfo() {
@@ -68,15 +78,15 @@ QString AboutBox::okCaption() const {
 }
 
 QString AboutBox::logCaption() const {
-    return u"通信Log"_s;
+    return EditionText(u"通信Log"_s, u"Communication Log"_s);
 }
 
 QString AboutBox::showLogCaption() const {
-    return u"显示Log"_s;
+    return EditionText(u"显示Log"_s, u"Show Log"_s);
 }
 
 QString AboutBox::sysInfoCaption() const {
-    return u"系统信息(&S)..."_s;
+    return EditionText(u"系统信息(&S)..."_s, u"&System Info..."_s);
 }
 
 void AboutBox::accept() {

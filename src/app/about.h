@@ -27,7 +27,8 @@ QString AboutVersionText(const ProgramVersion& version);
 // The system information: operating system, kernel, processor architecture and the toolkit's
 // version, one item a line; empty when none of them is known.
 QString SystemInformationText();
-// The message shown when no system information is at hand.
+// The message shown when no system information is at hand (Chinese in the default edition,
+// English in the others).
 QString SystemInformationUnavailableText();
 // What the system-information button does: the information, or the unavailable message,
 // through the reporter.
@@ -44,7 +45,7 @@ public:
     QString disclaimer() const;
     QString description() const;
     QString okCaption() const;
-    // Fixed texts in every language.
+    // Not in the language files: Chinese in the default edition, English in the others.
     QString logCaption() const;
     QString showLogCaption() const;
     QString sysInfoCaption() const;

@@ -75,6 +75,10 @@ int ChooseLanguageIndex(const QString& lcidText, bool isDefaultEdition, const QS
     return index;
 }
 
+bool IsDefaultEditionLocale(const QString& lcidText) {
+    return ChooseLanguageIndex(lcidText, true, {}) == 2; // Chinese
+}
+
 void ApplyLanguage(int langIndex) {
     SetLanguage(langIndex);
     HelpTips().HelpTipsOn = LoadHelpTips();

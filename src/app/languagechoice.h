@@ -17,6 +17,10 @@ QString LcidTextForLocale(const QLocale& locale);
 // English, and an edition other than the default one may fix the language instead.
 int ChooseLanguageIndex(const QString& lcidText, bool isDefaultEdition, const QString& edition);
 
+// Whether a system without an edition file counts as the default edition: true exactly
+// when its locale chooses Chinese (the default edition's language).
+bool IsDefaultEditionLocale(const QString& lcidText);
+
 // Sets the language (Program().LangIndex and LangFileName) and loads its help tips into
 // HelpTips().HelpTipsOn.
 void ApplyLanguage(int langIndex);

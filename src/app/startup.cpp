@@ -33,6 +33,9 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
 
     QLocale::setDefault(QLocale::c());
     p.SysLcidText = LcidTextForLocale(options.systemLocale);
+    // No edition file ships: the edition's own (Chinese) captions then belong to a Chinese
+    // system only, so that any other system shows its language throughout.
+    if (p.EditionStr.isEmpty()) p.IsDefaultEdition = IsDefaultEditionLocale(p.SysLcidText);
     ApplyLanguage(ChooseLanguageIndex(p.SysLcidText, p.IsDefaultEdition, p.EditionStr));
 
     p.FmFreMin = 76.0;

@@ -2,6 +2,7 @@
 
 #include "../core/programdirs.h"
 #include "app/about.h"
+#include "core/records/programstate.h"
 #include "core/services/reporter.h"
 #include "link/linkstate.h"
 
@@ -51,9 +52,18 @@ TEST_F(ToolAbout, TextsComeFromTheLanguageFileExceptTheFixedCaptions) {
     EXPECT_FALSE(box.disclaimer().isEmpty());
     EXPECT_FALSE(box.description().isEmpty());
     EXPECT_NE(box.disclaimer(), box.description());
+    // The captions the language files lack follow the edition.
+    hrx::Program().IsDefaultEdition = true;
     EXPECT_EQ(box.logCaption(), u"通信Log"_s);
     EXPECT_EQ(box.showLogCaption(), u"显示Log"_s);
     EXPECT_EQ(box.sysInfoCaption(), u"系统信息(&S)..."_s);
+    EXPECT_EQ(hrx::SystemInformationUnavailableText(), u"此时系统信息不可用"_s);
+    hrx::Program().IsDefaultEdition = false;
+    EXPECT_EQ(box.logCaption(), u"Communication Log"_s);
+    EXPECT_EQ(box.showLogCaption(), u"Show Log"_s);
+    EXPECT_EQ(box.sysInfoCaption(), u"&System Info..."_s);
+    EXPECT_EQ(hrx::SystemInformationUnavailableText(), u"System information is not available now."_s);
+    hrx::Program().IsDefaultEdition = true;
 }
 
 TEST_F(ToolAbout, OkMakesTheLogFollowTheBoxWhichStartsUnticked) {
@@ -83,7 +93,6 @@ TEST_F(ToolAbout, SystemInformationIsShownAsTextOrReportedUnavailable) {
     ASSERT_EQ(reported.size(), 1);
     const QString info = hrx::SystemInformationText();
     EXPECT_EQ(reported[0], info.isEmpty() ? hrx::SystemInformationUnavailableText() : info);
-    EXPECT_EQ(hrx::SystemInformationUnavailableText(), u"此时系统信息不可用"_s);
 }
 
 } // namespace

@@ -186,6 +186,33 @@ TEST_F(ShellStartupTest, EditionAndSystemLocaleChooseTheLanguageFile) {
     EXPECT_EQ(Program().LangFileName, u"German.ini"_s);
 }
 
+// Without an edition file only a Chinese system gets the Chinese edition's own captions; an
+// edition file decides by its text whatever the system.
+TEST_F(ShellStartupTest, WithoutAnEditionFileTheSystemLocaleDecidesTheEdition) {
+    struct Case {
+        const char* edition; // nullptr: no file
+        QLocale locale;
+        bool defaultEdition;
+    };
+    const Case cases[] = {
+        {nullptr, QLocale(QLocale::English, QLocale::UnitedStates), false},
+        {nullptr, QLocale(QLocale::German, QLocale::Germany), false},
+        {nullptr, QLocale(QLocale::Chinese, QLocale::Taiwan), false},
+        {nullptr, QLocale(QLocale::Chinese, QLocale::China), true},
+        {"Soft_China", QLocale(QLocale::English, QLocale::UnitedStates), true},
+        {"Soft_English", QLocale(QLocale::Chinese, QLocale::China), false},
+    };
+    const QString file = dirs_->userFile(u"CountryData.ini"_s);
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        if (c.edition) ProgramDirs::write(file, c.edition);
+        start({c.locale, false});
+        EXPECT_EQ(Program().IsDefaultEdition, c.defaultEdition)
+            << (c.edition ? c.edition : "no file") << " " << c.locale.name().toStdString();
+        EXPECT_EQ(Program().EditionStr, c.edition ? QString::fromLatin1(c.edition) : QString());
+    }
+}
+
 TEST_F(ShellStartupTest, NonNumericSettingsTakeZeroAndKeepTheSavedViewFlags) {
     writeSetup("SameName=yes\r\nblind=\r\nhighunit=high\r\n");
     const QString setting = dirs_->userFile(u"Setting.ini"_s);

@@ -182,6 +182,7 @@ void ParseModelBandText() {
 void ReadCountryDataFile() {
     ProgramState& p = Program();
     p.IsDefaultEdition = true;
+    p.EditionStr.clear();
     QFile file(ProgramFile(u"CountryData.ini"_s));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
     QString item;

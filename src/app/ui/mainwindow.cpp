@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "app/categorytree.h"
+#include "app/framelimits.h"
 #include "app/helptips.h"
 #include "app/menutable.h"
 #include "app/shellsettings.h"
@@ -25,12 +26,14 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -47,9 +50,7 @@ namespace hrx {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-// The tree's width and the quick-help pane's height at the first start (2760 and 1695 twips).
-constexpr int TreeWidth = 2760 / TwipsPerPixel;
+// The quick-help pane's height at the first start (1695 twips).
 constexpr int QuickHelpHeight = 1695 / TwipsPerPixel;
 constexpr int MinimumWidth = 3000 / TwipsPerPixel;
 constexpr int KeyRole = Qt::UserRole;
@@ -78,13 +79,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(u"tvTreeView"_s);
     tree_->setHeaderHidden(true);
+    // The column is as wide as the longest label, so a narrow tree scrolls sideways.
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grids_ = new ListGrids(this);
-    auto* horizontal = new QSplitter(Qt::Horizontal, this);
-    horizontal->addWidget(tree_);
-    horizontal->addWidget(grids_);
-    horizontal->setStretchFactor(1, 1);
-    horizontal->setChildrenCollapsible(false);
-    horizontal->setSizes({TreeWidth, 1000});
+    horizontal_ = new QSplitter(Qt::Horizontal, this);
+    horizontal_->addWidget(tree_);
+    horizontal_->addWidget(grids_);
+    horizontal_->setStretchFactor(1, 1);
+    horizontal_->setChildrenCollapsible(false);
 
     quickHelp_ = new QGroupBox(this);
     quickHelp_->setObjectName(u"Frame_QH"_s);
@@ -95,11 +99,27 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     helpLayout->addWidget(quickHelpText_);
 
     vertical_ = new QSplitter(Qt::Vertical, this);
-    vertical_->addWidget(horizontal);
+    vertical_->addWidget(horizontal_);
     vertical_->addWidget(quickHelp_);
     vertical_->setStretchFactor(0, 1);
     vertical_->setSizes({1000, QuickHelpHeight});
     setCentralWidget(vertical_);
+    // The splitters stop where the frame's limits are.
+    connect(horizontal_, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = horizontal_->sizes();
+        const int tree = LimitTreeWidth(sizes.value(0), width());
+        if (tree != sizes.value(0))
+            horizontal_->setSizes({tree, sizes.value(0) + sizes.value(1) - tree});
+    });
+    connect(vertical_, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = vertical_->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int pane = LimitQuickHelpHeight(sizes.value(1), total);
+        if (pane != sizes.value(1)) vertical_->setSizes({total - pane, pane});
+    });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Program().IsScreen800x600 = IsScreen800x600(screen->size());
 
     SetHelpTipSink([this](const QString& caption, const QString& text, bool hasText) {
         if (!caption.isEmpty()) quickHelp_->setTitle(caption);
@@ -135,8 +155,31 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
             [](const QString& tag) { ShowControlHelpTip(QStringList{tag}); });
 
     ShowListByData();
+    fitTreeToLabels();
     grids_->ShowView(0);
     applyQuickHelp();
+}
+
+void MainWindow::fitTreeToLabels() {
+    // Every label counts, those inside collapsed groups too.
+    const QFontMetrics metrics = tree_->fontMetrics();
+    int widest = 0;
+    const std::function<void(const QTreeWidgetItem*, int)> measure =
+        [&](const QTreeWidgetItem* item, int depth) {
+            widest = std::max(widest, metrics.horizontalAdvance(item->text(0)) +
+                                          tree_->indentation() * (depth + 1));
+            for (int k = 0; k < item->childCount(); ++k)
+                measure(item->child(k), depth + 1);
+        };
+    for (int k = 0; k < tree_->topLevelItemCount(); ++k)
+        measure(tree_->topLevelItem(k), 0);
+    constexpr int ItemMargins = 12;
+    const int labels = widest + ItemMargins + 2 * tree_->frameWidth() +
+                       tree_->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = horizontal_->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), width());
+    const int tree = StartTreeWidth(std::max(labels, sizes.value(0)), width());
+    horizontal_->setSizes({tree, std::max(1, total - tree)});
 }
 
 MainWindow::~MainWindow() {
@@ -337,6 +380,7 @@ void MainWindow::ShowListByData() {
 void MainWindow::Form_ReLoad() {
     LoadFormLanguage(this);
     ShowListByData();
+    fitTreeToLabels();
     applyQuickHelp();
 }
 

@@ -68,6 +68,8 @@ private:
     void toggleView(const QString& name, const QString& helpTopic);
     void onActivated();
     void restorePosition();
+    // Widens the tree to its labels (after a language change too), within the frame's limits.
+    void fitTreeToLabels();
     void storePosition();
     // Asks about unsaved changes; false when the window is to stay open.
     bool confirmClose();
@@ -83,6 +85,7 @@ private:
     QGroupBox* quickHelp_ = nullptr;
     QPlainTextEdit* quickHelpText_ = nullptr;
     QSplitter* vertical_ = nullptr;
+    QSplitter* horizontal_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QAction* moveSeparator_ = nullptr;
     ProgressWindow* progress_ = nullptr;

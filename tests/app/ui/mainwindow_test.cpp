@@ -22,7 +22,11 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
+#include <QHeaderView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,26 @@ TEST_F(ShellMainWindow, ComesUpWithCaptionTreeAndTheChannelView) {
     // Without a help-tip file the quick-help pane and its menu item are hidden.
     EXPECT_TRUE(window_->quickHelpPane()->isHidden());
     EXPECT_FALSE(window_->commandAction(u"MnuViewQuickHelp"_s)->isVisible());
+}
+
+// The tree is as wide as its longest label (within half the window) and scrolls sideways when
+// the user makes it narrower.
+TEST_F(ShellMainWindow, TheTreeShowsItsLabelsWhole) {
+    QTreeWidget* tree = window_->tree();
+    tree->expandAll();
+    const QFontMetrics metrics = tree->fontMetrics();
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        widest = std::max(widest, metrics.horizontalAdvance((*it)->text(0)) +
+                                      tree->indentation() * (depth + 1));
+    }
+    ASSERT_LT(widest, window_->width() / 2) << "the labels fit in half the window";
+    EXPECT_GE(tree->viewport()->width(), widest);
+    EXPECT_FALSE(tree->header()->stretchLastSection());
+    EXPECT_NE(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(ShellMainWindow, CommandsWithoutAHandlerAreDisabledUntilConnected) {
@@ -131,7 +155,8 @@ TEST_F(ShellMainWindow, CloseWithoutChangesWritesSettingsAndPosition) {
     EXPECT_TRUE(window_->close());
     QFile setting(user_.filePath(u"Setting.ini"_s));
     ASSERT_TRUE(setting.open(QIODevice::ReadOnly));
-    EXPECT_EQ(setting.readAll(), QByteArray::fromHex("0100010001000100"));
+    // A fresh folder's flags (zero) go back as read, "highunit" or not.
+    EXPECT_EQ(setting.readAll(), QByteArray::fromHex("0000000000000000"));
     QSettings settings(u"CP_5N3"_s, u"CP_5N3"_s);
     bool ok = false;
     const double width = settings.value(u"Settings/MainWidth"_s).toString().toDouble(&ok);

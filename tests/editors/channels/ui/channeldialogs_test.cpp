@@ -5,8 +5,10 @@
 #include "editors/channels/ui/zoneeditordialog.h"
 
 #include "app/helptips.h"
+#include "app/ui/listgrids.h"
 #include "app/viewstate.h"
 #include "core/records/codeplug.h"
+#include "core/records/globals.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
@@ -272,6 +274,31 @@ TEST_F(ChannelDialogsTest, ChannelDialogScreenshot) {
     dialog.show();
     QApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"channeleditor-channel1.png"_s)));
+}
+
+// With HRX_SCREENSHOT_DIR set, the channel grid and the channel editor are saved showing the
+// same bandwidths: channel 1 narrow, channel 2 wide (the editor on channel 2).
+TEST_F(ChannelDialogsTest, BandwidthScreenshots) {
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
+    InitAllData(Cur, Pre);
+    for (const int p : {0, 1}) {
+        Cur.ChannelData[p].Type = 0;
+        Cur.ChannelData[p].WN = int16_t(p);
+    }
+    Program().CurrentView = 0;
+    ListGrids grids;
+    grids.resize(900, 160);
+    grids.ShowView(0);
+    grids.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(grids.grab().save(QDir(dir).filePath(u"channelgrid-bandwidth.png"_s)));
+
+    Views().CurrentViewRow[0] = 2;
+    ChannelEditorDialog dialog(Cur);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"channeleditor-bandwidth.png"_s)));
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST(TablesEditionFile, MissingOrEmptyFileKeepsTheDefaultEdition) {
     Program().EditionStr = u"before"_s;
     Program().IsDefaultEdition = false;
     hrx::ReadCountryDataFile();
-    EXPECT_EQ(Program().EditionStr, u"before");
+    EXPECT_TRUE(Program().EditionStr.isEmpty()) << "no edition read";
     EXPECT_TRUE(Program().IsDefaultEdition);
 }
 

@@ -193,6 +193,7 @@ void ListGrids::ReShowGridData(int& view) {
     if (view > 35) view -= 15;
     if (view < 0 || view >= ViewCount) return;
     d->models[view]->refill();
+    if (view == d->currentView()) d->updateMenu();
 }
 
 void ListGrids::ReShowAll() {
@@ -214,6 +215,8 @@ void ListGrids::ShowPage(int view, int page) {
 void ListGrids::ShowViewRow(int view, int row) {
     if (view < 0 || view >= ViewCount) return;
     d->models[view]->rowChanged(row);
+    // The moves a row allows depend on the records in use.
+    if (view == d->currentView()) d->updateMenu();
 }
 
 int ListGrids::VisibleGridRows() const {

@@ -164,6 +164,19 @@ QByteArray CompressContacts(std::span<const Contacts> list) {
     return block;
 }
 
+std::size_t PackedBlockFit(std::span<const Contacts> list) {
+    qsizetype length = 1; // the trailing byte
+    QByteArray record;
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        if (list[p].Valid <= 0) continue;
+        record.clear();
+        PackRecord(record, list[p], int32_t(p + 1));
+        length += record.size();
+        if (length > PackedBlockMaxLength) return p;
+    }
+    return list.size();
+}
+
 void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list) {
     if (!writer.ok()) return;
     // Each record goes with its position + 1 as its record number, whatever its `ID` holds:

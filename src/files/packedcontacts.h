@@ -43,6 +43,10 @@ bool File_GetContacts_Compression(BodyReader& reader, Contacts& r);
 // The block of the used records (`Valid` > 0) of a contact list, with its trailing byte.
 QByteArray CompressContacts(std::span<const Contacts> list);
 
+// The position of the first used record that no longer fits a block the 3-byte length can
+// state (the block is packed in ascending position), or the list's size when all fit.
+std::size_t PackedBlockFit(std::span<const Contacts> list);
+
 // Writes the length (3 bytes) and the block of the list's used records, each with its
 // position + 1 as its record number (so the block reads back into the same slots). Fails with TooLarge
 // (nothing written) when the block is longer than PackedBlockMaxLength.

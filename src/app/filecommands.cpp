@@ -136,7 +136,10 @@ bool FileCommands::SaveAs() {
 
 bool FileCommands::saveCurrentFile(const QString& path) {
     // The save road names the codeplug after the file only once it was written.
-    if (!SaveFileData(path, cur_, pre_)) return false;
+    const auto askDrop = [this](const QString& text) {
+        return ask_.AskOkCancel(text, QuestionIcon::Exclamation);
+    };
+    if (!SaveFileData(path, cur_, pre_, PackFileData, askDrop)) return false;
     rememberLastFile(path);
     if (hooks_.setCaption) hooks_.setCaption(MainCaption(false));
     return true;

@@ -8,6 +8,10 @@
 
 #include "core/lists/refrepair.h"
 #include "core/records/codeplug.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -111,50 +115,56 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
 
 void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
     if (!st.IsCommDecode || st.CommObj[1] <= 0) return;
-    int i = 0;
-    uint32_t a = 0;
-    int dumpBytes = ContactRecordBytes;
-    try {
-        for (i = 0; i < cp.Contacts.size(); ++i) {
-            Contacts& c = cp.Contacts[i];
-            // The index entry decides only whether the entry is free; the record lies at the
-            // contact's own address.
-            if (st.CommData.byteAt(ContactIndexAddress(i) + 3) >= 0x80) {
-                c.Valid = 0;
+    // An entry whose ID digits are not decimal is skipped (left not in use); every other
+    // entry and category is still read, and the skipped ones are named in one message.
+    QStringList contactsSkipped, blackSkipped, rxBlackSkipped;
+    for (int i = 0; i < cp.Contacts.size(); ++i) {
+        Contacts& c = cp.Contacts[i];
+        // The index entry decides only whether the entry is free; the record lies at the
+        // contact's own address.
+        if (st.CommData.byteAt(ContactIndexAddress(i) + 3) >= 0x80) {
+            c.Valid = 0;
+            continue;
+        }
+        c.Valid = GetBitmapBit(st.CommData, ContactBitmap, i) ? 0 : 1;
+        if (c.Valid == 0) continue;
+        Contacts read = c;
+        try {
+            GetContactRecord(read, st.CommData, ContactRecordAddress(i));
+        } catch (const CodecError&) {
+            c.Valid = 0;
+            contactsSkipped << QString::number(i + 1);
+            continue;
+        }
+        c = read;
+        CheckContactRefs(cp, i, i);
+    }
+
+    auto readBlackList = [&](FixedList<Relay_Black_contact, 1000>& list, uint32_t table,
+                             QStringList& skipped) {
+        for (int i = 0; i < list.size(); ++i) {
+            Relay_Black_contact& b = list[i];
+            const uint32_t key = GetU32(st.CommData, table + uint32_t(i) * IdEntryBytes);
+            const std::optional<int32_t> id = key == 0xFFFFFFFF ? std::nullopt : IdOfKey(key);
+            b.Valid = id ? 1 : 0;
+            if (!id) {
+                if (key != 0xFFFFFFFF) skipped << QString::number(i + 1);
                 continue;
             }
-            c.Valid = GetBitmapBit(st.CommData, ContactBitmap, i) ? 0 : 1;
-            if (c.Valid == 0) continue;
-            a = ContactRecordAddress(i);
-            Contacts read = c;
-            GetContactRecord(read, st.CommData, a);
-            c = read;
-            CheckContactRefs(cp, i, i);
+            b.Code = *id;
+            b.Call_Type = uint8_t(key & 1);
         }
+    };
+    readBlackList(cp.Relay_Black_contact, BlackIdTable, blackSkipped);
+    readBlackList(cp.Relay_Black_Rxcontact, RxBlackIdTable, rxBlackSkipped);
 
-        dumpBytes = IdEntryBytes;
-        auto readBlackList = [&](FixedList<Relay_Black_contact, 1000>& list, uint32_t table) {
-            for (i = 0; i < list.size(); ++i) {
-                Relay_Black_contact& b = list[i];
-                a = table + uint32_t(i) * IdEntryBytes;
-                const uint32_t key = GetU32(st.CommData, a);
-                if (key == 0xFFFFFFFF) {
-                    b.Valid = 0;
-                    continue;
-                }
-                const std::optional<int32_t> id = IdOfKey(key);
-                if (!id) throw CodecError("black-list ID digits not decimal");
-                b.Valid = 1;
-                b.Code = *id;
-                b.Call_Type = uint8_t(key & 1);
-            }
-        };
-        readBlackList(cp.Relay_Black_contact, BlackIdTable);
-        readBlackList(cp.Relay_Black_Rxcontact, RxBlackIdTable);
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetDigitalContactFromCommData_Error:"_s, i, st.CommData,
-                                       {{a, dumpBytes}}));
-    }
+    QString text;
+    for (const auto& [key, skipped] : {std::pair{12005, &contactsSkipped},
+                                       std::pair{12042, &blackSkipped},
+                                       std::pair{12043, &rxBlackSkipped}})
+        if (!skipped->isEmpty())
+            text += u"\r\n"_s + GetLanguageText("OTHER", key) + u": "_s + skipped->join(u", "_s);
+    if (!text.isEmpty()) Report(GetLanguageText("OTHER", 99142) + text);
 }
 
 } // namespace hrx

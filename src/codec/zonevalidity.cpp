@@ -1,6 +1,7 @@
-// CheckZoneValid (categories.h): before the zones are encoded, a zone is in use exactly when
-// both of its work channels are channels in use, and a working zone of either side that is
-// no longer in use moves to the highest zone in use. Only the working lists change.
+// CheckZoneValid (categories.h): before the zones are encoded, a zone in use whose work
+// channels are not both channels in use is taken out of use, and a working zone of either
+// side that is no longer in use moves to the highest zone in use. The check never puts a
+// zone back in use: a zone the user took out of use stays out. Only the working lists change.
 
 #include "categories.h"
 
@@ -33,7 +34,8 @@ void MoveToZoneInUse(const Codeplug& cp, int16_t& workZone) {
 
 void CheckZoneValid(Codeplug& cp, CodecState&) {
     for (zones& z : cp.zones)
-        z.Valid = ChannelInUse(cp, z.CurWorkCH) && ChannelInUse(cp, z.CurWorkCH_Sub) ? 1 : 0;
+        z.Valid =
+            z.Valid == 1 && ChannelInUse(cp, z.CurWorkCH) && ChannelInUse(cp, z.CurWorkCH_Sub) ? 1 : 0;
     hrx::option& option = cp.CodeplugSettings.option;
     MoveToZoneInUse(cp, option.Work_Zone1);
     MoveToZoneInUse(cp, option.Work_Zone2);

@@ -4,6 +4,7 @@
 #include "defaultimage.h"
 #include "fileimage.h"
 #include "oldlayout.h"
+#include "packedcontacts.h"
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
@@ -83,6 +84,33 @@ QString saveErrorMessage(const BodyError& e) {
         text += u'.';
     }
     return text;
+}
+
+// The received contacts past the packed block's limit, with the user's leave: the image
+// loses them, the working copy keeps them. False when the user cancelled.
+bool dropUnfitReceivedContacts(Codeplug& image,
+                               const std::function<bool(const QString& text)>& askDrop) {
+    auto& db = image.RxContacts;
+    const std::size_t first = PackedBlockFit(std::span<const Contacts>(db.data(), db.size()));
+    if (first >= std::size_t(db.size())) return true;
+    int count = 0;
+    int last = int(first);
+    for (int p = int(first); p < db.size(); ++p)
+        if (db[p].Valid > 0) {
+            ++count;
+            last = p;
+        }
+    const QString text =
+        u"The received-contact database is larger than a codeplug file can hold. "
+        "%1 records, No. %2 to No. %3, do not fit.\r\n"
+        "Save without them? They stay in the program and can still be written to the radio."_s
+            .arg(count)
+            .arg(first + 1)
+            .arg(last + 1);
+    if (!askDrop(text)) return false;
+    for (int p = int(first); p < db.size(); ++p)
+        db[p].Valid = 0;
+    return true;
 }
 
 } // namespace
@@ -230,11 +258,13 @@ bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool qu
     return true;
 }
 
-bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker pack) {
+bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker pack,
+                  const std::function<bool(const QString& text)>& askDrop) {
     // Packing repairs the image it packs; it works on a copy so that the file image changes
     // only once the file is written.
     auto image = std::make_unique<Codeplug>(pre);
     GetCurAllData(cur, *image);
+    if (askDrop && !dropUnfitReceivedContacts(*image, askDrop)) return false;
     ProgramState& p = Program();
     const PackOptions options{p.EditionStr == u"Soft_English"_s, p.NxdnEnabled};
     QByteArray body;

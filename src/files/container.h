@@ -20,6 +20,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace hrx {
@@ -100,7 +101,13 @@ bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool qu
 // Saves the working codeplug to `path` with the tag "V1321". True when the file was written
 // whole; only then does the file image take the saved state, the open file become `path` and
 // "File saved." appear. On failure the message is shown and the earlier file stays intact.
+//
+// When the received contacts do not all fit the format's packed block, `askDrop` is asked
+// (its text names how many records and which positions do not fit): true saves without
+// them (the working copy keeps them, so it still counts as changed), false saves nothing.
+// Without `askDrop` such a save is refused with a message.
 bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre,
-                  BodyPacker pack = PackFileData);
+                  BodyPacker pack = PackFileData,
+                  const std::function<bool(const QString& text)>& askDrop = {});
 
 } // namespace hrx

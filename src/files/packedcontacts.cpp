@@ -107,8 +107,12 @@ int16_t Get_2Deep(int n) {
 }
 
 void SetContacts_Compression(QByteArray& block, const Contacts& r) {
+    PackRecord(block, r, r.ID);
+}
+
+void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
     const auto code = uint32_t(r.Code) & 0xFFFFFF;
-    const auto id = uint32_t(r.ID) & 0xFFFFF;
+    const auto id = uint32_t(recordNumber) & 0xFFFFF;
     block.append(char(code & 0xFF));
     block.append(char((code >> 8) & 0xFF));
     block.append(char(code >> 16));
@@ -160,9 +164,29 @@ QByteArray CompressContacts(std::span<const Contacts> list) {
     return block;
 }
 
+std::size_t PackedBlockFit(std::span<const Contacts> list) {
+    qsizetype length = 1; // the trailing byte
+    QByteArray record;
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        if (list[p].Valid <= 0) continue;
+        record.clear();
+        PackRecord(record, list[p], int32_t(p + 1));
+        length += record.size();
+        if (length > PackedBlockMaxLength) return p;
+    }
+    return list.size();
+}
+
 void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list) {
     if (!writer.ok()) return;
-    const QByteArray block = CompressContacts(list);
+    // Each record goes with its position + 1 as its record number, whatever its `ID` holds:
+    // the reader puts a record in the slot its number names and refuses a number outside the
+    // list, so an odd `ID` (0, negative, beyond the list, another record's) would make the
+    // file unreadable or move records.
+    QByteArray block;
+    for (std::size_t p = 0; p < list.size(); ++p)
+        if (list[p].Valid > 0) PackRecord(block, list[p], int32_t(p + 1));
+    block.append('\0');
     if (block.size() > PackedBlockMaxLength) return writer.fail(BodyErrorKind::TooLarge);
     writer.File_Set_Long(int32_t(block.size()), 3);
     writer.File_Set_Bytes(block);

@@ -30,6 +30,8 @@ int16_t Get_2Deep(int n);
 // Appends one packed record to `block`. `Call_Type` and `Ring` keep their low two bits,
 // `ID` its low 20 and `Code` its low 24, as the format holds them.
 void SetContacts_Compression(QByteArray& block, const Contacts& r);
+// The same with `recordNumber` in place of `ID`.
+void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber);
 // The packed record of one contact on its own (12 to 88 bytes).
 QByteArray PackContact(const Contacts& r);
 
@@ -41,7 +43,12 @@ bool File_GetContacts_Compression(BodyReader& reader, Contacts& r);
 // The block of the used records (`Valid` > 0) of a contact list, with its trailing byte.
 QByteArray CompressContacts(std::span<const Contacts> list);
 
-// Writes the length (3 bytes) and the block of the list's used records. Fails with TooLarge
+// The position of the first used record that no longer fits a block the 3-byte length can
+// state (the block is packed in ascending position), or the list's size when all fit.
+std::size_t PackedBlockFit(std::span<const Contacts> list);
+
+// Writes the length (3 bytes) and the block of the list's used records, each with its
+// position + 1 as its record number (so the block reads back into the same slots). Fails with TooLarge
 // (nothing written) when the block is longer than PackedBlockMaxLength.
 void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list);
 

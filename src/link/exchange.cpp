@@ -60,6 +60,9 @@ public:
         : owner_(owner), cp_(cp), st_(st) {
         gapTimer_.setSingleShot(true);
         totalTimer_.setSingleShot(true);
+        // A coarse timer may fire early; the radio's time-outs are lower bounds.
+        gapTimer_.setTimerType(Qt::PreciseTimer);
+        totalTimer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&gapTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
         QObject::connect(&totalTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
     }
@@ -247,13 +250,15 @@ void ExchangeMachine::sendFrame(const QByteArray& frame, int expectLen, bool res
 }
 
 // One read of the radio's rule: it completes when the bytes asked for are in, after a gap
-// of more than readMs between two bytes, or after readMs x (n + 1) in all.
+// of more than readMs between two bytes, or after readMs x (n + 1) in all. Every read asks
+// for the whole reply, so n is the whole reply's length also when a read goes on after a
+// reply stopped half-way (only the missing bytes are taken from the port).
 void ExchangeMachine::startRead() {
     readWanted_ = replyTotal_ - int(rxBuf_.size());
     readGot_ = 0;
     reading_ = true;
     gapTimer_.stop();
-    totalTimer_.start(ls_.Timeouts.readMs * (readWanted_ + 1));
+    totalTimer_.start(ls_.Timeouts.readMs * (replyTotal_ + 1));
     if (port_ && port_->bytesAvailable() > 0) onReadyRead();
 }
 

@@ -74,6 +74,46 @@ TEST_F(FileCommandsTest, FirstSaveOfAnUntitledCodeplugAsksForANameThenConfirmsBy
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
 }
 
+// A received-contact database larger than the file's packed block (records of full-width
+// texts take 88 bytes: 190,650 fit) is saved without the records that do not fit when the
+// user agrees, and not at all when the user cancels; no block the format cannot state.
+TEST_F(FileCommandsTest, ADatabaseTooLargeForTheFileIsSavedWithoutTheRestOrNotAtAll) {
+    for (int i = 0; i < RxContactCount; ++i) {
+        Contacts& c = cur().RxContacts[i];
+        c.Valid = 1;
+        c.ID = i + 1;
+        c.Code = 1000000 + i;
+        c.Name.set(u"N"_s.repeated(16));
+        c.City.set(u"C"_s.repeated(15));
+        c.CallSign.set(u"S"_s.repeated(8));
+        c.Prov.set(u"P"_s.repeated(16));
+        c.Country.set(u"O"_s.repeated(16));
+        c.Remarks.set(u"R"_s.repeated(16));
+    }
+    const int fit = (0xFFFFFF - 1) / 88;
+    const QString file = path(u"Big.rdt"_s);
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree);
+        ask.asked.clear();
+        ask.files = {file};
+        ask.okCancel = {agree};
+        EXPECT_EQ(files.SaveAs(), agree);
+        ASSERT_EQ(ask.asked.size(), 2);
+        EXPECT_TRUE(ask.asked[1].contains(u"%1 records, No. %2 to No. %3"_s.arg(RxContactCount - fit)
+                                              .arg(fit + 1)
+                                              .arg(RxContactCount)))
+            << ask.asked[1].toStdString();
+        EXPECT_EQ(QFileInfo::exists(file), agree);
+    }
+    const OpenedFile opened = ReadCodeplugFile(Bytes(file));
+    ASSERT_TRUE(opened.ok) << opened.message.toStdString();
+    EXPECT_EQ(opened.image->RxContacts[fit - 1].Code, 1000000 + fit - 1);
+    EXPECT_EQ(opened.image->RxContacts[fit].Valid, 0);
+    // The working copy keeps every record, so it still differs from the file.
+    EXPECT_EQ(cur().RxContacts[RxContactCount - 1].Valid, 1);
+    EXPECT_TRUE(IsDataChanged(cur(), pre()));
+}
+
 TEST_F(FileCommandsTest, SaveAsThatIsCancelledOrFailsChangesNothing) {
     const QString kept = SavedAs(u"kept.rdt"_s, u"Kept"_s);
     Shell().LastFile = kept;

@@ -4,6 +4,7 @@
 #include "codec/digitalcontactcodec.h"
 
 #include "codectesthelpers.h"
+#include "core/services/language.h"
 #include "contactfixture.h"
 
 #include <gtest/gtest.h>
@@ -286,37 +287,32 @@ TEST_F(DigitalContactCodecTest, ErasedImageDecodesEmpty) {
     EXPECT_EQ(cp().Relay_Black_contact[4].Valid, 0);
 }
 
-TEST_F(DigitalContactCodecTest, BadDigitsFailTheDecodeWithAMessage) {
+// Entries whose ID digits are not decimal are skipped; the rest of the area is read and the
+// skipped entries are named, by list and number, in one message.
+TEST_F(DigitalContactCodecTest, BadDigitsSkipTheirEntriesWithOneMessage) {
     EraseImage();
-    PutHex(st.CommData, ContactIndexAddress(4), "04 00 00 00 05 00 00 00");
-    PutHex(st.CommData, ContactBitmap, "CF"); // 4 and 5 used
+    PutHex(st.CommData, ContactIndexAddress(4), "04 00 00 00 05 00 00 00 06 00 00 00");
+    PutHex(st.CommData, ContactBitmap, "8F"); // 4, 5 and 6 used
     PutHex(st.CommData, ContactRecordAddress(4), "00 00 00 00 00 04");
     PutHex(st.CommData, ContactRecordAddress(5), "02 F3 12 3A 00 00");
-    ReportRecorder recorder;
-    Decode();
-    EXPECT_FALSE(st.IsCommDecode);
-    ASSERT_EQ(recorder.messages.size(), 1);
-    const QString& m = recorder.messages[0];
-    EXPECT_TRUE(m.startsWith(u"GetDigitalContactFromCommData_Error:5---3A003E8\r\n02 F3 12 3A"_s))
-        << m.toStdString();
-    EXPECT_EQ(m.count(u' ') + m.count(u"\r\n"_s), 1 + 199) << "a line break, then 200 bytes";
-    EXPECT_EQ(cp().Contacts[4].Code, 4) << "what was decoded before stays";
-
-    // A later decoder call does nothing while the flag is down.
-    cp().Contacts[4].Code = 0;
-    Decode();
-    EXPECT_EQ(cp().Contacts[4].Code, 0);
-    EXPECT_EQ(recorder.messages.size(), 1);
-}
-
-TEST_F(DigitalContactCodecTest, BlackListKeyWithLetterDigitsFails) {
-    EraseImage();
+    PutHex(st.CommData, ContactRecordAddress(6), "01 02 00 00 01 06");
+    PutHex(st.CommData, BlackIdTable, "C6 02 00 00 00 00 00 00");
+    PutHex(st.CommData, RxBlackIdTable, "C7 02 00 00 00 00 00 00");
     PutHex(st.CommData, RxBlackIdTable + 24, "14 00 00 00 00 00 00 00"); // key / 2 = 0xA
     ReportRecorder recorder;
     Decode();
-    EXPECT_FALSE(st.IsCommDecode);
-    EXPECT_EQ(recorder.messages, QStringList{u"GetDigitalContactFromCommData_Error:3---4C82018\r\n"
-                                             "14 00 00 00 00 00 00 00"_s});
+    EXPECT_TRUE(st.IsCommDecode) << "the read goes on";
+    EXPECT_EQ(recorder.messages,
+              QStringList{GetLanguageText("OTHER", 99142) + u"\r\n"_s +
+                          GetLanguageText("OTHER", 12005) + u": 6\r\n"_s +
+                          GetLanguageText("OTHER", 12043) + u": 4"_s});
+    EXPECT_EQ(cp().Contacts[4].Code, 4);
+    EXPECT_EQ(cp().Contacts[5].Valid, 0);
+    EXPECT_EQ(cp().Contacts[6].Valid, 1);
+    EXPECT_EQ(cp().Contacts[6].Code, 106);
+    EXPECT_EQ(cp().Relay_Black_contact[0].Code, 163);
+    EXPECT_EQ(cp().Relay_Black_Rxcontact[0].Valid, 1);
+    EXPECT_EQ(cp().Relay_Black_Rxcontact[3].Valid, 0);
 }
 
 // What a write and a read give back, where it differs from what was written:

@@ -18,28 +18,32 @@ protected:
         cp().ChannelData[8].Valid = 1;
         cp().ChannelData[VfoB].Valid = 1;
     }
-    // A zone whose two work channels are channels 7 and 8, both in use.
+    // A zone in use whose two work channels are channels 7 and 8, both in use.
     static void ZoneInUse(int z) {
         cp().zones[z].CurWorkCH = 7;
         cp().zones[z].CurWorkCH_Sub = 8;
+        cp().zones[z].Valid = 1;
     }
     option& Option() { return cp().CodeplugSettings.option; }
 };
 
-TEST_F(ZoneValidity, ZoneIsInUseOnlyWhenBothWorkChannelsAre) {
+TEST_F(ZoneValidity, ZoneStaysInUseOnlyWhenBothWorkChannelsAre) {
     struct Case {
         int16_t sideA;
         int16_t sideB;
+        int16_t before;
         int16_t valid;
     };
     const Case cases[] = {
-        {7, 8, 1}, {8, 8, 1},    {7, 3, 0},  {3, 8, 0},
-        {3, 4, 0}, {7, VfoB, 1}, {-1, 8, 0}, {7, 4002, 0}, // outside the channel list: not in use
+        {7, 8, 1, 1},  {8, 8, 1, 1},    {7, 3, 1, 0},  {3, 8, 1, 0},
+        {3, 4, 1, 0},  {7, VfoB, 1, 1}, {-1, 8, 1, 0}, {7, 4002, 1, 0}, // outside the list
+        {7, 8, 0, 0},  {7, VfoB, 0, 0}, {3, 4, 0, 0},  // a zone the user took out of use stays out
+        {7, 8, 2, 0},                                  // an odd in-use value is not in use
     };
     for (int z = 0; z < int(std::size(cases)); ++z) {
         cp().zones[z].CurWorkCH = cases[z].sideA;
         cp().zones[z].CurWorkCH_Sub = cases[z].sideB;
-        cp().zones[z].Valid = int16_t(1 - cases[z].valid);
+        cp().zones[z].Valid = cases[z].before;
     }
     // Members play no part: a zone full of used channels with unused work channels.
     cp().zones[20].CH_Count = 2;
@@ -53,7 +57,8 @@ TEST_F(ZoneValidity, ZoneIsInUseOnlyWhenBothWorkChannelsAre) {
 
     for (int z = 0; z < int(std::size(cases)); ++z)
         EXPECT_EQ(cp().zones[z].Valid, cases[z].valid)
-            << "work channels " << cases[z].sideA << ", " << cases[z].sideB;
+            << "work channels " << cases[z].sideA << ", " << cases[z].sideB << ", in use before "
+            << cases[z].before;
     EXPECT_EQ(cp().zones[20].Valid, 0);
 }
 

@@ -50,6 +50,21 @@ const Loss Losses[] = {
          Specimen::store(cp.Contacts[0].Name, u"?? Zo?"_s);
          Specimen::store(cp.RxContacts[1].City, u"K?ln"_s);
      }},
+    {"packed contacts travel with their position + 1 as record number, whatever their ID",
+     [](Codeplug& cp) {
+         cp.Contacts[5].ID = 0;
+         cp.Contacts[6].ID = -3;
+         cp.Contacts[7].ID = 5; // the number of another record
+         cp.RxContacts[2].ID = 0;
+         cp.RxContacts[3].ID = RxContactCount + 7;
+         cp.RxContacts[4].ID = 0x100000 + 2; // 20 bits of it name another record
+     },
+     [](Codeplug& cp, const Codeplug&) {
+         for (int p : {5, 6, 7})
+             cp.Contacts[p].ID = p + 1;
+         for (int p : {2, 3, 4})
+             cp.RxContacts[p].ID = p + 1;
+     }},
     {"friend flags travel for used private-call database entries only",
      [](Codeplug& cp) {
          cp.RxContacts[1].MyFriend = 1; // a group call

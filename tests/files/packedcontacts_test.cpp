@@ -111,9 +111,8 @@ TEST(FilesPackedContacts, ReadingABlockStoresEachRecordInTheSlotOfItsID) {
     std::vector<Contacts> reversed = {list[8], list[6]};
     reversed[0].ID = 7;
     reversed[1].ID = 9;
-    BodyWriter w2;
-    WritePackedContactBlock(w2, reversed);
-    const QByteArray body2 = w2.bytes();
+    const QByteArray block2 = CompressContacts(reversed);
+    const QByteArray body2 = QByteArray(1, char(block2.size())) + QByteArray(2, '\0') + block2;
 
     std::vector<Contacts> back(10);
     BodyReader r(body);

@@ -1,6 +1,7 @@
 // The communication log: its line forms, the masking of secret blocks, its limit and file.
 
 #include "link/commlog.h"
+#include "link/showlog.h"
 
 #include "core/services/reporter.h"
 
@@ -84,3 +85,28 @@ TEST(LinkCommLog, PagesAndFile) {
 }
 
 } // namespace
+
+// The log window's pages: 1000 lines each, numbered from 0, a line shown as its number, "--"
+// and the line.
+TEST(LinkShowLog, PagesOfAThousandLines) {
+    hrx::CommLog log;
+    for (int i = 0; i < 1235; ++i)
+        log.AddLogBytes(QByteArray(1, char(i & 0xFF)), hrx::LogSent);
+    const hrx::ShowLog show(log);
+    EXPECT_EQ(show.pageTexts(), (QStringList{u"0"_s, u"1"_s}));
+    EXPECT_EQ(show.pageLines(0).size(), 1000);
+    EXPECT_EQ(show.pageLines(0).front(), u"0--PC Tx:00 "_s);
+    const QStringList last = show.pageLines(1);
+    ASSERT_EQ(last.size(), 235);
+    EXPECT_EQ(last.back(), u"1234--PC Tx:D2 "_s);
+    EXPECT_TRUE(show.pageLines(2).isEmpty());
+    EXPECT_TRUE(show.pageLines(-1).isEmpty());
+
+    // With exactly 1000 lines the list has a second page, which shows nothing.
+    hrx::CommLog thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand.AddLogBytes("\x02", hrx::LogSent);
+    const hrx::ShowLog full(thousand);
+    EXPECT_EQ(full.pageTexts(), (QStringList{u"0"_s, u"1"_s}));
+    EXPECT_TRUE(full.pageLines(1).isEmpty());
+}

@@ -300,6 +300,33 @@ TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
     EXPECT_EQ(Count(radio.frames, "\x02"), 3);
 }
 
+// A reply that stops half-way, or a NAK in place of a read reply, is read on until the whole
+// reply's time-out of r x (n + 1) has passed, n the whole reply's length; only then is the
+// frame sent again. The first read ends a gap of r after the last byte.
+TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
+    const int r = 50;
+    Link().Timeouts.readMs = r;
+    radio.setPassword("");
+    const QByteArray frame = MakeReadFrame(PasswordBlockAddress);
+    for (const Action fault : {Action::Half, Action::Nak}) {
+        SCOPED_TRACE(int(fault));
+        std::vector<SimRadio::Clock::time_point> sent;
+        radio.filter = [&](const QByteArray& f) {
+            if (f != frame) return Action::Answer;
+            sent.push_back(SimRadio::Clock::now());
+            return sent.size() == 1 ? fault : Action::Answer;
+        };
+        auto working = std::make_unique<Codeplug>(*Shared().defaults);
+        CodeplugExchange ex(*working, st);
+        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
+        ASSERT_GE(sent.size(), 2u);
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(sent[1] - sent[0]).count();
+        EXPECT_GE(waited, r + r * (BlockFrameLength + 1));
+    }
+}
+
 TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {
     for (const bool retry : {true, false}) {
         SCOPED_TRACE(retry);

@@ -106,7 +106,7 @@ void SimRadio::hangUp() {
 
 uint8_t SimRadio::byte(uint32_t address) const {
     const auto it = memory_.find(address / 16);
-    return it == memory_.end() ? 0 : it->second[address % 16];
+    return it == memory_.end() ? erased : it->second[address % 16];
 }
 
 QByteArray SimRadio::bytes(uint32_t address, int count) const {
@@ -119,8 +119,9 @@ QByteArray SimRadio::bytes(uint32_t address, int count) const {
 void SimRadio::setBytes(uint32_t address, const QByteArray& data) {
     for (int i = 0; i < data.size(); ++i) {
         const uint32_t a = address + uint32_t(i);
-        auto& line = memory_[a / 16]; // value-initialised: zeros
-        line[a % 16] = uint8_t(data.at(i));
+        auto [it, added] = memory_.try_emplace(a / 16);
+        if (added) it->second.fill(erased);
+        it->second[a % 16] = uint8_t(data.at(i));
     }
 }
 
@@ -302,6 +303,9 @@ void SimRadio::reply(const QByteArray& frame, QByteArray answer) {
         break;
     case Action::Garbage:
         answer.prepend("\xAA\x55");
+        break;
+    case Action::Half:
+        answer.truncate(answer.size() / 2);
         break;
     case Action::Answer:
     case Action::Split:

@@ -31,7 +31,8 @@ class SimRadio : public QObject {
     Q_OBJECT
 public:
     // What the radio does with one frame it received.
-    enum class Action { Answer, Drop, CorruptSum, Nak, Garbage, Split };
+    // Split sends the reply in two pieces; Half sends its first half only.
+    enum class Action { Answer, Drop, CorruptSum, Nak, Garbage, Split, Half };
     using Filter = std::function<Action(const QByteArray& frame)>;
 
     using Clock = std::chrono::steady_clock;
@@ -61,7 +62,8 @@ public:
     // The time `count` bytes take on the wire at `baud`, 10 bits each.
     std::chrono::nanoseconds wireTime(uint64_t count) const;
 
-    // Memory, by 16-byte line.
+    // Memory, by 16-byte line. Lines never written read as `erased` (0xFF: an erased radio).
+    uint8_t erased = 0;
     uint8_t byte(uint32_t address) const;
     QByteArray bytes(uint32_t address, int count) const;
     void setBytes(uint32_t address, const QByteArray& data);

@@ -4,10 +4,12 @@
 #include "core/records/globals.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
+#include "aboutdialog.h"
 #include "commandwiring.h"
 #include "mainwindow.h"
 #include "toolwiring.h"
 #include "editors/channels/ui/channeleditors.h"
+#include "link/ui/showlogwindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,6 +26,7 @@ int main(int argc, char* argv[]) {
 
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();
+    hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);
     hrx::ConnectToolCommands(window);

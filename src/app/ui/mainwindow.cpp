@@ -493,7 +493,11 @@ bool MainWindow::confirmClose() {
         if (path.isEmpty()) return false;
     }
     // Only a save that wrote the file lets the window close.
-    if (!SaveFileData(path, Cur, Pre)) return false;
+    const auto askDrop = [this](const QString& text) {
+        return QMessageBox::warning(this, ProgramName.toString(), text,
+                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    };
+    if (!SaveFileData(path, Cur, Pre, PackFileData, askDrop)) return false;
     setWindowTitle(MainCaption(false));
     if (path.endsWith(u"rdt"_s, Qt::CaseInsensitive)) {
         Shell().LastFile = path;

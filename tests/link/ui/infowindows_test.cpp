@@ -1,13 +1,17 @@
 #include "link/ui/modelinfowindow.h"
 #include "link/ui/radioinfowindow.h"
+#include "link/ui/showlogwindow.h"
 
 #include "widgetapp.h"
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -74,4 +78,40 @@ TEST(LinkUiModelInfoWindow, ShowsModelBandAndVersion) {
     EXPECT_EQ(w.boxText(1), Lines(hrx::GetBandText(3)));
     EXPECT_EQ(w.boxText(2), u"V1.01"_s);
     Program() = hrx::ProgramState{};
+}
+
+TEST(LinkUiShowLogWindow, ShowsThePageChosenInItsList) {
+    EnsureWidgetApp();
+    hrx::CommLog log;
+    for (int i = 0; i < 1500; ++i)
+        log.AddLogBytes("\x02", hrx::LogSent);
+    hrx::ShowLogWindow w(log);
+    EXPECT_EQ(w.pageBox()->count(), 2);
+    EXPECT_EQ(w.lineList()->count(), 1000);
+    EXPECT_EQ(w.lineList()->item(0)->text(), u"0--PC Tx:02 "_s);
+    w.pageBox()->setCurrentIndex(1);
+    ASSERT_EQ(w.lineList()->count(), 500);
+    EXPECT_EQ(w.lineList()->item(499)->text(), u"1499--PC Tx:02 "_s);
+}
+
+// With HRX_SCREENSHOT_DIR set (under a real display server such as Xvfb), the window over the
+// log of a short exchange is saved there as a picture; the password line's data is masked.
+TEST(LinkUiShowLogWindow, Screenshot) {
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
+    EnsureWidgetApp();
+    hrx::CommLog log;
+    log.AddLogLine(u"打开串口"_s);
+    log.AddLogLine(u"打开串口完毕"_s);
+    log.AddLogBytes("PROGRAM", hrx::LogSent);
+    log.AddLogBytes("PROGRAM\x06", hrx::LogReceived);
+    log.AddLogBytes("\x02", hrx::LogSent);
+    log.AddLogBytes(QByteArray::fromHex("52 04 F8 00 20 10"), hrx::LogSent);
+    log.AddLogBytes(QByteArray::fromHex("57 04 F8 00 20 10 31 32 33 34 00 00 00 00 00 00 00 00 "
+                                        "00 00 00 00 8C 06"),
+                    hrx::LogReceived, 6);
+    hrx::ShowLogWindow w(log);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath(u"showlog.png"_s)));
 }

@@ -54,7 +54,7 @@ GridLayout ViewGridLayout(int view, const std::array<uint8_t, 100>& extendedFlag
     layout.columns = GridColumnCount(view);
     layout.widths = BaseWidths(view);
     layout.helpTag = ViewHelpTag(view);
-    if (view == 5)
+    if (view == View::Contacts)
         for (int s = 0; s < 5; ++s)
             if (extendedFlags[s] == 0) layout.widths[SwitchColumns[s] - 1] = 0;
     return layout;

@@ -10,65 +10,12 @@ namespace hrx {
 
 namespace {
 
-// The in-use test of the row's record, as the menu rules read it.
-bool IsRecordInUse(const Codeplug& cp, int view, int index) {
-    if (index < 0 || index >= ViewRecordCount(view)) return false;
-    switch (view) {
-    case 0:
-        return cp.ChannelData[index].Valid > 0;
-    case 1:
-        return cp.SelfCodeData[index].Valid > 0;
-    case 2:
-        return cp.zones[index].Valid > 0;
-    case 3:
-        return cp.ScanList[index].Valid > 0;
-    case 4:
-        return cp.CommunicationUnit[index].Valid > 0;
-    case 5:
-        return cp.Contacts[index].Valid > 0;
-    case 6:
-        return cp.RomaZoneList[index].Valid > 0;
-    case 8:
-        return cp.ARC4s[index].key_id != 0;
-    case 9:
-        return cp.Amdata[index].Valid > 0;
-    case 10:
-        return cp.NXDN_EMG_Codes.Codes[index].Valid > 0;
-    case 11:
-        return cp.nxdnStatus[index].Valid != 0;
-    case 12:
-        return cp.SMSData[index].Valid > 0;
-    case 13:
-        return cp.Fmdata[index].Valid > 0;
-    case 14:
-        return cp.Mdc_Contacts[index].Valid > 0;
-    case 15:
-        return cp.GCall_List[index].Valid > 0;
-    case 16:
-        return cp.EMG_Code32s[index].key_id != 0;
-    case 17:
-        return cp.RxContacts[index].Valid > 0;
-    case 18:
-        return cp.AutoRepFreqs[index] >= 0.0;
-    case 19:
-        return cp.Wander_Channel[index].Valid > 0;
-    case 21:
-        return cp.NxdnGCall_List[index].Valid > 0;
-    case 22:
-        return cp.PrivateContacts[index].Valid > 0;
-    case 24:
-        return cp.PrivateRxContacts[index].Valid > 0;
-    default:
-        return true;
-    }
-}
-
 // A move the list allows and that the user can see: at least one of the two records is in
 // use (exchanging two empty records changes nothing shown).
 bool CanMove(const Codeplug& cp, int view, int row, int direction, int page) {
     if (!CanMoveRecord(view, row, direction, page)) return false;
-    return IsRecordInUse(cp, view, ListRecordIndex(view, row, page)) ||
-           IsRecordInUse(cp, view, ListRecordIndex(view, row + direction, page));
+    return IsViewRecordInUse(cp, view, ListRecordIndex(view, row, page)) ||
+           IsViewRecordInUse(cp, view, ListRecordIndex(view, row + direction, page));
 }
 
 // Nothing changed; the current row stays.
@@ -126,8 +73,8 @@ constexpr std::pair<char16_t, GridKey> CtrlLetterKeys[] = {
 };
 
 bool CanInsert(int view, int row) {
-    return (view == 0 && row >= 1 && row < ChannelCount) ||
-           (view == 5 && row >= 1 && row < ContactCount);
+    return (view == View::Channels && row >= 1 && row < ChannelCount) ||
+           (view == View::Contacts && row >= 1 && row < ContactCount);
 }
 
 ListCommandResult Insert(Codeplug& cp, int view, int row, int gridRows) {
@@ -147,7 +94,7 @@ ListCommandResult Move(Codeplug& cp, int view, int row, int direction, int page,
     r.currentRow = row;
     const int other = row + direction;
     if (other < 1 || other > gridRows) return r;
-    if (view == 0 && direction > 0 && row >= ChannelCount) return r;
+    if (view == View::Channels && direction > 0 && row >= ChannelCount) return r;
     const ListEditResult e = ListMoveRecord(cp, view, row, direction, page);
     if (!e.ok) return r;
     r.changed = true;
@@ -156,7 +103,7 @@ ListCommandResult Move(Codeplug& cp, int view, int row, int direction, int page,
     r.views = e.views;
     if (follow) {
         // The channel view keeps its row and selects it whole; the others follow the record.
-        if (view == 0)
+        if (view == View::Channels)
             r.selectRow = true;
         else
             r.currentRow = other;
@@ -186,49 +133,49 @@ bool ListEditMenuState::enabled(ListCommand command) const {
 ListEditMenuState UpdateListEditMenu(const Codeplug& cp, int view, int row, int page) {
     ListEditMenuState m;
     m.moveUp = m.moveDown = IsMoveView(view);
-    m.insert = view == 0;
-    const bool inUse = IsRecordInUse(cp, view, ListRecordIndex(view, row, page));
+    m.insert = view == View::Channels;
+    const bool inUse = IsViewRecordInUse(cp, view, ListRecordIndex(view, row, page));
     const auto noCutDelete = [&] { m.cut = m.remove = false; };
-    switch (view) {
-    case 0:
+    switch (ViewOf(view)) {
+    case View::Channels:
         if (row >= ChannelCount) m.insert = false;
         if (row > ChannelCount) m.paste = m.cut = m.remove = false;
         if (!inUse) noCutDelete();
         break;
-    case 1:
-    case 4:
-    case 6:
-    case 17:
+    case View::RadioIds:
+    case View::Units:
+    case View::RoamZones:
+    case View::RxContacts:
         m.copy = m.paste = m.cut = false;
         if (!inUse) m.remove = false;
         break;
-    case 2:
-    case 3:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 18:
-    case 21:
+    case View::Zones:
+    case View::ScanLists:
+    case View::Arc4Keys:
+    case View::AmChannels:
+    case View::NxdnCodes:
+    case View::NxdnStatus:
+    case View::Messages:
+    case View::GroupLists:
+    case View::RepeaterOffsets:
+    case View::NxdnGroupLists:
         if (!inUse) noCutDelete();
         break;
-    case 5:
-        m.insert = m.moveUp = m.moveDown = true;
+    case View::Contacts:
+        m.insert = true;
         if (!inUse || IsLastGroupCallContact(cp, row - 1)) noCutDelete();
         break;
-    case 13:
+    case View::FmChannels:
         if (!inUse) noCutDelete();
         if (row > FmVfo) m.paste = m.cut = m.remove = false;
         break;
-    case 14:
-    case 16:
+    case View::MdcContacts:
+    case View::Keys256:
         if (!inUse) m.remove = false;
         break;
-    case 22:
-    case 24:
-        m.insert = m.moveUp = m.moveDown = true;
+    case View::NxdnContacts:
+    case View::NxdnRxContacts:
+        m.insert = true;
         if (!inUse) noCutDelete();
         break;
     default:
@@ -276,7 +223,7 @@ ListCommandResult RunGridKey(Codeplug& cp, GridKey key, int view, int row, int p
                              bool allChannelsSelected) {
     switch (key) {
     case GridKey::Delete:
-        if (view == 0 && allChannelsSelected) {
+        if (view == View::Channels && allChannelsSelected) {
             ListCommandResult r;
             for (int n = 1; n <= ChannelCount; ++n)
                 r.views |= ListDelete(cp, view, n, page).views;
@@ -294,10 +241,10 @@ ListCommandResult RunGridKey(Codeplug& cp, GridKey key, int view, int row, int p
     case GridKey::Cut:
         return RunListCommand(cp, ListCommand::Cut, view, row, page, gridRows);
     case GridKey::Insert:
-        if (view != 0) return Stay(row);
+        if (view != View::Channels) return Stay(row);
         return Insert(cp, view, row, gridRows);
     case GridKey::SelectAll: {
-        if (view != 0 || row >= ChannelCount) return Stay(row);
+        if (view != View::Channels || row >= ChannelCount) return Stay(row);
         ListCommandResult r = Stay(1);
         r.selectChannels = true;
         return r;

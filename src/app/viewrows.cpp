@@ -158,21 +158,21 @@ void KeyRow(int keyId, bool shown, const QString& key, Cells& c) {
 
 // Fills the data cells of a record in use; false when the record fails the view's use test.
 bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
-    switch (view) {
-    case 0: {
+    switch (ViewOf(view)) {
+    case View::Channels: {
         const ChannelData& ch = cp.ChannelData[i];
         if (ch.Valid < 1) return false;
         ChannelRow(cp, ch, c, grey);
         return true;
     }
-    case 1: {
+    case View::RadioIds: {
         const SelfCodeData& r = cp.SelfCodeData[i];
         if (r.Valid < 1) return false;
         c[1] = Dec(r.Code);
         c[3] = r.Name.text();
         return true;
     }
-    case 2: {
+    case View::Zones: {
         const zones& z = cp.zones[i];
         if (z.Valid < 1) return false;
         c[3] = z.ZoneName.text();
@@ -183,7 +183,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         }
         return true;
     }
-    case 3: {
+    case View::ScanLists: {
         const ScanList& s = cp.ScanList[i];
         if (s.Valid < 1) return false;
         c[1] = s.Name.text();
@@ -197,28 +197,28 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         c[9] = Tenths(s.Scn_DwellTime);
         return true;
     }
-    case 4: {
+    case View::Units: {
         const CommunicationUnit& u = cp.CommunicationUnit[i];
         if (u.Valid < 1) return false;
         c[1] = CutNullLeft(u.CallID.raw(), u.Num);
         c[2] = u.CBName.text();
         return true;
     }
-    case 5:
-    case 17: {
-        const Contacts& r = view == 5 ? cp.Contacts[i] : cp.RxContacts[i];
+    case View::Contacts:
+    case View::RxContacts: {
+        const Contacts& r = view == View::Contacts ? cp.Contacts[i] : cp.RxContacts[i];
         if (r.Valid < 1) return false;
         ContactRow(r, c);
         return true;
     }
-    case 6: {
+    case View::RoamZones: {
         const Cur_RomaZones& z = cp.RomaZoneList[i];
         if (z.Valid < 1) return false;
         c[1] = z.Name.text();
         c[2] = Dec(z.RomaCH_Count);
         return true;
     }
-    case 7: {
+    case View::ZoneSwitches: {
         const STR_ZONE_BARS& b = cp.STR_ZONE_BARS[i];
         c[1] = ZoneSwitchStates.text(b.OnOff);
         c[2] = ZoneChoiceText(cp, b.Zone);
@@ -237,26 +237,26 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
             c[11] = Dec(b.Radius);
         return true;
     }
-    case 8: {
+    case View::Arc4Keys: {
         const ARC4s& k = cp.ARC4s[i];
         KeyRow(k.key_id, k.isshowdata == 1, Stored(k.emg_key), c);
         return true;
     }
-    case 9: {
+    case View::AmChannels: {
         const Amdata& a = cp.Amdata[i];
         if (a.Valid < 1) return false;
         c[1] = FormatFre(a.RxFre);
         c[2] = a.Name.text();
         return true;
     }
-    case 10: {
+    case View::NxdnCodes: {
         const NXDN_EMG_Code_List& e = cp.NXDN_EMG_Codes.Codes[i];
         if (e.Valid < 1) return false;
         c[1] = Dec(e.KeyId);
         c[2] = Dec(e.EMGCode);
         return true;
     }
-    case 11: {
+    case View::NxdnStatus: {
         const nxdnStatus& s = cp.nxdnStatus[i];
         if (s.Valid == 0) return false;
         c[1] = s.StateNum == 0 ? u"Null"_s : Dec(s.StateNum);
@@ -270,7 +270,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
             c[4] = Dec(s.Beep);
         return true;
     }
-    case 12: {
+    case View::Messages: {
         const SMSData& m = cp.SMSData[i];
         if (m.Valid < 1) return false;
         c[1] = Dec(m.Code);
@@ -278,7 +278,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         c[4] = GetOneLineText(m.Context.raw());
         return true;
     }
-    case 13: {
+    case View::FmChannels: {
         const Fmdata& f = cp.Fmdata[i];
         if (f.Valid < 1) return false;
         c[1] = FormatFre2Dec(f.RxFre);
@@ -286,7 +286,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         c[3] = f.Name.text();
         return true;
     }
-    case 14: {
+    case View::MdcContacts: {
         const Mdc_Contacts& m = cp.Mdc_Contacts[i];
         if (m.Valid < 1) return false;
         c[1] = MdcCallTypes.text(m.Attr);
@@ -297,28 +297,28 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         c[6] = Stored(m.name);
         return true;
     }
-    case 15: {
+    case View::GroupLists: {
         const GCall_List& g = cp.GCall_List[i];
         if (g.Valid < 1) return false;
         GroupListRow(g, c, [&](int32_t m) { return GetContactName(cp, m); });
         return true;
     }
-    case 21: {
+    case View::NxdnGroupLists: {
         const GCall_List& g = cp.NxdnGCall_List[i];
         if (g.Valid < 1) return false;
         GroupListRow(g, c, [&](int32_t m) { return GetNxdnContactName(cp, m); });
         return true;
     }
-    case 16: {
+    case View::Keys256: {
         const EMG_Code32s& k = cp.EMG_Code32s[i];
         // The record's first byte is the show flag.
         KeyRow(k.key_id, k.Spare == 1, Stored(k.EMG_Key), c);
         return true;
     }
-    case 18:
+    case View::RepeaterOffsets:
         c[1] = FormatFreUnit(cp.AutoRepFreqs[i]);
         return true;
-    case 19: {
+    case View::RoamChannels: {
         const Wander_Channel& w = cp.Wander_Channel[i];
         if (w.Valid < 1) return false;
         c[1] = FormatFre5Dec(w.RX_Freq);
@@ -328,18 +328,19 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         c[5] = w.WCName.text();
         return true;
     }
-    case 20:
+    case View::EncryptionCodes:
         c[1] = ToHexStr(cp.EMG_Codes[i].Code_N, 4);
         c[2] = ToHexStr(cp.EMG_Codes[i].Code_E, 4);
         return true;
-    case 22:
-    case 24: {
-        const PrivateContacts& r = view == 22 ? cp.PrivateContacts[i] : cp.PrivateRxContacts[i];
+    case View::NxdnContacts:
+    case View::NxdnRxContacts: {
+        const PrivateContacts& r =
+            view == View::NxdnContacts ? cp.PrivateContacts[i] : cp.PrivateRxContacts[i];
         if (r.Valid < 1) return false;
         NxdnContactRow(r, c);
         return true;
     }
-    case 23: {
+    case View::AmZones: {
         const AMZoneDatas& z = cp.AMZoneDatas[i];
         if (z.Valid < 1) return false;
         c[3] = z.ZoneName.text();
@@ -348,13 +349,13 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
             c[5] = cp.Amdata[z.CurWorkCH].Name.text();
         return true;
     }
-    case 25:
-    case 26: {
+    case View::BlackList:
+    case View::RxBlackList: {
         const Relay_Black_contact& b =
-            view == 25 ? cp.Relay_Black_contact[i] : cp.Relay_Black_Rxcontact[i];
+            view == View::BlackList ? cp.Relay_Black_contact[i] : cp.Relay_Black_Rxcontact[i];
         if (b.Valid == 0) return false;
         c[1] = Dec(b.Code);
-        if (view == 25) c[2] = BlackListCallTypes.text(b.Call_Type);
+        if (view == View::BlackList) c[2] = BlackListCallTypes.text(b.Call_Type);
         return true;
     }
     default:

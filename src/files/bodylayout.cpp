@@ -1,6 +1,7 @@
 #include "bodylayout.h"
 
 #include "bodyfields.h"
+#include "bodypacker.h"
 #include "bodyio.h"
 
 #include "core/lists/memberclean.h"
@@ -81,6 +82,17 @@ void PrepareImageForSave(Codeplug& image, bool nxdnEnabled) {
         body::StoreBodyText(t.ToneShow, t.ToneShow.text());
     }
     image.Optional_Ex.isNXDN = nxdnEnabled ? 1 : 0;
+}
+
+// The current format: read under any tag, written under the newest one.
+BodyError UnpackFileData(QByteArrayView body, int tagValue, int level, Codeplug& image,
+                         BodyExtras& extras) {
+    return ReadBody(body, tagValue, level, image, extras);
+}
+
+BodyError PackFileData(Codeplug& image, const PackOptions& options, QByteArray& body) {
+    PrepareImageForSave(image, options.nxdnEnabled);
+    return WriteBody(image, 1321, options.englishEdition, body);
 }
 
 } // namespace hrx

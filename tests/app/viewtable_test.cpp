@@ -34,9 +34,10 @@ TEST(ViewsTable, PagesOfTheReceivedContacts) {
     EXPECT_EQ(ViewGridRowCount(0, 5), 4002);
 }
 
+// The NXDN contact views move their records as the others do, toolbar arrows included.
 TEST(ViewsTable, MoveViews) {
     for (int view = -1; view <= 27; ++view) {
-        const bool expected = QList<int>{0, 1, 2, 5, 9, 12, 13, 19}.contains(view);
+        const bool expected = QList<int>{0, 1, 2, 5, 9, 12, 13, 19, 22, 24}.contains(view);
         EXPECT_EQ(IsMoveView(view), expected) << view;
     }
 }

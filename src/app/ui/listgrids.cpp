@@ -107,7 +107,7 @@ struct ListGrids::Impl {
         if (row < 1) return;
         Views().CurrentViewRow[view] = row;
         Views().CurrentViewCol[view] = g->currentGridColumn();
-        if (view == 24) Program().CurrentView = 24;
+        if (view == View::NxdnRxContacts) Program().CurrentView = view;
         if (OpenRecordEditor(view, q->window()))
             models[view]->rowChanged(Views().CurrentViewRow[view]);
         updateMenu();

@@ -1,6 +1,7 @@
 #include "defaultnames.h"
 
 #include "lookups.h"
+#include "views.h"
 
 #include "core/records/programstate.h"
 #include "core/services/convert.h"
@@ -24,9 +25,10 @@ bool HasNameTest(int kind) {
 // their name field holds 35 characters.
 constexpr int NameByteLimit = 16;
 
-QString NewName(const Codeplug& cp, int kind, const QString& base, int index, int byteLimit) {
-    QString name = base;
-    GetNewItemName(cp, kind, name, index, byteLimit);
+// The first free name of the series that starts at the view's default name.
+QString NewName(const Codeplug& cp, View view, int index, int byteLimit = NameByteLimit) {
+    QString name = QString::fromUtf16(Describe(view).newName);
+    GetNewItemName(cp, ViewNumber(view), name, index, byteLimit);
     return name;
 }
 
@@ -66,43 +68,46 @@ void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int 
 }
 
 QString GetNewChannelName(const Codeplug& cp, int index) {
-    return NewName(cp, 0, u"Channel 1"_s, index, NameByteLimit);
+    return NewName(cp, View::Channels, index);
 }
 
 QString GetNewRadioIDName(const Codeplug& cp, int index) {
-    return NewName(cp, 1, u"Radio 1"_s, index, 26);
+    return NewName(cp, View::RadioIds, index, 26);
 }
 
 QString GetNewZoneName(const Codeplug& cp, int index) {
-    return NewName(cp, 2, u"Zone 1"_s, index, NameByteLimit);
+    return NewName(cp, View::Zones, index);
 }
 
 QString GetNewScanListName(const Codeplug& cp, int index) {
-    return NewName(cp, 3, u"Scan List 1"_s, index, NameByteLimit);
+    return NewName(cp, View::ScanLists, index);
 }
 
 QString GetNewContactName(const Codeplug& cp, int index) {
-    return NewName(cp, Program().CurrentView, u"Contact 1"_s, index, NameByteLimit);
+    // The digital, received and NXDN contact views share the default name.
+    QString name = QString::fromUtf16(Describe(View::Contacts).newName);
+    GetNewItemName(cp, Program().CurrentView, name, index, NameByteLimit);
+    return name;
 }
 
 QString GetNewRoamZoneName(const Codeplug& cp, int index) {
-    return NewName(cp, 6, u"Roam Zone 1"_s, index, NameByteLimit);
+    return NewName(cp, View::RoamZones, index);
 }
 
 QString GetNewGroupListName(const Codeplug& cp, int index) {
-    return NewName(cp, 15, u"Group List 1"_s, index, NameByteLimit);
+    return NewName(cp, View::GroupLists, index);
 }
 
 QString GetNewRoamChannelName(const Codeplug& cp, int index) {
-    return NewName(cp, 19, u"Roaming CH 1"_s, index, NameByteLimit);
+    return NewName(cp, View::RoamChannels, index);
 }
 
 QString GetNewNxdnGroupListName(const Codeplug& cp, int index) {
-    return NewName(cp, 21, u"Group List 1"_s, index, NameByteLimit);
+    return NewName(cp, View::NxdnGroupLists, index);
 }
 
 QString GetNewAMZoneName(const Codeplug& cp, int index) {
-    return NewName(cp, 23, u"AM Zone 1"_s, index, NameByteLimit);
+    return NewName(cp, View::AmZones, index);
 }
 
 } // namespace hrx

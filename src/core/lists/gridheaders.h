@@ -6,20 +6,20 @@
 // Column c (0 to the column count - 2) of view v is headed by the text of key base(v) + c
 // of section "OTHER"; the last column of every grid is a spare one without a header.
 
+#include "core/lists/views.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace hrx {
 
-// The first header key of a view: 10000 + 100 x view, but view 17 takes the keys of view 5
-// (10500), view 20 those of view 16 (11600), and views 21 to 26 take 10000 + 1000 x view.
+// The first header key of a view (its descriptor's): 10000 + 100 x view, but view 17 takes
+// the keys of view 5 (10500), view 20 those of view 16 (11600), and views 21 to 26 take
+// 10000 + 1000 x view; 0 outside 0 to 26.
 int ViewHeaderBaseKey(int view);
 // The header key of one column of a view.
 int ViewHeaderKey(int view, int column);
-// The column count of a view's grid, the row-number and the spare column included; 0 for a
-// view outside 0 to 26.
-int GridColumnCount(int view);
 // The header texts of columns 0 to columnCount - 2 (the last column gets none).
 QStringList GetViewHeaderTexts(int view, int columnCount);
 // Every header key the views ask for, view by view.

@@ -10,78 +10,15 @@ namespace hrx {
 
 namespace {
 
-// Number of records of each view's list.
-constexpr std::array<int, ViewCount> ViewListCount = {
-    4002,   // 0 channels and the two VFOs
-    250,    // 1 radio IDs
-    250,    // 2 zones
-    250,    // 3 scan lists
-    128,    // 4 communication units
-    10000,  // 5 digital contacts
-    64,     // 6 roaming zones
-    32,     // 7 zone switches
-    255,    // 8 ARC4 keys
-    257,    // 9 AM channels and the AM VFO
-    32,     // 10 NXDN encryption codes
-    50,     // 11 NXDN status messages
-    100,    // 12 short messages
-    101,    // 13 FM channels and the FM VFO
-    128,    // 14 MDC1200 contacts
-    250,    // 15 receive group lists
-    255,    // 16 256-bit keys
-    500000, // 17 received contacts
-    250,    // 18 auto-repeater offsets
-    250,    // 19 roaming channels
-    32,     // 20 encryption codes
-    250,    // 21 NXDN group lists
-    1000,   // 22 NXDN contacts
-    16,     // 23 AM zones
-    66000,  // 24 NXDN received contacts
-    1000,   // 25 relay black list
-    1000,   // 26 relay receive black list
-};
-
-template <class List> constexpr int CountOf = int(List::Count);
-static_assert(ViewListCount[10] == NxdnEmgCodeCount);
-static_assert(ViewListCount[0] == CountOf<decltype(Codeplug::ChannelData)>);
-static_assert(ViewListCount[1] == CountOf<decltype(Codeplug::SelfCodeData)>);
-static_assert(ViewListCount[2] == CountOf<decltype(Codeplug::zones)>);
-static_assert(ViewListCount[3] == CountOf<decltype(Codeplug::ScanList)>);
-static_assert(ViewListCount[4] == CountOf<decltype(Codeplug::CommunicationUnit)>);
-static_assert(ViewListCount[5] == CountOf<decltype(Codeplug::Contacts)>);
-static_assert(ViewListCount[6] == CountOf<decltype(Codeplug::RomaZoneList)>);
-static_assert(ViewListCount[7] == CountOf<decltype(Codeplug::STR_ZONE_BARS)>);
-static_assert(ViewListCount[8] == CountOf<decltype(Codeplug::ARC4s)>);
-static_assert(ViewListCount[9] == CountOf<decltype(Codeplug::Amdata)>);
-static_assert(ViewListCount[11] == CountOf<decltype(Codeplug::nxdnStatus)>);
-static_assert(ViewListCount[12] == CountOf<decltype(Codeplug::SMSData)>);
-static_assert(ViewListCount[13] == CountOf<decltype(Codeplug::Fmdata)>);
-static_assert(ViewListCount[14] == CountOf<decltype(Codeplug::Mdc_Contacts)>);
-static_assert(ViewListCount[15] == CountOf<decltype(Codeplug::GCall_List)>);
-static_assert(ViewListCount[16] == CountOf<decltype(Codeplug::EMG_Code32s)>);
-static_assert(ViewListCount[17] == CountOf<decltype(Codeplug::RxContacts)>);
-static_assert(ViewListCount[18] == CountOf<decltype(Codeplug::AutoRepFreqs)>);
-static_assert(ViewListCount[19] == CountOf<decltype(Codeplug::Wander_Channel)>);
-static_assert(ViewListCount[20] == CountOf<decltype(Codeplug::EMG_Codes)>);
-static_assert(ViewListCount[21] == CountOf<decltype(Codeplug::NxdnGCall_List)>);
-static_assert(ViewListCount[22] == CountOf<decltype(Codeplug::PrivateContacts)>);
-static_assert(ViewListCount[23] == CountOf<decltype(Codeplug::AMZoneDatas)>);
-static_assert(ViewListCount[24] == CountOf<decltype(Codeplug::PrivateRxContacts)>);
-static_assert(ViewListCount[25] == CountOf<decltype(Codeplug::Relay_Black_contact)>);
-static_assert(ViewListCount[26] == CountOf<decltype(Codeplug::Relay_Black_Rxcontact)>);
-
-bool IsPagedView(int view) {
-    return view == 17 || view == 24;
-}
-
 bool InList(int view, int index) {
-    return view >= 0 && view < ViewCount && index >= 0 && index < ViewListCount[view];
+    return index >= 0 && index < ViewRecordCount(view);
 }
 
 // The VFO records stay in use where they are: channels 4000 and 4001, the FM VFO, the AM VFO.
 bool IsVfoRecord(int view, int index) {
-    return (view == 0 && index >= VfoA) || (view == 13 && index == FmVfo) ||
-           (view == 9 && index == AmVfo);
+    return (view == View::Channels && index >= VfoA) ||
+           (view == View::FmChannels && index == FmVfo) ||
+           (view == View::AmChannels && index == AmVfo);
 }
 
 ListEditResult RowResult(bool ok, int row, ViewSet views = {}) {
@@ -111,20 +48,20 @@ TakeResult TakeOutOfUse(Codeplug& cp, int view, int index, bool deleting) {
     if (IsVfoRecord(view, index)) return r;
     const int number = index + 1;
     r.changed = true;
-    switch (view) {
-    case 0: {
+    switch (ViewOf(view)) {
+    case View::Channels: {
         const int old = cp.ChannelData[index].Valid;
         cp.ChannelData[index].Valid = 0;
         r.views = UpdateChannelRefs(cp, number, old);
         break;
     }
-    case 1: {
+    case View::RadioIds: {
         const int old = cp.SelfCodeData[index].Valid;
         cp.SelfCodeData[index].Valid = 0;
         r.views = UpdateRadioIdRefs(cp, number, old);
         break;
     }
-    case 2: {
+    case View::Zones: {
         zones& z = cp.zones[index];
         z.Valid = 0;
         if (deleting) {
@@ -134,14 +71,14 @@ TakeResult TakeOutOfUse(Codeplug& cp, int view, int index, bool deleting) {
         UpdateZoneRefs(cp);
         break;
     }
-    case 3:
+    case View::ScanLists:
         cp.ScanList[index].Valid = 0;
         UpdateScanListRefs(cp);
         break;
-    case 4:
+    case View::Units:
         cp.CommunicationUnit[index].Valid = 0;
         break;
-    case 5: {
+    case View::Contacts: {
         if (IsLastGroupCallContact(cp, index)) {
             r.changed = false;
             break;
@@ -152,60 +89,60 @@ TakeResult TakeOutOfUse(Codeplug& cp, int view, int index, bool deleting) {
         r.views = UpdateContactListRefs(cp, number, old, c.Call_Type);
         break;
     }
-    case 6:
+    case View::RoamZones:
         cp.RomaZoneList[index].Valid = 0;
         break;
-    case 7:
+    case View::ZoneSwitches:
         cp.STR_ZONE_BARS[index].OnOff = 0;
         break;
-    case 8:
+    case View::Arc4Keys:
         cp.ARC4s[index].key_id = 0;
         break;
-    case 9:
+    case View::AmChannels:
         cp.Amdata[index].Valid = 0;
         break;
-    case 10:
+    case View::NxdnCodes:
         cp.NXDN_EMG_Codes.Codes[index].Valid = 0;
         break;
-    case 11:
+    case View::NxdnStatus:
         cp.nxdnStatus[index].Valid = 0;
         break;
-    case 12:
+    case View::Messages:
         cp.SMSData[index].Valid = 0;
         break;
-    case 13:
+    case View::FmChannels:
         cp.Fmdata[index].Valid = 0;
         UpdateFmRefs(cp);
         break;
-    case 14:
+    case View::MdcContacts:
         cp.Mdc_Contacts[index].Valid = 0;
         break;
-    case 15: {
+    case View::GroupLists: {
         const int old = cp.GCall_List[index].Valid;
         cp.GCall_List[index].Valid = 0;
         if (old > 0) r.views = UpdateGroupListRefs(cp, true);
         break;
     }
-    case 16:
+    case View::Keys256:
         cp.EMG_Code32s[index].key_id = 0;
         break;
-    case 17:
+    case View::RxContacts:
         cp.RxContacts[index].Valid = 0;
         break;
-    case 18:
+    case View::RepeaterOffsets:
         cp.AutoRepFreqs[index] = 0.0;
         break;
-    case 19:
+    case View::RoamChannels:
         cp.Wander_Channel[index].Valid = 0;
         UpdateRoamingChannelRefs(cp, index);
         break;
-    case 21:
+    case View::NxdnGroupLists:
         cp.NxdnGCall_List[index].Valid = 0;
         break;
-    case 22:
+    case View::NxdnContacts:
         cp.PrivateContacts[index].Valid = 0;
         break;
-    case 23:
+    case View::AmZones:
         // An AM zone has no cut; Delete empties it.
         if (deleting) {
             AMZoneDatas& z = cp.AMZoneDatas[index];
@@ -217,13 +154,13 @@ TakeResult TakeOutOfUse(Codeplug& cp, int view, int index, bool deleting) {
             r.changed = false;
         }
         break;
-    case 24:
+    case View::NxdnRxContacts:
         cp.PrivateRxContacts[index].Valid = 0;
         break;
-    case 25:
+    case View::BlackList:
         cp.Relay_Black_contact[index].Valid = 0;
         break;
-    case 26:
+    case View::RxBlackList:
         cp.Relay_Black_Rxcontact[index].Valid = 0;
         break;
     default:
@@ -239,7 +176,7 @@ ViewSet DropContactRefs(Codeplug& cp, int p) {
     ViewSet views;
     RemoveContactFromGroupLists(cp, p);
     views |= UpdateGroupListRefs(cp, true);
-    views.add(15);
+    views.add(View::GroupLists);
     for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys)
         if (key.CallAttr == 2 && key.CallList == p + 1) key.CallList = 0;
     const int first = GetFirstValidContact(cp);
@@ -277,82 +214,82 @@ int ListRecordIndex(int view, int row, int page) {
 
 ListEditResult ListCopy(Codeplug& cp, int view, int row, int page) {
     const int i = ListRecordIndex(view, row, page);
-    if (!InList(view, i) || view == 20 || view == 23) return {};
+    if (!InList(view, i) || view == View::EncryptionCodes || view == View::AmZones) return {};
     ListClipboard& clip = Clipboard();
-    switch (view) {
-    case 0:
+    switch (ViewOf(view)) {
+    case View::Channels:
         clip.Channel = cp.ChannelData[i];
         break;
-    case 1:
+    case View::RadioIds:
         clip.RadioId = cp.SelfCodeData[i];
         break;
-    case 2:
+    case View::Zones:
         clip.Zone = cp.zones[i];
         break;
-    case 3:
+    case View::ScanLists:
         clip.Scan = cp.ScanList[i];
         break;
-    case 4:
+    case View::Units:
         clip.Unit = cp.CommunicationUnit[i];
         break;
-    case 5:
+    case View::Contacts:
         clip.Contact = cp.Contacts[i];
         break;
-    case 6:
+    case View::RoamZones:
         clip.RoamZone = cp.RomaZoneList[i];
         break;
-    case 7:
+    case View::ZoneSwitches:
         clip.ZoneBar = cp.STR_ZONE_BARS[i];
         break;
-    case 8:
+    case View::Arc4Keys:
         clip.Arc4Key = cp.ARC4s[i];
         break;
-    case 9:
+    case View::AmChannels:
         clip.AmChannel = cp.Amdata[i];
         break;
-    case 10:
+    case View::NxdnCodes:
         clip.NxdnCode = cp.NXDN_EMG_Codes.Codes[i];
         break;
-    case 11:
+    case View::NxdnStatus:
         clip.NxdnStatus = cp.nxdnStatus[i];
         break;
-    case 12:
+    case View::Messages:
         clip.Message = cp.SMSData[i];
         break;
-    case 13:
+    case View::FmChannels:
         clip.FmChannel = cp.Fmdata[i];
         break;
-    case 14:
+    case View::MdcContacts:
         clip.MdcContact = cp.Mdc_Contacts[i];
         break;
-    case 15:
+    case View::GroupLists:
         clip.GroupList = cp.GCall_List[i];
         break;
-    case 16:
+    case View::Keys256:
         clip.Key256 = cp.EMG_Code32s[i];
         break;
-    case 17:
+    case View::RxContacts:
         clip.RxContact = cp.RxContacts[i];
         break;
-    case 18:
+    case View::RepeaterOffsets:
         clip.AutoRepFreq = cp.AutoRepFreqs[i];
         break;
-    case 19:
+    case View::RoamChannels:
         clip.RoamChannel = cp.Wander_Channel[i];
         break;
-    case 21:
+    case View::NxdnGroupLists:
         clip.NxdnGroupList = cp.NxdnGCall_List[i];
         break;
-    case 22:
+    case View::NxdnContacts:
         clip.NxdnContact = cp.PrivateContacts[i];
         break;
-    case 24:
+    case View::NxdnRxContacts:
         clip.NxdnContact = cp.PrivateRxContacts[i];
         break;
-    case 25:
+    case View::BlackList:
         clip.BlackEntry = cp.Relay_Black_contact[i];
         break;
-    case 26:
+    case View::RxBlackList:
         clip.BlackEntry = cp.Relay_Black_Rxcontact[i];
         break;
     default:
@@ -387,8 +324,8 @@ ListEditResult ListPaste(Codeplug& cp, int view, int row, int page) {
     if (clip.ClipboardUsed[view] == 0) return {};
     const int16_t number = int16_t(row);
     ViewSet views;
-    switch (view) {
-    case 0: {
+    switch (ViewOf(view)) {
+    case View::Channels: {
         ChannelData& ch = cp.ChannelData[i];
         const int old = ch.Valid;
         if (i >= VfoA) {
@@ -407,93 +344,93 @@ ListEditResult ListPaste(Codeplug& cp, int view, int row, int page) {
         }
         break;
     }
-    case 2:
+    case View::Zones:
         cp.zones[i] = clip.Zone;
         cp.zones[i].ID = number;
         UpdateZoneRefs(cp);
         MakeNameUnique(cp, 2, cp.zones[i].ZoneName, i);
         break;
-    case 3:
+    case View::ScanLists:
         cp.ScanList[i] = clip.Scan;
         cp.ScanList[i].ID = number;
         UpdateScanListRefs(cp);
         MakeNameUnique(cp, 3, cp.ScanList[i].Name, i);
         break;
-    case 5:
+    case View::Contacts:
         cp.Contacts[i] = clip.Contact;
         cp.Contacts[i].ID = row;
         cp.Contacts[i].Code = row;
         MakeNameUnique(cp, 5, cp.Contacts[i].Name, i);
         break;
-    case 6:
+    case View::RoamZones:
         cp.RomaZoneList[i] = clip.RoamZone;
         cp.RomaZoneList[i].ID = number;
         MakeNameUnique(cp, 6, cp.RomaZoneList[i].Name, i);
         break;
-    case 7:
+    case View::ZoneSwitches:
         cp.STR_ZONE_BARS[i] = clip.ZoneBar;
         break;
-    case 8:
+    case View::Arc4Keys:
         cp.ARC4s[i] = clip.Arc4Key;
         break;
-    case 9:
+    case View::AmChannels:
         if (i == AmVfo && clip.AmChannel.Valid < 1) return {};
         cp.Amdata[i] = clip.AmChannel;
         cp.Amdata[i].ID = number;
         break;
-    case 10:
+    case View::NxdnCodes:
         cp.NXDN_EMG_Codes.Codes[i] = clip.NxdnCode;
         break;
-    case 11:
+    case View::NxdnStatus:
         cp.nxdnStatus[i] = clip.NxdnStatus;
         break;
-    case 12:
+    case View::Messages:
         cp.SMSData[i] = clip.Message;
         cp.SMSData[i].ID = number;
         break;
-    case 13:
+    case View::FmChannels:
         if (i == FmVfo && clip.FmChannel.Valid < 1) return {};
         cp.Fmdata[i] = clip.FmChannel;
         cp.Fmdata[i].ID = number;
         UpdateFmRefs(cp);
         break;
-    case 14:
+    case View::MdcContacts:
         cp.Mdc_Contacts[i] = clip.MdcContact;
         cp.Mdc_Contacts[i].ID = number;
         break;
-    case 15:
+    case View::GroupLists:
         cp.GCall_List[i] = clip.GroupList;
         cp.GCall_List[i].ID = number;
         views = UpdateGroupListRefs(cp, true);
         MakeNameUnique(cp, 15, cp.GCall_List[i].G_Name, i);
         break;
-    case 16:
+    case View::Keys256:
         cp.EMG_Code32s[i] = clip.Key256;
         break;
-    case 18:
+    case View::RepeaterOffsets:
         cp.AutoRepFreqs[i] = clip.AutoRepFreq;
         break;
-    case 19:
+    case View::RoamChannels:
         cp.Wander_Channel[i] = clip.RoamChannel;
         MakeNameUnique(cp, 19, cp.Wander_Channel[i].WCName, i);
         break;
-    case 21:
+    case View::NxdnGroupLists:
         cp.NxdnGCall_List[i] = clip.NxdnGroupList;
         cp.NxdnGCall_List[i].ID = number;
         break;
-    case 22:
+    case View::NxdnContacts:
         cp.PrivateContacts[i] = clip.NxdnContact;
         cp.PrivateContacts[i].ID = row;
         break;
-    case 24:
+    case View::NxdnRxContacts:
         cp.PrivateRxContacts[i] = clip.NxdnContact;
         cp.PrivateRxContacts[i].ID = i + 1;
         break;
-    case 25:
+    case View::BlackList:
         cp.Relay_Black_contact[i] = clip.BlackEntry;
         cp.Relay_Black_contact[i].ID = number;
         break;
-    case 26:
+    case View::RxBlackList:
         cp.Relay_Black_Rxcontact[i] = clip.BlackEntry;
         cp.Relay_Black_Rxcontact[i].ID = number;
         break;
@@ -505,7 +442,7 @@ ListEditResult ListPaste(Codeplug& cp, int view, int row, int page) {
 
 ListEditResult ListInsert(Codeplug& cp, int view, int row) {
     ListEditResult r;
-    if (view == 0 && row >= 1 && row <= ChannelCount) {
+    if (view == View::Channels && row >= 1 && row <= ChannelCount) {
         const int last = ChannelCount - 1;
         // The last channel leaves the list: nothing may go on naming its position, which its
         // predecessor is about to take.
@@ -515,7 +452,7 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row) {
         MapChannelRefs(cp, [&](int p) { return p >= row - 1 && p < last ? p + 1 : p; });
         cp.ChannelData[row - 1].Valid = 0;
         r.lastRow = cp.ChannelData.size(); // the VFO rows are redrawn too
-    } else if (view == 5 && row >= 1 && row <= ContactCount) {
+    } else if (view == View::Contacts && row >= 1 && row <= ContactCount) {
         const int last = ContactCount - 1;
         cp.Contacts[last].Valid = 0;
         r.views |= DropContactRefs(cp, last);
@@ -533,11 +470,11 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row) {
 }
 
 bool CanMoveRecord(int view, int row, int direction, int page) {
-    if (!CanSwapListRecords(view) || (direction != -1 && direction != 1)) return false;
+    if (!IsMoveView(view) || (direction != -1 && direction != 1)) return false;
     const int i = ListRecordIndex(view, row, page);
     const int j = i + direction;
     int lowest = 0;
-    int highest = ViewListCount[view] - 1;
+    int highest = ViewRecordCount(view) - 1;
     if (IsPagedView(view)) {
         lowest = page * ListPageRows;
         highest = std::min(highest, lowest + ListPageRows - 1);

@@ -9,6 +9,7 @@
 // The clipboard holds one record per view's record type and belongs to the program run, not
 // to the codeplug: only building the default codeplug empties it (ClearClipboards).
 
+#include "core/lists/views.h"
 #include "core/lists/viewset.h"
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
@@ -17,8 +18,6 @@
 #include <cstdint>
 
 namespace hrx {
-
-inline constexpr int ListPageRows = 20000;
 
 // The record each view copies into. Views 22 and 24 share the NXDN contact, views 25 and 26
 // the black-list entry; each view has its own flag.
@@ -82,7 +81,7 @@ ListEditResult ListPaste(Codeplug& cp, int view, int row, int page = Program().C
 // moves the references along, and pastes into the freed row.
 ListEditResult ListInsert(Codeplug& cp, int view, int row);
 // Exchanges the row's record with the one above (direction -1) or below (1) and remaps the
-// references, for the views that can exchange records (CanSwapListRecords). The menu's move
+// references, for the views whose records move (IsMoveView). The menu's move
 // commands and the grid's keys both come here. Nothing happens at either end of the list or,
 // in the paged views, of the page, and no VFO record (views 0, 9, 13) moves or is moved over:
 // a VFO must stay in use at its own position.

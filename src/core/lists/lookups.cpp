@@ -1,6 +1,7 @@
 #include "lookups.h"
 
 #include "fieldview.h"
+#include "views.h"
 
 #include "core/services/convert.h"
 #include "core/services/language.h"
@@ -134,32 +135,32 @@ namespace {
 // Calls f(list, nameOf) with the list a view shows and its name field; `fallback` for views
 // without names.
 template <class F, class R> R WithNameList(const Codeplug& cp, int view, R fallback, F f) {
-    switch (view) {
-    case 0:
+    switch (ViewOf(view)) {
+    case View::Channels:
         return f(cp.ChannelData, ByName);
-    case 1:
+    case View::RadioIds:
         return f(cp.SelfCodeData, ByName);
-    case 2:
+    case View::Zones:
         return f(cp.zones, ByZoneName);
-    case 3:
+    case View::ScanLists:
         return f(cp.ScanList, ByName);
-    case 4:
+    case View::Units:
         return f(cp.CommunicationUnit, ByCBName);
-    case 5:
+    case View::Contacts:
         return f(cp.Contacts, ByName);
-    case 6:
+    case View::RoamZones:
         return f(cp.RomaZoneList, ByName);
-    case 15:
+    case View::GroupLists:
         return f(cp.GCall_List, ByGName);
-    case 17:
+    case View::RxContacts:
         return f(cp.RxContacts, ByName);
-    case 19:
+    case View::RoamChannels:
         return f(cp.Wander_Channel, ByWCName);
-    case 21:
+    case View::NxdnGroupLists:
         return f(cp.NxdnGCall_List, ByGName);
-    case 22:
+    case View::NxdnContacts:
         return f(cp.PrivateContacts, ByLowerName);
-    case 23:
+    case View::AmZones:
         return f(cp.AMZoneDatas, ByZoneName);
     default:
         return fallback;
@@ -178,7 +179,8 @@ QSet<QString> UsedNamesExcept(const Codeplug& cp, int view, int skip) {
     return WithNameList(cp, view, QSet<QString>(), [&](const auto& list, auto nameOf) {
         QSet<QString> names;
         for (int i = 0; i < list.size(); ++i)
-            if (i != skip && list[i].Valid > 0) names.insert(CutNullView(nameOf(list[i])).toString());
+            if (i != skip && list[i].Valid > 0)
+                names.insert(CutNullView(nameOf(list[i])).toString());
         return names;
     });
 }

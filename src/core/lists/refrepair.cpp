@@ -1,6 +1,7 @@
 #include "refrepair.h"
 
 #include "core/lists/lookups.h"
+#include "core/lists/views.h"
 
 #include <algorithm>
 
@@ -260,7 +261,7 @@ ViewSet UpdateContactListRefs(Codeplug& cp, int number, int oldValid, int oldCal
     if (oldValid > 0 && oldCallType == 1 && (newValid < 1 || newType != 1)) {
         RemoveContactFromGroupLists(cp, p);
         redraw |= UpdateGroupListRefs(cp, true);
-        redraw.add(15);
+        redraw.add(View::GroupLists);
     }
     if (oldValid > 0) {
         for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys) {
@@ -284,7 +285,7 @@ ViewSet UpdateContactListRefs(Codeplug& cp, int number, int oldValid, int oldCal
         for (ChannelData& ch : cp.ChannelData)
             if (ch.Valid > 0 && ch.Call_ID == p) ch.Call_ID = first;
     }
-    redraw.add(0);
+    redraw.add(View::Channels);
     return redraw;
 }
 
@@ -303,7 +304,7 @@ ViewSet UpdateRadioIdRefs(Codeplug& cp, int number, int oldValid) {
         for (ChannelData& ch : cp.ChannelData)
             if (ch.Valid > 0 && ch.Own_ID == p) ch.Own_ID = int16_t(first);
     }
-    return ViewSet::of(0);
+    return ViewSet::of(View::Channels);
 }
 
 ViewSet UpdateChannelRefs(Codeplug& cp, int number, int oldValid) {
@@ -319,7 +320,7 @@ ViewSet UpdateChannelRefs(Codeplug& cp, int number, int oldValid) {
     }
     if (ch.Valid <= 0 && p < ChannelCount) RemoveChannelFromLists(cp, p);
     UpdateScanPriorityChannels(cp);
-    return ViewSet::of(2);
+    return ViewSet::of(View::Zones);
 }
 
 ViewSet DropChannelRefs(Codeplug& cp, int position) {
@@ -327,7 +328,7 @@ ViewSet DropChannelRefs(Codeplug& cp, int position) {
     RevalidateAlarmChannels(cp);
     RemoveChannelFromLists(cp, position);
     UpdateScanPriorityChannels(cp);
-    return ViewSet::of(2);
+    return ViewSet::of(View::Zones);
 }
 
 void UpdateScanPriorityChannels(Codeplug& cp) {
@@ -363,7 +364,7 @@ void UpdateScanListRefs(Codeplug& cp) {
 ViewSet UpdateGroupListRefs(Codeplug& cp, bool redraw) {
     for (ChannelData& ch : cp.ChannelData)
         if (ch.Valid > 0) ch.GroupID = int16_t(GetValidGroupListNo(cp, ch.GroupID));
-    return redraw ? ViewSet::of(0) : ViewSet();
+    return redraw ? ViewSet::of(View::Channels) : ViewSet();
 }
 
 void UpdateZoneRefs(Codeplug& cp) {
@@ -407,7 +408,7 @@ ViewSet UpdateToneRefs(Codeplug& cp) {
         if (call.Kind == 2) call.Call_ID = int16_t(GetValid2ToneIndex(cp, call.Call_ID));
         if (call.Kind == 3) call.Call_ID = int16_t(GetValid5ToneIndex(cp, call.Call_ID));
     }
-    return ViewSet::of(0);
+    return ViewSet::of(View::Channels);
 }
 
 void FixAutoRepeaterRefs(Codeplug& cp) {

@@ -1,6 +1,7 @@
 #include "swapremap.h"
 
 #include "core/lists/refrepair.h"
+#include "core/lists/views.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,16 +20,14 @@ void RemapMembers(std::array<T, N>& members, int count, int a, int b) {
         members[k] = T(RemapIndex(members[k], a, b));
 }
 
-// Exchanges two records; `id` names the field that stays with its position (or none).
-template <class List, class Id> bool SwapRecords(List& list, int a, int b, Id id) {
-    if (a < 0 || b < 0 || a >= list.size() || b >= list.size()) return false;
+// Exchanges two records; with `keepsId` each position keeps its record number.
+template <class List> bool SwapRecords(List& list, int a, int b, bool keepsId) {
+    if (a < 0 || b < 0 || a >= int(list.size()) || b >= int(list.size())) return false;
     std::swap(list[a], list[b]);
-    id(list[a], list[b]);
+    if constexpr (requires { list[a].ID; })
+        if (keepsId) std::swap(list[a].ID, list[b].ID);
     return true;
 }
-
-constexpr auto KeepId = [](auto& x, auto& y) { std::swap(x.ID, y.ID); };
-constexpr auto NoId = [](auto&, auto&) {};
 
 } // namespace
 
@@ -41,15 +40,15 @@ int RemapIndex(int value, int a, int b) {
 void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
     if (a == b) return;
     auto swapped = [a, b](int p) { return RemapIndex(p, a, b); };
-    switch (view) {
-    case 0:
+    switch (ViewOf(view)) {
+    case View::Channels:
         MapChannelRefs(cp, swapped);
         break;
-    case 1:
+    case View::RadioIds:
         for (ChannelData& ch : cp.ChannelData)
             if (ch.Valid > 0) ch.Own_ID = int16_t(RemapIndex(ch.Own_ID, a, b));
         break;
-    case 2: {
+    case View::Zones: {
         option& opt = cp.CodeplugSettings.option;
         opt.Work_Zone1 = int16_t(RemapIndex(opt.Work_Zone1, a, b));
         opt.Work_Zone2 = int16_t(RemapIndex(opt.Work_Zone2, a, b));
@@ -61,10 +60,10 @@ void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
             bar.Zone = uint8_t(RemapIndex(bar.Zone, a, b));
         break;
     }
-    case 5:
+    case View::Contacts:
         MapContactRefs(cp, swapped);
         break;
-    case 9: {
+    case View::AmChannels: {
         // The AM work channel is one byte: it cannot name the AM VFO (256) and then stays.
         const int work = RemapIndex(cp.Optional_Ex.CurAmChan, a, b);
         if (work <= 255) cp.Optional_Ex.CurAmChan = uint8_t(work);
@@ -76,22 +75,22 @@ void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
         }
         break;
     }
-    case 12:
+    case View::Messages:
         // A hot key of call kind 4 sends the short message whose number is `Content_ID`.
         for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys)
             if (key.CallKind == 4 && key.Content_ID > 0)
                 key.Content_ID = int16_t(RemapIndex(key.Content_ID - 1, a, b) + 1);
         break;
-    case 13: {
+    case View::FmChannels: {
         option& opt = cp.CodeplugSettings.option;
         opt.Work_FMCH = int16_t(RemapIndex(opt.Work_FMCH, a, b));
         break;
     }
-    case 19:
+    case View::RoamChannels:
         for (Cur_RomaZones& r : cp.RomaZoneList)
             if (r.Valid > 0) RemapMembers(r.RomaCH_Index, r.RomaCH_Count, a, b);
         break;
-    case 22:
+    case View::NxdnContacts:
         for (ChannelData& ch : cp.ChannelData)
             if (ch.Valid > 0) ch.NxdnIdNum = int16_t(RemapIndex(ch.NxdnIdNum, a, b));
         for (GCall_List& g : cp.NxdnGCall_List)
@@ -104,61 +103,12 @@ void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
     }
 }
 
-bool CanSwapListRecords(int view) {
-    switch (view) {
-    case 0:
-    case 1:
-    case 2:
-    case 5:
-    case 9:
-    case 12:
-    case 13:
-    case 19:
-    case 22:
-    case 24:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool SwapListRecords(Codeplug& cp, int a, int b, int view) {
     if (a == b) return false;
-    bool done = false;
-    switch (view) {
-    case 0:
-        done = SwapRecords(cp.ChannelData, a, b, KeepId);
-        break;
-    case 1:
-        done = SwapRecords(cp.SelfCodeData, a, b, KeepId);
-        break;
-    case 2:
-        done = SwapRecords(cp.zones, a, b, KeepId);
-        break;
-    case 5:
-        done = SwapRecords(cp.Contacts, a, b, KeepId);
-        break;
-    case 9:
-        done = SwapRecords(cp.Amdata, a, b, KeepId);
-        break;
-    case 12:
-        done = SwapRecords(cp.SMSData, a, b, KeepId);
-        break;
-    case 13:
-        done = SwapRecords(cp.Fmdata, a, b, KeepId);
-        break;
-    case 19:
-        done = SwapRecords(cp.Wander_Channel, a, b, NoId);
-        break;
-    case 22:
-        done = SwapRecords(cp.PrivateContacts, a, b, KeepId);
-        break;
-    case 24:
-        done = SwapRecords(cp.PrivateRxContacts, a, b, KeepId);
-        break;
-    default:
-        break;
-    }
+    if (!IsMoveView(view)) return false;
+    const bool keepsId = Describe(ViewOf(view)).keepsId;
+    const bool done = VisitViewList(cp, ViewOf(view),
+                                    [&](auto& list) { return SwapRecords(list, a, b, keepsId); });
     if (done) RemapListIndexes(cp, a, b, view);
     return done;
 }

@@ -28,11 +28,10 @@ int RemapIndex(int value, int a, int b);
 //   22 NXDN contacts: the used channels' `NxdnIdNum`, members of used NXDN group lists.
 void RemapListIndexes(Codeplug& cp, int a, int b, int view);
 
-// True for the views whose records can change places: 0, 1, 2, 5, 9, 12, 13, 19, 22 and 24.
-bool CanSwapListRecords(int view);
 // Exchanges the records at positions a and b of a view's list, each position keeping its
-// record number, then remaps the references (RemapListIndexes). False, changing nothing, for
-// other views and for positions outside the list.
+// record number where its list keeps one, then remaps the references (RemapListIndexes).
+// False, changing nothing, for the views whose records do not move (IsMoveView) and for
+// positions outside the list.
 bool SwapListRecords(Codeplug& cp, int a, int b, int view);
 
 // One row of a two-column choice list: the shown text and the hidden value.

@@ -14,10 +14,12 @@ namespace hrx {
 
 void ChannelEditor::Impl::checkFreTexts() {
     ChannelData& ch = e();
-    t1[0].text = CheckAndFormatFre(t1[0].text, ch.RX_Fre, true);
-    ch.RX_Fre = t1[0].text.toDouble();
-    t1[1].text = CheckAndFormatFre(t1[1].text, 0.0, false);
-    const double tx = t1[1].text.toDouble();
+    frequencies[ChannelFrequency::Rx].text =
+        CheckAndFormatFre(frequencies[ChannelFrequency::Rx].text, ch.RX_Fre, true);
+    ch.RX_Fre = frequencies[ChannelFrequency::Rx].text.toDouble();
+    frequencies[ChannelFrequency::Tx].text =
+        CheckAndFormatFre(frequencies[ChannelFrequency::Tx].text, 0.0, false);
+    const double tx = frequencies[ChannelFrequency::Tx].text.toDouble();
     if (tx > ch.RX_Fre) {
         ch.Dup = 1;
         ch.Offset_Fre = tx - ch.RX_Fre;
@@ -29,21 +31,22 @@ void ChannelEditor::Impl::checkFreTexts() {
         ch.Offset_Fre = 0;
     }
     if (ch.Dup >= 1) {
-        setCheck(7, false);
+        setCheck(ChannelCheck::TalkAround, false);
         ch.TalkAround = 0;
     }
-    t1[2].text = GetLimitedTensText(t1[2].text, 0);
-    ch.Offset_Fre_Ex = GetTextDiv10(t1[2].text);
+    frequencies[ChannelFrequency::Correction].text =
+        GetLimitedTensText(frequencies[ChannelFrequency::Correction].text, 0);
+    ch.Offset_Fre_Ex = GetTextDiv10(frequencies[ChannelFrequency::Correction].text);
 }
 
 void ChannelEditor::Impl::nameChanged() {
-    const QString limited = LimitNameText(t3.text);
-    if (limited != t3.text) t3.text = limited;
-    frame1 = !CutNull(t3.text).isEmpty();
+    const QString limited = LimitNameText(nameBox.text);
+    if (limited != nameBox.text) nameBox.text = limited;
+    frame1 = !CutNull(nameBox.text).isEmpty();
 }
 
 void ChannelEditor::editFrequencyText(int index, const QString& text) {
-    d->t1[std::clamp(index, 0, 2)].text = text;
+    d->frequencies[std::clamp(index, 0, 2)].text = text;
     emit changed();
 }
 
@@ -53,18 +56,19 @@ void ChannelEditor::leaveFrequencyBox(int /*index*/) {
 }
 
 void ChannelEditor::editUserToneText(const QString& text) {
-    d->t2.text = text;
+    d->userTone.text = text;
     emit changed();
 }
 
 void ChannelEditor::leaveUserToneBox() {
-    d->t2.text = CheckDefinedCtcss(d->t2.text);
-    d->e().Define_CTCSS = int16_t(RoundHalfEven(d->t2.text.toDouble() * 10.0));
+    d->userTone.text = CheckDefinedCtcss(d->userTone.text);
+    d->e().Define_CTCSS = int16_t(RoundHalfEven(d->userTone.text.toDouble() * 10.0));
     emit changed();
 }
 
 void ChannelEditor::enterNameBox() {
-    if (CutNull(d->t3.text).isEmpty()) d->setNameText(GetNewChannelName(d->cp, d->curRow() - 1));
+    if (CutNull(d->nameBox.text).isEmpty())
+        d->setNameText(GetNewChannelName(d->cp, d->curRow() - 1));
     emit changed();
 }
 

@@ -86,19 +86,19 @@ void ChannelEditor::Impl::loadCaptions() {
         title = T(29008).remove(u'&');
     else
         title = T(20000) + u"---"_s + GetViewRowNoText(view(), row(), 0);
-    t3.caption = T(20001);
-    t2.caption = T(20002);
+    nameBox.caption = T(20001);
+    userTone.caption = T(20002);
     frames = {T(20004), T(20005), u"NX"_s, T(20036)};
     for (int i = 0; i < 3; ++i)
-        t1[i].caption = T(20010 + i);
+        frequencies[i].caption = T(20010 + i);
     for (int i = 0; i < ComboCount; ++i) {
-        if (!c1[i].exists) continue;
-        c1[i].caption = i < 20 ? T(20020 + i) : T(20130 + i);
+        if (!combos[i].exists) continue;
+        combos[i].caption = i < 20 ? T(20020 + i) : T(20130 + i);
     }
-    contactLabel = c1[5].caption;
+    contactLabel = combos[ChannelCombo::Contact].caption;
     nxdnLabel = T(20130 + 41);
     for (int i = 0; i < CheckCount; ++i)
-        cb[i].caption = i < 10 ? T(20040 + i) : T(19890 + i);
+        checks[i].caption = i < 10 ? T(20040 + i) : T(19890 + i);
     ok = T(90000);
     cancel = T(90001);
 }
@@ -106,16 +106,16 @@ void ChannelEditor::Impl::loadCaptions() {
 void ChannelEditor::Impl::fillLists() {
     const ChannelLists lists = BuildChannelLists(cp);
     for (int i = 0; i < ComboCount; ++i) {
-        c1[i].items = lists.visible[i];
-        c1[i].index = -1;
+        combos[i].items = lists.visible[i];
+        combos[i].index = -1;
     }
     for (int n = 0; n < int(full.size()); ++n) {
         full[n].items = lists.full[n];
         full[n].index = -1;
     }
     for (int i = 0; i < ToneComboCount; ++i) {
-        c3[i].items = lists.tones[i];
-        c3[i].index = -1;
+        tones[i].items = lists.tones[i];
+        tones[i].index = -1;
     }
 }
 

@@ -16,25 +16,27 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 ChannelEditor::Impl::Impl(ChannelEditor* owner, Codeplug& codeplug) : q(owner), cp(codeplug) {
-    c1[41].exists = c1[43].exists = false;
-    c1[41].visible = c1[43].visible = false;
-    for (const int i : {5, 16, 25, 53})
-        c1[i].visible = false;
-    for (const int i : {2, 5, 15})
-        cb[i].visible = false;
+    combos[ChannelCombo::Missing41].exists = combos[ChannelCombo::Missing43].exists = false;
+    combos[ChannelCombo::Missing41].visible = combos[ChannelCombo::Missing43].visible = false;
+    for (const int i : {ChannelCombo::Contact, ChannelCombo::ScanList, ChannelCombo::RoamZone,
+                        ChannelCombo::NxdnContact})
+        combos[i].visible = false;
+    for (const int i :
+         {ChannelCheck::SimplexTdma, ChannelCheck::Spare5, ChannelCheck::TalkAliasSend})
+        checks[i].visible = false;
     for (int i = 0; i < ComboCount; ++i)
-        c1[i].helpKey = ComboHelpKey(i);
+        combos[i].helpKey = ComboHelpKey(i);
     for (int i = 0; i < CheckCount; ++i)
-        cb[i].helpKey = CheckHelpKey(i);
-    for (auto& c : c3)
+        checks[i].helpKey = CheckHelpKey(i);
+    for (auto& c : tones)
         c.visible = false;
-    c3[0].helpKey = c3[2].helpKey = u"CTCSS/DCSDecode"_s;
-    c3[1].helpKey = c3[3].helpKey = u"CTCSS/DCSEncode"_s;
-    t1[0].helpKey = u"ReceiveFrequency"_s;
-    t1[1].helpKey = u"TransmitFrequency"_s;
-    t1[2].helpKey = u"CorrectFrequency(Hz)"_s;
-    t2.helpKey = u"CustomCTCSS"_s;
-    t3.helpKey = u"ChannelName"_s;
+    tones[ChannelTone::RxCtcss].helpKey = tones[ChannelTone::RxDcs].helpKey = u"CTCSS/DCSDecode"_s;
+    tones[ChannelTone::TxCtcss].helpKey = tones[ChannelTone::TxDcs].helpKey = u"CTCSS/DCSEncode"_s;
+    frequencies[ChannelFrequency::Rx].helpKey = u"ReceiveFrequency"_s;
+    frequencies[ChannelFrequency::Tx].helpKey = u"TransmitFrequency"_s;
+    frequencies[ChannelFrequency::Correction].helpKey = u"CorrectFrequency(Hz)"_s;
+    userTone.helpKey = u"CustomCTCSS"_s;
+    nameBox.helpKey = u"ChannelName"_s;
     prev.caption = u"&Previous"_s;
     next.caption = u"&Next"_s;
     timer.setSingleShot(true);
@@ -56,18 +58,21 @@ void ChannelEditor::Impl::load() {
     prev.enabled = nav.previousEnabled;
     next.enabled = nav.nextEnabled;
     for (int i = 21; i <= 24; ++i)
-        c1[i].visible = extFlag(8);
-    cb[3].visible = true;
+        combos[i].visible = extFlag(8);
+    checks[ChannelCheck::TdmaAdaptive].visible = true;
     // Starting states of the encryption lists; the multi-key and random-key lists are left
     // to the enable rules below.
-    const bool digital = c1[0].index != 0;
+    const bool digital = combos[ChannelCombo::Type].index != 0;
     const bool keys = digiEmgKind() != 0;
-    c1[18].enabled = digital && !keys;
-    c1[35].enabled = digital && keys;
-    c1[19].enabled = digital && keys && c1[35].index == 0;
-    c1[28].enabled = digital && keys && c1[35].index != 0;
+    combos[ChannelCombo::Encryption].enabled = digital && !keys;
+    combos[ChannelCombo::EncryptionKind].enabled = digital && keys;
+    combos[ChannelCombo::AesKey].enabled =
+        digital && keys && combos[ChannelCombo::EncryptionKind].index == 0;
+    combos[ChannelCombo::Arc4Key].enabled =
+        digital && keys && combos[ChannelCombo::EncryptionKind].index != 0;
     loading = false;
-    c1[32].enabled = c1[33].enabled = c1[9].index == 3;
+    combos[ChannelCombo::FiveToneBot].enabled = combos[ChannelCombo::FiveToneEot].enabled =
+        combos[ChannelCombo::Signalling].index == 3;
     scroll = Program().IsScreen800x600;
     setEnables(e().Type);
 }
@@ -85,7 +90,7 @@ bool ChannelEditor::Impl::save() {
             Report(T(99016) + u' ' + contact.caption);
     };
     if (defaultMode) {
-        ch.Name.set(CutNull(t3.text) + QChar(u'\0'));
+        ch.Name.set(CutNull(nameBox.text) + QChar(u'\0'));
         resolveCallId();
         DefaultChannel() = ch;
         if (!SaveDefaultChannel()) Report(T(99018));
@@ -95,7 +100,7 @@ bool ChannelEditor::Impl::save() {
     const int n0 = row();
     const int index = n0 - 1;
     const int oldValid = cp.ChannelData[index].Valid;
-    const QString name = CutNull(t3.text);
+    const QString name = CutNull(nameBox.text);
     if (!name.isEmpty()) {
         if (Program().SameName <= 0) {
             if (!IsNameUnique(cp, index, view(), name)) {
@@ -148,25 +153,25 @@ void ChannelEditor::open() {
 }
 
 const EditorCombo& ChannelEditor::combo(int index) const {
-    return d->c1[std::clamp(index, 0, ComboCount - 1)];
+    return d->combos[std::clamp(index, 0, ComboCount - 1)];
 }
 const EditorCombo& ChannelEditor::toneCombo(int index) const {
-    return d->c3[std::clamp(index, 0, ToneComboCount - 1)];
+    return d->tones[std::clamp(index, 0, ToneComboCount - 1)];
 }
 const EditorCombo& ChannelEditor::fullList(FullList list) const {
     return d->full[list];
 }
 const EditorCheck& ChannelEditor::check(int index) const {
-    return d->cb[std::clamp(index, 0, CheckCount - 1)];
+    return d->checks[std::clamp(index, 0, CheckCount - 1)];
 }
 const EditorText& ChannelEditor::frequencyBox(int index) const {
-    return d->t1[std::clamp(index, 0, 2)];
+    return d->frequencies[std::clamp(index, 0, 2)];
 }
 const EditorText& ChannelEditor::userToneBox() const {
-    return d->t2;
+    return d->userTone;
 }
 const EditorText& ChannelEditor::nameBox() const {
-    return d->t3;
+    return d->nameBox;
 }
 const EditorButton& ChannelEditor::contactButton() const {
     return d->contact;
@@ -239,7 +244,7 @@ void ChannelEditor::Impl::scheduleSave(SaveAction then) {
 }
 
 void ChannelEditor::pressOk() {
-    d->e().Power = int16_t(d->c1[1].index);
+    d->e().Power = int16_t(d->combos[ChannelCombo::Power].index);
     d->scheduleSave(SaveAction::Close);
 }
 

@@ -89,14 +89,108 @@ struct ChannelEditorHooks {
     std::function<void(ViewSet views)> redrawViews;
 };
 
+// The dialog's drop-down lists by their place in it, each named after what it edits. The
+// numbers are the controls' array indexes and key their help topics and captions.
+namespace ChannelCombo {
+enum : int {
+    Type,
+    Power,
+    Bandwidth,
+    DecodeType,
+    EncodeType,
+    Contact, // holds the caption of the digital contact button
+    RadioId,
+    TxPermit,
+    Squelch,
+    Signalling,
+    DtmfId,
+    TwoToneId,
+    FiveToneId,
+    PttId,
+    ColourCode,
+    Slot,
+    ScanList,
+    GroupList,
+    Encryption,
+    AesKey,
+    TwoToneDecode,
+    AprsPttMode,
+    DigitalAprsPttMode,
+    AprsReportType,
+    AprsReportChannel,
+    RoamZone,
+    RoamForbid,
+    DmrMode,
+    Arc4Key,
+    MultiKey,
+    RandomKey,
+    SmsOption,
+    FiveToneBot,
+    FiveToneEot,
+    AprsTxPath,
+    EncryptionKind,
+    MdcId,
+    Scrambler,
+    ScramblerFrequency,
+    CrcIgnore,
+    TxInterrupt,
+    Missing41, // no control
+    TxColourCode,
+    Missing43, // no control
+    NxdnBandwidth,
+    NxdnSignalling,
+    NxdnSquelch,
+    NxdnTxBusy,
+    NxdnPttId,
+    TxRan,
+    RxRan,
+    NxdnEncryption,
+    NxdnGroup,
+    NxdnContact,
+    NxdnStatus,
+};
+} // namespace ChannelCombo
+
+// The check boxes.
+namespace ChannelCheck {
+enum : int {
+    TxProhibit,
+    Reverse,
+    SimplexTdma,
+    TdmaAdaptive,
+    DigitalAprsRx,
+    Spare5, // edits nothing
+    CallConfirm,
+    TalkAround,
+    Alone,
+    Ranging,
+    IdleTx,
+    SmsConfirm,
+    RxOnly,
+    AutoScan,
+    AnalogAprsMute,
+    TalkAliasSend,
+    Compander,
+    TalkAlias,
+};
+} // namespace ChannelCheck
+
+// The tone lists beside the tone kinds, and the three frequency boxes.
+namespace ChannelTone {
+enum : int { RxCtcss, TxCtcss, RxDcs, TxDcs };
+} // namespace ChannelTone
+namespace ChannelFrequency {
+enum : int { Rx, Tx, Correction };
+} // namespace ChannelFrequency
+
 class ChannelEditor : public QObject {
     Q_OBJECT
 
 public:
-    // Array sizes and the members that do not exist (ComboBox1(41) and (43)).
-    static constexpr int ComboCount = 55;
+    // Array sizes; ChannelCombo::Missing41 and Missing43 do not exist.
+    static constexpr int ComboCount = ChannelCombo::NxdnStatus + 1;
     static constexpr int ToneComboCount = 4;
-    static constexpr int CheckCount = 18;
+    static constexpr int CheckCount = ChannelCheck::TalkAlias + 1;
     static constexpr int LastRow = 4002;
     // The save runs this long after OK, Previous or Next.
     static constexpr int SaveDelayMs = 200;

@@ -29,12 +29,12 @@ struct ChannelEditor::Impl {
     Codeplug& cp;
     ChannelEditorHooks hooks;
 
-    std::array<EditorCombo, ComboCount> c1;
-    std::array<EditorCombo, ToneComboCount> c3;
+    std::array<EditorCombo, ComboCount> combos;
+    std::array<EditorCombo, ToneComboCount> tones;
     std::array<EditorCombo, 13> full; // ComboBox2, ComboBox4 .. ComboBox12 by number
-    std::array<EditorCheck, CheckCount> cb;
-    std::array<EditorText, 3> t1;
-    EditorText t2, t3;
+    std::array<EditorCheck, CheckCount> checks;
+    std::array<EditorText, 3> frequencies;
+    EditorText userTone, nameBox;
     EditorButton contact, nxdn, prev, next;
     QString contactLabel, nxdnLabel, title, ok, cancel;
     std::array<QString, 4> frames;
@@ -69,16 +69,16 @@ struct ChannelEditor::Impl {
     // ---- Programmatic changes raise the control's handler, as a user's change does ----
 
     void select(int i, int index) {
-        EditorCombo& c = c1[i];
+        EditorCombo& c = combos[i];
         c.index = index >= 0 && index < c.items.size() ? index : -1;
         click(i);
     }
     // Shows item v; item 0 for a value outside the list (GetComboListText).
-    void showIndex(int i, int v) { select(i, v >= 0 && v < c1[i].items.size() ? v : 0); }
-    void selectText(int i, const QString& text) { select(i, int(c1[i].items.indexOf(text))); }
+    void showIndex(int i, int v) { select(i, v >= 0 && v < combos[i].items.size() ? v : 0); }
+    void selectText(int i, const QString& text) { select(i, int(combos[i].items.indexOf(text))); }
     void setTextIfListed(int i, const QString& text) {
-        const QString r = FindListText(c1[i].items, text, QString(), QString());
-        select(i, r.isEmpty() ? -1 : int(c1[i].items.indexOf(r)));
+        const QString r = FindListText(combos[i].items, text, QString(), QString());
+        select(i, r.isEmpty() ? -1 : int(combos[i].items.indexOf(r)));
     }
     EditorCombo& hidden(int n) { return full[n]; }
     void showHidden(int n, int v) {
@@ -88,26 +88,26 @@ struct ChannelEditor::Impl {
     // Rule "Full list": the hidden list shows v, the visible one its text or else item 0.
     void showFull(int i, int n, int v) {
         showHidden(n, v);
-        const int at = int(c1[i].items.indexOf(hidden(n).text()));
+        const int at = int(combos[i].items.indexOf(hidden(n).text()));
         select(i, at >= 0 ? at : 0);
     }
     int storeFull(int i, int n) {
         EditorCombo& h = hidden(n);
-        h.index = c1[i].index < 0 ? -1 : int(h.items.indexOf(c1[i].text()));
+        h.index = combos[i].index < 0 ? -1 : int(h.items.indexOf(combos[i].text()));
         return h.index;
     }
     void showNumber(int i, int v) { setTextIfListed(i, QString::number(v)); }
     void tone(int i, int v) {
-        EditorCombo& c = c3[i];
+        EditorCombo& c = tones[i];
         c.index = c.items.isEmpty() ? -1 : (v >= 0 && v < c.items.size() ? v : 0);
         toneClick(i);
     }
     void setCheck(int i, bool on) {
-        cb[i].checked = on;
+        checks[i].checked = on;
         checkClick(i);
     }
     void setNameText(const QString& text) {
-        t3.text = text;
+        nameBox.text = text;
         nameChanged();
     }
 
@@ -130,7 +130,7 @@ struct ChannelEditor::Impl {
     void setEnables(int type);
     void enableKeyOptions();
     void force(int i) {
-        c1[i].enabled = false;
+        combos[i].enabled = false;
         select(i, 0);
     }
 

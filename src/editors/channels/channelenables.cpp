@@ -9,24 +9,26 @@ namespace hrx {
 
 void ChannelEditor::Impl::refillSquelch() {
     const EditorCombo& source = hidden(Squelch);
-    EditorCombo& target = c1[8];
+    EditorCombo& target = combos[ChannelCombo::Squelch];
     target.items.clear();
     target.index = -1;
     if (source.items.size() < 5) return;
     target.items << source.items[0];
-    const int kind = cb[1].checked ? c1[4].index : c1[3].index;
-    const int rpga = c1[9].index;
+    const int kind = checks[ChannelCheck::Reverse].checked ? combos[ChannelCombo::EncodeType].index
+                                                           : combos[ChannelCombo::DecodeType].index;
+    const int rpga = combos[ChannelCombo::Signalling].index;
     if (kind != 0 && rpga > 0)
         target.items << source.items[1] << source.items[2] << source.items[3] << source.items[4];
     else if (kind != 0)
         target.items << source.items[1];
     else if (rpga >= 1)
         target.items << source.items[2];
-    selectText(8, FindListText(target.items, source.text(), QString(), QString()));
+    selectText(ChannelCombo::Squelch,
+               FindListText(target.items, source.text(), QString(), QString()));
 }
 
 void ChannelEditor::Impl::rebuildColourCode(int i, int16_t ChannelData::*field) {
-    EditorCombo& c = c1[i];
+    EditorCombo& c = combos[i];
     c.items.clear();
     c.index = -1;
     const int v = e().*field;
@@ -41,24 +43,25 @@ void ChannelEditor::Impl::rebuildColourCode(int i, int16_t ChannelData::*field) 
 }
 
 void ChannelEditor::Impl::rebuildColourCodes() {
-    rebuildColourCode(14, &ChannelData::CC);
-    rebuildColourCode(42, &ChannelData::TXCC);
+    rebuildColourCode(ChannelCombo::ColourCode, &ChannelData::CC);
+    rebuildColourCode(ChannelCombo::TxColourCode, &ChannelData::TXCC);
 }
 
 void ChannelEditor::Impl::enableRpgaCodeCombos(int rpga) {
-    c1[10].enabled = c1[11].enabled = c1[12].enabled = false;
+    combos[ChannelCombo::DtmfId].enabled = combos[ChannelCombo::TwoToneId].enabled =
+        combos[ChannelCombo::FiveToneId].enabled = false;
     switch (rpga) {
     case 1:
-        c1[10].enabled = true;
+        combos[ChannelCombo::DtmfId].enabled = true;
         break;
     case 2:
-        c1[11].enabled = true;
+        combos[ChannelCombo::TwoToneId].enabled = true;
         break;
     case 3:
-        c1[12].enabled = true;
+        combos[ChannelCombo::FiveToneId].enabled = true;
         break;
     case 4:
-        c1[36].enabled = true;
+        combos[ChannelCombo::MdcId].enabled = true;
         break;
     default:
         break;
@@ -66,25 +69,25 @@ void ChannelEditor::Impl::enableRpgaCodeCombos(int rpga) {
 }
 
 void ChannelEditor::Impl::setComboEnables() {
-    const int kind = c1[23].index;
-    c1[21].enabled = kind == 1;
-    c1[22].enabled = kind == 2;
-    c1[24].enabled = kind == 2;
+    const int kind = combos[ChannelCombo::AprsReportType].index;
+    combos[ChannelCombo::AprsPttMode].enabled = kind == 1;
+    combos[ChannelCombo::DigitalAprsPttMode].enabled = kind == 2;
+    combos[ChannelCombo::AprsReportChannel].enabled = kind == 2;
 }
 
 void ChannelEditor::Impl::showToneCombos() {
-    for (auto& c : c3)
+    for (auto& c : tones)
         c.visible = false;
-    const int rx = c1[3].index;
-    const int tx = c1[4].index;
-    if (rx == 1) c3[0].visible = true;
-    if (rx == 2) c3[2].visible = true;
-    if (tx == 1) c3[1].visible = true;
-    if (tx == 2) c3[3].visible = true;
+    const int rx = combos[ChannelCombo::DecodeType].index;
+    const int tx = combos[ChannelCombo::EncodeType].index;
+    if (rx == 1) tones[ChannelTone::RxCtcss].visible = true;
+    if (rx == 2) tones[ChannelTone::RxDcs].visible = true;
+    if (tx == 1) tones[ChannelTone::TxCtcss].visible = true;
+    if (tx == 2) tones[ChannelTone::TxDcs].visible = true;
 }
 
 void ChannelEditor::Impl::fillModeList(int mode) {
-    EditorCombo& c = c1[7];
+    EditorCombo& c = combos[ChannelCombo::TxPermit];
     const int remembered = c.index;
     c.items.clear();
     c.index = -1;
@@ -95,61 +98,72 @@ void ChannelEditor::Impl::fillModeList(int mode) {
         c.caption = T(20081);
         c.items << T(20082) << T(20083) << T(20084) << T(20088);
     }
-    if (remembered >= 0) select(7, remembered < c.items.size() ? remembered : 0);
+    if (remembered >= 0)
+        select(ChannelCombo::TxPermit, remembered < c.items.size() ? remembered : 0);
 }
 
 // The multi-key and random-key lists belong to an AES key: with the AES and ARC4 keys in use
 // they are usable only while an AES key is chosen; with the basic codes they stay usable.
 // Only for the digital and mixed types (type 0 turns them off in the type pass).
 void ChannelEditor::Impl::enableKeyOptions() {
-    const bool on = digiEmgKind() == 0 || (c1[35].index == 0 && e().EMG_Key > 0);
-    c1[29].enabled = c1[30].enabled = on;
+    const bool on = digiEmgKind() == 0 ||
+                    (combos[ChannelCombo::EncryptionKind].index == 0 && e().EMG_Key > 0);
+    combos[ChannelCombo::MultiKey].enabled = combos[ChannelCombo::RandomKey].enabled = on;
 }
 
 void ChannelEditor::Impl::setEnables(int type) {
     const ChannelData& ch = e();
     auto enable = [this](std::initializer_list<int> list, bool on) {
         for (const int i : list)
-            c1[i].enabled = on;
+            combos[i].enabled = on;
     };
     auto enableChecks = [this](std::initializer_list<int> list, bool on) {
         for (const int i : list)
-            cb[i].enabled = on;
+            checks[i].enabled = on;
     };
     auto enableRange = [this](int from, int to, bool on) {
         for (int i = from; i <= to; ++i)
-            if (c1[i].exists) c1[i].enabled = on;
+            if (combos[i].exists) combos[i].enabled = on;
     };
     auto enableTones = [this](bool on) {
-        for (auto& c : c3)
+        for (auto& c : tones)
             c.enabled = on;
-        t2.enabled = on;
+        userTone.enabled = on;
     };
 
     // Common pass.
-    c1[3].enabled = true;
-    c1[34].enabled = ch.AprsUpKind == 1;
-    c1[32].enabled = c1[33].enabled = c1[9].index == 3;
-    c1[4].enabled = true;
+    combos[ChannelCombo::DecodeType].enabled = true;
+    combos[ChannelCombo::AprsTxPath].enabled = ch.AprsUpKind == 1;
+    combos[ChannelCombo::FiveToneBot].enabled = combos[ChannelCombo::FiveToneEot].enabled =
+        combos[ChannelCombo::Signalling].index == 3;
+    combos[ChannelCombo::EncodeType].enabled = true;
     enableTones(true);
     contact.enabled = true;
-    c1[6].enabled = true;
-    cb[4].visible = !(!extFlag(9) && ch.Type == 0);
-    cb[14].visible = extFlag(9);
-    enable({27, 31, 40, 8, 9}, true);
-    enableChecks({11, 2, 17, 15}, true);
-    enableRpgaCodeCombos(c1[9].index);
-    enable({13, 14, 42, 15, 17, 20, 37, 36}, true);
-    c1[38].enabled = c1[37].text() == T(29979);
-    c1[39].enabled = true;
+    combos[ChannelCombo::RadioId].enabled = true;
+    checks[ChannelCheck::DigitalAprsRx].visible = !(!extFlag(9) && ch.Type == 0);
+    checks[ChannelCheck::AnalogAprsMute].visible = extFlag(9);
+    enable({ChannelCombo::DmrMode, ChannelCombo::SmsOption, ChannelCombo::TxInterrupt,
+            ChannelCombo::Squelch, ChannelCombo::Signalling},
+           true);
+    enableChecks({ChannelCheck::SmsConfirm, ChannelCheck::SimplexTdma, ChannelCheck::TalkAlias,
+                  ChannelCheck::TalkAliasSend},
+                 true);
+    enableRpgaCodeCombos(combos[ChannelCombo::Signalling].index);
+    enable({ChannelCombo::PttId, ChannelCombo::ColourCode, ChannelCombo::TxColourCode,
+            ChannelCombo::Slot, ChannelCombo::GroupList, ChannelCombo::TwoToneDecode,
+            ChannelCombo::Scrambler, ChannelCombo::MdcId},
+           true);
+    combos[ChannelCombo::ScramblerFrequency].enabled =
+        combos[ChannelCombo::Scrambler].text() == T(29979);
+    combos[ChannelCombo::CrcIgnore].enabled = true;
     for (int i = 1; i <= 7; ++i)
-        cb[i].enabled = true;
-    cb[9].enabled = true;
+        checks[i].enabled = true;
+    checks[ChannelCheck::Ranging].enabled = true;
     nxdnEnabled = true;
     nxdn.enabled = true;
     enableRange(44, 54, true);
-    enable({29, 30}, true);
-    cb[16].enabled = true;
+    enable({ChannelCombo::MultiKey, ChannelCombo::RandomKey}, true);
+    checks[ChannelCheck::Compander].enabled = true;
 
     // Type pass.
     if (type >= 0 && type <= 3) {
@@ -158,34 +172,50 @@ void ChannelEditor::Impl::setEnables(int type) {
             nxdn.enabled = false;
             enableRange(44, 54, false);
             contact.enabled = false;
-            enable({6, 14, 15, 17, 27, 31, 39, 40, 42}, false);
-            enableChecks({2, 3, 6, 9, 11, 15, 17}, false);
-            cb[4].enabled = true;
-            cb[14].enabled = true;
-            c1[2].enabled = true;
-            enable({18, 35, 19, 28, 29, 30}, false);
+            enable({ChannelCombo::RadioId, ChannelCombo::ColourCode, ChannelCombo::Slot,
+                    ChannelCombo::GroupList, ChannelCombo::DmrMode, ChannelCombo::SmsOption,
+                    ChannelCombo::CrcIgnore, ChannelCombo::TxInterrupt, ChannelCombo::TxColourCode},
+                   false);
+            enableChecks({ChannelCheck::SimplexTdma, ChannelCheck::TdmaAdaptive,
+                          ChannelCheck::CallConfirm, ChannelCheck::Ranging,
+                          ChannelCheck::SmsConfirm, ChannelCheck::TalkAliasSend,
+                          ChannelCheck::TalkAlias},
+                         false);
+            checks[ChannelCheck::DigitalAprsRx].enabled = true;
+            checks[ChannelCheck::AnalogAprsMute].enabled = true;
+            combos[ChannelCombo::Bandwidth].enabled = true;
+            enable({ChannelCombo::Encryption, ChannelCombo::EncryptionKind, ChannelCombo::AesKey,
+                    ChannelCombo::Arc4Key, ChannelCombo::MultiKey, ChannelCombo::RandomKey},
+                   false);
         } else {
-            cb[14].enabled = type == 2;
+            checks[ChannelCheck::AnalogAprsMute].enabled = type == 2;
             if (type == 1) {
-                enable({3, 4, 8, 37, 38, 32, 33, 9}, false);
+                enable({ChannelCombo::DecodeType, ChannelCombo::EncodeType, ChannelCombo::Squelch,
+                        ChannelCombo::Scrambler, ChannelCombo::ScramblerFrequency,
+                        ChannelCombo::FiveToneBot, ChannelCombo::FiveToneEot,
+                        ChannelCombo::Signalling},
+                       false);
                 enableTones(false);
             }
-            enable({10, 11, 12, 13, 20, 36}, false);
-            if (type != 2) enableChecks({1, 16}, false);
+            enable({ChannelCombo::DtmfId, ChannelCombo::TwoToneId, ChannelCombo::FiveToneId,
+                    ChannelCombo::PttId, ChannelCombo::TwoToneDecode, ChannelCombo::MdcId},
+                   false);
+            if (type != 2) enableChecks({ChannelCheck::Reverse, ChannelCheck::Compander}, false);
             // Encryption rule.
             if (digiEmgKind() == 0) {
-                c1[18].enabled = true;
-                enable({28, 35, 19}, false);
+                combos[ChannelCombo::Encryption].enabled = true;
+                enable({ChannelCombo::Arc4Key, ChannelCombo::EncryptionKind, ChannelCombo::AesKey},
+                       false);
             } else {
-                c1[18].enabled = false;
-                c1[35].enabled = true;
-                const bool aes = c1[35].index == 0;
-                c1[19].enabled = aes;
-                c1[28].enabled = !aes;
+                combos[ChannelCombo::Encryption].enabled = false;
+                combos[ChannelCombo::EncryptionKind].enabled = true;
+                const bool aes = combos[ChannelCombo::EncryptionKind].index == 0;
+                combos[ChannelCombo::AesKey].enabled = aes;
+                combos[ChannelCombo::Arc4Key].enabled = !aes;
             }
             enableKeyOptions();
-            force(2);
-            if (type >= 2) force(9);
+            force(ChannelCombo::Bandwidth);
+            if (type >= 2) force(ChannelCombo::Signalling);
         }
     }
     fillModeList(type);

@@ -28,104 +28,104 @@ uint8_t ByteIndex(int index) {
 } // namespace
 
 void ChannelEditor::Impl::click(int i) {
-    if (loading || i < 0 || i >= ComboCount || !c1[i].exists) return;
+    if (loading || i < 0 || i >= ComboCount || !combos[i].exists) return;
     ChannelData& ch = e();
-    const int idx = c1[i].index;
-    const QString text = c1[i].text();
+    const int idx = combos[i].index;
+    const QString text = combos[i].text();
     switch (i) {
-    case 0:
+    case ChannelCombo::Type:
         ch.Type = int16_t(idx);
         suppressTips = ch.Type == 1 && pickerUsed ? 1 : 0;
         setEnables(ch.Type);
         break;
-    case 1:
+    case ChannelCombo::Power:
         ch.Power = int16_t(idx);
         break;
-    case 2:
+    case ChannelCombo::Bandwidth:
         ch.WN = int16_t(idx);
         break;
-    case 3:
+    case ChannelCombo::DecodeType:
         ch.Dec_Type = int16_t(idx);
         showToneCombos();
         refillSquelch();
         break;
-    case 4:
+    case ChannelCombo::EncodeType:
         ch.Enc_Type = int16_t(idx);
         showToneCombos();
         refillSquelch();
         break;
-    case 6:
+    case ChannelCombo::RadioId:
         ch.Own_ID = int16_t(FindRadioIdByName(cp, text, 0));
         break;
-    case 7:
+    case ChannelCombo::TxPermit:
         ch.RepLock = int16_t(idx);
         break;
-    case 8:
-        ch.SQLCON = int16_t(storeFull(8, Squelch));
+    case ChannelCombo::Squelch:
+        ch.SQLCON = int16_t(storeFull(ChannelCombo::Squelch, Squelch));
         break;
-    case 9:
+    case ChannelCombo::Signalling:
         ch.RPGA = int16_t(idx);
-        if (c1[9].enabled) {
+        if (combos[ChannelCombo::Signalling].enabled) {
             enableRpgaCodeCombos(idx);
-            setEnables(c1[0].index);
+            setEnables(combos[ChannelCombo::Type].index);
         }
         refillSquelch();
         break;
-    case 10:
+    case ChannelCombo::DtmfId:
         ch.DTMFCode = StoredNumber(text, 1);
         break;
-    case 11:
+    case ChannelCombo::TwoToneId:
         ch.RPGRCODE_2T = StoredNumber(text, 1);
         break;
-    case 12:
+    case ChannelCombo::FiveToneId:
         ch.RPGRCODE_5T = StoredNumber(text, 1);
         break;
-    case 13:
+    case ChannelCombo::PttId:
         ch.Ptt_ID = int16_t(idx);
         break;
-    case 14:
+    case ChannelCombo::ColourCode:
         ch.CC = int16_t(idx);
         break;
-    case 15:
+    case ChannelCombo::Slot:
         ch.Slot = int16_t(idx);
         break;
-    case 16:
+    case ChannelCombo::ScanList:
         ch.ScanList = int16_t(FindScanListByName(cp, text, NoScanList));
         break;
-    case 17:
+    case ChannelCombo::GroupList:
         ch.GroupID = int16_t(FindGroupListByName(cp, text, 0));
         break;
-    case 18:
+    case ChannelCombo::Encryption:
         ch.NormalEmgCode = ByteIndex(idx);
         break;
-    case 19:
-        ch.EMG_Key = int16_t(storeFull(19, AesKeys));
-        if (c1[19].enabled) enableKeyOptions();
+    case ChannelCombo::AesKey:
+        ch.EMG_Key = int16_t(storeFull(ChannelCombo::AesKey, AesKeys));
+        if (combos[ChannelCombo::AesKey].enabled) enableKeyOptions();
         break;
-    case 20:
+    case ChannelCombo::TwoToneDecode:
         ch.R2ToneDecGroup = StoredNumber(text, 0);
         break;
-    case 21:
+    case ChannelCombo::AprsPttMode:
         ch.AprsUpDate = ByteIndex(idx);
         break;
-    case 22:
+    case ChannelCombo::DigitalAprsPttMode:
         ch.DigiAprsUpDate = ByteIndex(idx);
         break;
-    case 23:
+    case ChannelCombo::AprsReportType:
         ch.AprsUpKind = ByteIndex(idx);
         setComboEnables();
-        c1[34].enabled = ch.AprsUpKind == 1;
+        combos[ChannelCombo::AprsTxPath].enabled = ch.AprsUpKind == 1;
         break;
-    case 24:
+    case ChannelCombo::AprsReportChannel:
         ch.DigiAprsUpNum = ByteIndex(idx);
         break;
-    case 25:
+    case ChannelCombo::RoamZone:
         ch.CurRoamZone = uint8_t(FindRoamZoneByName(cp, text, 1));
         break;
-    case 26:
+    case ChannelCombo::RoamForbid:
         ch.roam_forbid = ByteIndex(idx);
         break;
-    case 27: {
+    case ChannelCombo::DmrMode: {
         ch.set_tdma_item_en = ByteIndex(idx);
         static constexpr int simplexOf[4] = {1, 0, 1, 1};
         static constexpr int tdmaOf[4] = {0, 0, 1, 2};
@@ -136,82 +136,82 @@ void ChannelEditor::Impl::click(int i) {
         rebuildColourCodes();
         break;
     }
-    case 28:
-        ch.Arc4EmgCode = ByteIndex(storeFull(28, Arc4Keys));
+    case ChannelCombo::Arc4Key:
+        ch.Arc4EmgCode = ByteIndex(storeFull(ChannelCombo::Arc4Key, Arc4Keys));
         break;
-    case 29:
+    case ChannelCombo::MultiKey:
         ch.mul_emg = ByteIndex(idx);
         break;
-    case 30:
+    case ChannelCombo::RandomKey:
         ch.random_emg = ByteIndex(idx);
         break;
-    case 31:
+    case ChannelCombo::SmsOption:
         ch.sms_rec = ByteIndex(idx);
         break;
-    case 32:
-        ch.R5toneBot = ByteIndex(storeFull(32, FiveTone));
+    case ChannelCombo::FiveToneBot:
+        ch.R5toneBot = ByteIndex(storeFull(ChannelCombo::FiveToneBot, FiveTone));
         break;
-    case 33:
-        ch.R5ToneEot = ByteIndex(storeFull(33, FiveTone));
+    case ChannelCombo::FiveToneEot:
+        ch.R5ToneEot = ByteIndex(storeFull(ChannelCombo::FiveToneEot, FiveTone));
         break;
-    case 34:
+    case ChannelCombo::AprsTxPath:
         ch.AnaAprsTxPath = ByteIndex(idx);
         break;
-    case 35:
+    case ChannelCombo::EncryptionKind:
         setEnables(ch.Type);
         ch.ex_emg_kind = ByteIndex(idx);
         break;
-    case 36:
+    case ChannelCombo::MdcId:
         ch.Rpga_Mdc = uint8_t(StoredNumber(text, 1));
         break;
-    case 37:
+    case ChannelCombo::Scrambler:
         ch.DisturEn = ByteIndex(idx);
-        c1[38].enabled = text == T(29979);
+        combos[ChannelCombo::ScramblerFrequency].enabled = text == T(29979);
         break;
-    case 38:
+    case ChannelCombo::ScramblerFrequency:
         ch.DisturFreq = ByteIndex(idx);
         break;
-    case 39:
+    case ChannelCombo::CrcIgnore:
         ch.dmr_crc_ignore = ByteIndex(idx);
         break;
-    case 40:
+    case ChannelCombo::TxInterrupt:
         ch.tx_int = ByteIndex(idx);
         break;
-    case 42:
+    case ChannelCombo::TxColourCode:
         ch.TXCC = int16_t(idx);
         break;
-    case 44:
+    case ChannelCombo::NxdnBandwidth:
         ch.nxdn_wn = ByteIndex(idx);
         break;
-    case 45:
+    case ChannelCombo::NxdnSignalling:
         ch.NxdnRpga = ByteIndex(idx);
         break;
-    case 46:
+    case ChannelCombo::NxdnSquelch:
         ch.nxdnSqCon = ByteIndex(idx);
         break;
-    case 47:
+    case ChannelCombo::NxdnTxBusy:
         ch.NxdnTxBusy = ByteIndex(idx);
         break;
-    case 48:
+    case ChannelCombo::NxdnPttId:
         ch.NxDnPttId = ByteIndex(idx);
         break;
-    case 49:
+    case ChannelCombo::TxRan:
         ch.EnRan = ByteIndex(idx);
         break;
-    case 50:
+    case ChannelCombo::RxRan:
         ch.DeRan = ByteIndex(idx);
         break;
-    case 51:
-        ch.NxdnEncry = ByteIndex(storeFull(51, NxdnEncryption));
+    case ChannelCombo::NxdnEncryption:
+        ch.NxdnEncry = ByteIndex(storeFull(ChannelCombo::NxdnEncryption, NxdnEncryption));
         break;
-    case 52:
-        ch.NxdnGroupId = ByteIndex(storeFull(52, NxdnGroups));
+    case ChannelCombo::NxdnGroup:
+        ch.NxdnGroupId = ByteIndex(storeFull(ChannelCombo::NxdnGroup, NxdnGroups));
         break;
-    case 53:
-        ch.NxdnIdNum = int16_t(storeFull(53, NxdnContacts));
+    case ChannelCombo::NxdnContact:
+        ch.NxdnIdNum = int16_t(storeFull(ChannelCombo::NxdnContact, NxdnContacts));
         break;
-    case 54:
-        ch.NxdnStateNum = ByteIndex(storeFull(54, NxdnStatus));
+    case ChannelCombo::NxdnStatus:
+        ch.NxdnStateNum = ByteIndex(storeFull(ChannelCombo::NxdnStatus, NxdnStatus));
         break;
     default:
         break;
@@ -220,18 +220,18 @@ void ChannelEditor::Impl::click(int i) {
 
 void ChannelEditor::Impl::toneClick(int i) {
     ChannelData& ch = e();
-    const auto v = int16_t(c3[i].index);
+    const auto v = int16_t(tones[i].index);
     switch (i) {
-    case 0:
+    case ChannelTone::RxCtcss:
         ch.Dec_CTCSS = v;
         break;
-    case 1:
+    case ChannelTone::TxCtcss:
         ch.Enc_CTCSS = v;
         break;
-    case 2:
+    case ChannelTone::RxDcs:
         ch.Dec_DCS = v;
         break;
-    case 3:
+    case ChannelTone::TxDcs:
         ch.Enc_DCS = v;
         break;
     default:
@@ -241,75 +241,75 @@ void ChannelEditor::Impl::toneClick(int i) {
 
 void ChannelEditor::Impl::checkClick(int i) {
     ChannelData& ch = e();
-    const bool on = cb[i].checked;
+    const bool on = checks[i].checked;
     const auto flag = int16_t(on ? 1 : 0);
     switch (i) {
-    case 0:
+    case ChannelCheck::TxProhibit:
         ch.OVIE = flag;
         break;
-    case 1:
+    case ChannelCheck::Reverse:
         ch.Invert = flag;
         if (on) {
             ch.TalkAround = 0;
-            setCheck(7, false);
+            setCheck(ChannelCheck::TalkAround, false);
         }
         refillSquelch();
         break;
-    case 2:
+    case ChannelCheck::SimplexTdma:
         ch.dup_call = flag;
         break;
-    case 3:
+    case ChannelCheck::TdmaAdaptive:
         ch.TRUNK = flag;
         break;
-    case 4:
+    case ChannelCheck::DigitalAprsRx:
         ch.BS_Mode = flag;
         if (!on) {
             ch.ana_aprs_mute = 0;
-            setCheck(14, false);
+            setCheck(ChannelCheck::AnalogAprsMute, false);
         }
         break;
-    case 6:
+    case ChannelCheck::CallConfirm:
         ch.OacsuSet = flag;
         break;
-    case 7:
+    case ChannelCheck::TalkAround:
         ch.TalkAround = flag;
         if (on) {
             ch.Invert = 0;
-            setCheck(1, false);
+            setCheck(ChannelCheck::Reverse, false);
         }
         break;
-    case 8:
+    case ChannelCheck::Alone:
         ch.Alone = flag;
         break;
-    case 9:
+    case ChannelCheck::Ranging:
         ch.link_measure = uint8_t(flag);
         break;
-    case 10:
+    case ChannelCheck::IdleTx:
         ch.idle_tx = flag;
         break;
-    case 11:
+    case ChannelCheck::SmsConfirm:
         ch.Response = uint8_t(flag);
         break;
-    case 12:
+    case ChannelCheck::RxOnly:
         ch.rec_only = uint8_t(flag);
         break;
-    case 13:
+    case ChannelCheck::AutoScan:
         ch.auto_scan = uint8_t(flag);
         break;
-    case 14:
+    case ChannelCheck::AnalogAprsMute:
         ch.ana_aprs_mute = uint8_t(flag);
         if (on) {
             ch.BS_Mode = 1;
-            setCheck(4, true);
+            setCheck(ChannelCheck::DigitalAprsRx, true);
         }
         break;
-    case 15:
+    case ChannelCheck::TalkAliasSend:
         ch.SctTxTalkAliasEn = uint8_t(flag);
         break;
-    case 16:
+    case ChannelCheck::Compander:
         ch.compand = flag;
         break;
-    case 17:
+    case ChannelCheck::TalkAlias:
         ch.tx_talkalaes = flag;
         break;
     default:
@@ -318,14 +318,14 @@ void ChannelEditor::Impl::checkClick(int i) {
 }
 
 void ChannelEditor::chooseItem(int index, int listIndex) {
-    if (index < 0 || index >= ComboCount || !d->c1[index].exists) return;
+    if (index < 0 || index >= ComboCount || !d->combos[index].exists) return;
     d->select(index, listIndex);
     emit changed();
 }
 
 void ChannelEditor::chooseTone(int index, int listIndex) {
     if (index < 0 || index >= ToneComboCount) return;
-    EditorCombo& c = d->c3[index];
+    EditorCombo& c = d->tones[index];
     c.index = listIndex >= 0 && listIndex < c.items.size() ? listIndex : -1;
     d->toneClick(index);
     emit changed();

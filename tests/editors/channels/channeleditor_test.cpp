@@ -28,26 +28,26 @@ TEST_F(ChannelEditorTest, ReverseAndTalkAroundExcludeEachOtherAndMuteNeedsDigita
     ChannelEditor ed(cp());
     Open(ed, 1);
 
-    ed.setChecked(7, true);
-    ed.setChecked(1, true);
+    ed.setChecked(ChannelCheck::TalkAround, true);
+    ed.setChecked(ChannelCheck::Reverse, true);
     EXPECT_EQ(ed.edit().Invert, 1);
     EXPECT_EQ(ed.edit().TalkAround, 0);
-    EXPECT_FALSE(ed.check(7).checked);
+    EXPECT_FALSE(ed.check(ChannelCheck::TalkAround).checked);
 
-    ed.setChecked(7, true);
+    ed.setChecked(ChannelCheck::TalkAround, true);
     EXPECT_EQ(ed.edit().Invert, 0) << "unticking Reverse from Talk Around stores it";
-    EXPECT_FALSE(ed.check(1).checked);
+    EXPECT_FALSE(ed.check(ChannelCheck::Reverse).checked);
 
-    ed.setChecked(14, true);
-    EXPECT_TRUE(ed.check(4).checked);
+    ed.setChecked(ChannelCheck::AnalogAprsMute, true);
+    EXPECT_TRUE(ed.check(ChannelCheck::DigitalAprsRx).checked);
     EXPECT_EQ(ed.edit().BS_Mode, 1);
-    ed.setChecked(4, false);
-    EXPECT_FALSE(ed.check(14).checked);
+    ed.setChecked(ChannelCheck::DigitalAprsRx, false);
+    EXPECT_FALSE(ed.check(ChannelCheck::AnalogAprsMute).checked);
     EXPECT_EQ(ed.edit().ana_aprs_mute, 0);
 
-    ed.setChecked(16, true);
+    ed.setChecked(ChannelCheck::Compander, true);
     EXPECT_EQ(ed.edit().compand, 1);
-    ed.setChecked(16, false);
+    ed.setChecked(ChannelCheck::Compander, false);
     EXPECT_EQ(ed.edit().compand, 0);
 }
 
@@ -62,7 +62,7 @@ TEST_F(ChannelEditorTest, ShowingARecordThatBreaksAnInterlockKeepsTheLowerBox) {
     EXPECT_EQ(ed.edit().Invert, 1);
     EXPECT_EQ(ed.edit().TalkAround, 0);
     EXPECT_EQ(ed.edit().ana_aprs_mute, 0);
-    EXPECT_FALSE(ed.check(14).checked);
+    EXPECT_FALSE(ed.check(ChannelCheck::AnalogAprsMute).checked);
 }
 
 // ---- DMR mode and colour codes ----
@@ -127,13 +127,13 @@ TEST_F(ChannelEditorTest, SquelchChoicesFollowTheGoverningToneKindAndTheOptional
         {0, 1, true, 0, {all[0], all[1]}},
     };
     for (const Case& c : cases) {
-        ed.setChecked(1, c.reverse);
+        ed.setChecked(ChannelCheck::Reverse, c.reverse);
         ed.chooseItem(3, c.rxKind);
         ed.chooseItem(4, c.txKind);
         ed.chooseItem(9, c.rpga);
         EXPECT_EQ(ed.combo(8).items, c.offered) << c.rxKind << c.txKind << c.reverse << c.rpga;
     }
-    ed.setChecked(1, false);
+    ed.setChecked(ChannelCheck::Reverse, false);
     ed.chooseItem(3, 0);
     ed.chooseItem(9, 2);
     ed.chooseItem(8, 1);
@@ -182,7 +182,7 @@ TEST_F(ChannelEditorTest, EnableTableByTypeAndEncryptionKind) {
         EXPECT_EQ(ed.combo(28).enabled, r.arc28) << msg;
         EXPECT_EQ(ed.combo(29).enabled, r.multi29) << msg;
         EXPECT_EQ(ed.combo(30).enabled, r.multi29) << msg;
-        EXPECT_EQ(ed.check(1).enabled, r.reverse1) << msg;
+        EXPECT_EQ(ed.check(ChannelCheck::Reverse).enabled, r.reverse1) << msg;
     }
     // ARC4 turns the AES key and the multi/random key lists off.
     ed.chooseItem(35, 1);
@@ -307,9 +307,10 @@ TEST_F(ChannelEditorTest, CorrectionAndUserToneBoxes) {
          {Correction{u"1234"_s, u"1230"_s, 123}, Correction{u"-17"_s, u"-10"_s, -1},
           Correction{u"2000"_s, u"1250"_s, 125}, Correction{u"5"_s, u"0"_s, 0},
           Correction{u"abc"_s, u"0"_s, 0}}) {
-        ed.editFrequencyText(2, c.typed);
-        ed.leaveFrequencyBox(2);
-        EXPECT_EQ(ed.frequencyBox(2).text, c.shown) << c.typed.toStdString();
+        ed.editFrequencyText(ChannelFrequency::Correction, c.typed);
+        ed.leaveFrequencyBox(ChannelFrequency::Correction);
+        EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Correction).text, c.shown)
+            << c.typed.toStdString();
         EXPECT_EQ(ed.edit().Offset_Fre_Ex, c.stored) << c.typed.toStdString();
     }
     struct Tone {
@@ -329,39 +330,39 @@ TEST_F(ChannelEditorTest, FrequencyBoxesSetDuplexAndOffset) {
     Channel(0, u"A"_s);
     ChannelEditor ed(cp());
     Open(ed, 1);
-    ed.setChecked(7, true);
-    ed.editFrequencyText(1, u"145.6"_s);
-    ed.leaveFrequencyBox(1);
+    ed.setChecked(ChannelCheck::TalkAround, true);
+    ed.editFrequencyText(ChannelFrequency::Tx, u"145.6"_s);
+    ed.leaveFrequencyBox(ChannelFrequency::Tx);
     EXPECT_EQ(ed.edit().Dup, 1);
     EXPECT_EQ(ed.edit().Offset_Fre, 145.6 - 145.0);
-    EXPECT_EQ(ed.frequencyBox(1).text, u"145.60000"_s);
+    EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Tx).text, u"145.60000"_s);
     EXPECT_EQ(ed.edit().TalkAround, 0);
-    EXPECT_FALSE(ed.check(7).checked);
+    EXPECT_FALSE(ed.check(ChannelCheck::TalkAround).checked);
 
-    ed.editFrequencyText(1, u"144.4"_s);
-    ed.leaveFrequencyBox(1);
+    ed.editFrequencyText(ChannelFrequency::Tx, u"144.4"_s);
+    ed.leaveFrequencyBox(ChannelFrequency::Tx);
     EXPECT_EQ(ed.edit().Dup, 2);
     EXPECT_EQ(ed.edit().Offset_Fre, 145.0 - 144.4);
 
-    ed.editFrequencyText(1, u"145.00000"_s);
-    ed.leaveFrequencyBox(0);
+    ed.editFrequencyText(ChannelFrequency::Tx, u"145.00000"_s);
+    ed.leaveFrequencyBox(ChannelFrequency::Rx);
     EXPECT_EQ(ed.edit().Dup, 0);
     EXPECT_EQ(ed.edit().Offset_Fre, 0.0);
 
     // Not a number: the receive side keeps its frequency, the transmit side takes band 0's
     // lower transmit limit.
-    ed.editFrequencyText(0, u"abc"_s);
-    ed.editFrequencyText(1, u"abc"_s);
-    ed.leaveFrequencyBox(0);
+    ed.editFrequencyText(ChannelFrequency::Rx, u"abc"_s);
+    ed.editFrequencyText(ChannelFrequency::Tx, u"abc"_s);
+    ed.leaveFrequencyBox(ChannelFrequency::Rx);
     EXPECT_EQ(ed.edit().RX_Fre, 145.0);
-    EXPECT_EQ(ed.frequencyBox(0).text, u"145.00000"_s);
-    EXPECT_EQ(ed.frequencyBox(1).text, FormatFre5Dec(Program().BandTxMin[0]));
+    EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Rx).text, u"145.00000"_s);
+    EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Tx).text, FormatFre5Dec(Program().BandTxMin[0]));
     EXPECT_EQ(ed.edit().Dup, 1);
     EXPECT_EQ(ed.edit().Offset_Fre, Program().BandTxMin[0] - 145.0);
     EXPECT_TRUE(reports.isEmpty());
 
-    ed.editFrequencyText(0, u"300"_s);
-    ed.leaveFrequencyBox(0);
+    ed.editFrequencyText(ChannelFrequency::Rx, u"300"_s);
+    ed.leaveFrequencyBox(ChannelFrequency::Rx);
     EXPECT_EQ(reports.value(0), T(2001)) << "out of every band";
     EXPECT_EQ(ed.edit().RX_Fre, 145.0) << "the previous frequency is the default";
 }
@@ -408,7 +409,7 @@ TEST_F(ChannelEditorTest, UnusedRowsVfoRowsAndTypeMapping) {
     EXPECT_EQ(ed.edit().TXCC, 1);
     EXPECT_EQ(ed.edit().Dec_DCS, DefaultChannel().Dec_DCS);
     EXPECT_EQ(ed.nameBox().text, u"Channel 2"_s) << "the next free name of the template's";
-    EXPECT_EQ(ed.toneCombo(2).items.value(17), u"D021N"_s);
+    EXPECT_EQ(ed.toneCombo(ChannelTone::RxDcs).items.value(17), u"D021N"_s);
 
     Open(ed, 4001);
     EXPECT_EQ(ed.nameBox().text, u"VFO A"_s);
@@ -486,8 +487,8 @@ TEST_F(ChannelEditorTest, EmptyNameDeletesAChannelButNeverAVfo) {
     ChannelEditor ed(cp());
     Open(ed, 5);
     ed.editNameText(QString());
-    ed.editFrequencyText(0, u"441"_s);
-    ed.leaveFrequencyBox(0);
+    ed.editFrequencyText(ChannelFrequency::Rx, u"441"_s);
+    ed.leaveFrequencyBox(ChannelFrequency::Rx);
     ed.pressOk();
     EXPECT_TRUE(ed.runSave());
     EXPECT_EQ(cp().ChannelData[4].Valid, 0);
@@ -651,7 +652,7 @@ TEST_F(ChannelEditorTest, CancelLeavesTheListAlone) {
         savedFlag = s;
     });
     Open(ed, 1);
-    ed.setChecked(0, true);
+    ed.setChecked(ChannelCheck::TxProhibit, true);
     ed.pressOk();
     ed.pressCancel();
     EXPECT_FALSE(ed.runSave());
@@ -673,7 +674,7 @@ TEST_F(ChannelEditorTest, DefaultChannelTemplateRoundTripsThroughDefaultIni) {
 
     ed.editNameText(u"Base"_s);
     ed.chooseItem(1, 0);
-    ed.setChecked(13, true);
+    ed.setChecked(ChannelCheck::AutoScan, true);
     ed.pressOk();
     ASSERT_TRUE(ed.runSave());
     EXPECT_EQ(DefaultChannel().Name.text(), u"Base"_s);

@@ -6,15 +6,22 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
+void AppendQuotedField(QString& line, const QString& text) {
+    line += u'"';
+    if (!text.contains(u'"')) {
+        line += text;
+    } else {
+        for (const QChar c : text) {
+            if (c == u'"') line += u'"';
+            line += c;
+        }
+    }
+    line += u'"';
+}
+
 QString QuoteCsvField(const QString& text) {
     QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (const QChar c : text) {
-        if (c == u'"') out += u'"';
-        out += c;
-    }
-    out += u'"';
+    AppendQuotedField(out, text);
     return out;
 }
 

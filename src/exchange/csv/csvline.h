@@ -21,6 +21,8 @@ inline constexpr int MaxRxContactLineLength = 10000;
 
 // The field between double quotes, inner double quotes doubled.
 QString QuoteCsvField(const QString& text);
+// The same, appended to `line`.
+void AppendQuotedField(QString& line, const QString& text);
 
 struct SplitLine {
     QStringList fields;            // at most MaxListLineFields

@@ -61,7 +61,7 @@ QString GetListHeaderLine(ListKind kind, ListTexts& texts) {
         if (!present(c)) continue;
         if (!first) line += u',';
         first = false;
-        line += QuoteCsvField(c.caption(texts));
+        AppendQuotedField(line, c.caption(texts));
         line += c.captionSuffix;
     }
     if (layout.headerEndsWithComma) line += u',';
@@ -86,7 +86,7 @@ QString GetListRowLine(const Codeplug& cp, ListKind kind, int row, ListTexts& te
         if (!present(c)) continue;
         if (!first) line += u',';
         first = false;
-        line += QuoteCsvField(c.value(source));
+        AppendQuotedField(line, c.value(source));
     }
     if (layout.rowEndsWithComma) line += u',';
     return line;

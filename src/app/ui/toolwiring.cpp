@@ -4,7 +4,9 @@
 #include "app/extflags.h"
 #include "app/gridlayouts.h"
 #include "app/toolcommands.h"
+#include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "exchange/csv/ui/exportdialog.h"
 #include "gridview.h"
 #include "link/ui/portdialog.h"
 #include "listgrids.h"
@@ -50,6 +52,12 @@ void ConnectToolCommands(MainWindow& window) {
     w->connectCommand(u"MnuToolMode"_s, [w] {
         RunToolCommand(u"MnuToolMode"_s, [w] {
             ModeDialog dialog(w);
+            dialog.exec();
+        });
+    });
+    w->connectCommand(u"MnuToolOut"_s, [w] {
+        RunToolCommand(u"MnuToolOut"_s, [w] {
+            ExportDialog dialog(Cur, w);
             dialog.exec();
         });
     });

@@ -13,13 +13,17 @@
 #include "app/ui/recordeditors.h"
 #include "app/ui/switchdialog.h"
 #include "app/ui/toolwiring.h"
+#include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "exchange/csv/ui/exportdialog.h"
 #include "link/linkstate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -152,11 +156,12 @@ protected:
 };
 
 TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled) {
-    for (const QString& name : {u"MnuSetCom"_s, u"MnuToolMode"_s, u"MnuToolExtended"_s,
-                                u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s, u"MnuHelpAbout"_s})
+    for (const QString& name : {u"MnuSetCom"_s, u"MnuToolOut"_s, u"MnuToolMode"_s,
+                                u"MnuToolExtended"_s, u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s,
+                                u"MnuHelpAbout"_s})
         EXPECT_TRUE(command(name)->isEnabled()) << name.toStdString();
     for (const QString& name :
-         {u"MnuModelInfo"_s, u"MnuToolRec"_s, u"MnuToolAprs"_s, u"MnuToolIn"_s, u"MnuToolOut"_s,
+         {u"MnuModelInfo"_s, u"MnuToolRec"_s, u"MnuToolAprs"_s, u"MnuToolIn"_s,
           u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
           u"MnuToolZoneHide"_s, u"MnuToolChannel"_s, u"MnuTool_Satellite"_s, u"mnujsondata"_s,
           u"MnuHelpAutoTest"_s})
@@ -217,6 +222,22 @@ TEST_F(ToolMenuCommands, TheDefaultChannelCommandOpensTheChannelEditorInTemplate
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(templateMode);
     EXPECT_FALSE(Program().IsDefaultChannelMode);
+}
+
+TEST_F(ToolMenuCommands, TheCsvExportCommandWritesTheChosenFilesAndReportsCompletion) {
+    const QString path = user_.filePath(u"ids.csv"_s);
+    QString message;
+    onNextDialog<ExportDialog>([path, &message](ExportDialog* d) {
+        d->pathBox(ListKind::RadioIds)->setText(path);
+        onNextDialog<QMessageBox>([&message](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        d->exportButton()->click();
+    });
+    command(u"MnuToolOut"_s)->trigger();
+    EXPECT_EQ(message, u"Export Complete!"_s);
+    EXPECT_TRUE(test::ProgramDirs::read(path).startsWith("\""));
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "csvline.h"
+
+#include "core/records/fixedtext.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+void AppendQuotedField(QString& line, const QString& text) {
+    line += u'"';
+    if (!text.contains(u'"')) {
+        line += text;
+    } else {
+        for (const QChar c : text) {
+            if (c == u'"') line += u'"';
+            line += c;
+        }
+    }
+    line += u'"';
+}
+
+QString QuoteCsvField(const QString& text) {
+    QString out;
+    AppendQuotedField(out, text);
+    return out;
+}
+
+SplitLine SplitListLine(const QString& line, ListKind kind) {
+    SplitLine result;
+    if (kind == ListKind::RxContacts && line.size() > MaxRxContactLineLength) {
+        result.fixedContactLayout = true;
+        return result;
+    }
+    QString current;
+    int quotes = 0; // the double quotes seen in the current field
+    for (const QChar c : line) {
+        if (c == u'"') {
+            ++quotes;
+            // The first quote opens the field and the second closes it; every further odd
+            // one is a doubled quote inside it.
+            if (quotes != 1 && quotes % 2 == 1) current += c;
+        } else if (c == u',' && quotes % 2 == 1) {
+            current += c;
+        } else if (c == u',') {
+            quotes = 0;
+            if (result.fields.size() == MaxListLineFields) {
+                result.tooManyFields = true;
+                return result;
+            }
+            result.fields.append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (result.fields.size() == MaxListLineFields) {
+        result.tooManyFields = true;
+        return result;
+    }
+    result.fields.append(CutNull(current));
+    return result;
+}
+
+QString TooManyFieldsMessage(const QString& line) {
+    return u"Data Error,"_s + line;
+}
+
+QStringList SplitCsvLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    bool inQuotes = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"') inQuotes = !inQuotes;
+        const bool crlf = c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n';
+        if (!inQuotes && (crlf || c == u'\n')) {
+            lines.append(current);
+            current.clear();
+            if (crlf) ++i;
+            continue;
+        }
+        current += c;
+    }
+    if (!current.isEmpty()) lines.append(current);
+    return lines;
+}
+
+} // namespace hrx

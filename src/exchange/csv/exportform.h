@@ -1,0 +1,60 @@
+#pragma once
+// The export dialog without its widgets: one row per list kind with the path to write it to,
+// the export of the rows that hold a path, and the export of a whole list set. The dialog
+// asks the questions and shows the messages this returns.
+
+#include "listkind.h"
+#include "listwriter.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace hrx {
+
+struct ExportOutcome {
+    bool ok = true;  // every file written: the dialog closes
+    QString message; // "Export Complete!", or what failed
+};
+
+class ExportForm {
+public:
+    ExportForm();
+
+    // The rows in the order the dialog shows them, the hidden NXDN rows left out.
+    const std::vector<ListKind>& rows() const { return rows_; }
+    QString caption(ListKind kind) const { return captions_[size_t(KindNumber(kind))]; }
+
+    QString windowTitle() const;  // T 29130
+    QString listCaption() const;  // T 29131
+    QString exportCaption() const; // T 29132
+    QString closeCaption() const; // T 29103
+    // The note that some files hold the radio password or encryption codes in clear.
+    QString secretsNote() const;
+    // The save-dialog filter of a row and of a list set.
+    QString fileFilter(ListKind kind) const;
+    QString listFilter() const;
+    // Asked before an existing file is chosen for a row (Yes keeps the path, No empties it).
+    QString overwriteQuestion(const QString& path) const;
+    // Asked before a list set is written.
+    QString listQuestion() const { return listCaption(); }
+
+    void setPath(ListKind kind, const QString& path) { paths_[size_t(KindNumber(kind))] = path; }
+    QString path(ListKind kind) const { return paths_[size_t(KindNumber(kind))]; }
+
+    // Writes every row whose path is not empty, in kind order.
+    ExportOutcome exportFiles(const Codeplug& cp) const;
+    // Writes the list set at `path` with every kind under its default name.
+    ExportOutcome exportListSet(const Codeplug& cp, const QString& path) const;
+
+private:
+    std::vector<ListKind> rows_;
+    std::array<QString, ListKindCount> captions_;
+    std::array<QString, ListKindCount> paths_;
+};
+
+} // namespace hrx

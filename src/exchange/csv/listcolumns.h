@@ -1,0 +1,107 @@
+#pragma once
+// The column tables of the CSV list files: one table per list kind, shared by the export
+// and the import, so that the two cannot drift apart.
+//
+// A column has a stable id (the import's number of the column, the same whether optional
+// columns are present or not), a caption (the header text in the current language, or a
+// fixed text) and a formatter (the text of the column for one record). A kind adds which
+// rows are written and how its lines end. Optional columns (the SameName columns, the
+// contact columns of the extended-function switches) are left out of header and rows alike
+// when their condition is off.
+
+#include "listkind.h"
+#include "listtexts.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace hrx {
+
+// What a formatter reads: the codeplug, the record's index (row - 1) and the texts of the
+// export.
+struct RowSource {
+    const Codeplug& cp;
+    int index;
+    ListTexts& texts;
+};
+
+// Thrown by a formatter for a record that cannot be written: a member count beyond its
+// table, a value beyond its 16-bit column. The export of that file stops with its message.
+struct RowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ListColumn {
+    int id = -1;
+    std::function<QString(ListTexts&)> caption;
+    std::function<QString(const RowSource&)> value;
+    // Present only while this gives true; always present when empty.
+    std::function<bool()> present;
+    // Written after the closing quote of the caption (the APRS frequency captions).
+    QString captionSuffix;
+};
+
+struct ListLayout {
+    ListKind kind{};
+    std::vector<ListColumn> columns;
+    // The row's record is written; every row when empty.
+    std::function<bool(const Codeplug&, int index)> inUse;
+    bool headerEndsWithComma = false;
+    bool rowEndsWithComma = false;
+};
+
+// The table of a kind.
+const ListLayout& GetListLayout(ListKind kind);
+
+// The id of the column of a kind whose caption (trimmed) is `caption` in the current
+// language; -1 when no present column has it.
+int GetListColumnId(ListKind kind, const QString& caption);
+
+// ---- Building blocks of the tables (listcolumns.cpp and the per-kind files) ----
+namespace columns {
+
+using Caption = std::function<QString(ListTexts&)>;
+using Value = std::function<QString(const RowSource&)>;
+
+Caption Other(int key);   // the text of a key in section "OTHER"
+Caption Option(int key);  // the text of a key in section "OPTION"
+Caption Fixed(const QString& text);
+// Two captions joined by `glue` (one blank unless said).
+Caption Joined(Caption a, Caption b, const QString& glue = QStringLiteral(" "));
+
+bool SameNameOn();
+std::function<bool()> SameNameColumn();
+std::function<bool()> SwitchColumn(int flag);
+
+// Numbers by their width: 8-bit unsigned, 16- and 32-bit signed.
+inline QString Dec(int64_t v) { return QString::number(v); }
+// The 16-bit value plus one; throws RowError when it leaves the 16-bit range.
+QString PlusOne16(int16_t v);
+// "#0.0", "#0.000", "#0.0000", "#0.00000" and "#00.00" patterns, "." as the separator.
+QString Pattern(double v, int decimals, int integerDigits = 1);
+// The shortest text of a Double (15 significant digits) or Single (7).
+QString ShortDouble(double v);
+QString ShortSingle(float v);
+// The texts of the first `count` members joined by "|"; throws RowError when `count` is
+// beyond `capacity`.
+QString Members(int count, int capacity, const std::function<QString(int member)>& text);
+
+// The assembled table: columns without an id get their position among those, in order.
+ListLayout Layout(ListKind kind, std::vector<ListColumn> cols);
+
+// The tables of each group of kinds.
+ListLayout ChannelLayout();
+std::vector<ListLayout> ListsLayouts();       // 1-8, 15
+std::vector<ListLayout> SignallingLayouts();  // 9-13, 16-18
+std::vector<ListLayout> NxdnLayouts();        // 14, 20, 23-26, 31, 34
+std::vector<ListLayout> SmallListsLayouts();  // 27-30, 32, 33, 35-37
+std::vector<ListLayout> SettingsLayouts();    // 19, 21, 22
+
+} // namespace columns
+
+} // namespace hrx

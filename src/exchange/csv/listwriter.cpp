@@ -1,0 +1,172 @@
+#include "listwriter.h"
+
+#include "csvline.h"
+#include "listcolumns.h"
+
+#include "core/services/textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+const QString LineEnd = u"\r\n"_s;
+
+bool present(const ListColumn& c) { return !c.present || c.present(); }
+
+QString exportError(int kind, const QString& path) {
+    return u"ExportToFileError---"_s + QString::number(kind) + u"--"_s + path;
+}
+
+// Lines are gathered and written in blocks; a failed write ends the file.
+class LineFile {
+public:
+    explicit LineFile(const QString& path) : file_(path), codePage_(SystemCodePageName()) {}
+    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    bool add(const QString& line) {
+        buffer_ += line;
+        buffer_ += LineEnd;
+        return buffer_.size() < BlockSize || flush();
+    }
+    bool flush() {
+        const QByteArray bytes = EncodeCodePage(buffer_, codePage_);
+        buffer_.clear();
+        return file_.write(bytes) == bytes.size();
+    }
+    bool close() {
+        const bool ok = flush() && file_.flush();
+        file_.close();
+        return ok;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 1 << 20;
+    QFile file_;
+    QByteArray codePage_;
+    QString buffer_;
+};
+
+} // namespace
+
+QString GetListHeaderLine(ListKind kind, ListTexts& texts) {
+    const ListLayout& layout = GetListLayout(kind);
+    QString line;
+    bool first = true;
+    for (const ListColumn& c : layout.columns) {
+        if (!present(c)) continue;
+        if (!first) line += u',';
+        first = false;
+        AppendQuotedField(line, c.caption(texts));
+        line += c.captionSuffix;
+    }
+    if (layout.headerEndsWithComma) line += u',';
+    return line;
+}
+
+QString GetListHeaderLine(int kind) {
+    const auto k = ListKindFromNumber(kind);
+    if (!k) return {};
+    ListTexts texts;
+    return GetListHeaderLine(*k, texts);
+}
+
+QString GetListRowLine(const Codeplug& cp, ListKind kind, int row, ListTexts& texts) {
+    const ListLayout& layout = GetListLayout(kind);
+    const int index = row - 1;
+    if (layout.inUse && !layout.inUse(cp, index)) return {};
+    const RowSource source{cp, index, texts};
+    QString line;
+    bool first = true;
+    for (const ListColumn& c : layout.columns) {
+        if (!present(c)) continue;
+        if (!first) line += u',';
+        first = false;
+        AppendQuotedField(line, c.value(source));
+    }
+    if (layout.rowEndsWithComma) line += u',';
+    return line;
+}
+
+ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path) {
+    const auto k = ListKindFromNumber(kind);
+    if (!k) return {false, exportError(kind, path)};
+    LineFile file(path);
+    if (!file.open()) return {false, exportError(kind, path)};
+    ListTexts texts;
+    bool ok = file.add(GetListHeaderLine(*k, texts));
+    try {
+        const int rows = ListRowCount(*k);
+        for (int row = 1; ok && row <= rows; ++row) {
+            const QString line = GetListRowLine(cp, *k, row, texts);
+            if (!line.isEmpty()) ok = file.add(line);
+        }
+    } catch (const RowError&) {
+        ok = false;
+    }
+    ok = file.close() && ok;
+    return ok ? ExportResult{} : ExportResult{false, exportError(kind, path)};
+}
+
+QString SafeListFileName(const QString& caption, int kind) {
+    static const QString forbidden = u"&/\\:*?\"<>| "_s;
+    QString name;
+    for (const QChar c : caption) {
+        if (forbidden.contains(c) || c.category() == QChar::Other_Control) continue;
+        // No run of dots, and none in front: a name never climbs out of its folder.
+        if (c == u'.' && (name.isEmpty() || name.endsWith(u'.'))) continue;
+        name += c;
+    }
+    while (name.endsWith(u'.')) name.chop(1);
+    if (name.isEmpty()) name = u"List"_s + QString::number(kind);
+    return name + u".CSV"_s;
+}
+
+ListSetTable BuildListSetTable() {
+    ListSetTable table;
+    QSet<QString> taken;
+    for (int kind = 0; kind < ListKindCount; ++kind) {
+        QString name = SafeListFileName(ListKindCaption(ListKind(kind)), kind);
+        if (taken.contains(name.toUpper())) name.insert(name.size() - 4, QString::number(kind));
+        taken.insert(name.toUpper());
+        table.push_back({kind, name});
+    }
+    return table;
+}
+
+QByteArray ListSetFileBytes(const ListSetTable& table) {
+    QString text = QString::number(table.size()) + LineEnd;
+    for (const ListSetEntry& e : table)
+        text += QString::number(e.kind) + u","_s + u'"' + e.fileName + u'"' + LineEnd;
+    return EncodeCodePage(text, SystemCodePageName());
+}
+
+ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path) {
+    ListExportResult result;
+    QFile list(path);
+    const QByteArray bytes = ListSetFileBytes(table);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        list.write(bytes) != bytes.size() || !list.flush()) {
+        result.listFileOk = false;
+        result.listFileMessage = u"ExportToFileListError"_s;
+        return result;
+    }
+    list.close();
+    const QString folder = GetPathFolder(path);
+    for (const ListSetEntry& e : table) {
+        const ExportResult r = ExportToFile(cp, e.kind, folder + u'/' + e.fileName);
+        if (!r.ok) result.failedEntries.append(r.message);
+    }
+    return result;
+}
+
+QString GetPathFolder(const QString& path) {
+    const qsizetype p = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return p < 0 ? QString() : path.left(p);
+}
+
+} // namespace hrx

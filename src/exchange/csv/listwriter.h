@@ -1,0 +1,71 @@
+#pragma once
+// Writing the CSV list files: the header and data lines of a kind, one kind to one file, and
+// a list set (a ".LST" file naming one CSV file per kind, beside it in the same folder).
+//
+// Files are 8-bit text in the system's code page with CR LF line ends. The export reads the
+// codeplug only. A failure is returned as the message to show; a file that failed while
+// being written keeps what was written before the failure.
+
+#include "listkind.h"
+#include "listtexts.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace hrx {
+
+// The header line of a kind without its line end; "" for a number outside 0-37.
+QString GetListHeaderLine(int kind);
+QString GetListHeaderLine(ListKind kind, ListTexts& texts);
+// The data line of row `row` (1-based, within the kind's row count) without its line end;
+// "" when the row's record is not written. Throws RowError for a record that cannot be
+// written.
+QString GetListRowLine(const Codeplug& cp, ListKind kind, int row, ListTexts& texts);
+
+struct ExportResult {
+    bool ok = true;
+    QString message; // the text to show when not ok
+    bool operator==(const ExportResult&) const = default;
+};
+
+// Writes one CSV list file (an existing file is replaced).
+ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path);
+
+struct ListSetEntry {
+    int kind = 0;
+    QString fileName; // a bare file name, relative to the folder of the ".LST" file
+    bool operator==(const ListSetEntry&) const = default;
+};
+using ListSetTable = std::vector<ListSetEntry>;
+
+// One entry per kind 0-37, named after the kind's button caption without "&" and blanks,
+// with ".CSV" appended. The name is made safe: no folder separators, no "..", no characters
+// a file name cannot hold; an empty name becomes "List" and the kind, and a name that an
+// earlier entry already took gets the kind appended.
+ListSetTable BuildListSetTable();
+// The file name of a caption, made safe as BuildListSetTable says (without uniqueness).
+QString SafeListFileName(const QString& caption, int kind);
+
+// The bytes of the list-set file: the entry count, then one line per entry (kind, comma and
+// the quoted file name).
+QByteArray ListSetFileBytes(const ListSetTable& table);
+
+struct ListExportResult {
+    bool listFileOk = true;
+    QString listFileMessage;     // when the list-set file itself failed
+    QStringList failedEntries;   // the message of every entry that failed
+    bool ok() const { return listFileOk && failedEntries.isEmpty(); }
+};
+
+// Writes the list-set file at `path` and every entry's CSV file into the same folder. A
+// failing entry is reported and the next one written; a failing list-set file stops.
+ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path);
+
+// The part of a path before its last separator ("\" or "/").
+QString GetPathFolder(const QString& path);
+
+} // namespace hrx

@@ -1,0 +1,208 @@
+// The columns of the hot keys, the position-based zone switches and the NXDN lists (kinds
+// 14, 20, 23-26, 31 and 34).
+
+#include "fieldtexts.h"
+#include "listcolumns.h"
+
+#include "core/lists/lookups.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::columns {
+
+namespace {
+
+template <class Record, class F>
+ListColumn field(const QString& caption, const Record& (*record)(const RowSource&), F Record::*f) {
+    return {-1, Fixed(caption), [record, f](const RowSource& s) { return Dec(record(s).*f); }};
+}
+
+const OneKeys& hotKey(const RowSource& s) {
+    return s.cp.CodeplugSettings.OneKeyData.OneKeys[size_t(s.index)];
+}
+
+ListLayout hotKeys() {
+    const auto coded = [](int key, int code, int16_t OneKeys::*f) {
+        return ListColumn{-1, Other(key), [code, f](const RowSource& s) {
+                              return GetListValueText(s.texts, ListKind::HotKeys, code, hotKey(s).*f);
+                          }};
+    };
+    // CallAttr 1: a quick call by number; 2: a digital contact by number (index + 1).
+    const auto contactIndex = [](const RowSource& s) { return int(hotKey(s).CallList - 1); };
+    return Layout(
+        ListKind::HotKeys,
+        {{-1, Other(30330), [](const RowSource& s) { return Dec(s.index + 1); }},
+         coded(30331, 1, &OneKeys::Kind),
+         coded(30332, 2, &OneKeys::MenuType),
+         coded(30333, 3, &OneKeys::CallAttr),
+         {-1, Other(30334),
+          [contactIndex](const RowSource& s) {
+              const OneKeys& k = hotKey(s);
+              if (k.CallList <= 0) return s.texts.other(30350);
+              if (k.CallAttr == 1) return u"QuickCall "_s + Dec(k.CallList);
+              if (k.CallAttr == 2) return GetContactName(s.cp, contactIndex(s));
+              return s.texts.other(30350);
+          }},
+         {-1, Joined(Other(30334), Other(20521)),
+          [contactIndex](const RowSource& s) {
+              const OneKeys& k = hotKey(s);
+              if (k.CallList <= 0 || k.CallAttr != 2) return QString();
+              return ContactCallTypeText(s.texts, s.cp, contactIndex(s));
+          }},
+         {-1, Joined(Other(30334), Other(20510)),
+          [contactIndex](const RowSource& s) {
+              if (hotKey(s).CallAttr != 2) return QString();
+              return Dec(GetContactId(s.cp, contactIndex(s)));
+          },
+          SameNameColumn()},
+         coded(30335, 5, &OneKeys::CallKind),
+         {-1, Other(30336), [](const RowSource& s) { return Dec(hotKey(s).Content_ID); }}});
+}
+
+const STR_ZONE_BARS& bar(const RowSource& s) { return s.cp.STR_ZONE_BARS[size_t(s.index)]; }
+
+ListLayout zoneSwitches() {
+    const auto num = [](Caption c, auto STR_ZONE_BARS::*f) {
+        return ListColumn{-1, std::move(c), [f](const RowSource& s) { return Dec(bar(s).*f); }};
+    };
+    // Whole minutes and hundredths each as a number of the form "#00.00".
+    const auto minutes = [](Caption c, int16_t STR_ZONE_BARS::*f) {
+        return ListColumn{-1, std::move(c),
+                          [f](const RowSource& s) { return Pattern(bar(s).*f, 2, 2); }};
+    };
+    using Z = STR_ZONE_BARS;
+    return Layout(ListKind::ZoneSwitches,
+                  {num(Other(22000), &Z::OnOff), num(Other(22001), &Z::Zone),
+                   num(Other(22002), &Z::LatiDegree), num(Other(22005), &Z::LatiKind),
+                   num(Other(22006), &Z::LongtiDegree), num(Other(22009), &Z::LongtiKind),
+                   minutes(Other(22003), &Z::LatiMinInt),
+                   minutes(Joined(Other(22003), Fixed(u"1"_s), {}), &Z::LatiMinMark),
+                   minutes(Other(22007), &Z::LongtiMinInt),
+                   minutes(Joined(Other(22007), Fixed(u"1"_s), {}), &Z::LongtiMinMark),
+                   num([](ListTexts& t) {
+                       return t.other(22010) + u"("_s + t.other(2999735) + u")"_s;
+                   }, &Z::Radius)});
+}
+
+const NXDN_EMG_Code_List& nxdnCode(const RowSource& s) {
+    return s.cp.NXDN_EMG_Codes.Codes[size_t(s.index)];
+}
+
+ListLayout nxdnCodes() {
+    using N = NXDN_EMG_Code_List;
+    return Layout(ListKind::NxdnEncryptionCodes,
+                  {field(u"Valid"_s, &nxdnCode, &N::Valid), field(u"EMGCode"_s, &nxdnCode, &N::EMGCode),
+                   field(u"KeyId"_s, &nxdnCode, &N::KeyId)});
+}
+
+const nxdnStatus& status(const RowSource& s) { return s.cp.nxdnStatus[size_t(s.index)]; }
+
+ListLayout statusMessages() {
+    using N = nxdnStatus;
+    return Layout(ListKind::NxdnStatusMessages,
+                  {field(u"Valid"_s, &status, &N::Valid),
+                   field(u"StateNum"_s, &status, &N::StateNum),
+                   field(u"TxForbid"_s, &status, &N::TxForbid),
+                   {-1, Fixed(u"Name"_s), [](const RowSource& s) { return status(s).name.raw(); }},
+                   field(u"Beep"_s, &status, &N::Beep)});
+}
+
+ListLayout nxdnGroupLists() {
+    const auto members = [](auto text) {
+        return [text](const RowSource& s) {
+            const GCall_List& g = s.cp.NxdnGCall_List[size_t(s.index)];
+            return Members(g.G_Count, GroupMemberCount,
+                           [&](int m) { return text(s.cp, int(g.G_Call[size_t(m)])); });
+        };
+    };
+    ListLayout l = Layout(
+        ListKind::NxdnGroupLists,
+        {{-1, Other(11500), [](const RowSource& s) { return Dec(s.index + 1); }},
+         {-1, Other(11501),
+          [](const RowSource& s) { return s.cp.NxdnGCall_List[size_t(s.index)].G_Name.text(); }},
+         {-1, Other(11503),
+          members([](const Codeplug& cp, int i) { return GetNxdnContactLabel(cp, i); })},
+         {-1, Joined(Other(11503), Other(20510)),
+          members([](const Codeplug& cp, int i) { return Dec(GetNxdnContactId(cp, i)); }),
+          SameNameColumn()}});
+    l.inUse = [](const Codeplug& cp, int i) { return cp.NxdnGCall_List[size_t(i)].Valid > 0; };
+    return l;
+}
+
+// Kinds 26 and 31: the same columns over the contacts and the received contacts.
+ListLayout nxdnContacts(ListKind kind) {
+    const bool rx = kind == ListKind::NxdnRxContacts;
+    const auto c = [rx](const RowSource& s) -> const PrivateContacts& {
+        return rx ? s.cp.PrivateRxContacts[size_t(s.index)] : s.cp.PrivateContacts[size_t(s.index)];
+    };
+    const auto num = [c](const char16_t* caption, auto PrivateContacts::*f) {
+        return ListColumn{-1, Fixed(QString::fromUtf16(caption)),
+                          [c, f](const RowSource& s) { return Dec(c(s).*f); }};
+    };
+    const auto text = [c](const char16_t* caption, auto PrivateContacts::*f) {
+        return ListColumn{-1, Fixed(QString::fromUtf16(caption)),
+                          [c, f](const RowSource& s) { return (c(s).*f).text(); }};
+    };
+    ListLayout l = Layout(
+        kind,
+        {num(u"RADIO_ID", &PrivateContacts::Code), text(u"CALLSIGN", &PrivateContacts::CallSign),
+         {-1, Fixed(u"FIRST_NAME"_s), [c](const RowSource& s) { return c(s).name.raw(); }},
+         text(u"LAST_NAME", &PrivateContacts::Remarks), text(u"CITY", &PrivateContacts::City),
+         text(u"STATE", &PrivateContacts::Prov), text(u"COUNTRY", &PrivateContacts::Country),
+         num(u"Attr", &PrivateContacts::Attr), num(u"TxForbid", &PrivateContacts::TxForbid),
+         num(u"Ring", &PrivateContacts::Ring)});
+    l.inUse = rx ? std::function<bool(const Codeplug&, int)>(
+                       [](const Codeplug& cp, int i) { return cp.PrivateRxContacts[size_t(i)].Valid > 0; })
+                 : [](const Codeplug& cp, int i) { return cp.PrivateContacts[size_t(i)].Valid > 0; };
+    return l;
+}
+
+ListLayout nxdnSettings() {
+    const auto num = [](const char16_t* caption, auto nxdxSetting::*f) {
+        return ListColumn{-1, Fixed(QString::fromUtf16(caption)),
+                          [f](const RowSource& s) { return Dec(s.cp.nxdxSetting.*f); }};
+    };
+    using N = nxdxSetting;
+    return Layout(
+        ListKind::NxdnSettings,
+        {num(u"OwnId", &N::OwnId), num(u"StationId ", &N::StationId),
+         num(u"StationType", &N::StationType), num(u"OwnIdAbleMin", &N::OwnIdAbleMin),
+         num(u"OwnIdAbleMax", &N::OwnIdAbleMax), num(u"TxAliasEn", &N::TxAliasEn),
+         {-1, Fixed(u"TxAliasName"_s),
+          [](const RowSource& s) { return s.cp.nxdxSetting.TxAliasName.text(); }},
+         num(u"NxdnRemoteAck", &N::NxdnRemoteAck), num(u"SecondCallBeep", &N::SecondCallBeep),
+         num(u"BeppInGroupCall", &N::BeppInGroupCall), num(u"GroupInPriCall", &N::GroupInPriCall),
+         num(u"ReTryTimes", &N::ReTryTimes), num(u"TxBusyWait", &N::TxBusyWait),
+         num(u"DataAckWait", &N::DataAckWait), num(u"MicEnhance", &N::MicEnhance),
+         num(u"ResetTime", &N::ResetTime), num(u"SoundMode", &N::SoundMode),
+         num(u"PriConfirm", &N::PriConfirm), num(u"RespondTime_nop", &N::RespondTime_nop),
+         num(u"PttDelayTime_NOP", &N::PttDelayTime_NOP), num(u"TxModuDelay", &N::TxModuDelay),
+         num(u"TxPreTime", &N::TxPreTime), num(u"PriConfirmBeep", &N::PriConfirmBeep),
+         num(u"PriProBeeo", &N::PriProBeeo), num(u"PriCallBeepDelay", &N::PriCallBeepDelay),
+         num(u"SelCallAck", &N::SelCallAck), num(u"SelCallAckWait_nop", &N::SelCallAckWait_nop),
+         num(u"PriCallBeep", &N::PriCallBeep), num(u"GroupCallBeep", &N::GroupCallBeep),
+         num(u"SelCallBeep_nop", &N::SelCallBeep_nop), num(u"PriCallLed", &N::PriCallLed),
+         num(u"GroupCallLed", &N::GroupCallLed), num(u"SelCallLed_nop", &N::SelCallLed_nop),
+         num(u"SelCallLedEn_nop", &N::SelCallLedEn_nop), num(u"StateMsg1", &N::StateMsg1),
+         num(u"StateMsg2", &N::StateMsg2), num(u"DefaultState", &N::DefaultState),
+         num(u"StartState", &N::StartState), num(u"RemoteKillState", &N::RemoteKillState),
+         num(u"ShutState", &N::ShutState), num(u"NxdnMoni", &N::NxdnMoni),
+         num(u"NxdnMoniRan", &N::NxdnMoniRan), num(u"NxdnMoniId", &N::NxdnMoniId)});
+}
+
+} // namespace
+
+std::vector<ListLayout> NxdnLayouts() {
+    std::vector<ListLayout> l;
+    l.push_back(hotKeys());
+    l.push_back(zoneSwitches());
+    l.push_back(nxdnCodes());
+    l.push_back(statusMessages());
+    l.push_back(nxdnGroupLists());
+    l.push_back(nxdnContacts(ListKind::NxdnContacts));
+    l.push_back(nxdnContacts(ListKind::NxdnRxContacts));
+    l.push_back(nxdnSettings());
+    return l;
+}
+
+} // namespace hrx::columns

@@ -1,0 +1,120 @@
+#include "exportdialog.h"
+
+#include "app/helptips.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+ExportDialog::ExportDialog(const Codeplug& cp, QWidget* parent) : QDialog(parent), cp_(cp) {
+    setObjectName(u"Frm_Export"_s);
+    setModal(true);
+    SetFormHelpNode(objectName());
+    setWindowTitle(form_.windowTitle());
+
+    auto* layout = new QVBoxLayout(this);
+    list_ = new QPushButton(form_.listCaption(), this);
+    list_->setObjectName(u"Command_List"_s);
+    layout->addWidget(list_);
+    auto* note = new QLabel(form_.secretsNote(), this);
+    note->setObjectName(u"lblSecrets"_s);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    // Two columns: kinds up to 19 on the left, the others on the right.
+    auto* frame = new QWidget;
+    frame->setObjectName(u"Frame1"_s);
+    auto* grid = new QGridLayout(frame);
+    int left = 0, right = 0;
+    for (ListKind kind : form_.rows()) {
+        const bool first = KindNumber(kind) < 20;
+        const int column = first ? 0 : 2;
+        int& row = first ? left : right;
+        auto* button = new QPushButton(form_.caption(kind), frame);
+        button->setObjectName(u"Command1_%1"_s.arg(KindNumber(kind)));
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(u"TextBox1_%1"_s.arg(KindNumber(kind)));
+        connect(button, &QPushButton::clicked, this, [this, kind] { chooseFile(kind); });
+        connect(box, &QLineEdit::textChanged, this,
+                [this, kind](const QString& text) { form_.setPath(kind, text); });
+        grid->addWidget(button, row, column);
+        grid->addWidget(box, row, column + 1);
+        boxes_[kind] = box;
+        ++row;
+        if (kind == ListKind::OptionalSettings) {
+            auto* label = new QLabel(u"Excluding Key Function"_s, frame);
+            label->setObjectName(u"lblExcludingKey"_s);
+            grid->addWidget(label, row++, column + 1);
+        }
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(frame);
+    layout->addWidget(scroll);
+
+    auto* buttons = new QDialogButtonBox(this);
+    export_ = buttons->addButton(form_.exportCaption(), QDialogButtonBox::ActionRole);
+    export_->setObjectName(u"Command_Export"_s);
+    auto* close = buttons->addButton(form_.closeCaption(), QDialogButtonBox::RejectRole);
+    close->setObjectName(u"Command_Close"_s);
+    connect(export_, &QPushButton::clicked, this, &ExportDialog::exportFiles);
+    connect(list_, &QPushButton::clicked, this, &ExportDialog::exportListSet);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ExportDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QLineEdit* ExportDialog::pathBox(ListKind kind) const {
+    const auto it = boxes_.find(kind);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+void ExportDialog::chooseFile(ListKind kind) {
+    const QString path = QFileDialog::getSaveFileName(this, QString(), pathBox(kind)->text(),
+                                                      form_.fileFilter(kind), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return;
+    if (QFileInfo::exists(path)) {
+        const auto answer = QMessageBox::question(this, QString(), form_.overwriteQuestion(path));
+        pathBox(kind)->setText(answer == QMessageBox::Yes ? path : QString());
+        return;
+    }
+    pathBox(kind)->setText(path);
+}
+
+void ExportDialog::exportFiles() {
+    const ExportOutcome outcome = form_.exportFiles(cp_);
+    if (outcome.ok) {
+        QMessageBox::information(this, QString(), outcome.message);
+        accept();
+    } else {
+        // The dialog stays with its paths, so that a failed file can be chosen again.
+        QMessageBox::warning(this, QString(), outcome.message);
+    }
+}
+
+void ExportDialog::exportListSet() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), QString(), form_.listFilter());
+    if (path.isEmpty()) return;
+    if (QMessageBox::question(this, QString(), form_.listQuestion()) != QMessageBox::Yes) return;
+    const ExportOutcome outcome = form_.exportListSet(cp_, path);
+    if (outcome.ok) {
+        QMessageBox::information(this, QString(), outcome.message);
+        accept();
+    } else {
+        QMessageBox::warning(this, QString(), outcome.message);
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,57 @@
+#include "csvfixture.h"
+
+#include "core/records/programstate.h"
+#include "exchange/csv/exportform.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+using ExportFormTest = CsvFixture;
+
+TEST_F(ExportFormTest, NxdnRowsShowOnlyWithNxdn) {
+    const auto has = [](const ExportForm& f, ListKind k) {
+        return std::ranges::find(f.rows(), k) != f.rows().end();
+    };
+    ExportForm without;
+    EXPECT_EQ(without.rows().size(), 32u);
+    EXPECT_FALSE(has(without, ListKind::NxdnContacts));
+    EXPECT_EQ(without.rows()[6], ListKind::RxContacts);
+    Program().NxdnEnabled = true;
+    ExportForm with;
+    EXPECT_EQ(with.rows().size(), 38u);
+    EXPECT_TRUE(has(with, ListKind::NxdnSettings));
+}
+
+TEST_F(ExportFormTest, CompletionOnlyWhenEveryFileWasWritten) {
+    ExportForm form;
+    form.setPath(ListKind::RadioIds, tempPath(u"ids.csv"_s));
+    EXPECT_EQ(form.exportFiles(defaults()).message, u"Export Complete!"_s);
+
+    const QString bad = tempPath(u"missing/zones.csv"_s);
+    form.setPath(ListKind::Zones, bad);
+    const ExportOutcome failed = form.exportFiles(defaults());
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.message, u"ExportToFileError---2--"_s + bad);
+    EXPECT_TRUE(QFile::exists(tempPath(u"ids.csv"_s)));
+
+    const ExportOutcome noList = form.exportListSet(defaults(), tempPath(u"missing/all.LST"_s));
+    EXPECT_FALSE(noList.ok);
+    EXPECT_EQ(noList.message, u"ExportToFileListError"_s);
+    EXPECT_TRUE(form.exportListSet(defaults(), tempPath(u"all.LST"_s)).ok);
+}
+
+TEST_F(ExportFormTest, SecretsNoteNamesTheListsHoldingThem) {
+    const QString note = ExportForm().secretsNote();
+    for (const char* key : {"291101", "291103", "291117"})
+        EXPECT_TRUE(note.contains(u"K"_s + QLatin1StringView(key))) << key;
+    EXPECT_TRUE(note.contains(u"in clear"_s));
+}
+
+} // namespace
+} // namespace hrx::test

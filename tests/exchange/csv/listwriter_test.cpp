@@ -1,0 +1,185 @@
+#include "csvfixture.h"
+
+#include "core/records/programstate.h"
+#include "core/services/textcodec.h"
+#include "exchange/csv/csvline.h"
+#include "exchange/csv/listcolumns.h"
+#include "exchange/csv/listtexts.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+using ListWriter = CsvFixture;
+
+QStringList linesOf(const QByteArray& bytes) {
+    return SplitCsvLines(DecodeCodePage(bytes, SystemCodePageName()));
+}
+
+TEST_F(ListWriter, KindsOutsideTheTableWriteNoFile) {
+    for (int kind : {-1, 38}) {
+        const QString path = tempPath(u"none.csv"_s);
+        const ExportResult r = ExportToFile(defaults(), kind, path);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, u"ExportToFileError---%1--%2"_s.arg(kind).arg(path));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(GetListHeaderLine(kind), QString());
+    }
+}
+
+TEST_F(ListWriter, UnwritablePathIsReported) {
+    const QString path = tempPath(u"missing/folder/x.csv"_s);
+    const ExportResult r = ExportToFile(defaults(), 0, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, u"ExportToFileError---0--"_s + path);
+}
+
+TEST_F(ListWriter, RecordBeyondItsTableStopsTheFileWithItsMessage) {
+    const auto owner = std::make_unique<Codeplug>(defaults());
+    Codeplug& cp = *owner;
+    cp.zones[0].Valid = 1;
+    cp.zones[1].Valid = 1;
+    cp.zones[1].CH_Count = 251;
+    cp.zones[2].Valid = 1;
+    const QString path = tempPath(u"zones.csv"_s);
+    const ExportResult r = ExportToFile(cp, 2, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, u"ExportToFileError---2--"_s + path);
+    // What came before the failing row stays in the file.
+    EXPECT_EQ(linesOf(ReadTestFile(path)).size(), 2);
+}
+
+TEST_F(ListWriter, SameNameAndSwitchesAddColumnsToHeaderAndRows) {
+    ListTexts texts;
+    const auto fieldCount = [&](ListKind kind, int row) {
+        return std::pair(SplitListLine(GetListHeaderLine(kind, texts), kind).fields.size(),
+                         SplitListLine(GetListRowLine(populated(), kind, row, texts), kind)
+                             .fields.size());
+    };
+    using P = std::pair<qsizetype, qsizetype>;
+    EXPECT_EQ(fieldCount(ListKind::Channels, 1), P(76, 76));
+    EXPECT_EQ(fieldCount(ListKind::Zones, 1), P(6, 6));
+    EXPECT_EQ(fieldCount(ListKind::ScanLists, 1), P(12, 12));
+    EXPECT_EQ(fieldCount(ListKind::Contacts, 1), P(5, 5));
+    EXPECT_EQ(fieldCount(ListKind::RxContacts, 1), P(10, 10));
+    EXPECT_EQ(fieldCount(ListKind::HotKeys, 1), P(8, 8));
+    EXPECT_EQ(fieldCount(ListKind::NxdnGroupLists, 1), P(3, 3));
+    Program().SameName = 1;
+    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = 1;
+    EXPECT_EQ(fieldCount(ListKind::Channels, 1), P(77, 77));
+    EXPECT_EQ(fieldCount(ListKind::Zones, 1), P(12, 12));
+    EXPECT_EQ(fieldCount(ListKind::ScanLists, 1), P(18, 18));
+    EXPECT_EQ(fieldCount(ListKind::Contacts, 1), P(10, 10));
+    EXPECT_EQ(fieldCount(ListKind::HotKeys, 1), P(9, 9));
+    EXPECT_EQ(fieldCount(ListKind::NxdnGroupLists, 1), P(4, 4));
+}
+
+// Every kind's file read back through the line cutter and the splitter gives, line by line,
+// the values the column table wrote: quotes, commas, blanks and line breaks inside values
+// survive, and the kinds that end lines with a comma give one empty field more.
+TEST_F(ListWriter, EveryKindRoundTripsThroughTheSplitter) {
+    Program().SameName = 1;
+    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = 1;
+    ListTexts texts;
+    for (int k = 0; k < ListKindCount; ++k) {
+        const ListKind kind = ListKind(k);
+        SCOPED_TRACE("kind " + std::to_string(k));
+        const ListLayout& layout = GetListLayout(kind);
+        const QStringList lines = linesOf(exportBytes(populated(), k));
+        ASSERT_FALSE(lines.isEmpty());
+        QStringList header;
+        for (const ListColumn& c : layout.columns) header << c.caption(texts) + c.captionSuffix;
+        if (layout.headerEndsWithComma)
+            header << QString();
+        else
+            header.last() = CutNull(header.last());
+        EXPECT_EQ(SplitListLine(lines[0], kind).fields, header);
+        int line = 1;
+        for (int index = 0; index < ListRowCount(kind); ++index) {
+            if (layout.inUse && !layout.inUse(populated(), index)) continue;
+            QStringList values;
+            for (const ListColumn& c : layout.columns)
+                values << c.value(RowSource{populated(), index, texts});
+            // The splitter trims the last field, as the import reads it.
+            if (layout.rowEndsWithComma)
+                values << QString();
+            else
+                values.last() = CutNull(values.last());
+            ASSERT_LT(line, lines.size());
+            EXPECT_EQ(SplitListLine(lines[line++], kind).fields, values) << "row " << index + 1;
+        }
+        EXPECT_EQ(line, lines.size());
+    }
+}
+
+TEST_F(ListWriter, ShortMessageWithLineBreakSpansTwoPhysicalLines) {
+    const QByteArray bytes = exportBytes(populated(), 6);
+    EXPECT_TRUE(bytes.contains("\"1\",\"first line\r\nsecond \"\"line\"\"\"\r\n"));
+}
+
+TEST_F(ListWriter, ListSetFileAndItsEntries) {
+    const ListSetTable table = BuildListSetTable();
+    ASSERT_EQ(table.size(), 38u);
+    const QString path = tempPath(u"set/all.LST"_s);
+    ASSERT_TRUE(QDir().mkpath(tempPath(u"set"_s)));
+    const ListExportResult r = ExportList(populated(), table, path);
+    EXPECT_TRUE(r.ok());
+    const QStringList lines = linesOf(ReadTestFile(path));
+    ASSERT_EQ(lines.size(), 39);
+    EXPECT_EQ(lines[0], u"38"_s);
+    EXPECT_EQ(lines[1], u"0,\"K29110.CSV\""_s);
+    EXPECT_EQ(lines[38], u"37,\"K291117.CSV\""_s);
+    for (const ListSetEntry& e : table)
+        EXPECT_EQ(ReadTestFile(tempPath(u"set/"_s) + e.fileName), exportBytes(populated(), e.kind));
+
+    EXPECT_EQ(ListSetFileBytes({}), QByteArray("0\r\n"));
+}
+
+TEST_F(ListWriter, ListSetReportsEveryFailedEntryAndWritesTheOthers) {
+    ListSetTable table = {{0, u"a.CSV"_s}, {40, u"b.CSV"_s}, {2, u"c.CSV"_s}};
+    const QString path = tempPath(u"s.LST"_s);
+    const ListExportResult r = ExportList(defaults(), table, path);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.listFileOk);
+    EXPECT_EQ(r.failedEntries, QStringList{u"ExportToFileError---40--"_s + tempPath(u"b.CSV"_s)});
+    EXPECT_TRUE(QFile::exists(tempPath(u"c.CSV"_s)));
+
+    const ListExportResult bad = ExportList(defaults(), table, tempPath(u"no/s.LST"_s));
+    EXPECT_FALSE(bad.listFileOk);
+    EXPECT_EQ(bad.listFileMessage, u"ExportToFileListError"_s);
+}
+
+TEST_F(ListWriter, ListSetFileNamesAreSafe) {
+    struct Case {
+        QString caption;
+        QString name;
+    };
+    const Case cases[] = {
+        {u"&Channel List"_s, u"ChannelList.CSV"_s},
+        {u"../../etc/passwd"_s, u"etcpasswd.CSV"_s},
+        {u"a..b."_s, u"a.b.CSV"_s},
+        {u"C:\\x"_s, u"Cx.CSV"_s},
+        {u"  "_s, u"List7.CSV"_s},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SafeListFileName(c.caption, 7), c.name) << c.caption.toStdString();
+
+    // Two kinds of the same caption get names of their own.
+    QByteArray language = ReadTestFile(dirs().dataFile(u"language/english.ini"_s));
+    language.replace("29111=K29111", "29111=K29110");
+    WriteTestFile(dirs().dataFile(u"language/english.ini"_s), language);
+    const ListSetTable table = BuildListSetTable();
+    EXPECT_EQ(table[0].fileName, u"K29110.CSV"_s);
+    EXPECT_EQ(table[1].fileName, u"K291101.CSV"_s);
+}
+
+TEST(GetPathFolder, PartBeforeTheLastSeparator) {
+    EXPECT_EQ(GetPathFolder(u"C:\\x\\y\\list.LST"_s), u"C:\\x\\y"_s);
+    EXPECT_EQ(GetPathFolder(u"/home/u/list.LST"_s), u"/home/u"_s);
+}
+
+} // namespace
+} // namespace hrx::test

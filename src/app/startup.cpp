@@ -10,6 +10,7 @@
 #include "languagechoice.h"
 #include "link/portlist.h"
 #include "shellsettings.h"
+#include "sibling/k506tr/k506trload.h"
 #include "viewstate.h"
 
 #include <QDate>
@@ -54,6 +55,9 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     shell.LastFile = ReadMySetupKey(u"LastFile"_s);
     p.SoftFont = ReadMySetupKey(u"Soft_Font"_s);
     if (options.checkPort) CheckComPortAtStartup();
+
+    // The sibling families whose files the open road reads.
+    RegisterK506TRFamily();
 
     ResetViewState();
     InitAllData(cur, pre);

@@ -5,6 +5,7 @@
 #include "fileimage.h"
 #include "oldlayout.h"
 #include "packedcontacts.h"
+#include "siblingfamilies.h"
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
@@ -186,7 +187,31 @@ QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body) {
     return out;
 }
 
-OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse) {
+namespace {
+
+// The codeplug an import keeps content of: the open one, or the defaults without one.
+OpenedFile readSibling(const Codeplug* open, auto read) {
+    if (open) return read(*open);
+    auto defaults = std::make_unique<Codeplug>();
+    BuildDefaultCodeplug(*defaults);
+    return read(*defaults);
+}
+
+// An untagged file that is not of the own model: the sibling family its header names.
+OpenedFile readUntaggedSibling(QByteArrayView file, const Codeplug* open) {
+    OpenedFile refused = ReadOldLayoutFile(file);
+    if (refused.ok || file.size() < BodyHeaderLength) return refused;
+    const QString model = CutNull(BodyTextFromBytes(file.first(8)));
+    const QString version = CutNull(BodyTextFromBytes(file.sliced(10, 4)));
+    if (CheckFileModelVer(model, version) == 0) return refused; // own model, damaged
+    const SiblingFamily* family = FindSiblingFamily(model, version);
+    if (!family || !family->readUntagged) return refused;
+    return readSibling(open, [&](const Codeplug& base) { return family->readUntagged(file, base); });
+}
+
+} // namespace
+
+OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplug* open) {
     OpenedFile result;
     const FileRecognition kind = GetFileType(file);
     switch (kind.type) {
@@ -196,11 +221,18 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse) {
         result.message = kind.message;
         return result;
     case FileType::OlderLayout:
-        return ReadOldLayoutFile(file);
-    case FileType::OtherModel:
-        // Sibling models are not read by this program yet.
-        result.message = fileErrorText();
-        return result;
+        return readUntaggedSibling(file, open);
+    case FileType::OtherModel: {
+        // Offered to the sibling families in their fixed order.
+        const SiblingFamily* family = FindSiblingFamily(kind.model, kind.modelVersion);
+        if (!family || !family->readTagged) {
+            result.message = fileErrorText();
+            return result;
+        }
+        return readSibling(open, [&](const Codeplug& base) {
+            return family->readTagged(kind.tag, kind.body, base);
+        });
+    }
     }
     auto image = std::make_unique<Codeplug>();
     BuildDefaultCodeplug(*image);
@@ -229,7 +261,7 @@ bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool qu
     }
     f.close();
 
-    OpenedFile opened = ReadCodeplugFile(bytes, parse);
+    OpenedFile opened = ReadCodeplugFile(bytes, parse, &cur);
     if (!opened.ok) {
         Report(opened.message);
         return false;

@@ -85,8 +85,11 @@ struct OpenedFile {
 };
 
 // The open road on the bytes of a file: recognition, the version gate and the body parser,
-// into a fresh codeplug of defaults. Touches no program state.
-OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse = UnpackFileData);
+// into a fresh codeplug of defaults. Files of other models go to the registered sibling
+// families (siblingfamilies.h), which keep the content of `open` (the defaults without it)
+// where the file carries nothing. Touches no program state.
+OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse = UnpackFileData,
+                            const Codeplug* open = nullptr);
 
 // Opens the file at `path` into the working codeplug and the file image. On success: the
 // file image is the file's content and the working copy a copy of it (member clean-up and

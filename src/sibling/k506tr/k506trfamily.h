@@ -1,0 +1,34 @@
+#pragma once
+// Recognition of K506TR files and the family's small tables: the version gate, the band
+// texts, the default fills and the names of the programmable keys.
+
+#include "k506trrecords.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace hrx {
+
+inline constexpr char K506TR_Model[] = "K506TRE";
+inline constexpr char K506TR_NewestTag[] = "V1244";
+
+// 1: the model (CutNull) is not "K506TRE"; 0: it is, with layout version "V100", "V101" or
+// "V102"; 2: it is, with another version.
+int K506TR_IsModelFile(const QString& model, const QString& version);
+
+// 0 for the tags "V1231" to "V1244"; 3 for any other version tag (with `message` set to the
+// version message); 1 when the tag is no version tag.
+int K506TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+
+// The band-range text of a band code (1-8; any other code the default text).
+QString K506TR_GetBandText(int bandCode);
+
+// The key node names of the ten programmable keys ("PF1_S" ... "P2_L"); empty outside 0-9.
+QString K506TR_GetKeyOptionName(int index);
+
+void K506TR_Set_Default_Tone5Infomation2(Tone5Data& tone5);
+void K506TR_Set_Default_OneKeys(OneKeyData& oneKey);
+void K506TR_Set_Default_List32(FixedList<EMG_Codes, 32>& codes);
+void K506TR_Set_Default_AutoRepFreq(FixedList<double, 250>& offsets);
+
+} // namespace hrx

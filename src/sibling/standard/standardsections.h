@@ -1,0 +1,19 @@
+#pragma once
+// The section readers of the Standard reader, by the kind of section.
+
+#include "standardtree.h"
+
+#include <cstdint>
+
+namespace hrx {
+struct Codeplug;
+}
+
+namespace hrx::standard {
+
+// Reads the root `section` when it is one of the list sections; false when it is not.
+bool ReadListSection(const StandardTree& t, int32_t section, Codeplug& cp);
+// Reads the root `section` when it is one of the settings sections; false when it is not.
+bool ReadSettingsSection(const StandardTree& t, int32_t section, Codeplug& cp);
+
+} // namespace hrx::standard

@@ -1,0 +1,33 @@
+#pragma once
+// The codeplugs of the sibling tests (one pair for the whole program, as in the file tests),
+// the K506TR family registered with the open road, and files written to a temporary folder.
+
+#include "../files/codeplugpair.h"
+
+#include "sibling/k506tr/k506trload.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace hrx::test {
+
+class SiblingFixture : public CodeplugPair {
+protected:
+    void SetUp() override {
+        CodeplugPair::SetUp();
+        RegisterK506TRFamily();
+    }
+
+    QString writeFile(const QByteArray& bytes, const QString& name = QStringLiteral("in.rdt")) {
+        const QString path = dir_.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) ADD_FAILURE();
+        return path;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace hrx::test

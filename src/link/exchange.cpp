@@ -9,6 +9,7 @@
 #include "codec/categories.h"
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
+#include "codec/memorymap.h"
 #include "codec/nxdncontactcodec.h"
 #include "core/records/codeplug.h"
 #include "core/records/fixedtext.h"
@@ -29,9 +30,8 @@ namespace {
 
 int RunningExchanges = 0;
 
-constexpr uint32_t RxDatabaseHeader = 0x7000000;
-constexpr uint32_t NxdnRxBitmapStart = 0x18280000;
-constexpr uint32_t NxdnRxBitmapReadBytes = 8000;
+constexpr uint32_t RxDatabaseHeader = area::RxHeader.base;
+constexpr uint32_t NxdnRxBitmapStart = area::NxdnRxBitmap.base;
 
 // The failure message of an exchange kind.
 QString FailureText(int kind) {
@@ -521,7 +521,7 @@ void ExchangeMachine::readNextBlock() {
         st_.CommDataContact.clear();
         ls_.CommAddr = RxDatabaseHeader - 16;
         ls_.CurPhase = 2;
-        MarkLinesRangeB(st_, RxDatabaseHeader, 8, 2);
+        MarkAreas(st_, Transfer::RxDatabase, 2);
         CountPhaseLinesB(st_, ls_);
         resetProgress();
         ls_.CommStep = StepReadRxContacts;
@@ -540,7 +540,7 @@ void ExchangeMachine::startNxdnReadPhase() {
     ResetLineMarks(st_, ls_);
     ls_.CommAddr = NxdnRxBitmapStart - 16;
     ls_.CurPhase = 2;
-    MarkLinesRange(st_, NxdnRxBitmapStart, NxdnRxBitmapReadBytes, 2);
+    MarkAreas(st_, Transfer::NxdnRx, 2);
     ls_.CommStep = StepReadNxdnRxContacts;
     CountPhaseLines(st_, ls_);
     resetProgress();

@@ -4,25 +4,18 @@
 // setting areas, bitmaps and index tables, pass 1 exactly the records those mark as used.
 // A write reads the password line in pass 3 and in pass 1 sends what the encoders marked.
 // The contact databases have passes of their own. The maps themselves (LineMapA/B) and the
-// encoders' MarkChanged live in the codec state.
+// encoders' MarkChanged live in the codec state, the areas each pass reads in the memory map
+// (codec/memorymap.h).
 
 #include "linkstate.h"
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace hrx {
 
 struct Codeplug;
 struct CodecState;
-
-// One fixed range of pass 2 of a codeplug read.
-struct MarkRange {
-    uint32_t address;
-    uint32_t bytes;
-};
-std::span<const MarkRange> ReadMapRanges();
 
 // Zeroes both maps, marks the first lines of `kind`, pass 3, CommAddr -16.
 void ClearLineMarks(CodecState& st, LinkState& ls, int kind);

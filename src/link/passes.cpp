@@ -53,22 +53,18 @@ void MarkNxdnRxContactLines(CodecState& st) {
     if (st.CommObj[2] > 0) MarkAreas(st, Transfer::NxdnRx, 1);
 }
 
-namespace {
-
-int64_t FindNext(const LineMap& map, int phase, int64_t address) {
+int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address) {
     if (address < 0) address = 0;
     const auto line = map.findNext(uint32_t(address / LineBytes), uint8_t(phase));
     return line ? int64_t(*line) * LineBytes : -16;
 }
 
-} // namespace
-
 int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t address) {
-    return FindNext(st.LineMapA, ls.CurPhase, address);
+    return FindNextMarkedLine(st.LineMapA, ls.CurPhase, address);
 }
 
 int64_t FindNextMarkedLineB(const CodecState& st, const LinkState& ls, int64_t address) {
-    return FindNext(st.LineMapB, ls.CurPhase, address);
+    return FindNextMarkedLine(st.LineMapB, ls.CurPhase, address);
 }
 
 bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, int kind) {

@@ -16,6 +16,7 @@ namespace hrx {
 
 struct Codeplug;
 struct CodecState;
+class LineMap;
 
 // Zeroes both maps, marks the first lines of `kind`, pass 3, CommAddr -16.
 void ClearLineMarks(CodecState& st, LinkState& ls, int kind);
@@ -36,6 +37,8 @@ void MarkNxdnRxContactLines(CodecState& st);
 // -16 when none is left.
 int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t address);
 int64_t FindNextMarkedLineB(const CodecState& st, const LinkState& ls, int64_t address);
+// The same over any map, for the pass `phase`.
+int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address);
 
 // Moves to the next lower pass and marks its lines; false when there is none. A write
 // entering pass 1 runs every encoder (SetAllCommData) on `cp`.

@@ -4,13 +4,14 @@
 // decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t AlarmBlock = 0x3483000;
-inline constexpr uint32_t AlarmContactBlock = 0x3482E00;
+inline constexpr uint32_t AlarmBlock = area::AlarmBlock.base;
+inline constexpr uint32_t AlarmContactBlock = area::AlarmContactBlock.base;
 inline constexpr int AlarmBlockBytes = 48;
 
 } // namespace hrx

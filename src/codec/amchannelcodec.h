@@ -5,6 +5,7 @@
 // name as 34 bytes of UTF-16LE. The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <QString>
 
@@ -13,14 +14,14 @@
 namespace hrx {
 
 inline constexpr int AmChannelCount = 256; // the VFO follows at this position
-inline constexpr uint32_t AmVfoRecord = 0x3884000;
-inline constexpr uint32_t AmChannelBitmap = 0x3884200;
+inline constexpr uint32_t AmVfoRecord = area::AmVfo.base;
+inline constexpr uint32_t AmChannelBitmap = area::AmChannelBitmap.base;
 inline constexpr int AmChannelBitmapBytes = 32;
 inline constexpr int AmRecordBytes = 64;
 
 // The record of position i (0-255 a channel, 256 the VFO).
 constexpr uint32_t AmRecordAddress(int i) {
-    return i < AmChannelCount ? 0x3880000 + 64 * uint32_t(i) : AmVfoRecord;
+    return i < AmChannelCount ? area::AmChannels.base + 64 * uint32_t(i) : AmVfoRecord;
 }
 
 // The name a used record read without one gets: "AM-" and its number in three digits.

@@ -5,12 +5,13 @@
 // in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t AMZoneBitmap = 0x3884400;
+inline constexpr uint32_t AMZoneBitmap = area::AmZoneBitmap.base;
 inline constexpr int AMZoneBitmapMarkBytes = 16;
 inline constexpr int AMZoneRecordBytes = 128;
 inline constexpr int AMZoneMemberOffset = 34;
@@ -20,13 +21,13 @@ inline constexpr uint16_t AMZoneNoPosition = 32;
 inline constexpr uint16_t AMZoneMemberEnd = 256;
 
 constexpr uint32_t AMZonePositionAddress(int zone) {
-    return 0x3884600 + 2 * uint32_t(zone);
+    return area::AmZonePositions.base + 2 * uint32_t(zone);
 }
 constexpr uint32_t AMZoneScanMapAddress(int zone) {
-    return 0x3884800 + 4 * uint32_t(zone);
+    return area::AmZoneScanMaps.base + 4 * uint32_t(zone);
 }
 constexpr uint32_t AMZoneRecordAddress(int zone) {
-    return 0x3888000 + 128 * uint32_t(zone);
+    return area::AmZones.base + 128 * uint32_t(zone);
 }
 
 } // namespace hrx

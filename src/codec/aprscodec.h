@@ -5,6 +5,7 @@
 // 0x3501200 (122 bytes). Written and read in that order by the option codec (optioncodec.h),
 // which marks their lines.
 
+#include "memorymap.h"
 #include <cstdint>
 
 namespace hrx {
@@ -12,10 +13,10 @@ namespace hrx {
 class ByteImage;
 struct APRS_Information;
 
-inline constexpr uint32_t AprsBlockAddress = 0x3501000;
-inline constexpr uint32_t AprsTxTextAddress = 0x3501200;
-inline constexpr uint32_t AprsFilterAddress = 0x3501300;
-inline constexpr uint32_t AprsExtTextAddress = 0x3502400;
+inline constexpr uint32_t AprsBlockAddress = area::AprsBlock.base;
+inline constexpr uint32_t AprsTxTextAddress = area::AprsTxText.base;
+inline constexpr uint32_t AprsFilterAddress = area::AprsFilter.base;
+inline constexpr uint32_t AprsExtTextAddress = area::AprsExtTexts.base;
 
 // With extended-function switch 5 off (Program().ExtendedFlags[5] == 0) the fixed-position
 // setting is sent as 1 and read as 1. Throws CodecError for a value that does not fit.

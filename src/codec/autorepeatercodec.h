@@ -4,12 +4,13 @@
 // and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t AutoRepFreqArea = 0x3483200;
+inline constexpr uint32_t AutoRepFreqArea = area::AutoRepFreqs.base;
 inline constexpr int AutoRepFreqEntries = 250;
 inline constexpr int AutoRepFreqAreaBytes = 4 * AutoRepFreqEntries;
 

@@ -5,19 +5,20 @@
 // and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
 inline constexpr int CBUnitCount = 128;
-inline constexpr uint32_t CBSlotTable = 0x3800000;
-inline constexpr uint32_t CBFreeTable = 0x3800100;
+inline constexpr uint32_t CBSlotTable = area::CommUnitSlots.base;
+inline constexpr uint32_t CBFreeTable = area::CommUnitFree.base;
 inline constexpr int CBRecordBytes = 64;
 inline constexpr uint8_t CBFree = 0xFF;
 
 constexpr uint32_t CBRecordAddress(int slot) {
-    return 0x3801000 + 64 * uint32_t(slot);
+    return area::CommUnits.base + 64 * uint32_t(slot);
 }
 
 } // namespace hrx

@@ -4,6 +4,7 @@
 // records 4000 and 4001). The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
@@ -12,13 +13,13 @@ namespace hrx {
 class ByteImage;
 struct ChannelData;
 
-inline constexpr uint32_t ChannelBitmap = 0x3482A00;
+inline constexpr uint32_t ChannelBitmap = area::ChannelBitmap.base;
 inline constexpr int ChannelBitmapBytes = 512;
 inline constexpr int ChannelRecordBytes = 128;
 
 // The radio address of channel record `index` (0-4001).
 constexpr uint32_t ChannelAddress(int index) {
-    return 0x1000000 + uint32_t(index / 128) * 0x80000 + uint32_t(index % 128) * 128;
+    return area::Channels.recordAddress(index);
 }
 
 // Writes one channel's image record at the address; throws CodecError for a field that

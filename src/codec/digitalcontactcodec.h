@@ -6,6 +6,7 @@
 // nothing unless the codeplug itself is chosen (CommObj[1]).
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include "core/services/textcodec.h"
 
@@ -14,14 +15,14 @@
 namespace hrx {
 
 // Entry i: i when contact i is used, FF FF FF FF when free.
-inline constexpr uint32_t ContactIndexArea = 0x3900000;
-inline constexpr uint32_t ContactBitmap = 0x3980000;
+inline constexpr uint32_t ContactIndexArea = area::ContactIndex.base;
+inline constexpr uint32_t ContactBitmap = area::ContactBitmap.base;
 inline constexpr int ContactBitmapBytes = 1251;
-inline constexpr uint32_t ContactRecordArea = 0x3A00000;
+inline constexpr uint32_t ContactRecordArea = area::Contacts.base;
 inline constexpr int ContactRecordBytes = 200;
-inline constexpr uint32_t DigitalIdTable = 0x3F00000;
-inline constexpr uint32_t BlackIdTable = 0x4C80000;
-inline constexpr uint32_t RxBlackIdTable = 0x4C82000;
+inline constexpr uint32_t DigitalIdTable = area::DigitalIdTable.base;
+inline constexpr uint32_t BlackIdTable = area::BlackIdTable.base;
+inline constexpr uint32_t RxBlackIdTable = area::RxBlackIdTable.base;
 inline constexpr int BlackTableEntries = 1000;
 
 constexpr uint32_t ContactIndexAddress(int i) {

@@ -5,18 +5,19 @@
 // declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t DtmfSettings = 0x3481E00;
-inline constexpr uint32_t DtmfStartCode = 0x3481E10;
+inline constexpr uint32_t DtmfSettings = area::DtmfSettings.base;
+inline constexpr uint32_t DtmfStartCode = area::DtmfCodes.base;
 inline constexpr uint32_t DtmfEndCode = 0x3481E20;
 inline constexpr uint32_t DtmfKillCode = 0x3481E30;
 inline constexpr uint32_t DtmfStunCode = 0x3481E40;
-inline constexpr int DtmfSettingsAreaBytes = 80;      // settings block and the four codes
-inline constexpr uint32_t DtmfEncodeList = 0x3500800; // code j at + 16 j
+inline constexpr int DtmfSettingsAreaBytes = 80; // settings block and the four codes
+inline constexpr uint32_t DtmfEncodeList = area::DtmfEncodeList.base; // code j at + 16 j
 inline constexpr int DtmfCodeBytes = 16;
 
 constexpr uint32_t DtmfEncodeAddress(int j) {

@@ -5,6 +5,7 @@
 // encoders and decoders are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <QString>
 
@@ -14,18 +15,18 @@ namespace hrx {
 
 class ByteImage;
 
-inline constexpr uint32_t KeyEntries256 = 0x3580000;
+inline constexpr uint32_t KeyEntries256 = area::KeyEntries256.base;
 inline constexpr int KeyEntry256Bytes = 64;
 inline constexpr int KeyArea256Bytes = 0x4000;
-inline constexpr uint32_t Arc4Entries = 0x3584000;
+inline constexpr uint32_t Arc4Entries = area::Arc4Entries.base;
 inline constexpr int Arc4EntryBytes = 16;
 inline constexpr int Arc4AreaBytes = 0xFF0;
-inline constexpr uint32_t KeyBitmap256 = 0x3585600;
-inline constexpr uint32_t Arc4Bitmap = 0x3585620;
+inline constexpr uint32_t KeyBitmap256 = area::KeyBitmap256.base;
+inline constexpr uint32_t Arc4Bitmap = area::Arc4Bitmap.base;
 inline constexpr int KeyBitmapBytes = 32;
 // Code_N of code i at + 2 i; Code_E of code i at + 40 i + 16.
-inline constexpr uint32_t EncryptionCodesN = 0x3585000;
-inline constexpr uint32_t EncryptionCodeRecords = 0x3585100;
+inline constexpr uint32_t EncryptionCodesN = area::EncryptionCodesN.base;
+inline constexpr uint32_t EncryptionCodeRecords = area::EncryptionCodeRecords.base;
 inline constexpr int EncryptionCodeRecordBytes = 40;
 inline constexpr int EncryptionCodeRecordArea = 0x500;
 // Hexadecimal digits of a key as the decoders read them.

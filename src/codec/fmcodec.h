@@ -5,20 +5,21 @@
 // The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
 inline constexpr int FMChannelCount = 100; // the VFO is list position 100
-inline constexpr uint32_t FMBitmap = 0x3402040;
-inline constexpr uint32_t FMScanBitmap = 0x3402050;
+inline constexpr uint32_t FMBitmap = area::FmBitmap.base;
+inline constexpr uint32_t FMScanBitmap = area::FmScanBitmap.base;
 inline constexpr int FMBitmapBytes = 16;
-inline constexpr uint32_t FMVfoRecord = 0x3402000;
+inline constexpr uint32_t FMVfoRecord = area::FmVfo.base;
 inline constexpr int FMRecordBytes = 64;
 
 constexpr uint32_t FMRecordAddress(int index) {
-    return index < FMChannelCount ? 0x3400000 + 64 * uint32_t(index) : FMVfoRecord;
+    return index < FMChannelCount ? area::FmChannels.base + 64 * uint32_t(index) : FMVfoRecord;
 }
 
 } // namespace hrx

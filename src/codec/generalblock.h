@@ -5,6 +5,7 @@
 // (tonetipcodec.h). The bytes after it up to 0x35001FF are never written; they go to the
 // radio with the block's lines as the cleared image holds them.
 
+#include "memorymap.h"
 #include <cstdint>
 
 namespace hrx {
@@ -12,7 +13,7 @@ namespace hrx {
 class ByteImage;
 struct Codeplug;
 
-inline constexpr uint32_t GeneralBlockAddress = 0x3500000;
+inline constexpr uint32_t GeneralBlockAddress = area::GeneralBlock.base;
 inline constexpr int GeneralBlockLineBytes = 0x200; // what the option encoder marks
 
 // Throws CodecError for a setting that does not fit its byte or a frequency that does not

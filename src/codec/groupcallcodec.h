@@ -5,6 +5,7 @@
 // and a 34-byte name. The encoders and decoders are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
@@ -26,7 +27,9 @@ struct GroupListLayout {
 };
 
 // A digital list's record goes out up to the first 32 bytes of its name.
-inline constexpr GroupListLayout DigitalGroupLists{0x3701510, 0x3780000, 0x111, 10000};
-inline constexpr GroupListLayout NxdnGroupLists{0x4BA0000, 0x4B80000, GroupListRecordBytes, 1000};
+inline constexpr GroupListLayout DigitalGroupLists{area::GroupListBitmap.base,
+                                                   area::GroupLists.base, 0x111, 10000};
+inline constexpr GroupListLayout NxdnGroupLists{
+    area::NxdnGroupListBitmap.base, area::NxdnGroupLists.base, GroupListRecordBytes, 1000};
 
 } // namespace hrx

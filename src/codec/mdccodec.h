@@ -4,19 +4,20 @@
 // in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t MdcBitmap = 0x3703900;
-inline constexpr uint32_t MdcDecodeSettings = 0x3703910;
+inline constexpr uint32_t MdcBitmap = area::MdcBitmap.base;
+inline constexpr uint32_t MdcDecodeSettings = area::MdcDecodeSettings.base;
 inline constexpr int MdcEntryBytes = 64;
 // The highest monitor time the radio knows; anything above reads as it.
 inline constexpr uint8_t MdcMoniTimeMax = 235;
 
 constexpr uint32_t MdcEntryAddress(int k) {
-    return 0x3702000 + MdcEntryBytes * uint32_t(k);
+    return area::MdcCallList.base + MdcEntryBytes * uint32_t(k);
 }
 
 } // namespace hrx

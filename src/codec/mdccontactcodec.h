@@ -6,20 +6,21 @@
 // bytes of UTF-16LE. The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
 inline constexpr int MdcContactCount = 128;
-inline constexpr uint32_t MdcRecordTable = 0x4980000;
-inline constexpr uint32_t MdcUseTable = 0x4980100;
+inline constexpr uint32_t MdcRecordTable = area::MdcRecordTable.base;
+inline constexpr uint32_t MdcUseTable = area::MdcUseTable.base;
 inline constexpr int MdcTableBytes = 128;
 // Each written record is sent as its first 48 bytes.
 inline constexpr int MdcRecordMarkBytes = 48;
 
 constexpr uint32_t MdcRecordAddress(int n) {
-    return 0x4A00000 + 64 * uint32_t(n);
+    return area::MdcContacts.base + 64 * uint32_t(n);
 }
 
 } // namespace hrx

@@ -7,6 +7,7 @@
 // codecs below belong to the NXDN database phase of a transfer (CommObj[2]).
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include "core/services/textcodec.h"
 
@@ -17,17 +18,17 @@
 namespace hrx {
 
 // Entry i: i when contact i is used, FF FF FF FF when free.
-inline constexpr uint32_t NxdnContactIndexArea = 0x18000000;
-inline constexpr uint32_t NxdnContactBitmap = 0x18080000;
+inline constexpr uint32_t NxdnContactIndexArea = area::NxdnContactIndex.base;
+inline constexpr uint32_t NxdnContactBitmap = area::NxdnContactBitmap.base;
 inline constexpr int NxdnContactBitmapBytes = 126;
-inline constexpr uint32_t NxdnContactRecordArea = 0x18100000;
-inline constexpr uint32_t NxdnIdTable = 0x18180000;
-inline constexpr uint32_t NxdnRxBitmap = 0x18280000;
+inline constexpr uint32_t NxdnContactRecordArea = area::NxdnContacts.base;
+inline constexpr uint32_t NxdnIdTable = area::NxdnIdTable.base;
+inline constexpr uint32_t NxdnRxBitmap = area::NxdnRxBitmap.base;
 // Entries 0 to 64007; the read fetches 8000 bytes of it.
-inline constexpr int NxdnRxBitmapBytes = 8001;
+inline constexpr int NxdnRxBitmapBytes = int(area::NxdnRxBitmap.bytes);
 inline constexpr int NxdnRxBitmapEntries = 64008;
-inline constexpr uint32_t NxdnRxRecordArea = 0x18300000;
-inline constexpr uint32_t NxdnRxIdTable = 0x1A400000;
+inline constexpr uint32_t NxdnRxRecordArea = area::NxdnRxContacts.base;
+inline constexpr uint32_t NxdnRxIdTable = area::NxdnRxIdTable.base;
 inline constexpr int NxdnRecordBytes = 200;
 
 constexpr uint32_t NxdnContactIndexAddress(int i) {

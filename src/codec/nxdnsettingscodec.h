@@ -5,21 +5,23 @@
 // encoders and decoders are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t NxdnSettingArea = 0x4B00000;
+inline constexpr uint32_t NxdnSettingArea = area::NxdnSettings.base;
 inline constexpr int NxdnSettingAreaBytes = 80;
 
-inline constexpr uint32_t NxdnEmgCodeArea = 0x4B00200; // code i at + 2 i, high byte first
-inline constexpr uint32_t NxdnEmgKeyIds = 0x4B00240;   // key number of code i at + i
+inline constexpr uint32_t NxdnEmgCodeArea =
+    area::NxdnEmgCodes.base;                         // code i at + 2 i, high byte first
+inline constexpr uint32_t NxdnEmgKeyIds = 0x4B00240; // key number of code i at + i
 inline constexpr int NxdnEmgCodeAreaBytes = 112;
 // The encryption type lies outside that area; its line is sent and must be read too.
-inline constexpr uint32_t NxdnEmgTypeAddress = 0x4B002C0;
+inline constexpr uint32_t NxdnEmgTypeAddress = area::NxdnEmgType.base;
 
-inline constexpr uint32_t NxdnStatusArea = 0x4B00400;
+inline constexpr uint32_t NxdnStatusArea = area::NxdnStatus.base;
 inline constexpr int NxdnStatusSlotBytes = 64;
 inline constexpr int NxdnStatusAreaBytes = 50 * NxdnStatusSlotBytes;
 

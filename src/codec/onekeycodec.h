@@ -5,19 +5,20 @@
 // declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t OneKeyBlock = 0x3700000;
+inline constexpr uint32_t OneKeyBlock = area::OneKeyBlock.base;
 inline constexpr int OneKeyBlockBytes = 0x1530;
-inline constexpr uint32_t QuickCalls = 0x3700000;  // call k at + 2 k
-inline constexpr uint32_t StatusTexts = 0x3700100; // text k at + 64 k
+inline constexpr uint32_t QuickCalls = area::OneKeyBlock.base; // call k at + 2 k
+inline constexpr uint32_t StatusTexts = 0x3700100;             // text k at + 64 k
 inline constexpr int StatusTextBytes = 64;
 inline constexpr uint32_t OneTouchKeys = 0x3701000; // key k at + 48 k
 inline constexpr int OneTouchKeyBytes = 48;
-inline constexpr uint32_t StatusBitmap = 0x3701500;
+inline constexpr uint32_t StatusBitmap = area::StatusBitmap.base;
 inline constexpr int StatusBitmapBytes = 4;
 
 constexpr uint32_t QuickCallAddress(int k) {

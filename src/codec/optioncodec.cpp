@@ -4,6 +4,7 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "generalblock.h"
+#include "memorymap.h"
 #include "roamcodec.h"
 #include "tonetipcodec.h"
 
@@ -15,7 +16,7 @@ namespace hrx {
 
 namespace {
 
-constexpr uint32_t ZoneBarsArea = 0x3502000;
+constexpr uint32_t ZoneBarsArea = area::ZoneBars.base;
 constexpr int ZoneBarsAreaBytes = 0x400;
 
 } // namespace

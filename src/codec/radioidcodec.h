@@ -4,17 +4,18 @@
 // encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t RadioIdBitmap = 0x3482C40;
+inline constexpr uint32_t RadioIdBitmap = area::RadioIdBitmap.base;
 inline constexpr int RadioIdBitmapBytes = 32;
 inline constexpr int RadioIdRecordBytes = 64;
 
 constexpr uint32_t RadioIdAddress(int index) {
-    return 0x3680000 + 64 * uint32_t(index);
+    return area::RadioIds.base + 64 * uint32_t(index);
 }
 
 } // namespace hrx

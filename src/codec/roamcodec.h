@@ -6,6 +6,7 @@
 // A zone slot holds one byte per member (the roaming-channel position, 0xFF for an empty
 // slot), then the name in 32 bytes with no room for a terminator.
 
+#include "memorymap.h"
 #include <cstdint>
 
 namespace hrx {
@@ -13,18 +14,18 @@ namespace hrx {
 struct Codeplug;
 struct CodecState;
 
-inline constexpr uint32_t RoamChannelBitmap = 0x2084000;
+inline constexpr uint32_t RoamChannelBitmap = area::RoamChannelBitmap.base;
 inline constexpr int RoamChannelBitmapBytes = 32;
 inline constexpr int RoamChannelRecordBytes = 64;
-inline constexpr uint32_t RoamZoneBitmap = 0x2084080;
+inline constexpr uint32_t RoamZoneBitmap = area::RoamZoneBitmap.base;
 inline constexpr int RoamZoneBitmapBytes = 8;
 inline constexpr int RoamZoneRecordBytes = 128;
 
 constexpr uint32_t RoamChannelAddress(int index) {
-    return 0x2080000 + 64 * uint32_t(index);
+    return area::RoamChannels.base + 64 * uint32_t(index);
 }
 constexpr uint32_t RoamZoneAddress(int index) {
-    return 0x2085000 + 128 * uint32_t(index);
+    return area::RoamZones.base + 128 * uint32_t(index);
 }
 
 // Write the records in use into st.CommData and, when `mark` is set, mark each record

@@ -8,6 +8,7 @@
 // The database moves in a phase of its own, after the other data, when the transfer choice
 // names it (CommObj[0]); neither procedure is in the dispatch.
 
+#include "memorymap.h"
 #include <QString>
 
 #include <cstdint>
@@ -18,11 +19,11 @@ namespace hrx {
 struct Codeplug;
 struct CodecState;
 
-inline constexpr uint32_t RxHeader = 0x7000000;
+inline constexpr uint32_t RxHeader = area::RxHeader.base;
 inline constexpr int RxHeaderBytes = 8;
-inline constexpr uint32_t RxIndexArea = 0x7080000;
+inline constexpr uint32_t RxIndexArea = area::RxIndex.base;
 inline constexpr int RxIndexEntriesPerPage = 32000;
-inline constexpr uint32_t RxRecordArea = 0x7900000;
+inline constexpr uint32_t RxRecordArea = area::RxRecords.base;
 inline constexpr int RxRecordPages = 334;
 // The folded address right after the last usable byte of the last page.
 inline constexpr uint32_t RxRecordAreaEnd = 0x12000000;

@@ -5,19 +5,20 @@
 // none). The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t ScanListBitmap = 0x3482C60;
+inline constexpr uint32_t ScanListBitmap = area::ScanListBitmap.base;
 inline constexpr int ScanListBitmapBytes = 32;
 inline constexpr int ScanListSlotBytes = 512;
 // A member or priority value of this or more is no channel.
 inline constexpr uint16_t ScanChannelEnd = 4000;
 
 constexpr uint32_t ScanListAddress(int list) {
-    return 0x2100000 + uint32_t(list / 32) * 0x80000 + uint32_t(list % 32) * ScanListSlotBytes;
+    return area::ScanLists.recordAddress(list);
 }
 
 } // namespace hrx

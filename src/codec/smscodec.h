@@ -5,6 +5,7 @@
 // 20 to a 0x80000-byte page. The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 #include <span>
@@ -14,8 +15,8 @@ namespace hrx {
 struct SMSData;
 
 inline constexpr int PreSMSSlotCount = 100;
-inline constexpr uint32_t PreSMSHead = 0x2980880;
-inline constexpr uint32_t PreSMSStates = 0x2980800;
+inline constexpr uint32_t PreSMSHead = area::SmsHead.base;
+inline constexpr uint32_t PreSMSStates = area::SmsStates.base;
 inline constexpr int PreSMSStatesMarkBytes = 128;
 inline constexpr int PreSMSHeaderBytes = 16;
 inline constexpr int PreSMSTextBytes = 512;
@@ -23,10 +24,10 @@ inline constexpr int PreSMSTextBytes = 512;
 inline constexpr uint8_t PreSMSNone = 255;
 
 constexpr uint32_t PreSMSHeaderAddress(int slot) {
-    return 0x2980000 + 16 * uint32_t(slot);
+    return area::SmsHeaders.base + 16 * uint32_t(slot);
 }
 constexpr uint32_t PreSMSTextAddress(int slot) {
-    return 0x3180000 + uint32_t(slot / 20) * 0x80000 + uint32_t(slot % 20) * 512;
+    return area::SmsTexts.recordAddress(slot);
 }
 
 // The lowest message index above `after` (up to 99) in use; 255 when there is none.

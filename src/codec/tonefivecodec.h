@@ -5,6 +5,7 @@
 // record procedures below do the per-code work and throw CodecError for what does not fit.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
@@ -14,14 +15,15 @@ class ByteImage;
 struct Tone5Info;
 struct Tone5Infomation2;
 
-inline constexpr uint32_t FiveToneEncodeList = 0x3480000; // entry i at + 64 i
-inline constexpr uint32_t FiveToneBitmap = 0x3481900;
+inline constexpr uint32_t FiveToneEncodeList = area::FiveToneEncodeList.base; // entry i at + 64 i
+inline constexpr uint32_t FiveToneBitmap = area::FiveToneBlock.base;
 inline constexpr int FiveToneBitmapBytes = 16;
 inline constexpr uint32_t FiveToneSettings = 0x3481910;
 inline constexpr int FiveToneSettingsBytes = 32;
 inline constexpr uint32_t FiveToneStartCode = 0x3481930;
 inline constexpr uint32_t FiveToneEndCode = 0x3481950;
-inline constexpr uint32_t FiveToneInfoCodes = 0x3481A00; // code k (1-16) at + 64 (k - 1)
+inline constexpr uint32_t FiveToneInfoCodes =
+    area::FiveToneInfoCodes.base; // code k (1-16) at + 64 (k - 1)
 inline constexpr int FiveToneSlotBytes = 64;
 
 constexpr uint32_t FiveToneEntryAddress(int index) {

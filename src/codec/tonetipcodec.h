@@ -5,6 +5,7 @@
 // these in their order; each writer throws CodecError for a value that does not fit.
 
 #include "core/records/options.h"
+#include "memorymap.h"
 
 #include <array>
 #include <cstdint>
@@ -23,11 +24,11 @@ inline constexpr uint32_t ToneTipOAddress = 0x350009A;
 inline constexpr uint32_t ToneTipAAddress = 0x3500116;
 inline constexpr uint32_t ToneTipBAddress = 0x350012A;
 
-inline constexpr uint32_t BootText1Address = 0x3500900;
+inline constexpr uint32_t BootText1Address = area::BootTexts.base;
 inline constexpr uint32_t BootText2Address = 0x3500920;
 inline constexpr uint32_t PasswordTextAddress = 0x3500940;
-inline constexpr uint32_t GpsTextAddress = 0x3501280;
-inline constexpr uint32_t MasterIdAddress = 0x3684000;
+inline constexpr uint32_t GpsTextAddress = area::GpsText.base;
+inline constexpr uint32_t MasterIdAddress = area::MasterId.base;
 
 // Throws for a frequency or a time in 10 ms outside 0-65535.
 void SetToneTipTable(ByteImage& image, uint32_t address, const std::array<ToneTipRow, 5>& table);

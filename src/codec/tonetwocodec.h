@@ -5,19 +5,20 @@
 // categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t TwoToneEncodeList = 0x3482000; // entry k at + 32 k
+inline constexpr uint32_t TwoToneEncodeList = area::TwoToneEncodeList.base; // entry k at + 32 k
 inline constexpr int TwoToneEncodeBytes = 32;
-inline constexpr uint32_t TwoToneDecodeList = 0x3482400; // entry j at + 64 j
+inline constexpr uint32_t TwoToneDecodeList = area::TwoToneDecodeList.base; // entry j at + 64 j
 inline constexpr int TwoToneDecodeBytes = 64;
-inline constexpr uint32_t TwoToneEncodeBitmap = 0x3482800;
-inline constexpr uint32_t TwoToneDecodeBitmap = 0x3482810;
+inline constexpr uint32_t TwoToneEncodeBitmap = area::TwoToneEncodeBitmap.base;
+inline constexpr uint32_t TwoToneDecodeBitmap = area::TwoToneDecodeBitmap.base;
 // 0x3482820-0x3482828 are never written; the settings bytes follow them.
-inline constexpr uint32_t TwoToneReserved = 0x3482820;
+inline constexpr uint32_t TwoToneReserved = area::TwoToneSettings.base;
 inline constexpr uint32_t TwoToneSettings = 0x3482829;
 
 constexpr uint32_t TwoToneEncodeAddress(int k) {

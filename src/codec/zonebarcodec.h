@@ -4,12 +4,13 @@
 // sent, switched on or not. The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t ZoneBarArea = 0x3502000;
+inline constexpr uint32_t ZoneBarArea = area::ZoneBars.base;
 inline constexpr int ZoneBarBytes = 32;
 inline constexpr int ZoneBarAreaBytes = 0x400;
 

@@ -5,17 +5,18 @@
 // categories.h.
 
 #include "categories.h"
+#include "memorymap.h"
 
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr uint32_t ZoneBitmap = 0x3482C00;
-inline constexpr uint32_t ZoneHideBitmap = 0x3482C20;
+inline constexpr uint32_t ZoneBitmap = area::ZoneBitmap.base;
+inline constexpr uint32_t ZoneHideBitmap = area::ZoneHideBitmap.base;
 inline constexpr int ZoneBitmapBytes = 32;
 // 16-bit member positions, zone i at + 2 i.
-inline constexpr uint32_t ZonePositionsA = 0x3500400;
-inline constexpr uint32_t ZonePositionsB = 0x3500600;
+inline constexpr uint32_t ZonePositionsA = area::ZonePositionsA.base;
+inline constexpr uint32_t ZonePositionsB = area::ZonePositionsB.base;
 inline constexpr int ZonePositionTableBytes = 512;
 inline constexpr int ZoneMemberEntries = 256;
 inline constexpr int ZoneMemberListBytes = 512;
@@ -24,13 +25,13 @@ inline constexpr int ZoneRoamMapBytes = 32;
 inline constexpr uint16_t ZoneMemberEnd = 4000;
 
 constexpr uint32_t ZoneNameAddress(int zone) {
-    return 0x3600000 + 64 * uint32_t(zone);
+    return area::ZoneNames.base + 64 * uint32_t(zone);
 }
 constexpr uint32_t ZoneMemberListAddress(int zone) {
-    return 0x2000000 + 512 * uint32_t(zone);
+    return area::ZoneMembers.base + 512 * uint32_t(zone);
 }
 constexpr uint32_t ZoneRoamMapAddress(int zone) {
-    return 0x4C00000 + 32 * uint32_t(zone);
+    return area::ZoneRoamMaps.base + 32 * uint32_t(zone);
 }
 
 } // namespace hrx

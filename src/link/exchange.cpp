@@ -4,12 +4,13 @@
 #include "frames.h"
 #include "linkport.h"
 #include "passes.h"
-#include "rxdatabase.h"
 
 #include "codec/categories.h"
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
+#include "codec/memorymap.h"
 #include "codec/nxdncontactcodec.h"
+#include "codec/rxcontactcodec.h"
 #include "core/records/codeplug.h"
 #include "core/records/fixedtext.h"
 #include "core/records/programstate.h"
@@ -29,9 +30,8 @@ namespace {
 
 int RunningExchanges = 0;
 
-constexpr uint32_t RxDatabaseHeader = 0x7000000;
-constexpr uint32_t NxdnRxBitmapStart = 0x18280000;
-constexpr uint32_t NxdnRxBitmapReadBytes = 8000;
+constexpr uint32_t RxDatabaseHeader = area::RxHeader.base;
+constexpr uint32_t NxdnRxBitmapStart = area::NxdnRxBitmap.base;
 
 // The failure message of an exchange kind.
 QString FailureText(int kind) {
@@ -108,12 +108,28 @@ private:
 
     // Step machine.
     void commNextStep();
-    void readNextBlock();
-    void readNextBlockRxContact();
-    void readNextBlockNxdnRx();
-    void writeNextBlock();
-    void writeNextBlockRxContact();
-    void writeNextBlockNxdnRx();
+    // One of the three images a transfer moves: the line map that says which of its lines
+    // go in the current pass, and where the images lie (the codeplug's region spans the low
+    // image and the NXDN contacts' one).
+    struct Region {
+        const LineMap* map;
+        const PagedImage* image;
+        const PagedImage* high = nullptr;
+        void (ExchangeMachine::*passDone)();
+        const PagedImage& imageAt(int64_t address) const {
+            return high && address >= high->begin() ? *high : *image;
+        }
+    };
+    Region regionOfStep() const;
+    // Sends the next marked line of the region, read or write by the step; at the end of a
+    // pass, the region's passDone.
+    void nextBlock(const Region& region, bool write);
+    void codeplugReadDone();
+    void rxDatabaseReadDone();
+    void nxdnReadDone();
+    void codeplugWriteDone();
+    void rxDatabaseWriteDone();
+    void nxdnWriteDone() { endComm(true); }
     void startNxdnReadPhase();
     void startNxdnWritePhase();
     void sendBlock(int64_t address, bool write, const PagedImage& image);
@@ -458,25 +474,19 @@ void ExchangeMachine::commNextStep() {
         // Kinds 4, 5, 7, 8 and 9 start their own transfers here.
         if (!codeplug) return;
         ls_.CommStep = StepBlocks;
-        readNextBlock();
+        nextBlock(regionOfStep(), false);
         return;
     case StepBlocks:
-        if (codeplug) readNextBlock();
+        if (codeplug) nextBlock(regionOfStep(), false);
         return;
     case StepWriteBlocks:
-        if (kind == KindWrite) writeNextBlock();
-        return;
     case StepWriteRxContacts:
-        if (kind == KindWrite) writeNextBlockRxContact();
-        return;
     case StepWriteNxdnRxContacts:
-        if (kind == KindWrite) writeNextBlockNxdnRx();
+        if (kind == KindWrite) nextBlock(regionOfStep(), true);
         return;
     case StepReadRxContacts:
-        readNextBlockRxContact();
-        return;
     case StepReadNxdnRxContacts:
-        readNextBlockNxdnRx();
+        nextBlock(regionOfStep(), false);
         return;
     case StepEndFailed:
         commEnd(false, GetLanguageText("OTHER", 99005));
@@ -504,14 +514,37 @@ void ExchangeMachine::sendBlock(int64_t address, bool write, const PagedImage& i
         sendFrame(MakeReadFrame(a), BlockFrameLength, false);
 }
 
-void ExchangeMachine::readNextBlock() {
-    const int kind = ls_.CommKind;
-    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
-    ls_.CommAddr = next;
-    if (next >= 0) {
-        sendBlock(next, false, st_.CommData);
-        return;
+ExchangeMachine::Region ExchangeMachine::regionOfStep() const {
+    switch (ls_.CommStep) {
+    case StepReadRxContacts:
+        return {&st_.LineMapB, &st_.CommDataContact, nullptr, &ExchangeMachine::rxDatabaseReadDone};
+    case StepWriteRxContacts:
+        return {&st_.LineMapB, &st_.CommDataContact, nullptr,
+                &ExchangeMachine::rxDatabaseWriteDone};
+    case StepReadNxdnRxContacts:
+        return {&st_.LineMapA, &st_.CommDataHigh, nullptr, &ExchangeMachine::nxdnReadDone};
+    case StepWriteNxdnRxContacts:
+        return {&st_.LineMapA, &st_.CommDataHigh, nullptr, &ExchangeMachine::nxdnWriteDone};
+    case StepWriteBlocks:
+        return {&st_.LineMapA, &st_.CommData, &st_.CommDataHigh,
+                &ExchangeMachine::codeplugWriteDone};
+    default:
+        return {&st_.LineMapA, &st_.CommData, &st_.CommDataHigh,
+                &ExchangeMachine::codeplugReadDone};
     }
+}
+
+void ExchangeMachine::nextBlock(const Region& region, bool write) {
+    const int64_t next = FindNextMarkedLine(*region.map, ls_.CurPhase, ls_.CommAddr + 16);
+    ls_.CommAddr = next;
+    if (next >= 0)
+        sendBlock(next, write, region.imageAt(next));
+    else
+        (this->*region.passDone)();
+}
+
+void ExchangeMachine::codeplugReadDone() {
+    const int kind = ls_.CommKind;
     if (StartMarkPhase(cp_, st_, ls_, kind)) {
         if (IsCountedPhase(ls_, kind)) resetProgress();
         if (kind == KindWrite && ls_.CurPhase == 1) {
@@ -528,7 +561,7 @@ void ExchangeMachine::readNextBlock() {
         st_.CommDataContact.clear();
         ls_.CommAddr = RxDatabaseHeader - 16;
         ls_.CurPhase = 2;
-        MarkLinesRangeB(st_, RxDatabaseHeader, 8, 2);
+        MarkAreas(st_, Transfer::RxDatabase, 2);
         CountPhaseLinesB(st_, ls_);
         resetProgress();
         ls_.CommStep = StepReadRxContacts;
@@ -547,20 +580,14 @@ void ExchangeMachine::startNxdnReadPhase() {
     ResetLineMarks(st_, ls_);
     ls_.CommAddr = NxdnRxBitmapStart - 16;
     ls_.CurPhase = 2;
-    MarkLinesRange(st_, NxdnRxBitmapStart, NxdnRxBitmapReadBytes, 2);
+    MarkAreas(st_, Transfer::NxdnRx, 2);
     ls_.CommStep = StepReadNxdnRxContacts;
     CountPhaseLines(st_, ls_);
     resetProgress();
     commNextStep();
 }
 
-void ExchangeMachine::readNextBlockRxContact() {
-    const int64_t next = FindNextMarkedLineB(st_, ls_, ls_.CommAddr + 16);
-    ls_.CommAddr = next;
-    if (next >= 0) {
-        sendBlock(next, false, st_.CommDataContact);
-        return;
-    }
+void ExchangeMachine::rxDatabaseReadDone() {
     if (StartMarkPhaseB(st_, ls_, ls_.CommKind)) {
         resetProgress();
         ls_.CommAddr = RxDatabaseHeader;
@@ -574,13 +601,7 @@ void ExchangeMachine::readNextBlockRxContact() {
     startNxdnReadPhase();
 }
 
-void ExchangeMachine::readNextBlockNxdnRx() {
-    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
-    ls_.CommAddr = next;
-    if (next >= 0) {
-        sendBlock(next, false, st_.CommDataHigh);
-        return;
-    }
+void ExchangeMachine::nxdnReadDone() {
     if (StartMarkPhaseNxdn(st_, ls_, ls_.CommKind)) {
         resetProgress();
         ls_.CommAddr = NxdnRxBitmapStart - 16;
@@ -590,18 +611,12 @@ void ExchangeMachine::readNextBlockNxdnRx() {
     endComm(true);
 }
 
-void ExchangeMachine::writeNextBlock() {
-    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
-    ls_.CommAddr = next;
-    if (next >= 0) {
-        sendBlock(next, true, next >= CommDataHighBegin ? st_.CommDataHigh : st_.CommData);
-        return;
-    }
+void ExchangeMachine::codeplugWriteDone() {
     if (st_.CommObj[0] > 0) {
         st_.CommDataContact.clear();
         ls_.CommAddr = RxDatabaseHeader - 16;
         emit owner_->activityChanged(GetLanguageText("OTHER", 99020));
-        EncodeRxDatabase(cp_, st_);
+        SetCommDataByRxContact(cp_, st_);
         emit owner_->activityChanged(GetLanguageText("OTHER", 99104));
         // Records without their header must never reach the radio.
         if (!st_.CommDataReady) {
@@ -638,28 +653,12 @@ void ExchangeMachine::startNxdnWritePhase() {
     commNextStep();
 }
 
-void ExchangeMachine::writeNextBlockRxContact() {
-    const int64_t next = FindNextMarkedLineB(st_, ls_, ls_.CommAddr + 16);
-    ls_.CommAddr = next;
-    if (next >= 0) {
-        sendBlock(next, true, st_.CommDataContact);
-        return;
-    }
+void ExchangeMachine::rxDatabaseWriteDone() {
     if (st_.CommObj[2] <= 0) {
         endComm(true);
         return;
     }
     startNxdnWritePhase();
-}
-
-void ExchangeMachine::writeNextBlockNxdnRx() {
-    const int64_t next = FindNextMarkedLine(st_, ls_, ls_.CommAddr + 16);
-    ls_.CommAddr = next;
-    if (next >= 0) {
-        sendBlock(next, true, st_.CommDataHigh);
-        return;
-    }
-    endComm(true);
 }
 
 void ExchangeMachine::endComm(bool success) {
@@ -700,7 +699,7 @@ bool ExchangeMachine::takeOverRead() {
     bool ok = GetModel(st_);
     if (ok) {
         auto fresh = std::make_unique<Codeplug>(cp_);
-        if (st_.CommObj[0] > 0) DecodeRxDatabase(*fresh, st_);
+        if (st_.CommObj[0] > 0) GetRxContactFromCommData(*fresh, st_);
         if (st_.IsCommDecode) GetNxdnRxContactFromCommData(*fresh, st_);
         if (st_.IsCommDecode && st_.CommObj[1] > 0) GetAllFromCommData(*fresh, st_);
         ok = st_.IsCommDecode;

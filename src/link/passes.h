@@ -4,25 +4,19 @@
 // setting areas, bitmaps and index tables, pass 1 exactly the records those mark as used.
 // A write reads the password line in pass 3 and in pass 1 sends what the encoders marked.
 // The contact databases have passes of their own. The maps themselves (LineMapA/B) and the
-// encoders' MarkChanged live in the codec state.
+// encoders' MarkChanged live in the codec state, the areas each pass reads in the memory map
+// (codec/memorymap.h).
 
 #include "linkstate.h"
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 namespace hrx {
 
 struct Codeplug;
 struct CodecState;
-
-// One fixed range of pass 2 of a codeplug read.
-struct MarkRange {
-    uint32_t address;
-    uint32_t bytes;
-};
-std::span<const MarkRange> ReadMapRanges();
+class LineMap;
 
 // Zeroes both maps, marks the first lines of `kind`, pass 3, CommAddr -16.
 void ClearLineMarks(CodecState& st, LinkState& ls, int kind);
@@ -43,6 +37,8 @@ void MarkNxdnRxContactLines(CodecState& st);
 // -16 when none is left.
 int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t address);
 int64_t FindNextMarkedLineB(const CodecState& st, const LinkState& ls, int64_t address);
+// The same over any map, for the pass `phase`.
+int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address);
 
 // Moves to the next lower pass and marks its lines; false when there is none. A write
 // entering pass 1 runs every encoder (SetAllCommData) on `cp`.

@@ -1,11 +1,13 @@
 // A whole transfer through the codec: a populated codeplug, with both databases chosen, is
 // encoded as a write does it and decoded as a read does it into a fresh default codeplug.
 // Both compare equal list by list, but for what the radio's format does not keep (one table
-// below); every 16-byte line the encoders wrote is marked, and no other.
+// below); every 16-byte line the encoders wrote is marked, and no other; and every line they
+// mark is one a read of that image fetches.
 
 #include "codec/categories.h"
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
+#include "codec/memorymap.h"
 #include "codec/nxdncontactcodec.h"
 #include "codec/rxcontactcodec.h"
 
@@ -608,6 +610,63 @@ TEST_F(WholeCodeplugTest, EveryWrittenLineIsMarked) {
         EXPECT_TRUE(unmarked.empty()) << m.name << ": " << unmarked.size()
                                       << " written lines not marked, the first at address "
                                       << std::hex << (unmarked.empty() ? 0 : unmarked[0] * 16);
+    }
+}
+
+// Whether one of the records of the area holds a byte of the line.
+bool AreaHoldsLine(const MapArea& a, uint32_t line) {
+    const uint64_t stride = a.stride ? a.stride : a.bytes;
+    for (uint64_t address = uint64_t(line) * LineBytes; address < (line + 1ull) * LineBytes;
+         ++address) {
+        if (address < a.base) continue;
+        const uint64_t off = address - a.base;
+        const uint64_t inPage = a.perPage ? off % a.pageStride : off;
+        const uint64_t slot = inPage / stride;
+        const uint64_t n = a.perPage ? off / a.pageStride * uint64_t(a.perPage) + slot : slot;
+        if ((a.perPage && slot >= uint64_t(a.perPage)) || n >= uint64_t(a.count)) continue;
+        if (inPage % stride < a.bytes) return true;
+    }
+    return false;
+}
+
+// Every line an encoder marks lies in an area of the memory map, and the read passes over
+// the image it wrote fetch it, unless it lies in a record the image marks as free or in an
+// area every write builds again (pass 0): what no decoder needs. (That every record in use
+// is fetched whole is the memory map's own test.)
+TEST_F(WholeCodeplugTest, EveryMarkedLineIsReadOrInTheMap) {
+    ASSERT_TRUE(encoded_);
+    const CodecState& written = *st_;
+    auto read = std::make_unique<CodecState>();
+    read->CommObj = {1, 1, 1};
+    read->CommData = written.CommData;
+    read->CommDataHigh = written.CommDataHigh;
+    read->CommDataContact = written.CommDataContact;
+    for (const Transfer t :
+         {Transfer::Every, Transfer::Codeplug, Transfer::RxDatabase, Transfer::NxdnRx})
+        for (int pass = 3; pass >= 1; --pass)
+            MarkAreas(*read, t, pass);
+
+    auto inMap = [](uint32_t line, bool database) {
+        return std::any_of(MemoryMap().begin(), MemoryMap().end(), [&](const MapArea& a) {
+            return (a.transfer == Transfer::RxDatabase) == database && AreaHoldsLine(a, line);
+        });
+    };
+    const struct {
+        const char* name;
+        const LineMap& marked;
+        const LineMap& fetched;
+        bool database;
+    } maps[] = {{"LineMapA", written.LineMapA, read->LineMapA, false},
+                {"LineMapB", written.LineMapB, read->LineMapB, true}};
+    for (const auto& m : maps) {
+        std::vector<uint32_t> lost;
+        for (uint32_t l : test::MarkedLines(m.marked))
+            if (m.fetched.at(l) == 0 && !inMap(l, m.database)) lost.push_back(l);
+        std::string addresses;
+        for (size_t i = 0; i < std::min<size_t>(lost.size(), 8); ++i)
+            addresses += " " + QString::number(lost[i] * 16, 16).toStdString();
+        EXPECT_TRUE(lost.empty()) << m.name << ": " << lost.size()
+                                  << " marked lines outside the map, at" << addresses;
     }
 }
 

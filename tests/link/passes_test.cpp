@@ -62,7 +62,6 @@ TEST_F(LinkPassesTest, PassTwoReadsFixedRangesAndUsedIndexEntries) {
     EXPECT_EQ(st.LineMapA.at(0x3482A00 / 16 + 31), 2) << "the channel bitmap's 32 lines";
     EXPECT_EQ(st.LineMapA.at(0x3402060 / 16), 0) << "past the FM bitmap's line";
     EXPECT_EQ(st.LineMapA.at(0x1F81000 / 16), 2) << "the VFO channels";
-    EXPECT_EQ(ReadMapRanges().size(), 56u);
 
     CodecState info;
     MarkReadMapLines(info, KindRadioInfo);

@@ -1,5 +1,6 @@
-#include "link/radioinfodecode.h"
 #include "link/radioinfoview.h"
+
+#include "codec/radioinfodecode.h"
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"

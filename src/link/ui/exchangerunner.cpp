@@ -6,7 +6,7 @@
 
 #include "link/exchange.h"
 #include "link/linkstate.h"
-#include "link/radioinfodecode.h"
+#include "codec/radioinfodecode.h"
 
 #include "codec/codecstate.h"
 

@@ -2,6 +2,8 @@
 // The radio's factory and dealer information block (256 bytes at 0x4F80000), decoded from
 // the memory image after a radio-information read. The block is only ever read.
 
+#include "memorymap.h"
+
 #include "core/records/radioinfo.h"
 
 #include <cstdint>
@@ -10,8 +12,8 @@ namespace hrx {
 
 class ByteImage;
 
-inline constexpr uint32_t RadioInfoBlockAddr = 0x4F80000;
-inline constexpr int RadioInfoBlockBytes = 256;
+inline constexpr uint32_t RadioInfoBlockAddr = area::RadioInfoBlock.base;
+inline constexpr int RadioInfoBlockBytes = int(area::RadioInfoBlock.bytes);
 
 // Fills `info` from the block in `commData`. BandIndex is left as it is: it is the window's
 // band row, not something the radio holds.

@@ -24,10 +24,16 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
 using hrx::bench::PeakMegabytes;
+
+// The goal: opening and saving within five times reading the same bytes. The rows leave their
+// mean seconds here for the summary after them.
+constexpr double Goal = 5;
+double SaveSeconds = 0, BytesSeconds = 0, OpenSeconds = 0;
 
 [[noreturn]] void Stop(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -82,10 +88,13 @@ void BM_PackFileData(benchmark::State& state) {
     hrx::Codeplug& cp = Full();
     qsizetype bytes = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         const QByteArray file = Save(cp);
+        SaveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         bytes = file.size();
         benchmark::DoNotOptimize(file.constData());
     }
+    SaveSeconds /= double(state.iterations());
     state.counters["file_MB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
 }
@@ -95,9 +104,12 @@ BENCHMARK(BM_PackFileData)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ReadFileBytes(benchmark::State& state) {
     const QString& path = SavedFile();
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         const QByteArray bytes = ReadBytes(path);
+        BytesSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         benchmark::DoNotOptimize(bytes.constData());
     }
+    BytesSeconds /= double(state.iterations());
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -122,6 +134,7 @@ void BM_ReadCodeplugFile(benchmark::State& state) {
         parseSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
     const double n = double(state.iterations());
+    OpenSeconds = (readSeconds + parseSeconds) / n;
     state.counters["read_ms"] = readSeconds / n * 1000.0;
     state.counters["parse_ms"] = parseSeconds / n * 1000.0;
     state.counters["parse/read"] = parseSeconds / readSeconds;
@@ -143,5 +156,14 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (BytesSeconds > 0) {
+        std::printf("\n%-26s %10s %8s %8s\n", "against reading the bytes", "ms", "ratio", "goal");
+        for (const auto& [name, seconds] : {std::pair{"save (PackFileData)", SaveSeconds},
+                                            std::pair{"open (ReadCodeplugFile)", OpenSeconds}})
+            if (seconds > 0)
+                std::printf("%-26s %10.1f %8.1f %5s%.0f\n", name, seconds * 1000,
+                            seconds / BytesSeconds, "<= ", Goal);
+        std::printf("%-26s %10.1f\n", "reading the bytes", BytesSeconds * 1000);
+    }
     return 0;
 }

@@ -1,8 +1,9 @@
 // The shell beside the least a Qt program can do, on the offscreen platform:
 // - start-up to the shown main window: a process that starts, runs StartProgram and shows and
-//   paints the main window, against a process that shows and paints one empty QTableView
-//   (both are this program, started again with --child=shell or --child=minimal; the time
-//   runs from the start of the process to its "shown" line);
+//   paints the main window (this program, started again with --child=shell), against a
+//   separate program that shows and paints one empty QTableView (bench_minimalwindow, built
+//   beside this one); the time runs from the start of the process to its "shown" line, and
+//   each child's resident memory a second after that is printed beside the goal;
 // - switching the grid to a page of 20,000 used received contacts (the tree's page node)
 //   against switching a stacked widget to a QTableView over a 20,000-row model, in process.
 // Each pair runs in the same run, one after the other, and the ratio of their times is
@@ -16,6 +17,8 @@
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/reporter.h"
+
+#include "benchchild.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -39,8 +42,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Width = 1280;
-constexpr int Height = 900;
+using hrx::bench::WindowHeight;
+using hrx::bench::WindowWidth;
+
+// The goals: start-up within 1.5 times the minimal program's, and memory after it.
+constexpr double StartupGoal = 1.5;
+constexpr double MemoryGoalMB = 150;
 constexpr int PageRows = 20000;
 constexpr int ContactView = 17;
 constexpr int ContactColumns = 10;
@@ -55,7 +62,7 @@ void FreshStart() {
 
 std::unique_ptr<hrx::MainWindow> ShownMainWindow() {
     auto window = std::make_unique<hrx::MainWindow>();
-    window->resize(Width, Height);
+    window->resize(WindowWidth, WindowHeight);
     window->show();
     hrx::FinishStartup();
     window->repaint();
@@ -63,47 +70,61 @@ std::unique_ptr<hrx::MainWindow> ShownMainWindow() {
 }
 
 void Show(QWidget& w) {
-    w.resize(Width, Height);
+    w.resize(WindowWidth, WindowHeight);
     w.show();
     w.repaint();
 }
 
-// One start of this program in a child mode, timed to its "shown" line; the child's exit is
-// not part of the time.
-bool TimeChildStart(const char* mode, double& seconds) {
+// The resident memory each child reported, by its mode, in MB (the last start's).
+std::map<std::string, double>& ChildMemory() {
+    static std::map<std::string, double> mb;
+    return mb;
+}
+
+// One start of a child program, timed to its "shown" line; the second it then settles and
+// its exit are not part of the time.
+bool TimeChildStart(const QString& program, const QStringList& args, double& seconds,
+                    double& residentMB) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    child.start(program, args);
     QByteArray out;
     while (!out.contains("shown\n")) {
         if (!child.waitForReadyRead(30000)) return false;
         out += child.readAllStandardOutput();
     }
     seconds = double(clock.nsecsElapsed()) / 1e9;
-    child.closeWriteChannel();
-    child.waitForFinished(30000);
+    if (!child.waitForFinished(30000)) return false;
+    out += child.readAllStandardOutput();
+    const qsizetype at = out.indexOf("rss ");
+    if (at < 0) return false;
+    residentMB = out.mid(at + 4).trimmed().toDouble() / 1024.0;
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
-void StartupPair(benchmark::State& state, const char* mode) {
+void StartupPair(benchmark::State& state, const char* mode, const QString& program,
+                 const QStringList& args) {
     for (auto _ : state) {
-        double seconds = 0;
-        if (!TimeChildStart(mode, seconds)) {
+        double seconds = 0, mb = 0;
+        if (!TimeChildStart(program, args, seconds, mb)) {
             state.SkipWithError("the child did not show its window");
             break;
         }
         state.SetIterationTime(seconds);
+        ChildMemory()[mode] = mb;
+        state.counters["rss_MB"] = mb;
     }
 }
 
 void BM_StartupShell(benchmark::State& state) {
-    StartupPair(state, "--child=shell");
+    StartupPair(state, "shell", QCoreApplication::applicationFilePath(), {u"--child=shell"_s});
 }
 
 void BM_StartupMinimal(benchmark::State& state) {
-    StartupPair(state, "--child=minimal");
+    StartupPair(state, "minimal",
+                QCoreApplication::applicationDirPath() + u"/bench_minimalwindow"_s, {});
 }
 
 void FillContactPage() {
@@ -189,15 +210,24 @@ public:
             {"BM_StartupShell", "BM_StartupMinimal"},
             {"BM_ContactPageShell", "BM_ContactPageMinimal"},
         };
-        std::printf("\n%-22s %12s %12s %8s\n", "shell / minimal", "shell ms", "minimal ms",
-                    "ratio");
+        std::printf("\n%-22s %12s %12s %8s %8s\n", "shell / minimal", "shell ms", "minimal ms",
+                    "ratio", "goal");
         for (const auto& [shell, minimal] : pairs) {
             const auto s = seconds_.find(Name(shell));
             const auto m = seconds_.find(Name(minimal));
             if (s == seconds_.end() || m == seconds_.end() || m->second <= 0) continue;
-            std::printf("%-22s %12.2f %12.2f %8.1f\n", shell + 3, s->second, m->second,
-                        s->second / m->second);
+            const bool startup = std::string(shell) == "BM_StartupShell";
+            std::printf("%-22s %12.2f %12.2f %8.1f %8s\n", shell + 3, s->second, m->second,
+                        s->second / m->second, startup ? "<= 1.5" : "-");
+            if (startup && s->second / m->second > StartupGoal)
+                std::printf("  start-up is above its goal\n");
         }
+        const auto shellMB = ChildMemory().find("shell");
+        const auto minimalMB = ChildMemory().find("minimal");
+        if (shellMB != ChildMemory().end() && minimalMB != ChildMemory().end())
+            std::printf("\n%-22s %12.1f %12.1f %8s %8s\n%s", "resident MB after 1 s",
+                        shellMB->second, minimalMB->second, "", "<= 150",
+                        shellMB->second > MemoryGoalMB ? "  memory is above its goal\n" : "");
     }
 
 private:
@@ -217,20 +247,11 @@ void QuietSizeHints(QtMsgType type, const QMessageLogContext& context, const QSt
     if (StandardHandler) StandardHandler(type, context, text);
 }
 
-int RunChild(const QString& mode, int argc, char** argv) {
+int RunChild(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::unique_ptr<QWidget> shown;
-    if (mode == u"--child=shell"_s) {
-        FreshStart();
-        shown = ShownMainWindow();
-    } else {
-        auto view = std::make_unique<QTableView>();
-        Show(*view);
-        shown = std::move(view);
-    }
-    std::printf("shown\n");
-    std::fflush(stdout);
-    return 0;
+    FreshStart();
+    const auto window = ShownMainWindow();
+    return hrx::bench::ReportShownAndMemory(app);
 }
 
 } // namespace
@@ -256,10 +277,7 @@ int main(int argc, char** argv) {
     StandardHandler = qInstallMessageHandler(QuietSizeHints);
     hrx::SetReportSink(
         [](const QString& text) { std::fprintf(stderr, "reported: %s\n", qPrintable(text)); });
-    if (argc >= 2 && QByteArray(argv[1]).startsWith("--child=")) {
-        const QString mode = QString::fromLatin1(argv[1]);
-        return RunChild(mode, 1, argv);
-    }
+    if (argc >= 2 && QByteArray(argv[1]) == "--child=shell") return RunChild(1, argv);
 
     QApplication app(argc, argv);
     // The first window of a process loads fonts and styles: not part of the page figures.

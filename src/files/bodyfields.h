@@ -97,51 +97,51 @@ template <class R> struct Field {
     int8_t countBy = -1;
     int8_t widthBy = -1;
 
-    bool isText() const { return getText != nullptr; }
-    bool carried(int tag) const { return tag >= from && tag <= until; }
+    constexpr bool isText() const { return getText != nullptr; }
+    constexpr bool carried(int tag) const { return tag >= from && tag <= until; }
 
     // Carried from `tag` on; older files keep what the image holds.
-    Field since(int tag) const {
+    constexpr Field since(int tag) const {
         Field f = *this;
         f.from = int16_t(tag);
         return f;
     }
     // Carried from `tag` on; older files get `value` (texts: the empty text).
-    Field since(int tag, double value) const {
+    constexpr Field since(int tag, double value) const {
         Field f = since(tag);
         f.hasOlder = true;
         f.older = value;
         return f;
     }
     // Carried from `tag` on; older files get what `value` gives then.
-    Field sinceBy(int tag, double (*value)()) const {
+    constexpr Field sinceBy(int tag, double (*value)()) const {
         Field f = since(tag, 0.0);
         f.olderOf = value;
         return f;
     }
     // Carried up to `tag`, dropped by later tags.
-    Field till(int tag) const {
+    constexpr Field till(int tag) const {
         Field f = *this;
         f.until = int16_t(tag);
         return f;
     }
-    Field at(int k) const {
+    constexpr Field at(int k) const {
         Field f = *this;
         f.index = int16_t(k);
         return f;
     }
-    Field onlyWhen(const char* earlier) const {
+    constexpr Field onlyWhen(const char* earlier) const {
         Field f = *this;
         f.gateName = earlier;
         return f;
     }
-    Field members(const char* countField, int cap) const {
+    constexpr Field members(const char* countField, int cap) const {
         Field f = *this;
         f.countName = countField;
         f.capacity = int16_t(cap);
         return f;
     }
-    Field widthFrom(const char* earlier) const {
+    constexpr Field widthFrom(const char* earlier) const {
         Field f = *this;
         f.widthName = earlier;
         return f;
@@ -151,7 +151,7 @@ template <class R> struct Field {
 // A field of record type R reached through `ref` (a captureless lambda taking the record and
 // k and returning the member). A "2" form of a 16-bit member is the 16-bit form of the
 // stream, as the body has always written such fields.
-template <class R, class Ref> Field<R> MakeField(const char* name, FieldForm form, Ref) {
+template <class R, class Ref> constexpr Field<R> MakeField(const char* name, FieldForm form, Ref) {
     using T = std::remove_cvref_t<decltype(Ref{}(std::declval<R&>(), 0))>;
     Field<R> f;
     f.name = name;
@@ -174,37 +174,60 @@ template <class R, class Ref> Field<R> MakeField(const char* name, FieldForm for
     ::hrx::body::MakeField<Rec>(                                                                   \
         #path, form, [](auto& r, [[maybe_unused]] int k) -> auto& { return r.path; })
 
+// One entry of a table being built: a field, the same field for several array entries, or a
+// group of fields repeated entry by entry. It refers to the fields of its group where they
+// were written, inside the table's initialiser, and holds nothing to destroy: a table of
+// hundreds of entries is one flat initialiser that compiles as plain data.
+template <class R> struct FieldRun {
+    constexpr FieldRun(const Field<R>& f) : one(f) {}
+    Field<R> one{};
+    const Field<R>* group = nullptr; // the group's fields, when a group
+    int groupSize = 0;
+    bool repeated = false; // else `one` as it stands
+    int repeat = 0;        // entries of `one` or of the group
+    int first = 0;         // of `one` repeated: the first entry's k
+};
+
 // The same field for the array entries first .. first + n - 1.
-template <class R> std::vector<Field<R>> Each(int n, const Field<R>& f, int first = 0) {
-    std::vector<Field<R>> v;
-    for (int k = first; k < first + n; ++k)
-        v.push_back(f.at(k));
-    return v;
+template <class R> constexpr FieldRun<R> Each(int n, const Field<R>& f, int first = 0) {
+    FieldRun<R> run(f);
+    run.repeated = true;
+    run.repeat = n;
+    run.first = first;
+    return run;
 }
 
-// Entry by entry: the fields of entry 0, then those of entry 1, ...
-template <class R> std::vector<Field<R>> EachGroup(int n, std::initializer_list<Field<R>> group) {
-    std::vector<Field<R>> v;
-    for (int k = 0; k < n; ++k)
-        for (const Field<R>& f : group)
-            v.push_back(f.at(k));
-    return v;
+// Entry by entry: the fields of entry 0, then those of entry 1, ... The group lives as long
+// as the table's initialiser that names it, and MakeTable copies it out.
+template <class R>
+constexpr FieldRun<R> EachGroup(int n, std::initializer_list<Field<R>> group) {
+    FieldRun<R> run{Field<R>{}};
+    run.group = group.begin();
+    run.groupSize = int(group.size());
+    run.repeated = true;
+    run.repeat = n;
+    return run;
 }
 
 template <class R> using Table = std::vector<Field<R>>;
 
-// One entry of a table being built: a field or several.
-template <class R> struct FieldRun {
-    FieldRun(const Field<R>& f) : fields{f} {}
-    FieldRun(std::vector<Field<R>> v) : fields(std::move(v)) {}
-    std::vector<Field<R>> fields;
-};
-
 // The table of the runs in order, with the references between fields resolved.
 template <class R> Table<R> MakeTable(std::initializer_list<FieldRun<R>> runs) {
     Table<R> t;
-    for (const FieldRun<R>& p : runs)
-        t.insert(t.end(), p.fields.begin(), p.fields.end());
+    for (const FieldRun<R>& p : runs) {
+        if (!p.repeated) {
+            t.push_back(p.one);
+            continue;
+        }
+        if (!p.group) {
+            for (int k = p.first; k < p.first + p.repeat; ++k)
+                t.push_back(p.one.at(k));
+            continue;
+        }
+        for (int k = 0; k < p.repeat; ++k)
+            for (int g = 0; g < p.groupSize; ++g)
+                t.push_back(p.group[g].at(k));
+    }
     int slotsUsed = 0;
     const auto slotOf = [&](std::size_t before, const char* name) -> int8_t {
         for (std::size_t i = before; i-- > 0;) {

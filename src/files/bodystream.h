@@ -73,7 +73,7 @@ struct FieldForm {
     int16_t width = 1; // n bytes (numbers, fixed texts) or the limit m (terminated texts)
     int16_t scale = 0; // d of a scaled decimal
 
-    bool isText() const { return kind == FieldKind::Term || kind == FieldKind::Fixed; }
+    constexpr bool isText() const { return kind == FieldKind::Term || kind == FieldKind::Fixed; }
     bool operator==(const FieldForm&) const = default;
 };
 

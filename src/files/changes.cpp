@@ -33,7 +33,9 @@ template <class T, std::size_t K> void clearFrom(std::array<T, K>& members, int 
 // gives the record as far as the body keeps it.
 template <class List, class Used, class Stored>
 bool sameList(const List& a, const List& b, Used used, Stored stored) {
-    // Copies are byte copies, so an unchanged list is byte for byte the same.
+    // Copies are byte copies, so an unchanged list is byte for byte the same. Equal lists
+    // are told first without touching their unused records.
+    if (a == b) return true;
     using T = std::remove_cvref_t<decltype(a[0])>;
     static_assert(std::is_trivially_copyable_v<T>);
     if (std::memcmp(a.data(), b.data(), sizeof(T) * std::size_t(a.size())) == 0) return true;

@@ -190,8 +190,9 @@ TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
     std::set<uint32_t> marked;
     for (auto l = expected.LineMapA.findNext(0, 1); l; l = expected.LineMapA.findNext(*l + 1, 1))
         marked.insert(*l * 16);
-    const std::set<uint32_t> written(radio.written.begin(), radio.written.end());
-    EXPECT_EQ(written.size(), radio.written.size()) << "a line was sent twice";
+    const std::vector<uint32_t> sent = WithoutResends(radio.written);
+    const std::set<uint32_t> written(sent.begin(), sent.end());
+    EXPECT_EQ(written.size(), sent.size()) << "a line was sent twice";
     EXPECT_EQ(written, marked);
     for (const auto& [line, bytes] : radio.lines()) {
         const uint32_t a = line * 16;

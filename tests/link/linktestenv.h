@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace hrx::test {
 
@@ -105,6 +107,17 @@ inline std::optional<bool> RunExchange(CodeplugExchange& ex, int limitMs = 60000
     loop.exec();
     QObject::disconnect(c);
     return result;
+}
+
+// The addresses of a write, as the radio received them, with the resends dropped. A frame
+// whose reply came late is sent again at once, so a line may follow itself (the rule of the
+// link, not a fault, and a loaded machine makes it happen); the same line sent again after
+// another line is a fault, and stays in the result to show as a duplicate.
+inline std::vector<uint32_t> WithoutResends(const std::vector<uint32_t>& received) {
+    std::vector<uint32_t> lines;
+    for (const uint32_t a : received)
+        if (lines.empty() || lines.back() != a) lines.push_back(a);
+    return lines;
 }
 
 } // namespace hrx::test

@@ -124,8 +124,9 @@ TEST_F(LinkRxDatabaseTest, WrittenDatabaseIsTheEncodersAndReadsBack) {
     for (auto l = expected.LineMapB.findNext(0, 1); l; l = expected.LineMapB.findNext(*l + 1, 1))
         marked.insert(*l * 16);
     ASSERT_GT(marked.size(), size_t(UsedRecords)) << "the records span more lines than one each";
-    const std::set<uint32_t> written(radio.written.begin(), radio.written.end());
-    EXPECT_EQ(written.size(), radio.written.size()) << "a line was sent twice";
+    const std::vector<uint32_t> sent = WithoutResends(radio.written);
+    const std::set<uint32_t> written(sent.begin(), sent.end());
+    EXPECT_EQ(written.size(), sent.size()) << "a line was sent twice";
     EXPECT_EQ(written, marked);
     for (const uint32_t a : marked)
         ASSERT_EQ(radio.bytes(a, 16), expected.CommDataContact.bytesAt(a, 16)) << std::hex << a;

@@ -4,7 +4,8 @@
 // The program keeps two instances, the working copy `Cur` that editors, the radio codec
 // and the exchanges change, and the file image `Pre` that the file reader and writer use;
 // copying one into the other and comparing them are whole-object operations. Counts are
-// fixed; every list is allocated when the codeplug is built. Positions are 0-based.
+// fixed; a list takes its memory when its records are first used (fixedlist.h), so an
+// unused list costs nothing to make, copy, move or compare. Positions are 0-based.
 //
 // Members are named after their lists; the record types carry the same names, so they
 // are written qualified here.

@@ -37,11 +37,11 @@ void InitGroupLists(FixedList<GCall_List, 250>& list) {
     }
 }
 
-void InitDigitalContact(Contacts& c, int position) {
-    c.ID = position + 1;
+void InitDigitalContact(Contacts& c, std::size_t position) {
+    c.ID = int(position) + 1;
     c.Valid = 0;
     c.Call_Type = 0;
-    c.Code = position + 1;
+    c.Code = int(position) + 1;
     c.Ring = 0;
     c.MyFriend = 0;
     c.Name.setNulEmpty();
@@ -52,14 +52,16 @@ void InitDigitalContact(Contacts& c, int position) {
     c.Remarks.setNulEmpty();
 }
 
-template <std::size_t N> void InitNxdnContacts(FixedList<PrivateContacts, N>& list) {
-    for (int i = 0; i < list.size(); ++i) {
-        PrivateContacts& c = list[i];
-        c.ID = i + 1;
-        c.Valid = 0;
-        c.Code = 0;
-        c.name.clear();
-    }
+void InitNxdnContact(PrivateContacts& c, std::size_t position) {
+    c.ID = int(position) + 1;
+    c.Valid = 0;
+    c.Code = 0;
+    c.name.clear();
+}
+
+void InitOldRecord52(OldRecord52& r, std::size_t position) {
+    r.ID = int(position) + 1;
+    r.Valid = 0;
 }
 
 void InitBlackList(FixedList<Relay_Black_contact, 1000>& list) {
@@ -734,8 +736,9 @@ void InitCommunicationUnit(Codeplug& cp) {
 }
 
 void InitContacts(Codeplug& cp) {
-    for (int i = 0; i < cp.Contacts.size(); ++i)
-        InitDigitalContact(cp.Contacts[i], i);
+    // The big lists take their defaults as their records are first used: an unused list
+    // costs no memory.
+    cp.Contacts.setEach(InitDigitalContact);
     Contacts& first = cp.Contacts[0]; // keeps Code 1
     first.Valid = 1;
     first.Call_Type = 1;
@@ -748,11 +751,9 @@ void InitContacts(Codeplug& cp) {
     first.Country.setNulEmpty();
     first.Remarks.setNulEmpty();
 
-    for (int i = 0; i < cp.RxContacts.size(); ++i)
-        InitDigitalContact(cp.RxContacts[i], i);
-
-    InitNxdnContacts(cp.PrivateContacts);
-    InitNxdnContacts(cp.PrivateRxContacts);
+    cp.RxContacts.setEach(InitDigitalContact);
+    cp.PrivateContacts.setEach(InitNxdnContact);
+    cp.PrivateRxContacts.setEach(InitNxdnContact);
 
     for (int i = 0; i < cp.GroupContact.size(); ++i) {
         GroupContact& g = cp.GroupContact[i];
@@ -835,10 +836,7 @@ void InitAMChannels(Codeplug& cp) {
 }
 
 void InitOldList52(Codeplug& cp) {
-    for (int i = 0; i < cp.OldList52.size(); ++i) {
-        cp.OldList52[i].ID = i + 1;
-        cp.OldList52[i].Valid = 0;
-    }
+    cp.OldList52.setEach(InitOldRecord52);
 }
 
 void InitGCallList(Codeplug& cp) {

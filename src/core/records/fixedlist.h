@@ -1,54 +1,200 @@
 #pragma once
-// A codeplug list: exactly N records on the heap, with value semantics.
+// A codeplug list: exactly N records, with value semantics.
 //
-// Lists are never resized. Copying a list copies every record and comparing two lists
-// compares every record, so the working copy and the file image can be copied and
-// compared as whole objects. A new list holds zero-initialised records.
+// Lists are never resized. A list compares and copies as a whole object, so the working copy
+// and the file image can be copied and compared as whole values. A new list holds
+// zero-initialised records; `setEach` runs a function of the position over every record.
+//
+// The records live in one block that is taken from the system when a record is first
+// touched, and is filled a chunk at a time: a chunk nobody has touched yet holds no memory
+// and reads as its default records. So a codeplug with half a million received contacts is
+// cheap to make, copy and compare while those lists are unused, and a copy or a comparison
+// costs only the chunks in use. Moving a list moves its block.
+//
+// Touching a record (either operator[], begin(), data()) fills its chunk first, so every read
+// returns the same records it would if the whole list were filled up front.
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 namespace hrx {
 
 template <class T, std::size_t N>
 class FixedList {
+    // Records are plain values: a block of zero bytes may hold them, and filling a chunk
+    // again over old records needs no destructor.
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
     using value_type = T;
     static constexpr std::size_t Count = N;
+    // Sets fields of the record at a position: how a list's untouched records are made.
+    using SetRecord = void (*)(T& record, std::size_t position);
 
-    FixedList() : d_(new T[N]()) {}
-    FixedList(const FixedList& other) : d_(new T[N]) { std::copy_n(other.d_.get(), N, d_.get()); }
+    FixedList() = default;
+    FixedList(const FixedList& other) : defaults_(other.defaults_), filled_(other.filled_) {
+        if (!other.d_) return;
+        if (std::none_of(filled_.begin(), filled_.end(), [](bool f) { return f; })) return;
+        allocate();
+        for (std::size_t c = 0; c < Chunks; ++c)
+            if (filled_[c]) copyChunk(other, c);
+    }
+    FixedList(FixedList&& other) noexcept
+        : d_(std::move(other.d_)), defaults_(other.defaults_), filled_(other.filled_) {
+        other.defaults_ = nullptr;
+        other.filled_.fill(false);
+    }
     FixedList& operator=(const FixedList& other) {
-        if (this != &other) std::copy_n(other.d_.get(), N, d_.get());
+        if (this == &other) return *this;
+        defaults_ = other.defaults_;
+        for (std::size_t c = 0; c < Chunks; ++c) {
+            filled_[c] = other.filled_[c];
+            if (!filled_[c]) continue;
+            allocate();
+            copyChunk(other, c);
+        }
         return *this;
     }
+    FixedList& operator=(FixedList&& other) noexcept {
+        if (this == &other) return *this;
+        d_ = std::move(other.d_);
+        defaults_ = other.defaults_;
+        filled_ = other.filled_;
+        other.defaults_ = nullptr;
+        other.filled_.fill(false);
+        return *this;
+    }
+    ~FixedList() = default;
 
     static constexpr int size() { return int(N); }
 
+    // Sets fields of every record by `set(record, position)`, as a loop over the list
+    // would: records already touched now, the others when they are first touched. `set`
+    // assigns values of the position alone, so applying it twice is applying it once.
+    void setEach(SetRecord set) {
+        if (defaults_ && set != defaults_) fillAll(); // the earlier defaults stay underneath
+        defaults_ = set;
+        if (!set) return;
+        for (std::size_t c = 0; c < Chunks; ++c)
+            if (filled_[c])
+                for (std::size_t i = chunkBegin(c); i < chunkEnd(c); ++i)
+                    set(d_.get()[i], i);
+    }
+
+    // How many records hold memory of their own (the rest read as defaults): what the list
+    // costs.
+    std::size_t touchedRecords() const {
+        std::size_t n = 0;
+        for (std::size_t c = 0; c < Chunks; ++c)
+            if (filled_[c]) n += chunkEnd(c) - chunkBegin(c);
+        return n;
+    }
+
     T& operator[](std::size_t i) {
         assert(i < N);
-        return d_[i];
+        fillChunk(i / ChunkRecords);
+        return d_.get()[i];
     }
     const T& operator[](std::size_t i) const {
         assert(i < N);
-        return d_[i];
+        fillChunk(i / ChunkRecords);
+        return d_.get()[i];
     }
 
-    T* begin() { return d_.get(); }
-    T* end() { return d_.get() + N; }
-    const T* begin() const { return d_.get(); }
-    const T* end() const { return d_.get() + N; }
-    T* data() { return d_.get(); }
-    const T* data() const { return d_.get(); }
+    // The whole list as one array: fills every chunk.
+    T* data() {
+        fillAll();
+        return d_.get();
+    }
+    const T* data() const {
+        fillAll();
+        return d_.get();
+    }
+    T* begin() { return data(); }
+    T* end() { return data() + N; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + N; }
 
     bool operator==(const FixedList& other) const {
-        return std::equal(begin(), end(), other.begin());
+        for (std::size_t c = 0; c < Chunks; ++c)
+            if (!chunkEqual(other, c)) return false;
+        return true;
     }
 
 private:
-    std::unique_ptr<T[]> d_;
+    // About 64 KB of records per chunk.
+    static constexpr std::size_t ChunkRecords = std::max<std::size_t>(1, 65536 / sizeof(T));
+    static constexpr std::size_t Chunks = (N + ChunkRecords - 1) / ChunkRecords;
+
+    static constexpr std::size_t chunkBegin(std::size_t c) { return c * ChunkRecords; }
+    static constexpr std::size_t chunkEnd(std::size_t c) {
+        return std::min(N, (c + 1) * ChunkRecords);
+    }
+
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+
+    // The block is zeroed by the system and costs no memory until written.
+    void allocate() const {
+        if (d_) return;
+        void* p = std::calloc(N, sizeof(T));
+        if (!p) throw std::bad_alloc();
+        d_.reset(static_cast<T*>(p));
+    }
+
+    // Writes the default records of a chunk from `first` to `last` into `out`.
+    void makeDefaults(T* out, std::size_t first, std::size_t last) const {
+        for (std::size_t i = first; i < last; ++i) {
+            T* r = ::new (static_cast<void*>(out + (i - first))) T();
+            if (defaults_) defaults_(*r, i);
+        }
+    }
+
+    void fillChunk(std::size_t c) const {
+        if (filled_[c]) return;
+        allocate();
+        makeDefaults(d_.get() + chunkBegin(c), chunkBegin(c), chunkEnd(c));
+        filled_[c] = true;
+    }
+    void fillAll() const {
+        for (std::size_t c = 0; c < Chunks; ++c)
+            fillChunk(c);
+    }
+
+    void copyChunk(const FixedList& other, std::size_t c) {
+        std::copy(other.d_.get() + chunkBegin(c), other.d_.get() + chunkEnd(c),
+                  d_.get() + chunkBegin(c));
+    }
+
+    // A chunk's records: its own when filled, else its defaults made in `scratch`.
+    const T* chunkRecords(std::size_t c, std::unique_ptr<std::array<T, ChunkRecords>>& scratch) const {
+        if (filled_[c]) return d_.get() + chunkBegin(c);
+        scratch = std::make_unique<std::array<T, ChunkRecords>>();
+        makeDefaults(scratch->data(), chunkBegin(c), chunkEnd(c));
+        return scratch->data();
+    }
+
+    // Compares one chunk of two lists without filling either.
+    bool chunkEqual(const FixedList& other, std::size_t c) const {
+        if (!filled_[c] && !other.filled_[c] && defaults_ == other.defaults_) return true;
+        std::unique_ptr<std::array<T, ChunkRecords>> mineScratch, theirScratch;
+        const T* mine = chunkRecords(c, mineScratch);
+        const T* theirs = other.chunkRecords(c, theirScratch);
+        return std::equal(mine, mine + (chunkEnd(c) - chunkBegin(c)), theirs);
+    }
+
+    // Filling a chunk changes no record's value, so it is done on const access too.
+    mutable std::unique_ptr<T, Free> d_;
+    SetRecord defaults_ = nullptr;
+    mutable std::array<bool, Chunks> filled_{};
 };
 
 } // namespace hrx

@@ -1,0 +1,38 @@
+#pragma once
+// The protocol of a start-up bench's child process: it prints "shown" once its window is
+// shown and painted, runs its event loop for a second, then prints "rss <kB>", its resident
+// memory then, and exits.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace hrx::bench {
+
+inline constexpr int WindowWidth = 1280;
+inline constexpr int WindowHeight = 900;
+inline constexpr int SettleMs = 1000;
+
+// The process's resident memory now, from /proc (0 where there is none).
+inline long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+inline int ReportShownAndMemory(QCoreApplication& app) {
+    std::printf("shown\n");
+    std::fflush(stdout);
+    QTimer::singleShot(SettleMs, &app, [] {
+        std::printf("rss %ld\n", ResidentKilobytes());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}
+
+} // namespace hrx::bench

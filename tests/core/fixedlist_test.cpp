@@ -1,0 +1,142 @@
+// The lists of a codeplug take memory only where records are touched: untouched records read
+// as the list's defaults (zero records, or what setEach made of them), and copies, moves and
+// comparisons neither fill nor lose them.
+
+#include "core/records/fixedlist.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+using namespace hrx;
+
+namespace {
+
+// 64 bytes: 1024 records to a chunk, so the list below has five, the last one short.
+struct Rec {
+    int32_t ID{};
+    int16_t Valid{};
+    std::array<char16_t, 29> Name{};
+    bool operator==(const Rec&) const = default;
+};
+static_assert(sizeof(Rec) == 64);
+
+constexpr std::size_t N = 4500;
+using List = FixedList<Rec, N>;
+
+void Numbered(Rec& r, std::size_t position) {
+    r.ID = int32_t(position) + 1;
+    r.Name.fill(u' ');
+}
+void Other(Rec& r, std::size_t position) {
+    r.ID = -int32_t(position);
+}
+
+Rec NumberedAt(std::size_t position) {
+    Rec r;
+    Numbered(r, position);
+    return r;
+}
+
+TEST(FixedList, UntouchedRecordsReadAsTheirDefaults) {
+    List zero;
+    EXPECT_EQ(zero.touchedRecords(), 0u);
+    EXPECT_EQ(std::as_const(zero)[N - 1], Rec{});
+
+    List list;
+    list.setEach(Numbered);
+    for (const std::size_t i : {std::size_t(0), std::size_t(1023), std::size_t(1024), N - 1})
+        EXPECT_EQ(std::as_const(list)[i], NumberedAt(i)) << i;
+    // Whole-list access sees the same records.
+    std::size_t i = 0;
+    for (const Rec& r : std::as_const(list))
+        ASSERT_EQ(r, NumberedAt(i++));
+    EXPECT_EQ(i, N);
+}
+
+TEST(FixedList, CopiesAndComparisonsTouchOnlyWhatIsUsed) {
+    List a;
+    a.setEach(Numbered);
+    a[3000].Valid = 1;
+    const std::size_t touched = a.touchedRecords();
+    EXPECT_LT(touched, N / 2);
+
+    List b = a;
+    EXPECT_EQ(b.touchedRecords(), touched);
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.touchedRecords(), touched);
+
+    // A filled record equals the untouched default it holds; one changed field differs,
+    // whichever side is untouched.
+    List c;
+    c.setEach(Numbered);
+    EXPECT_FALSE(a == c);
+    c[3000].Valid = 1;
+    (void)c[0];
+    EXPECT_TRUE(a == c);
+    EXPECT_TRUE(c == a);
+    c[N - 1].Name[0] = u'x';
+    EXPECT_FALSE(a == c);
+    EXPECT_FALSE(c == a);
+
+    // Untouched lists of different defaults differ; a zero list equals one filled with
+    // zero records.
+    List other;
+    other.setEach(Other);
+    List zero, zeroFilled;
+    (void)zeroFilled.data();
+    EXPECT_FALSE(b == other);
+    EXPECT_TRUE(zero == zeroFilled);
+    EXPECT_FALSE(zero == b);
+}
+
+TEST(FixedList, AssignmentReplacesEveryRecord) {
+    // The target's own records must not show through where the source is untouched.
+    List target;
+    for (Rec& r : target)
+        r.Valid = 7;
+    List source;
+    source.setEach(Numbered);
+    source[10].Valid = 1;
+    target = source;
+    EXPECT_TRUE(target == source);
+    EXPECT_EQ(std::as_const(target)[N - 1], NumberedAt(N - 1));
+    EXPECT_EQ(target[10].Valid, 1);
+
+    // Setting fields again keeps those the function does not name, in touched records as in
+    // the rest.
+    target[10].ID = 99;
+    target.setEach(Other);
+    EXPECT_EQ(target[10].ID, -10);
+    EXPECT_EQ(target[10].Valid, 1);
+    EXPECT_EQ(target[10].Name, NumberedAt(10).Name);
+    EXPECT_EQ(target[2000].ID, -2000);
+    EXPECT_EQ(target[2000].Name, NumberedAt(2000).Name);
+}
+
+TEST(FixedList, MovesWithoutCopying) {
+    List a;
+    a.setEach(Numbered);
+    a[4400].Valid = 1;
+    const Rec* records = a.data();
+
+    List b = std::move(a);
+    EXPECT_EQ(b.data(), records);
+    EXPECT_EQ(b[4400].Valid, 1);
+    EXPECT_EQ(b[5], NumberedAt(5));
+
+    List c;
+    c[0].Valid = 2;
+    c = std::move(b);
+    EXPECT_EQ(c.data(), records);
+    EXPECT_EQ(c[4400].Valid, 1);
+    // A moved-from list is empty and usable.
+    EXPECT_EQ(b.touchedRecords(), 0u);
+    b[1].Valid = 3;
+    EXPECT_EQ(b[1].Valid, 3);
+    EXPECT_EQ(b[0], Rec{});
+}
+
+} // namespace

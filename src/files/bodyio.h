@@ -296,11 +296,11 @@ private:
         if (f.slot >= 0) values[f.slot] = v;
     }
 
-    template <class R> static void setOlder(R& rec, const Field<R>& f) {
+    template <class R> void setOlder(R& rec, const Field<R>& f) {
         if (f.isText())
             f.setText(rec, f.index, QString(QChar(u'\0')));
         else
-            f.setNum(rec, f.index, f.olderOf ? f.olderOf() : f.older);
+            f.setNum(rec, f.index, f.olderOf ? f.olderOf(cp_) : f.older);
     }
 
     BodyReader& r_;

@@ -2,7 +2,6 @@
 
 #include "lookups.h"
 
-#include "core/records/programstate.h"
 #include "core/services/convert.h"
 #include "core/services/textcodec.h"
 
@@ -81,8 +80,8 @@ QString GetNewScanListName(const Codeplug& cp, int index) {
     return NewName(cp, 3, u"Scan List 1"_s, index, NameByteLimit);
 }
 
-QString GetNewContactName(const Codeplug& cp, int index) {
-    return NewName(cp, Program().CurrentView, u"Contact 1"_s, index, NameByteLimit);
+QString GetNewContactName(const Codeplug& cp, int index, int view) {
+    return NewName(cp, view, u"Contact 1"_s, index, NameByteLimit);
 }
 
 QString GetNewRoamZoneName(const Codeplug& cp, int index) {

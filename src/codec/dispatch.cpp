@@ -143,17 +143,16 @@ bool DecodeCodeplug(Codeplug& working, CodecState& st, std::span<const CodecStep
     return true;
 }
 
-bool GetModel(CodecState& st) {
-    ProgramState& program = Program();
-    if (program.RadioBandCode < 0 || program.RadioBandCode >= BandModeCount ||
-        program.RadioBandText.isEmpty()) {
+bool GetModel(CodecState& st, int radioBandCode, const QString& radioBandText,
+              BandLimits& limits) {
+    if (radioBandCode < 0 || radioBandCode >= BandModeCount || radioBandText.isEmpty()) {
         st.IsCommDecode = false;
         Report(u"GetModel_Error"_s);
         return false;
     }
-    program.ModelBandText = program.RadioBandText;
-    program.CodeplugBandCode = program.RadioBandCode;
-    ParseModelBandText();
+    limits.ModelBandText = radioBandText;
+    limits.CodeplugBandCode = radioBandCode;
+    ParseModelBandText(limits);
     return true;
 }
 

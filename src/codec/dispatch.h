@@ -2,10 +2,13 @@
 // The two dispatchers that run every category's encoder or decoder in the radio's order,
 // and GetModel, which takes over the radio's band after a read.
 
+#include <QString>
+
 #include <span>
 
 namespace hrx {
 
+struct BandLimits;
 struct Codeplug;
 struct CodecState;
 
@@ -40,9 +43,10 @@ bool GetAllFromCommData(Codeplug& cp, CodecState& st,
 bool DecodeCodeplug(Codeplug& working, CodecState& st,
                     std::span<const CodecStep> steps = DecoderSteps());
 
-// After a read: the codeplug's band text and code become the radio's (RadioBandText,
-// RadioBandCode) and the band limits are rebuilt. A band code the program does not know
-// fails: IsCommDecode false and "GetModel_Error". Works on Program().
-bool GetModel(CodecState& st);
+// After a read: the band text and code of `limits` become the radio's (the identify
+// reply's band code and its band text) and the band limits are rebuilt. A band code the
+// program does not know fails: IsCommDecode false, "GetModel_Error" and `limits` unchanged.
+bool GetModel(CodecState& st, int radioBandCode, const QString& radioBandText,
+              BandLimits& limits);
 
 } // namespace hrx

@@ -5,7 +5,7 @@
 #include "bodyio.h"
 
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
+#include "core/records/tables.h"
 
 namespace hrx::body {
 
@@ -219,18 +219,19 @@ template <class Io> void AprsSecond(Io& io) {
 // ---- Section 35, extended options ----
 
 // Older bodies give the auto-repeater ranges the receive limits of the bands: band 1 for
-// the first pair, band 0 for the second.
-double Band1Low() {
-    return Program().BandRxMin[1];
+// the first pair, band 0 for the second. The limits are those of the band the file's header
+// gave (section 0), so a file reads the same whatever codeplug was open before.
+double Band1Low(const Codeplug& image) {
+    return BandLimitsOf(image.CodeplugSettings.Band).BandRxMin[1];
 }
-double Band1High() {
-    return Program().BandRxMax[1];
+double Band1High(const Codeplug& image) {
+    return BandLimitsOf(image.CodeplugSettings.Band).BandRxMax[1];
 }
-double Band0Low() {
-    return Program().BandRxMin[0];
+double Band0Low(const Codeplug& image) {
+    return BandLimitsOf(image.CodeplugSettings.Band).BandRxMin[0];
 }
-double Band0High() {
-    return Program().BandRxMax[0];
+double Band0High(const Codeplug& image) {
+    return BandLimitsOf(image.CodeplugSettings.Band).BandRxMax[0];
 }
 
 const Table<Optional_Ex>& ExtendedFields() {

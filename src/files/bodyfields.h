@@ -30,6 +30,10 @@
 #include <utility>
 #include <vector>
 
+namespace hrx {
+struct Codeplug;
+}
+
 namespace hrx::body {
 
 // The tags whose bodies the program reads (numbers after the "V").
@@ -85,7 +89,8 @@ template <class R> struct Field {
     // What a file older than `from` gets; otherwise the field keeps what the image holds.
     bool hasOlder = false;
     double older = 0;              // numbers; texts get the empty text
-    double (*olderOf)() = nullptr; // a default that depends on the program's state
+    // A default that depends on what was read before it (the codeplug's band).
+    double (*olderOf)(const Codeplug& image) = nullptr;
 
     // Shape, by name until the table resolves it into slotsUsed.
     const char* gateName = nullptr;
@@ -114,7 +119,7 @@ template <class R> struct Field {
         return f;
     }
     // Carried from `tag` on; older files get what `value` gives then.
-    constexpr Field sinceBy(int tag, double (*value)()) const {
+    constexpr Field sinceBy(int tag, double (*value)(const Codeplug& image)) const {
         Field f = since(tag, 0.0);
         f.olderOf = value;
         return f;

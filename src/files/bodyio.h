@@ -193,7 +193,10 @@ public:
                     const int n = int(values[f.countBy]);
                     for (int k = 0; k < n && ok(); ++k) {
                         // The first member that does not exist fails.
-                        if (k >= f.capacity) return r_.fail(BodyErrorKind::BadCount);
+                        if (k >= f.capacity) {
+                            r_.atField(f.name);
+                            return r_.fail(BodyErrorKind::BadCount);
+                        }
                         for (std::size_t m = i; m < end; ++m)
                             take(rec, t[m], k, values);
                     }
@@ -209,6 +212,7 @@ public:
             if (f.gate >= 0 && !(values[f.gate] > 0)) continue;
             take(rec, f, f.index, values);
         }
+        if (ok()) r_.atField("");
     }
 
     template <class R> void records(std::span<R> list, const Table<R>& t) {
@@ -227,6 +231,7 @@ public:
             form.reset(list[p], int(p));
         for (qsizetype i = 0; i < n && ok(); ++i) {
             const qsizetype at = r_.pos();
+            r_.atField("index");
             const int value = indexWidth == 1 ? r_.File_Get_Byte() : r_.File_Get_Int(2);
             if (!ok()) return;
             const int p = value - form.firstIndex;
@@ -264,6 +269,7 @@ public:
     // against what remains when each record takes at least `minBytes`.
     qsizetype count(int width, qsizetype limit, qsizetype minBytes) {
         const qsizetype at = r_.pos();
+        r_.atField("count");
         const qsizetype n = width == 1 ? r_.File_Get_Byte() : r_.File_Get_Hex_Long(width);
         if (!ok()) return 0;
         if (n > limit || n * minBytes > r_.remaining()) {
@@ -271,11 +277,13 @@ public:
             r_.fail(BodyErrorKind::BadCount);
             return 0;
         }
+        r_.atField("");
         return n;
     }
 
 private:
     template <class R> void take(R& rec, const Field<R>& f, int k, double* values) {
+        r_.atField(f.name);
         if (f.isText()) {
             const QString s = f.widthBy >= 0 ? r_.File_Get_Byte_Data_Str(int(values[f.widthBy]), 0)
                                              : r_.takeText(f.form);
@@ -288,11 +296,11 @@ private:
         if (f.slot >= 0) values[f.slot] = v;
     }
 
-    template <class R> static void setOlder(R& rec, const Field<R>& f) {
+    template <class R> void setOlder(R& rec, const Field<R>& f) {
         if (f.isText())
             f.setText(rec, f.index, QString(QChar(u'\0')));
         else
-            f.setNum(rec, f.index, f.olderOf ? f.olderOf() : f.older);
+            f.setNum(rec, f.index, f.olderOf ? f.olderOf(cp_) : f.older);
     }
 
     BodyReader& r_;

@@ -78,6 +78,7 @@ QString DescribeBodyError(const BodyError& error) {
     if (error.ok()) return text;
     text += u" at offset "_s + QString::number(error.offset);
     if (error.where && *error.where) text += u" ("_s + QString::fromLatin1(error.where) + u')';
+    if (error.field && *error.field) text += u" field "_s + QString::fromLatin1(error.field);
     return text;
 }
 
@@ -231,7 +232,7 @@ void BodyWriter::put(FieldForm f, const QString& text) {
 
 void BodyReader::fail(BodyErrorKind kind, const char* where) {
     if (!ok()) return;
-    error_ = {kind, pos_, (where && *where) ? where : where_};
+    error_ = {kind, pos_, (where && *where) ? where : where_, field_};
 }
 
 bool BodyReader::need(qsizetype n) {

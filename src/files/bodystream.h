@@ -40,6 +40,7 @@ struct BodyError {
     BodyErrorKind kind = BodyErrorKind::None;
     qsizetype offset = 0;   // body offset where the failing field starts
     const char* where = ""; // what was being read or written (a section or field name)
+    const char* field = ""; // the record field being read, when the failure is inside one
 
     bool ok() const { return kind == BodyErrorKind::None; }
     bool operator==(const BodyError&) const = default;
@@ -161,7 +162,12 @@ public:
     bool ok() const { return error_.ok(); }
     const BodyError& error() const { return error_; }
     void fail(BodyErrorKind kind, const char* where = "");
-    void at(const char* where) { where_ = where; }
+    void at(const char* where) {
+        where_ = where;
+        field_ = "";
+    }
+    // The record field read next (a field table's name); a failure names it.
+    void atField(const char* field) { field_ = field; }
     // True when n more bytes can be read; else records PastEnd at the cursor.
     bool need(qsizetype n);
 
@@ -194,6 +200,7 @@ private:
     qsizetype pos_ = 0;
     BodyError error_;
     const char* where_ = "";
+    const char* field_ = "";
 };
 
 // Text <-> bytes of the system code page, with a fast path for plain ASCII.

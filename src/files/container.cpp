@@ -72,9 +72,15 @@ void normaliseAfterOpen(Codeplug& cp) {
     o.CallRing = int16_t(o.CallRing % 2);
 }
 
+// The parse failure's text, then where in the body it stopped, so that a damaged file can
+// be looked at (or reported) at the right place.
 QString bodyErrorMessage(const BodyError& e) {
     if (e.kind == BodyErrorKind::Unsupported) return fileErrorText();
-    return u"Get_FileData_Ver_Error"_s;
+    QString text = u"Get_FileData_Ver_Error"_s;
+    if (e.where && *e.where) text += u"\r\nWhere: "_s + QString::fromLatin1(e.where);
+    text += u"\r\nOffset: "_s + QString::number(e.offset);
+    if (e.field && *e.field) text += u"\r\nField: "_s + QString::fromLatin1(e.field);
+    return text;
 }
 
 QString saveErrorMessage(const BodyError& e) {

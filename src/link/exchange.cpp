@@ -692,11 +692,13 @@ void ExchangeMachine::commEnd(bool success, const QString& afterText) {
 }
 
 // Decodes everything that was read into a copy of the working codeplug and makes it the
-// working one only when every decoder succeeded; the band is taken over with it.
+// working one only when every decoder succeeded; the radio's band is worked out beside it
+// and taken over with it, so a failed read leaves both as they were.
 bool ExchangeMachine::takeOverRead() {
-    const ProgramState before = Program();
+    ProgramState& program = Program();
+    BandLimits limits = program;
     st_.IsCommDecode = true;
-    bool ok = GetModel(st_);
+    bool ok = GetModel(st_, program.RadioBandCode, program.RadioBandText, limits);
     if (ok) {
         auto fresh = std::make_unique<Codeplug>(cp_);
         if (st_.CommObj[0] > 0) GetRxContactFromCommData(*fresh, st_);
@@ -706,12 +708,10 @@ bool ExchangeMachine::takeOverRead() {
         if (ok) cp_ = std::move(*fresh);
     }
     st_.IsCommDecode = false;
-    if (!ok) {
-        Program() = before;
-        return false;
-    }
-    Program().FileUntitled = true;
-    Program().CurrentFile = u"new.rdt"_s;
+    if (!ok) return false;
+    static_cast<BandLimits&>(program) = limits;
+    program.FileUntitled = true;
+    program.CurrentFile = u"new.rdt"_s;
     return true;
 }
 

@@ -243,27 +243,27 @@ TEST_F(CodecDispatchTest, DroppedRecordsAreReportedOnceAfterTheDecode) {
     EXPECT_TRUE(rec.messages.isEmpty()) << "counts start anew with every decode";
 }
 
-TEST(CodecGetModel, TakesOverTheRadiosBand) {
-    ProgramState& p = Program();
-    const ProgramState saved = p;
+TEST(CodecGetModel, TakesOverTheRadiosBandIntoTheLimitsGiven) {
+    const ProgramState program = Program();
     CodecState st;
     st.IsCommDecode = true;
-    p.RadioBandCode = 3;
-    p.RadioBandText = GetBandModeText(3);
-    ASSERT_FALSE(p.RadioBandText.isEmpty());
-    EXPECT_TRUE(GetModel(st));
-    EXPECT_EQ(p.CodeplugBandCode, 3);
-    EXPECT_EQ(p.ModelBandText, GetBandModeText(3));
-    EXPECT_NE(p.BandRxMin[0], BandLimitUnset) << "limits rebuilt from the text";
+    BandLimits limits;
+    ASSERT_FALSE(GetBandModeText(3).isEmpty());
+    EXPECT_TRUE(GetModel(st, 3, GetBandModeText(3), limits));
+    EXPECT_EQ(limits.CodeplugBandCode, 3);
+    EXPECT_EQ(limits.ModelBandText, GetBandModeText(3));
+    EXPECT_NE(limits.BandRxMin[0], BandLimitUnset) << "limits rebuilt from the text";
 
     ReportRecorder rec;
-    p.RadioBandCode = 19;
-    p.RadioBandText.clear();
-    EXPECT_FALSE(GetModel(st));
+    const BandLimits before = limits;
+    EXPECT_FALSE(GetModel(st, 19, QString(), limits));
     EXPECT_FALSE(st.IsCommDecode);
     EXPECT_EQ(rec.messages, QStringList{u"GetModel_Error"_s});
-    EXPECT_EQ(p.CodeplugBandCode, 3) << "a failed GetModel keeps the band";
-    p = saved;
+    EXPECT_EQ(limits.CodeplugBandCode, 3) << "a failed GetModel keeps the band";
+    EXPECT_EQ(limits.BandRxMin, before.BandRxMin);
+    // The program's own band is not the codec's to change.
+    EXPECT_EQ(Program().CodeplugBandCode, program.CodeplugBandCode);
+    EXPECT_EQ(Program().ModelBandText, program.ModelBandText);
 }
 
 } // namespace

@@ -65,7 +65,8 @@ const Pattern Patterns[] = {
     {"radio ID", GetNewRadioIDName, u"Radio 1"_s},
     {"zone", GetNewZoneName, u"Zone 1"_s},
     {"scan list", GetNewScanListName, u"Scan List 1"_s},
-    {"contact", GetNewContactName, u"Contact 1"_s},
+    {"contact", [](const Codeplug& cp, int i) { return GetNewContactName(cp, i, 5); },
+     u"Contact 1"_s},
     {"roaming zone", GetNewRoamZoneName, u"Roam Zone 1"_s},
     {"group list", GetNewGroupListName, u"Group List 1"_s},
     {"roaming channel", GetNewRoamChannelName, u"Roaming CH 1"_s},
@@ -76,13 +77,11 @@ const Pattern Patterns[] = {
 } // namespace
 
 TEST_F(DefaultNamesTest, EmptyListsGiveTheBasePattern) {
-    Program().CurrentView = 5;
     for (const auto& p : Patterns)
         EXPECT_EQ(p.newName(cp(), 0), p.base) << p.what;
 }
 
 TEST_F(DefaultNamesTest, EachPatternSkipsNamesTakenInItsOwnList) {
-    Program().CurrentView = 5;
     cp().ChannelData[1].Valid = 1, cp().ChannelData[1].Name.set(u"Channel 1"_s);
     cp().SelfCodeData[1].Valid = 1, cp().SelfCodeData[1].Name.set(u"Radio 1"_s);
     cp().zones[1].Valid = 1, cp().zones[1].ZoneName.set(u"Zone 1"_s);
@@ -213,13 +212,10 @@ TEST_F(DefaultNamesTest, ContactNamesFollowTheCurrentView) {
         {24, u"Contact 1"_s}, // NXDN received contacts: no name test
         {30, u"Contact 1"_s},
     };
-    for (const auto& c : cases) {
-        Program().CurrentView = c.view;
-        EXPECT_EQ(GetNewContactName(cp(), 9), c.expected) << "view " << c.view;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(GetNewContactName(cp(), 9, c.view), c.expected) << "view " << c.view;
     cp().PrivateContacts[0].name.set(u"Contact 1"_s);
-    Program().CurrentView = 22;
-    EXPECT_EQ(GetNewContactName(cp(), 9), u"Contact 2"_s);
+    EXPECT_EQ(GetNewContactName(cp(), 9, 22), u"Contact 2"_s);
 }
 
 TEST_F(DefaultNamesTest, VfoRecordsTakePartLikeChannels) {

@@ -104,20 +104,22 @@ TEST_F(FilesBodyParser, BadIndexesCountsAndMembersAreRefusedWhereTheyStand) {
         int value;
         int width;
         BodyErrorKind kind;
+        const char* field; // the field the failure names (none in hand-read sections)
     };
     const Case cases[] = {
-        {"channel index 4002", 13, 2, 4002, 2, BodyErrorKind::BadIndex},
-        {"channel index 32768", 13, 2, 32768, 2, BodyErrorKind::Overflow},
-        {"5Tone code index 0", 4, 1, 0, 1, BodyErrorKind::BadIndex},
-        {"5Tone code index 101", 4, 1, 101, 1, BodyErrorKind::BadIndex},
-        {"a zone of 251 members", 15, 2, 251, 1, BodyErrorKind::BadCount},
-        {"more radio IDs than the list holds", 14, 0, 251, 1, BodyErrorKind::BadCount},
+        {"channel index 4002", 13, 2, 4002, 2, BodyErrorKind::BadIndex, "index"},
+        {"channel index 32768", 13, 2, 32768, 2, BodyErrorKind::Overflow, "index"},
+        {"5Tone code index 0", 4, 1, 0, 1, BodyErrorKind::BadIndex, "index"},
+        {"5Tone code index 101", 4, 1, 101, 1, BodyErrorKind::BadIndex, "index"},
+        {"a zone of 251 members", 15, 2, 251, 1, BodyErrorKind::BadCount, "CH_Index[k]"},
+        {"more radio IDs than the list holds", 14, 0, 251, 1, BodyErrorKind::BadCount, "count"},
         {"more channels than the rest of the body can hold", 13, 0, 4002, 2,
-         BodyErrorKind::BadCount},
-        {"a database friend beyond 499,999", 22, 2, 0, 0, BodyErrorKind::BadIndex},
+         BodyErrorKind::BadCount, "count"},
+        {"a database friend beyond 499,999", 22, 2, 0, 0, BodyErrorKind::BadIndex, ""},
         {"more NXDN received contacts than the rest of the body can hold", 51, 0, 65535, 2,
-         BodyErrorKind::BadCount},
-        {"more black-list entries than the list holds", 52, 0, 1001, 2, BodyErrorKind::BadCount},
+         BodyErrorKind::BadCount, "count"},
+        {"more black-list entries than the list holds", 52, 0, 1001, 2, BodyErrorKind::BadCount,
+         "count"},
     };
     for (const Case& c : cases) {
         QByteArray b = good;
@@ -139,6 +141,7 @@ TEST_F(FilesBodyParser, BadIndexesCountsAndMembersAreRefusedWhereTheyStand) {
         const BodyError e = read(b);
         EXPECT_EQ(e.kind, c.kind) << c.what << ": " << DescribeBodyError(e).toStdString();
         EXPECT_TRUE(names(e, c.section)) << c.what << ": " << e.where;
+        EXPECT_STREQ(e.field, c.field) << c.what;
         // An index is refused where it stands, a count where it stands.
         const qsizetype where = c.section == 15 ? at + 1 + 2 * ZoneMemberCount : at;
         if (c.kind != BodyErrorKind::Overflow) {

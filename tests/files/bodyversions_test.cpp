@@ -91,7 +91,7 @@ const Added History[] = {
          APRS(DigiUpChan).fill(0);
      }},
     {1241, "auto-repeater ranges", [](Codeplug& e, const Codeplug&) {
-         const ProgramState& p = Program();
+         const BandLimits p = BandLimitsOf(e.CodeplugSettings.Band);
          EXT(AutoRepeaterB) = 0;
          EXT(AutoRepFreq0) = p.BandRxMin[1];
          EXT(AutoRepFreq1) = p.BandRxMax[1];
@@ -504,6 +504,34 @@ const Added History[] = {
 #undef APRS
 #undef EXT
 #undef KEEP
+
+// The band limits an older body's auto-repeater ranges default to are those of the band in
+// the file's own header, not of whatever codeplug the program held when it was opened.
+class FilesBodyBand : public test::BodyTest {};
+
+TEST_F(FilesBodyBand, OlderAutoRepeaterRangesFollowTheFilesBand) {
+    Program().ModelBandText = GetBandModeText(17);
+    Program().CodeplugBandCode = 17;
+    ParseModelBandText();
+    const ProgramState program = Program();
+    for (const int band : {2, 12}) {
+        cur().CodeplugSettings.Band = int16_t(band);
+        QByteArray body;
+        ASSERT_TRUE(WriteBody(cur(), 1240, false, body).ok());
+        BuildDefaultCodeplug(pre());
+        ASSERT_TRUE(ReadInto(pre(), body, 1240).ok()) << band;
+        const BandLimits limits = BandLimitsOf(band);
+        const Optional_Ex& x = pre().Optional_Ex;
+        EXPECT_EQ(x.AutoRepFreq0, limits.BandRxMin[1]) << band;
+        EXPECT_EQ(x.AutoRepFreq1, limits.BandRxMax[1]) << band;
+        EXPECT_EQ(x.AutoRepFreq2, limits.BandRxMin[0]) << band;
+        EXPECT_EQ(x.AutoRepFreq3, limits.BandRxMax[0]) << band;
+    }
+    EXPECT_NE(BandLimitsOf(2).BandRxMin[1], BandLimitsOf(12).BandRxMin[1]);
+    EXPECT_NE(BandLimitsOf(2).BandRxMin[1], program.BandRxMin[1]);
+    EXPECT_EQ(Program().ModelBandText, program.ModelBandText) << "the read changes no band";
+    EXPECT_EQ(Program().BandRxMin, program.BandRxMin);
+}
 
 // Tag ranges, each a test of its own so that they run side by side.
 class FilesBodyVersions : public test::BodyTest,

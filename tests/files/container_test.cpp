@@ -1,5 +1,6 @@
 #include "files/container.h"
 
+#include "files/bodylayout.h"
 #include "files/changes.h"
 
 #include "codeplugpair.h"
@@ -126,7 +127,8 @@ TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
     EXPECT_FALSE(opened.ok);
     EXPECT_FALSE(opened.image);
     EXPECT_EQ(opened.bodyError.kind, BodyErrorKind::PastEnd);
-    EXPECT_EQ(opened.message, u"Get_FileData_Ver_Error"_s);
+    EXPECT_EQ(opened.message, u"Get_FileData_Ver_Error\r\nWhere: section 1, 5Tone settings\r\n"
+                              u"Offset: 17\r\nField: UncodeToneCount"_s);
 }
 
 // ---- The open and save roads, with a small stand-in body ----
@@ -345,10 +347,10 @@ TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
         {"tag V1230", FakeFile(u"Good"_s, "V1230"), FileVersionErrorText("V1230")},
         {"older layout", FromHex("00 11 22 33 44 55 66"), unknownFileText()},
         {"another model", BuildContainer(OwnFileTag, Header("K4N3TR") + "x"), unknownFileText()},
-        {"the body fails to parse", FakeFile(u"BAD"_s), u"Get_FileData_Ver_Error"_s},
+        {"the body fails to parse", FakeFile(u"BAD"_s), u"Get_FileData_Ver_Error\r\nOffset: 22"_s},
         {"a body longer than its sections",
          BuildContainer(OwnFileTag, good.mid(9, good.size() - 14) + "x"),
-         u"Get_FileData_Ver_Error"_s},
+         u"Get_FileData_Ver_Error\r\nOffset: 23"_s},
         {"the body parser cannot read it", good, unknownFileText(), RefusingParse},
     };
     for (const Case& c : cases) {
@@ -361,6 +363,25 @@ TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
         EXPECT_EQ(rec.messages, QStringList{c.message}) << c.what;
         expectMarksKept(c.what);
     }
+}
+
+TEST_F(FilesRoads, ARefusedBodyShowsWhereItStopped) {
+    // A real body cut one byte short of its channel section's end: the failure is inside the
+    // last field of the last channel, which the message names with the section and offset.
+    auto image = std::make_unique<Codeplug>();
+    BuildDefaultCodeplug(*image);
+    QByteArray body;
+    BodySectionStarts starts{};
+    ASSERT_TRUE(WriteBody(*image, 1321, true, body, &starts).ok());
+    const qsizetype cut = starts[14] - 1;
+    const QString file = path(u"damaged.rdt"_s);
+    write(file, BuildContainer(OwnFileTag, body.first(cut)));
+
+    test::ReportRecorder rec;
+    EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false));
+    EXPECT_EQ(rec.messages, QStringList{u"Get_FileData_Ver_Error\r\nWhere: section 13, channels"
+                                        u"\r\nOffset: "_s +
+                                        QString::number(cut) + u"\r\nField: ScanList2[k]"_s});
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "lookups.h"
 #include "views.h"
 
-#include "core/records/programstate.h"
 #include "core/services/convert.h"
 #include "core/services/textcodec.h"
 
@@ -83,10 +82,10 @@ QString GetNewScanListName(const Codeplug& cp, int index) {
     return NewName(cp, View::ScanLists, index);
 }
 
-QString GetNewContactName(const Codeplug& cp, int index) {
+QString GetNewContactName(const Codeplug& cp, int index, int view) {
     // The digital, received and NXDN contact views share the default name.
     QString name = QString::fromUtf16(Describe(View::Contacts).newName);
-    GetNewItemName(cp, Program().CurrentView, name, index, NameByteLimit);
+    GetNewItemName(cp, view, name, index, NameByteLimit);
     return name;
 }
 

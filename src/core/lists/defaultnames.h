@@ -30,8 +30,9 @@ QString GetNewChannelName(const Codeplug& cp, int index);
 QString GetNewRadioIDName(const Codeplug& cp, int index);
 QString GetNewZoneName(const Codeplug& cp, int index);
 QString GetNewScanListName(const Codeplug& cp, int index);
-// Named within the list of the current view (5, 17 or 22; Program().CurrentView).
-QString GetNewContactName(const Codeplug& cp, int index);
+// Named within the list of `view` (5, 17 or 22), which the caller gives: the view the new
+// contact is made for.
+QString GetNewContactName(const Codeplug& cp, int index, int view);
 QString GetNewRoamZoneName(const Codeplug& cp, int index);
 QString GetNewGroupListName(const Codeplug& cp, int index);
 QString GetNewRoamChannelName(const Codeplug& cp, int index);

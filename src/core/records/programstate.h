@@ -1,7 +1,10 @@
 #pragma once
-// Program-wide state that the codeplug services read: the band mode and its limit tables,
-// the model and edition texts, the open file's name and the main window's current view.
-// The shell sets it at start-up; tests set what they need.
+// Program-wide state, in three parts. `BandLimits` is what the data path needs: the band
+// mode of the codeplug and the limits it gives each band; the codec and file code take it as
+// a parameter, never from the program's instance. The radio's identity, the language and
+// system texts and the settings files' switches follow, and last what only the shell owns:
+// the open file, the view shown and the editor modes (`ShellView`).
+// The shell sets the program's instance at start-up; tests set what they need.
 
 #include <QString>
 
@@ -12,8 +15,8 @@ namespace hrx {
 
 inline constexpr double BandLimitUnset = -299.0;
 
-struct ProgramState {
-    // Band mode of the codeplug and its limit tables, one entry per band (MHz).
+// The band mode of a codeplug and its limit tables, one entry per band (MHz).
+struct BandLimits {
     QString ModelBandText = QStringLiteral("UHF{400 - 480 MHz} VHF{136 - 174 MHz}");
     int CodeplugBandCode = 0;  // the codeplug's band code, 0-18 (also called the model band code)
     // Limits of band 0 (UHF), 1 (VHF) and 2 (MHF); also known as RxFreMin, RxFreMax, ...
@@ -28,7 +31,25 @@ struct ProgramState {
     double FmFreMax = 108.0;
     double AmFreMin = 108.0;
     double AmFreMax = 145.0;
+};
 
+// The open file, the shown view and the editor modes: the main window's state.
+struct ShellView {
+    // The open codeplug file.
+    QString CurrentFile = QStringLiteral("new.rdt");
+    bool FileUntitled = true;
+
+    // The main window's shown view (0-26) and the page of the paged views 17 and 24.
+    int CurrentView = 0;
+    int CurrentListPage = 0;
+
+    // The screen is exactly 800 x 600 pixels (the record editors then scroll their frame).
+    bool IsScreen800x600 = false;
+    // The channel editor edits the default-channel template (set by the Tools command).
+    bool IsDefaultChannelMode = false;
+};
+
+struct ProgramState : BandLimits, ShellView {
     QString RadioModel = QStringLiteral("HRX-5N3");
     QString RadioVersion = QStringLiteral("V101");
     // The band code and one-line band text of the radio's identify reply.
@@ -48,9 +69,6 @@ struct ProgramState {
     // empty means: the one that follows the language.
     QString SystemCodePage;
 
-    // The open codeplug file.
-    QString CurrentFile = QStringLiteral("new.rdt");
-    bool FileUntitled = true;
     // Model text of the loaded codeplug, as the file image copy took it over.
     QString ModelString = QStringLiteral("HRX-5N3");
     // The radio's NXDN capability (identify reply; codeplug files from "V1318" carry it).
@@ -64,15 +82,6 @@ struct ProgramState {
     // 1 when contact and channel names need not be unique (the editors' relaxed checks).
     QString SoftFont;
     int SameName = 0;
-
-    // The main window's shown view (0-26) and the page of the paged views 17 and 24.
-    int CurrentView = 0;
-    int CurrentListPage = 0;
-
-    // The screen is exactly 800 x 600 pixels (the record editors then scroll their frame).
-    bool IsScreen800x600 = false;
-    // The channel editor edits the default-channel template (set by the Tools command).
-    bool IsDefaultChannelMode = false;
 };
 
 // The one program-wide instance.

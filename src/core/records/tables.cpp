@@ -150,9 +150,8 @@ QString GetVersionText(const QString& version) {
     return text;
 }
 
-void GetBandLimitText(const QString& text, int band) {
+void GetBandLimitText(const QString& text, int band, BandLimits& p) {
     if (band < 0 || band >= BandCount) return;
-    ProgramState& p = Program();
     if (text.contains(u"Rx(")) {
         p.BandRxText[band] = TextBetween(text, u"Rx(", u")");
         p.BandTxText[band] = TextBetween(text, u"Tx(", u")");
@@ -165,9 +164,9 @@ void GetBandLimitText(const QString& text, int band) {
     ParseRange(p.BandTxText[band], p.BandTxMin[band], p.BandTxMax[band]);
 }
 
-void ParseModelBandText() {
-    // Copied: GetBandLimitText writes program state.
-    const QString text = Program().ModelBandText;
+void ParseModelBandText(BandLimits& limits) {
+    // Copied: GetBandLimitText writes the limits the text is part of.
+    const QString text = limits.ModelBandText;
     struct Part {
         QStringView open;
         int band;
@@ -175,8 +174,23 @@ void ParseModelBandText() {
     // In this order: UHF, MHF, VHF.
     for (const Part part : {Part{u"UHF{", 0}, Part{u"MHF{", 2}, Part{u"VHF{", 1}}) {
         if (text.contains(part.open))
-            GetBandLimitText(TextBetween(text, part.open, u"}"), part.band);
+            GetBandLimitText(TextBetween(text, part.open, u"}"), part.band, limits);
     }
+}
+
+void ParseModelBandText() {
+    ParseModelBandText(Program());
+}
+
+BandLimits BandLimitsOf(int bandCode) {
+    // The start-up band first, so that a band the code's text lacks has the limits it has in
+    // a program that just started.
+    BandLimits limits;
+    ParseModelBandText(limits);
+    limits.ModelBandText = GetBandModeText(bandCode);
+    limits.CodeplugBandCode = bandCode;
+    ParseModelBandText(limits);
+    return limits;
 }
 
 void ReadCountryDataFile() {

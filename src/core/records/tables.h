@@ -4,6 +4,8 @@
 // them, the CTCSS tone list, the edition file "CountryData.ini" and the factory test-mode
 // file "TestData.ini".
 
+#include "programstate.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -36,12 +38,16 @@ QString GetModelDisplayName(const QString& text);
 // The text read with CutNull, with a point before its last two characters ("V100" -> "V1.00").
 QString GetVersionText(const QString& version);
 
-// Derives Program().BandRxText/BandTxText and the four limit tables from
-// Program().ModelBandText. A band missing from the text keeps what it had.
+// Derives the range texts and the four limit tables of `limits` from its ModelBandText. A
+// band missing from the text keeps what it had. Without an argument: the program's own.
+void ParseModelBandText(BandLimits& limits);
 void ParseModelBandText();
+// The limits of band code `bandCode` (GetBandModeText) over those of the start-up band
+// text: what a codeplug of that band has, whatever band the program holds.
+BandLimits BandLimitsOf(int bandCode);
 // Fills the range texts and the four limits of one band from its range text, either
 // "lo - hi MHz" or "Rx(lo - hi MHz) Tx(lo - hi MHz)" with "Tx(Off)" taking the receive range.
-void GetBandLimitText(const QString& text, int band);
+void GetBandLimitText(const QString& text, int band, BandLimits& limits);
 
 // Reads the edition text of "CountryData.ini" into Program().EditionStr and sets
 // Program().IsDefaultEdition (true without the file or for "Soft_China").

@@ -92,8 +92,10 @@ void GetAlarmFromCommData(Codeplug& cp, CodecState& st) {
         const uint32_t b = AlarmBlock;
         alert_Information a{};
         ForEachByteField(a, [&](uint32_t offset, auto& field) { field = img.byteAt(b + offset); });
-        a.AnaChan = GetInt16Checked(img, b + AnaChanOffset);
-        a.DigiChan = GetInt16Checked(img, b + DigiChanOffset);
+        // An erased block holds no alarm channels; any other value above 32767 is bad data.
+        const bool erased = IsErased(img, b, AlarmBlockBytes);
+        a.AnaChan = erased ? 0 : GetInt16Checked(img, b + AnaChanOffset);
+        a.DigiChan = erased ? 0 : GetInt16Checked(img, b + DigiChanOffset);
         a.AlarmExLong1 = ExLongAt(img, b + ExLong1Offset);
         a.AlarmExLong2 = ExLongAt(img, b + ExLong2Offset);
         a.AlarmExLong3 = int32_t(GetBcdValue(img, b + ExLong3Offset, 3).value_or(0));

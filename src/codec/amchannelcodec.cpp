@@ -65,6 +65,11 @@ void GetAMFromCommData(Codeplug& cp, CodecState& st) {
             if (am.Valid != 1) continue;
 
             a = AmRecordAddress(i);
+            // An erased record: not in use, or the VFO as it was.
+            if (IsErased(st.CommData, a, AmRecordBytes)) {
+                if (i < AmChannelCount) am.Valid = 0;
+                continue;
+            }
             if (const std::optional<int64_t> units = GetBcdValue(st.CommData, a, 4)) {
                 am.RxFre = double(*units) / 100000.0;
             } else {

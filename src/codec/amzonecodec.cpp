@@ -82,7 +82,8 @@ void GetAMZoneFromCommData(Codeplug& cp, CodecState& st) {
         for (i = 0; i < cp.AMZoneDatas.size(); ++i) {
             AMZoneDatas& z = cp.AMZoneDatas[i];
             a = AMZoneBitmap;
-            z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i);
+            z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i) &&
+                      !IsErased(st.CommData, AMZoneRecordAddress(i), AMZoneRecordBytes);
             // A zone not in use keeps everything else.
             if (z.Valid <= 0) continue;
 

@@ -246,6 +246,11 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
             // The VFOs are always in use, whatever their bits say.
             copy.Valid = vfo ? 1 : GetBitmapBit(st.CommData, ChannelBitmap, i);
             if (copy.Valid <= 0) continue;
+            // An erased record: a channel not in use, a VFO that keeps what it held.
+            if (IsErased(st.CommData, a, ChannelRecordBytes)) {
+                if (vfo) cp.ChannelData[i] = copy;
+                continue;
+            }
             const bool ok = GetFreFromCommData_Detail(copy, st.CommData, a);
             LogComm(st, u"GetFreFromCommData Detail OK"_s);
             if (!ok) {

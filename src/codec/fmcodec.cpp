@@ -69,8 +69,13 @@ void GetFMFromCommData(Codeplug& cp, CodecState& st) {
                 f.Valid = 1;
                 f.Scan = 0;
             }
-            // A channel not in use keeps its other fields.
+            // A channel not in use keeps its other fields, and so does an erased one (not
+            // in use, or the VFO as it was).
             if (f.Valid <= 0) continue;
+            if (IsErased(st.CommData, a, FMRecordBytes)) {
+                if (i < FMChannelCount) f.Valid = f.Scan = 0;
+                continue;
+            }
 
             const std::optional<int64_t> units = GetBcdValue(st.CommData, a, FrequencyBytes);
             if (units) {

@@ -55,7 +55,10 @@ void DecodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& la
         for (i = 0; i < lists.size(); ++i) {
             GCall_List& g = lists[i];
             j = 0;
-            g.Valid = GetBitmapBit(img, layout.bitmap, i) ? 1 : 0;
+            g.Valid = GetBitmapBit(img, layout.bitmap, i) &&
+                              !IsErased(img, layout.recordAddress(i), layout.markedRecordBytes)
+                          ? 1
+                          : 0;
             if (g.Valid == 0) continue;
             g.G_Count = 0;
             for (j = 0; j < GroupMemberCount; ++j) {

@@ -44,6 +44,10 @@ bool GetBitmapBit(const ByteImage& image, uint32_t bitmap, int index) {
     return (image.byteAt(bitmap + uint32_t(index) / 8) >> (index % 8)) & 1;
 }
 
+bool IsErased(const ByteImage& image, uint32_t address, int count) {
+    return image.bytesAt(address, count).count('\xFF') == count;
+}
+
 void SetBitmapBit(ByteImage& image, uint32_t bitmap, int index) {
     const uint32_t a = bitmap + uint32_t(index) / 8;
     image.setByte(a, uint8_t(image.byteAt(a) | (1u << (index % 8))));

@@ -34,6 +34,12 @@ uint32_t GetU32(const ByteImage& image, uint32_t address);
 // ---- Valid bitmaps ----
 
 bool GetBitmapBit(const ByteImage& image, uint32_t bitmap, int index);
+
+// ---- Erased memory ----
+
+// Whether the `count` bytes from the address are all FF, as a radio's erased memory reads.
+// An erased record is not in use, whatever its valid bit says.
+bool IsErased(const ByteImage& image, uint32_t address, int count);
 // Sets bit `index` of the bitmap (the other bits stay).
 void SetBitmapBit(ByteImage& image, uint32_t bitmap, int index);
 

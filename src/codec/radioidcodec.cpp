@@ -43,9 +43,10 @@ void GetPersonFromCommData(Codeplug& cp, CodecState& st) {
     try {
         for (i = 0; i < cp.SelfCodeData.size(); ++i) {
             SelfCodeData& r = cp.SelfCodeData[i];
-            r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i);
-            if (r.Valid <= 0) continue;
             a = RadioIdAddress(i);
+            r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i) &&
+                      !IsErased(st.CommData, a, RadioIdRecordBytes);
+            if (r.Valid <= 0) continue;
             r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
             a += NameOffset;
             // Kept as read, terminating NUL included: no default name here.

@@ -1,6 +1,7 @@
 #include "roamcodec.h"
 
 #include "codecstate.h"
+#include "imagefields.h"
 #include "optionfields.h"
 
 #include "core/records/codeplug.h"
@@ -61,7 +62,8 @@ void GetRoamChannelsFromCommData(Codeplug& cp, const CodecState& st) {
     OptionAreaReader io(st.CommData);
     for (int k = 0; k < cp.Wander_Channel.size(); ++k) {
         Wander_Channel& c = cp.Wander_Channel[k];
-        c.Valid = GetBitmapBit(st.CommData, RoamChannelBitmap, k);
+        c.Valid = GetBitmapBit(st.CommData, RoamChannelBitmap, k) &&
+                  !IsErased(st.CommData, RoamChannelAddress(k), RoamChannelRecordBytes);
         if (c.Valid != 1) continue;
         const uint32_t a = RoamChannelAddress(k);
         io.bcdFrequency(a, c.RX_Freq);
@@ -77,7 +79,8 @@ void GetRoamZonesFromCommData(Codeplug& cp, const CodecState& st) {
     for (int k = 0; k < cp.RomaZoneList.size(); ++k) {
         Cur_RomaZones& z = cp.RomaZoneList[k];
         z.ID = int16_t(k + 1);
-        z.Valid = GetBitmapBit(st.CommData, RoamZoneBitmap, k);
+        z.Valid = GetBitmapBit(st.CommData, RoamZoneBitmap, k) &&
+                  !IsErased(st.CommData, RoamZoneAddress(k), RoamZoneRecordBytes);
         if (z.Valid != 1) continue;
         const uint32_t a = RoamZoneAddress(k);
         // The slots after the first non-channel byte keep their old values; the count

@@ -105,7 +105,10 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
         // The decode list is read in place: an entry not in use keeps its tones and text.
         for (n = 0; n < cp.Tone2_Decode.size(); ++n) {
             Tone2_Decode& d = cp.Tone2_Decode[n];
-            d.Valid = GetBitmapBit(st.CommData, TwoToneDecodeBitmap, n) ? 1 : 0;
+            d.Valid = GetBitmapBit(st.CommData, TwoToneDecodeBitmap, n) &&
+                              !IsErased(st.CommData, TwoToneDecodeAddress(n), TwoToneDecodeBytes)
+                          ? 1
+                          : 0;
             d.ID = int16_t(n);
             if (d.Valid != 1) continue;
             const uint32_t a = TwoToneDecodeAddress(n);

@@ -55,6 +55,11 @@ void GetZoneBarsFromCommData(Codeplug& cp, CodecState& st) {
         for (i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
             STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
             const uint32_t a = ZoneBarAddress(i);
+            if (IsErased(st.CommData, a, ZoneBarBytes)) {
+                z = STR_ZONE_BARS{};
+                z.Zone = 255; // off, no zone
+                continue;
+            }
             ForEachByteField(
                 z, [&](uint32_t offset, auto& field) { field = st.CommData.byteAt(a + offset); });
             const uint32_t radius = GetU32(st.CommData, a + RadiusOffset);

@@ -189,7 +189,8 @@ TEST_F(AMZoneCodecTest, ZoneNotInUseKeepsItsFields) {
     EXPECT_TRUE(zone(5) == expected);
 }
 
-TEST_F(AMZoneCodecTest, ErasedImageGivesUsedZonesWithoutMembers) {
+// An erased zone record is not in use, whatever its erased bit says.
+TEST_F(AMZoneCodecTest, ErasedImageGivesNoZoneInUse) {
     st_.CommData.fill(AMZoneBitmap, 2, 0xFF);
     st_.CommData.fill(0x3884600, 32, 0xFF);
     st_.CommData.fill(0x3884800, 64, 0xFF);
@@ -198,13 +199,8 @@ TEST_F(AMZoneCodecTest, ErasedImageGivesUsedZonesWithoutMembers) {
     GetAMZoneFromCommData(*cp_, st_);
     EXPECT_TRUE(st_.IsCommDecode);
     EXPECT_TRUE(rec.messages.isEmpty());
-    for (const AMZoneDatas& z : cp_->AMZoneDatas) {
-        ASSERT_EQ(z.Valid, 1);
-        ASSERT_EQ(z.count, 0);
-        ASSERT_EQ(z.count1, 0);
-        ASSERT_EQ(z.CurWorkCH, 0);
-        ASSERT_EQ(z.ZoneName.text(), QString());
-    }
+    for (const AMZoneDatas& z : cp_->AMZoneDatas)
+        ASSERT_EQ(z.Valid, 0);
 }
 
 TEST_F(AMZoneCodecTest, DecoderDoesNothingAfterAnEarlierFailure) {

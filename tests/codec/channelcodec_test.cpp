@@ -305,9 +305,8 @@ TEST_F(CodecChannelTest, ErasedImageGivesNoChannelInUse) {
     int used = 0;
     for (const ChannelData& c : cp().ChannelData)
         used += c.Valid;
-    EXPECT_EQ(used, 0);
-    ASSERT_EQ(st_.DroppedRecords.size(), 1u);
-    EXPECT_EQ(st_.DroppedRecords[0].second, 4002);
+    EXPECT_EQ(used, 2) << "only the VFOs, as they were";
+    EXPECT_TRUE(st_.DroppedRecords.empty()) << "erased records are empty, not bad";
 }
 
 TEST_F(CodecChannelTest, DecoderFailureNamesTheRecordAndStops) {

@@ -154,16 +154,15 @@ TEST_F(FmCodecTest, NonDecimalFrequencyTakesTheChannelOutOfUseAndIsCounted) {
     EXPECT_EQ(st_.DroppedRecords, (Dropped{{GetLanguageText("OTHER", 12013), 2}}));
 }
 
-TEST_F(FmCodecTest, ErasedImageDropsEveryChannel) {
+TEST_F(FmCodecTest, ErasedImageGivesNoChannelInUse) {
     st_.CommData.fill(0x3400000, 0x2060, 0xFF);
     GetFMFromCommData(*cp_, st_);
     EXPECT_TRUE(st_.IsCommDecode);
-    EXPECT_EQ(st_.DroppedRecords, (Dropped{{GetLanguageText("OTHER", 12013), 101}}));
+    EXPECT_TRUE(st_.DroppedRecords.empty()) << "erased records are empty, not bad";
     for (int i = 0; i < cp_->Fmdata.size(); ++i) {
-        ASSERT_EQ(fm(i).Valid, 0) << i;
-        ASSERT_EQ(fm(i).Scan, i < FMChannelCount ? 1 : 0) << i;
+        ASSERT_EQ(fm(i).Valid, i < FMChannelCount ? 0 : 1) << i << ": only the VFO";
+        ASSERT_EQ(fm(i).Scan, 0) << i;
     }
-    EXPECT_EQ(fm(42).Name.text(), u"FM-042"_s);
 }
 
 TEST_F(FmCodecTest, DecoderDoesNothingAfterAnEarlierFailure) {

@@ -111,14 +111,22 @@ TEST_F(CodecRadioIdTest, NonDecimalDigitsFailWithTheRecordAddress) {
                                u"00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"_s);
 }
 
-TEST_F(CodecRadioIdTest, ErasedImageFailsAtTheFirstRecord) {
+// An erased record is not in use; a record whose ID alone is erased is still bad data.
+TEST_F(CodecRadioIdTest, ErasedRecordsAreNotInUse) {
     st_.CommData.fill(RadioIdBitmap, 32, 0xFF);
     st_.CommData.fill(RadioIdAddress(0), 250 * 64, 0xFF);
     ReportRecorder rec;
     GetPersonFromCommData(*cp_, st_);
+    EXPECT_TRUE(st_.IsCommDecode);
+    EXPECT_TRUE(rec.messages.isEmpty());
+    for (const SelfCodeData& r : cp_->SelfCodeData)
+        ASSERT_EQ(r.Valid, 0);
+
+    st_.CommData.setByte(RadioIdAddress(3) + 4, 'A');
+    GetPersonFromCommData(*cp_, st_);
     EXPECT_FALSE(st_.IsCommDecode);
     ASSERT_EQ(rec.messages.size(), 1);
-    EXPECT_TRUE(rec.messages[0].startsWith(u"GetPersonFromCommData_Error:0---3680000\r\nFF FF"_s));
+    EXPECT_TRUE(rec.messages[0].startsWith(u"GetPersonFromCommData_Error:3---"_s));
 }
 
 TEST_F(CodecRadioIdTest, EncoderFailureLeavesTheBitmapUnmarked) {

@@ -179,6 +179,29 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     }
 }
 
+// A radio whose memory was never written (every byte FF) reads as an empty codeplug that
+// replaces what the program held.
+TEST_F(LinkExchangeTest, ErasedRadioReadsAsAnEmptyCodeplug) {
+    radio.erased = 0xFF;
+    auto working = std::make_unique<Codeplug>(*Shared().source);
+    CodeplugExchange ex(*working, st);
+    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
+    EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
+
+    const auto inUse = [](const auto& list) {
+        return std::count_if(list.begin(), list.end(), [](const auto& r) { return r.Valid > 0; });
+    };
+    EXPECT_EQ(inUse(working->ChannelData), 2) << "the VFOs";
+    EXPECT_EQ(inUse(working->SelfCodeData), 0);
+    EXPECT_EQ(inUse(working->zones), 0);
+    EXPECT_EQ(inUse(working->Contacts), 0);
+    EXPECT_EQ(inUse(working->PrivateContacts), 0);
+    EXPECT_EQ(inUse(working->SMSData), 0);
+    EXPECT_EQ(inUse(working->Fmdata), 1) << "the VFO";
+    EXPECT_EQ(inUse(working->GCall_List), 0);
+}
+
 TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
     auto working = std::make_unique<Codeplug>(*Shared().source);
     CodeplugExchange ex(*working, st);

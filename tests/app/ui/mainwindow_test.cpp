@@ -3,10 +3,10 @@
 
 #include "windowfixture.h"
 
-#include "app/languagechoice.h"
-#include "app/shellsettings.h"
-#include "app/showprogress.h"
-#include "app/startup.h"
+#include "shell/languagechoice.h"
+#include "shell/shellsettings.h"
+#include "shell/showprogress.h"
+#include "shell/startup.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/progresswindow.h"

@@ -9,9 +9,9 @@
 // Each pair runs in the same run, one after the other, and the ratio of their times is
 // printed at the end: it is the figure, the absolute times depend on the machine.
 
-#include "app/helptips.h"
-#include "app/shellsettings.h"
-#include "app/startup.h"
+#include "shell/helptips.h"
+#include "shell/shellsettings.h"
+#include "shell/startup.h"
 #include "app/ui/mainwindow.h"
 #include "core/records/codeplug.h"
 #include "core/records/globals.h"

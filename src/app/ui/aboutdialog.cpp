@@ -1,6 +1,6 @@
 #include "aboutdialog.h"
 
-#include "formlanguage.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>

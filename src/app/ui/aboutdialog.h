@@ -2,7 +2,7 @@
 // The about box "frmAbout": a thin view over AboutBox. The log viewer it opens belongs to the
 // radio link's windows, which register it; until then its button is disabled.
 
-#include "app/about.h"
+#include "shell/about.h"
 
 #include <QDialog>
 

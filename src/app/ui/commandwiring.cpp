@@ -2,8 +2,8 @@
 
 #include "mainwindow.h"
 
-#include "app/filecommands.h"
-#include "app/radiocommands.h"
+#include "shell/filecommands.h"
+#include "shell/radiocommands.h"
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
 #include "core/records/tables.h"

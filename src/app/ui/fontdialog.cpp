@@ -1,8 +1,8 @@
 #include "fontdialog.h"
 
-#include "app/fontchoice.h"
+#include "shell/fontchoice.h"
 #include "core/records/programstate.h"
-#include "formlanguage.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

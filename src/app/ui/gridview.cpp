@@ -1,8 +1,8 @@
 #include "gridview.h"
 
-#include "app/gridlayouts.h"
-#include "app/viewmodel.h"
-#include "app/viewtable.h"
+#include "shell/gridlayouts.h"
+#include "shell/viewmodel.h"
+#include "shell/viewtable.h"
 #include "core/records/codeplug.h"
 
 #include <QHeaderView>

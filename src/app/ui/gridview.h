@@ -3,7 +3,7 @@
 // one row), its right-click menu and the editor opening. The list commands themselves are
 // ListGrids' business; the view only reports what was asked.
 
-#include "app/listcommands.h"
+#include "shell/listcommands.h"
 
 #include <QTableView>
 

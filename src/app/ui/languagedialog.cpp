@@ -1,9 +1,9 @@
 #include "languagedialog.h"
 
-#include "app/languagechoice.h"
+#include "shell/languagechoice.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
-#include "formlanguage.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

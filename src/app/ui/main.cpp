@@ -1,6 +1,6 @@
 // The programming software of the HRX-5N3: start-up, then the main window's event loop.
 
-#include "app/startup.h"
+#include "shell/startup.h"
 #include "core/records/globals.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"

@@ -1,13 +1,13 @@
 #include "mainwindow.h"
 
-#include "app/categorytree.h"
-#include "app/framelimits.h"
-#include "app/helptips.h"
-#include "app/menutable.h"
-#include "app/shellsettings.h"
-#include "app/showprogress.h"
-#include "app/startup.h"
-#include "app/viewtable.h"
+#include "shell/categorytree.h"
+#include "shell/framelimits.h"
+#include "shell/helptips.h"
+#include "shell/menutable.h"
+#include "shell/shellsettings.h"
+#include "shell/showprogress.h"
+#include "shell/startup.h"
+#include "shell/viewtable.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
@@ -15,7 +15,7 @@
 #include "files/changes.h"
 #include "files/container.h"
 #include "fontdialog.h"
-#include "formlanguage.h"
+#include "shell/ui/formlanguage.h"
 #include "languagedialog.h"
 #include "listgrids.h"
 #include "progresswindow.h"
@@ -24,13 +24,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -476,34 +474,11 @@ void MainWindow::storePosition() {
     settings.setValue(u"MainHeight"_s, QString::number(float(frame.height() * TwipsPerPixel)));
 }
 
-bool MainWindow::confirmClose() {
+bool MainWindow::mayClose() {
+    // The file commands' question is the one save-on-close path; a window without it keeps
+    // unsaved changes rather than dropping them.
     if (closeQuestion_) return closeQuestion_();
-    if (!IsDataChanged(Cur, Pre)) return true;
-    // The question comes from the current language file only.
-    const auto answer =
-        QMessageBox::warning(this, ProgramName.toString(), ReadLanguageFileText("MSG", 9001),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel) return false;
-    if (answer == QMessageBox::No) return true;
-    ProgramState& p = Program();
-    QString path = p.CurrentFile;
-    if (p.FileUntitled) {
-        path = QFileDialog::getSaveFileName(this, GetLanguageText("OTHER", 1004), p.CurrentFile,
-                                            GetLanguageText("OTHER", 99116) + u" (*.rdt)"_s);
-        if (path.isEmpty()) return false;
-    }
-    // Only a save that wrote the file lets the window close.
-    const auto askDrop = [this](const QString& text) {
-        return QMessageBox::warning(this, ProgramName.toString(), text,
-                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-    };
-    if (!SaveFileData(path, Cur, Pre, PackFileData, askDrop)) return false;
-    setWindowTitle(MainCaption(false));
-    if (path.endsWith(u"rdt"_s, Qt::CaseInsensitive)) {
-        Shell().LastFile = path;
-        WriteMySetupKey(u"LastFile"_s, path);
-    }
-    return true;
+    return !IsDataChanged(Cur, Pre);
 }
 
 void MainWindow::unload() {
@@ -517,7 +492,7 @@ void MainWindow::unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unloaded_ && !confirmClose()) {
+    if (!unloaded_ && !mayClose()) {
         event->ignore();
         return;
     }

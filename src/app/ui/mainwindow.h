@@ -37,8 +37,8 @@ public:
     static void RegisterTreeDialog(const QString& name, std::function<void(QWidget*)> open);
     // What the radio-information node runs.
     void setRadioInfoRead(std::function<void()> read);
-    // The unsaved-changes question of a close (false keeps the window open); replaces the
-    // window's own.
+    // The unsaved-changes question of a close (false keeps the window open): the file
+    // commands' QueryClose. Without one, a window with unsaved changes stays open.
     void setCloseQuestion(std::function<bool()> ask);
 
     // Caption, tree and every grid after the whole codeplug changed.
@@ -71,8 +71,8 @@ private:
     // Widens the tree to its labels (after a language change too), within the frame's limits.
     void fitTreeToLabels();
     void storePosition();
-    // Asks about unsaved changes; false when the window is to stay open.
-    bool confirmClose();
+    // The close question's answer; false when the window is to stay open.
+    bool mayClose();
     void unload();
     void showViewNode(int view);
     void openLanguageDialog();

@@ -1,7 +1,7 @@
 #include "modedialog.h"
 
-#include "app/helptips.h"
-#include "formlanguage.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

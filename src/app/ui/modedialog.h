@@ -1,7 +1,7 @@
 #pragma once
 // The mode dialog "Frm_ToolMode": a thin view over ModeChoice.
 
-#include "app/modechoice.h"
+#include "shell/modechoice.h"
 
 #include <QDialog>
 

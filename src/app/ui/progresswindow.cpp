@@ -1,6 +1,6 @@
 #include "progresswindow.h"
 
-#include "formlanguage.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The staged progress display's window: one text line, the stage bar and the step bar. It is
 // shown without being modal while the work runs on the user-interface thread.
 
-#include "app/showprogress.h"
+#include "shell/showprogress.h"
 
 #include <QDialog>
 

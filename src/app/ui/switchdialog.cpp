@@ -1,6 +1,6 @@
 #include "switchdialog.h"
 
-#include "formlanguage.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

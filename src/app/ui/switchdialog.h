@@ -3,7 +3,7 @@
 // of the digital contact list) and "Frm_Annex" (optional radio features). A thin view over
 // SwitchForm: the boxes show its state, a click is handed to it, OK lets it store.
 
-#include "app/extflags.h"
+#include "shell/extflags.h"
 
 #include <QDialog>
 #include <QList>

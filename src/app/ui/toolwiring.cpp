@@ -1,9 +1,9 @@
 #include "toolwiring.h"
 
 #include "aboutdialog.h"
-#include "app/extflags.h"
-#include "app/gridlayouts.h"
-#include "app/toolcommands.h"
+#include "shell/extflags.h"
+#include "shell/gridlayouts.h"
+#include "shell/toolcommands.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "exchange/csv/ui/exportdialog.h"
@@ -12,7 +12,7 @@
 #include "listgrids.h"
 #include "mainwindow.h"
 #include "modedialog.h"
-#include "recordeditors.h"
+#include "shell/ui/recordeditors.h"
 #include "switchdialog.h"
 
 #include <QDesktopServices>

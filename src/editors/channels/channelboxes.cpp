@@ -3,7 +3,7 @@
 
 #include "editors/channels/channeleditorimpl.h"
 
-#include "app/cellformat.h"
+#include "shell/cellformat.h"
 #include "core/lists/defaultnames.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"

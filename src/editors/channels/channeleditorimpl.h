@@ -13,7 +13,7 @@
 
 #include "editors/channels/channeleditor.h"
 
-#include "app/viewstate.h"
+#include "shell/viewstate.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 

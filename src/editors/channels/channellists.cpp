@@ -1,6 +1,6 @@
 #include "editors/channels/channellists.h"
 
-#include "app/fillers.h"
+#include "shell/fillers.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/convert.h"

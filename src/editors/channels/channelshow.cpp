@@ -5,7 +5,7 @@
 
 #include "editors/channels/channelscanlist.h"
 
-#include "app/cellformat.h"
+#include "shell/cellformat.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/gridheaders.h"
 #include "core/lists/lookups.h"

@@ -3,7 +3,7 @@
 // current item and the selected items. The current item and the selection follow their
 // items through sorts and moves; an item that leaves the list leaves both.
 
-#include "app/fillers.h"
+#include "shell/fillers.h"
 
 #include <QList>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "zoneeditor.h"
 
-#include "app/viewstate.h"
+#include "shell/viewstate.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/gridheaders.h"
 #include "core/lists/lookups.h"

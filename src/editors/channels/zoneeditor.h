@@ -11,7 +11,7 @@
 #include "editors/channels/editorframe.h"
 #include "editors/channels/memberlist.h"
 
-#include "app/fillers.h"
+#include "shell/fillers.h"
 #include "core/records/codeplug.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "fieldtexts.h"
 #include "listcolumns.h"
 
-#include "app/cellformat.h"
+#include "shell/cellformat.h"
 #include "core/lists/lookups.h"
 
 #include <limits>

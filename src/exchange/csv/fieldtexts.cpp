@@ -1,6 +1,6 @@
 #include "fieldtexts.h"
 
-#include "app/cellformat.h"
+#include "shell/cellformat.h"
 #include "core/lists/lookups.h"
 
 namespace hrx::columns {

@@ -4,7 +4,7 @@
 #include "fieldtexts.h"
 #include "listcolumns.h"
 
-#include "app/cellformat.h"
+#include "shell/cellformat.h"
 #include "core/lists/lookups.h"
 
 namespace hrx::columns {

@@ -6,12 +6,12 @@
 
 #include "windowfixture.h"
 
-#include "app/startup.h"
+#include "shell/startup.h"
 #include "app/ui/commandwiring.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
-#include "app/viewmodel.h"
+#include "shell/viewmodel.h"
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
 #include "core/records/defaults.h"

@@ -3,7 +3,7 @@
 
 #include "windowfixture.h"
 
-#include "app/startup.h"
+#include "shell/startup.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"

@@ -3,11 +3,11 @@
 
 #include "app/ui/listgrids.h"
 
-#include "app/listcommands.h"
+#include "shell/listcommands.h"
 #include "app/ui/gridview.h"
-#include "app/ui/recordeditors.h"
-#include "app/viewmodel.h"
-#include "app/viewstate.h"
+#include "shell/ui/recordeditors.h"
+#include "shell/viewmodel.h"
+#include "shell/viewstate.h"
 #include "core/lists/listedit.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"

@@ -1,17 +1,20 @@
 // The main window as the program shows it after start-up: caption, tree, first view, the
-// command table, the tree's view switching and the close with and without unsaved changes.
+// command table, the tree's view switching and the close with and without unsaved changes
+// (through the file commands' question, as the program wires it).
 
 #include "windowfixture.h"
 
-#include "app/languagechoice.h"
-#include "app/shellsettings.h"
-#include "app/showprogress.h"
-#include "app/startup.h"
+#include "shell/languagechoice.h"
+#include "shell/shellsettings.h"
+#include "shell/showprogress.h"
+#include "shell/startup.h"
+#include "app/ui/commandwiring.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/progresswindow.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "core/services/language.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,6 +30,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -42,16 +46,38 @@ protected:
         if (HasFatalFailure()) return;
         ShowWindow();
         FinishStartup();
-    }
-
-    // Answers the next message box with `button`.
-    static void answerNextQuestion(QMessageBox::StandardButton button) {
-        QTimer::singleShot(0, [button] {
+        answerer_.callOnTimeout([this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            box->button(button)->click();
+            if (!box) return;
+            questions_ << box->text();
+            // A question beyond the script is turned down (and shows in questions_).
+            if (answers_.empty()) {
+                box->reject();
+                return;
+            }
+            box->button(answers_.front())->click();
+            answers_.pop_front();
         });
     }
+    void TearDown() override {
+        answerer_.stop();
+        WindowFixture::TearDown();
+    }
+
+    // Answers the coming message boxes in turn, one button each, and keeps their texts.
+    void answerQuestions(std::deque<QMessageBox::StandardButton> buttons) {
+        answers_ = std::move(buttons);
+        questions_.clear();
+        answerer_.start(10);
+    }
+    static QString saveQuestion() { return ReadLanguageFileText("MSG", 9001).trimmed(); }
+    static QString saveConfirmation(const QString& name) {
+        return u'"' + name + u'"' + GetLanguageText("OTHER", 99114);
+    }
+
+    QTimer answerer_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    QStringList questions_;
 };
 
 TEST_F(ShellMainWindow, ComesUpWithCaptionTreeAndTheChannelView) {
@@ -152,7 +178,10 @@ TEST_F(ShellMainWindow, LanguageReloadKeepsTheView) {
 }
 
 TEST_F(ShellMainWindow, CloseWithoutChangesWritesSettingsAndPosition) {
+    ConnectFileAndRadioCommands(*window_);
+    answerQuestions({});
     EXPECT_TRUE(window_->close());
+    EXPECT_TRUE(questions_.isEmpty()) << questions_.join(u"|"_s).toStdString();
     QFile setting(user_.filePath(u"Setting.ini"_s));
     ASSERT_TRUE(setting.open(QIODevice::ReadOnly));
     // A fresh folder's flags (zero) go back as read, "highunit" or not.
@@ -166,26 +195,46 @@ TEST_F(ShellMainWindow, CloseWithoutChangesWritesSettingsAndPosition) {
 
 TEST_F(ShellMainWindow, CloseWithChangesAsksAndCancelKeepsTheWindow) {
     const ChannelData saved = Cur.ChannelData[0];
+    ConnectFileAndRadioCommands(*window_);
     Cur.ChannelData[0].Name.set(u"Changed"_s);
-    answerNextQuestion(QMessageBox::Cancel);
+    answerQuestions({QMessageBox::Cancel});
     EXPECT_FALSE(window_->close());
+    EXPECT_EQ(questions_, QStringList{saveQuestion()});
     EXPECT_TRUE(window_->isVisible());
     EXPECT_EQ(Cur.ChannelData[0].Name.text(), u"Changed"_s);
     EXPECT_FALSE(QFile::exists(user_.filePath(u"temp"_s)));
 
-    answerNextQuestion(QMessageBox::No);
+    answerQuestions({QMessageBox::No});
     EXPECT_TRUE(window_->close());
+    EXPECT_EQ(questions_, QStringList{saveQuestion()});
     Cur.ChannelData[0] = saved;
+}
+
+// The window itself neither asks nor saves: without the file commands' question it keeps
+// unsaved changes open instead of dropping them.
+TEST_F(ShellMainWindow, WithoutTheCloseQuestionChangesKeepTheWindowOpen) {
+    const ChannelData saved = Cur.ChannelData[0];
+    Cur.ChannelData[0].Name.set(u"Changed"_s);
+    answerQuestions({});
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(questions_.isEmpty()) << questions_.join(u"|"_s).toStdString();
+    EXPECT_TRUE(window_->isVisible());
+
+    Cur.ChannelData[0] = saved;
+    EXPECT_TRUE(window_->close());
 }
 
 TEST_F(ShellMainWindow, YesSavesANamedFileBeforeClosing) {
     const ChannelData saved = Cur.ChannelData[0];
     Program().CurrentFile = user_.filePath(u"kept.rdt"_s);
     Program().FileUntitled = false;
+    ConnectFileAndRadioCommands(*window_);
     Cur.ChannelData[0].Name.set(u"Changed"_s);
-    answerNextQuestion(QMessageBox::Yes);
+    // Yes to the question, then OK to the save command's confirmation.
+    answerQuestions({QMessageBox::Yes, QMessageBox::Ok});
     // "File saved." comes through the reporter; without a sink it goes to the log.
     EXPECT_TRUE(window_->close());
+    EXPECT_EQ(questions_, (QStringList{saveQuestion(), saveConfirmation(u"kept.rdt"_s)}));
     EXPECT_TRUE(QFile::exists(user_.filePath(u"kept.rdt"_s)));
     EXPECT_EQ(Shell().LastFile, user_.filePath(u"kept.rdt"_s));
     EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), user_.filePath(u"kept.rdt"_s));
@@ -201,16 +250,18 @@ TEST_F(ShellMainWindow, YesWithAFailedSaveKeepsTheWindowOpen) {
     blocker.close();
     Program().CurrentFile = user_.filePath(u"blocker/kept.rdt"_s);
     Program().FileUntitled = false;
+    ConnectFileAndRadioCommands(*window_);
     Cur.ChannelData[0].Name.set(u"Changed"_s);
-    answerNextQuestion(QMessageBox::Yes);
+    answerQuestions({QMessageBox::Yes, QMessageBox::Ok});
     EXPECT_FALSE(window_->close());
+    EXPECT_EQ(questions_, (QStringList{saveQuestion(), saveConfirmation(u"kept.rdt"_s)}));
     EXPECT_TRUE(window_->isVisible());
     EXPECT_EQ(Cur.ChannelData[0].Name.text(), u"Changed"_s) << "the changes are still there";
     // Start-up left "Setting.ini" empty; only the unload writes its 8 bytes.
     EXPECT_EQ(QFileInfo(user_.filePath(u"Setting.ini"_s)).size(), 0) << "the window unloaded";
     EXPECT_TRUE(Shell().LastFile.isEmpty());
 
-    answerNextQuestion(QMessageBox::No);
+    answerQuestions({QMessageBox::No});
     EXPECT_TRUE(window_->close());
     Cur.ChannelData[0] = saved;
 }

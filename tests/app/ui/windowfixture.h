@@ -3,9 +3,9 @@
 // a temporary user folder with cleared settings and program state, in English; the window is
 // opened by the test or by ShowWindow. The widget test main owns the QApplication.
 
-#include "app/helptips.h"
-#include "app/shellsettings.h"
-#include "app/startup.h"
+#include "shell/helptips.h"
+#include "shell/shellsettings.h"
+#include "shell/startup.h"
 #include "app/ui/mainwindow.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"

@@ -3,8 +3,8 @@
 #include "editors/channels/channelscanlist.h"
 #include "editors/channels/editorframe.h"
 
-#include "app/cellformat.h"
-#include "app/viewrows.h"
+#include "shell/cellformat.h"
+#include "shell/viewrows.h"
 #include "core/records/defaultchannel.h"
 
 #include <QDir>

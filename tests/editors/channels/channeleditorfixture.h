@@ -7,7 +7,7 @@
 
 #include "editors/channels/channeleditor.h"
 
-#include "app/viewstate.h"
+#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/programstate.h"

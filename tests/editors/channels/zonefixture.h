@@ -3,7 +3,7 @@
 // before every test to no channel in use and the default zones, with a message recorder
 // and the zone grid's current row.
 
-#include "app/viewstate.h"
+#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"

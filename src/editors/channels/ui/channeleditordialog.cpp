@@ -2,10 +2,10 @@
 
 #include "editorlayout.h"
 
-#include "app/helptips.h"
-#include "app/ui/formlanguage.h"
-#include "app/ui/recordeditors.h"
-#include "app/viewtable.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+#include "shell/ui/recordeditors.h"
+#include "shell/viewtable.h"
 #include "core/records/programstate.h"
 
 #include <QCheckBox>

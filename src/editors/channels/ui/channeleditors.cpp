@@ -3,7 +3,7 @@
 #include "channeleditordialog.h"
 #include "zoneeditordialog.h"
 
-#include "app/ui/recordeditors.h"
+#include "shell/ui/recordeditors.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 

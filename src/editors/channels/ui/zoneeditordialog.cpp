@@ -2,9 +2,9 @@
 
 #include "editorlayout.h"
 
-#include "app/helptips.h"
-#include "app/ui/formlanguage.h"
-#include "app/ui/recordeditors.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+#include "shell/ui/recordeditors.h"
 #include "core/services/language.h"
 
 #include <QCheckBox>

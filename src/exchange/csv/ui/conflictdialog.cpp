@@ -1,6 +1,6 @@
 #include "conflictdialog.h"
 
-#include "app/helptips.h"
+#include "shell/helptips.h"
 #include "exchange/csv/importconflicts.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "exportdialog.h"
 
-#include "app/helptips.h"
+#include "shell/helptips.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -4,9 +4,9 @@
 #include "editors/channels/ui/channeleditordialog.h"
 #include "editors/channels/ui/zoneeditordialog.h"
 
-#include "app/helptips.h"
+#include "shell/helptips.h"
 #include "app/ui/listgrids.h"
-#include "app/viewstate.h"
+#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/globals.h"
 #include "core/records/defaultchannel.h"

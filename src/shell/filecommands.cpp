@@ -1,0 +1,161 @@
+#include "filecommands.h"
+
+#include "shell/categorytree.h"
+#include "shell/helptips.h"
+#include "shell/shellsettings.h"
+#include "core/records/defaults.h"
+#include "core/records/programstate.h"
+#include "core/services/convert.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+#include "files/changes.h"
+#include "files/container.h"
+#include "files/siblingexport.h"
+#include "link/exchange.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+// The save question's text is read whole up to this length.
+constexpr int SaveQuestionMaxBytes = 1023;
+
+QString ownFilter() {
+    return GetLanguageText("OTHER", 99116) + u" (*.rdt)"_s;
+}
+
+QString siblingFilter() {
+    return GetLanguageText("OTHER", 99121) + u" (*.dcf)"_s;
+}
+
+} // namespace
+
+bool CommandMayStart() {
+    if (!CodeplugExchange::Busy()) return true;
+    Report(GetLanguageText("OTHER", 99109));
+    return false;
+}
+
+QStringList CodeplugFileFilters() {
+    return {ownFilter()};
+}
+
+QStringList OpenFileFilters() {
+    return {ownFilter(), siblingFilter()};
+}
+
+QStringList SiblingFileFilters() {
+    return {siblingFilter()};
+}
+
+bool IsRdtFileName(const QString& path) {
+    return path.endsWith(u"rdt"_s, Qt::CaseInsensitive);
+}
+
+FileCommands::FileCommands(Codeplug& cur, Codeplug& pre, Questions& questions, CommandHooks hooks)
+    : cur_(cur), pre_(pre), ask_(questions), hooks_(std::move(hooks)) {}
+
+bool FileCommands::askToSave(const QString& question) {
+    if (!IsDataChanged(cur_, pre_)) return true;
+    switch (ask_.AskYesNoCancel(question)) {
+    case Answer::Yes:
+        return Save();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool FileCommands::AskToSaveChanges() {
+    // From the current language file only, without the English fall-back.
+    return askToSave(ReadLanguageFileText("MSG", 9001, SaveQuestionMaxBytes).trimmed());
+}
+
+bool FileCommands::QueryClose() {
+    return AskToSaveChanges();
+}
+
+void FileCommands::newCodeplug(bool confirm) {
+    if (!CommandMayStart()) return;
+    if (!AskToSaveChanges()) return;
+    if (confirm && !ask_.AskOkCancel(GetLanguageText("OTHER", 99112), QuestionIcon::Exclamation))
+        return;
+    InitAllData(cur_, pre_);
+    if (hooks_.showListByData) hooks_.showListByData();
+}
+
+void FileCommands::New() {
+    ShowMenuHelpTip(u"FileNew"_s);
+    newCodeplug(true);
+}
+
+void FileCommands::Initialize() {
+    ShowMenuHelpTip(u"SetInitialization"_s);
+    newCodeplug(false);
+}
+
+void FileCommands::Open() {
+    ShowMenuHelpTip(u"FileOpen"_s);
+    if (!CommandMayStart()) return;
+    if (!askToSave(GetLanguageText("OTHER", 99115))) return;
+
+    const QString path = ask_.ChooseOpenFile(dialogName_, OpenFileFilters());
+    if (path.isEmpty()) return;
+    dialogName_ = path;
+    // The open road changes nothing when the file cannot be read, the open file's name
+    // included; a file of another kind becomes an untitled codeplug named "<name>.rdt".
+    if (!OpenCodeplugFile(path, cur_, pre_, false)) return;
+    if (IsRdtFileName(path)) rememberLastFile(path);
+    if (hooks_.showListByData) hooks_.showListByData();
+}
+
+bool FileCommands::Save() {
+    ShowMenuHelpTip(u"FileSave"_s);
+    if (!CommandMayStart()) return false;
+    const ProgramState& p = Program();
+    if (p.FileUntitled) return SaveAs();
+    const QString prompt =
+        u'"' + GetFileNameFromPath(p.CurrentFile) + u'"' + GetLanguageText("OTHER", 99114);
+    if (!ask_.AskOkCancel(prompt, QuestionIcon::Question)) return false;
+    return saveCurrentFile(p.CurrentFile);
+}
+
+bool FileCommands::SaveAs() {
+    ShowMenuHelpTip(u"FileSaveAs"_s);
+    if (!CommandMayStart()) return false;
+    dialogName_ = Program().CurrentFile;
+    const QString path = ask_.ChooseSaveFile(dialogName_, CodeplugFileFilters());
+    if (path.isEmpty()) return false;
+    dialogName_ = path;
+    return saveCurrentFile(path);
+}
+
+bool FileCommands::saveCurrentFile(const QString& path) {
+    // The save road names the codeplug after the file only once it was written.
+    const auto askDrop = [this](const QString& text) {
+        return ask_.AskOkCancel(text, QuestionIcon::Exclamation);
+    };
+    if (!SaveFileData(path, cur_, pre_, PackFileData, askDrop)) return false;
+    rememberLastFile(path);
+    if (hooks_.setCaption) hooks_.setCaption(MainCaption(false));
+    return true;
+}
+
+void FileCommands::rememberLastFile(const QString& path) {
+    Shell().LastFile = path;
+    WriteMySetupKey(u"LastFile"_s, path);
+}
+
+void FileCommands::Export() {
+    if (!CommandMayStart()) return;
+    const QString path = ask_.ChooseSaveFile(exportName_, SiblingFileFilters());
+    if (path.isEmpty()) return;
+    exportName_ = path;
+    ExportFile(path, cur_);
+}
+
+} // namespace hrx

@@ -332,6 +332,21 @@ TEST_F(HRX4N3Open, FailureMessages) {
     EXPECT_EQ(reports, QStringList{u"Get_FileData_Ver_HRX_4N3"_s});
 }
 
+// A unit without digits asks for a text of no width: the reader's message, one byte taken,
+// and the body read on in step.
+TEST_F(HRX4N3Open, ACommunicationUnitWithoutDigits) {
+    auto d = test::SampleHRX4N3Data(Plain);
+    CommunicationUnit& u = d->CBs[6];
+    u.Valid = 1;
+    u.CBName.set(u"Blank"_s);
+    const QByteArray file = test::WriteHRX4N3File(*d, Plain, 1250);
+    ASSERT_TRUE(open(file));
+    EXPECT_EQ(reports, (QStringList{u"File_Get_Byte_Data_Str Error"_s, u"Load File OK"_s}));
+    EXPECT_EQ(cur().CommunicationUnit[6].CBName.text(), u"Blank"_s);
+    EXPECT_TRUE(cur().CommunicationUnit[6].CallID.text().isEmpty());
+    EXPECT_EQ(cur().Contacts[9].Name.text(), u"Bob"_s);
+}
+
 // A builder failure anywhere, the received contacts and the later sections included, fails
 // the import: no half-read codeplug is reported as loaded.
 TEST_F(HRX4N3Open, ABuilderFailureFailsTheWholeImport) {

@@ -42,10 +42,15 @@ constexpr int LayoutBytes(std::span<const FieldForm> layout) {
 // Spare3 to Spare11, Spare14, Spare15, Spare13 (3 bytes), then the eight channel slots. The
 // fields add up to 33 bytes; the block is the APRS record of K506TR files (the same fields
 // with the same defaults), which those files carry in 33 bytes too.
+// clang-format off
 inline constexpr FieldForm ExtSettingsLayout[] = {
-    form::B,  form::B,  form::B,  form::B,  form::B,  form::B,  form::B,    form::B,
-    form::B,  form::B,  form::B,  form::B,  form::B,  form::B,  form::L(3), form::I2,
-    form::I2, form::I2, form::I2, form::I2, form::I2, form::I2, form::I2};
+    form::B, form::B, form::B,                                              // Spare1, 2, 12
+    form::B, form::B, form::B, form::B, form::B, form::B, form::B, form::B, form::B, // 3-11
+    form::B, form::B,                                                       // Spare14, 15
+    form::L(3),                                                             // Spare13
+    form::I2, form::I2, form::I2, form::I2, form::I2, form::I2, form::I2, form::I2, // slots
+};
+// clang-format on
 static_assert(LayoutBytes(ExtSettingsLayout) == 33);
 
 template <class IO> void skip(IO& io, FieldForm f, int times = 1) {

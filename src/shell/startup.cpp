@@ -10,6 +10,7 @@
 #include "languagechoice.h"
 #include "link/portlist.h"
 #include "shellsettings.h"
+#include "sibling/hrx4n3/hrx4n3load.h"
 #include "sibling/k506tr/k506trload.h"
 #include "viewstate.h"
 
@@ -58,6 +59,7 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
 
     // The sibling families whose files the open road reads.
     RegisterK506TRFamily();
+    RegisterHRX4N3Families();
 
     ResetViewState();
     InitAllData(cur, pre);

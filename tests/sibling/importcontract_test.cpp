@@ -1,6 +1,7 @@
 // What every sibling importer owes the open road, as one typed suite: it accepts its own
 // files, refuses others, reads to the last byte (one byte more or less fails), refuses bad
 // lengths, and a refused file changes nothing. A family joins with a traits struct.
+#include "hrx4n3contract.h"
 #include "k506trwriter.h"
 #include "siblingfixture.h"
 
@@ -93,7 +94,8 @@ protected:
     }
 };
 
-using Importers = ::testing::Types<K506TRContainer, K506TRWholeRecord>;
+using Importers = ::testing::Types<K506TRContainer, K506TRWholeRecord, test::HRX4N3ContainerFile,
+                                   test::HRX4N3ProContainerFile>;
 TYPED_TEST_SUITE(SiblingImporterContract, Importers);
 
 TYPED_TEST(SiblingImporterContract, AcceptsItsOwnFiles) {

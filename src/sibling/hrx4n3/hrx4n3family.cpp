@@ -1,0 +1,69 @@
+#include "hrx4n3family.h"
+
+#include "files/container.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+int versionAnswer(const QString& version) {
+    const QString v = CutNull(version);
+    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? 0 : 2;
+}
+
+} // namespace
+
+int HRX_4N3_IsModelFile(const QString& model, const QString& version) {
+    if (CutNull(model) != QLatin1StringView(HRX_4N3_Model)) return 1;
+    return versionAnswer(version);
+}
+
+int HRX_4N3Pro_IsModelFile(const QString& model, const QString& version) {
+    const QString m = CutNull(model);
+    if (m != QLatin1StringView(HRX_4N3Pro_Model) && m != QLatin1StringView(HRX_4N3_Model)) return 1;
+    return versionAnswer(version);
+}
+
+int HRX_4N3_IsFileData_Ver(HRX_4N3_Variant variant, QByteArrayView tag, QString* message) {
+    if (IsOldFileTag(tag) == 1) return 1;
+    const int value = AcceptedFileTagValue(tag);
+    const int newest = variant == HRX_4N3_Variant::HRX_4N3 ? 1260 : 1261;
+    if (value >= 1231 && value <= newest) return 0;
+    // The message names the tag this program writes, not the family's newest.
+    if (message) *message = FileVersionErrorText(tag);
+    return 3;
+}
+
+QString HRX_4N3_GetBandText(int bandCode) {
+    static const char* const texts[] = {
+        "UHF{400 - 480 MHz} VHF{136 - 174 MHz}",
+        "UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
+        "UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
+        "UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
+        "UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
+        "UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
+        "UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
+        "UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
+        "UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
+        "UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
+        "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
+        "UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
+        "UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
+        "UHF{403 - 470 MHz} VHF{136 - 174 MHz}",
+        "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
+        "UHF{430 - 440 MHz} MHF{222 - 225 MHz} VHF{144 - 148 MHz}",
+    };
+    if (bandCode < 0 || bandCode > 15) return {};
+    return QString::fromLatin1(texts[bandCode]);
+}
+
+QString HRX_4N3_GetKeyOptionName(int index) {
+    static const char* const keys[] = {"PF1", "PF2", "PF3", "PF4", "PF5",
+                                       "PF6", "PA",  "PB",  "PC",  "PD"};
+    if (index < 0 || index > 19) return {};
+    return QString::fromLatin1(keys[index % 10]) + (index < 10 ? u"_S"_s : u"_L"_s);
+}
+
+} // namespace hrx

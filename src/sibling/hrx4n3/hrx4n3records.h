@@ -1,0 +1,64 @@
+#pragma once
+// The data of one HRX_4N3 or HRX_4N3Pro codeplug between its file and the Standard tree.
+//
+// The two variants keep the same tables; the records the families share with the own
+// codeplug are kept in the own record types under the same names. Only what reaches the
+// tree is stored: spare bytes, the code lists, the extension settings, the key lists and
+// the tables the tree does not take are read past. A load always starts from new, all-zero
+// data, so nothing of an earlier load reaches the next one.
+
+#include "core/records/codeplug.h"
+
+#include <cstdint>
+
+namespace hrx {
+
+enum class HRX_4N3_Variant { HRX_4N3, HRX_4N3Pro };
+
+inline constexpr int HRX_4N3_ChannelCount = 4002;
+inline constexpr int HRX_4N3_ContactCount = 10000;
+inline constexpr int HRX_4N3_RxContactCount = 200000;
+
+struct HRX_4N3_Settings {
+    FixedText<8> Model{};
+    int16_t Band{};
+    FixedText<4> Version{};
+    hrx::Tone5Data Tone5{}; // UncodeTones_Reserved holds the decode tones (not in the tree)
+    hrx::DTMFData DTMF{};
+    hrx::Tone2Data Tone2{};
+    hrx::option Option{}; // `option_key` holds the ten programmable keys
+    hrx::alert_Information Alert{};
+    hrx::OneKeyData OneKey{};
+};
+
+// The extended options the tree carries.
+struct HRX_4N3_Optional_Ex {
+    uint8_t StartChUse{}, StartZone1{}, StartZone2{}, StartCurChan1{}, StartCurChan2{}, BookOwnId{},
+        LastHeardChanSet{}, RxDimWait{}, CurRoamZone{}, TimeRoamOn{}, BsModeCheck{}, OutRepNote{},
+        TimeBsCheck{}, BsCheckTimes{}, FixRomanStartOp{};
+};
+
+struct HRX_4N3_Data {
+    HRX_4N3_Settings Settings;
+    FixedList<hrx::ChannelData, HRX_4N3_ChannelCount> Channels;
+    FixedList<hrx::SelfCodeData, 250> Persons;
+    FixedList<hrx::zones, 250> Zones;
+    FixedList<hrx::ScanList, 250> Scans;
+    FixedList<hrx::CommunicationUnit, 128> CBs;
+    FixedList<hrx::Contacts, HRX_4N3_ContactCount> Contacts;
+    FixedList<hrx::Contacts, HRX_4N3_RxContactCount> RxContacts;
+    FixedList<hrx::SMSData, 100> PreSMSs;
+    FixedList<hrx::Fmdata, 101> FMs;
+    FixedList<hrx::GCall_List, 250> GCalls; // G_Call holds the members (ContactID)
+    FixedList<hrx::EMG_Codes, 32> EmgCodes;
+    FixedList<double, 250> AutoRepFreqs;
+    FixedList<hrx::Tone2_Decode, 16> Tone2Decodes;
+    hrx::ToneTip ToneTips; // tables S, E and O
+    FixedText<32> GpsExampleText{};
+    HRX_4N3_Optional_Ex OptionalEx;
+    hrx::APRS_Information Aprs{}; // the fields up to AprsBsEnWait
+    FixedList<hrx::Wander_Channel, 250> WanderChannels;
+    FixedList<hrx::Cur_RomaZones, 64> RoamZones;
+};
+
+} // namespace hrx

@@ -11,6 +11,8 @@
 #include "link/portlist.h"
 #include "shellsettings.h"
 #include "sibling/k506tr/k506trload.h"
+#include "sibling/k512trii/k512triifamily.h"
+#include "sibling/k530tr/k530trload.h"
 #include "viewstate.h"
 
 #include <QDate>
@@ -58,6 +60,8 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
 
     // The sibling families whose files the open road reads.
     RegisterK506TRFamily();
+    RegisterK512TRIIFamily();
+    RegisterK530TRFamily();
 
     ResetViewState();
     InitAllData(cur, pre);

@@ -75,7 +75,7 @@ public:
     void rxContacts(K530TR_Data& d, bool counted, int lengthWidth) {
         if (counted) w_.File_Set_Long(d.RxCapacity, 3);
         std::vector<Contacts> used;
-        for (int32_t i = 0; i < d.RxCapacity; ++i)
+        for (int32_t i = 0; i < std::min(d.RxCapacity, K530TR_RxContactMax); ++i)
             if (d.RxContacts[std::size_t(i)].Valid > 0) used.push_back(d.RxContacts[std::size_t(i)]);
         const QByteArray block = CompressContacts(used);
         w_.File_Set_Long(int32_t(block.size()), lengthWidth);
@@ -83,7 +83,7 @@ public:
     }
     void rxFriends(K530TR_Data& d) {
         std::vector<int32_t> marked;
-        for (int32_t i = 0; i < d.RxCapacity; ++i)
+        for (int32_t i = 0; i < std::min(d.RxCapacity, K530TR_RxContactMax); ++i)
             if (d.RxContacts[std::size_t(i)].MyFriend == 1) marked.push_back(i);
         w_.File_Set_Long(int32_t(marked.size()), 2);
         for (int32_t i : marked)

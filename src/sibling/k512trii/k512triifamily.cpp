@@ -62,6 +62,10 @@ OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Code
     return K530TR_LoadFileOf(K512TRIIForm, tag, body, open);
 }
 
+OpenedFile K512TRII_Import(const K530TR_Data& data, const Codeplug& open) {
+    return K530TR_ImportOf(K512TRIIForm, data, open);
+}
+
 void RegisterK512TRIIFamily() {
     RegisterSiblingFamily(SiblingSlot::K512TRII, &K512TRIIFamily);
 }

@@ -25,7 +25,12 @@ QString K512TRII_GetBandText(int bandCode);
 // The own band code with the same ranges as the family's band code, if the own table has one.
 std::optional<int16_t> K512TRII_OwnBandCode(int16_t bandCode);
 
+struct K530TR_Data;
+
 OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open);
+// The codeplug of loaded family data, or the failure (OTHER 99113); the codeplug takes the
+// own band code of the file's band, where the own radio has one.
+OpenedFile K512TRII_Import(const K530TR_Data& data, const Codeplug& open);
 
 // Puts the family into its slot of the open road.
 void RegisterK512TRIIFamily();

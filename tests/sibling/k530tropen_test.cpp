@@ -93,8 +93,8 @@ protected:
 
 // Tags on both sides of the steps where fields, sections and widths change.
 TEST_F(K530TRShapedOpen, K530TRFilesOfASpreadOfTagsOpen) {
-    openEach(K530TR_BodyLayout, {1231, 1236, 1238, 1248, 1253, 1256, 1271, 1291, 1299, 1302,
-                                 1305, 1311, 1312, 1322, 1323});
+    openEach(K530TR_BodyLayout, {1231, 1236, 1238, 1248, 1253, 1256, 1271, 1291, 1299, 1302, 1305,
+                                 1311, 1312, 1322, 1323});
 }
 
 TEST_F(K530TRShapedOpen, K512TRIIFilesOfASpreadOfTagsOpen) {
@@ -123,8 +123,8 @@ TEST_F(K530TRShapedOpen, AnImportReplacesTheReceivedContactsAndRoamingListsAndAF
 }
 
 TEST(K512TRIIBand, CodesTranslateToTheOwnCodeOfTheSameRanges) {
-    const std::pair<int16_t, int> same[] = {{0, 0}, {3, 2}, {6, 6}, {8, 8}, {9, 9}, {10, 7},
-                                            {11, 11}, {12, 12}, {14, 14}, {15, 15}};
+    const std::pair<int16_t, int> same[] = {{0, 0},  {3, 2},   {6, 6},   {8, 8},   {9, 9},
+                                            {10, 7}, {11, 11}, {12, 12}, {14, 14}, {15, 15}};
     for (const auto& [code, own] : same) {
         EXPECT_EQ(K512TRII_OwnBandCode(code), own) << code;
         // The same ranges (the own text of code 7 names its VHF side twice).
@@ -154,7 +154,8 @@ TEST_F(K530TRShapedOpen, K512TRIIBandCodesAreTranslatedToOwnCodes) {
     EXPECT_EQ(cur().CodeplugSettings.Band, 5);
 }
 
-TEST_F(K530TRShapedOpen, K512TRIIBuildFailureIsReportedAndOnlyTheFirst200000ReceivedContactsTravel) {
+TEST_F(K530TRShapedOpen,
+       K512TRIIBuildFailureIsReportedAndOnlyTheFirst200000ReceivedContactsTravel) {
     auto d = test::SampleK530TRData(K512TRII_BodyLayout);
     for (int32_t at : {199999, 200000}) {
         d->RxContacts[std::size_t(at)].ID = at + 1;

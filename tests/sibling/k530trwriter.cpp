@@ -76,7 +76,8 @@ public:
         if (counted) w_.File_Set_Long(d.RxCapacity, 3);
         std::vector<Contacts> used;
         for (int32_t i = 0; i < std::min(d.RxCapacity, K530TR_RxContactMax); ++i)
-            if (d.RxContacts[std::size_t(i)].Valid > 0) used.push_back(d.RxContacts[std::size_t(i)]);
+            if (d.RxContacts[std::size_t(i)].Valid > 0)
+                used.push_back(d.RxContacts[std::size_t(i)]);
         const QByteArray block = CompressContacts(used);
         w_.File_Set_Long(int32_t(block.size()), lengthWidth);
         w_.File_Set_Bytes(block);

@@ -25,7 +25,7 @@ constexpr K530TR_Skip AprsTail[] = {
 
 // OutNoteTimes to WorkCharDisColour, at the K530TR steps.
 constexpr K530TR_Skip OptionBeforeBkpic[] = {
-    {1258, 1}, {1259, 1}, {1260, 1}, {1262, 1},  {1263, 1}, {1264, 1},
+    {1258, 1}, {1259, 1}, {1260, 1},  {1262, 1}, {1263, 1}, {1264, 1},
     {1265, 5}, {1266, 4}, {1267, 16}, {1270, 2}, {1273, 2}, {1274, 1},
 };
 

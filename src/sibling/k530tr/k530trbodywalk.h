@@ -88,8 +88,8 @@ template <class IO> void walkOption(IO& io, int tag, option& o) {
     for (uint8_t* f : {&o.BlueToothOn, &o.MicInBlueTooth, &o.SpkInBlueTooth, &o.WtRecordNote})
         u8Since(io, tag >= 1232, *f, 0);
     u8Since(io, tag >= 1235, o.MeasurePeriod, 5);
-    for (uint8_t* f : {&o.BhtMicGain, &o.BhtSpkGain, &o.ChanNumDisKind, &o.MenuDisWorkContact,
-                       &o.WanderPerod})
+    for (uint8_t* f :
+         {&o.BhtMicGain, &o.BhtSpkGain, &o.ChanNumDisKind, &o.MenuDisWorkContact, &o.WanderPerod})
         u8Since(io, tag >= 1236, *f, 0);
     u8Since(io, tag >= 1237, o.Ext_Opt1, 0);
     u8Since(io, tag >= 1237, o.WanderEffectWait, 0);
@@ -656,8 +656,8 @@ void WalkBody(IO& io, int tag, const K530TR_Layout& l, K530TR_Data& d,
     io.at("tone tips");
     ToneTip& tips = d.ToneTips;
     const bool ab = tag >= l.toneTipsAB; // older files keep A and B as they were
-    for (auto* table : {&tips.ToneTip_S, &tips.ToneTip_E, &tips.ToneTip_O, &tips.ToneTip_A,
-                        &tips.ToneTip_B})
+    for (auto* table :
+         {&tips.ToneTip_S, &tips.ToneTip_E, &tips.ToneTip_O, &tips.ToneTip_A, &tips.ToneTip_B})
         if (ab || (table != &tips.ToneTip_A && table != &tips.ToneTip_B))
             for (ToneTipRow& row : *table) {
                 io.un(row.Freq, 2);

@@ -11,8 +11,7 @@ namespace hrx {
 
 // 1: the model (CutNull) is not the layout's; 0: it is, with layout version "V100", "V101"
 // or "V102"; 2: it is, with another version.
-int K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& model,
-                         const QString& version);
+int K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& model, const QString& version);
 int K530TR_IsModelFile(const QString& model, const QString& version);
 
 // The number of a tag the layout's gate accepts ("V1231" up to its newest), else -1.

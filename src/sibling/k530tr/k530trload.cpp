@@ -37,16 +37,12 @@ std::array<double, 4> bandLimits() {
     return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
-int isModelFile(const QString& model, const QString& version) {
-    return K530TR_IsModelFile(model, version);
-}
-
-const SiblingFamily K530TRFamily{"K530TR", isModelFile, K530TR_LoadFile, nullptr};
+const SiblingFamily K530TRFamily{"K530TR", K530TR_IsModelFile, K530TR_LoadFile, nullptr};
 
 } // namespace
 
-const K530TR_Family K530TR_FamilyForm{&K530TR_BodyLayout, K530TR_GetBandText,
-                                      K530TR_RxContactMax, nullptr};
+const K530TR_Family K530TR_FamilyForm{&K530TR_BodyLayout, K530TR_GetBandText, K530TR_RxContactMax,
+                                      nullptr};
 
 OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
                            const Codeplug& open) {
@@ -79,15 +75,14 @@ OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
     return result;
 }
 
-OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag,
-                             QByteArrayView body, const Codeplug& open) {
+OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QByteArrayView body,
+                             const Codeplug& open) {
     QString message;
     const int gate = K530TR_IsFileData_VerOf(*family.layout, tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K530TR_Data>();
-    const BodyError parsed =
-        K530TR_Get_FileData_Ver(body, K530TR_AcceptedTagValue(*family.layout, tag),
-                                *family.layout, *data, bandLimits());
+    const BodyError parsed = K530TR_Get_FileData_Ver(
+        body, K530TR_AcceptedTagValue(*family.layout, tag), *family.layout, *data, bandLimits());
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     return K530TR_ImportOf(family, *data, open);
 }

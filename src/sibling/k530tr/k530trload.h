@@ -18,10 +18,11 @@ namespace hrx {
 // What a K530TR-shaped family brings to the shared load.
 struct K530TR_Family {
     const K530TR_Layout* layout;
-    QString (*bandText)(int bandCode);        // the "Band" node's text
-    int32_t rxVisit;                          // received-contact slots the tree carries
-    std::optional<int16_t> (*ownBand)(int16_t); // the own band code a file's band code
-                                              // stands for; null: the open one's stays
+    QString (*bandText)(int bandCode); // the "Band" node's text
+    int32_t rxVisit;                   // received-contact slots the tree carries
+    // The own band code a file's band code stands for; null (or no code): the open
+    // codeplug's band stays.
+    std::optional<int16_t> (*ownBand)(int16_t);
 };
 
 extern const K530TR_Family K530TR_FamilyForm;
@@ -31,8 +32,8 @@ inline constexpr int32_t K530TR_RxContactWarnAbove = 200000;
 
 // A file of the codeplug container whose body header names the family: the version gate,
 // the body, the tree, the codeplug.
-OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag,
-                             QByteArrayView body, const Codeplug& open);
+OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QByteArrayView body,
+                             const Codeplug& open);
 OpenedFile K530TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open);
 
 // The codeplug of loaded family data, or the failure (OTHER 99113).

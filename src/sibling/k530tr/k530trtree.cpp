@@ -267,9 +267,8 @@ void options(Builder& b, const K530TR_Data& d) {
             {"ChanNumDisKind", o.ChanNumDisKind},
             {"MenuDisWorkContact", o.MenuDisWorkContact},
             {"WanderPerod", o.WanderPerod}});
-    const char* const opt1[] = {"ForcedLock",    "CallSignRedDis", "DisUnitSet",
-                                "Knob_Lock",     "Keyboard_Lock",  "SideKey_Lock",
-                                "WorkCharDisColour"};
+    const char* const opt1[] = {"ForcedLock",    "CallSignRedDis", "DisUnitSet",       "Knob_Lock",
+                                "Keyboard_Lock", "SideKey_Lock",   "WorkCharDisColour"};
     for (int k = 0; k < 7; ++k)
         s.add(opt1[k], bit(o.Ext_Opt1, k));
     s.add("WorkBackPic", num(o.Ext_Opt1 >> 7));
@@ -351,12 +350,13 @@ void oneKey(Builder& b, const OneKeyData& k) {
     }
     for (int i = 0; i < 18; ++i) {
         const OneKeys& e = k.OneKeys[std::size_t(i)];
-        s.item("OneKeys", i).ints({{"Kind", e.Kind},
-                                   {"MenuType", e.MenuType},
-                                   {"CallAttr", e.CallAttr},
-                                   {"CallList", e.CallList},
-                                   {"CallKind", e.CallKind},
-                                   {"Content_ID", e.Content_ID}});
+        s.item("OneKeys", i)
+            .ints({{"Kind", e.Kind},
+                   {"MenuType", e.MenuType},
+                   {"CallAttr", e.CallAttr},
+                   {"CallList", e.CallList},
+                   {"CallKind", e.CallKind},
+                   {"Content_ID", e.Content_ID}});
     }
 }
 
@@ -421,8 +421,8 @@ void channels(Builder& b, const K530TR_Data& d) {
     }
 }
 
-template <class L> void contacts(Builder& b, const char* section, const char* item, const L& list,
-                                 int32_t visit) {
+template <class L>
+void contacts(Builder& b, const char* section, const char* item, const L& list, int32_t visit) {
     Under s = b.section(section);
     for (int32_t i = 0; i < visit; ++i) {
         const Contacts& r = list[std::size_t(i)];
@@ -567,7 +567,9 @@ void tail(Builder& b, const K530TR_Data& d) {
     {
         Under s = b.section("Opt_ToneTip");
         const std::pair<const char*, const std::array<ToneTipRow, 5>*> tables[] = {
-            {"S", &d.ToneTips.ToneTip_S}, {"E", &d.ToneTips.ToneTip_E}, {"O", &d.ToneTips.ToneTip_O}};
+            {"S", &d.ToneTips.ToneTip_S},
+            {"E", &d.ToneTips.ToneTip_E},
+            {"O", &d.ToneTips.ToneTip_O}};
         for (const auto& [name, rows] : tables)
             for (int i = 0; i < 5; ++i) {
                 const ToneTipRow& row = (*rows)[std::size_t(i)];

@@ -12,8 +12,8 @@
 namespace hrx {
 
 struct K530TR_TreeForm {
-    QString bandText;     // the value of the "Band" node
-    int32_t rxVisit = 0;  // received-contact slots visited, from the first
+    QString bandText;    // the value of the "Band" node
+    int32_t rxVisit = 0; // received-contact slots visited, from the first
 };
 
 // Clears `tree` and builds it from `data`. False when a member count passes its table or the

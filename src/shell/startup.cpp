@@ -12,6 +12,8 @@
 #include "shellsettings.h"
 #include "sibling/hrx4n3/hrx4n3load.h"
 #include "sibling/k506tr/k506trload.h"
+#include "sibling/k512trii/k512triifamily.h"
+#include "sibling/k530tr/k530trload.h"
 #include "viewstate.h"
 
 #include <QDate>
@@ -60,6 +62,8 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     // The sibling families whose files the open road reads.
     RegisterK506TRFamily();
     RegisterHRX4N3Families();
+    RegisterK512TRIIFamily();
+    RegisterK530TRFamily();
 
     ResetViewState();
     InitAllData(cur, pre);

@@ -3,6 +3,7 @@
 // lengths, and a refused file changes nothing. A family joins with a traits struct.
 #include "hrx4n3contract.h"
 #include "k506trwriter.h"
+#include "k530trcontract.h"
 #include "siblingfixture.h"
 
 #include "files/container.h"
@@ -95,7 +96,8 @@ protected:
 };
 
 using Importers = ::testing::Types<K506TRContainer, K506TRWholeRecord, test::HRX4N3ContainerFile,
-                                   test::HRX4N3ProContainerFile>;
+                                   test::HRX4N3ProContainerFile, test::K530TRContainer,
+                                   test::K512TRIIContainer>;
 TYPED_TEST_SUITE(SiblingImporterContract, Importers);
 
 TYPED_TEST(SiblingImporterContract, AcceptsItsOwnFiles) {

@@ -141,9 +141,10 @@ TEST_F(StandardReader, MemberLists) {
     EXPECT_FALSE(read().ok);
 }
 
-TEST_F(StandardReader, ListsThatAreNotClearedKeepWhatTheTreeDoesNotName) {
+TEST_F(StandardReader, EncryptionCodesAreKeptAndRoamingListsCleared) {
     cp->EMG_Codes[1] = {5, 6};
     cp->Wander_Channel[0].Valid = 1;
+    cp->RomaZoneList[5].Valid = 1;
     const int32_t codes = root(u"EMG_Codes"_s);
     add(add(codes, u"EMG_Code"_s, u"0"_s), u"Code_N"_s, u"9"_s);
     add(add(codes, u"EMG_Code"_s, u"40"_s), u"Code_N"_s, u"9"_s);
@@ -151,12 +152,15 @@ TEST_F(StandardReader, ListsThatAreNotClearedKeepWhatTheTreeDoesNotName) {
     add(w, u"Valid"_s, u"1"_s);
     add(w, u"RX_Freq"_s, u"438.5"_s);
     add(add(root(u"RX_Contacts"_s), u"RX_Contact"_s, u"499999"_s), u"Valid"_s, u"1"_s);
+    root(u"RomaZones"_s);
     const int32_t autoRep = root(u"AutoRepFreqs"_s);
     add(autoRep, u"0"_s, u"not read"_s);
     ASSERT_TRUE(read().ok);
     EXPECT_EQ(cp->EMG_Codes[0].Code_N, 9);
     EXPECT_EQ(cp->EMG_Codes[1], (EMG_Codes{5, 6}));
-    EXPECT_EQ(cp->Wander_Channel[0].Valid, 1);
+    // The roaming lists are cleared: an import holds only the roaming records of its file.
+    EXPECT_EQ(cp->Wander_Channel[0].Valid, 0);
+    EXPECT_EQ(cp->RomaZoneList[5].Valid, 0);
     EXPECT_DOUBLE_EQ(cp->Wander_Channel[3].RX_Freq, 438.5);
     EXPECT_EQ(cp->RxContacts[499999].Valid, 1);
     EXPECT_EQ(cp->AutoRepFreqs[0], 0.0);

@@ -265,10 +265,12 @@ bool ReadListSection(const Tree& t, int32_t s, Codeplug& cp) {
         readList<true>(t, s, u"Tone2_Decode", cp.Tone2_Decode, tone2DecodeVocab());
     else if (name == u"EMG_Codes"_s)
         readList<false>(t, s, u"EMG_Code", cp.EMG_Codes, emgVocab());
+    // The roaming lists hold exactly what the file names, like every list a file carries
+    // whole; families whose tree has no roaming sections keep the open codeplug's.
     else if (name == u"Wander_CHs"_s)
-        readList<false>(t, s, u"Wander_CH", cp.Wander_Channel, wanderVocab());
+        readList<true>(t, s, u"Wander_CH", cp.Wander_Channel, wanderVocab());
     else if (name == u"RomaZones"_s)
-        readList<false>(t, s, u"RomaZone", cp.RomaZoneList, roamZoneVocab());
+        readList<true>(t, s, u"RomaZone", cp.RomaZoneList, roamZoneVocab());
     else
         return false;
     return true;

@@ -1,0 +1,72 @@
+#include "k530trfamily.h"
+
+#include "files/container.h"
+#include "sibling/k506tr/k506trfamily.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+int K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& model,
+                         const QString& version) {
+    if (CutNull(model) != QLatin1StringView(layout.model)) return 1;
+    const QString v = CutNull(version);
+    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? 0 : 2;
+}
+
+int K530TR_IsModelFile(const QString& model, const QString& version) {
+    return K530TR_IsModelFileOf(K530TR_BodyLayout, model, version);
+}
+
+int K530TR_AcceptedTagValue(const K530TR_Layout& layout, QByteArrayView tag) {
+    if (tag.size() != FileTagLength || tag[0] != 'V') return -1;
+    int value = 0;
+    for (qsizetype i = 1; i < FileTagLength; ++i) {
+        if (tag[i] < '0' || tag[i] > '9') return -1;
+        value = value * 10 + (tag[i] - '0');
+    }
+    return value >= OldestFileTagValue && value <= layout.newestTag ? value : -1;
+}
+
+int K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag, QString* message) {
+    if (K530TR_AcceptedTagValue(layout, tag) > 0) return 0;
+    if (IsOldFileTag(tag) == 1) return 1;
+    if (message)
+        *message = u"IsFileData_Ver_Error!\r\nSoft FileVersion:V"_s +
+                   QString::number(layout.newestTag) + u"\r\nOpen FileVersion:"_s +
+                   QString::fromLatin1(tag);
+    return 3;
+}
+
+int K530TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
+    return K530TR_IsFileData_VerOf(K530TR_BodyLayout, tag, message);
+}
+
+QString K530TR_GetBandText(int bandCode) {
+    static const char16_t* const texts[] = {
+        u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}",
+        u"UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
+        u"UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
+        u"UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
+        u"UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
+        u"UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
+        u"UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
+        u"UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
+        u"UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
+        u"UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
+        u"UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
+        u"UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
+        u"UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
+        u"UHF{403 - 470 MHz} VHF{136 - 174 MHz}",
+        u"UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
+        u"UHF{430 - 440 MHz} MHF{222 - 225 MHz} VHF{144 - 148 MHz}",
+    };
+    if (bandCode < 0 || bandCode >= int(std::size(texts))) return {};
+    return QString::fromUtf16(texts[bandCode]);
+}
+
+QString K530TR_GetKeyOptionName(int index) {
+    return K506TR_GetKeyOptionName(index); // the same ten names
+}
+
+} // namespace hrx

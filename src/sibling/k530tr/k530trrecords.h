@@ -1,0 +1,95 @@
+#pragma once
+// The data of one K530TR (or K512TRII) codeplug between its file and the Standard tree.
+//
+// Most of the family's records carry the fields of the own records under the same names, so
+// they are kept in the own record types; the extended options and the scan lists (100
+// members) have forms of their own. Sections the tree does not carry are read over and not
+// kept; of those the data holds only the record counts, so that tests can write bodies that
+// hold such records. A load always starts from a new, all-zero K530TR_Data.
+
+#include "core/records/codeplug.h"
+
+#include <array>
+#include <cstdint>
+
+namespace hrx {
+
+inline constexpr int K530TR_ChannelCount = 4002; // channels, then VFO A and VFO B
+inline constexpr int K530TR_ContactCount = 10000;
+// The received contacts a file may hold: as many as the own database.
+inline constexpr int K530TR_RxContactMax = RxContactCount;
+inline constexpr int K530TR_ScanMemberCount = 100;
+
+struct K530TR_Settings {
+    FixedText<8> Model{};
+    int16_t Band{};
+    FixedText<4> Version{};
+    hrx::Tone5Data Tone5{};
+    hrx::DTMFData DTMF{};
+    hrx::Tone2Data Tone2{};
+    hrx::option Option{}; // `option_key` holds the ten keys; Ext_Opt1 and Ext_Opt2 the bits
+    hrx::alert_Information Alert{};
+    hrx::OneKeyData OneKey{};
+};
+
+// The extended options the tree carries.
+struct K530TR_OptionEx {
+    std::array<double, 4> AutoRepFreq{}; // auto-repeater frequency limits, MHz
+    uint8_t AutoRepeaterB{}, BookOwnId{}, AprsDistanceDis{}, StartChUse{}, StartZone1{},
+        StartZone2{}, StartCurChan1{}, StartCurChan2{}, MenuLowPower{}, BsModeCheck{},
+        TimeBsCheck{}, BsCheckTimes{}, FixRomanStartOp{}, TxDimWait{}, DiviDisEn{},
+        LastHeardChanSet{}, ChanNameColour{}, OutRepNote{}, RxDimWait{}, TimeRoamOn{},
+        CurRoamZone{}, RoamEffectChanDis{}, FixTimeMute{}, ComVersion{}, bkpic{};
+};
+
+struct K530TR_Scan {
+    int16_t ID{};
+    int16_t Valid{};
+    FixedText<16> Name{};
+    uint8_t Scn_Mode{}, Scn_PriorityCh{};
+    int16_t Scn_PriorityCH1{}, Scn_PriorityCH2{};
+    uint8_t Scn_RevertCh{}, Scn_LookBackTimeA{}, Scn_LookBackTimeB{}, Scn_DropoutDelay{},
+        Scn_DwellTime{};
+    int16_t CH_Count{};
+    std::array<int16_t, K530TR_ScanMemberCount> Zone_Index{};
+    std::array<int16_t, K530TR_ScanMemberCount> CH_Index{};
+};
+
+// Records of the sections the tree does not carry: only how many a body holds.
+struct K530TR_UnkeptCounts {
+    int32_t AmChannels{}, MdcContacts{}, NxdnGroups{}, NxdnContacts{}, AmZones{}, NxdnRxContacts{},
+        RelayBlack{}, RelayRxBlack{};
+};
+
+struct K530TR_Data {
+    K530TR_Settings Settings;
+    K530TR_OptionEx OptionEx;
+    hrx::Talk_Alias TalkAlias;
+    FixedList<hrx::ChannelData, K530TR_ChannelCount> Channels;
+    FixedList<hrx::SelfCodeData, 250> RadioIds;
+    FixedList<hrx::zones, 250> Zones; // `hide` and the roaming table are read over
+    FixedList<K530TR_Scan, 250> Scans;
+    FixedList<hrx::CommunicationUnit, 128> CBs;
+    FixedList<hrx::Contacts, K530TR_ContactCount> Contacts;
+    // The first RxCapacity records are the family's list (the count the file gives, at most
+    // the own database's size); the rest stay empty.
+    FixedList<hrx::Contacts, K530TR_RxContactMax> RxContacts;
+    int32_t RxCapacity = K530TR_RxContactMax;
+    int32_t ReceivedContactCount = 0; // position of the last received contact stored
+    FixedList<hrx::SMSData, 100> SMSs;
+    FixedList<hrx::Fmdata, 101> FMs;
+    FixedList<hrx::GCall_List, 250> GCalls; // G_Call holds the members (ContactID)
+    FixedList<hrx::EMG_Codes, 32> EmgCodes;
+    FixedList<double, 250> AutoRepFreqs;
+    FixedList<hrx::Tone2_Decode, 16> Tone2Decodes;
+    hrx::ToneTip ToneTips; // tables S, E and O travel; A and B are kept as read
+    FixedText<32> GpsExampleText{};
+    hrx::APRS_Information Aprs; // the fields up to AprsBsEnWait
+    uint8_t AnaAprsBusy{};
+    FixedList<hrx::Wander_Channel, 250> WanderChannels;
+    FixedList<hrx::Cur_RomaZones, 64> RoamZones;
+    int16_t EditionFlag{}; // 1: the body stores the digital contacts packed
+    K530TR_UnkeptCounts Unkept;
+};
+
+} // namespace hrx

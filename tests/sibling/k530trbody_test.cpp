@@ -1,0 +1,116 @@
+// The K530TR-shaped body reader on synthesised bodies: version steps, defaults of older
+// tags, the received-contact count and what makes a body fail.
+#include "k530trwriter.h"
+
+#include "sibling/k512trii/k512triifamily.h"
+#include "sibling/k530tr/k530trbody.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+constexpr std::array<double, 4> Limits{136.0, 174.0, 400.0, 480.0};
+
+BodyError parse(const QByteArray& body, int tag, K530TR_Data& d,
+                const K530TR_Layout& layout = K530TR_BodyLayout) {
+    return K530TR_Get_FileData_Ver(body, tag, layout, d, Limits);
+}
+
+TEST(K530TRBody, TheEditionByteStartsAtTag1253) {
+    auto d = test::SampleK530TRData();
+    d->EditionFlag = 0;
+    EXPECT_EQ(test::WriteK530TRBody(*d, 1252)[14], 2) << "5-tone UncodeAck right after the header";
+    EXPECT_EQ(test::WriteK530TRBody(*d, 1253)[14], 0) << "the edition byte";
+}
+
+TEST(K530TRBody, OlderTagsTakeTheStatedDefaults) {
+    auto d = std::make_unique<K530TR_Data>();
+    ASSERT_TRUE(parse(test::WriteK530TRBody(*test::SampleK530TRData(), 1231), 1231, *d).ok());
+    EXPECT_EQ(d->OptionEx.AutoRepFreq, Limits) << "the own receive limits";
+    EXPECT_EQ(d->OptionEx.StartCurChan1, 250);
+    EXPECT_EQ(d->Aprs.DigiUpId, 1);
+    EXPECT_EQ(d->Aprs.DigiUpNum, 1);
+    EXPECT_EQ(d->Settings.Option.MeasurePeriod, 5);
+    EXPECT_EQ(d->WanderChannels[3].Valid, 0);
+    EXPECT_EQ(d->RoamZones[1].Valid, 0);
+    EXPECT_EQ(d->RoamZones[1].RomaCH_Index[0], -1);
+    EXPECT_EQ(d->RxCapacity, K530TR_RxContactMax) << "no count before tag 1323";
+}
+
+TEST(K530TRBody, ChannelFieldsOfLaterTags) {
+    auto sample = test::SampleK530TRData();
+    sample->Channels[17].DigiAprsUpDate = 5;
+    sample->Channels[17].Offset_Fre_Ex = -5;
+    auto d = std::make_unique<K530TR_Data>();
+    ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, 1307), 1307, *d).ok());
+    EXPECT_EQ(d->Channels[17].DigiAprsUpDate, 1) << "above 1 is stored as 1";
+    EXPECT_EQ(d->Channels[17].Offset_Fre_Ex, -5) << "signed in K530TR bodies";
+    EXPECT_EQ(d->Channels[4001].Name.text(), u"CH 4001"_s);
+    d = std::make_unique<K530TR_Data>();
+    ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, 1244), 1244, *d).ok());
+    EXPECT_EQ(d->Channels[17].Offset_Fre_Ex, 0);
+}
+
+// The body with the received-contact count `from` (3 bytes, found once) set to `to`.
+QByteArray withRxCount(QByteArray body, int32_t from, int32_t to) {
+    const QByteArray was(reinterpret_cast<const char*>(&from), 3);
+    const qsizetype at = body.indexOf(was);
+    EXPECT_GT(at, 0);
+    EXPECT_EQ(body.indexOf(was, at + 1), -1) << "the count's bytes are not unique";
+    body.replace(at, 3, QByteArray(reinterpret_cast<const char*>(&to), 3));
+    return body;
+}
+
+TEST(K530TRBody, TheReceivedContactCountSizesTheFamilyList) {
+    auto sample = test::SampleK530TRData(); // contacts at 7 and 999 of 1000
+    const QByteArray body = test::WriteK530TRBody(*sample, 1323);
+    struct Case {
+        int32_t count;
+        int32_t capacity;
+    };
+    for (const Case c : {Case{1000, 1000}, Case{0xFFFFFF, K530TR_RxContactMax}}) {
+        SCOPED_TRACE(c.count);
+        auto d = std::make_unique<K530TR_Data>();
+        ASSERT_TRUE(parse(withRxCount(body, 1000, c.count), 1323, *d).ok());
+        EXPECT_EQ(d->RxCapacity, c.capacity);
+        EXPECT_EQ(d->RxContacts[999].Name.text(), u"Dan"_s);
+        EXPECT_EQ(d->ReceivedContactCount, 999);
+    }
+    // A record or a friend beyond the count fails.
+    auto d = std::make_unique<K530TR_Data>();
+    BodyError e = parse(withRxCount(body, 1000, 999), 1323, *d);
+    EXPECT_EQ(e.kind, BodyErrorKind::BadIndex);
+    EXPECT_STREQ(e.where, "received contacts");
+    sample->RxContacts[999] = Contacts{};
+    sample->RxContacts[998].MyFriend = 1;
+    d = std::make_unique<K530TR_Data>();
+    e = parse(withRxCount(test::WriteK530TRBody(*sample, 1323), 1000, 998), 1323, *d);
+    EXPECT_EQ(e.kind, BodyErrorKind::BadIndex);
+    EXPECT_STREQ(e.where, "received contacts");
+    // A count of 0 leaves two slots.
+    sample->RxContacts[7] = Contacts{};
+    sample->RxContacts[998].MyFriend = 0;
+    sample->RxCapacity = 0;
+    d = std::make_unique<K530TR_Data>();
+    ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, 1323), 1323, *d).ok());
+    EXPECT_EQ(d->RxCapacity, 2);
+}
+
+TEST(K530TRBody, K512TRIIBodiesEndWhereTheirLayoutSays) {
+    auto sample = test::SampleK530TRData(K512TRII_BodyLayout);
+    for (int tag : {1286, 1287, 1303}) {
+        const QByteArray body = test::WriteK530TRBody(*sample, tag, K512TRII_BodyLayout);
+        auto d = std::make_unique<K530TR_Data>();
+        ASSERT_TRUE(parse(body, tag, *d, K512TRII_BodyLayout).ok()) << tag;
+        EXPECT_EQ(d->Scans[1].CH_Count, 50);
+        EXPECT_EQ(d->RxContacts[999].Name.text(), u"Dan"_s);
+        d = std::make_unique<K530TR_Data>();
+        EXPECT_FALSE(parse(body, tag, *d).ok()) << "the K530TR layout does not fit " << tag;
+    }
+}
+
+} // namespace
+} // namespace hrx

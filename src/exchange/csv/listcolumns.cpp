@@ -91,6 +91,12 @@ const ListLayout& GetListLayout(ListKind kind) {
     return layouts[size_t(KindNumber(kind))];
 }
 
+const ListColumn* FindListColumn(ListKind kind, int id) {
+    for (const ListColumn& c : GetListLayout(kind).columns)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
 int GetListColumnId(ListKind kind, const QString& caption) {
     ListTexts texts;
     const QString wanted = TrimNull(caption);

@@ -36,15 +36,27 @@ struct RowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct ImportCell;
+
 struct ListColumn {
     int id = -1;
     std::function<QString(ListTexts&)> caption;
     std::function<QString(const RowSource&)> value;
     // Present only while this gives true; always present when empty.
-    std::function<bool()> present;
+    std::function<bool()> present{};
     // Written after the closing quote of the caption (the APRS frequency captions).
-    QString captionSuffix;
+    QString captionSuffix{};
+    // The import's conversion of the column's text into the record (importcell.h): an empty
+    // result means stored, else the message of the refused text. None for the row-number
+    // columns and the columns the import does not read.
+    std::function<QString(ImportCell&)> store{};
 };
+
+// The column with an import conversion.
+inline ListColumn Stored(ListColumn column, std::function<QString(ImportCell&)> store) {
+    column.store = std::move(store);
+    return column;
+}
 
 struct ListLayout {
     ListKind kind{};
@@ -57,6 +69,9 @@ struct ListLayout {
 
 // The table of a kind.
 const ListLayout& GetListLayout(ListKind kind);
+
+// The column of a kind with that id; none when the table has no such column.
+const ListColumn* FindListColumn(ListKind kind, int id);
 
 // The id of the column of a kind whose caption (trimmed) is `caption` in the current
 // language; -1 when no present column has it.
@@ -90,6 +105,11 @@ QString ShortSingle(float v);
 // The texts of the first `count` members joined by "|"; throws RowError when `count` is
 // beyond `capacity`.
 QString Members(int count, int capacity, const std::function<QString(int member)>& text);
+
+// The import conversions of the receive group lists' columns (kinds 8 and 25).
+std::function<QString(ImportCell&)> StoreGroupListName(bool nxdn);
+std::function<QString(ImportCell&)> StoreGroupListMembers(bool nxdn);
+std::function<QString(ImportCell&)> StoreGroupListMemberIds(bool nxdn);
 
 // The assembled table: columns without an id get their position among those, in order.
 ListLayout Layout(ListKind kind, std::vector<ListColumn> cols);

@@ -316,7 +316,8 @@ int16_t rebuildChannelMembers(std::array<int16_t, N>& members, const std::array<
     return count;
 }
 
-// The channel of a zone's members with the kept name (and frequencies); 0 when none.
+// The channel of a zone's members with the kept name (and frequencies); else the zone's
+// first member: a work channel outside the zone would take the zone off the radio.
 int zoneMember(const Codeplug& cp, const zones& zone, const KeptChannel& kept) {
     for (int m = 0; m < zone.CH_Count; ++m) {
         const int i = zone.CH_Index[size_t(m)];
@@ -328,7 +329,7 @@ int zoneMember(const Codeplug& cp, const zones& zone, const KeptChannel& kept) {
             continue;
         return i;
     }
-    return 0;
+    return zone.CH_Index[0];
 }
 
 // Pass 4: the references the run touches, looked up again in the lists as they now are.

@@ -110,6 +110,10 @@ QString Members(int count, int capacity, const std::function<QString(int member)
 std::function<QString(ImportCell&)> StoreGroupListName(bool nxdn);
 std::function<QString(ImportCell&)> StoreGroupListMembers(bool nxdn);
 std::function<QString(ImportCell&)> StoreGroupListMemberIds(bool nxdn);
+// The wider layout of older files: one column per member (1-14), the name and, under
+// SameName, the ID.
+std::function<QString(ImportCell&)> StoreGroupListWideName(bool nxdn, int member);
+std::function<QString(ImportCell&)> StoreGroupListWideId(bool nxdn, int member);
 
 // The assembled table: columns without an id get their position among those, in order.
 ListLayout Layout(ListKind kind, std::vector<ListColumn> cols);

@@ -435,6 +435,26 @@ std::function<QString(ImportCell&)> StoreGroupListMemberIds(bool nxdn) {
     };
 }
 
+std::function<QString(ImportCell&)> StoreGroupListWideName(bool nxdn, int member) {
+    return [nxdn, member](ImportCell& c) {
+        if (c.value.isEmpty()) return QString();
+        GCall_List& g = groupList(c, nxdn);
+        g.Valid = 1;
+        keptGroup(c, nxdn).names[size_t(member - 1)] = c.value;
+        if (!SameNameOn()) ++g.G_Count;
+        return QString();
+    };
+}
+
+std::function<QString(ImportCell&)> StoreGroupListWideId(bool nxdn, int member) {
+    return [nxdn, member](ImportCell& c) {
+        if (c.value.isEmpty()) return QString();
+        const QString error = StoreNumber(keptGroup(c, nxdn).ids[size_t(member - 1)], c.value, EmptyCell::Fails);
+        if (error.isEmpty()) groupList(c, nxdn).Valid = 1;
+        return error;
+    };
+}
+
 std::vector<ListLayout> ListsLayouts() {
     std::vector<ListLayout> l;
     l.push_back(radioIds());

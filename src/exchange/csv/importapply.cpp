@@ -187,7 +187,9 @@ Saved saveSettingsReferences(const Codeplug& cur, const Touched& t) {
         s.autoRepeater[0] = autoRepeaterOffset(cur, opt.UhfAutoRep);
         s.autoRepeater[1] = autoRepeaterOffset(cur, opt.VhfAutoRep);
     }
-    if (t(ListKind::RxContacts))
+    // Records never touched are the list's defaults, none of them a friend: an unused half
+    // million is not walked.
+    if (t(ListKind::RxContacts) && cur.RxContacts.touchedRecords() > 0)
         for (const Contacts& c : cur.RxContacts)
             if (c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0) s.friends.insert(friendKey(c));
     return s;
@@ -316,6 +318,19 @@ int16_t rebuildChannelMembers(std::array<int16_t, N>& members, const std::array<
     return count;
 }
 
+// A zone's or scan list's members from its kept slots; one left without members is no
+// longer in use (false).
+template <class Record, class Kept>
+bool rebuildChannelList(Record& list, const Kept& kept, const ChannelIndex& channels) {
+    const int16_t count = rebuildChannelMembers(list.CH_Index, kept.members, channels);
+    if (count == 0) {
+        list.Valid = 0;
+        return false;
+    }
+    list.CH_Count = count;
+    return true;
+}
+
 // The channel of a zone's members with the kept name (and frequencies); else the zone's
 // first member: a work channel outside the zone would take the zone off the radio.
 int zoneMember(const Codeplug& cp, const zones& zone, const KeptChannel& kept) {
@@ -382,12 +397,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             zones& zone = cur.zones[size_t(z)];
             if (zone.Valid <= 0) continue;
             const KeptZone& k = b.zoneMembers[size_t(z)];
-            const int16_t count = rebuildChannelMembers(zone.CH_Index, k.members, channels);
-            if (count == 0) {
-                zone.Valid = 0;
-                continue;
-            }
-            zone.CH_Count = count;
+            if (!rebuildChannelList(zone, k, channels)) continue;
             zone.CurWorkCH = int16_t(zoneMember(cur, zone, k.workA));
             zone.CurWorkCH_Sub = int16_t(zoneMember(cur, zone, k.workB));
         }
@@ -403,12 +413,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             ScanList& list = cur.ScanList[size_t(s)];
             if (list.Valid <= 0) continue;
             const KeptScanList& k = b.scanMembers[size_t(s)];
-            const int16_t count = rebuildChannelMembers(list.CH_Index, k.members, channels);
-            if (count == 0) {
-                list.Valid = 0;
-                continue;
-            }
-            list.CH_Count = count;
+            if (!rebuildChannelList(list, k, channels)) continue;
             int16_t* priority[2] = {&list.Scn_PriorityCH1, &list.Scn_PriorityCH2};
             for (int p = 0; p < 2; ++p) {
                 const KeptChannel& kp = k.priority[size_t(p)];

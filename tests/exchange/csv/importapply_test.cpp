@@ -177,6 +177,21 @@ TEST_F(ImportApply, QuickCallsAndAutoRepeaterOffsetsKeepTheirEntriesByValue) {
     EXPECT_EQ(cur.CodeplugSettings.option.UhfAutoRep, 1);
 }
 
+TEST_F(ImportApply, ReceivedContactsKeepTheirFriendsWhereverTheFilePutsThem) {
+    Contacts& friendly = cur.RxContacts[0];
+    friendly = cur.Contacts[0];
+    friendly.Call_Type = 0;
+    friendly.MyFriend = 1;
+    file(ListKind::RxContacts);
+    cell(ListKind::RxContacts, 3, u"Radio ID"_s, QString::number(friendly.Code));
+    cell(ListKind::RxContacts, 3, u"Name"_s, friendly.Name.text());
+    cell(ListKind::RxContacts, 4, u"Radio ID"_s, u"4711"_s);
+    apply();
+    EXPECT_EQ(cur.RxContacts[2].MyFriend, 1);
+    EXPECT_EQ(cur.RxContacts[3].MyFriend, 0);
+    EXPECT_EQ(cur.RxContacts[0].Valid, 0);
+}
+
 TEST_F(ImportApply, NxdnGroupListMembersAreFoundByName) {
     file(ListKind::NxdnGroupLists);
     cell(ListKind::NxdnGroupLists, 2, u"K11501"_s, u"Team"_s);

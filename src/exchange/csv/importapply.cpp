@@ -51,10 +51,6 @@ struct Touched {
     bool nxdnGroupMembers() const {
         return (*this)(ListKind::NxdnGroupLists) || (*this)(ListKind::NxdnContacts);
     }
-    bool quickCalls() const {
-        return (*this)(ListKind::QuickCalls) || (*this)(ListKind::DtmfEncode) ||
-               (*this)(ListKind::TwoToneEncode) || (*this)(ListKind::FiveToneEncode);
-    }
     bool hotKeys() const {
         return (*this)(ListKind::HotKeys) || (*this)(ListKind::QuickCalls) || (*this)(ListKind::Contacts);
     }
@@ -456,15 +452,23 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
     }
 
     OneKeyData& keys = cur.CodeplugSettings.OneKeyData;
-    if (t.quickCalls())
-        for (QiuckCall& q : keys.QiuckCall) {
-            if (q.Kind == 1) q.Call_ID = int16_t(GetValidDtmfIndex(cur, q.Call_ID));
-            if (q.Kind == 2) q.Call_ID = int16_t(GetValid2ToneIndex(cur, q.Call_ID));
-            if (q.Kind == 3) q.Call_ID = int16_t(GetValid5ToneIndex(cur, q.Call_ID));
-        }
+    // A quick call's entry is checked when the quick calls or its encode list came in.
+    const bool allCalls = t(ListKind::QuickCalls);
+    for (QiuckCall& q : keys.QiuckCall) {
+        if (q.Kind == 1 && (allCalls || t(ListKind::DtmfEncode)))
+            q.Call_ID = int16_t(GetValidDtmfIndex(cur, q.Call_ID));
+        if (q.Kind == 2 && (allCalls || t(ListKind::TwoToneEncode)))
+            q.Call_ID = int16_t(GetValid2ToneIndex(cur, q.Call_ID));
+        if (q.Kind == 3 && (allCalls || t(ListKind::FiveToneEncode)))
+            q.Call_ID = int16_t(GetValid5ToneIndex(cur, q.Call_ID));
+    }
     if (t.hotKeys())
         for (int k = 0; k < 18; ++k) {
             OneKeys& key = keys.OneKeys[size_t(k)];
+            // A key not imported is looked up again only when its target's list came in.
+            const bool redo = t(ListKind::HotKeys) || (key.CallAttr == 1 && t(ListKind::QuickCalls)) ||
+                              (key.CallAttr == 2 && t(ListKind::Contacts));
+            if (!redo) continue;
             const KeptContact& target = b.hotKeyTargets[size_t(k)];
             key.CallList = 0;
             if (key.CallAttr == 1) {

@@ -125,6 +125,9 @@ TEST_F(ImportApply, ReferencesIntoAnImportedListFollowTheirRecordsByName) {
     EXPECT_EQ(cur.ChannelData[4].Call_ID, 0);
     EXPECT_EQ(cur.ChannelData[0].Own_ID, ownId); // radio IDs were not imported
     EXPECT_EQ(cur.CodeplugSettings.OneKeyData.OneKeys[3].CallList, 1);
+    // A key on a quick call is none of the contacts' business, even on one not in use.
+    EXPECT_EQ(cur.CodeplugSettings.OneKeyData.OneKeys[0].CallList,
+              populated().CodeplugSettings.OneKeyData.OneKeys[0].CallList);
     // The group list keeps its talk groups that are still there, at their new places.
     const GCall_List& g = cur.GCall_List[0];
     EXPECT_EQ(g.Valid, 1);

@@ -75,6 +75,9 @@ struct ImportBuffers {
     int mdcRow = 0;
     int numberedRow = -1;
     ListKind numberedKind{};
+    // The group-list file being read has the wider layout of one column per member (the
+    // reader sets it from the file's header).
+    bool groupListWide = false;
     // What the files give by name, kept beside the records until the names are resolved
     // (one entry per record of the kind).
     std::vector<KeptChannelRefs> channelRefs;    // channels

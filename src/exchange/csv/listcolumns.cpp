@@ -91,22 +91,6 @@ const ListLayout& GetListLayout(ListKind kind) {
     return layouts[size_t(KindNumber(kind))];
 }
 
-const ListColumn* FindListColumn(ListKind kind, int id) {
-    // The import asks once per cell: the columns of each kind by id, made once.
-    static const std::array<std::vector<const ListColumn*>, ListKindCount> byId = [] {
-        std::array<std::vector<const ListColumn*>, ListKindCount> all;
-        for (int k = 0; k < ListKindCount; ++k)
-            for (const ListColumn& c : GetListLayout(ListKind(k)).columns) {
-                auto& v = all[size_t(k)];
-                if (size_t(c.id) >= v.size()) v.resize(size_t(c.id) + 1, nullptr);
-                v[size_t(c.id)] = &c;
-            }
-        return all;
-    }();
-    const auto& v = byId[size_t(KindNumber(kind))];
-    return id >= 0 && size_t(id) < v.size() ? v[size_t(id)] : nullptr;
-}
-
 int GetListColumnId(ListKind kind, const QString& caption) {
     ListTexts texts;
     const QString wanted = TrimNull(caption);

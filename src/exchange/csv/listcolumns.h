@@ -70,9 +70,6 @@ struct ListLayout {
 // The table of a kind.
 const ListLayout& GetListLayout(ListKind kind);
 
-// The column of a kind with that id; none when the table has no such column.
-const ListColumn* FindListColumn(ListKind kind, int id);
-
 // The id of the column of a kind whose caption (trimmed) is `caption` in the current
 // language; -1 when no present column has it.
 int GetListColumnId(ListKind kind, const QString& caption);

@@ -6,7 +6,7 @@
 #include "core/records/programstate.h"
 #include "exchange/csv/importapply.h"
 #include "exchange/csv/importfields.h"
-#include "exchange/csv/listcolumns.h"
+#include "importcolumn.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +24,7 @@ protected:
     // A file of the kind read: its header accepted, then its cells by caption.
     void file(ListKind kind) { buffers.imported[size_t(KindNumber(kind))] = true; }
     void cell(ListKind kind, int row, const QString& caption, const QString& text) {
-        const int id = GetListColumnId(kind, caption);
+        const int id = ImportId(kind, caption);
         ASSERT_GE(id, 0) << caption.toStdString();
         ASSERT_EQ(StoreListField(buffers, texts, kind, row, id, text), QString());
     }
@@ -84,7 +84,7 @@ TEST_F(ImportApply, ALaterRunStartsFromTheCodeplugNotFromAnEarlierRun) {
     InitImportBuffers(second, cur);
     second.imported[size_t(KindNumber(ListKind::OptionalSettings))] = true;
     ASSERT_EQ(StoreListField(second, texts, ListKind::OptionalSettings, 1,
-                             GetListColumnId(ListKind::OptionalSettings, u"DSP"_s), u"1"_s),
+                             ImportId(ListKind::OptionalSettings, u"DSP"_s), u"1"_s),
               QString());
     ApplyImportedLists(cur, second, texts);
     EXPECT_EQ(cur.CodeplugSettings.option.Beep, 5);

@@ -6,7 +6,7 @@
 
 #include "core/records/programstate.h"
 #include "exchange/csv/importfields.h"
-#include "exchange/csv/listcolumns.h"
+#include "importcolumn.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +22,7 @@ protected:
     }
     // Stores one cell under the column of that caption; the refusal's message.
     QString store(ListKind kind, int row, const QString& caption, const QString& text) {
-        const int id = GetListColumnId(kind, caption);
+        const int id = ImportId(kind, caption);
         EXPECT_GE(id, 0) << caption.toStdString();
         return StoreListField(buffers, texts, kind, row, id, text);
     }
@@ -31,6 +31,44 @@ protected:
     ImportBuffers buffers;
     ListTexts texts;
 };
+
+TEST_F(ImportFields, ColumnsGoByTheImportsNumberingOfTheirCaptions) {
+    struct Case {
+        ListKind kind;
+        const char16_t* caption;
+        int id;
+    };
+    const Case cases[] = {
+        {ListKind::Channels, u"K20026", 10},         {ListKind::Channels, u"K20025 K20510", 32},
+        {ListKind::Channels, u"K20150", 33},         {ListKind::Channels, u"K20025 K20521", 34},
+        {ListKind::Channels, u"K19901", 44},         {ListKind::Channels, u"txcc", 77},
+        {ListKind::Zones, u"K20221", 3},             {ListKind::Zones, u"K20202 K99014", 5},
+        {ListKind::ScanLists, u"K2404", 5},          {ListKind::ScanLists, u"K2405 K99015", 17},
+        {ListKind::HotKeys, u"K30335", 5},           {ListKind::HotKeys, u"K30334 K20510", 8},
+        {ListKind::AprsSettings, u"K29935", 1},      {ListKind::OptionalSettings, u"Beep", 1},
+        {ListKind::OptionalSettings, u"MinVolData", 199}, {ListKind::ToneTips, u"Time55", 50},
+        {ListKind::AmChannels, u"K10900", 1},        {ListKind::MdcContacts, u"ID", 1},
+        {ListKind::MdcCallList, u"ENC_MDC_ENC_NAME", 7}, {ListKind::EncryptionCodes, u"Encryption ID", 2},
+        {ListKind::NxdnSettings, u"NxdnMoniId", 43}, {ListKind::RelayBlackRxList, u"Code", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ImportId(c.kind, QString::fromUtf16(c.caption)), c.id)
+            << QString::fromUtf16(c.caption).toStdString();
+}
+
+TEST_F(ImportFields, ColumnsTheTablesDoNotWrite) {
+    // The channels' roaming zone, kept by name.
+    ASSERT_TRUE(StoreListField(buffers, texts, ListKind::Channels, 2, 43, u"Area"_s).isEmpty());
+    EXPECT_EQ(buffers.channelRefs[1].roamZone, u"Area"_s);
+    // The group lists' wider layout: member 3's name and ID.
+    buffers.groupListWide = true;
+    ASSERT_TRUE(StoreListField(buffers, texts, ListKind::GroupLists, 1, 4, u"Talk"_s).isEmpty());
+    ASSERT_TRUE(StoreListField(buffers, texts, ListKind::GroupLists, 1, 18, u"9"_s).isEmpty());
+    EXPECT_EQ(buffers.groupMembers[0].names[2], u"Talk"_s);
+    EXPECT_EQ(buffers.groupMembers[0].ids[2], 9);
+    EXPECT_EQ(b().GCall_List[0].Valid, 1);
+    EXPECT_FALSE(StoreListField(buffers, texts, ListKind::GroupLists, 1, 18, u"x"_s).isEmpty());
+}
 
 TEST_F(ImportFields, NumbersAreRefusedUnlessTheyAreNumbersAndEmptyCellsDoWhatTheColumnSays) {
     struct Case {

@@ -9,7 +9,7 @@
 #include "core/records/programstate.h"
 #include "exchange/csv/importapply.h"
 #include "exchange/csv/importfields.h"
-#include "exchange/csv/listcolumns.h"
+#include "importcolumn.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +37,7 @@ QStringList ImportRows(ImportBuffers& buffers, ListTexts& texts, const Codeplug&
         const RowSource s{source, index, texts};
         for (const ListColumn& c : layout.columns) {
             if (c.present && !c.present()) continue;
-            const QString message = StoreListField(buffers, texts, kind, row, c.id, c.value(s));
+            const QString message = StoreListField(buffers, texts, kind, row, ImportColumnId(kind, c), c.value(s));
             if (!message.isEmpty())
                 refused << u"kind %1 row %2 column %3: %4"_s.arg(KindNumber(kind)).arg(row).arg(c.id).arg(message);
         }

@@ -524,6 +524,47 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
     if (t.zoneMembers() || t.scanMembers()) CheckListMembers(cur);
 }
 
+// The AM zones hold their AM channels by position, resolved when their own file is read.
+// An AM-channel file alone keeps them on their channels by name.
+struct AmZoneNames {
+    QStringList members, scan;
+    QString work;
+};
+
+std::vector<AmZoneNames> keepAmZoneNames(const Codeplug& cur) {
+    std::vector<AmZoneNames> names(size_t(cur.AMZoneDatas.size()));
+    for (int z = 0; z < cur.AMZoneDatas.size(); ++z) {
+        const AMZoneDatas& zone = cur.AMZoneDatas[size_t(z)];
+        if (zone.Valid <= 0) continue;
+        for (int m = 0; m < std::min<int>(zone.count, AmZoneMemberCount); ++m)
+            names[size_t(z)].members << GetAMChannelName(cur, zone.CH_Index[size_t(m)]);
+        for (int m = 0; m < std::min<int>(zone.count1, AmZoneMemberCount); ++m)
+            names[size_t(z)].scan << GetAMChannelName(cur, zone.CH_Scan[size_t(m)]);
+        names[size_t(z)].work = GetAMChannelName(cur, zone.CurWorkCH);
+    }
+    return names;
+}
+
+void resolveAmZones(Codeplug& cur, const std::vector<AmZoneNames>& names) {
+    const auto rebuild = [&](std::array<int16_t, AmZoneMemberCount>& table, const QStringList& kept) {
+        table.fill(-1);
+        int16_t count = 0;
+        for (const QString& name : kept) {
+            const int found = name.isEmpty() ? -1 : FindAmChannelByName(cur.Amdata, name);
+            if (found >= 0) table[size_t(count++)] = int16_t(found);
+        }
+        return count;
+    };
+    for (int z = 0; z < cur.AMZoneDatas.size(); ++z) {
+        AMZoneDatas& zone = cur.AMZoneDatas[size_t(z)];
+        if (zone.Valid <= 0) continue;
+        zone.count = rebuild(zone.CH_Index, names[size_t(z)].members);
+        zone.count1 = rebuild(zone.CH_Scan, names[size_t(z)].scan);
+        const int work = FindAmChannelByName(cur.Amdata, names[size_t(z)].work);
+        zone.CurWorkCH = int16_t(work >= 0 ? work : zone.count > 0 ? zone.CH_Index[0] : 0);
+    }
+}
+
 // Kept-name stores of a run whose buffers were never reset start empty.
 void sizeKeptStores(ImportBuffers& b) {
     const auto fit = [](auto& v, int n) {
@@ -545,9 +586,12 @@ void ApplyImportedLists(Codeplug& cur, ImportBuffers& buffers, ListTexts& texts)
     sizeKeptStores(buffers);
     const Touched touched(buffers.imported);
     keepNames(cur, buffers, texts, touched);
+    const bool amZonesFollow = touched(ListKind::AmChannels) && !touched(ListKind::AmZones);
+    const std::vector<AmZoneNames> amZones = amZonesFollow ? keepAmZoneNames(cur) : std::vector<AmZoneNames>();
     const Saved saved = saveSettingsReferences(cur, touched);
     replaceLists(cur, buffers, texts, touched);
     resolve(cur, buffers, texts, touched, saved);
+    if (amZonesFollow) resolveAmZones(cur, amZones);
 }
 
 } // namespace hrx

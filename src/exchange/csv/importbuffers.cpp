@@ -112,6 +112,13 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             m.NoteAdd = int16_t(i);
         });
         break;
+    case ListKind::AmChannels:
+        b.Amdata.setEach([](Amdata& a, size_t i) {
+            a = Amdata();
+            a.ID = int16_t(i + 1);
+        });
+        buffers.codeplugAmChannels = cur.Amdata;
+        break;
     case ListKind::FmChannels:
         b.Fmdata.setEach([](Fmdata& f, size_t i) {
             f.ID = int16_t(i + 1);
@@ -219,7 +226,6 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
     case ListKind::ToneTips: b.ToneTip = cur.ToneTip; break;
     case ListKind::NxdnEncryptionCodes: b.NXDN_EMG_Codes = cur.NXDN_EMG_Codes; break;
     case ListKind::NxdnStatusMessages: b.nxdnStatus = cur.nxdnStatus; break;
-    case ListKind::AmChannels: b.Amdata = cur.Amdata; break;
     case ListKind::AesKeys: b.EMG_Code32s = cur.EMG_Code32s; break;
     case ListKind::Arc4Keys: b.ARC4s = cur.ARC4s; break;
     case ListKind::NxdnSettings: b.nxdxSetting = cur.nxdxSetting; break;

@@ -78,6 +78,9 @@ struct ImportBuffers {
     // The group-list file being read has the wider layout of one column per member (the
     // reader sets it from the file's header).
     bool groupListWide = false;
+    // The working codeplug's AM channels, which the AM zones of a run without an AM-channel
+    // file name their members in.
+    decltype(Codeplug::Amdata) codeplugAmChannels;
     // What the files give by name, kept beside the records until the names are resolved
     // (one entry per record of the kind).
     std::vector<KeptChannelRefs> channelRefs;    // channels

@@ -46,7 +46,7 @@ int GetValidDtmfIndexOrFirst(const Codeplug& cp, int entry, int defaultEntry) {
                         [&](int e) { return list[size_t(e)].Length > 0; });
 }
 
-int FindAmChannelByName(const FixedList<Amdata, 257>& list, const QString& name) {
+int FindAmChannelByName(const decltype(Codeplug::Amdata)& list, const QString& name) {
     for (int i = 0; i < list.size(); ++i)
         if (list[size_t(i)].Valid > 0 && list[size_t(i)].Name.text() == name) return i;
     return -1;

@@ -30,7 +30,7 @@ int GetValid2ToneIndexOrFirst(const Codeplug& cp, int entry, int defaultEntry);
 int GetValidDtmfIndexOrFirst(const Codeplug& cp, int entry, int defaultEntry);
 
 // The first used AM channel of the list with that name; -1.
-int FindAmChannelByName(const FixedList<Amdata, 257>& list, const QString& name);
+int FindAmChannelByName(const decltype(Codeplug::Amdata)& list, const QString& name);
 
 // The used records of a list by name, each name with its records in list order.
 class NameIndex {

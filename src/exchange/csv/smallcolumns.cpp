@@ -68,9 +68,13 @@ ListLayout amZones() {
     };
     // Members are AM channels by name, found at once among the AM channels of the run
     // (those of the codeplug where the run imports none): each piece keeps its position.
-    const auto storeMembers = [](int16_t AMZoneDatas::*count,
-                                 std::array<int16_t, AmZoneMemberCount> AMZoneDatas::*table) {
-        return [count, table](ImportCell& c) {
+    const auto amChannels = [](ImportCell& c) -> const decltype(Codeplug::Amdata)& {
+        return c.buffers.imported[size_t(KindNumber(ListKind::AmChannels))] ? c.b().Amdata
+                                                                            : c.buffers.codeplugAmChannels;
+    };
+    const auto storeMembers = [amChannels](int16_t AMZoneDatas::*count,
+                                           std::array<int16_t, AmZoneMemberCount> AMZoneDatas::*table) {
+        return [count, table, amChannels](ImportCell& c) {
             AMZoneDatas& z = amZone(c);
             const QStringList pieces = c.value.split(u'|');
             int16_t n = 0;
@@ -78,7 +82,7 @@ ListLayout amZones() {
                 const QString name = TrimNull(pieces[p]);
                 if (name.isEmpty()) continue;
                 if (p >= AmZoneMemberCount) return u"more than %1 members"_s.arg(AmZoneMemberCount);
-                (z.*table)[size_t(p)] = int16_t(FindAmChannelByName(c.b().Amdata, name));
+                (z.*table)[size_t(p)] = int16_t(FindAmChannelByName(amChannels(c), name));
                 ++n;
             }
             z.*count = n;
@@ -98,8 +102,8 @@ ListLayout amZones() {
                 storeMembers(&AMZoneDatas::count, &AMZoneDatas::CH_Index)),
          Stored({-1, Other(20221),
                  [](const RowSource& s) { return GetAMChannelName(s.cp, amZone(s).CurWorkCH); }},
-                [](ImportCell& c) {
-                    amZone(c).CurWorkCH = int16_t(FindAmChannelByName(c.b().Amdata, c.value));
+                [amChannels](ImportCell& c) {
+                    amZone(c).CurWorkCH = int16_t(FindAmChannelByName(amChannels(c), c.value));
                     return QString();
                 }),
          Stored({-1, Fixed(u"Scan Channel "_s), members(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan)},

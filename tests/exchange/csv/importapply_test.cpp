@@ -195,6 +195,32 @@ TEST_F(ImportApply, ReceivedContactsKeepTheirFriendsWhereverTheFilePutsThem) {
     EXPECT_EQ(cur.RxContacts[0].Valid, 0);
 }
 
+TEST_F(ImportApply, AmZonesFollowTheirChannelsToTheirNewPlaces) {
+    // The AM-channel file moves "Tower" from record 1 to record 4.
+    file(ListKind::AmChannels);
+    cell(ListKind::AmChannels, 1, u"K10900"_s, u"4"_s);
+    cell(ListKind::AmChannels, 1, u"K10901"_s, u"118.1"_s);
+    cell(ListKind::AmChannels, 1, u"K10902"_s, u"Tower"_s);
+    apply();
+    EXPECT_EQ(cur.Amdata[3].Name.text(), u"Tower"_s);
+    const AMZoneDatas& z = cur.AMZoneDatas[0];
+    ASSERT_EQ(z.count, 1); // its other member is no AM channel in use
+    EXPECT_EQ(z.CH_Index[0], 3);
+    EXPECT_EQ(z.CurWorkCH, 3);
+}
+
+TEST_F(ImportApply, AnAmZoneFileAloneNamesTheCodeplugsAmChannels) {
+    file(ListKind::AmZones);
+    cell(ListKind::AmZones, 2, u"K20211"_s, u"Air2"_s);
+    cell(ListKind::AmZones, 2, u"K20202"_s, u"|Tower|Nowhere"_s);
+    apply();
+    const AMZoneDatas& z = cur.AMZoneDatas[1];
+    EXPECT_EQ(z.Valid, 1);
+    EXPECT_EQ(z.count, 2);
+    EXPECT_EQ(z.CH_Index[1], 0);  // each piece keeps its place
+    EXPECT_EQ(z.CH_Index[2], -1); // no AM channel of that name
+}
+
 TEST_F(ImportApply, NxdnGroupListMembersAreFoundByName) {
     file(ListKind::NxdnGroupLists);
     cell(ListKind::NxdnGroupLists, 2, u"K11501"_s, u"Team"_s);

@@ -1,10 +1,13 @@
 // The columns of the channel list (kind 0).
 
 #include "fieldtexts.h"
+#include "importcell.h"
 #include "listcolumns.h"
 
 #include "shell/cellformat.h"
 #include "core/lists/lookups.h"
+#include "core/records/tables.h"
+#include "core/services/convert.h"
 
 #include <limits>
 
@@ -15,28 +18,92 @@ namespace hrx::columns {
 namespace {
 
 const ChannelData& ch(const RowSource& s) { return s.cp.ChannelData[size_t(s.index)]; }
+ChannelData& ch(ImportCell& c) { return c.b().ChannelData[size_t(c.index)]; }
+KeptChannelRefs& refs(ImportCell& c) { return c.buffers.channelRefs[size_t(c.index)]; }
 
-// A column whose value is a coded field through the channel value table `code`.
-ListColumn coded(int key, int code, int16_t ChannelData::*field) {
-    return {-1, Other(key), [code, field](const RowSource& s) {
+using Codes = std::vector<KeyCode>;
+
+// A column whose value is a coded field through the channel value table `code`; the
+// import reads it back through the caption codes `codes`, `otherwise` for any other text.
+template <class F>
+ListColumn coded(int key, int code, F ChannelData::*field, Codes codes, int otherwise = 0) {
+    return {-1, Other(key),
+            [code, field](const RowSource& s) {
                 return GetListValueText(s.texts, ListKind::Channels, code, ch(s).*field);
-            }};
-}
-ListColumn codedByte(int key, int code, uint8_t ChannelData::*field) {
-    return {-1, Other(key), [code, field](const RowSource& s) {
-                return GetListValueText(s.texts, ListKind::Channels, code, ch(s).*field);
+            },
+            {}, {},
+            [field, codes, otherwise](ImportCell& c) {
+                ch(c).*field = F(CaptionCode(c.texts, c.value, codes, otherwise));
+                return QString();
             }};
 }
 template <class F>
-ListColumn decimal(Caption caption, F ChannelData::*field) {
-    return {-1, std::move(caption), [field](const RowSource& s) { return Dec(ch(s).*field); }};
+ListColumn onOff(int key, int code, F ChannelData::*field) {
+    return coded(key, code, field, {{20085, 1}});
+}
+template <class F>
+ListColumn decimal(Caption caption, F ChannelData::*field, EmptyCell empty) {
+    return {-1, std::move(caption), [field](const RowSource& s) { return Dec(ch(s).*field); },
+            {}, {},
+            [field, empty](ImportCell& c) { return StoreNumber(ch(c).*field, c.value, empty); }};
 }
 template <class F>
 ListColumn decimal(const char16_t* name, F ChannelData::*field) {
-    return decimal(Fixed(QString::fromUtf16(name)), field);
+    return decimal(Fixed(QString::fromUtf16(name)), field, EmptyCell::Zero);
 }
+// The file counts the encode entries from 1.
 ListColumn plusOne(int key, int16_t ChannelData::*field) {
-    return {-1, Other(key), [field](const RowSource& s) { return PlusOne16(ch(s).*field); }};
+    return {-1, Other(key), [field](const RowSource& s) { return PlusOne16(ch(s).*field); }, {},
+            {}, [field](ImportCell& c) {
+                if (c.value.isEmpty()) {
+                    ch(c).*field = 0;
+                    return QString();
+                }
+                int64_t v = 0;
+                const QString error = ParseWhole(c.value, INT16_MIN + 1, INT16_MAX, v);
+                if (error.isEmpty()) ch(c).*field = int16_t(v - 1);
+                return error;
+            }};
+}
+// A reference kept by name until the lists are in place.
+ListColumn kept(Caption caption, std::function<QString(const RowSource&)> value,
+                QString KeptChannelRefs::*name) {
+    return {-1, std::move(caption), std::move(value), {}, {}, [name](ImportCell& c) {
+                refs(c).*name = c.value;
+                return QString();
+            }};
+}
+
+// A squelch tone: a CTCSS tone by its frequency (one not in the tone list is the own tone),
+// "D" and three octal digits with "I" for an inverted DCS code, anything else none.
+QString storeTone(ImportCell& c, int16_t ChannelData::*type, int16_t ChannelData::*ctcss,
+                  int16_t ChannelData::*dcs) {
+    ChannelData& r = ch(c);
+    const QString& v = c.value;
+    r.*type = 0;
+    r.*ctcss = 0;
+    r.*dcs = 0;
+    if (v.isEmpty()) return {};
+    if (v.at(0).isDigit()) {
+        const std::optional<double> hz = ImportNumber(v);
+        if (!hz) return NotANumber(v);
+        const QStringList& tones = CTCSSList();
+        r.*type = 1;
+        r.*ctcss = int16_t(tones.indexOf(FormatFixed(*hz, 1)));
+        if (r.*ctcss < 0) {
+            int64_t tenths = 0;
+            const QString error = ParseWhole(QString::number(*hz * 10.0, 'g', 15), INT16_MIN, INT16_MAX, tenths);
+            if (!error.isEmpty()) return OutOfRange(v);
+            r.*ctcss = int16_t(tones.size());
+            r.Define_CTCSS = int16_t(tenths);
+        }
+    } else if (v.at(0) == u'D') {
+        r.*type = 2;
+        bool ok = false;
+        const int code = v.mid(1, 3).toInt(&ok, 8);
+        if (ok) r.*dcs = int16_t(code + (v.endsWith(u'I') ? 512 : 0));
+    }
+    return {};
 }
 
 // Ids of the contact's call-type and ID columns: the import reads them beside the contact
@@ -50,83 +117,180 @@ ListLayout ChannelLayout() {
     using C = ChannelData;
     std::vector<ListColumn> cols = {
         {-1, Other(10000), [](const RowSource& s) { return Dec(s.index + 1); }},
-        {-1, Other(20001), [](const RowSource& s) { return ch(s).Name.text(); }},
-        {-1, Other(20010), [](const RowSource& s) { return FormatFre5Dec(ch(s).RX_Fre); }},
-        {-1, Other(10002),
-         [](const RowSource& s) {
-             return GetTxFreTextByDup(ch(s).RX_Fre, ch(s).Dup, ch(s).Offset_Fre);
-         }},
-        coded(20020, 4, &C::Type),
-        coded(20021, 5, &C::Power),
-        coded(20022, 6, &C::WN),
-        {-1, Other(20023),
-         [](const RowSource& s) {
-             const C& c = ch(s);
-             return ToneText(s.texts, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
-         }},
-        {-1, Other(20024),
-         [](const RowSource& s) {
-             const C& c = ch(s);
-             return ToneText(s.texts, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
-         }},
-        {-1, Other(20025), [](const RowSource& s) { return GetContactName(s.cp, ch(s).Call_ID); }},
-        {CallTypeColumnId, Joined(Other(20025), Other(20521)),
-         [](const RowSource& s) { return ContactCallTypeText(s.texts, s.cp, ch(s).Call_ID); }},
-        {ContactIdColumnId, Joined(Other(20025), Other(20510)),
-         [](const RowSource& s) { return Dec(GetContactId(s.cp, ch(s).Call_ID)); },
-         SameNameColumn()},
-        {-1, Other(20026), [](const RowSource& s) { return GetRadioIdName(s.cp, ch(s).Own_ID); }},
-        {-1, Joined(Other(20027), Other(20081), u"/"_s),
-         [](const RowSource& s) {
-             return GetListValueText(s.texts, ListKind::Channels, 11, ch(s).RepLock, ch(s).Type);
-         }},
-        coded(20028, 12, &C::SQLCON),
-        coded(20029, 13, &C::RPGA),
+        Stored({-1, Other(20001), [](const RowSource& s) { return ch(s).Name.text(); }},
+               [](ImportCell& c) {
+                   // A name column marks the channel in use, an empty name too.
+                   ch(c).Name.set(c.value);
+                   ch(c).Valid = 1;
+                   return QString();
+               }),
+        Stored({-1, Other(20010), [](const RowSource& s) { return FormatFre5Dec(ch(s).RX_Fre); }},
+               [](ImportCell& c) { return StoreNumber(ch(c).RX_Fre, c.value, EmptyCell::Keeps); }),
+        Stored({-1, Other(10002),
+                [](const RowSource& s) {
+                    return GetTxFreTextByDup(ch(s).RX_Fre, ch(s).Dup, ch(s).Offset_Fre);
+                }},
+               [](ImportCell& c) {
+                   // The transmit frequency against the receive frequency the record holds now.
+                   double tx = 0.0;
+                   C& r = ch(c);
+                   if (c.value.isEmpty()) return QString();
+                   const QString error = StoreNumber(tx, c.value, EmptyCell::Keeps);
+                   if (!error.isEmpty()) return error;
+                   r.Dup = tx > r.RX_Fre ? 1 : tx < r.RX_Fre ? 2 : 0;
+                   r.Offset_Fre = tx > r.RX_Fre ? tx - r.RX_Fre : tx < r.RX_Fre ? r.RX_Fre - tx : r.RX_Fre;
+                   return QString();
+               }),
+        coded(20020, 4, &C::Type, {{20053, 0}, {20055, 2}, {20056, 3}}, 1),
+        coded(20021, 5, &C::Power, {{20058, 1}, {20059, 2}, {20060, 3}}),
+        coded(20022, 6, &C::WN, {{20062, 1}}),
+        Stored({-1, Other(20023),
+                [](const RowSource& s) {
+                    const C& c = ch(s);
+                    return ToneText(s.texts, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
+                }},
+               [](ImportCell& c) { return storeTone(c, &C::Dec_Type, &C::Dec_CTCSS, &C::Dec_DCS); }),
+        Stored({-1, Other(20024),
+                [](const RowSource& s) {
+                    const C& c = ch(s);
+                    return ToneText(s.texts, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
+                }},
+               [](ImportCell& c) { return storeTone(c, &C::Enc_Type, &C::Enc_CTCSS, &C::Enc_DCS); }),
+        Stored({-1, Other(20025), [](const RowSource& s) { return GetContactName(s.cp, ch(s).Call_ID); }},
+               [](ImportCell& c) {
+                   refs(c).contact.name = c.value;
+                   return QString();
+               }),
+        Stored({CallTypeColumnId, Joined(Other(20025), Other(20521)),
+                [](const RowSource& s) { return ContactCallTypeText(s.texts, s.cp, ch(s).Call_ID); }},
+               [](ImportCell& c) {
+                   refs(c).contact.callType =
+                       CaptionCode(c.texts, c.value, {{20550, 0}, {20551, 1}, {20552, 2}}, -1);
+                   return QString();
+               }),
+        Stored({ContactIdColumnId, Joined(Other(20025), Other(20510)),
+                [](const RowSource& s) { return Dec(GetContactId(s.cp, ch(s).Call_ID)); },
+                SameNameColumn()},
+               [](ImportCell& c) { return StoreNumber(refs(c).contact.id, c.value, EmptyCell::Keeps); }),
+        kept(Other(20026), [](const RowSource& s) { return GetRadioIdName(s.cp, ch(s).Own_ID); },
+             &KeptChannelRefs::radioId),
+        Stored({-1, Joined(Other(20027), Other(20081), u"/"_s),
+                [](const RowSource& s) {
+                    return GetListValueText(s.texts, ListKind::Channels, 11, ch(s).RepLock, ch(s).Type);
+                }},
+               [](ImportCell& c) {
+                   ch(c).RepLock = int16_t(CaptionCode(
+                       c.texts, c.value, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0));
+                   return QString();
+               }),
+        coded(20028, 12, &C::SQLCON, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}),
+        coded(20029, 13, &C::RPGA, {{20063, 1}, {20064, 2}, {20065, 3}}),
         plusOne(20030, &C::DTMFCode),
         plusOne(20031, &C::RPGRCODE_2T),
         plusOne(20032, &C::RPGRCODE_5T),
-        coded(20033, 17, &C::Ptt_ID),
-        decimal(Other(20034), &C::CC),
-        coded(20035, 19, &C::Slot),
-        {-1, Other(20036),
-         [](const RowSource& s) { return ScanListName(s.texts, s.cp, ch(s).ScanList); }},
-        {-1, Other(20037),
-         [](const RowSource& s) { return GroupListName(s.texts, s.cp, ch(s).GroupID); }},
-        coded(20040, 22, &C::OVIE),
-        coded(20041, 23, &C::Invert),
-        coded(20042, 24, &C::TDMA),
-        coded(20043, 25, &C::TRUNK),
-        coded(20039, 26, &C::EMG_Kind),
-        coded(20045, 27, &C::EMG_Key),
-        coded(20046, 28, &C::OacsuSet),
-        coded(20047, 29, &C::TalkAround),
-        coded(20048, 30, &C::Alone),
-        {-1, Other(20002),
-         [](const RowSource& s) { return Pattern(ch(s).Define_CTCSS / 10.0, 1); }},
-        decimal(Other(20150), &C::R2ToneDecGroup),
-        codedByte(20049, 35, &C::link_measure),
-        codedByte(19900, 36, &C::simplex),
-        coded(20044, 37, &C::BS_Mode),
-        codedByte(20151, 38, &C::AprsUpDate),
-        codedByte(20152, 39, &C::DigiAprsUpDate),
-        codedByte(20153, 40, &C::AprsUpKind),
-        {-1, Other(20154), [](const RowSource& s) { return Dec(ch(s).DigiAprsUpNum + 1); }},
-        {-1, Other(20012),
-         [](const RowSource& s) {
-             const int v = ch(s).Offset_Fre_Ex * 10;
-             if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-                 throw RowError("a value does not fit its 16-bit column");
-             return GetTextMul10(ch(s).Offset_Fre_Ex);
-         }},
-        codedByte(19901, 44, &C::Response),
-        decimal(Other(20156), &C::roam_forbid),
-        decimal(Other(20157), &C::set_tdma_item_en),
-        decimal(Other(19902), &C::rec_only),
-        decimal(Other(20162), &C::R5toneBot),
-        decimal(Other(20163), &C::R5ToneEot),
-        decimal(Other(19903), &C::auto_scan),
-        decimal(Other(19904), &C::ana_aprs_mute),
-        decimal(Other(19905), &C::SctTxTalkAliasEn),
+        coded(20033, 17, &C::Ptt_ID, {{20073, 1}, {20074, 2}, {20075, 3}}),
+        decimal(Other(20034), &C::CC, EmptyCell::Zero),
+        Stored({-1, Other(20035), [](const RowSource& s) {
+                    return GetListValueText(s.texts, ListKind::Channels, 19, ch(s).Slot);
+                }},
+               [](ImportCell& c) {
+                   ch(c).Slot = c.value == u"2"_s ? 1 : 0;
+                   return QString();
+               }),
+        kept(Other(20036), [](const RowSource& s) { return ScanListName(s.texts, s.cp, ch(s).ScanList); },
+             &KeptChannelRefs::scanList),
+        kept(Other(20037), [](const RowSource& s) { return GroupListName(s.texts, s.cp, ch(s).GroupID); },
+             &KeptChannelRefs::groupList),
+        onOff(20040, 22, &C::OVIE),
+        onOff(20041, 23, &C::Invert),
+        onOff(20042, 24, &C::TDMA),
+        onOff(20043, 25, &C::TRUNK),
+        coded(20039, 26, &C::EMG_Kind, {{20087, 1}}),
+        Stored({-1, Other(20045), [](const RowSource& s) {
+                    return GetListValueText(s.texts, ListKind::Channels, 27, ch(s).EMG_Key);
+                }},
+               [](ImportCell& c) {
+                   // The key's number; the "off" text is no key.
+                   if (c.value == c.texts.other(20050)) {
+                       ch(c).EMG_Key = 0;
+                       return QString();
+                   }
+                   return StoreNumber(ch(c).EMG_Key, c.value, EmptyCell::Zero);
+               }),
+        onOff(20046, 28, &C::OacsuSet),
+        onOff(20047, 29, &C::TalkAround),
+        onOff(20048, 30, &C::Alone),
+        Stored({-1, Other(20002),
+                [](const RowSource& s) { return Pattern(ch(s).Define_CTCSS / 10.0, 1); }},
+               [](ImportCell& c) {
+                   if (c.value.isEmpty()) {
+                       ch(c).Define_CTCSS = 2511;
+                       return QString();
+                   }
+                   const std::optional<double> hz = ImportNumber(c.value);
+                   if (!hz) return NotANumber(c.value);
+                   int64_t tenths = 0;
+                   const QString error = ParseWhole(QString::number(*hz * 10.0, 'g', 15), INT16_MIN, INT16_MAX, tenths);
+                   if (!error.isEmpty()) return OutOfRange(c.value);
+                   ch(c).Define_CTCSS = int16_t(tenths);
+                   return QString();
+               }),
+        decimal(Other(20150), &C::R2ToneDecGroup, EmptyCell::Fails),
+        onOff(20049, 35, &C::link_measure),
+        onOff(19900, 36, &C::simplex),
+        onOff(20044, 37, &C::BS_Mode),
+        coded(20151, 38, &C::AprsUpDate, {{29981, 1}, {29982, 2}}),
+        coded(20152, 39, &C::DigiAprsUpDate, {{29981, 1}, {29982, 1}, {29985, 1}}),
+        coded(20153, 40, &C::AprsUpKind, {{29993, 2}, {29992, 1}}),
+        Stored({-1, Other(20154), [](const RowSource& s) { return Dec(ch(s).DigiAprsUpNum + 1); }},
+               [](ImportCell& c) {
+                   // 1 to 8 in the file; any other number is the first.
+                   ch(c).DigiAprsUpNum = 0;
+                   if (c.value.isEmpty()) return QString();
+                   const std::optional<double> v = ImportNumber(c.value);
+                   if (!v) return NotANumber(c.value);
+                   if (*v >= 1.0 && *v <= 8.0) ch(c).DigiAprsUpNum = uint8_t(RoundHalfEven(*v - 1.0));
+                   return QString();
+               }),
+        Stored({-1, Other(20012),
+                [](const RowSource& s) {
+                    const int v = ch(s).Offset_Fre_Ex * 10;
+                    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+                        throw RowError("a value does not fit its 16-bit column");
+                    return GetTextMul10(ch(s).Offset_Fre_Ex);
+                }},
+               [](ImportCell& c) {
+                   // The file gives ten times the field; beyond +-1250 is no offset.
+                   ch(c).Offset_Fre_Ex = 0;
+                   if (c.value.isEmpty()) return QString();
+                   const std::optional<double> v = ImportNumber(c.value);
+                   if (!v) return NotANumber(c.value);
+                   if (*v / 10.0 >= -1250.0 && *v / 10.0 <= 1250.0)
+                       ch(c).Offset_Fre_Ex = int16_t(RoundHalfEven(*v / 10.0));
+                   return QString();
+               }),
+        onOff(19901, 44, &C::Response),
+        decimal(Other(20156), &C::roam_forbid, EmptyCell::Fails),
+        Stored(decimal(Other(20157), &C::set_tdma_item_en, EmptyCell::Fails),
+               [](ImportCell& c) {
+                   // The slot mode also decides the simplex and TDMA fields.
+                   C& r = ch(c);
+                   const QString error = StoreNumber(r.set_tdma_item_en, c.value, EmptyCell::Fails);
+                   if (!error.isEmpty()) return error;
+                   static constexpr uint8_t simplex[] = {1, 0, 1, 1};
+                   static constexpr int16_t tdma[] = {0, 0, 1, 2};
+                   if (r.set_tdma_item_en <= 3) {
+                       r.simplex = simplex[r.set_tdma_item_en];
+                       r.TDMA = tdma[r.set_tdma_item_en];
+                   }
+                   return QString();
+               }),
+        decimal(Other(19902), &C::rec_only, EmptyCell::Fails),
+        decimal(Other(20162), &C::R5toneBot, EmptyCell::Fails),
+        decimal(Other(20163), &C::R5ToneEot, EmptyCell::Fails),
+        decimal(Other(19903), &C::auto_scan, EmptyCell::Fails),
+        decimal(Other(19904), &C::ana_aprs_mute, EmptyCell::Fails),
+        decimal(Other(19905), &C::SctTxTalkAliasEn, EmptyCell::Zero),
         decimal(u"AnaAprsTxPath", &C::AnaAprsTxPath),
         decimal(u"ARC4", &C::Arc4EmgCode),
         decimal(u"ex_emg_kind", &C::ex_emg_kind),

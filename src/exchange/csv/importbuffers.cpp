@@ -2,7 +2,45 @@
 
 #include "importbuffers.h"
 
+#include "core/records/defaultchannel.h"
+
 namespace hrx {
+
+namespace {
+
+void resetContacts(FixedList<Contacts, ContactCount>& small, FixedList<Contacts, RxContactCount>* rx) {
+    const auto set = [](Contacts& c, size_t i) {
+        c.ID = int32_t(i + 1);
+        c.Valid = 0;
+        c.Call_Type = 0;
+        c.Code = int32_t(i + 1);
+        c.Ring = 0;
+        c.Name.setNulEmpty();
+        c.City.setNulEmpty();
+        c.CallSign.setNulEmpty();
+        c.Prov.setNulEmpty();
+        c.Country.setNulEmpty();
+        c.Remarks.setNulEmpty();
+    };
+    // Start values are made as records are first touched: an unused half million costs nothing.
+    if (rx)
+        rx->setEach(set);
+    else
+        small.setEach(set);
+}
+
+void resetGroupLists(FixedList<GCall_List, 250>& list, std::vector<KeptGroupList>& kept) {
+    list.setEach([](GCall_List& g, size_t i) {
+        g.ID = int16_t(i + 1);
+        g.Valid = 0;
+        g.G_Count = 0;
+        g.G_Name.clear();
+        g.G_Call.fill(-1);
+    });
+    kept.assign(size_t(list.size()), KeptGroupList());
+}
+
+} // namespace
 
 void InitImportBuffers(ImportBuffers& buffers, const Codeplug& cur) {
     buffers.imported.fill(false);
@@ -10,7 +48,189 @@ void InitImportBuffers(ImportBuffers& buffers, const Codeplug& cur) {
         InitImportBuffersOfKind(buffers, cur, ListKind(k));
 }
 
-void InitImportBuffersOfKind(ImportBuffers&, const Codeplug&, ListKind) {}
+void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKind kind) {
+    Codeplug& b = buffers.lists;
+    CodeplugSettings& s = b.CodeplugSettings;
+    switch (kind) {
+    case ListKind::Channels: {
+        // A channel the file does not give is a new default channel, not in use. No channel
+        // of the buffer is in use yet, so every one gets the template's own name.
+        ChannelData fresh;
+        NewChannelFromDefault(b, fresh, 1);
+        fresh.Call_ID_Index = -1;
+        fresh.GroupID_Index = -1;
+        for (int i = 0; i < b.ChannelData.size(); ++i) {
+            b.ChannelData[size_t(i)] = fresh;
+            b.ChannelData[size_t(i)].ID = int16_t(i + 1);
+        }
+        buffers.channelRefs.assign(size_t(b.ChannelData.size()), KeptChannelRefs());
+        break;
+    }
+    case ListKind::RadioIds:
+        b.SelfCodeData.setEach([](SelfCodeData& r, size_t i) {
+            r.ID = int16_t(i + 1);
+            r.Valid = 0;
+        });
+        break;
+    case ListKind::Zones:
+        b.zones.setEach([](zones& z, size_t i) {
+            z.ID = int16_t(i + 1);
+            z.Valid = 0;
+            z.CH_Count = 0;
+            z.CH_Index.fill(-1);
+            z.CurWorkCH = 0;
+            z.CurWorkCH_Sub = 1;
+            z.ZoneName.clear();
+        });
+        buffers.zoneMembers.assign(size_t(b.zones.size()), KeptZone());
+        break;
+    case ListKind::ScanLists:
+        b.ScanList.setEach([](ScanList& l, size_t i) {
+            l.ID = int16_t(i + 1);
+            l.Valid = 0;
+            l.CH_Count = 0;
+            l.CH_Index.fill(-1);
+            l.Name.clear();
+        });
+        buffers.scanMembers.assign(size_t(b.ScanList.size()), KeptScanList());
+        break;
+    case ListKind::CommunicationUnits:
+        b.CommunicationUnit.setEach([](CommunicationUnit& u, size_t i) {
+            u.ID = int16_t(i + 1);
+            u.Valid = 0;
+            u.CallID.clear();
+            u.Num = 0;
+            u.CBName.clear();
+        });
+        break;
+    case ListKind::Contacts: resetContacts(b.Contacts, nullptr); break;
+    case ListKind::RxContacts: resetContacts(b.Contacts, &b.RxContacts); break;
+    case ListKind::ShortMessages:
+        b.SMSData.setEach([](SMSData& m, size_t i) {
+            m.ID = int16_t(i + 1);
+            m.Valid = 0;
+            m.NoteAdd = int16_t(i);
+        });
+        break;
+    case ListKind::AmChannels:
+        b.Amdata.setEach([](Amdata& a, size_t i) {
+            a = Amdata();
+            a.ID = int16_t(i + 1);
+        });
+        buffers.codeplugAmChannels = cur.Amdata;
+        break;
+    case ListKind::FmChannels:
+        b.Fmdata.setEach([](Fmdata& f, size_t i) {
+            f.ID = int16_t(i + 1);
+            f.Valid = 0;
+            f.Scan = 0;
+            f.Name.clear();
+        });
+        break;
+    case ListKind::GroupLists: resetGroupLists(b.GCall_List, buffers.groupMembers); break;
+    case ListKind::NxdnGroupLists: resetGroupLists(b.NxdnGCall_List, buffers.nxdnGroupMembers); break;
+    case ListKind::FiveToneEncode:
+        for (int i = 0; i < 100; ++i) {
+            Tone5Info& t = s.Tone5Data.Tone5Info[size_t(i)];
+            t = Tone5Info();
+            t.ID = int16_t(i + 1);
+            t.ToneLong = 70;
+            t.Tones.clear();
+            t.ToneShow.clear();
+        }
+        break;
+    case ListKind::TwoToneEncode:
+        for (int i = 0; i < 24; ++i) {
+            tone2inf& t = s.Tone2Data.tone2inf[size_t(i)];
+            t = tone2inf();
+            t.ID = int16_t(i + 1);
+            t.ToneShow.clear();
+        }
+        break;
+    case ListKind::DtmfEncode:
+        for (DTMFEncInfo& d : s.DTMFData.DTMFEncInfo) {
+            d.Code.clear();
+            d.Length = 0;
+        }
+        break;
+    case ListKind::QuickCalls: s.OneKeyData.QiuckCall.fill(QiuckCall()); break;
+    case ListKind::StateInformation:
+        for (int i = 0; i < 32; ++i) {
+            StatusInformation& st = s.OneKeyData.StatusInformation[size_t(i)];
+            st.Valid = 0;
+            st.ID = int16_t(i + 1);
+            st.Content.clear();
+        }
+        break;
+    case ListKind::HotKeys:
+        for (int i = 0; i < 18; ++i) {
+            OneKeys& k = s.OneKeyData.OneKeys[size_t(i)];
+            k = OneKeys();
+            k.Kind = 1;
+            k.MenuType = int16_t(i % 13 + 1);
+            k.CallAttr = 1;
+            k.Call_ID_Index = -1;
+            k.Content_Index = -1;
+        }
+        buffers.hotKeyTargets.fill(KeptContact());
+        break;
+    case ListKind::AutoRepeaterOffsets: b.AutoRepFreqs.setEach([](double& f, size_t) { f = 0.0; }); break;
+    case ListKind::RoamChannels: b.Wander_Channel.setEach([](Wander_Channel& w, size_t) { w.Valid = 0; }); break;
+    case ListKind::RoamZones:
+        b.RomaZoneList.setEach([](Cur_RomaZones& z, size_t i) {
+            z.ID = int16_t(i + 1);
+            z.Valid = 0;
+            z.RomaCH_Count = 0;
+            z.Name.clear();
+            z.RomaCH_Index.fill(-1);
+        });
+        buffers.roamMembers.assign(size_t(b.RomaZoneList.size()), KeptRoamZone());
+        break;
+    case ListKind::NxdnContacts: b.PrivateContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;
+    case ListKind::NxdnRxContacts: b.PrivateRxContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;
+    case ListKind::AmZones:
+        b.AMZoneDatas.setEach([](AMZoneDatas& z, size_t i) {
+            z = AMZoneDatas();
+            z.ID = int16_t(i + 1);
+            z.CH_Index.fill(-1);
+            z.CH_Scan.fill(-1);
+        });
+        break;
+    case ListKind::RelayBlackList: b.Relay_Black_contact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; }); break;
+    case ListKind::RelayBlackRxList: b.Relay_Black_Rxcontact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; }); break;
+    case ListKind::MdcContacts:
+        b.Mdc_Contacts.setEach([](Mdc_Contacts& m, size_t i) {
+            m.Valid = 0;
+            m.ID = int16_t(i + 1);
+        });
+        break;
+    case ListKind::MdcCallList:
+        for (int i = 0; i < MdcListCount; ++i) {
+            b.mdc.mdc_list[size_t(i)].ENC_Valid = 0;
+            b.mdc.mdc_list[size_t(i)].ID = int16_t(i + 1);
+        }
+        break;
+    case ListKind::EncryptionCodes:
+        b.EMG_Codes.setEach([](EMG_Codes& c, size_t) {
+            c.Code_N = -1;
+            c.Code_E = -1;
+        });
+        break;
+    // Settings records and the lists a file fills in place: the codeplug's own.
+    case ListKind::AprsSettings: b.APRS_Information = cur.APRS_Information; break;
+    case ListKind::ZoneSwitches: b.STR_ZONE_BARS = cur.STR_ZONE_BARS; break;
+    case ListKind::OptionalSettings:
+        s.option = cur.CodeplugSettings.option;
+        b.Optional_Ex = cur.Optional_Ex;
+        break;
+    case ListKind::ToneTips: b.ToneTip = cur.ToneTip; break;
+    case ListKind::NxdnEncryptionCodes: b.NXDN_EMG_Codes = cur.NXDN_EMG_Codes; break;
+    case ListKind::NxdnStatusMessages: b.nxdnStatus = cur.nxdnStatus; break;
+    case ListKind::AesKeys: b.EMG_Code32s = cur.EMG_Code32s; break;
+    case ListKind::Arc4Keys: b.ARC4s = cur.ARC4s; break;
+    case ListKind::NxdnSettings: b.nxdxSetting = cur.nxdxSetting; break;
+    }
+}
 
 ImportRecords ConflictRecords(const ImportBuffers& buffers) {
     ImportRecords r;

@@ -3,33 +3,99 @@
 // buffers, never into the working codeplug; only when every file was read does
 // ApplyImportedLists (importapply.h) put the imported kinds into the codeplug and resolve
 // the references the files give by name. A run that stops part-way leaves the codeplug as
-// it was.
+// it was. The buffers belong to one run: a new run starts from new buffers.
 
 #include "importconflicts.h"
 #include "listkind.h"
 
 #include "core/records/codeplug.h"
 
+#include <QString>
+
 #include <array>
+#include <vector>
 
 namespace hrx {
+
+// A channel named by a reference: its name and, where names need not be unique, its
+// receive and transmit frequencies (MHz; -1 when not given).
+struct KeptChannel {
+    QString name;
+    double rx = -1.0;
+    double tx = -1.0;
+};
+
+// A contact named by a reference: name, call type and ID (-1: any).
+struct KeptContact {
+    QString name;
+    int callType = -1;
+    int32_t id = -1;
+};
+
+// The references of one channel.
+struct KeptChannelRefs {
+    KeptContact contact;
+    QString radioId;
+    QString scanList;
+    QString groupList;
+    QString roamZone;
+};
+
+struct KeptZone {
+    std::array<KeptChannel, ZoneMemberCount> members;
+    KeptChannel workA;
+    KeptChannel workB;
+};
+
+struct KeptScanList {
+    std::array<KeptChannel, ScanMemberCount> members;
+    // The priority channels' texts: a channel name or one of the two fixed choices.
+    std::array<KeptChannel, 2> priority;
+};
+
+struct KeptGroupList {
+    std::array<QString, GroupMemberCount> names;
+    std::array<int32_t, GroupMemberCount> ids;
+    KeptGroupList() { ids.fill(-1); }
+};
+
+struct KeptRoamZone {
+    std::array<QString, RoamZoneMemberCount> names;
+};
 
 struct ImportBuffers {
     // The record lists and settings records the files fill, in the codeplug's own members.
     Codeplug lists;
     // The kinds whose header was accepted in this run (the driver sets them).
     std::array<bool, ListKindCount> imported{};
-    // The AM-channel and MDC records chosen by the number column of the line being read.
+    // The AM-channel and MDC records chosen by the number column of a line, and the row
+    // (as the driver numbers it) of the line that chose them: the other columns of that line
+    // go to the chosen record.
     int amRow = 0;
     int mdcRow = 0;
-    // What the files give by name (contacts, members, work channels), kept beside the
-    // records until the names are resolved.
-    // (filled in by the field conversions)
+    int numberedRow = -1;
+    ListKind numberedKind{};
+    // The group-list file being read has the wider layout of one column per member (the
+    // reader sets it from the file's header).
+    bool groupListWide = false;
+    // The working codeplug's AM channels, which the AM zones of a run without an AM-channel
+    // file name their members in.
+    decltype(Codeplug::Amdata) codeplugAmChannels;
+    // What the files give by name, kept beside the records until the names are resolved
+    // (one entry per record of the kind).
+    std::vector<KeptChannelRefs> channelRefs;    // channels
+    std::vector<KeptZone> zoneMembers;           // zones
+    std::vector<KeptScanList> scanMembers;       // scan lists
+    std::vector<KeptGroupList> groupMembers;     // receive group lists
+    std::vector<KeptGroupList> nxdnGroupMembers; // NXDN receive group lists
+    std::array<KeptContact, 18> hotKeyTargets;   // hot keys: a contact or "QuickCall n"
+    std::vector<KeptRoamZone> roamMembers;       // roaming zones
 };
 
 // A new run: every kind's buffers take their start values and the imported flags are
-// cleared. Settings records start from `cur`'s, so that a column a file does not carry
-// leaves that field as it is.
+// cleared. Lists the import replaces whole start as new empty records; the settings
+// records and the lists a file fills in place start from `cur`'s, so that a column or a
+// row a file does not carry leaves that field as it is.
 void InitImportBuffers(ImportBuffers& buffers, const Codeplug& cur);
 void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKind kind);
 

@@ -36,15 +36,27 @@ struct RowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct ImportCell;
+
 struct ListColumn {
     int id = -1;
     std::function<QString(ListTexts&)> caption;
     std::function<QString(const RowSource&)> value;
     // Present only while this gives true; always present when empty.
-    std::function<bool()> present;
+    std::function<bool()> present{};
     // Written after the closing quote of the caption (the APRS frequency captions).
-    QString captionSuffix;
+    QString captionSuffix{};
+    // The import's conversion of the column's text into the record (importcell.h): an empty
+    // result means stored, else the message of the refused text. None for the row-number
+    // columns and the columns the import does not read.
+    std::function<QString(ImportCell&)> store{};
 };
+
+// The column with an import conversion.
+inline ListColumn Stored(ListColumn column, std::function<QString(ImportCell&)> store) {
+    column.store = std::move(store);
+    return column;
+}
 
 struct ListLayout {
     ListKind kind{};
@@ -90,6 +102,15 @@ QString ShortSingle(float v);
 // The texts of the first `count` members joined by "|"; throws RowError when `count` is
 // beyond `capacity`.
 QString Members(int count, int capacity, const std::function<QString(int member)>& text);
+
+// The import conversions of the receive group lists' columns (kinds 8 and 25).
+std::function<QString(ImportCell&)> StoreGroupListName(bool nxdn);
+std::function<QString(ImportCell&)> StoreGroupListMembers(bool nxdn);
+std::function<QString(ImportCell&)> StoreGroupListMemberIds(bool nxdn);
+// The wider layout of older files: one column per member (1-14), the name and, under
+// SameName, the ID.
+std::function<QString(ImportCell&)> StoreGroupListWideName(bool nxdn, int member);
+std::function<QString(ImportCell&)> StoreGroupListWideId(bool nxdn, int member);
 
 // The assembled table: columns without an id get their position among those, in order.
 ListLayout Layout(ListKind kind, std::vector<ListColumn> cols);

@@ -2,7 +2,10 @@
 // settings (kind 21) and the tone tips (kind 22). None has a row-number column, and the one
 // data line is written whatever is in use.
 
+#include "importcell.h"
 #include "listcolumns.h"
+
+#include "core/services/convert.h"
 
 #include <limits>
 
@@ -23,10 +26,33 @@ QString valueText(const FixedText<N>& v) {
     return v.text();
 }
 
+// A field of a settings record. The import stores the text by the field's type; an empty
+// cell leaves the field unless the column says otherwise.
 template <class Record, class F>
-ListColumn setting(Caption caption, const Record& (*record)(const Codeplug&), F Record::*f) {
+ListColumn setting(Caption caption, const Record& (*record)(const Codeplug&), F Record::*f,
+                   EmptyCell empty = EmptyCell::Keeps) {
     return {-1, std::move(caption),
-            [record, f](const RowSource& s) { return valueText(record(s.cp).*f); }};
+            [record, f](const RowSource& s) { return valueText(record(s.cp).*f); }, {}, {},
+            [record, f, empty](ImportCell& c) {
+                // The accessor is shared with the export; the buffer it reads is the import's own.
+                Record& r = const_cast<Record&>(record(c.b()));
+                return StoreNumber(r.*f, c.value, empty);
+            }};
+}
+
+// A column of a settings record whose number the import stores through `store`.
+ListColumn stored(Caption caption, std::function<QString(const RowSource&)> value,
+                  std::function<QString(ImportCell&)> store) {
+    return Stored({-1, std::move(caption), std::move(value)}, std::move(store));
+}
+
+// The file's number divided by `divisor`, rounded half to even, into a field.
+template <class F>
+QString storeDivided(F& field, const QString& text, int divisor) {
+    int16_t v = 0;
+    const QString error = StoreNumber(v, text, EmptyCell::Fails);
+    if (!error.isEmpty()) return error;
+    return StoreNumber(field, QString::number(RoundHalfEven(v / double(divisor)), 'f', 0), EmptyCell::Fails);
 }
 
 const APRS_Information& aprs(const Codeplug& cp) { return cp.APRS_Information; }
@@ -39,7 +65,11 @@ Caption numbered(Caption text, int n) {
 
 ListLayout aprsSettings() {
     using A = APRS_Information;
-    const auto a = [](Caption c, auto A::*f) { return setting(std::move(c), &aprs, f); };
+    // Every APRS column must hold a value.
+    const auto a = [](Caption c, auto A::*f) {
+        return setting(std::move(c), &aprs, f, EmptyCell::Fails);
+    };
+    const auto num = [](ImportCell& c, auto& field) { return StoreNumber(field, c.value, EmptyCell::Fails); };
     const auto fixed = [](const char16_t* text) { return Fixed(QString::fromUtf16(text)); };
     std::vector<ListColumn> cols = {
         a(Other(29935), &A::AprsTxSpace),   a(Other(29936), &A::AprsFixTime),
@@ -50,14 +80,18 @@ ListLayout aprsSettings() {
         a(fixed(u"LongtiMinMark"), &A::LongtiMinMark), a(Other(29948), &A::LongtiKind)};
     for (int n = 1; n <= 8; ++n) {
         const size_t e = size_t(n - 1);
-        cols.push_back({-1, numbered(fixed(u"channel"), n),
-                        [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiUpChan[e]); }});
-        cols.push_back({-1, numbered(fixed(u"slot"), n),
-                        [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiAprsSlot[e]); }});
-        cols.push_back({-1, numbered(fixed(u"Aprs Tg"), n),
-                        [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiUpId1[e]); }});
-        cols.push_back({-1, numbered(fixed(u"Call Type"), n),
-                        [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiUpAttr1[e]); }});
+        cols.push_back(stored(numbered(fixed(u"channel"), n),
+                              [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiUpChan[e]); },
+                              [e, num](ImportCell& c) { return num(c, c.b().APRS_Information.DigiUpChan[e]); }));
+        cols.push_back(stored(numbered(fixed(u"slot"), n),
+                              [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiAprsSlot[e]); },
+                              [e, num](ImportCell& c) { return num(c, c.b().APRS_Information.DigiAprsSlot[e]); }));
+        cols.push_back(stored(numbered(fixed(u"Aprs Tg"), n),
+                              [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiUpId1[e]); },
+                              [e, num](ImportCell& c) { return num(c, c.b().APRS_Information.DigiUpId1[e]); }));
+        cols.push_back(stored(numbered(fixed(u"Call Type"), n),
+                              [e](const RowSource& s) { return Dec(s.cp.APRS_Information.DigiUpAttr1[e]); },
+                              [e, num](ImportCell& c) { return num(c, c.b().APRS_Information.DigiUpAttr1[e]); }));
     }
     for (ListColumn c : {a(Other(29916), &A::DigiUpId), a(Other(29952), &A::DigiUpAttr),
                          a(Other(29954), &A::AprsBsEnWait), a(Other(29937), &A::AprsBeep),
@@ -68,32 +102,40 @@ ListLayout aprsSettings() {
                          a(Other(29905), &A::AprsTxFreq)})
         cols.push_back(std::move(c));
     // The delay is written in milliseconds, in 16-bit arithmetic.
-    cols.push_back({-1, Other(29931), [](const RowSource& s) {
+    cols.push_back(stored(Other(29931), [](const RowSource& s) {
                         const int v = s.cp.APRS_Information.AprsTxDelay * 20;
                         if (v < std::numeric_limits<int16_t>::min() ||
                             v > std::numeric_limits<int16_t>::max())
                             throw RowError("a value does not fit its 16-bit column");
                         return Dec(v);
-                    }});
+                    },
+                    [](ImportCell& c) { return storeDivided(c.b().APRS_Information.AprsTxDelay, c.value, 20); }));
     cols.push_back(a(Other(29932), &A::AprsTxCdt));
     cols.push_back(a(Other(29933), &A::AprsCtc));
     cols.push_back(a(Other(29934), &A::AprsDcs));
-    cols.push_back({-1, Other(29946),
-                    [](const RowSource& s) { return Dec(s.cp.APRS_Information.AprsPrewave * 10); }});
+    cols.push_back(stored(Other(29946),
+                          [](const RowSource& s) { return Dec(s.cp.APRS_Information.AprsPrewave * 10); },
+                          [](ImportCell& c) { return storeDivided(c.b().APRS_Information.AprsPrewave, c.value, 10); }));
     cols.push_back(a(Other(29945), &A::AprsTxPower));
     for (int n = 1; n <= 32; ++n) {
         const size_t e = size_t(n - 1);
-        cols.push_back({-1, numbered(Other(2999715), n), [e](const RowSource& s) {
+        cols.push_back(stored(numbered(Other(2999715), n), [e](const RowSource& s) {
                             return Dec(s.cp.APRS_Information.ANA_APRS[e].RecAllow);
-                        }});
-        cols.push_back({-1, numbered(Other(2999716), n), [e](const RowSource& s) {
+                        },
+                        [e, num](ImportCell& c) { return num(c, c.b().APRS_Information.ANA_APRS[e].RecAllow); }));
+        cols.push_back(stored(numbered(Other(2999716), n), [e](const RowSource& s) {
                             return s.cp.APRS_Information.ANA_APRS[e].ID.text();
-                        }});
-        cols.push_back({-1, numbered(Other(2999717), n), [e](const RowSource& s) {
+                        },
+                        [e](ImportCell& c) {
+                            c.b().APRS_Information.ANA_APRS[e].ID.set(c.value);
+                            return QString();
+                        }));
+        cols.push_back(stored(numbered(Other(2999717), n), [e](const RowSource& s) {
                             return Dec(s.cp.APRS_Information.ANA_APRS[e].SSID);
-                        }});
+                        },
+                        [e, num](ImportCell& c) { return num(c, c.b().APRS_Information.ANA_APRS[e].SSID); }));
     }
-    const uint8_t A::*filters[] = {&A::AprsRecFilter_bit_0, &A::AprsRecFilter_bit_1,
+    uint8_t A::*const filters[] = {&A::AprsRecFilter_bit_0, &A::AprsRecFilter_bit_1,
                                    &A::AprsRecFilter_bit_2, &A::AprsRecFilter_bit_3,
                                    &A::AprsRecFilter_bit_4, &A::AprsRecFilter_bit_5,
                                    &A::AprsRecFilter_bit_6, &A::AprsRecFilter_bit_7,
@@ -101,9 +143,10 @@ ListLayout aprsSettings() {
     for (int k = 0; k < 9; ++k) cols.push_back(a(Other(2999722 + k), filters[k]));
     // The one group whose number stands after the closing quote of its caption.
     for (int k = 0; k < 8; ++k) {
-        ListColumn c{-1, Other(29917), [k](const RowSource& s) {
+        ListColumn c = stored(Other(29917), [k](const RowSource& s) {
                          return ShortDouble(s.cp.APRS_Information.ANA_AprsTxFreq1[size_t(k)]);
-                     }};
+                     },
+                     [k, num](ImportCell& cell) { return num(cell, cell.b().APRS_Information.ANA_AprsTxFreq1[size_t(k)]); });
         c.captionSuffix = QString::number(k);
         cols.push_back(std::move(c));
     }
@@ -208,12 +251,18 @@ ListLayout toneTips() {
         for (int r = 1; r <= 5; ++r) {
             const QString digits = QString::number(t) + QString::number(r);
             const size_t row = size_t(r - 1);
-            cols.push_back({-1, Fixed(u"Freq"_s + digits), [table, row](const RowSource& s) {
+            cols.push_back(stored(Fixed(u"Freq"_s + digits), [table, row](const RowSource& s) {
                                 return Dec((s.cp.ToneTip.*table)[row].Freq);
-                            }});
-            cols.push_back({-1, Fixed(u"Time"_s + digits), [table, row](const RowSource& s) {
+                            },
+                            [table, row](ImportCell& c) {
+                                return StoreNumber((c.b().ToneTip.*table)[row].Freq, c.value, EmptyCell::Keeps);
+                            }));
+            cols.push_back(stored(Fixed(u"Time"_s + digits), [table, row](const RowSource& s) {
                                 return Dec((s.cp.ToneTip.*table)[row].Time);
-                            }});
+                            },
+                            [table, row](ImportCell& c) {
+                                return StoreNumber((c.b().ToneTip.*table)[row].Time, c.value, EmptyCell::Keeps);
+                            }));
         }
     }
     ListLayout l = Layout(ListKind::ToneTips, std::move(cols));

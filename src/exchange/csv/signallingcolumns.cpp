@@ -2,10 +2,13 @@
 // information, the auto-repeater offsets and the roaming lists (kinds 9-13, 16-18).
 
 #include "fieldtexts.h"
+#include "importcell.h"
+#include "importlookups.h"
 #include "listcolumns.h"
 
 #include "shell/cellformat.h"
 #include "core/lists/lookups.h"
+#include "core/services/convert.h"
 
 namespace hrx::columns {
 
@@ -28,17 +31,62 @@ const OneKeyData& keys(const Codeplug& cp) { return cp.CodeplugSettings.OneKeyDa
 const Wander_Channel& roam(const RowSource& s) { return s.cp.Wander_Channel[size_t(s.index)]; }
 const Cur_RomaZones& roamZone(const RowSource& s) { return s.cp.RomaZoneList[size_t(s.index)]; }
 
+Tone5Info& five(ImportCell& c) { return c.b().CodeplugSettings.Tone5Data.Tone5Info[size_t(c.index)]; }
+tone2inf& two(ImportCell& c) { return c.b().CodeplugSettings.Tone2Data.tone2inf[size_t(c.index)]; }
+OneKeyData& keys(ImportCell& c) { return c.b().CodeplugSettings.OneKeyData; }
+Wander_Channel& roam(ImportCell& c) { return c.b().Wander_Channel[size_t(c.index)]; }
+
+// A text field of the record the cell stands for.
+template <class Record, int N>
+std::function<QString(ImportCell&)> storeText(Record& (*record)(ImportCell&), FixedText<N> Record::*f) {
+    return [record, f](ImportCell& c) {
+        (record(c).*f).set(c.value);
+        return QString();
+    };
+}
+
+// A 2Tone tone: held within 288.0 to 3106.0 Hz.
+QString storeTone(double& tone, const QString& text) {
+    const QString error = StoreNumber(tone, text, EmptyCell::Fails);
+    if (error.isEmpty()) tone = std::clamp(tone, 288.0, 3106.0);
+    return error;
+}
+
 ListLayout fiveTone() {
     ListLayout l = Layout(
         ListKind::FiveToneEncode,
         {rowNumber(Option(60053)),
-         {-1, Option(60079), [](const RowSource& s) { return five(s).Tones.text(); }},
-         {-1, Option(60061),
-          [](const RowSource& s) {
-              return GetListValueText(s.texts, ListKind::FiveToneEncode, 2, five(s).ToneSet);
-          }},
-         {-1, Option(60080), [](const RowSource& s) { return Dec(five(s).ToneLong); }},
-         {-1, Option(60305), [](const RowSource& s) { return five(s).ToneShow.text(); }}});
+         Stored({-1, Option(60079), [](const RowSource& s) { return five(s).Tones.text(); }},
+                [](ImportCell& c) {
+                    // The count is that of the tones the field holds.
+                    Tone5Info& t = five(c);
+                    t.Tones.set(c.value);
+                    t.ToneCount = uint8_t(std::min<qsizetype>(c.value.size(), t.Tones.Size));
+                    t.Valid = c.value.isEmpty() ? 0 : 1;
+                    return QString();
+                }),
+         Stored({-1, Option(60061),
+                 [](const RowSource& s) {
+                     return GetListValueText(s.texts, ListKind::FiveToneEncode, 2, five(s).ToneSet);
+                 }},
+                [](ImportCell& c) {
+                    five(c).ToneSet = uint8_t(Get5ToneStandardIndex(c.texts, c.value));
+                    return QString();
+                }),
+         Stored({-1, Option(60080), [](const RowSource& s) { return Dec(five(s).ToneLong); }},
+                [](ImportCell& c) {
+                    // 30 to 100; 70 when not given.
+                    if (c.value.isEmpty()) {
+                        five(c).ToneLong = 70;
+                        return QString();
+                    }
+                    const std::optional<double> v = ImportNumber(c.value);
+                    if (!v) return NotANumber(c.value);
+                    five(c).ToneLong = uint8_t(RoundHalfEven(std::clamp(*v, 30.0, 100.0)));
+                    return QString();
+                }),
+         Stored({-1, Option(60305), [](const RowSource& s) { return five(s).ToneShow.text(); }},
+                storeText<Tone5Info, 8>(&five, &Tone5Info::ToneShow))});
     l.inUse = [](const Codeplug& cp, int i) {
         return cp.CodeplugSettings.Tone5Data.Tone5Info[size_t(i)].Valid > 0;
     };
@@ -49,9 +97,25 @@ ListLayout twoTone() {
     ListLayout l = Layout(
         ListKind::TwoToneEncode,
         {rowNumber(Option(60053)),
-         {-1, Option(60054), [](const RowSource& s) { return Pattern(two(s).FirstTone, 1); }},
-         {-1, Option(60055), [](const RowSource& s) { return Pattern(two(s).SecondTone, 1); }},
-         {-1, Option(60304), [](const RowSource& s) { return two(s).ToneShow.text(); }}});
+         Stored({-1, Option(60054), [](const RowSource& s) { return Pattern(two(s).FirstTone, 1); }},
+                [](ImportCell& c) {
+                    // An entry without its first tone is not in use; the tone stays.
+                    two(c).Valid = 0;
+                    if (c.value.isEmpty()) return QString();
+                    const QString error = storeTone(two(c).FirstTone, c.value);
+                    if (error.isEmpty()) two(c).Valid = 1;
+                    return error;
+                }),
+         Stored({-1, Option(60055), [](const RowSource& s) { return Pattern(two(s).SecondTone, 1); }},
+                [](ImportCell& c) {
+                    if (c.value.isEmpty()) {
+                        two(c).SecondTone = 0.0;
+                        return QString();
+                    }
+                    return storeTone(two(c).SecondTone, c.value);
+                }),
+         Stored({-1, Option(60304), [](const RowSource& s) { return two(s).ToneShow.text(); }},
+                storeText<tone2inf, 8>(&two, &tone2inf::ToneShow))});
     l.inUse = [](const Codeplug& cp, int i) {
         return cp.CodeplugSettings.Tone2Data.tone2inf[size_t(i)].Valid > 0;
     };
@@ -62,9 +126,17 @@ ListLayout dtmfList() {
     // The stored digits, E and F included: the file keeps the radio's form.
     ListLayout l = Layout(ListKind::DtmfEncode,
                           {rowNumber(Other(20030)),
-                           {-1, Other(1602), [](const RowSource& s) {
-                                return dtmf(s).Code.text().left(dtmf(s).Length);
-                            }}});
+                           Stored({-1, Other(1602), [](const RowSource& s) {
+                                       return dtmf(s).Code.text().left(dtmf(s).Length);
+                                   }},
+                                  [](ImportCell& c) {
+                                      // The length is that of the digits the field holds.
+                                      DTMFEncInfo& d =
+                                          c.b().CodeplugSettings.DTMFData.DTMFEncInfo[size_t(c.index)];
+                                      d.Code.set(c.value);
+                                      d.Length = int16_t(std::min<qsizetype>(c.value.size(), d.Code.Size));
+                                      return QString();
+                                  })});
     l.inUse = [](const Codeplug& cp, int i) {
         return cp.CodeplugSettings.DTMFData.DTMFEncInfo[size_t(i)].Length > 0;
     };
@@ -78,21 +150,41 @@ ListLayout quickCalls() {
     };
     return Layout(ListKind::QuickCalls,
                   {rowNumber(Other(30310)),
-                   {-1, Other(30311),
-                    [call](const RowSource& s) {
-                        return GetListValueText(s.texts, ListKind::QuickCalls, 1, call(s).Kind);
-                    }},
-                   {-1, Other(30312), [call](const RowSource& s) {
-                        return GetListValueText(s.texts, ListKind::QuickCalls, 2, call(s).Call_ID);
-                    }}});
+                   Stored({-1, Other(30311),
+                           [call](const RowSource& s) {
+                               return GetListValueText(s.texts, ListKind::QuickCalls, 1, call(s).Kind);
+                           }},
+                          [](ImportCell& c) {
+                              keys(c).QiuckCall[size_t(c.index)].Kind = int16_t(
+                                  CaptionCode(c.texts, c.value, {{30351, 1}, {30352, 2}, {30353, 3}}, 0));
+                              return QString();
+                          }),
+                   Stored({-1, Other(30312),
+                           [call](const RowSource& s) {
+                               return GetListValueText(s.texts, ListKind::QuickCalls, 2, call(s).Call_ID);
+                           }},
+                          [](ImportCell& c) {
+                              int16_t& id = keys(c).QiuckCall[size_t(c.index)].Call_ID;
+                              if (c.value == c.texts.other(30350)) { // none
+                                  id = 0;
+                                  return QString();
+                              }
+                              return StoreNumber(id, c.value, EmptyCell::Zero);
+                          })});
 }
 
 ListLayout stateInformation() {
     ListLayout l = Layout(ListKind::StateInformation,
                           {rowNumber(Other(30320)),
-                           {-1, Other(30321), [](const RowSource& s) {
-                                return keys(s.cp).StatusInformation[size_t(s.index)].Content.text();
-                            }}});
+                           Stored({-1, Other(30321), [](const RowSource& s) {
+                                       return keys(s.cp).StatusInformation[size_t(s.index)].Content.text();
+                                   }},
+                                  [](ImportCell& c) {
+                                      StatusInformation& st = keys(c).StatusInformation[size_t(c.index)];
+                                      st.Content.set(c.value);
+                                      st.Valid = c.value.isEmpty() ? 0 : 1;
+                                      return QString();
+                                  })});
     l.inUse = [](const Codeplug& cp, int i) {
         return keys(cp).StatusInformation[size_t(i)].Valid > 0;
     };
@@ -102,9 +194,21 @@ ListLayout stateInformation() {
 ListLayout autoRepeaterOffsets() {
     ListLayout l = Layout(ListKind::AutoRepeaterOffsets,
                           {rowNumber(Other(11800)),
-                           {-1, Other(11801), [](const RowSource& s) {
-                                return FormatFreUnit(s.cp.AutoRepFreqs[size_t(s.index)]);
-                            }}});
+                           Stored({-1, Other(11801), [](const RowSource& s) {
+                                       return FormatFreUnit(s.cp.AutoRepFreqs[size_t(s.index)]);
+                                   }},
+                                  [](ImportCell& c) {
+                                      // The offset with its unit, kept in MHz.
+                                      const qsizetype khz = c.value.indexOf(u"KHz");
+                                      const qsizetype mhz = c.value.indexOf(u"MHz");
+                                      if (khz < 0 && mhz < 0) return QStringLiteral("an offset needs its unit, KHz or MHz");
+                                      const QString number = c.value.left(khz >= 0 ? khz : mhz).trimmed();
+                                      double v = 0.0;
+                                      const QString error = StoreNumber(v, number, EmptyCell::Fails);
+                                      if (error.isEmpty())
+                                          c.b().AutoRepFreqs[size_t(c.index)] = khz >= 0 ? v / 1000.0 : v;
+                                      return error;
+                                  })});
     l.inUse = [](const Codeplug& cp, int i) {
         return !FormatFreUnit(cp.AutoRepFreqs[size_t(i)]).isEmpty();
     };
@@ -115,11 +219,33 @@ ListLayout roamChannels() {
     ListLayout l = Layout(
         ListKind::RoamChannels,
         {rowNumber(Other(11900)),
-         {-1, Other(11901), [](const RowSource& s) { return Pattern(roam(s).RX_Freq, 5); }},
-         {-1, Other(11902), [](const RowSource& s) { return Pattern(roam(s).TX_Freq, 5); }},
-         {-1, Other(11903), [](const RowSource& s) { return CCText(s.texts, roam(s).CC); }},
-         {-1, Other(11904), [](const RowSource& s) { return SlotText(s.texts, roam(s).Slot); }},
-         {-1, Other(11905), [](const RowSource& s) { return roam(s).WCName.text(); }}});
+         Stored({-1, Other(11901), [](const RowSource& s) { return Pattern(roam(s).RX_Freq, 5); }},
+                [](ImportCell& c) {
+                    const QString error = StoreNumber(roam(c).RX_Freq, c.value, EmptyCell::Keeps);
+                    if (error.isEmpty() && !c.value.isEmpty()) roam(c).Valid = 1;
+                    return error;
+                }),
+         Stored({-1, Other(11902), [](const RowSource& s) { return Pattern(roam(s).TX_Freq, 5); }},
+                [](ImportCell& c) { return StoreNumber(roam(c).TX_Freq, c.value, EmptyCell::Keeps); }),
+         Stored({-1, Other(11903), [](const RowSource& s) { return CCText(s.texts, roam(s).CC); }},
+                [](ImportCell& c) {
+                    if (c.value == c.texts.other(11912)) { // any colour code
+                        roam(c).CC = 16;
+                        return QString();
+                    }
+                    return StoreNumber(roam(c).CC, c.value, EmptyCell::Keeps);
+                }),
+         Stored({-1, Other(11904), [](const RowSource& s) { return SlotText(s.texts, roam(s).Slot); }},
+                [](ImportCell& c) {
+                    roam(c).Slot = uint8_t(CaptionCode(c.texts, c.value,
+                                                       {{11910, 0}, {11911, 1}, {11912, 2}}, roam(c).Slot));
+                    return QString();
+                }),
+         Stored({-1, Other(11905), [](const RowSource& s) { return roam(s).WCName.text(); }},
+                [](ImportCell& c) {
+                    roam(c).WCName.set(CutNull(c.raw));
+                    return QString();
+                })});
     l.inUse = [](const Codeplug& cp, int i) { return cp.Wander_Channel[size_t(i)].Valid > 0; };
     return l;
 }
@@ -128,13 +254,29 @@ ListLayout roamZones() {
     ListLayout l = Layout(
         ListKind::RoamZones,
         {rowNumber(Other(10600)),
-         {-1, Other(10601), [](const RowSource& s) { return roamZone(s).Name.text(); }},
-         {-1, Other(10602), [](const RowSource& s) {
-              const Cur_RomaZones& z = roamZone(s);
-              return Members(z.RomaCH_Count, RoamZoneMemberCount, [&](int m) {
-                  return GetRoamChannelName(s.cp, z.RomaCH_Index[size_t(m)]);
-              });
-          }}});
+         Stored({-1, Other(10601), [](const RowSource& s) { return roamZone(s).Name.text(); }},
+                [](ImportCell& c) {
+                    c.b().RomaZoneList[size_t(c.index)].Name.set(c.value);
+                    return QString();
+                }),
+         Stored({-1, Other(10602),
+                 [](const RowSource& s) {
+                     const Cur_RomaZones& z = roamZone(s);
+                     return Members(z.RomaCH_Count, RoamZoneMemberCount, [&](int m) {
+                         return GetRoamChannelName(s.cp, z.RomaCH_Index[size_t(m)]);
+                     });
+                 }},
+                [](ImportCell& c) {
+                    Cur_RomaZones& z = c.b().RomaZoneList[size_t(c.index)];
+                    QStringList names;
+                    const QString error = SplitMembers(c.value, RoamZoneMemberCount, names);
+                    if (!error.isEmpty()) return error;
+                    if (!c.value.isEmpty()) z.Valid = 1;
+                    for (qsizetype m = 0; m < names.size(); ++m)
+                        c.buffers.roamMembers[size_t(c.index)].names[size_t(m)] = names[m];
+                    z.RomaCH_Count = int16_t(names.size());
+                    return QString();
+                })});
     l.inUse = [](const Codeplug& cp, int i) { return cp.RomaZoneList[size_t(i)].Valid > 0; };
     l.headerEndsWithComma = true;
     return l;

@@ -1,6 +1,8 @@
 // The columns of the AM lists, the two key lists, the relay black lists, the MDC lists and
 // the encryption codes (kinds 27-30, 32, 33 and 35-37).
 
+#include "importcell.h"
+#include "importlookups.h"
 #include "listcolumns.h"
 
 #include "core/lists/lookups.h"
@@ -15,25 +17,42 @@ ListColumn rowNumber(Caption caption) {
     return {-1, std::move(caption), [](const RowSource& s) { return Dec(s.index + 1); }};
 }
 
-// A header of fixed captions and no rows: the keys are never written to a file.
-ListLayout headerOnly(ListKind kind, std::initializer_list<const char16_t*> captions) {
-    std::vector<ListColumn> cols;
-    for (const char16_t* c : captions)
-        cols.push_back({-1, Fixed(QString::fromUtf16(c)), [](const RowSource&) { return QString(); }});
-    ListLayout l = Layout(kind, std::move(cols));
-    l.inUse = [](const Codeplug&, int) { return false; };
-    return l;
-}
-
 const Amdata& am(const RowSource& s) { return s.cp.Amdata[size_t(s.index)]; }
 const AMZoneDatas& amZone(const RowSource& s) { return s.cp.AMZoneDatas[size_t(s.index)]; }
+Amdata& am(ImportCell& c) { return c.b().Amdata[size_t(c.index)]; }
+AMZoneDatas& amZone(ImportCell& c) { return c.b().AMZoneDatas[size_t(c.index)]; }
+
+// The number column of the lists whose lines choose their records.
+ListColumn numberColumn(ListColumn column, int count, int ImportBuffers::*chosen,
+                        void (*mark)(ImportCell&)) {
+    return Stored(std::move(column), [count, chosen, mark](ImportCell& c) {
+        bool chose = false;
+        const QString error = ChooseRecord(c, c.buffers.*chosen, count, chose);
+        if (chose && mark) mark(c);
+        return error;
+    });
+}
 
 ListLayout amChannels() {
     ListLayout l = Layout(
         ListKind::AmChannels,
-        {rowNumber(Other(10900)),
-         {-1, Other(10901), [](const RowSource& s) { return Pattern(am(s).RxFre, 4); }},
-         {-1, Other(10902), [](const RowSource& s) { return am(s).Name.raw(); }}});
+        {numberColumn(rowNumber(Other(10900)), 257, &ImportBuffers::amRow, nullptr),
+         Stored({-1, Other(10901), [](const RowSource& s) { return Pattern(am(s).RxFre, 4); }},
+                [](ImportCell& c) {
+                    // A channel without its frequency is not in use.
+                    am(c).Valid = 0;
+                    if (c.value.isEmpty()) return QString();
+                    const QString error = StoreNumber(am(c).RxFre, c.value, EmptyCell::Fails);
+                    if (!error.isEmpty()) return error;
+                    am(c).Valid = 1;
+                    am(c).ID = int16_t(c.index + 1);
+                    return QString();
+                }),
+         Stored({-1, Other(10902), [](const RowSource& s) { return am(s).Name.raw(); }},
+                [](ImportCell& c) {
+                    am(c).Name.set(CutNull(c.raw));
+                    return QString();
+                })});
     l.inUse = [](const Codeplug& cp, int i) { return cp.Amdata[size_t(i)].Valid > 0; };
     return l;
 }
@@ -47,14 +66,48 @@ ListLayout amZones() {
                            [&](int m) { return GetAMChannelName(s.cp, (z.*table)[size_t(m)]); });
         };
     };
+    // Members are AM channels by name, found at once among the AM channels of the run
+    // (those of the codeplug where the run imports none): each piece keeps its position.
+    const auto amChannels = [](ImportCell& c) -> const decltype(Codeplug::Amdata)& {
+        return c.buffers.imported[size_t(KindNumber(ListKind::AmChannels))] ? c.b().Amdata
+                                                                            : c.buffers.codeplugAmChannels;
+    };
+    const auto storeMembers = [amChannels](int16_t AMZoneDatas::*count,
+                                           std::array<int16_t, AmZoneMemberCount> AMZoneDatas::*table) {
+        return [count, table, amChannels](ImportCell& c) {
+            AMZoneDatas& z = amZone(c);
+            const QStringList pieces = c.value.split(u'|');
+            int16_t n = 0;
+            for (qsizetype p = 0; p < pieces.size(); ++p) {
+                const QString name = TrimNull(pieces[p]);
+                if (name.isEmpty()) continue;
+                if (p >= AmZoneMemberCount) return u"more than %1 members"_s.arg(AmZoneMemberCount);
+                (z.*table)[size_t(p)] = int16_t(FindAmChannelByName(amChannels(c), name));
+                ++n;
+            }
+            z.*count = n;
+            return QString();
+        };
+    };
     ListLayout l = Layout(
         ListKind::AmZones,
         {rowNumber(Other(10200)),
-         {-1, Other(20211), [](const RowSource& s) { return amZone(s).ZoneName.text(); }},
-         {-1, Other(20202), members(&AMZoneDatas::count, &AMZoneDatas::CH_Index)},
-         {-1, Other(20221),
-          [](const RowSource& s) { return GetAMChannelName(s.cp, amZone(s).CurWorkCH); }},
-         {-1, Fixed(u"Scan Channel "_s), members(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan)}});
+         Stored({-1, Other(20211), [](const RowSource& s) { return amZone(s).ZoneName.text(); }},
+                [](ImportCell& c) {
+                    amZone(c).ZoneName.set(c.value);
+                    amZone(c).Valid = c.value.isEmpty() ? 0 : 1;
+                    return QString();
+                }),
+         Stored({-1, Other(20202), members(&AMZoneDatas::count, &AMZoneDatas::CH_Index)},
+                storeMembers(&AMZoneDatas::count, &AMZoneDatas::CH_Index)),
+         Stored({-1, Other(20221),
+                 [](const RowSource& s) { return GetAMChannelName(s.cp, amZone(s).CurWorkCH); }},
+                [amChannels](ImportCell& c) {
+                    amZone(c).CurWorkCH = int16_t(FindAmChannelByName(amChannels(c), c.value));
+                    return QString();
+                }),
+         Stored({-1, Fixed(u"Scan Channel "_s), members(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan)},
+                storeMembers(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan))});
     l.inUse = [](const Codeplug& cp, int i) { return cp.AMZoneDatas[size_t(i)].Valid > 0; };
     return l;
 }
@@ -66,11 +119,27 @@ ListLayout blackList(ListKind kind) {
         return rx ? s.cp.Relay_Black_Rxcontact[size_t(s.index)]
                   : s.cp.Relay_Black_contact[size_t(s.index)];
     };
+    const auto stored = [rx](ImportCell& c) -> Relay_Black_contact& {
+        return (rx ? c.b().Relay_Black_Rxcontact : c.b().Relay_Black_contact)[size_t(c.index)];
+    };
     std::vector<ListColumn> cols = {
-        {-1, Fixed(u"Code"_s), [entry](const RowSource& s) { return Dec(entry(s).Code); }}};
+        Stored({-1, Fixed(u"Code"_s), [entry](const RowSource& s) { return Dec(entry(s).Code); }},
+               [stored](ImportCell& c) {
+                   // An entry with its code is in use; its number is its position + 1.
+                   if (c.value.isEmpty()) return QString();
+                   Relay_Black_contact& r = stored(c);
+                   const QString error = StoreNumber(r.Code, c.value, EmptyCell::Fails);
+                   if (!error.isEmpty()) return error;
+                   r.Valid = 1;
+                   r.ID = int16_t(c.index + 1);
+                   return QString();
+               })};
     if (!rx)
-        cols.push_back({-1, Fixed(u"Call Type"_s),
-                        [entry](const RowSource& s) { return Dec(entry(s).Call_Type); }});
+        cols.push_back(Stored({-1, Fixed(u"Call Type"_s),
+                               [entry](const RowSource& s) { return Dec(entry(s).Call_Type); }},
+                              [stored](ImportCell& c) {
+                                  return StoreNumber(stored(c).Call_Type, c.value, EmptyCell::Keeps);
+                              }));
     ListLayout l = Layout(kind, std::move(cols));
     l.inUse = [rx](const Codeplug& cp, int i) {
         return (rx ? cp.Relay_Black_Rxcontact : cp.Relay_Black_contact)[size_t(i)].Valid != 0;
@@ -78,24 +147,63 @@ ListLayout blackList(ListKind kind) {
     return l;
 }
 
+// A number column; the import stores a number and leaves the field for an empty cell.
 template <class Record, class F>
-ListColumn num(const char16_t* caption, const Record& (*record)(const RowSource&), F Record::*f) {
+ListColumn num(const char16_t* caption, const Record& (*record)(const RowSource&),
+               Record& (*stored)(ImportCell&), F Record::*f) {
     return {-1, Fixed(QString::fromUtf16(caption)),
-            [record, f](const RowSource& s) { return Dec(record(s).*f); }};
+            [record, f](const RowSource& s) { return Dec(record(s).*f); }, {}, {},
+            [stored, f](ImportCell& c) { return StoreNumber(stored(c).*f, c.value, EmptyCell::Keeps); }};
 }
 
 const Mdc_Contacts& mdcContact(const RowSource& s) { return s.cp.Mdc_Contacts[size_t(s.index)]; }
 const mdc_list& mdcCall(const RowSource& s) { return s.cp.mdc.mdc_list[size_t(s.index)]; }
 const EMG_Codes& code(const RowSource& s) { return s.cp.EMG_Codes[size_t(s.index)]; }
+Mdc_Contacts& mdcContact(ImportCell& c) { return c.b().Mdc_Contacts[size_t(c.index)]; }
+mdc_list& mdcCall(ImportCell& c) { return c.b().mdc.mdc_list[size_t(c.index)]; }
+EMG_Codes& code(ImportCell& c) { return c.b().EMG_Codes[size_t(c.index)]; }
+
+// The header-only key lists: read back into the keys by line.
+template <class Record, class F>
+ListColumn keyNumber(const char16_t* caption, Record& (*stored)(ImportCell&), F Record::*f) {
+    return {-1, Fixed(QString::fromUtf16(caption)), [](const RowSource&) { return QString(); }, {},
+            {}, [stored, f](ImportCell& c) { return StoreNumber(stored(c).*f, c.value, EmptyCell::Zero); }};
+}
+template <class Record, int N>
+ListColumn keyText(const char16_t* caption, Record& (*stored)(ImportCell&), FixedText<N> Record::*f) {
+    return {-1, Fixed(QString::fromUtf16(caption)), [](const RowSource&) { return QString(); }, {},
+            {}, [stored, f](ImportCell& c) {
+                (stored(c).*f).set(c.value);
+                return QString();
+            }};
+}
+EMG_Code32s& aesKey(ImportCell& c) { return c.b().EMG_Code32s[size_t(c.index)]; }
+ARC4s& arc4Key(ImportCell& c) { return c.b().ARC4s[size_t(c.index)]; }
+
+ListLayout keyList(ListKind kind, std::vector<ListColumn> cols) {
+    ListLayout l = Layout(kind, std::move(cols));
+    l.inUse = [](const Codeplug&, int) { return false; };
+    return l;
+}
 
 ListLayout mdcContacts() {
     using M = Mdc_Contacts;
     ListLayout l = Layout(
         ListKind::MdcContacts,
-        {num(u"ID", &mdcContact, &M::ID), num(u"Type", &mdcContact, &M::Type),
-         num(u"Attr", &mdcContact, &M::Attr), num(u"ACK", &mdcContact, &M::Ack),
-         num(u"GROUP_ID", &mdcContact, &M::GROUP_ID), num(u"PRI_ID", &mdcContact, &M::PRI_ID),
-         {-1, Fixed(u"Name"_s), [](const RowSource& s) { return mdcContact(s).name.text(); }}});
+        {numberColumn(num(u"ID", &mdcContact, &mdcContact, &M::ID), 128, &ImportBuffers::mdcRow,
+                      [](ImportCell& c) {
+                          mdcContact(c).Valid = 1;
+                          mdcContact(c).ID = int16_t(c.index + 1);
+                      }),
+         num(u"Type", &mdcContact, &mdcContact, &M::Type),
+         num(u"Attr", &mdcContact, &mdcContact, &M::Attr), num(u"ACK", &mdcContact, &mdcContact, &M::Ack),
+         num(u"GROUP_ID", &mdcContact, &mdcContact, &M::GROUP_ID),
+         num(u"PRI_ID", &mdcContact, &mdcContact, &M::PRI_ID),
+         Stored({-1, Fixed(u"Name"_s), [](const RowSource& s) { return mdcContact(s).name.text(); }},
+                [](ImportCell& c) {
+                    mdcContact(c).name.set(c.value);
+                    return QString();
+                })});
     l.inUse = [](const Codeplug& cp, int i) { return cp.Mdc_Contacts[size_t(i)].Valid > 0; };
     l.rowEndsWithComma = true;
     return l;
@@ -105,12 +213,22 @@ ListLayout mdcCallList() {
     using M = mdc_list;
     ListLayout l = Layout(
         ListKind::MdcCallList,
-        {num(u"ID", &mdcCall, &M::ID), num(u"Enc_Type", &mdcCall, &M::Enc_Type),
-         num(u"ENC_KIND", &mdcCall, &M::ENC_KIND), num(u"ENC_MDC_ACK", &mdcCall, &M::ENC_MDC_ACK),
-         num(u"ENC_GROUP_ID", &mdcCall, &M::ENC_GROUP_ID),
-         num(u"ENC_PRI_ID", &mdcCall, &M::ENC_PRI_ID),
-         {-1, Fixed(u"ENC_MDC_ENC_NAME"_s),
-          [](const RowSource& s) { return mdcCall(s).ENC_MDC_ENC_NAME.text(); }}});
+        {numberColumn(num(u"ID", &mdcCall, &mdcCall, &M::ID), MdcListCount, &ImportBuffers::mdcRow,
+                      [](ImportCell& c) {
+                          mdcCall(c).ENC_Valid = 1;
+                          mdcCall(c).ID = int16_t(c.index + 1);
+                      }),
+         num(u"Enc_Type", &mdcCall, &mdcCall, &M::Enc_Type),
+         num(u"ENC_KIND", &mdcCall, &mdcCall, &M::ENC_KIND),
+         num(u"ENC_MDC_ACK", &mdcCall, &mdcCall, &M::ENC_MDC_ACK),
+         num(u"ENC_GROUP_ID", &mdcCall, &mdcCall, &M::ENC_GROUP_ID),
+         num(u"ENC_PRI_ID", &mdcCall, &mdcCall, &M::ENC_PRI_ID),
+         Stored({-1, Fixed(u"ENC_MDC_ENC_NAME"_s),
+                 [](const RowSource& s) { return mdcCall(s).ENC_MDC_ENC_NAME.text(); }},
+                [](ImportCell& c) {
+                    mdcCall(c).ENC_MDC_ENC_NAME.set(c.value);
+                    return QString();
+                })});
     l.inUse = [](const Codeplug& cp, int i) { return cp.mdc.mdc_list[size_t(i)].ENC_Valid != 0; };
     l.rowEndsWithComma = true;
     return l;
@@ -119,8 +237,8 @@ ListLayout mdcCallList() {
 ListLayout encryptionCodes() {
     // The key column holds the record's second field, the ID column its first.
     ListLayout l = Layout(ListKind::EncryptionCodes,
-                          {rowNumber(Fixed(u"No"_s)), num(u"Encryption Key", &code, &EMG_Codes::Code_E),
-                           num(u"Encryption ID", &code, &EMG_Codes::Code_N)});
+                          {rowNumber(Fixed(u"No"_s)), num(u"Encryption Key", &code, &code, &EMG_Codes::Code_E),
+                           num(u"Encryption ID", &code, &code, &EMG_Codes::Code_N)});
     l.rowEndsWithComma = true;
     return l;
 }
@@ -130,8 +248,11 @@ ListLayout encryptionCodes() {
 std::vector<ListLayout> SmallListsLayouts() {
     std::vector<ListLayout> l;
     l.push_back(amChannels());
-    l.push_back(headerOnly(ListKind::AesKeys, {u"id", u"num", u"aeskey"}));
-    l.push_back(headerOnly(ListKind::Arc4Keys, {u"id", u"aeskey"}));
+    l.push_back(keyList(ListKind::AesKeys, {keyNumber(u"id", &aesKey, &EMG_Code32s::key_id),
+                                            keyNumber(u"num", &aesKey, &EMG_Code32s::aes_key_num),
+                                            keyText(u"aeskey", &aesKey, &EMG_Code32s::EMG_Key)}));
+    l.push_back(keyList(ListKind::Arc4Keys, {keyNumber(u"id", &arc4Key, &ARC4s::key_id),
+                                             keyText(u"aeskey", &arc4Key, &ARC4s::emg_key)}));
     l.push_back(amZones());
     l.push_back(blackList(ListKind::RelayBlackList));
     l.push_back(blackList(ListKind::RelayBlackRxList));

@@ -1,0 +1,129 @@
+// Export then import of every list kind: each kind's rows are written with its column
+// table's formatters, each cell goes through the field store by its column's id, the run is
+// applied to a new default codeplug, and the kind's file from the result must equal the
+// file from the source.
+
+#include "csvfixture.h"
+
+#include "core/records/defaults.h"
+#include "core/records/programstate.h"
+#include "exchange/csv/importapply.h"
+#include "exchange/csv/importfields.h"
+#include "importcolumn.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+
+// The kinds whose files carry a row-number column: their rows are placed by it; the
+// others by line order.
+bool HasRowNumbers(ListKind kind) {
+    const int k = KindNumber(kind);
+    return k <= 18 || k == 25 || k == 30;
+}
+
+// Every row the export writes for the kind, through the field store; the messages of
+// refused cells.
+QStringList ImportRows(ImportBuffers& buffers, ListTexts& texts, const Codeplug& source,
+                       ListKind kind) {
+    QStringList refused;
+    const ListLayout& layout = GetListLayout(kind);
+    buffers.imported[size_t(KindNumber(kind))] = true;
+    int line = 0;
+    for (int index = 0; index < ListRowCount(kind); ++index) {
+        if (layout.inUse && !layout.inUse(source, index)) continue;
+        ++line;
+        const int row = HasRowNumbers(kind) ? index + 1 : line;
+        const RowSource s{source, index, texts};
+        for (const ListColumn& c : layout.columns) {
+            if (c.present && !c.present()) continue;
+            const QString message = StoreListField(buffers, texts, kind, row, ImportColumnId(kind, c), c.value(s));
+            if (!message.isEmpty())
+                refused << u"kind %1 row %2 column %3: %4"_s.arg(KindNumber(kind)).arg(row).arg(c.id).arg(message);
+        }
+    }
+    return refused;
+}
+
+namespace {
+
+// The lines of two files that differ, for a readable failure.
+std::string LineDifferences(const QByteArray& got, const QByteArray& want) {
+    const QList<QByteArray> a = got.split('\n');
+    const QList<QByteArray> b = want.split('\n');
+    std::string out;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QByteArray x = i < a.size() ? a[i] : "<none>";
+        const QByteArray y = i < b.size() ? b[i] : "<none>";
+        if (x != y)
+            out += "line " + std::to_string(i + 1) + "\n got:  " + x.toStdString() +
+                   "\n want: " + y.toStdString() + "\n";
+    }
+    return out;
+}
+
+// The populated codeplug without its references to records not in use and its fields that
+// contradict each other: the import mends those (a test of its own), so they would not come
+// back as written. Adds the last entries of the lists whose lines choose their records.
+Codeplug RoundTripSource(const Codeplug& populated) {
+    Codeplug cp = populated;
+    for (int i : {0, 1, 2, 4, VfoA}) {
+        ChannelData& c = cp.ChannelData[size_t(i)];
+        c.Own_ID = 1;
+        c.RPGRCODE_5T = 1;
+        c.set_tdma_item_en = c.simplex ? 0 : 1; // the slot mode agrees with simplex and TDMA
+        c.TDMA = 0;
+    }
+    cp.zones[1].Valid = 0;                    // a zone without members
+    cp.Contacts[1].MyFriend = 0;              // friends are marked on the working codeplug's contacts
+    cp.RxContacts[0].MyFriend = 0;
+    cp.GCall_List[0].G_Call[1] = 1;           // members in use
+    cp.GCall_List[0].G_Count = 2;
+    cp.CodeplugSettings.OneKeyData.QiuckCall[1].Call_ID = 1;
+    cp.CodeplugSettings.OneKeyData.OneKeys[2].CallList = 2;
+    cp.RomaZoneList[0].RomaCH_Count = 1;
+    cp.AMZoneDatas[0].count = 1;
+    cp.AMZoneDatas[0].CurWorkCH = 0;
+    cp.PrivateContacts[2].Remarks.set(u"Jones"_s);
+    cp.NxdnGCall_List[0].G_Call[1] = 2;
+    cp.NxdnGCall_List[0].G_Count = 2;
+    cp.Mdc_Contacts[127] = cp.Mdc_Contacts[0];
+    cp.Mdc_Contacts[127].ID = 128;
+    cp.mdc.mdc_list[99] = cp.mdc.mdc_list[0];
+    cp.mdc.mdc_list[99].ID = 100;
+    cp.Relay_Black_contact[999] = {1000, 999, 1, 1};
+    return cp;
+}
+
+class ImportRoundTrip : public CsvFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ImportRoundTrip, EveryKindComesBackAsItWasWritten) {
+    Program().SameName = GetParam();
+    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = uint8_t(GetParam());
+    const Codeplug source = RoundTripSource(populated());
+    Codeplug result = defaults();
+    // The file gives no row of VFO B, which the codeplug's stays as it is.
+    result.ChannelData[VfoB].Valid = 0;
+    ImportBuffers buffers;
+    InitImportBuffers(buffers, result);
+    ListTexts texts;
+    for (int k = 0; k < ListKindCount; ++k)
+        EXPECT_EQ(ImportRows(buffers, texts, source, ListKind(k)), QStringList());
+    ApplyImportedLists(result, buffers, texts);
+    for (int k = 0; k < ListKindCount; ++k) {
+        SCOPED_TRACE("kind " + std::to_string(k));
+        EXPECT_EQ(LineDifferences(exportBytes(result, k), exportBytes(source, k)), "");
+    }
+    // Numbers the files do not show: positions + 1, as the source holds them.
+    EXPECT_EQ(result.Mdc_Contacts[127].ID, 128);
+    EXPECT_EQ(result.mdc.mdc_list[99].ID, 100);
+    EXPECT_EQ(result.PrivateContacts[1].ID, 2); // line order: the second contact is record 2
+    EXPECT_EQ(result.PrivateRxContacts[0].ID, 1); // the line order places the one received contact
+    EXPECT_EQ(result.Relay_Black_contact[0].ID, 1);
+    EXPECT_EQ(result.Relay_Black_Rxcontact[0].ID, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SameNameOffAndOn, ImportRoundTrip, ::testing::Values(0, 1));
+
+} // namespace
+} // namespace hrx::test

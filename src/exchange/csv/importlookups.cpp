@@ -2,7 +2,7 @@
 
 #include "importlookups.h"
 
-#include "app/cellformat.h"
+#include "shell/cellformat.h"
 #include "core/records/fixedtext.h"
 
 namespace hrx {

@@ -5,6 +5,7 @@
 #include "contactarrange.h"
 #include "contacttables.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/lists/refrepair.h"
 #include "core/records/codeplug.h"
@@ -22,32 +23,18 @@ namespace hrx {
 
 namespace {
 
-// The record's text fields: offset in the record, bytes, field.
-template <class Record, class F> void ForEachText(Record& c, F f) {
-    f(6, 36, c.Name);
-    f(42, 32, c.City);
-    f(74, 24, c.CallSign);
-    f(98, 34, c.Prov);
-    f(132, 34, c.Country);
-    f(166, 34, c.Remarks);
-}
-
-void SetContactRecord(const Contacts& c, ByteImage& image, uint32_t a) {
-    SetByteChecked(image, a + 0, c.Call_Type);
-    SetByteChecked(image, a + 1, c.Ring);
-    SetBcdNumber(image, a + 2, c.Code, 4);
-    ForEachText(c, [&](uint32_t offset, int bytes, const auto& field) {
-        SetUnicodeStrToCommData(image, a + offset, field.text(), bytes);
-    });
-}
-
-void GetContactRecord(Contacts& c, const ByteImage& image, uint32_t a) {
-    c.Call_Type = image.byteAt(a + 0);
-    c.Ring = image.byteAt(a + 1) & 0x0F;
-    c.Code = int32_t(GetBcdValueChecked(image, a + 2, 4));
-    ForEachText(c, [&](uint32_t offset, int bytes, auto& field) {
-        field.set(CutNull(GetUnicodeStrFromCommData(image, a + offset, bytes)));
-    });
+// The 200-byte record in address order, for either direction (recordfields.h). `Record` is
+// a const contact when writing.
+template <class Io, class Record> void walkContact(Io& io, uint32_t a, Record& c) {
+    io.byte(a + 0, c.Call_Type);
+    io.byte(a + 1, c.Ring, 0x0F);
+    io.bcdCode(a + 2, c.Code, 4);
+    io.utf16Trimmed(a + 6, c.Name, 36);
+    io.utf16Trimmed(a + 42, c.City, 32);
+    io.utf16Trimmed(a + 74, c.CallSign, 24);
+    io.utf16Trimmed(a + 98, c.Prov, 34);
+    io.utf16Trimmed(a + 132, c.Country, 34);
+    io.utf16Trimmed(a + 166, c.Remarks, 34);
 }
 
 // The ID of a black-list key: the hexadecimal digits of key / 2 read as decimal digits.
@@ -82,6 +69,7 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
         };
 
         st.CommData.fill(ContactBitmap, ContactBitmapBytes, 0xFF);
+        RecordWriter io(st.CommData);
         for (int i = 0; i < cp.Contacts.size(); ++i) {
             const Contacts& c = cp.Contacts[i];
             const uint32_t index = ContactIndexAddress(i);
@@ -92,7 +80,7 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
                 SetU32(st.CommData, index, uint32_t(i));
                 ClearUsedBit(st.CommData, ContactBitmap, i);
                 const uint32_t a = ContactRecordAddress(i);
-                SetContactRecord(c, st.CommData, a);
+                walkContact(io, a, c);
                 markIfAllowed(a, ContactRecordBytes);
             } else {
                 // A free entry is sent even in the automatic test's blocks left out.
@@ -118,6 +106,7 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
     // An entry whose ID digits are not decimal is skipped (left not in use); every other
     // entry and category is still read, and the skipped ones are named in one message.
     QStringList contactsSkipped, blackSkipped, rxBlackSkipped;
+    RecordReader io(st.CommData);
     for (int i = 0; i < cp.Contacts.size(); ++i) {
         Contacts& c = cp.Contacts[i];
         // The index entry decides only whether the entry is free; the record lies at the
@@ -130,7 +119,7 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
         if (c.Valid == 0) continue;
         Contacts read = c;
         try {
-            GetContactRecord(read, st.CommData, ContactRecordAddress(i));
+            walkContact(io, ContactRecordAddress(i), read);
         } catch (const CodecError&) {
             c.Valid = 0;
             contactsSkipped << QString::number(i + 1);

@@ -4,7 +4,7 @@
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
-#include "zonemembers.h"
+#include "memberlists.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
@@ -21,7 +21,7 @@ constexpr int NameBytes = 34;
 constexpr int ScanMapBytes = 4;
 constexpr MemberForm Members{AmZoneMemberCount, AmZoneMemberCount, AMZoneMemberEnd, false};
 
-// The zone's areas, for either direction (zonemembers.h); `Zone` is const when writing.
+// The zone's areas, for either direction (memberlists.h); `Zone` is const when writing.
 template <class Io, class Zone> void walkAmZone(Io& io, int i, Zone& z) {
     const uint32_t a = AMZoneRecordAddress(i);
     io.utf16Trimmed(a, z.ZoneName, NameBytes);

@@ -2,7 +2,7 @@
 // The value encodings of list records (channels, contacts, zones) as two field walkers:
 // the settings areas' walkers of optionfields.h with the forms only records use. A record
 // layout is described once, as a walk over its fields at the record's address
-// (channelcodec.cpp, digitalcontactcodec.cpp, nxdncontactcodec.cpp, zonewalk.h); run with
+// (channelcodec.cpp, the contact, zone and scan-list codecs); run with
 // RecordWriter it encodes the record, with RecordReader it decodes it.
 
 #include "optionfields.h"

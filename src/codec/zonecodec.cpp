@@ -4,7 +4,7 @@
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
-#include "zonemembers.h"
+#include "memberlists.h"
 
 #include "core/lists/defaultnames.h"
 #include "core/records/codeplug.h"
@@ -30,7 +30,7 @@ uint32_t PositionAddressB(int zone) {
     return ZonePositionsB + 2 * uint32_t(zone);
 }
 
-// The zone's areas, for either direction (zonemembers.h); `Zone` is const when writing. A
+// The zone's areas, for either direction (memberlists.h); `Zone` is const when writing. A
 // zone not in use has no name or members in the image, its current channels are written as
 // position 0, and its roaming map is written and read over the members it holds in memory.
 // Read, the roaming members are those `roams` accepts.

@@ -1,9 +1,9 @@
 #pragma once
-// The member forms the zones and the AM zones share in the radio image, each for either
-// direction (Io is RecordWriter or RecordReader, recordfields.h): the member list of 16-bit
-// channel positions ended by FFFF, the current channel stored as a member position, and a
-// map with one bit per member (bit k = member k) for the members of a sub-list. `Zone` and
-// the arrays are const when writing.
+// The member forms the zones, the AM zones and the scan lists share in the radio image, each
+// for either direction (Io is RecordWriter or RecordReader, recordfields.h): the member list
+// of 16-bit channel positions ended by FFFF, the current channel stored as a member position,
+// and a map with one bit per member (bit k = member k) for the members of a sub-list. The
+// members and counts are const when writing.
 
 #include "imagefields.h"
 #include "recordfields.h"
@@ -13,7 +13,7 @@
 
 namespace hrx {
 
-// How a zone list stores its members.
+// How a list stores its members.
 struct MemberForm {
     int entries;      // 16-bit entries of the list in the image
     int most;         // members a zone holds

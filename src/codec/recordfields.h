@@ -1,5 +1,5 @@
 #pragma once
-// The value encodings of list records (channels, contacts, zones) as two field walkers:
+// The value encodings of list records (channels, contacts, zones, ...) as two field walkers:
 // the settings areas' walkers of optionfields.h with the forms only records use. A record
 // layout is described once, as a walk over its fields at the record's address
 // (channelcodec.cpp, the contact, zone and scan-list codecs); run with
@@ -9,6 +9,7 @@
 
 #include "core/services/convert.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
@@ -58,6 +59,15 @@ public:
     template <class T> void bcdCode(uint32_t a, const T& value, int bytes) {
         SetBcdNumber(image(), a, int64_t(value), bytes);
     }
+    // The value as one byte; the reader takes FF (erased) as 0.
+    template <class T> void byteOrZero(uint32_t a, const T& value) { byte(a, value); }
+    // As word; the reader takes FFFF (erased) as 0.
+    template <class T> void wordOrZero(uint32_t a, const T& value) { word(a, value); }
+    // The value as one byte; the reader takes a byte above `most` as `most`.
+    template <class T> void cappedByte(uint32_t a, const T& value, uint8_t most) {
+        (void)most;
+        byte(a, value);
+    }
     // As utf16 (optionfields.h); the reader keeps the text before its NUL without trailing
     // blanks.
     template <int N> void utf16Trimmed(uint32_t a, const FixedText<N>& field, int bytes) {
@@ -87,6 +97,17 @@ public:
     template <class T> void signedByte(uint32_t a, T& field) { field = T(ByteToSignedInt(at(a))); }
     template <class T> void bcdCode(uint32_t a, T& field, int bytes) {
         field = T(GetBcdValueChecked(image(), a, bytes));
+    }
+    template <class T> void byteOrZero(uint32_t a, T& field) {
+        const uint8_t b = at(a);
+        field = T(b == 0xFF ? 0 : b);
+    }
+    template <class T> void wordOrZero(uint32_t a, T& field) {
+        const uint16_t v = GetU16(image(), a);
+        field = T(v == 0xFFFF ? 0 : v);
+    }
+    template <class T> void cappedByte(uint32_t a, T& field, uint8_t most) {
+        field = T(std::min(at(a), most));
     }
     template <int N> void utf16Trimmed(uint32_t a, FixedText<N>& field, int bytes) {
         field.set(CutNull(GetUnicodeStrFromCommData(image(), a, bytes)));

@@ -23,6 +23,9 @@ namespace hrx {
 
 namespace {
 
+constexpr IndexedList Area{ContactIndexAddress, ContactBitmap, ContactBitmapBytes,
+                           ContactRecordAddress, ContactRecordBytes};
+
 // The 200-byte record in address order, for either direction (recordfields.h). `Record` is
 // a const contact when writing.
 template <class Io, class Record> void walkContact(Io& io, uint32_t a, Record& c) {
@@ -68,27 +71,11 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
             if (mark) MarkChanged(st, a, count);
         };
 
-        st.CommData.fill(ContactBitmap, ContactBitmapBytes, 0xFF);
         RecordWriter io(st.CommData);
-        for (int i = 0; i < cp.Contacts.size(); ++i) {
-            const Contacts& c = cp.Contacts[i];
-            const uint32_t index = ContactIndexAddress(i);
-            const uint32_t bitmapByte = ContactBitmap + uint32_t(i) / 8;
-            if (c.Valid >= 1) {
-                markIfAllowed(index, 4);
-                markIfAllowed(bitmapByte, 1);
-                SetU32(st.CommData, index, uint32_t(i));
-                ClearUsedBit(st.CommData, ContactBitmap, i);
-                const uint32_t a = ContactRecordAddress(i);
-                walkContact(io, a, c);
-                markIfAllowed(a, ContactRecordBytes);
-            } else {
-                // A free entry is sent even in the automatic test's blocks left out.
-                SetU32(st.CommData, index, 0xFFFFFFFF);
-                MarkChanged(st, index, 4);
-                MarkChanged(st, bitmapByte, 1);
-            }
-        }
+        WriteIndexedList(
+            st.CommData, cp.Contacts, Area,
+            [&](const Contacts& c, uint32_t a) { walkContact(io, a, c); }, markIfAllowed,
+            [&](uint32_t a, int count) { MarkChanged(st, a, count); });
 
         WriteTable(st, t.DigitalIdKeys, t.DigitalIdRecords, t.DigitalIdKept, DigitalIdTable, 0,
                    markIfAllowed);
@@ -111,11 +98,7 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
         Contacts& c = cp.Contacts[i];
         // The index entry decides only whether the entry is free; the record lies at the
         // contact's own address.
-        if (st.CommData.byteAt(ContactIndexAddress(i) + 3) >= 0x80) {
-            c.Valid = 0;
-            continue;
-        }
-        c.Valid = GetBitmapBit(st.CommData, ContactBitmap, i) ? 0 : 1;
+        c.Valid = IsIndexedEntryUsed(st.CommData, Area, i) ? 1 : 0;
         if (c.Valid == 0) continue;
         Contacts read = c;
         try {

@@ -19,6 +19,9 @@ namespace hrx {
 
 namespace {
 
+constexpr IndexedList Area{NxdnContactIndexAddress, NxdnContactBitmap, NxdnContactBitmapBytes,
+                           NxdnContactRecordAddress, NxdnRecordBytes};
+
 // The 200-byte record in address order, for either direction (recordfields.h). `Record` is
 // a const contact when writing.
 template <class Io, class Record> void walkNxdnContact(Io& io, uint32_t a, Record& c) {
@@ -70,26 +73,10 @@ void SetCommDataByContact(Codeplug& cp, CodecState& st) {
         };
 
         PagedImage& image = st.CommDataHigh;
-        image.fill(NxdnContactBitmap, NxdnContactBitmapBytes, 0xFF);
-        for (int i = 0; i < cp.PrivateContacts.size(); ++i) {
-            const PrivateContacts& c = cp.PrivateContacts[i];
-            const uint32_t index = NxdnContactIndexAddress(i);
-            const uint32_t bitmapByte = NxdnContactBitmap + uint32_t(i) / 8;
-            if (c.Valid >= 1) {
-                markIfAllowed(index, 4);
-                markIfAllowed(bitmapByte, 1);
-                SetU32(image, index, uint32_t(i));
-                ClearUsedBit(image, NxdnContactBitmap, i);
-                const uint32_t a = NxdnContactRecordAddress(i);
-                SetNxdnRecord(c, image, a);
-                markIfAllowed(a, NxdnRecordBytes);
-            } else {
-                // A free entry is sent even in the automatic test's blocks left out.
-                SetU32(image, index, 0xFFFFFFFF);
-                MarkChanged(st, index, 4);
-                MarkChanged(st, bitmapByte, 1);
-            }
-        }
+        WriteIndexedList(
+            image, cp.PrivateContacts, Area,
+            [&](const PrivateContacts& c, uint32_t a) { SetNxdnRecord(c, image, a); },
+            markIfAllowed, [&](uint32_t a, int count) { MarkChanged(st, a, count); });
 
         const auto n = size_t(t.NxdnContactCount);
         WriteIdTable(
@@ -143,11 +130,7 @@ void GetContactFromCommData(Codeplug& cp, CodecState& st) {
             PrivateContacts& c = cp.PrivateContacts[i];
             // The index entry decides only whether the entry is free; the record lies at the
             // contact's own address.
-            if (st.CommDataHigh.byteAt(NxdnContactIndexAddress(i) + 3) >= 0x80) {
-                c.Valid = 0;
-                continue;
-            }
-            c.Valid = GetBitmapBit(st.CommDataHigh, NxdnContactBitmap, i) ? 0 : 1;
+            c.Valid = IsIndexedEntryUsed(st.CommDataHigh, Area, i) ? 1 : 0;
             if (c.Valid == 0) continue;
             a = NxdnContactRecordAddress(i);
             PrivateContacts read = c;

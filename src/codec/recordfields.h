@@ -1,8 +1,8 @@
 #pragma once
-// The value encodings of list records (channels, contacts, zones, ...) as two field walkers:
-// the settings areas' walkers of optionfields.h with the forms only records use. A record
-// layout is described once, as a walk over its fields at the record's address
-// (channelcodec.cpp, the contact, zone and scan-list codecs); run with
+// The value encodings of list records and signalling blocks (channels, contacts, zones, scan
+// lists, MDC, 2Tone, DTMF) as two field walkers: the settings areas' walkers of
+// optionfields.h with the forms only these use. A layout is described once, as a walk over
+// its fields at the record's address (channelcodec.cpp is the largest); run with
 // RecordWriter it encodes the record, with RecordReader it decodes it.
 
 #include "optionfields.h"

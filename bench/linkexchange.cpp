@@ -2,7 +2,8 @@
 // on a pseudo-terminal paced at the wire speed (921600 baud 8N1, 1 ms turnaround by
 // default). For each it prints the frames, the bytes each way, the least time the wire and
 // the turnarounds need for them, the wall time measured and their ratio, and the program's
-// own CPU time per frame (the thread's CPU time less the simulated radio's handlers).
+// own CPU time per frame (the thread's CPU time less the simulated radio's handlers), and the
+// process's peak resident memory so far (after the read: the larger of the two runs).
 //
 // What is transferred, by option (all three transfer choices each time):
 //   (none)      the default codeplug with 2,000 received contacts and 1,000 NXDN received
@@ -12,6 +13,7 @@
 //   --full      that and both databases full (500,000 and 64,000 records): millions of
 //               frames, hours at wire speed.
 
+#include "benchutil.h"
 #include "radiofill.h"
 #include "simradio.h"
 
@@ -140,6 +142,7 @@ void Print(const char* what, const Run& run, const SimRadio& radio, const Option
     if (run.frames > 0)
         std::printf("  program CPU per frame  %.1f us (%.3f s in all)\n",
                     Seconds(run.programCpu) * 1e6 / double(run.frames), Seconds(run.programCpu));
+    std::printf("  peak memory so far     %.1f MB\n", hrx::bench::PeakMegabytes());
     if (!Reports().isEmpty())
         std::printf("  messages               %s\n", qPrintable(Reports().join(u" | ")));
     Reports().clear();

@@ -3,12 +3,11 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/lists/defaultnames.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-#include "core/services/convert.h"
-#include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
 
@@ -20,142 +19,104 @@ namespace hrx {
 
 namespace {
 
-constexpr int NameOffset = 68;
-constexpr int NameBytes = 34;
-
-bool Bit(uint8_t b, int n) {
-    return (b >> n) & 1;
-}
-
-} // namespace
-
-void SetCommDataByOneChannel(const ChannelData& c, ByteImage& image, uint32_t a) {
-    auto put = [&](uint32_t offset, int64_t value) { SetByteChecked(image, a + offset, value); };
-
-    SetBcdFrequency(image, a + 0, FreToStr8(c.RX_Fre), 4);
-    SetBcdFrequency(image, a + 4, FreToStr8(c.Offset_Fre), 4);
-    put(8, c.Type + 4 * c.Power + 16 * c.WN + 64 * c.Dup);
-    put(9, c.Dec_Type + 4 * c.Enc_Type + 16 * c.Invert + 32 * c.OVIE + 64 * c.OacsuSet +
-               128 * c.TalkAround);
-    put(10, c.Enc_CTCSS);
-    put(11, c.Dec_CTCSS);
-    SetU16(image, a + 12, c.Enc_DCS);
-    SetU16(image, a + 14, c.Dec_DCS);
-    SetU16(image, a + 16, c.Define_CTCSS);
-    put(18, c.R2ToneDecGroup >= 1 ? c.R2ToneDecGroup - 1 : 0);
-    SetU32(image, a + 20, uint32_t(c.Call_ID));
-    put(24, c.Own_ID);
-    put(25, c.Ptt_ID + 16 * c.SQLCON);
-    put(26, c.RepLock + 16 * c.RPGA);
-    put(27, c.ScanList);
-    put(28, IndexToCommByte(c.GroupID, 255));
-    put(29, c.RPGRCODE_2T);
-    put(30, c.RPGRCODE_5T);
-    put(31, c.DTMFCode);
-    put(32, c.CC);
-    put(33, c.Slot + 2 * c.Response + 4 * c.TDMA + 16 * c.TRUNK + 32 * c.BS_Mode + 64 * c.EMG_Kind +
-                128 * c.Alone);
-    put(34, c.EMG_Key);
-    for (int k = 0; k < 8; ++k)
-        put(35 + uint32_t(k), c.ScanList2[k]);
-    put(52, c.link_measure + 2 * c.simplex + 4 * c.roam_forbid + 8 * c.rec_only + 16 * c.auto_scan +
-                32 * c.idle_tx + 64 * c.compand + 128 * c.dmr_crc_ignore);
-    put(53, c.AprsUpKind);
-    put(54, c.AprsUpDate);
-    put(55, c.DigiAprsUpDate > 1 ? 1 : c.DigiAprsUpDate);
-    put(56, c.DigiAprsUpNum & 7);
-    put(57, LowByteOfInt(c.Offset_Fre_Ex));
-    put(58, c.NormalEmgCode);
-    put(59, c.mul_emg + 2 * c.random_emg + 4 * c.sms_rec + 8 * c.ana_aprs_mute +
-                16 * c.tx_talkalaes + 32 * c.ex_emg_kind + 64 * c.dup_call + 128 * c.tx_int);
-    put(60, c.AnaAprsTxPath);
-    put(61, c.Arc4EmgCode);
-    put(62, c.DisturEn);
-    put(63, c.DisturFreq);
-    put(64, c.R5toneBot);
-    put(65, c.R5ToneEot);
-    put(66, c.Rpga_Mdc);
-    put(67, c.TXCC);
-    SetUnicodeStrToCommData(image, a + NameOffset, c.Name.text(), NameBytes);
-    put(102, c.nxdn_wn + 2 * c.NxdnRpga + 16 * c.nxdnSqCon);
-    put(103, c.NxdnTxBusy + 16 * c.NxDnPttId);
-    put(104, c.EnRan);
-    put(105, c.DeRan);
-    put(106, c.NxdnEncry);
-    put(107, c.NxdnGroupId);
-    SetU16(image, a + 108, c.NxdnIdNum);
-    put(110, c.NxdnStateNum);
-}
-
-bool GetFreFromCommData_Detail(ChannelData& channel, const ByteImage& image, uint32_t a) {
-    const std::optional<int64_t> rx = GetBcdValue(image, a + 0, 4);
-    const std::optional<int64_t> offset = GetBcdValue(image, a + 4, 4);
-    if (!rx || !offset) return false;
-
-    ChannelData c = channel;
-    auto at = [&](uint32_t offsetInRecord) { return image.byteAt(a + offsetInRecord); };
-    c.RX_Fre = double(*rx) / 100000.0;
-    c.Offset_Fre = double(*offset) / 100000.0;
-
-    uint8_t b = at(8);
-    c.Type = b & 3;
-    c.Power = (b >> 2) & 3;
-    c.WN = (b >> 4) & 3;
-    c.Dup = (b >> 6) & 3;
-    b = at(9);
-    c.Dec_Type = b & 3;
-    c.Enc_Type = (b >> 2) & 3;
-    c.Invert = Bit(b, 4);
-    c.OVIE = Bit(b, 5);
-    c.OacsuSet = Bit(b, 6);
-    c.TalkAround = Bit(b, 7);
-    c.Enc_CTCSS = at(10);
-    c.Dec_CTCSS = at(11);
-    c.Enc_DCS = GetInt16Checked(image, a + 12);
-    c.Dec_DCS = GetInt16Checked(image, a + 14);
-    c.Define_CTCSS = GetInt16Checked(image, a + 16);
-    b = at(18);
-    c.R2ToneDecGroup = b <= 15 ? b + 1 : 0;
-    if (at(23) < 0x7F) {
-        c.Call_ID = int32_t(GetU32(image, a + 20));
+// The record in address order, for either direction (recordfields.h). `Channel` is a const
+// record when writing. Bytes 19, 43-51 and 111-127 are neither written nor read.
+template <class Io, class Channel> void walkChannel(Io& io, uint32_t a, Channel& c) {
+    io.bcdFrequency(a + 0, c.RX_Fre);
+    io.bcdFrequency(a + 4, c.Offset_Fre);
+    io.bits(a + 8, Bits<2>(c.Type), Bits<2>(c.Power), Bits<2>(c.WN), Bits<2>(c.Dup));
+    io.bits(a + 9, Bits<2>(c.Dec_Type), Bits<2>(c.Enc_Type), Bits<1>(c.Invert), Bits<1>(c.OVIE),
+            Bits<1>(c.OacsuSet), Bits<1>(c.TalkAround));
+    io.byte(a + 10, c.Enc_CTCSS);
+    io.byte(a + 11, c.Dec_CTCSS);
+    io.checkedWord(a + 12, c.Enc_DCS);
+    io.checkedWord(a + 14, c.Dec_DCS);
+    io.checkedWord(a + 16, c.Define_CTCSS);
+    // Groups 1-16 as 0-15; none is written as group 1, a byte above 15 reads as none.
+    if constexpr (Io::Writing) {
+        io.byte(a + 18, c.R2ToneDecGroup >= 1 ? c.R2ToneDecGroup - 1 : 0);
+    } else {
+        const int b = io.at(a + 18);
+        c.R2ToneDecGroup = int16_t(b <= 15 ? b + 1 : 0);
+    }
+    // A contact position whose top byte is 7F or more names no contact.
+    if constexpr (Io::Writing) {
+        SetU32(io.image(), a + 20, uint32_t(c.Call_ID));
+    } else if (io.at(a + 23) < 0x7F) {
+        c.Call_ID = int32_t(GetU32(io.image(), a + 20));
         c.Call_ID_Index = c.Call_ID;
     } else {
         c.Call_ID = 0;
         c.Call_ID_Index = -1;
     }
-    c.Own_ID = at(24);
-    b = at(25);
-    c.Ptt_ID = b & 15;
-    c.SQLCON = b >> 4;
-    b = at(26);
-    c.RepLock = b & 15;
-    c.RPGA = b >> 4;
-    c.ScanList = at(27);
-    c.GroupID = CommByteToIndex(at(28), 249);
-    c.RPGRCODE_2T = at(29);
-    c.RPGRCODE_5T = at(30);
-    c.DTMFCode = at(31);
-    c.CC = at(32);
-    b = at(33);
-    c.Slot = Bit(b, 0);
-    c.Response = Bit(b, 1);
-    c.TDMA = (b >> 2) & 3;
-    c.TRUNK = Bit(b, 4);
-    c.BS_Mode = Bit(b, 5);
-    c.EMG_Kind = Bit(b, 6);
-    c.Alone = Bit(b, 7);
-    c.EMG_Key = at(34);
-    for (int k = 0; k < 8; ++k)
-        c.ScanList2[k] = at(35 + uint32_t(k));
-    b = at(52);
-    c.link_measure = Bit(b, 0);
-    c.simplex = Bit(b, 1);
-    c.roam_forbid = Bit(b, 2);
-    c.rec_only = Bit(b, 3);
-    c.auto_scan = Bit(b, 4);
-    c.idle_tx = Bit(b, 5);
-    c.compand = Bit(b, 6);
-    c.dmr_crc_ignore = Bit(b, 7);
+    io.byte(a + 24, c.Own_ID);
+    io.bits(a + 25, Bits<4>(c.Ptt_ID), Bits<4>(c.SQLCON));
+    io.bits(a + 26, Bits<4>(c.RepLock), Bits<4>(c.RPGA));
+    io.byte(a + 27, c.ScanList);
+    io.indexByte(a + 28, c.GroupID, 255, 249);
+    io.byte(a + 29, c.RPGRCODE_2T);
+    io.byte(a + 30, c.RPGRCODE_5T);
+    io.byte(a + 31, c.DTMFCode);
+    io.byte(a + 32, c.CC);
+    io.bits(a + 33, Bits<1>(c.Slot), Bits<1>(c.Response), Bits<2>(c.TDMA), Bits<1>(c.TRUNK),
+            Bits<1>(c.BS_Mode), Bits<1>(c.EMG_Kind), Bits<1>(c.Alone));
+    io.byte(a + 34, c.EMG_Key);
+    for (uint32_t k = 0; k < 8; ++k)
+        io.byte(a + 35 + k, c.ScanList2[k]);
+    io.bits(a + 52, Bits<1>(c.link_measure), Bits<1>(c.simplex), Bits<1>(c.roam_forbid),
+            Bits<1>(c.rec_only), Bits<1>(c.auto_scan), Bits<1>(c.idle_tx), Bits<1>(c.compand),
+            Bits<1>(c.dmr_crc_ignore));
+    io.byte(a + 53, c.AprsUpKind, 0x03);
+    io.byte(a + 54, c.AprsUpDate, 0x03);
+    // Written and read as 0 or 1, a larger value as 1.
+    if constexpr (Io::Writing) {
+        io.byte(a + 55, c.DigiAprsUpDate > 1 ? 1 : c.DigiAprsUpDate);
+    } else {
+        const int b = io.at(a + 55) & 3;
+        c.DigiAprsUpDate = int16_t(b > 1 ? 1 : b);
+    }
+    if constexpr (Io::Writing)
+        io.byte(a + 56, c.DigiAprsUpNum & 7);
+    else
+        io.byte(a + 56, c.DigiAprsUpNum, 0x07);
+    io.signedByte(a + 57, c.Offset_Fre_Ex);
+    io.byte(a + 58, c.NormalEmgCode);
+    io.bits(a + 59, Bits<1>(c.mul_emg), Bits<1>(c.random_emg), Bits<1>(c.sms_rec),
+            Bits<1>(c.ana_aprs_mute), Bits<1>(c.tx_talkalaes), Bits<1>(c.ex_emg_kind),
+            Bits<1>(c.dup_call), Bits<1>(c.tx_int));
+    io.byte(a + 60, c.AnaAprsTxPath);
+    io.byte(a + 61, c.Arc4EmgCode);
+    io.byte(a + 62, c.DisturEn);
+    io.byte(a + 63, c.DisturFreq);
+    io.byte(a + 64, c.R5toneBot);
+    io.byte(a + 65, c.R5ToneEot);
+    io.byte(a + 66, c.Rpga_Mdc);
+    io.byte(a + 67, c.TXCC);
+    io.utf16(a + 68, c.Name, 34);
+    io.bits(a + 102, Bits<1>(c.nxdn_wn), Bits<1>(c.NxdnRpga), Unused<2>(), Bits<1>(c.nxdnSqCon),
+            Unused<3>());
+    io.bits(a + 103, Bits<4>(c.NxdnTxBusy), Bits<4>(c.NxDnPttId));
+    io.byte(a + 104, c.EnRan);
+    io.byte(a + 105, c.DeRan);
+    io.byte(a + 106, c.NxdnEncry);
+    io.byte(a + 107, c.NxdnGroupId);
+    io.checkedWord(a + 108, c.NxdnIdNum);
+    io.byte(a + 110, c.NxdnStateNum);
+}
+
+} // namespace
+
+void SetCommDataByOneChannel(const ChannelData& c, ByteImage& image, uint32_t a) {
+    RecordWriter io(image);
+    walkChannel(io, a, c);
+}
+
+bool GetFreFromCommData_Detail(ChannelData& channel, const ByteImage& image, uint32_t a) {
+    if (!GetBcdValue(image, a + 0, 4) || !GetBcdValue(image, a + 4, 4)) return false;
+
+    ChannelData c = channel;
+    RecordReader io(image);
+    walkChannel(io, a, c);
     // With TDMA 3 the derived field keeps its value.
     if (c.simplex == 1 && c.TDMA == 0)
         c.set_tdma_item_en = 0;
@@ -165,44 +126,6 @@ bool GetFreFromCommData_Detail(ChannelData& channel, const ByteImage& image, uin
         c.set_tdma_item_en = 2;
     else if (c.TDMA == 2)
         c.set_tdma_item_en = 3;
-    c.AprsUpKind = at(53) & 3;
-    c.AprsUpDate = at(54) & 3;
-    b = at(55) & 3;
-    c.DigiAprsUpDate = b > 1 ? 1 : b;
-    c.DigiAprsUpNum = at(56) & 7;
-    c.Offset_Fre_Ex = ByteToSignedInt(at(57));
-    c.NormalEmgCode = at(58);
-    b = at(59);
-    c.mul_emg = Bit(b, 0);
-    c.random_emg = Bit(b, 1);
-    c.sms_rec = Bit(b, 2);
-    c.ana_aprs_mute = Bit(b, 3);
-    c.tx_talkalaes = Bit(b, 4);
-    c.ex_emg_kind = Bit(b, 5);
-    c.dup_call = Bit(b, 6);
-    c.tx_int = Bit(b, 7);
-    c.AnaAprsTxPath = at(60);
-    c.Arc4EmgCode = at(61);
-    c.DisturEn = at(62);
-    c.DisturFreq = at(63);
-    c.R5toneBot = at(64);
-    c.R5ToneEot = at(65);
-    c.Rpga_Mdc = at(66);
-    c.TXCC = at(67);
-    c.Name.set(GetUnicodeStrFromCommData(image, a + NameOffset, NameBytes));
-    b = at(102);
-    c.nxdn_wn = Bit(b, 0);
-    c.NxdnRpga = Bit(b, 1);
-    c.nxdnSqCon = Bit(b, 4);
-    b = at(103);
-    c.NxdnTxBusy = b & 15;
-    c.NxDnPttId = b >> 4;
-    c.EnRan = at(104);
-    c.DeRan = at(105);
-    c.NxdnEncry = at(106);
-    c.NxdnGroupId = at(107);
-    c.NxdnIdNum = GetInt16Checked(image, a + 108);
-    c.NxdnStateNum = at(110);
 
     channel = c;
     return true;

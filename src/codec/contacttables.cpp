@@ -11,6 +11,11 @@
 
 namespace hrx {
 
+bool IsIndexedEntryUsed(const ByteImage& image, const IndexedList& area, int i) {
+    if (image.byteAt(area.indexAddress(i) + 3) >= 0x80) return false;
+    return !GetBitmapBit(image, area.bitmap, i);
+}
+
 void ClearUsedBit(ByteImage& image, uint32_t bitmap, int index) {
     const uint32_t a = bitmap + uint32_t(index) / 8;
     const uint8_t bit = uint8_t(1u << (index % 8));

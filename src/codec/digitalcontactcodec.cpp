@@ -5,6 +5,7 @@
 #include "contactarrange.h"
 #include "contacttables.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/lists/refrepair.h"
 #include "core/records/codeplug.h"
@@ -22,32 +23,21 @@ namespace hrx {
 
 namespace {
 
-// The record's text fields: offset in the record, bytes, field.
-template <class Record, class F> void ForEachText(Record& c, F f) {
-    f(6, 36, c.Name);
-    f(42, 32, c.City);
-    f(74, 24, c.CallSign);
-    f(98, 34, c.Prov);
-    f(132, 34, c.Country);
-    f(166, 34, c.Remarks);
-}
+constexpr IndexedList Area{ContactIndexAddress, ContactBitmap, ContactBitmapBytes,
+                           ContactRecordAddress, ContactRecordBytes};
 
-void SetContactRecord(const Contacts& c, ByteImage& image, uint32_t a) {
-    SetByteChecked(image, a + 0, c.Call_Type);
-    SetByteChecked(image, a + 1, c.Ring);
-    SetBcdNumber(image, a + 2, c.Code, 4);
-    ForEachText(c, [&](uint32_t offset, int bytes, const auto& field) {
-        SetUnicodeStrToCommData(image, a + offset, field.text(), bytes);
-    });
-}
-
-void GetContactRecord(Contacts& c, const ByteImage& image, uint32_t a) {
-    c.Call_Type = image.byteAt(a + 0);
-    c.Ring = image.byteAt(a + 1) & 0x0F;
-    c.Code = int32_t(GetBcdValueChecked(image, a + 2, 4));
-    ForEachText(c, [&](uint32_t offset, int bytes, auto& field) {
-        field.set(CutNull(GetUnicodeStrFromCommData(image, a + offset, bytes)));
-    });
+// The 200-byte record in address order, for either direction (recordfields.h). `Record` is
+// a const contact when writing.
+template <class Io, class Record> void walkContact(Io& io, uint32_t a, Record& c) {
+    io.byte(a + 0, c.Call_Type);
+    io.byte(a + 1, c.Ring, 0x0F);
+    io.bcdCode(a + 2, c.Code, 4);
+    io.utf16Trimmed(a + 6, c.Name, 36);
+    io.utf16Trimmed(a + 42, c.City, 32);
+    io.utf16Trimmed(a + 74, c.CallSign, 24);
+    io.utf16Trimmed(a + 98, c.Prov, 34);
+    io.utf16Trimmed(a + 132, c.Country, 34);
+    io.utf16Trimmed(a + 166, c.Remarks, 34);
 }
 
 // The ID of a black-list key: the hexadecimal digits of key / 2 read as decimal digits.
@@ -81,26 +71,11 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
             if (mark) MarkChanged(st, a, count);
         };
 
-        st.CommData.fill(ContactBitmap, ContactBitmapBytes, 0xFF);
-        for (int i = 0; i < cp.Contacts.size(); ++i) {
-            const Contacts& c = cp.Contacts[i];
-            const uint32_t index = ContactIndexAddress(i);
-            const uint32_t bitmapByte = ContactBitmap + uint32_t(i) / 8;
-            if (c.Valid >= 1) {
-                markIfAllowed(index, 4);
-                markIfAllowed(bitmapByte, 1);
-                SetU32(st.CommData, index, uint32_t(i));
-                ClearUsedBit(st.CommData, ContactBitmap, i);
-                const uint32_t a = ContactRecordAddress(i);
-                SetContactRecord(c, st.CommData, a);
-                markIfAllowed(a, ContactRecordBytes);
-            } else {
-                // A free entry is sent even in the automatic test's blocks left out.
-                SetU32(st.CommData, index, 0xFFFFFFFF);
-                MarkChanged(st, index, 4);
-                MarkChanged(st, bitmapByte, 1);
-            }
-        }
+        RecordWriter io(st.CommData);
+        WriteIndexedList(
+            st.CommData, cp.Contacts, Area,
+            [&](const Contacts& c, uint32_t a) { walkContact(io, a, c); }, markIfAllowed,
+            [&](uint32_t a, int count) { MarkChanged(st, a, count); });
 
         WriteTable(st, t.DigitalIdKeys, t.DigitalIdRecords, t.DigitalIdKept, DigitalIdTable, 0,
                    markIfAllowed);
@@ -118,19 +93,16 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
     // An entry whose ID digits are not decimal is skipped (left not in use); every other
     // entry and category is still read, and the skipped ones are named in one message.
     QStringList contactsSkipped, blackSkipped, rxBlackSkipped;
+    RecordReader io(st.CommData);
     for (int i = 0; i < cp.Contacts.size(); ++i) {
         Contacts& c = cp.Contacts[i];
         // The index entry decides only whether the entry is free; the record lies at the
         // contact's own address.
-        if (st.CommData.byteAt(ContactIndexAddress(i) + 3) >= 0x80) {
-            c.Valid = 0;
-            continue;
-        }
-        c.Valid = GetBitmapBit(st.CommData, ContactBitmap, i) ? 0 : 1;
+        c.Valid = IsIndexedEntryUsed(st.CommData, Area, i) ? 1 : 0;
         if (c.Valid == 0) continue;
         Contacts read = c;
         try {
-            GetContactRecord(read, st.CommData, ContactRecordAddress(i));
+            walkContact(io, ContactRecordAddress(i), read);
         } catch (const CodecError&) {
             c.Valid = 0;
             contactsSkipped << QString::number(i + 1);

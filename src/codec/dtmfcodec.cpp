@@ -4,6 +4,7 @@
 #include "codecstate.h"
 #include "dtmfcode.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
@@ -27,55 +28,61 @@ bool IsDigitCode(int value) {
     return value >= 10 && value <= 15;
 }
 
-void SetSettingsBlock(ByteImage& image, const DTMFData& d) {
-    const uint32_t s = DtmfSettings;
-    SetByteChecked(image, s + 0, IsDigitCode(d.InterCode) ? d.InterCode : InterCodeDefault);
-    SetByteChecked(image, s + 1, IsDigitCode(d.GroupCode) ? d.GroupCode : NoGroupCode);
-    SetByteChecked(image, s + 2, d.UncodeAck <= UncodeAckMax ? d.UncodeAck : 0);
-    SetByteChecked(image, s + 3, d.DTMF_TM);
-    SetByteChecked(image, s + 4, d.EncodeDelay <= EncodeDelayMax ? d.EncodeDelay : 0);
-    SetByteChecked(image, s + 5, d.DTMF_DECTM);
-    const QString id = d.DTMFID.text();
-    for (int k = 0; k < IdDigits; ++k) {
-        int value = 0;
-        if (k < id.size()) {
-            const QChar c = id.at(k);
-            if (c < u'0' || c > u'9') throw CodecError("DTMF ID digit not decimal");
-            value = c.unicode() - u'0';
-        }
-        image.setByte(s + IdOffset + uint32_t(k), uint8_t(value));
+// A byte that `allowed` takes, otherwise `fallback`: written so, and read so.
+template <class Io, class T, class Allowed>
+void allowedOr(Io& io, uint32_t a, T& value, Allowed allowed, int16_t fallback) {
+    if constexpr (Io::Writing) {
+        io.byte(a, allowed(value) ? int(value) : fallback);
+    } else {
+        const int16_t b = io.at(a);
+        value = allowed(b) ? b : fallback;
     }
-    SetByteChecked(image, s + 9, d.DTMF_Beep);
-    SetByteChecked(image, s + 10, d.DTMF_ENDTM);
-    SetByteChecked(image, s + 11, d.DTMF_LOCKOUTTM);
-    SetByteChecked(image, s + 12, d.PTTID);
-    SetByteChecked(image, s + 13, d.D_Code);
 }
 
-void GetSettingsBlock(const ByteImage& image, DTMFData& d) {
-    const uint32_t s = DtmfSettings;
-    const auto at = [&](uint32_t offset) -> int16_t { return image.byteAt(s + offset); };
-    d.InterCode = IsDigitCode(at(0)) ? at(0) : InterCodeDefault;
-    d.GroupCode = IsDigitCode(at(1)) ? at(1) : NoGroupCode;
-    d.UncodeAck = at(2) <= UncodeAckMax ? at(2) : 0;
-    d.DTMF_TM = at(3);
-    d.EncodeDelay = at(4) <= EncodeDelayMax ? at(4) : 0;
-    d.DTMF_DECTM = at(5);
-    QString id;
-    for (int k = 0; k < IdDigits; ++k) {
-        const int16_t digit = at(IdOffset + uint32_t(k));
-        if (digit > 9) {
-            id = u"000"_s;
-            break;
+// The three ID digits, one a byte; an ID with a digit above 9 reads as "000".
+template <class Io, class Id> void idDigits(Io& io, uint32_t a, Id& field) {
+    if constexpr (Io::Writing) {
+        const QString id = field.text();
+        for (int k = 0; k < IdDigits; ++k) {
+            int value = 0;
+            if (k < id.size()) {
+                const QChar c = id.at(k);
+                if (c < u'0' || c > u'9') throw CodecError("DTMF ID digit not decimal");
+                value = c.unicode() - u'0';
+            }
+            io.image().setByte(a + uint32_t(k), uint8_t(value));
         }
-        id += QString::number(digit);
+    } else {
+        QString id;
+        for (int k = 0; k < IdDigits; ++k) {
+            const int16_t digit = io.at(a + uint32_t(k));
+            if (digit > 9) {
+                id = u"000"_s;
+                break;
+            }
+            id += QString::number(digit);
+        }
+        field.set(id);
     }
-    d.DTMFID.set(id);
-    d.DTMF_Beep = at(9);
-    d.DTMF_ENDTM = at(10);
-    d.DTMF_LOCKOUTTM = at(11);
-    d.PTTID = at(12);
-    d.D_Code = at(13);
+}
+
+// The settings block, for either direction (recordfields.h); `Data` is const when writing.
+template <class Io, class Data> void walkSettings(Io& io, Data& d) {
+    const uint32_t s = DtmfSettings;
+    allowedOr(io, s + 0, d.InterCode, IsDigitCode, InterCodeDefault);
+    allowedOr(io, s + 1, d.GroupCode, IsDigitCode, NoGroupCode);
+    allowedOr(
+        io, s + 2, d.UncodeAck, [](int v) { return v <= UncodeAckMax; }, 0);
+    io.byte(s + 3, d.DTMF_TM);
+    allowedOr(
+        io, s + 4, d.EncodeDelay, [](int v) { return v <= EncodeDelayMax; }, 0);
+    io.byte(s + 5, d.DTMF_DECTM);
+    idDigits(io, s + IdOffset, d.DTMFID);
+    io.byte(s + 9, d.DTMF_Beep);
+    io.byte(s + 10, d.DTMF_ENDTM);
+    io.byte(s + 11, d.DTMF_LOCKOUTTM);
+    io.byte(s + 12, d.PTTID);
+    io.byte(s + 13, d.D_Code);
 }
 
 } // namespace
@@ -84,7 +91,8 @@ void SetCommDataByDTMF(Codeplug& cp, CodecState& st) {
     try {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestDtmf]);
         const DTMFData& d = cp.CodeplugSettings.DTMFData;
-        SetSettingsBlock(st.CommData, d);
+        RecordWriter io(st.CommData);
+        walkSettings(io, d);
         SetDTMFCodeToCommData(st.CommData, DtmfStartCode, d.DTMFEncStart);
         SetDTMFCodeToCommData(st.CommData, DtmfEndCode, d.DTMFEncEnd);
         SetDTMFCodeToCommData(st.CommData, DtmfKillCode, d.DTMFKill);
@@ -105,7 +113,8 @@ void GetDTMFFromCommData(Codeplug& cp, CodecState& st) {
     if (!st.IsCommDecode) return;
     try {
         DTMFData d = cp.CodeplugSettings.DTMFData; // DTMFSpeed is not in the image
-        GetSettingsBlock(st.CommData, d);
+        RecordReader io(st.CommData);
+        walkSettings(io, d);
         GetDTMFCodeFromCommData(st.CommData, DtmfStartCode, d.DTMFEncStart);
         GetDTMFCodeFromCommData(st.CommData, DtmfEndCode, d.DTMFEncEnd);
         GetDTMFCodeFromCommData(st.CommData, DtmfKillCode, d.DTMFKill);

@@ -3,6 +3,7 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
@@ -34,6 +35,16 @@ void PackMdcContacts(FixedList<Mdc_Contacts, MdcContactCount>& list) {
     }
 }
 
+// The record, for either direction (recordfields.h); `Contact` is const when writing.
+template <class Io, class Contact> void walkContact(Io& io, uint32_t a, Contact& c) {
+    io.byte(a + 0, c.Type);
+    io.byte(a + 1, c.Attr);
+    io.byte(a + 2, c.Ack);
+    io.wordOrZero(a + 4, c.GROUP_ID);
+    io.wordOrZero(a + 6, c.PRI_ID);
+    io.utf16Trimmed(a + NameOffset, c.name, NameBytes);
+}
+
 } // namespace
 
 void SetCommDataByVrxContact(Codeplug& cp, CodecState& st) {
@@ -41,18 +52,14 @@ void SetCommDataByVrxContact(Codeplug& cp, CodecState& st) {
         PackMdcContacts(cp.Mdc_Contacts);
         st.CommData.fill(MdcRecordTable, MdcTableBytes, NotInUse);
         st.CommData.fill(MdcUseTable, MdcTableBytes, NotInUse);
+        RecordWriter io(st.CommData);
         for (int i = 0; i < MdcContactCount; ++i) {
             const Mdc_Contacts& c = cp.Mdc_Contacts[i];
             if (c.Valid < 1) continue;
             st.CommData.setByte(MdcRecordTable + uint32_t(i), uint8_t(i));
             st.CommData.setByte(MdcUseTable + uint32_t(i), 0);
             const uint32_t a = MdcRecordAddress(i);
-            SetByteChecked(st.CommData, a + 0, c.Type);
-            SetByteChecked(st.CommData, a + 1, c.Attr);
-            SetByteChecked(st.CommData, a + 2, c.Ack);
-            SetU16(st.CommData, a + 4, c.GROUP_ID);
-            SetU16(st.CommData, a + 6, c.PRI_ID);
-            SetUnicodeStrToCommData(st.CommData, a + NameOffset, c.name.text(), NameBytes);
+            walkContact(io, a, c);
             MarkChanged(st, a, MdcRecordMarkBytes);
         }
         MarkChanged(st, MdcRecordTable, MdcTableBytes);
@@ -70,10 +77,7 @@ void GetVrxContactFromCommData(Codeplug& cp, CodecState& st) {
             c.GROUP_ID = 0;
             c.PRI_ID = 0;
         }
-        auto id = [&](uint32_t address) {
-            const uint16_t v = GetU16(st.CommData, address);
-            return v == 0xFFFF ? 0 : int32_t(v);
-        };
+        RecordReader io(st.CommData);
         for (int i = 0; i < MdcContactCount; ++i) {
             if (st.CommData.byteAt(MdcUseTable + uint32_t(i)) != 0) continue;
             // A record number past the list names no record: the contact stays not in use.
@@ -82,12 +86,7 @@ void GetVrxContactFromCommData(Codeplug& cp, CodecState& st) {
             Mdc_Contacts& c = cp.Mdc_Contacts[i];
             const uint32_t a = MdcRecordAddress(n);
             c.Valid = 1;
-            c.Type = st.CommData.byteAt(a + 0);
-            c.Attr = st.CommData.byteAt(a + 1);
-            c.Ack = st.CommData.byteAt(a + 2);
-            c.GROUP_ID = id(a + 4);
-            c.PRI_ID = id(a + 6);
-            c.name.set(CutNull(GetUnicodeStrFromCommData(st.CommData, a + NameOffset, NameBytes)));
+            walkContact(io, a, c);
         }
     } catch (const CodecError&) {
         FailDecode(st, u"SetCommDataByCBError"_s);

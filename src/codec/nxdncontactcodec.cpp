@@ -5,6 +5,7 @@
 #include "contactarrange.h"
 #include "contacttables.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/lists/refrepair.h"
 #include "core/records/codeplug.h"
@@ -18,37 +19,35 @@ namespace hrx {
 
 namespace {
 
-// The record's text fields: offset in the record, bytes written, bytes read, field. The name
-// field has 36 bytes, of which the 16 characters of the record use 34.
-template <class Record, class F> void ForEachText(Record& c, F f) {
-    f(6, 36, 34, c.name);
-    f(42, 34, 34, c.Remarks);
-    f(76, 32, 32, c.City);
-    f(108, 24, 24, c.CallSign);
-    f(132, 34, 34, c.Prov);
-    f(166, 34, 34, c.Country);
+constexpr IndexedList Area{NxdnContactIndexAddress, NxdnContactBitmap, NxdnContactBitmapBytes,
+                           NxdnContactRecordAddress, NxdnRecordBytes};
+
+// The 200-byte record in address order, for either direction (recordfields.h). `Record` is
+// a const contact when writing.
+template <class Io, class Record> void walkNxdnContact(Io& io, uint32_t a, Record& c) {
+    io.byte(a + 0, c.Attr);
+    io.byte(a + 1, c.Ring);
+    // An erased ID leaves the one the record had.
+    if (Io::Writing || GetBcdText(io.image(), a + 2, 3) != u"FFFFFF"_s)
+        io.bcdCode(a + 2, c.Code, 3);
+    io.byte(a + 5, c.TxForbid, 0x0F);
+    // The name field has 36 bytes, of which the 16 characters of the record use 34.
+    io.utf16(a + 6, c.name, 36, 34);
+    io.utf16(a + 42, c.Remarks, 34);
+    io.utf16(a + 76, c.City, 32);
+    io.utf16(a + 108, c.CallSign, 24);
+    io.utf16(a + 132, c.Prov, 34);
+    io.utf16(a + 166, c.Country, 34);
 }
 
 void SetNxdnRecord(const PrivateContacts& c, ByteImage& image, uint32_t a) {
-    SetByteChecked(image, a + 0, c.Attr);
-    SetByteChecked(image, a + 1, c.Ring);
-    SetBcdNumber(image, a + 2, c.Code, 3);
-    SetByteChecked(image, a + 5, c.TxForbid);
-    ForEachText(c, [&](uint32_t offset, int bytes, int, const auto& field) {
-        SetUnicodeStrToCommDataHigh(image, a + offset, field.text(), bytes);
-    });
+    RecordWriter io(image);
+    walkNxdnContact(io, a, c);
 }
 
 void GetNxdnRecord(PrivateContacts& c, const ByteImage& image, uint32_t a) {
-    c.Attr = image.byteAt(a + 0);
-    c.Ring = image.byteAt(a + 1);
-    // An erased ID leaves the one the record had.
-    if (GetBcdText(image, a + 2, 3) != u"FFFFFF"_s)
-        c.Code = int32_t(GetBcdValueChecked(image, a + 2, 3));
-    c.TxForbid = image.byteAt(a + 5) & 0x0F;
-    ForEachText(c, [&](uint32_t offset, int, int bytes, auto& field) {
-        field.set(GetUnicodeStrFromCommDataHigh(image, a + offset, bytes));
-    });
+    RecordReader io(image);
+    walkNxdnContact(io, a, c);
 }
 
 // The decoders' message: the entry, "---", the record's address and its 200 bytes, each on a
@@ -74,26 +73,10 @@ void SetCommDataByContact(Codeplug& cp, CodecState& st) {
         };
 
         PagedImage& image = st.CommDataHigh;
-        image.fill(NxdnContactBitmap, NxdnContactBitmapBytes, 0xFF);
-        for (int i = 0; i < cp.PrivateContacts.size(); ++i) {
-            const PrivateContacts& c = cp.PrivateContacts[i];
-            const uint32_t index = NxdnContactIndexAddress(i);
-            const uint32_t bitmapByte = NxdnContactBitmap + uint32_t(i) / 8;
-            if (c.Valid >= 1) {
-                markIfAllowed(index, 4);
-                markIfAllowed(bitmapByte, 1);
-                SetU32(image, index, uint32_t(i));
-                ClearUsedBit(image, NxdnContactBitmap, i);
-                const uint32_t a = NxdnContactRecordAddress(i);
-                SetNxdnRecord(c, image, a);
-                markIfAllowed(a, NxdnRecordBytes);
-            } else {
-                // A free entry is sent even in the automatic test's blocks left out.
-                SetU32(image, index, 0xFFFFFFFF);
-                MarkChanged(st, index, 4);
-                MarkChanged(st, bitmapByte, 1);
-            }
-        }
+        WriteIndexedList(
+            image, cp.PrivateContacts, Area,
+            [&](const PrivateContacts& c, uint32_t a) { SetNxdnRecord(c, image, a); },
+            markIfAllowed, [&](uint32_t a, int count) { MarkChanged(st, a, count); });
 
         const auto n = size_t(t.NxdnContactCount);
         WriteIdTable(
@@ -147,11 +130,7 @@ void GetContactFromCommData(Codeplug& cp, CodecState& st) {
             PrivateContacts& c = cp.PrivateContacts[i];
             // The index entry decides only whether the entry is free; the record lies at the
             // contact's own address.
-            if (st.CommDataHigh.byteAt(NxdnContactIndexAddress(i) + 3) >= 0x80) {
-                c.Valid = 0;
-                continue;
-            }
-            c.Valid = GetBitmapBit(st.CommDataHigh, NxdnContactBitmap, i) ? 0 : 1;
+            c.Valid = IsIndexedEntryUsed(st.CommDataHigh, Area, i) ? 1 : 0;
             if (c.Valid == 0) continue;
             a = NxdnContactRecordAddress(i);
             PrivateContacts read = c;

@@ -3,6 +3,8 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "memberlists.h"
+#include "recordfields.h"
 
 #include "core/lists/defaultnames.h"
 #include "core/records/codeplug.h"
@@ -22,59 +24,44 @@ constexpr uint32_t RevertOffset = 148;
 // The decoder's message dumps the settings, name and members.
 constexpr int ErrorDumpBytes = 132;
 
-// Record value 1 is stored as 0, channel k (value k + 2) as k + 1, 0 as FFFF.
-int PriorityToComm(int16_t value) {
-    return value >= 1 ? value - 1 : 0xFFFF;
-}
-int16_t PriorityFromComm(uint16_t stored) {
-    return stored < ScanChannelEnd ? int16_t(stored + 1) : 0;
-}
+constexpr MemberForm Members{ScanMemberCount, ScanMemberCount, ScanChannelEnd, false};
 
-void SetScanList(ByteImage& image, const ScanList& s, uint32_t a) {
-    image.setByte(a + 0, s.Scn_Mode);
-    image.setByte(a + 1, s.Scn_PriorityCh);
-    SetU16(image, a + 2, PriorityToComm(s.Scn_PriorityCH1));
-    SetU16(image, a + 4, PriorityToComm(s.Scn_PriorityCH2));
-    image.setByte(a + 6, s.Scn_LookBackTimeA);
-    image.setByte(a + 8, s.Scn_LookBackTimeB);
-    image.setByte(a + 10, s.Scn_DropoutDelay);
-    image.setByte(a + 12, s.Scn_DwellTime);
-    SetUnicodeStrToCommData(image, a + NameOffset, s.Name.text(), NameBytes);
-    for (int k = 0; k < ScanMemberCount; ++k)
-        SetU16(image, a + MembersOffset + 2 * uint32_t(k), k < s.CH_Count ? s.CH_Index[k] : 0xFFFF);
-    image.setByte(a + RevertOffset + 0, s.Scn_RevertCh);
-    image.setByte(a + RevertOffset + 1, s.ScanDigiGroupHold);
-    image.setByte(a + RevertOffset + 2, s.ScanDigiPriHold);
-    image.setByte(a + RevertOffset + 3, s.ScanAnaHold);
-}
-
-void GetScanList(const Codeplug& cp, const ByteImage& image, ScanList& s, int i, uint32_t a) {
-    s.Scn_Mode = image.byteAt(a + 0);
-    s.Scn_PriorityCh = image.byteAt(a + 1);
-    s.Scn_PriorityCH1 = PriorityFromComm(GetU16(image, a + 2));
-    s.Scn_PriorityCH2 = PriorityFromComm(GetU16(image, a + 4));
-    s.Scn_LookBackTimeA = image.byteAt(a + 6);
-    s.Scn_LookBackTimeB = image.byteAt(a + 8);
-    s.Scn_DropoutDelay = image.byteAt(a + 10);
-    s.Scn_DwellTime = image.byteAt(a + 12);
-    s.Scn_RevertCh = image.byteAt(a + RevertOffset + 0);
-    s.ScanDigiGroupHold = image.byteAt(a + RevertOffset + 1);
-    s.ScanDigiPriHold = image.byteAt(a + RevertOffset + 2);
-    s.ScanAnaHold = image.byteAt(a + RevertOffset + 3);
-
-    const QString name =
-        CutNull(GetUnicodeStrFromCommData(image, a + NameOffset, NameBytes).left(16));
-    s.Name.set(name.isEmpty() ? GetNewScanListName(cp, i) : name);
-
-    // Entries past the members keep their old values.
-    s.CH_Count = 0;
-    for (int k = 0; k < ScanMemberCount; ++k) {
-        const uint16_t channel = GetU16(image, a + MembersOffset + 2 * uint32_t(k));
-        if (channel >= ScanChannelEnd) break;
-        s.CH_Index[k] = int16_t(channel);
-        ++s.CH_Count;
+// A priority channel of record value 1 is stored as 0, channel k (value k + 2) as k + 1, and 0
+// as FFFF.
+template <class Io, class T> void priority(Io& io, uint32_t a, T& value) {
+    if constexpr (Io::Writing) {
+        SetU16(io.image(), a, value >= 1 ? value - 1 : 0xFFFF);
+    } else {
+        const uint16_t stored = GetU16(io.image(), a);
+        value = T(stored < ScanChannelEnd ? stored + 1 : 0);
     }
-    if (s.CH_Count < 1) s.Valid = 0; // a list without members is not taken over
+}
+
+// The list's record, for either direction (recordfields.h); `List` is const when writing.
+// Read, a list without a name gets `defaultName()`.
+template <class Io, class List, class DefaultName>
+void walkScanList(Io& io, uint32_t a, List& s, DefaultName defaultName) {
+    io.byte(a + 0, s.Scn_Mode);
+    io.byte(a + 1, s.Scn_PriorityCh);
+    priority(io, a + 2, s.Scn_PriorityCH1);
+    priority(io, a + 4, s.Scn_PriorityCH2);
+    io.byte(a + 6, s.Scn_LookBackTimeA);
+    io.byte(a + 8, s.Scn_LookBackTimeB);
+    io.byte(a + 10, s.Scn_DropoutDelay);
+    io.byte(a + 12, s.Scn_DwellTime);
+    if constexpr (Io::Writing) {
+        io.utf16(a + NameOffset, s.Name, NameBytes);
+    } else {
+        const QString name =
+            CutNull(GetUnicodeStrFromCommData(io.image(), a + NameOffset, NameBytes).left(16));
+        s.Name.set(name.isEmpty() ? defaultName() : name);
+    }
+    // Read, the entries past the members keep their old values.
+    MemberList(io, a + MembersOffset, s.CH_Index, s.CH_Count, Members);
+    io.byte(a + RevertOffset + 0, s.Scn_RevertCh);
+    io.byte(a + RevertOffset + 1, s.ScanDigiGroupHold);
+    io.byte(a + RevertOffset + 2, s.ScanDigiPriHold);
+    io.byte(a + RevertOffset + 3, s.ScanAnaHold);
 }
 
 } // namespace
@@ -82,11 +69,12 @@ void GetScanList(const Codeplug& cp, const ByteImage& image, ScanList& s, int i,
 void SetCommDataByScan(Codeplug& cp, CodecState& st) {
     try {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestScanLists]);
+        RecordWriter io(st.CommData);
         for (int i = 0; i < cp.ScanList.size(); ++i) {
             const ScanList& s = cp.ScanList[i];
             if (s.Valid <= 0) continue;
             SetBitmapBit(st.CommData, ScanListBitmap, i);
-            SetScanList(st.CommData, s, ScanListAddress(i));
+            walkScanList(io, ScanListAddress(i), s, [] { return QString(); });
             if (mark) MarkChanged(st, ScanListAddress(i), ScanListSlotBytes);
         }
         if (mark) MarkChanged(st, ScanListBitmap, ScanListBitmapBytes);
@@ -99,11 +87,13 @@ void GetScanFromCommData(Codeplug& cp, CodecState& st) {
     if (!st.IsCommDecode) return;
     int i = 0;
     try {
+        RecordReader io(st.CommData);
         for (i = 0; i < cp.ScanList.size(); ++i) {
             ScanList& s = cp.ScanList[i];
             s.Valid = GetBitmapBit(st.CommData, ScanListBitmap, i) ? 1 : 0;
             if (s.Valid == 0) continue;
-            GetScanList(cp, st.CommData, s, i, ScanListAddress(i));
+            walkScanList(io, ScanListAddress(i), s, [&] { return GetNewScanListName(cp, i); });
+            if (s.CH_Count < 1) s.Valid = 0; // a list without members is not taken over
         }
     } catch (const CodecError&) {
         FailDecode(st, DecodeErrorText(u"GetScanFromCommData_Error:"_s, i, st.CommData,

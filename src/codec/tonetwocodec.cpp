@@ -3,13 +3,12 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
 #include "core/services/convert.h"
 #include "core/services/textcodec.h"
-
-#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -23,14 +22,42 @@ constexpr uint32_t DecodeShowOffset = 4;
 constexpr int DecodeShowBytes = 34;
 constexpr uint32_t DecodeAckOffset = 38;
 
-// The tone in 0.1 Hz, a half going to the even neighbour; throws when it does not fit.
-void SetTone(ByteImage& image, uint32_t address, double hz) {
-    const auto tenths = RoundToInt32(hz * 10.0);
-    if (!tenths) throw CodecError("2Tone tone out of range");
-    SetU16(image, address, *tenths);
+// A tone as a 16-bit count of 0.1 Hz, a half going to the even neighbour; the writer throws
+// when it does not fit.
+template <class Io, class T> void tone(Io& io, uint32_t a, T& hz) {
+    if constexpr (Io::Writing) {
+        const auto tenths = RoundToInt32(hz * 10.0);
+        if (!tenths) throw CodecError("2Tone tone out of range");
+        SetU16(io.image(), a, *tenths);
+    } else {
+        hz = GetU16(io.image(), a) / 10.0;
+    }
 }
-double GetTone(const ByteImage& image, uint32_t address) {
-    return GetU16(image, address) / 10.0;
+
+// The settings bytes, for either direction (recordfields.h); `Data` is const when writing.
+template <class Io, class Data> void walkSettings(Io& io, Data& t) {
+    io.byte(TwoToneSettings + 0, t.Tone1);
+    io.byte(TwoToneSettings + 1, t.Tone2);
+    io.byte(TwoToneSettings + 2, t.LongTone);
+    io.byte(TwoToneSettings + 3, t.Interval);
+    io.byte(TwoToneSettings + 4, t.ResetTime);
+    io.byte(TwoToneSettings + 5, t.Beep);
+    io.byte(TwoToneSettings + 6, t.DecodeType);
+}
+
+// One entry of the encode list, for either direction.
+template <class Io, class Entry> void walkEncodeEntry(Io& io, uint32_t a, Entry& e) {
+    tone(io, a, e.FirstTone);
+    tone(io, a + 2, e.SecondTone);
+    io.utf16Trimmed(a + EncodeShowOffset, e.ToneShow, EncodeShowBytes);
+}
+
+// One entry of the decode list, for either direction.
+template <class Io, class Entry> void walkDecodeEntry(Io& io, uint32_t a, Entry& d) {
+    tone(io, a, d.FirstTone);
+    tone(io, a + 2, d.SecondTone);
+    io.utf16Trimmed(a + DecodeShowOffset, d.ToneShow, DecodeShowBytes);
+    io.byte(a + DecodeAckOffset, d.Decode_ACK);
 }
 
 } // namespace
@@ -39,20 +66,15 @@ void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
     try {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestTwoTone]);
         const Tone2Data& t = cp.CodeplugSettings.Tone2Data;
-        const uint8_t settings[] = {t.Tone1,     t.Tone2, t.LongTone,  t.Interval,
-                                    t.ResetTime, t.Beep,  t.DecodeType};
-        for (uint32_t s = 0; s < std::size(settings); ++s)
-            st.CommData.setByte(TwoToneSettings + s, settings[s]);
+        RecordWriter io(st.CommData);
+        walkSettings(io, t);
 
         for (int k = 0; k < int(t.tone2inf.size()); ++k) {
             const tone2inf& e = t.tone2inf[k];
             if (e.Valid <= 0) continue;
             SetBitmapBit(st.CommData, TwoToneEncodeBitmap, k);
             const uint32_t a = TwoToneEncodeAddress(k);
-            SetTone(st.CommData, a, e.FirstTone);
-            SetTone(st.CommData, a + 2, e.SecondTone);
-            SetUnicodeStrToCommData(st.CommData, a + EncodeShowOffset, e.ToneShow.text(),
-                                    EncodeShowBytes);
+            walkEncodeEntry(io, a, e);
             if (mark) MarkChanged(st, a, TwoToneEncodeBytes);
         }
         if (mark) {
@@ -65,11 +87,7 @@ void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
             if (d.Valid <= 0) continue;
             SetBitmapBit(st.CommData, TwoToneDecodeBitmap, j);
             const uint32_t a = TwoToneDecodeAddress(j);
-            SetTone(st.CommData, a, d.FirstTone);
-            SetTone(st.CommData, a + 2, d.SecondTone);
-            SetUnicodeStrToCommData(st.CommData, a + DecodeShowOffset, d.ToneShow.text(),
-                                    DecodeShowBytes);
-            st.CommData.setByte(a + DecodeAckOffset, d.Decode_ACK);
+            walkDecodeEntry(io, a, d);
             if (mark) MarkChanged(st, a, TwoToneDecodeBytes);
         }
         if (mark) MarkChanged(st, TwoToneDecodeBitmap, 16);
@@ -85,20 +103,15 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
         // A fresh record: the decode tones and acknowledge code are not in the image, and an
         // encode entry not in use comes back empty.
         Tone2Data t{};
-        uint8_t* const settings[] = {&t.Tone1,     &t.Tone2, &t.LongTone,  &t.Interval,
-                                     &t.ResetTime, &t.Beep,  &t.DecodeType};
-        for (uint32_t s = 0; s < std::size(settings); ++s)
-            *settings[s] = st.CommData.byteAt(TwoToneSettings + s);
+        RecordReader io(st.CommData);
+        walkSettings(io, t);
         for (n = 0; n < int(t.tone2inf.size()); ++n) {
             tone2inf& e = t.tone2inf[n];
             e.ID = int16_t(n + 1);
             e.Valid = GetBitmapBit(st.CommData, TwoToneEncodeBitmap, n) ? 1 : 0;
             if (e.Valid != 1) continue;
             const uint32_t a = TwoToneEncodeAddress(n);
-            e.FirstTone = GetTone(st.CommData, a);
-            e.SecondTone = GetTone(st.CommData, a + 2);
-            e.ToneShow.set(CutNull(
-                GetUnicodeStrFromCommData(st.CommData, a + EncodeShowOffset, EncodeShowBytes)));
+            walkEncodeEntry(io, a, e);
         }
         cp.CodeplugSettings.Tone2Data = t;
 
@@ -112,11 +125,7 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
             d.ID = int16_t(n);
             if (d.Valid != 1) continue;
             const uint32_t a = TwoToneDecodeAddress(n);
-            d.FirstTone = GetTone(st.CommData, a);
-            d.SecondTone = GetTone(st.CommData, a + 2);
-            d.ToneShow.set(CutNull(
-                GetUnicodeStrFromCommData(st.CommData, a + DecodeShowOffset, DecodeShowBytes)));
-            d.Decode_ACK = st.CommData.byteAt(a + DecodeAckOffset);
+            walkDecodeEntry(io, a, d);
         }
     } catch (const CodecError&) {
         const uint32_t e = TwoToneEncodeAddress(n);

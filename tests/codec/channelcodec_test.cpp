@@ -1,6 +1,7 @@
 #include "codec/channelcodec.h"
 #include "codec/codecstate.h"
 #include "codec/imagefields.h"
+#include "core/services/byteimage.h"
 
 #include "codectesthelpers.h"
 
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
@@ -249,6 +252,89 @@ TEST_F(CodecChannelTest, DecodedFieldForms) {
         ASSERT_TRUE(st.IsCommDecode);
         ASSERT_EQ(ch(7).Valid, 1);
         c.check(ch(7));
+    }
+}
+
+// One field of a byte that several fields share, at its largest value: the byte it gives alone
+// and the value read back from that byte.
+struct PackedCase {
+    const char* field;
+    void (*set)(ChannelData&, int);
+    int (*get)(const ChannelData&);
+    int value;
+    uint32_t offset;
+    const char* hex;
+};
+template <auto Member>
+PackedCase Packed(const char* field, int value, uint32_t offset, const char* hex) {
+    using T = std::remove_reference_t<decltype(std::declval<ChannelData&>().*Member)>;
+    return {field,
+            [](ChannelData& c, int v) { c.*Member = T(v); },
+            [](const ChannelData& c) { return int(c.*Member); },
+            value,
+            offset,
+            hex};
+}
+
+TEST_F(CodecChannelTest, EachFieldOfAPackedByteHasItsOwnBits) {
+    using C = ChannelData;
+    const PackedCase cases[] = {
+        Packed<&C::Type>("Type", 3, 8, "03"),
+        Packed<&C::Power>("Power", 3, 8, "0C"),
+        Packed<&C::WN>("WN", 3, 8, "30"),
+        Packed<&C::Dup>("Dup", 3, 8, "C0"),
+        Packed<&C::Dec_Type>("Dec_Type", 3, 9, "03"),
+        Packed<&C::Enc_Type>("Enc_Type", 3, 9, "0C"),
+        Packed<&C::Invert>("Invert", 1, 9, "10"),
+        Packed<&C::OVIE>("OVIE", 1, 9, "20"),
+        Packed<&C::OacsuSet>("OacsuSet", 1, 9, "40"),
+        Packed<&C::TalkAround>("TalkAround", 1, 9, "80"),
+        Packed<&C::Ptt_ID>("Ptt_ID", 15, 25, "0F"),
+        Packed<&C::SQLCON>("SQLCON", 15, 25, "F0"),
+        Packed<&C::RepLock>("RepLock", 15, 26, "0F"),
+        Packed<&C::RPGA>("RPGA", 15, 26, "F0"),
+        Packed<&C::Slot>("Slot", 1, 33, "01"),
+        Packed<&C::Response>("Response", 1, 33, "02"),
+        Packed<&C::TDMA>("TDMA", 3, 33, "0C"),
+        Packed<&C::TRUNK>("TRUNK", 1, 33, "10"),
+        Packed<&C::BS_Mode>("BS_Mode", 1, 33, "20"),
+        Packed<&C::EMG_Kind>("EMG_Kind", 1, 33, "40"),
+        Packed<&C::Alone>("Alone", 1, 33, "80"),
+        Packed<&C::link_measure>("link_measure", 1, 52, "01"),
+        Packed<&C::simplex>("simplex", 1, 52, "02"),
+        Packed<&C::roam_forbid>("roam_forbid", 1, 52, "04"),
+        Packed<&C::rec_only>("rec_only", 1, 52, "08"),
+        Packed<&C::auto_scan>("auto_scan", 1, 52, "10"),
+        Packed<&C::idle_tx>("idle_tx", 1, 52, "20"),
+        Packed<&C::compand>("compand", 1, 52, "40"),
+        Packed<&C::dmr_crc_ignore>("dmr_crc_ignore", 1, 52, "80"),
+        Packed<&C::mul_emg>("mul_emg", 1, 59, "01"),
+        Packed<&C::random_emg>("random_emg", 1, 59, "02"),
+        Packed<&C::sms_rec>("sms_rec", 1, 59, "04"),
+        Packed<&C::ana_aprs_mute>("ana_aprs_mute", 1, 59, "08"),
+        Packed<&C::tx_talkalaes>("tx_talkalaes", 1, 59, "10"),
+        Packed<&C::ex_emg_kind>("ex_emg_kind", 1, 59, "20"),
+        Packed<&C::dup_call>("dup_call", 1, 59, "40"),
+        Packed<&C::tx_int>("tx_int", 1, 59, "80"),
+        Packed<&C::nxdn_wn>("nxdn_wn", 1, 102, "01"),
+        Packed<&C::NxdnRpga>("NxdnRpga", 1, 102, "02"),
+        Packed<&C::nxdnSqCon>("nxdnSqCon", 1, 102, "10"),
+        Packed<&C::NxdnTxBusy>("NxdnTxBusy", 15, 103, "0F"),
+        Packed<&C::NxDnPttId>("NxDnPttId", 15, 103, "F0"),
+    };
+    for (const PackedCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        ByteBufferImage image(ChannelRecordBytes);
+        ChannelData alone;
+        c.set(alone, c.value);
+        SetCommDataByOneChannel(alone, image, 0);
+        EXPECT_EQ(ImageHex(image, c.offset, 1), QString::fromLatin1(c.hex));
+
+        ByteBufferImage record(ChannelRecordBytes);
+        PutHex(record, c.offset, c.hex);
+        ChannelData read;
+        ASSERT_TRUE(GetFreFromCommData_Detail(read, record, 0));
+        EXPECT_EQ(c.get(read), c.value);
     }
 }
 

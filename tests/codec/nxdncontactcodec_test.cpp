@@ -62,7 +62,7 @@ protected:
 TEST_F(NxdnContactCodecTest, ContactRecordBytes) {
     PrivateContacts& c = Nxdn(3, 1234, 1);
     c.Ring = 2;
-    c.TxForbid = 0;
+    c.TxForbid = 5;
     c.name.set(u"AB"_s);
     c.Remarks.set(u"Re"_s);
     c.City.set(u"Ci"_s);
@@ -76,7 +76,7 @@ TEST_F(NxdnContactCodecTest, ContactRecordBytes) {
     EXPECT_EQ(ImageHex(im, 0x18000008, 12), u"FF FF FF FF 03 00 00 00 FF FF FF FF"_s);
     EXPECT_EQ(ImageHex(im, 0x18080000, 2), u"F7 FF"_s);
     EXPECT_EQ(ImageHex(im, 0x18080000 + 125, 2), u"FF 00"_s) << "126 bitmap bytes";
-    EXPECT_EQ(ImageHex(im, 0x18100258, 10), u"01 02 00 12 34 00 41 00 42 00"_s);
+    EXPECT_EQ(ImageHex(im, 0x18100258, 10), u"01 02 00 12 34 05 41 00 42 00"_s);
     struct Text {
         uint32_t offset;
         const char* hex;

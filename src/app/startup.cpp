@@ -11,6 +11,7 @@
 #include "link/portlist.h"
 #include "shellsettings.h"
 #include "sibling/k506tr/k506trload.h"
+#include "sibling/k512tr/k512trload.h"
 #include "viewstate.h"
 
 #include <QDate>
@@ -58,6 +59,7 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
 
     // The sibling families whose files the open road reads.
     RegisterK506TRFamily();
+    RegisterK512TRFamilies();
 
     ResetViewState();
     InitAllData(cur, pre);

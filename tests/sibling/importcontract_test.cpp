@@ -2,6 +2,7 @@
 // files, refuses others, reads to the last byte (one byte more or less fails), refuses bad
 // lengths, and a refused file changes nothing. A family joins with a traits struct.
 #include "k506trwriter.h"
+#include "k512trcontract.h"
 #include "siblingfixture.h"
 
 #include "files/container.h"
@@ -93,7 +94,8 @@ protected:
     }
 };
 
-using Importers = ::testing::Types<K506TRContainer, K506TRWholeRecord>;
+using Importers = ::testing::Types<K506TRContainer, K506TRWholeRecord, test::K512TRContainer,
+                                   test::K106TRContainer>;
 TYPED_TEST_SUITE(SiblingImporterContract, Importers);
 
 TYPED_TEST(SiblingImporterContract, AcceptsItsOwnFiles) {

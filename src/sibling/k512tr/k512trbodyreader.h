@@ -66,8 +66,10 @@ public:
         std::vector<Contacts>& v = rx.stored;
         v.clear();
         block(lengthWidth, capacity, [&](const Contacts& c) { v.push_back(c); });
-        std::stable_sort(v.begin(), v.end(),
-                         [](const Contacts& a, const Contacts& b) { return a.ID < b.ID; });
+        // Files give the records in ascending order; sorting (which needs a second copy of
+        // the list) is only for those that do not.
+        const auto byId = [](const Contacts& a, const Contacts& b) { return a.ID < b.ID; };
+        if (!std::is_sorted(v.begin(), v.end(), byId)) std::stable_sort(v.begin(), v.end(), byId);
         // Of each run of equal IDs the last one read stays.
         auto out = v.begin();
         for (auto it = v.begin(); it != v.end(); ++it)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -132,13 +134,26 @@ TEST_F(K512TRImport, TheTreeCarriesTheFamilySettings) {
     EXPECT_EQ(child("Option", "ExTxTalkAliasName"), u"abc"_s + QChar(u'\0') + QString(23, u' '));
     EXPECT_EQ(child("APRS", "AnaAprsBusy"), u"1"_s);
     EXPECT_EQ(child("Alert", "CallCode"), u"123456"_s);
-    int32_t option = 0;
-    while (tree.name(option) != u"Option"_s)
-        option = tree.nextSibling(option);
-    int children = 0;
-    for (int32_t n = tree.firstChild(option); n != StandardTree::None; n = tree.nextSibling(n))
-        ++children;
-    EXPECT_EQ(children, 154);
+    // Below its root every settings section holds a fixed number of nodes.
+    const std::function<int(int32_t)> below = [&](int32_t node) {
+        int n = 0;
+        for (int32_t c = tree.firstChild(node); c != StandardTree::None; c = tree.nextSibling(c))
+            n += 1 + below(c);
+        return n;
+    };
+    const std::pair<const char*, int> sizes[] = {{"5Tone", 1047},
+                                                 {"DTMF", 73},
+                                                 {"2Tone", 154},
+                                                 {"Option", 154},
+                                                 {"Alert", 22},
+                                                 {"APRS", 52},
+                                                 {"OneKey", 4 * 3 + 32 * 4 + 18 * 7}};
+    for (const auto& [section, nodes] : sizes) {
+        int32_t s = 0;
+        while (tree.name(s) != QString::fromLatin1(section))
+            s = tree.nextSibling(s);
+        EXPECT_EQ(below(s), nodes) << section;
+    }
 }
 
 TEST_F(K512TRImport, K106TRWarnsOfReceivedContactsBeyond200000ByTheHighestID) {

@@ -12,6 +12,7 @@
 #include "shellsettings.h"
 #include "sibling/hrx4n3/hrx4n3load.h"
 #include "sibling/k506tr/k506trload.h"
+#include "sibling/k512tr/k512trload.h"
 #include "sibling/k512trii/k512triifamily.h"
 #include "sibling/k530tr/k530trload.h"
 #include "viewstate.h"
@@ -64,6 +65,7 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     RegisterHRX4N3Families();
     RegisterK512TRIIFamily();
     RegisterK530TRFamily();
+    RegisterK512TRFamilies();
 
     ResetViewState();
     InitAllData(cur, pre);

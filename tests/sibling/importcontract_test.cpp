@@ -4,6 +4,7 @@
 #include "hrx4n3contract.h"
 #include "k506trwriter.h"
 #include "k530trcontract.h"
+#include "k512trcontract.h"
 #include "siblingfixture.h"
 
 #include "files/container.h"
@@ -97,7 +98,8 @@ protected:
 
 using Importers = ::testing::Types<K506TRContainer, K506TRWholeRecord, test::HRX4N3ContainerFile,
                                    test::HRX4N3ProContainerFile, test::K530TRContainer,
-                                   test::K512TRIIContainer>;
+                                   test::K512TRIIContainer, test::K512TRContainer,
+                                   test::K106TRContainer>;
 TYPED_TEST_SUITE(SiblingImporterContract, Importers);
 
 TYPED_TEST(SiblingImporterContract, AcceptsItsOwnFiles) {

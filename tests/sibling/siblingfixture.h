@@ -5,6 +5,7 @@
 #include "../files/codeplugpair.h"
 
 #include "sibling/k506tr/k506trload.h"
+#include "sibling/k512tr/k512trload.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         CodeplugPair::SetUp();
         RegisterK506TRFamily();
+        RegisterK512TRFamilies();
     }
 
     QString writeFile(const QByteArray& bytes, const QString& name = QStringLiteral("in.rdt")) {

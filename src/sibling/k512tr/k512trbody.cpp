@@ -1,0 +1,16 @@
+#include "k512trbody.h"
+#include "k512trbodyreader.h"
+
+namespace hrx {
+
+BodyError K512TR_Get_FileData_Ver(QByteArrayView body, int tag, K512TR_Data& data,
+                                  const std::array<double, 4>& bandLimits) {
+    BodyReader r(body);
+    k512tr::BodyReadIO io(r);
+    const k512tr::Walk walk{tag, data.Kind == K512TR_Kind::K106TR, bandLimits};
+    k512tr::WalkBody(io, walk, data);
+    if (r.ok() && !r.atEnd()) r.fail(BodyErrorKind::TrailingBytes, "end");
+    return r.error();
+}
+
+} // namespace hrx

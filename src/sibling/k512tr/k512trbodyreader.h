@@ -1,0 +1,144 @@
+#pragma once
+// The reading IO of the K512TR body walk (k512trbodywalk.h) over the checked body reader.
+
+#include "k512trbodywalk.h"
+
+#include "files/bodystream.h"
+#include "files/packedcontacts.h"
+
+#include <algorithm>
+
+namespace hrx::k512tr {
+
+class BodyReadIO {
+public:
+    explicit BodyReadIO(BodyReader& r) : r_(r) {}
+
+    static constexpr bool reading() { return true; }
+    bool ok() const { return r_.ok(); }
+    void fail(BodyErrorKind kind) { r_.fail(kind, where_); }
+    void at(const char* where) {
+        where_ = where;
+        r_.at(where);
+    }
+
+    template <class T> void u8(T& f) { f = T(r_.File_Get_Byte()); }
+    void i16(int16_t& f) { f = r_.File_Get_Int(2); }
+    void s16(int16_t& f) { f = r_.File_Get_SInt(); }
+    template <class T> void un(T& f, int n) { f = T(r_.File_Get_Hex_Long(n)); }
+    template <class T> void scaled(T& f, int n, int d) { f = T(r_.File_Get_Hex_Double(d, n)); }
+    template <int N> void text(FixedText<N>& f, int max) {
+        f.set(r_.File_Get_Byte_Data_Str(0, max));
+    }
+    template <int N> void fixed(FixedText<N>& f, int n) { f.set(r_.File_Get_Byte_Data_Str(n, 0)); }
+    void skip(qsizetype n) { r_.File_Get_Bytes(n); }
+    // A record named by the file is in use.
+    void mark(int16_t& valid) { valid = 1; }
+
+    // A count, the presets, then the entries, each led by its index.
+    template <class L, class Used, class Preset, class Fn>
+    void entries(EntryForm form, L& list, Used, Preset preset, Fn fn) {
+        const int32_t count = r_.File_Get_Hex_Long(form.countWidth);
+        if (!r_.ok()) return;
+        preset();
+        for (int32_t c = 0; c < count && r_.ok(); ++c) {
+            const qsizetype at = r_.pos();
+            const int index = form.wideIndex ? r_.File_Get_Int(2) : r_.File_Get_Byte();
+            const int rec = index - form.first;
+            if (!r_.ok()) return;
+            if (rec < 0 || rec >= int(list.size())) {
+                r_.seek(at);
+                return r_.fail(BodyErrorKind::BadIndex, where_);
+            }
+            fn(list[std::size_t(rec)]);
+        }
+    }
+
+    // A packed contact block into a list: each record in the slot its ID names.
+    template <class L> void packed(L& list, int lengthWidth) {
+        block(lengthWidth, list.size(),
+              [&](const Contacts& c) { list[std::size_t(c.ID - 1)] = c; });
+    }
+
+    // The received contacts' packed block: the stored records in ascending position, a
+    // position named twice keeping the later record.
+    void packedRx(K512TR_RxContacts& rx, int lengthWidth, int capacity) {
+        std::vector<Contacts>& v = rx.stored;
+        v.clear();
+        block(lengthWidth, capacity, [&](const Contacts& c) { v.push_back(c); });
+        // Files give the records in ascending order; sorting (which needs a second copy of
+        // the list) is only for those that do not.
+        const auto byId = [](const Contacts& a, const Contacts& b) { return a.ID < b.ID; };
+        if (!std::is_sorted(v.begin(), v.end(), byId)) std::stable_sort(v.begin(), v.end(), byId);
+        // Of each run of equal IDs the last one read stays.
+        auto out = v.begin();
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (std::next(it) == v.end() || std::next(it)->ID != it->ID) *out++ = *it;
+        v.erase(out, v.end());
+        rx.highestIndex = v.empty() ? -1 : v.back().ID - 1;
+    }
+
+    // The received contacts marked as friends: a count, then their positions.
+    void friends(K512TR_RxContacts& rx, int capacity) {
+        const int32_t count = r_.File_Get_Hex_Long(2);
+        for (int32_t c = 0; c < count && r_.ok(); ++c) {
+            const qsizetype at = r_.pos();
+            const int32_t index = r_.File_Get_Hex_Long(3);
+            if (!r_.ok()) return;
+            if (index >= capacity) {
+                r_.seek(at);
+                return r_.fail(BodyErrorKind::BadIndex, where_);
+            }
+            const auto it =
+                std::lower_bound(rx.stored.begin(), rx.stored.end(), index + 1,
+                                 [](const Contacts& r, int32_t id) { return r.ID < id; });
+            if (it != rx.stored.end() && it->ID == index + 1) it->MyFriend = 1;
+        }
+    }
+
+    // The K106TR indexed list of the closing tables: a count, then entries led by an index
+    // of 0 to 127. Nothing of it is kept.
+    void indexedList() {
+        const int count = r_.File_Get_Byte();
+        for (int c = 0; c < count && r_.ok(); ++c) {
+            const qsizetype at = r_.pos();
+            if (r_.File_Get_Byte() > 127) {
+                r_.seek(at);
+                return r_.fail(BodyErrorKind::BadIndex, where_);
+            }
+            r_.File_Get_Bytes(3 + 2 + 2);
+            r_.File_Get_Byte_Data_Str(0, 16);
+        }
+    }
+
+private:
+    // A length of `lengthWidth` bytes and the block after it. At most `capacity` records are
+    // read; one that runs past the block's last byte (its pad byte) ends it unstored, and
+    // the cursor then stands after the block. An ID of 0 or beyond `capacity` fails.
+    template <class Store> void block(int lengthWidth, int capacity, Store store) {
+        const int32_t length = r_.File_Get_Hex_Long(lengthWidth);
+        if (!r_.ok()) return;
+        const qsizetype start = r_.pos();
+        if (length < 0 || length > r_.remaining()) return fail(BodyErrorKind::BadLength);
+        const QByteArrayView bytes = r_.File_Get_Bytes(length);
+        if (length == 0) return;
+        const qsizetype last = length - 1;
+        BodyReader records(bytes);
+        Contacts c;
+        for (int n = 0; n < capacity; ++n) {
+            const qsizetype at = records.pos();
+            if (!File_GetContacts_Compression(records, c) || records.pos() > last) break;
+            if (c.ID < 1 || c.ID > capacity) {
+                r_.seek(start + at);
+                return fail(BodyErrorKind::BadIndex);
+            }
+            store(c);
+            if (records.pos() == last) break;
+        }
+    }
+
+    BodyReader& r_;
+    const char* where_ = "";
+};
+
+} // namespace hrx::k512tr

@@ -1,0 +1,39 @@
+#pragma once
+// Recognition of K512TR and K106TR files and the families' small tables: the version gates,
+// the band texts, the key node names and the default fills the body resets lists with.
+
+#include "k512trrecords.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace hrx {
+
+inline constexpr char K512TR_Model[] = "K512TR";
+inline constexpr char K106TR_Model[] = "K106TR";
+inline constexpr int K512TR_NewestTag = 1302;
+inline constexpr int K106TR_NewestTag = 1292;
+
+// 1: the model (CutNull, case-sensitive) is not the family's; 0: it is, with layout version
+// "V102", "V100" or "V101"; 2: it is, with another version.
+int K512TR_IsModelFile(const QString& model, const QString& version);
+int K106TR_IsModelFile(const QString& model, const QString& version);
+
+// 0 for the family's tags ("V1231" up to its newest); 3 for any other version tag (with
+// `message` set to the version message naming the newest tag); 1 when the tag is no
+// version tag.
+int K512TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+int K106TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+
+// The band text of a band code 0-15; any other code gives the empty text.
+QString K512TR_GetBandText(int bandCode);
+// The node names of the ten programmable keys ("PF1_S" ... "P2_L"); empty outside 0-9.
+QString K512TR_GetKeyOptionName(int index);
+
+// The presets the body gives four lists before reading their entries (both families).
+void K512TR_Set_Default_Tone5Infomation2(Tone5Data& tone5);
+void K512TR_Set_Default_OneKeys(OneKeyData& oneKey);
+void K512TR_Set_Default_List32(FixedList<EMG_Codes, 32>& codes);
+void K512TR_Set_Default_AutoRepFreq(FixedList<double, 250>& offsets);
+
+} // namespace hrx

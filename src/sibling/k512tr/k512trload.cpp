@@ -1,0 +1,105 @@
+#include "k512trload.h"
+#include "k512trbody.h"
+#include "k512trfamily.h"
+#include "k512trtree.h"
+
+#include "core/records/codeplug.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+#include "files/siblingfamilies.h"
+#include "sibling/standard/importbase.h"
+#include "sibling/standard/standardreader.h"
+
+#include <exception>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+OpenedFile refused(const QString& message, BodyError error = {}) {
+    OpenedFile r;
+    r.message = message;
+    r.bodyError = error;
+    return r;
+}
+
+QString loadErrorText() {
+    return GetLanguageText("OTHER", 99113);
+}
+
+// The auto-repeater limits of files before tag 1241: the receive limits of band 1, then of
+// band 0.
+std::array<double, 4> bandLimits() {
+    const ProgramState& p = Program();
+    return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
+}
+
+OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
+    QString message;
+    const int gate = kind == K512TR_Kind::K106TR ? K106TR_IsFileData_Ver(tag, &message)
+                                                 : K512TR_IsFileData_Ver(tag, &message);
+    if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
+    auto data = std::make_unique<K512TR_Data>(kind);
+    const BodyError parsed =
+        K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits());
+    if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
+    return K512TR_Import(*data, open);
+}
+
+OpenedFile importOrThrow(const K512TR_Data& data, const Codeplug& open) {
+    std::unique_ptr<Codeplug> image = SiblingImportBase(open);
+    // Only a whole import takes the file's band code.
+    if (data.Kind == K512TR_Kind::K512TR) image->CodeplugSettings.Band = data.Settings.Band;
+    {
+        StandardTree tree;
+        if (!K512TR_DataToStandard(data, tree)) return refused(loadErrorText());
+        // The warning names the highest position stored, whatever the order of the records.
+        if (data.Kind == K512TR_Kind::K106TR &&
+            data.RxContacts.highestIndex > K106TR_RxWarningIndex)
+            Report(GetLanguageText("OTHER", 302536));
+        const StandardReadResult read =
+            K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
+        if (!read.ok) return refused(loadErrorText());
+    }
+    OpenedFile result;
+    result.band = image->CodeplugSettings.Band;
+    result.extras.heightUnit = image->APRS_Information.highunit;
+    result.image = std::move(image);
+    result.ok = true;
+    return result;
+}
+
+const SiblingFamily K512TRFamily{"K512TR", K512TR_IsModelFile, K512TR_LoadFile, nullptr};
+const SiblingFamily K106TRFamily{"K106TR", K106TR_IsModelFile, K106TR_LoadFile, nullptr};
+
+} // namespace
+
+OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open) {
+    // Building and reading the tree of a full received-contact list takes much memory; a
+    // failure there is a failed import like any other.
+    try {
+        return importOrThrow(data, open);
+    } catch (const std::exception&) {
+        return refused(loadErrorText());
+    }
+}
+
+OpenedFile K512TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
+    return load(K512TR_Kind::K512TR, tag, body, open);
+}
+
+OpenedFile K106TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
+    return load(K512TR_Kind::K106TR, tag, body, open);
+}
+
+void RegisterK512TRFamilies() {
+    RegisterSiblingFamily(SiblingSlot::K512TR, &K512TRFamily);
+    RegisterSiblingFamily(SiblingSlot::K106TR, &K106TRFamily);
+}
+
+} // namespace hrx

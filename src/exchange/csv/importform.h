@@ -79,4 +79,8 @@ private:
     ApplyFunction apply_ = ApplyImportedLists;
 };
 
+// The note the import command shows before the dialog, with OK and Cancel: CSV files move
+// only between copies of the same program version.
+QString ImportCompatibilityNote();
+
 } // namespace hrx

@@ -170,6 +170,8 @@ const ImportCaptions& importCaptions(ListKind kind, bool wideGroupLayout) {
 int GetListColumnId(ListKind kind, const QString& caption, ListTexts& texts,
                     bool wideGroupLayout) {
     const QString wanted = TrimNull(caption);
+    // An empty header field names nothing, even where a language text is missing.
+    if (wanted.isEmpty()) return -1;
     for (const ImportCaption& c : importCaptions(kind, wideGroupLayout))
         if (TrimNull(c.caption(texts)) == wanted) return c.id;
     return -1;

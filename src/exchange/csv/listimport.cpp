@@ -25,15 +25,23 @@ namespace {
 // Remarks, stored as the contact columns 1 to 7.
 constexpr int FixedLayoutFields = 7;
 
+// True for a field that TrimNull leaves empty: blanks up to its end or its first NUL.
+bool isEmptyField(const QString& field) {
+    for (const QChar c : field) {
+        if (c == u'\0') return true;
+        if (c != u' ') return false;
+    }
+    return true;
+}
+
 bool allEmpty(const QStringList& fields) {
-    return std::all_of(fields.begin(), fields.end(),
-                       [](const QString& f) { return TrimNull(f).isEmpty(); });
+    return std::all_of(fields.begin(), fields.end(), isEmptyField);
 }
 
 // The fields up to the last one that holds something.
 int usedFieldCount(const QStringList& fields) {
     int n = int(fields.size());
-    while (n > 0 && TrimNull(fields[n - 1]).isEmpty()) --n;
+    while (n > 0 && isEmptyField(fields[n - 1])) --n;
     return n;
 }
 
@@ -128,8 +136,8 @@ QString ListImport::mapHeader(File& f, const QStringList& fields) {
         return {};
     }
     for (int p = 0; p < n; ++p) {
+        if (isEmptyField(fields[p])) continue;
         const QString caption = TrimNull(fields[p]);
-        if (caption.isEmpty()) continue;
         if (p >= mapped)
             return u"column %1 \"%2\" is beyond the %3 columns read for this list"_s.arg(p + 1)
                 .arg(caption)

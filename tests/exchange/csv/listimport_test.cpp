@@ -56,6 +56,7 @@ TEST_F(ListImportTest, CaptionsGetTheColumnIdsOfTheirKind) {
         {ListKind::Channels, u"AnaAprsTxPath"_s, 53},
         {ListKind::Channels, u"txcc"_s, 77},
         {ListKind::RadioIds, u"K10101\0tail"_s, 1},
+        {ListKind::RadioIds, u"  "_s, -1},
         {ListKind::Zones, u"K20221"_s, 3},
         {ListKind::Zones, u"K20202 K99014"_s, 5},
         {ListKind::Zones, u"Zone Hide"_s, 11},

@@ -142,8 +142,13 @@ QString ListImport::mapHeader(File& f, const QStringList& fields) {
             return u"column %1 \"%2\" is beyond the %3 columns read for this list"_s.arg(p + 1)
                 .arg(caption)
                 .arg(mapped);
-        if (f.map[size_t(p)] < 0)
+        const int id = f.map[size_t(p)];
+        if (id < 0)
             return u"column %1 \"%2\" is not a column of this list"_s.arg(p + 1).arg(caption);
+        // Two columns of one caption (language texts that are alike) would fill one field.
+        for (int q = 0; q < p; ++q)
+            if (f.map[size_t(q)] == id)
+                return u"columns %1 and %2 are both \"%3\""_s.arg(q + 1).arg(p + 1).arg(caption);
     }
     if (!anyData) return u"the header names no data column of this list"_s;
     f.headerFields = n;
@@ -218,6 +223,12 @@ ImportFileResult ListImport::readCsv(File& f) {
             if (count < f.headerUsed || usedFieldCount(split.fields) > f.headerFields)
                 return failed(u"the line has %1 fields where the header has %2"_s.arg(count).arg(
                     f.headerFields));
+            for (int p = 0; p < count; ++p) {
+                const bool read = p < int(f.map.size()) && f.map[size_t(p)] >= 0;
+                if (!read && !isEmptyField(split.fields[p]))
+                    return failed(u"column %1 holds \"%2\" under no caption"_s.arg(p + 1).arg(
+                        split.fields[p]));
+            }
             const ImportFileResult r = storeRow(f, split.fields, !contacts);
             if (r.outcome != ImportFileOutcome::Read) return r;
         }

@@ -160,6 +160,18 @@ TEST_F(ListImportTest, LinesBeyondTheListAreReportedNotRead) {
     EXPECT_EQ(progress.stagesEnded, 0);
 }
 
+TEST_F(ListImportTest, AnEmptyFileIsReadWithoutMarkingItsKind) {
+    ListImport run(defaults(), questions, progress, store.store());
+    run.begin();
+    const ImportFileResult r = run.importFile(1, write(u"empty.csv"_s, "\r\n\r\n"));
+    EXPECT_EQ(r.outcome, ImportFileOutcome::Read);
+    EXPECT_EQ(r.rows, 0);
+    EXPECT_FALSE(run.buffers().imported[1]);
+    ASSERT_EQ(run.importFile(1, write(u"ids.csv"_s, crlf({R"("K10100","K10101","K10103")"}))).outcome,
+              ImportFileOutcome::Read);
+    EXPECT_TRUE(run.buffers().imported[1]);
+}
+
 struct BadFile {
     const char* what;
     QByteArray bytes;
@@ -174,6 +186,9 @@ TEST_F(ListImportTest, BadLinesNameTheirFileAndLineAndStopTheFile) {
         {"caption beyond the columns read", crlf({header + R"(,"K10103")"}), u"line 1: column 4"_s},
         {"more fields", crlf({header, "", R"("1","100","A","x")"}), u"line 3: the line has 4 fields"_s},
         {"fewer fields", crlf({header, R"("1","100")"}), u"line 2: the line has 2 fields"_s},
+        {"repeated caption", crlf({R"("K10100","K10101","K10101")"}), u"line 1: columns 2 and 3"_s},
+        {"data under no caption", crlf({R"("K10100","","K10103")", R"("1","100","A")"}),
+         u"line 2: column 2 holds \"100\" under no caption"_s},
         {"bad number", crlf({header, R"("1","<bad>","A")"}), u"line 2: \"<bad>\" is no number"_s},
         {"too many fields", crlf({header, QByteArray(400, ',')}), u"line 2: the line has more than 300"_s},
         {"LF line ends", header + "\n\"1\",\"100\",\"A\"\n", u"line 1: the lines end with LF alone"_s},

@@ -66,7 +66,7 @@ QString ImportForm::listFilter() const { return other(29104) + u" (*.LST)"_s; }
 QString ImportForm::fileLine(const ImportedFile& f) const {
     const auto kind = ListKindFromNumber(f.kind);
     const QString name = kind ? withoutAmpersands(caption(*kind)) : QString::number(f.kind);
-    return u"%1: %2 (%3 rows)"_s.arg(name, f.path).arg(f.result.rows);
+    return u"%1: %2, rows read: %3"_s.arg(name, f.path).arg(f.result.rows);
 }
 
 ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
@@ -94,6 +94,7 @@ ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
             return finish(cur, run, read, false, f.result.message);
         }
     }
+    progress.end(); // already closed when the last file filled its stage
     return finish(cur, run, read, true, {});
 }
 
@@ -104,6 +105,7 @@ ImportOutcome ImportForm::importListSet(Codeplug& cur, const QString& path,
     ListImport run(cur, questions, progress, store_);
     run.begin();
     const ListSetResult set = run.importList(path);
+    progress.end();
     QString failure;
     if (!set.ok) {
         failure = set.message;

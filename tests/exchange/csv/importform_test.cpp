@@ -63,7 +63,7 @@ TEST_F(ImportFormTest, FilesAreAppliedOnlyWhenEveryOneWasRead) {
     EXPECT_EQ(progress.stages, (std::vector<int>{250, 4})); // in kind order
     const QStringList lines = ok.message.split(u"\r\n"_s);
     EXPECT_EQ(lines.first(), u"Import Complete!"_s);
-    EXPECT_TRUE(lines.contains(u"K29111: "_s + tempPath(u"ids.csv"_s) + u" (1 rows)"_s))
+    EXPECT_TRUE(lines.contains(u"K29111: "_s + tempPath(u"ids.csv"_s) + u", rows read: 1"_s))
         << ok.message.toStdString();
 
     // The second of three files has a bad line: the third is not read, nothing is applied.
@@ -104,7 +104,7 @@ TEST_F(ImportFormTest, ListSetsSayWhatFailed) {
     EXPECT_FALSE(o.applied);
     EXPECT_TRUE(o.message.contains(u"ImportFromFileListError"_s));
     EXPECT_TRUE(o.message.contains(u"missing.csv: the file cannot be opened"_s)) << o.message.toStdString();
-    EXPECT_TRUE(o.message.contains(u"ids.csv (1 rows)"_s));
+    EXPECT_TRUE(o.message.contains(u"ids.csv, rows read: 1"_s));
 
     write(u"missing.csv"_s, Calls);
     EXPECT_TRUE(form().importListSet(cur(), set, questions, progress).applied);

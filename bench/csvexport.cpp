@@ -8,6 +8,7 @@
 #include "core/records/codeplug.h"
 
 #include "benchutil.h"
+#include "rxcontactsfill.h"
 
 #include <QFile>
 #include <QProcess>
@@ -27,23 +28,7 @@ using hrx::bench::PeakMegabytes;
 constexpr int RxContactsKind = 15;
 
 hrx::Codeplug& Full() {
-    static std::unique_ptr<hrx::Codeplug> cp = [] {
-        auto c = std::make_unique<hrx::Codeplug>();
-        for (int i = 0; i < hrx::RxContactCount; ++i) {
-            hrx::Contacts& r = c->RxContacts[size_t(i)];
-            r.ID = i + 1;
-            r.Valid = 1;
-            r.Call_Type = int16_t(i % 3);
-            r.Code = 1000000 + i;
-            r.Ring = int16_t(i % 3);
-            r.Name.set(u"Callsign %1"_s.arg(i));
-            r.City.set(u"City"_s);
-            r.CallSign.set(u"BG%1"_s.arg(i % 10000));
-            r.Prov.set(u"State"_s);
-            r.Country.set(u"Country"_s);
-        }
-        return c;
-    }();
+    static const std::unique_ptr<hrx::Codeplug> cp = hrx::bench::FullRxContacts();
     return *cp;
 }
 

@@ -7,6 +7,7 @@
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "exchange/csv/ui/exportdialog.h"
+#include "exchange/csv/ui/importdialog.h"
 #include "gridview.h"
 #include "link/ui/portdialog.h"
 #include "listgrids.h"
@@ -16,6 +17,7 @@
 #include "switchdialog.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,21 @@ void ConnectToolCommands(MainWindow& window) {
     w->connectCommand(u"MnuToolMode"_s, [w] {
         RunToolCommand(u"MnuToolMode"_s, [w] {
             ModeDialog dialog(w);
+            dialog.exec();
+        });
+    });
+    w->connectCommand(u"MnuToolIn"_s, [w] {
+        RunToolCommand(u"MnuToolIn"_s, [w] {
+            QMessageBox note(QMessageBox::NoIcon, QString(), ImportCompatibilityNote(),
+                             QMessageBox::Ok | QMessageBox::Cancel, w);
+            if (note.exec() != QMessageBox::Ok) return;
+            ImportDialog dialog(
+                Cur,
+                [w] {
+                    int view = Program().CurrentView;
+                    w->grids()->ReShowGridData(view);
+                },
+                w);
             dialog.exec();
         });
     });

@@ -91,14 +91,4 @@ const ListLayout& GetListLayout(ListKind kind) {
     return layouts[size_t(KindNumber(kind))];
 }
 
-int GetListColumnId(ListKind kind, const QString& caption) {
-    ListTexts texts;
-    const QString wanted = TrimNull(caption);
-    for (const ListColumn& c : GetListLayout(kind).columns) {
-        if (c.present && !c.present()) continue;
-        if (TrimNull(c.caption(texts) + c.captionSuffix) == wanted) return c.id;
-    }
-    return -1;
-}
-
 } // namespace hrx

@@ -70,9 +70,18 @@ struct ListLayout {
 // The table of a kind.
 const ListLayout& GetListLayout(ListKind kind);
 
-// The id of the column of a kind whose caption (trimmed) is `caption` in the current
-// language; -1 when no present column has it.
+// The import's id of the column of a kind whose caption is `caption` (blanks around it and
+// anything from a NUL on ignored, letter case significant) in the current language: 0 the
+// row-number column, above 0 a data column, -1 a caption the kind does not have. The ids are
+// the numbering the field conversions switch on; the wider group-list layout has captions of
+// its own (importcolumns.cpp).
+int GetListColumnId(ListKind kind, const QString& caption, ListTexts& texts,
+                    bool wideGroupLayout = false);
 int GetListColumnId(ListKind kind, const QString& caption);
+// The number of header fields the import considers for a kind; fields beyond are not read.
+int GetListColumnMapSize(ListKind kind, bool sameName, bool wideGroupLayout = false);
+// True for the header line of a group list (kinds 8 and 25) in the wider member layout.
+bool IsWideGroupListHeader(ListKind kind, const QString& line);
 
 // ---- Building blocks of the tables (listcolumns.cpp and the per-kind files) ----
 namespace columns {

@@ -16,6 +16,7 @@
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "exchange/csv/ui/exportdialog.h"
+#include "exchange/csv/ui/importdialog.h"
 #include "link/linkstate.h"
 
 #include <QAction>
@@ -156,13 +157,12 @@ protected:
 };
 
 TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled) {
-    for (const QString& name : {u"MnuSetCom"_s, u"MnuToolOut"_s, u"MnuToolMode"_s,
+    for (const QString& name : {u"MnuSetCom"_s, u"MnuToolIn"_s, u"MnuToolOut"_s, u"MnuToolMode"_s,
                                 u"MnuToolExtended"_s, u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s,
                                 u"MnuHelpAbout"_s})
         EXPECT_TRUE(command(name)->isEnabled()) << name.toStdString();
     for (const QString& name :
-         {u"MnuModelInfo"_s, u"MnuToolRec"_s, u"MnuToolAprs"_s, u"MnuToolIn"_s,
-          u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
+         {u"MnuModelInfo"_s, u"MnuToolRec"_s, u"MnuToolAprs"_s, u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
           u"MnuToolZoneHide"_s, u"MnuToolChannel"_s, u"MnuTool_Satellite"_s, u"mnujsondata"_s,
           u"MnuHelpAutoTest"_s})
         EXPECT_FALSE(command(name)->isEnabled()) << name.toStdString();
@@ -238,6 +238,34 @@ TEST_F(ToolMenuCommands, TheCsvExportCommandWritesTheChosenFilesAndReportsComple
     command(u"MnuToolOut"_s)->trigger();
     EXPECT_EQ(message, u"Export Complete!"_s);
     EXPECT_TRUE(test::ProgramDirs::read(path).startsWith("\""));
+}
+
+TEST_F(ToolMenuCommands, TheCsvImportCommandShowsItsNoteThenTheModalDialog) {
+    int dialogs = 0;
+    onNextDialog<QMessageBox>([](QMessageBox* box) {
+        EXPECT_TRUE(box->text().endsWith(u"should be done in the same CPS. \r\n"_s));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    command(u"MnuToolIn"_s)->trigger();
+
+    QString message;
+    onNextDialog<QMessageBox>([&](QMessageBox* box) {
+        box->button(QMessageBox::Ok)->click();
+        onNextDialog<ImportDialog>([&](ImportDialog* d) {
+            ++dialogs;
+            EXPECT_TRUE(d->isModal());
+            onNextDialog<QMessageBox>([&message](QMessageBox* b) {
+                message = b->text();
+                b->accept();
+            });
+            d->importButton()->click(); // no file chosen: the dialog stays
+            EXPECT_TRUE(d->isVisible());
+            d->reject();
+        });
+    });
+    command(u"MnuToolIn"_s)->trigger();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(message, u"No file was chosen: nothing was imported."_s);
 }
 
 } // namespace

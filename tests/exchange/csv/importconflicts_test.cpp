@@ -86,8 +86,8 @@ TEST_F(ImportConflictsTest, ColumnIdsAreThoseOfTheColumnTables) {
     EXPECT_EQ(GetListColumnId(ListKind::Contacts, u"Radio ID"_s), 1);
     EXPECT_EQ(GetListColumnId(ListKind::Contacts, u" Name "_s), 3);
     EXPECT_EQ(GetListColumnId(ListKind::Contacts, t.other(10505)), 8);
-    EXPECT_EQ(GetListColumnId(ListKind::Contacts, u"City"_s), -1); // switch 0 off
-    EXPECT_EQ(GetListColumnId(ListKind::AprsSettings, t.other(29917) + u"7"_s), 175);
+    EXPECT_EQ(GetListColumnId(ListKind::Contacts, u"City"_s), 4);
+    EXPECT_EQ(GetListColumnId(ListKind::AprsSettings, t.other(29917) + u"7"_s), 176);
 }
 
 TEST_F(ImportConflictsTest, RepeatedZoneNameIsReportedAndRenamed) {

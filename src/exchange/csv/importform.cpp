@@ -1,0 +1,164 @@
+#include "importform.h"
+
+#include "core/records/fixedtext.h"
+#include "core/records/programstate.h"
+#include "core/services/language.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+QString other(int key) { return GetLanguageText("OTHER", key); }
+
+bool isNxdnKind(ListKind k) {
+    return k == ListKind::NxdnEncryptionCodes || k == ListKind::NxdnStatusMessages ||
+           k == ListKind::NxdnGroupLists || k == ListKind::NxdnContacts ||
+           k == ListKind::NxdnRxContacts || k == ListKind::NxdnSettings;
+}
+
+QString withoutAmpersands(QString text) { return text.remove(u'&'); }
+
+const QString LineEnd = u"\r\n"_s;
+
+// Clears the running flag however the run ends.
+struct RunningFlag {
+    explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningFlag() { flag_ = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+    bool& flag_;
+};
+
+ImportOutcome busy() { return {false, u"An import is already running."_s, false, {}}; }
+
+} // namespace
+
+ImportForm::ImportForm() {
+    for (int k = 0; k < ListKindCount; ++k) captions_[size_t(k)] = ListKindCaption(ListKind(k));
+    // The received-contact database sits below the digital contacts.
+    static const int order[] = {0,  1,  2,  3,  4,  5,  15, 6,  7,  8,  9,  10, 11,
+                                12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+    for (int k : order) {
+        const ListKind kind = ListKind(k);
+        if (isNxdnKind(kind) && !Program().NxdnEnabled) continue;
+        rows_.push_back(kind);
+    }
+}
+
+QString ImportForm::windowTitle() const { return other(29100); }
+QString ImportForm::listCaption() const { return other(29101); }
+QString ImportForm::importCaption() const { return other(29102); }
+QString ImportForm::closeCaption() const { return other(29103); }
+QString ImportForm::conflictQuestion() const { return other(99011); }
+
+QStringList ImportForm::fileFilters(ListKind kind) const {
+    QStringList filters{withoutAmpersands(caption(kind)) + u" (*.CSV)"_s};
+    if (kind == ListKind::Contacts || kind == ListKind::RxContacts)
+        filters << u"Down Contact List (*.cgi)"_s;
+    return filters;
+}
+
+QString ImportForm::listFilter() const { return other(29104) + u" (*.LST)"_s; }
+
+QString ImportForm::fileLine(const ImportedFile& f) const {
+    const auto kind = ListKindFromNumber(f.kind);
+    const QString name = kind ? withoutAmpersands(caption(*kind)) : QString::number(f.kind);
+    return u"%1: %2, rows read: %3"_s.arg(name, f.path).arg(f.result.rows);
+}
+
+ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
+                                      ImportProgress& progress) {
+    if (running_) return busy();
+    std::vector<ImportedFile> chosen;
+    for (int k = 0; k < ListKindCount; ++k) {
+        const QString p = CutNull(paths_[size_t(k)]);
+        if (!p.isEmpty()) chosen.push_back({k, p, {}});
+    }
+    if (chosen.empty()) return {false, u"No file was chosen: nothing was imported."_s, false, {}};
+
+    const RunningFlag flag(running_);
+    ListImport run(cur, questions, progress, store_);
+    run.begin();
+    progress.reset();
+    for (const ImportedFile& f : chosen) progress.addStage(ListRowCount(ListKind(f.kind)));
+    progress.start(other(30603));
+    std::vector<ImportedFile> read;
+    for (ImportedFile& f : chosen) {
+        f.result = run.importFile(f.kind, f.path);
+        read.push_back(f);
+        if (!f.result.goesOn()) {
+            progress.end();
+            return finish(cur, run, read, false, f.result.message);
+        }
+    }
+    progress.end(); // already closed when the last file filled its stage
+    return finish(cur, run, read, true, {});
+}
+
+ImportOutcome ImportForm::importListSet(Codeplug& cur, const QString& path,
+                                        ImportQuestions& questions, ImportProgress& progress) {
+    if (running_) return busy();
+    const RunningFlag flag(running_);
+    ListImport run(cur, questions, progress, store_);
+    run.begin();
+    const ListSetResult set = run.importList(path);
+    progress.end();
+    QString failure;
+    if (!set.ok) {
+        failure = set.message;
+        if (!set.files.empty() && !set.files.back().result.goesOn())
+            failure += LineEnd + set.files.back().result.message;
+    }
+    return finish(cur, run, set.files, set.ok, failure);
+}
+
+ImportOutcome ImportForm::finish(Codeplug& cur, ListImport& run,
+                                 const std::vector<ImportedFile>& files, bool allRead,
+                                 const QString& failure) {
+    ImportOutcome outcome;
+    outcome.offerConflicts = run.conflictsToReport();
+    outcome.conflictLines = run.conflictLines();
+    QStringList lines;
+    if (allRead) {
+        apply_(cur, run.buffers(), run.texts());
+        outcome.applied = true;
+        lines << u"Import Complete!"_s;
+    } else {
+        lines << u"Nothing was imported: the codeplug is unchanged."_s << failure;
+    }
+    QStringList done, skipped, notes;
+    for (const ImportedFile& f : files) {
+        if (f.result.outcome == ImportFileOutcome::Read) done << fileLine(f);
+        if (f.result.outcome == ImportFileOutcome::Skipped) skipped << f.result.message;
+        if (!f.result.note.isEmpty()) notes << f.result.note;
+    }
+    if (!done.isEmpty())
+        lines << (allRead ? u"Imported:"_s : u"Read before the failure:"_s) << done;
+    if (!skipped.isEmpty()) lines << u"Skipped:"_s << skipped;
+    lines << notes;
+    outcome.message = lines.join(LineEnd);
+    return outcome;
+}
+
+QString ImportCompatibilityNote() {
+    static const char16_t* const lines[] = {
+        u"As the new version CPS always has some increased items, it is not able to import the "
+        u"old .csv files which is exported by the old version CPS.",
+        u"Here below is the correction operation for import/export",
+        u"1) Use the old CPS to save the codeplug to .rdt file.",
+        u"2) Use the new CPS to open the .rdt file.",
+        u"3) Use the new CPS to export the .csv files.",
+        u"4) Use the new CPS to import the .csv files.",
+        u"The .rdt file is always compatible with old versions CPS. ",
+        u"The import/export .csv file is not compatible with the old version CPS, import/export "
+        u"should be done in the same CPS. ",
+    };
+    QString note;
+    for (const char16_t* line : lines) note += QString::fromUtf16(line) + LineEnd;
+    return note;
+}
+
+} // namespace hrx

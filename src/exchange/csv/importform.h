@@ -1,0 +1,86 @@
+#pragma once
+// The import dialog without its widgets: one row per list kind with the path of the file to
+// read, the import of the rows that hold a path, and the import of a list set. A run reads
+// every file into the import buffers first; the codeplug takes them only when every file was
+// read, so a refused row or a bad line leaves it as it was. The dialog asks the questions,
+// shows the progress and the messages this returns.
+
+#include "importapply.h"
+#include "listimport.h"
+#include "listkind.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace hrx {
+
+struct ImportOutcome {
+    bool applied = false; // the files reached the codeplug: the dialog closes
+    QString message;      // what was imported, what was not, and why
+    // Offer the conflict report (its lines) before the dialog goes on.
+    bool offerConflicts = false;
+    QStringList conflictLines;
+};
+
+class ImportForm {
+public:
+    ImportForm();
+
+    // The rows in the order the dialog shows them, the hidden NXDN rows left out.
+    const std::vector<ListKind>& rows() const { return rows_; }
+    QString caption(ListKind kind) const { return captions_[size_t(KindNumber(kind))]; }
+
+    QString windowTitle() const;   // T 29100
+    QString listCaption() const;   // T 29101
+    QString importCaption() const; // T 29102
+    QString closeCaption() const;  // T 29103
+    // The open-dialog filters of a row ("Channels (*.CSV)", and for the two contact lists the
+    // downloaded lists too) and of a list set.
+    QStringList fileFilters(ListKind kind) const;
+    QString listFilter() const;
+    // Asked before a list set is read.
+    QString listQuestion() const { return listCaption(); }
+    // Asked before the conflict report is shown.
+    QString conflictQuestion() const;
+
+    void setPath(ListKind kind, const QString& path) { paths_[size_t(KindNumber(kind))] = path; }
+    QString path(ListKind kind) const { return paths_[size_t(KindNumber(kind))]; }
+
+    // True while a run reads its files: a second run is refused.
+    bool running() const { return running_; }
+
+    // Reads every row whose path is not empty, in kind order, then applies them.
+    ImportOutcome importFiles(Codeplug& cur, ImportQuestions& questions, ImportProgress& progress);
+    // Reads the list set at `path` and every file it names, then applies them.
+    ImportOutcome importListSet(Codeplug& cur, const QString& path, ImportQuestions& questions,
+                                ImportProgress& progress);
+
+    // The field conversions and the after-import pass a run uses (the tests give their own).
+    using ApplyFunction = std::function<void(Codeplug&, ImportBuffers&, ListTexts&)>;
+    void setFieldStore(ImportFieldStore store) { store_ = std::move(store); }
+    void setApply(ApplyFunction apply) { apply_ = std::move(apply); }
+
+private:
+    ImportOutcome finish(Codeplug& cur, ListImport& run, const std::vector<ImportedFile>& files,
+                         bool allRead, const QString& failure);
+    QString fileLine(const ImportedFile& f) const;
+
+    std::vector<ListKind> rows_;
+    std::array<QString, ListKindCount> captions_;
+    std::array<QString, ListKindCount> paths_;
+    bool running_ = false;
+    ImportFieldStore store_;
+    ApplyFunction apply_ = ApplyImportedLists;
+};
+
+// The note the import command shows before the dialog, with OK and Cancel: CSV files move
+// only between copies of the same program version.
+QString ImportCompatibilityNote();
+
+} // namespace hrx

@@ -1,0 +1,127 @@
+#include "importtext.h"
+
+#include "core/services/textcodec.h"
+
+namespace hrx {
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+} // namespace
+
+bool ImportTextFile::open(const QString& path) {
+    file_.setFileName(path);
+    codePage_ = SystemCodePageName();
+    return file_.open(QIODevice::ReadOnly);
+}
+
+bool ImportTextFile::rewind() {
+    carry_.clear();
+    chunk_.clear();
+    pos_ = 0;
+    eof_ = false;
+    failed_ = false;
+    return file_.seek(0);
+}
+
+// Blocks are decoded up to their last CR or LF byte: line ends are single bytes in every
+// code page, so no character is cut in two.
+bool ImportTextFile::fill() {
+    while (pos_ >= chunk_.size()) {
+        chunk_.clear();
+        pos_ = 0;
+        if (eof_ && carry_.isEmpty()) return false;
+        if (!eof_) {
+            const qsizetype had = carry_.size();
+            carry_.resize(had + BlockSize);
+            const qint64 n = file_.read(carry_.data() + had, BlockSize);
+            carry_.resize(had + std::max<qint64>(n, 0));
+            if (n < 0) failed_ = true;
+            if (n <= 0) eof_ = true;
+        }
+        qsizetype cut = carry_.size();
+        if (!eof_) {
+            cut = std::max(carry_.lastIndexOf('\r'), carry_.lastIndexOf('\n')) + 1;
+            if (cut == 0) continue; // no line end yet: read on
+        }
+        chunk_ = DecodeCodePage(carry_.left(cut), codePage_);
+        carry_.remove(0, cut);
+    }
+    return true;
+}
+
+bool ImportTextFile::atEnd() { return !fill(); }
+
+void ImportTextFile::skipLfAfterCr() {
+    if (fill() && peek() == u'\n') ++pos_;
+}
+
+bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
+    line.text.clear();
+    line.tooLong = false;
+    if (!fill()) return false;
+    bool inQuotes = false;
+    qsizetype length = 0;
+    while (fill()) {
+        const QChar* data = chunk_.constData();
+        const qsizetype n = chunk_.size();
+        qsizetype i = pos_;
+        for (; i < n; ++i) {
+            if (data[i] == u'"') inQuotes = !inQuotes;
+            else if (data[i] == u'\r' && !inQuotes) break;
+        }
+        // Characters pos_ .. i belong to the line.
+        const qsizetype span = i - pos_;
+        if (maxChars > 0 && length + span > maxChars) {
+            line.text.append(data + pos_, std::max<qsizetype>(maxChars - length, 0));
+            line.tooLong = true;
+        } else if (!line.tooLong) {
+            line.text.append(data + pos_, span);
+        }
+        length += span;
+        pos_ = i;
+        if (i < n) { // the CR
+            ++pos_;
+            skipLfAfterCr();
+            return true;
+        }
+    }
+    return true;
+}
+
+bool ImportTextFile::readItem(QString& item) {
+    item.clear();
+    while (fill() && isBlank(peek())) ++pos_;
+    if (!fill()) return false;
+    if (peek() == u'"') {
+        ++pos_;
+        while (fill()) {
+            const QChar c = chunk_.at(pos_++);
+            if (c == u'"') break;
+            item += c;
+        }
+    }
+    // Up to the separator; what follows a closing quote is kept, without trailing blanks.
+    QString rest;
+    while (fill()) {
+        const QChar c = chunk_.at(pos_);
+        if (c == u',') {
+            ++pos_;
+            break;
+        }
+        if (c == u'\r') {
+            ++pos_;
+            skipLfAfterCr();
+            break;
+        }
+        rest += c;
+        ++pos_;
+    }
+    qsizetype end = rest.size();
+    while (end > 0 && isBlank(rest.at(end - 1))) --end;
+    item += QStringView(rest).left(end);
+    return true;
+}
+
+} // namespace hrx

@@ -1,0 +1,122 @@
+#include "importrecorder.h"
+
+#include "core/records/programstate.h"
+#include "exchange/csv/importform.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+class ImportFormTest : public CsvFixture {
+protected:
+    void SetUp() override {
+        CsvFixture::SetUp();
+        form_ = std::make_unique<ImportForm>(); // after the language file is in place
+        form().setFieldStore(store.store());
+        form().setApply([this](Codeplug&, ImportBuffers&, ListTexts&) { ++applied; });
+    }
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = tempPath(name);
+        WriteTestFile(path, bytes);
+        return path;
+    }
+    ImportOutcome importFiles() { return form().importFiles(cur(), questions, progress); }
+    // The working codeplug the runs read (the apply stand-in only counts).
+    static Codeplug& cur() {
+        static const std::unique_ptr<Codeplug> working = std::make_unique<Codeplug>(defaults());
+        return *working;
+    }
+
+    ImportForm& form() { return *form_; }
+
+    std::unique_ptr<ImportForm> form_;
+    RecordingStore store;
+    ScriptedQuestions questions;
+    CountingProgress progress;
+    int applied = 0;
+};
+
+const QByteArray Ids = "\"K10100\",\"K10101\",\"K10103\"\r\n\"1\",\"100\",\"A\"\r\n";
+const QByteArray Calls = "\"K30310\",\"K30311\",\"K30312\"\r\n\"1\",\"1\",\"a\"\r\n";
+
+TEST_F(ImportFormTest, NoChosenFileImportsNothing) {
+    form().setPath(ListKind::Zones, u"   "_s);
+    const ImportOutcome o = importFiles();
+    EXPECT_FALSE(o.applied);
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(o.message, u"No file was chosen: nothing was imported."_s);
+    EXPECT_FALSE(progress.started);
+}
+
+TEST_F(ImportFormTest, FilesAreAppliedOnlyWhenEveryOneWasRead) {
+    form().setPath(ListKind::QuickCalls, write(u"calls.csv"_s, Calls));
+    form().setPath(ListKind::RadioIds, write(u"ids.csv"_s, Ids));
+    const ImportOutcome ok = importFiles();
+    EXPECT_TRUE(ok.applied);
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(progress.stages, (std::vector<int>{250, 4})); // in kind order
+    const QStringList lines = ok.message.split(u"\r\n"_s);
+    EXPECT_EQ(lines.first(), u"Import Complete!"_s);
+    EXPECT_TRUE(lines.contains(u"K29111: "_s + tempPath(u"ids.csv"_s) + u", rows read: 1"_s))
+        << ok.message.toStdString();
+
+    // The second of three files has a bad line: the third is not read, nothing is applied.
+    form().setPath(ListKind::Zones, write(u"zones.csv"_s, "\"K10200\",\"K20211\"\r\n\"1\",\"<bad>\"\r\n"));
+    store.fields.clear();
+    const ImportOutcome failed = importFiles();
+    EXPECT_FALSE(failed.applied);
+    EXPECT_EQ(applied, 1);
+    EXPECT_TRUE(progress.ended);
+    EXPECT_TRUE(std::ranges::none_of(store.fields, [](const StoredField& f) {
+        return f.kind == ListKind::QuickCalls;
+    })); // the third file was not read
+    EXPECT_TRUE(failed.message.startsWith(u"Nothing was imported: the codeplug is unchanged.\r\n"_s));
+    EXPECT_TRUE(failed.message.contains(u"zones.csv, line 2: \"<bad>\" is no number"_s))
+        << failed.message.toStdString();
+    EXPECT_TRUE(failed.message.contains(u"Read before the failure:"_s));
+}
+
+TEST_F(ImportFormTest, ARefusedRowOffersTheConflictReport) {
+    form().setPath(ListKind::Zones,
+                 write(u"zones.csv"_s, "\"K10200\",\"K20211\"\r\n\"1\",\"Z\"\r\n\"2\",\"Z\"\r\n"));
+    // While the question is open, a second run is refused.
+    ImportOutcome second;
+    questions.onQuestion = [&] { second = importFiles(); };
+    questions.answers = {false};
+    const ImportOutcome o = importFiles();
+    EXPECT_FALSE(o.applied);
+    EXPECT_TRUE(o.offerConflicts);
+    EXPECT_EQ(o.conflictLines.size(), 1);
+    EXPECT_EQ(second.message, u"An import is already running."_s);
+    EXPECT_FALSE(form().running());
+}
+
+TEST_F(ImportFormTest, ListSetsSayWhatFailed) {
+    write(u"ids.csv"_s, Ids);
+    const QString set = write(u"all.LST"_s, "2\r\n1,\"ids.csv\"\r\n12,\"missing.csv\"\r\n");
+    const ImportOutcome o = form().importListSet(cur(), set, questions, progress);
+    EXPECT_FALSE(o.applied);
+    EXPECT_TRUE(o.message.contains(u"ImportFromFileListError"_s));
+    EXPECT_TRUE(o.message.contains(u"missing.csv: the file cannot be opened"_s)) << o.message.toStdString();
+    EXPECT_TRUE(o.message.contains(u"ids.csv, rows read: 1"_s));
+
+    write(u"missing.csv"_s, Calls);
+    EXPECT_TRUE(form().importListSet(cur(), set, questions, progress).applied);
+    EXPECT_EQ(applied, 1);
+}
+
+TEST_F(ImportFormTest, ContactRowsAlsoOfferDownloadedLists) {
+    EXPECT_EQ(form().fileFilters(ListKind::RxContacts),
+              (QStringList{u"K29125 (*.CSV)"_s, u"Down Contact List (*.cgi)"_s}));
+    EXPECT_EQ(form().fileFilters(ListKind::Zones), QStringList{u"K29112 (*.CSV)"_s});
+    EXPECT_EQ(form().listFilter(), u"K29104 (*.LST)"_s);
+}
+
+} // namespace
+} // namespace hrx::test

@@ -2,8 +2,8 @@
 
 #include "conflictdialog.h"
 
-#include "app/helptips.h"
-#include "app/showprogress.h"
+#include "shell/helptips.h"
+#include "shell/showprogress.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

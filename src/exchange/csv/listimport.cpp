@@ -256,6 +256,7 @@ ImportFileResult ListImport::readCsv(File& f) {
             if (line.text.contains(u'\n'))
                 return failed(u"the lines end with LF alone; list files end them with CR LF"_s);
             f.wideGroups = IsWideGroupListHeader(f.kind, line.text);
+            buffers_->groupListWide = f.wideGroups;
             if (f.wideGroups)
                 f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName, true)), -1);
             SplitLine split = SplitListLine(line.text, f.kind);

@@ -9,7 +9,9 @@
 #include "core/records/programstate.h"
 #include "exchange/csv/importapply.h"
 #include "exchange/csv/importfields.h"
+#include "exchange/csv/importform.h"
 #include "importcolumn.h"
+#include "importrecorder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +123,31 @@ TEST_P(ImportRoundTrip, EveryKindComesBackAsItWasWritten) {
     EXPECT_EQ(result.PrivateRxContacts[0].ID, 1); // the line order places the one received contact
     EXPECT_EQ(result.Relay_Black_contact[0].ID, 1);
     EXPECT_EQ(result.Relay_Black_Rxcontact[0].ID, 1);
+}
+
+// The same through the files and the import dialog's controller: every kind exported to its
+// file, all 38 files imported in one run into a default codeplug, each kind's file from the
+// result equal to the one from the source.
+TEST_P(ImportRoundTrip, EveryExportedFileImportsBackThroughTheDialog) {
+    Program().SameName = GetParam();
+    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = uint8_t(GetParam());
+    const Codeplug source = RoundTripSource(populated());
+    Codeplug result = defaults();
+    result.ChannelData[VfoB].Valid = 0;
+    ImportForm form;
+    for (int k = 0; k < ListKindCount; ++k) {
+        const QString path = tempPath(u"list%1.csv"_s.arg(k));
+        WriteTestFile(path, exportBytes(source, k));
+        form.setPath(ListKind(k), path);
+    }
+    ScriptedQuestions questions;
+    CountingProgress progress;
+    const ImportOutcome outcome = form.importFiles(result, questions, progress);
+    ASSERT_TRUE(outcome.applied) << outcome.message.toStdString();
+    for (int k = 0; k < ListKindCount; ++k) {
+        SCOPED_TRACE("kind " + std::to_string(k));
+        EXPECT_EQ(LineDifferences(exportBytes(result, k), exportBytes(source, k)), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SameNameOffAndOn, ImportRoundTrip, ::testing::Values(0, 1));

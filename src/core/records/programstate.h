@@ -52,9 +52,6 @@ struct ShellView {
 struct ProgramState : BandLimits, ShellView {
     QString RadioModel = QStringLiteral("HRX-5N3");
     QString RadioVersion = QStringLiteral("V101");
-    // The band code and one-line band text of the radio's identify reply.
-    int RadioBandCode = 0;
-    QString RadioBandText;
     QString EditionStr;
     bool IsDefaultEdition = true;
     bool IsTestMode = false;

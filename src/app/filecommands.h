@@ -34,6 +34,13 @@ struct CommandHooks {
 // False, with a message, while a radio exchange runs.
 bool CommandMayStart();
 
+// The codeplug held is a new one: untitled, named "new.rdt".
+void NameNewFile();
+
+struct OpenedFileState;
+// The program takes over what an open of a file gave: band, NXDN switch, height unit, name.
+void TakeOpenedFile(const OpenedFileState& opened);
+
 // The file dialogs' filter entries: the own files, and the own files with the sibling files.
 QStringList CodeplugFileFilters();
 QStringList OpenFileFilters();

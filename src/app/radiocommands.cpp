@@ -77,8 +77,7 @@ void RadioCommands::takeResult(int kind, const ExchangeResult& result) {
     }
     if (kind != KindRead || !result.ok || !result.band) return;
     static_cast<BandLimits&>(program) = *result.band;
-    program.FileUntitled = true;
-    program.CurrentFile = u"new.rdt"_s;
+    NameNewFile();
     GetCurAllData(cur_, pre_);
     if (hooks_.showListByData) hooks_.showListByData();
 }

@@ -240,7 +240,9 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
         });
     }
     }
+    // What the body does not hold keeps the defaults of the file's own band.
     auto image = std::make_unique<Codeplug>();
+    image->CodeplugSettings.Band = int16_t(kind.band);
     BuildDefaultCodeplug(*image);
     result.bodyError = parse(kind.body, AcceptedFileTagValue(kind.tag), 2, *image, result.extras);
     if (!result.bodyError.ok()) {
@@ -253,47 +255,42 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
     return result;
 }
 
-bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool quiet,
-                      BodyParser parse) {
+std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
+                                                bool quiet, BodyParser parse) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         Report(fileErrorText());
-        return false;
+        return std::nullopt;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         Report(fileErrorText());
-        return false;
+        return std::nullopt;
     }
     f.close();
 
     OpenedFile opened = ReadCodeplugFile(bytes, parse, &cur);
     if (!opened.ok) {
         Report(opened.message);
-        return false;
+        return std::nullopt;
     }
 
-    ProgramState& p = Program();
     pre = *opened.image;
     opened.image.reset();
-    p.ModelBandText = GetBandModeText(opened.band);
     SetCurAllData(cur, pre);
-    if (opened.extras.nxdnEnabled) p.NxdnEnabled = *opened.extras.nxdnEnabled;
-    p.HeightUnit = opened.extras.heightUnit;
     // The working copy's clean-ups are made in the file image too, so that an open followed
     // by nothing asks no question.
     normaliseAfterOpen(cur);
     normaliseAfterOpen(pre);
 
-    if (endsWithRdt(path)) {
-        p.CurrentFile = path;
-        p.FileUntitled = false;
-    } else {
-        p.CurrentFile = rdtName(path);
-        p.FileUntitled = true;
-    }
+    OpenedFileState state;
+    state.band = BandLimitsOf(cur.CodeplugSettings.Band);
+    state.nxdnEnabled = opened.extras.nxdnEnabled;
+    state.heightUnit = opened.extras.heightUnit;
+    state.untitled = !endsWithRdt(path);
+    state.currentFile = state.untitled ? rdtName(path) : path;
     if (!quiet) Report(u"Load File OK"_s);
-    return true;
+    return state;
 }
 
 bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker pack,

@@ -709,6 +709,8 @@ bool ExchangeMachine::takeOverRead() {
         if (st_.IsCommDecode) GetNxdnRxContactFromCommData(*fresh, st_);
         if (st_.IsCommDecode && st_.CommObj[1] > 0) GetAllFromCommData(*fresh, st_);
         ok = st_.IsCommDecode;
+        // The codeplug read is one of the radio's band.
+        fresh->CodeplugSettings.Band = int16_t(limits.CodeplugBandCode);
         if (ok) cp_ = std::move(*fresh);
     }
     st_.IsCommDecode = false;

@@ -220,6 +220,7 @@ TEST_F(RadioCommandsTest, ReadAsksToSaveChangesFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         InitAllData(cur(), pre());
+        NameNewFile();
         Change();
         started.clear();
         ask.asked.clear();

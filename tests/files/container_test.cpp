@@ -295,8 +295,14 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     write(file, FakeFile(u"From file"_s));
     cur().ChannelData[30].Valid = 1; // of the previous codeplug: must not survive
     pre().ChannelData[30].Valid = 1;
+    // The program holds another band, with a limit left over from an earlier band text.
+    Program().CodeplugBandCode = 14;
+    Program().ModelBandText = GetBandModeText(14);
+    Program().BandRxMin[2] = 220.0;
+    const ProgramState before = Program();
 
-    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), false, FakeParse));
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), false, FakeParse);
+    ASSERT_TRUE(opened);
 
     EXPECT_EQ(cur().ChannelData[10].Name.text(), u"From file"_s);
     EXPECT_EQ(cur().ChannelData[30].Valid, 0);
@@ -310,13 +316,23 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     EXPECT_EQ(pre().ARC4s[0].isshowdata, 1);
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
 
-    const ProgramState& p = Program();
-    EXPECT_TRUE(p.NxdnEnabled);
-    EXPECT_EQ(p.HeightUnit, 1);
-    EXPECT_EQ(p.ModelBandText, GetBandModeText(2));
-    EXPECT_EQ(p.BandRxMin[0], 430.0);
-    EXPECT_EQ(p.CurrentFile, file);
-    EXPECT_FALSE(p.FileUntitled);
+    // The file's own band and its limits alone, whatever the program held; the program state
+    // is the shell's to set.
+    const BandLimits band2 = BandLimitsOf(2);
+    EXPECT_EQ(opened->band.CodeplugBandCode, 2);
+    EXPECT_EQ(opened->band.ModelBandText, GetBandModeText(2));
+    EXPECT_EQ(opened->band.BandRxMin, band2.BandRxMin);
+    EXPECT_EQ(opened->band.BandTxMax, band2.BandTxMax);
+    EXPECT_EQ(opened->band.BandRxMin[0], 430.0);
+    EXPECT_NE(opened->band.BandRxMin[2], 220.0);
+    EXPECT_EQ(opened->nxdnEnabled, std::optional<bool>(true));
+    EXPECT_EQ(opened->heightUnit, 1);
+    EXPECT_EQ(opened->currentFile, file);
+    EXPECT_FALSE(opened->untitled);
+    EXPECT_EQ(Program().CodeplugBandCode, before.CodeplugBandCode);
+    EXPECT_EQ(Program().BandRxMin, before.BandRxMin);
+    EXPECT_EQ(Program().CurrentFile, before.CurrentFile);
+    EXPECT_EQ(Program().NxdnEnabled, before.NxdnEnabled);
     EXPECT_EQ(rec.messages, QStringList{u"Load File OK"_s});
 
     rec.messages.clear();
@@ -328,9 +344,10 @@ TEST_F(FilesRoads, AnImportedFileIsProposedUnderItsRdtNameAndStaysUntitled) {
     const QString file = path(u"sibling.dcf"_s);
     write(file, FakeFile(u"Imported"_s));
     test::ReportRecorder rec;
-    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, FakeParse));
-    EXPECT_EQ(Program().CurrentFile, path(u"sibling.rdt"_s));
-    EXPECT_TRUE(Program().FileUntitled);
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, FakeParse);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->currentFile, path(u"sibling.rdt"_s));
+    EXPECT_TRUE(opened->untitled);
 }
 
 TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {

@@ -150,6 +150,9 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     EXPECT_TRUE(CodeplugExchange::Busy());
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
 
+    // The codeplug read is one of the radio's band.
+    EXPECT_EQ(working->CodeplugSettings.Band, 2);
+    working->CodeplugSettings.Band = Shared().decoded->CodeplugSettings.Band;
     EXPECT_TRUE(*working == *Shared().decoded);
     EXPECT_EQ(working->ChannelData[205].Name.text(), u"Link 5"_s);
     EXPECT_EQ(working->Contacts[3].Code, 2003);

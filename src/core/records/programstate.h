@@ -66,8 +66,6 @@ struct ProgramState : BandLimits, ShellView {
     // empty means: the one that follows the language.
     QString SystemCodePage;
 
-    // Model text of the loaded codeplug, as the file image copy took it over.
-    QString ModelString = QStringLiteral("HRX-5N3");
     // The radio's NXDN capability (identify reply; codeplug files from "V1318" carry it).
     bool NxdnEnabled = false;
     // APRS height unit, taken from the loaded codeplug's `highunit`.

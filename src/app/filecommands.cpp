@@ -46,6 +46,16 @@ void TakeOpenedFile(const OpenedFileState& opened) {
     p.FileUntitled = opened.untitled;
 }
 
+PackOptions FilePackOptions() {
+    const ProgramState& p = Program();
+    return {p.EditionStr == u"Soft_English"_s, p.NxdnEnabled};
+}
+
+void NameSavedFile(const QString& path) {
+    Program().CurrentFile = path;
+    Program().FileUntitled = false;
+}
+
 bool CommandMayStart() {
     if (!CodeplugExchange::Busy()) return true;
     Report(GetLanguageText("OTHER", 99109));
@@ -156,7 +166,8 @@ bool FileCommands::saveCurrentFile(const QString& path) {
     const auto askDrop = [this](const QString& text) {
         return ask_.AskOkCancel(text, QuestionIcon::Exclamation);
     };
-    if (!SaveFileData(path, cur_, pre_, PackFileData, askDrop)) return false;
+    if (!SaveFileData(path, cur_, pre_, FilePackOptions(), PackFileData, askDrop)) return false;
+    NameSavedFile(path);
     rememberLastFile(path);
     if (hooks_.setCaption) hooks_.setCaption(MainCaption(false));
     return true;

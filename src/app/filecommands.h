@@ -41,6 +41,12 @@ struct OpenedFileState;
 // The program takes over what an open of a file gave: band, NXDN switch, height unit, name.
 void TakeOpenedFile(const OpenedFileState& opened);
 
+struct PackOptions;
+// How the program saves its files: the edition and the NXDN switch.
+PackOptions FilePackOptions();
+// The open file is `path`, just written.
+void NameSavedFile(const QString& path);
+
 // The file dialogs' filter entries: the own files, and the own files with the sibling files.
 QStringList CodeplugFileFilters();
 QStringList OpenFileFilters();

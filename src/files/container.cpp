@@ -9,7 +9,6 @@
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
@@ -293,15 +292,13 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
     return state;
 }
 
-bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker pack,
-                  const std::function<bool(const QString& text)>& askDrop) {
+bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
+                  BodyPacker pack, const std::function<bool(const QString& text)>& askDrop) {
     // Packing repairs the image it packs; it works on a copy so that the file image changes
     // only once the file is written.
     auto image = std::make_unique<Codeplug>(pre);
     GetCurAllData(cur, *image);
     if (askDrop && !dropUnfitReceivedContacts(*image, askDrop)) return false;
-    ProgramState& p = Program();
-    const PackOptions options{p.EditionStr == u"Soft_English"_s, p.NxdnEnabled};
     QByteArray body;
     const BodyError packed = pack(*image, options, body);
     if (!packed.ok()) {
@@ -328,8 +325,6 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker 
     }
 
     pre = *image;
-    p.CurrentFile = path;
-    p.FileUntitled = false;
     Report(u"File saved."_s);
     return true;
 }

@@ -114,15 +114,16 @@ struct OpenedFileState {
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
                                                 bool quiet, BodyParser parse = UnpackFileData);
 
-// Saves the working codeplug to `path` with the tag "V1321". True when the file was written
-// whole; only then does the file image take the saved state, the open file become `path` and
-// "File saved." appear. On failure the message is shown and the earlier file stays intact.
+// Saves the working codeplug to `path` with the tag "V1321", packed with `options` (the
+// shell's edition and NXDN switch). True when the file was written whole; only then does the
+// file image take the saved state and "File saved." appear (the shell then names the open
+// file `path`). On failure the message is shown and the earlier file stays intact.
 //
 // When the received contacts do not all fit the format's packed block, `askDrop` is asked
 // (its text names how many records and which positions do not fit): true saves without
 // them (the working copy keeps them, so it still counts as changed), false saves nothing.
 // Without `askDrop` such a save is refused with a message.
-bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre,
+bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
                   BodyPacker pack = PackFileData,
                   const std::function<bool(const QString& text)>& askDrop = {});
 

@@ -236,13 +236,12 @@ protected:
 
 TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     test::ReportRecorder rec;
-    Program().NxdnEnabled = true;
     cur().ChannelData[10].Valid = 1;
     cur().ChannelData[10].Name.set(u"Saved"_s);
     ASSERT_TRUE(IsDataChanged(cur(), pre()));
     const QString file = path(u"a.rdt"_s);
 
-    ASSERT_TRUE(SaveFileData(file, cur(), pre(), FakePack));
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{false, true}, FakePack));
 
     const QByteArray bytes = read(file);
     const qsizetype n = bytes.size() - 14;
@@ -254,12 +253,11 @@ TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
     EXPECT_EQ(pre().Optional_Ex.isNXDN, 1); // the packer's repair reached the file image
     EXPECT_EQ(cur().Optional_Ex.isNXDN, 0); // and not the working copy
-    EXPECT_EQ(Program().CurrentFile, file);
-    EXPECT_FALSE(Program().FileUntitled);
+    EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s) << "the shell names the file";
 
     // A shorter save leaves nothing of the longer file behind.
     cur().ChannelData[10].Name.set(u"S"_s);
-    ASSERT_TRUE(SaveFileData(file, cur(), pre(), FakePack));
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, FakePack));
     EXPECT_EQ(read(file).size(), bytes.size() - 4);
 }
 
@@ -271,16 +269,16 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
 
     cur().ChannelData[10].Valid = 1;
     cur().ChannelData[10].Name.set(u"TOO MANY"_s);
-    EXPECT_FALSE(SaveFileData(file, cur(), pre(), FakePack));
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}, FakePack));
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].startsWith(unknownFileText()));
     EXPECT_TRUE(rec.messages[0].contains(u"NXDN received contacts"_s));
 
     cur().ChannelData[10].Name.set(u"Fine"_s);
-    EXPECT_FALSE(SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), FakePack));
+    EXPECT_FALSE(SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), PackOptions{}, FakePack));
     EXPECT_EQ(rec.messages.size(), 2);
 
-    EXPECT_FALSE(SaveFileData(file, cur(), pre(), RefusingPack));
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}, RefusingPack));
     EXPECT_EQ(rec.messages.size(), 3);
 
     EXPECT_EQ(read(file), "earlier content");

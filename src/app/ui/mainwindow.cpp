@@ -13,6 +13,7 @@
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "files/changes.h"
+#include "app/filecommands.h"
 #include "files/container.h"
 #include "fontdialog.h"
 #include "formlanguage.h"
@@ -497,7 +498,8 @@ bool MainWindow::confirmClose() {
         return QMessageBox::warning(this, ProgramName.toString(), text,
                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     };
-    if (!SaveFileData(path, Cur, Pre, PackFileData, askDrop)) return false;
+    if (!SaveFileData(path, Cur, Pre, FilePackOptions(), PackFileData, askDrop)) return false;
+    NameSavedFile(path);
     setWindowTitle(MainCaption(false));
     if (path.endsWith(u"rdt"_s, Qt::CaseInsensitive)) {
         Shell().LastFile = path;

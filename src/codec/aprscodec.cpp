@@ -3,7 +3,6 @@
 #include "optionfields.h"
 
 #include "core/records/aprs.h"
-#include "core/records/programstate.h"
 
 #include <type_traits>
 
@@ -25,7 +24,7 @@ void positionField(Io& io, uint32_t address, First& first, Second& second) {
 }
 
 // The four areas in their order, for either direction (optionfields.h).
-template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r) {
+template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r, bool positionChoice) {
     static_assert(Io::Writing == std::is_const_v<Aprs>);
 
     io.byte(0x3501000, r.AprsUpDate);
@@ -37,8 +36,8 @@ template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r) {
     io.byte(0x350100A, r.AprsTxSpace);
     io.byte(0x350100B, r.AprsFixTime);
     io.byte(0x350100C, r.AprsBeep);
-    // Without extended-function switch 5 the radio always uses the fixed position.
-    if (Program().ExtendedFlags[5] != 0)
+    // Without the position choice the radio always uses the fixed position.
+    if (positionChoice)
         io.byte(0x350100D, r.FixPoinsion);
     else if constexpr (Io::Writing)
         io.byte(0x350100D, 1);
@@ -111,14 +110,14 @@ template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r) {
 
 } // namespace
 
-void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image) {
+void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image, bool positionChoice) {
     OptionAreaWriter io(image);
-    walkAprs(io, aprs);
+    walkAprs(io, aprs, positionChoice);
 }
 
-void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image) {
+void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image, bool positionChoice) {
     OptionAreaReader io(image);
-    walkAprs(io, aprs);
+    walkAprs(io, aprs, positionChoice);
 }
 
 } // namespace hrx

@@ -18,10 +18,11 @@ inline constexpr uint32_t AprsTxTextAddress = area::AprsTxText.base;
 inline constexpr uint32_t AprsFilterAddress = area::AprsFilter.base;
 inline constexpr uint32_t AprsExtTextAddress = area::AprsExtTexts.base;
 
-// With extended-function switch 5 off (Program().ExtendedFlags[5] == 0) the fixed-position
-// setting is sent as 1 and read as 1. Throws CodecError for a value that does not fit.
-void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image);
+// Without `positionChoice` (extended-function switch 5 off, CodecState::AprsPositionChoice)
+// the fixed-position setting is sent as 1 and read as 1. Throws CodecError for a value that
+// does not fit.
+void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image, bool positionChoice);
 // DigiUpId, DigiUpAttr, AnaAprsIdCheck and highunit are not held and keep their values.
-void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image);
+void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image, bool positionChoice);
 
 } // namespace hrx

@@ -73,6 +73,9 @@ struct CodecState {
     // The transfer choice, > 0 = chosen: (0) the received-contact database, (1) the
     // codeplug itself, (2) the NXDN received contacts.
     std::array<int16_t, 3> CommObj{0, 1, 0};
+    // Extended-function switch 5: the APRS fixed-position setting goes to the radio as it is
+    // set; off, the radio always uses the fixed position. The shell sets it for an exchange.
+    bool AprsPositionChoice = false;
 
     // Marks go to the transfer maps normally, to the test maps while the automatic-test
     // window is open (NormalMarking false).

@@ -38,7 +38,7 @@ void SetCommDataByOption(Codeplug& codeplug, CodecState& st) {
             MarkChanged(st, GpsTextAddress, 0x30);
             MarkChanged(st, ZoneBarsArea, ZoneBarsAreaBytes);
         }
-        SetCommDataByAprs(cp.APRS_Information, st.CommData);
+        SetCommDataByAprs(cp.APRS_Information, st.CommData, st.AprsPositionChoice);
         SetCommDataByRoamChannels(cp, st, mark);
         SetCommDataByRoamZones(cp, st, mark);
         SetCommDataByMasterId(cp.MasterCodeData, st.CommData);
@@ -63,7 +63,7 @@ void GetOptionFromCommData(Codeplug& cp, CodecState& st) {
     try {
         GetGeneralBlockFromCommData(cp, st.CommData);
         GetOptionTextsFromCommData(cp, st.CommData);
-        GetAprsFromCommData(cp.APRS_Information, st.CommData);
+        GetAprsFromCommData(cp.APRS_Information, st.CommData, st.AprsPositionChoice);
         GetRoamChannelsFromCommData(cp, st);
         GetRoamZonesFromCommData(cp, st);
         GetMasterIdFromCommData(cp.MasterCodeData, st.CommData);

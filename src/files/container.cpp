@@ -9,7 +9,6 @@
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
@@ -240,7 +239,9 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
         });
     }
     }
+    // What the body does not hold keeps the defaults of the file's own band.
     auto image = std::make_unique<Codeplug>();
+    image->CodeplugSettings.Band = int16_t(kind.band);
     BuildDefaultCodeplug(*image);
     result.bodyError = parse(kind.body, AcceptedFileTagValue(kind.tag), 2, *image, result.extras);
     if (!result.bodyError.ok()) {
@@ -253,58 +254,51 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
     return result;
 }
 
-bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool quiet,
-                      BodyParser parse) {
+std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
+                                                bool quiet, BodyParser parse) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         Report(fileErrorText());
-        return false;
+        return std::nullopt;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         Report(fileErrorText());
-        return false;
+        return std::nullopt;
     }
     f.close();
 
     OpenedFile opened = ReadCodeplugFile(bytes, parse, &cur);
     if (!opened.ok) {
         Report(opened.message);
-        return false;
+        return std::nullopt;
     }
 
-    ProgramState& p = Program();
     pre = *opened.image;
     opened.image.reset();
-    p.ModelBandText = GetBandModeText(opened.band);
     SetCurAllData(cur, pre);
-    if (opened.extras.nxdnEnabled) p.NxdnEnabled = *opened.extras.nxdnEnabled;
-    p.HeightUnit = opened.extras.heightUnit;
     // The working copy's clean-ups are made in the file image too, so that an open followed
     // by nothing asks no question.
     normaliseAfterOpen(cur);
     normaliseAfterOpen(pre);
 
-    if (endsWithRdt(path)) {
-        p.CurrentFile = path;
-        p.FileUntitled = false;
-    } else {
-        p.CurrentFile = rdtName(path);
-        p.FileUntitled = true;
-    }
+    OpenedFileState state;
+    state.band = BandLimitsOf(cur.CodeplugSettings.Band);
+    state.nxdnEnabled = opened.extras.nxdnEnabled;
+    state.heightUnit = opened.extras.heightUnit;
+    state.untitled = !endsWithRdt(path);
+    state.currentFile = state.untitled ? rdtName(path) : path;
     if (!quiet) Report(u"Load File OK"_s);
-    return true;
+    return state;
 }
 
-bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker pack,
-                  const std::function<bool(const QString& text)>& askDrop) {
+bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
+                  BodyPacker pack, const std::function<bool(const QString& text)>& askDrop) {
     // Packing repairs the image it packs; it works on a copy so that the file image changes
     // only once the file is written.
     auto image = std::make_unique<Codeplug>(pre);
     GetCurAllData(cur, *image);
     if (askDrop && !dropUnfitReceivedContacts(*image, askDrop)) return false;
-    ProgramState& p = Program();
-    const PackOptions options{p.EditionStr == u"Soft_English"_s, p.NxdnEnabled};
     QByteArray body;
     const BodyError packed = pack(*image, options, body);
     if (!packed.ok()) {
@@ -331,8 +325,6 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, BodyPacker 
     }
 
     pre = *image;
-    p.CurrentFile = path;
-    p.FileUntitled = false;
     Report(u"File saved."_s);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "bodyparser.h"
 #include "bodystream.h"
 #include "core/records/codeplug.h"
+#include "core/records/programstate.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace hrx {
 
@@ -91,25 +93,37 @@ struct OpenedFile {
 OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse = UnpackFileData,
                             const Codeplug* open = nullptr);
 
+// What an open hands the shell, which keeps it: the band of the file with its limits
+// (BandLimitsOf, whatever band was held before), the NXDN switch when the file carries one,
+// the APRS height unit, and the name the file is kept under.
+struct OpenedFileState {
+    BandLimits band;
+    std::optional<bool> nxdnEnabled;
+    int heightUnit = 0;
+    QString currentFile;
+    bool untitled = true;
+};
+
 // Opens the file at `path` into the working codeplug and the file image. On success: the
 // file image is the file's content and the working copy a copy of it (member clean-up and
-// the ring fields normalised in both, so an unchanged open asks no question), the band text,
-// NXDN switch and height unit come from the file, "Load File OK" is shown unless `quiet`.
-// The open file becomes `path` for a ".rdt" file; any other file counts as imported: its name
-// with the extension "rdt" is proposed and stays untitled, so the first save asks for a name.
-// On failure the message is shown and nothing changes.
-bool OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre, bool quiet,
-                      BodyParser parse = UnpackFileData);
+// the ring fields normalised in both, so an unchanged open asks no question), and "Load File
+// OK" is shown unless `quiet`. The open file becomes `path` for a ".rdt" file; any other
+// file counts as imported: its name with the extension "rdt" is proposed and stays
+// untitled, so the first save asks for a name. On failure the message is shown, nothing
+// changes and the result is empty. Touches no program state.
+std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
+                                                bool quiet, BodyParser parse = UnpackFileData);
 
-// Saves the working codeplug to `path` with the tag "V1321". True when the file was written
-// whole; only then does the file image take the saved state, the open file become `path` and
-// "File saved." appear. On failure the message is shown and the earlier file stays intact.
+// Saves the working codeplug to `path` with the tag "V1321", packed with `options` (the
+// shell's edition and NXDN switch). True when the file was written whole; only then does the
+// file image take the saved state and "File saved." appear (the shell then names the open
+// file `path`). On failure the message is shown and the earlier file stays intact.
 //
 // When the received contacts do not all fit the format's packed block, `askDrop` is asked
 // (its text names how many records and which positions do not fit): true saves without
 // them (the working copy keeps them, so it still counts as changed), false saves nothing.
 // Without `askDrop` such a save is refused with a message.
-bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre,
+bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
                   BodyPacker pack = PackFileData,
                   const std::function<bool(const QString& text)>& askDrop = {});
 

@@ -1,7 +1,6 @@
 #include "fileimage.h"
 
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 
 namespace hrx {
@@ -21,21 +20,14 @@ void GetCurAllData(Codeplug& cur, Codeplug& pre) {
     CodeplugSettings& s = cur.CodeplugSettings;
     s.Model.set(OwnModelString.toString());
     s.Version.set(OwnDataVersion.toString());
-    s.Band = int16_t(Program().CodeplugBandCode);
     copyShared(pre, cur);
 }
 
 void SetCurAllData(Codeplug& cur, const Codeplug& pre) {
     copyShared(cur, pre);
 
-    ProgramState& p = Program();
     CodeplugSettings& s = cur.CodeplugSettings;
-    const QString model = s.Model.text();
-    s.Model.set(model);
-    p.ModelString = model;
-    p.CodeplugBandCode = s.Band;
-    ParseModelBandText();
-    p.HeightUnit = cur.APRS_Information.highunit;
+    s.Model.set(s.Model.text());
 
     for (EMG_Code32s& k : cur.EMG_Code32s)
         k.Spare = 0; // the first byte is the show flag

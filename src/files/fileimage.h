@@ -6,15 +6,14 @@ namespace hrx {
 
 struct Codeplug;
 
-// Puts the own model, data version and band code (Program().CodeplugBandCode) into the
-// working settings header, then copies the working codeplug into the file image. Runs
-// before a save, after a read from the radio and after a new codeplug.
+// Puts the own model and data version into the working settings header (its band code stays
+// the codeplug's own), then copies the working codeplug into the file image. Runs before a
+// save, after a read from the radio and after a new codeplug.
 void GetCurAllData(Codeplug& cur, Codeplug& pre);
 
-// Copies the file image into the working codeplug after a file was read into it, and takes
-// the loaded model text, band code and height unit over into Program() (the band limits
-// from Program().ModelBandText, which the loader sets first). The keys of the two
-// encryption key lists are masked again (show flag 0).
+// Copies the file image into the working codeplug after a file was read into it; the model
+// text is stored again as a text. The keys of the two encryption key lists are masked again
+// (show flag 0).
 void SetCurAllData(Codeplug& cur, const Codeplug& pre);
 
 } // namespace hrx

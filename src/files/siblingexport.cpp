@@ -67,10 +67,9 @@ CodeplugSettings siblingHeader(const Codeplug& cp, const SiblingExportOptions& o
 
 } // namespace
 
-SiblingExportOptions SiblingExportOptionsFromProgram() {
-    const ProgramState& p = Program();
+SiblingExportOptions SiblingExportOptionsOf(const BandLimits& p, bool englishEdition) {
     SiblingExportOptions o;
-    o.packContacts = p.EditionStr == u"Soft_English"_s;
+    o.packContacts = englishEdition;
     o.bandCode = p.CodeplugBandCode;
     o.band1RxLow = p.BandRxMin[1];
     o.band1RxHigh = p.BandRxMax[1];
@@ -136,8 +135,9 @@ QByteArray BuildSiblingFile(const Codeplug& cp, const SiblingExportOptions& o) {
     return out;
 }
 
-ExportResult ExportFile(const QString& path, const Codeplug& cur) {
-    const QByteArray bytes = BuildSiblingFile(cur, SiblingExportOptionsFromProgram());
+ExportResult ExportFile(const QString& path, const Codeplug& cur,
+                        const SiblingExportOptions& options) {
+    const QByteArray bytes = BuildSiblingFile(cur, options);
     ExportResult result;
     QSaveFile f(path);
     // An export that fails half-way leaves no part of a file behind (and an earlier file of

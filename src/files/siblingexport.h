@@ -14,6 +14,7 @@
 
 namespace hrx {
 
+struct BandLimits;
 struct Codeplug;
 
 inline constexpr int SiblingHeaderLength = 12688;
@@ -25,8 +26,9 @@ struct SiblingExportOptions {
     double band1RxLow = 0, band1RxHigh = 0, band0RxLow = 0, band0RxHigh = 0;
 };
 
-// The options from the program state (edition, band code, band limits).
-SiblingExportOptions SiblingExportOptionsFromProgram();
+// The options of the working band (its code and limits) and the edition (the English edition
+// packs the contact lists).
+SiblingExportOptions SiblingExportOptionsOf(const BandLimits& band, bool englishEdition);
 
 // The number of received contacts in use that are private calls marked as friends.
 int32_t CountFriendContacts(const Codeplug& cp);
@@ -44,6 +46,7 @@ struct ExportResult {
 
 // Writes the export of the working codeplug to `path` (replacing a file of that name only
 // once the new one is complete) and shows "Export File OK", or OTHER 99113 on failure.
-ExportResult ExportFile(const QString& path, const Codeplug& cur);
+ExportResult ExportFile(const QString& path, const Codeplug& cur,
+                        const SiblingExportOptions& options);
 
 } // namespace hrx

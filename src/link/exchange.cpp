@@ -13,7 +13,6 @@
 #include "codec/rxcontactcodec.h"
 #include "core/records/codeplug.h"
 #include "core/records/fixedtext.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
@@ -77,6 +76,7 @@ public:
     void SendLinkCmd();
     void ProvidePassword(const QString& text, bool ok);
     void ProvideRetry(bool retry);
+    const ExchangeResult& result() const { return result_; }
 
 private:
     enum class Waiting { None, Password, Retry };
@@ -170,6 +170,7 @@ private:
     int readGot_ = 0;
     // The identify reply's refusals, reported with the exchange's end.
     QStringList modelMessages_;
+    ExchangeResult result_;
 };
 
 bool ExchangeMachine::Start(int kind, const QString& portName) {
@@ -190,6 +191,7 @@ bool ExchangeMachine::Start(int kind, const QString& portName) {
     waiting_ = Waiting::None;
     ls_.PassWordText.clear();
     ls_.PassWordOK = false;
+    result_ = {};
     if (ls_.LogOn) st_.CommLog = [](const QString& line) { Log().AddLogLine(line); };
     ClearCommData(st_);
     ClearLineMarks(st_, ls_, kind);
@@ -380,13 +382,12 @@ void ExchangeMachine::noReply() {
 }
 
 bool ExchangeMachine::checkRadioModel(const RadioIdent& ident) {
-    // The link keeps the reply for the exchange; the model window reads Program()'s copy.
-    ProgramState& program = Program();
-    ls_.RadioModel = program.RadioModel = ident.model;
-    ls_.RadioVersion = program.RadioVersion = ident.version;
-    program.RadioBandCode = ident.bandCode;
-    program.RadioBandText = GetBandModeText(ident.bandCode);
-    program.NxdnEnabled = ident.nxdn;
+    // The link keeps the reply for the exchange; the result hands it to the shell.
+    ls_.RadioModel = ident.model;
+    ls_.RadioVersion = ident.version;
+    result_.radio =
+        RadioIdentity{ident.model, ident.version, ident.bandCode, GetBandModeText(ident.bandCode),
+                      ident.nxdn};
 
     bool ok = true;
     if (ident.model != QLatin1StringView(OwnModel)) {
@@ -396,7 +397,7 @@ bool ExchangeMachine::checkRadioModel(const RadioIdent& ident) {
         modelMessages_ << GetLanguageText("OTHER", 99110);
         ok = false;
     }
-    if (ls_.CommKind == KindWrite && ident.bandCode != program.CodeplugBandCode) {
+    if (ls_.CommKind == KindWrite && ident.bandCode != cp_.CodeplugSettings.Band) {
         modelMessages_ << GetLanguageText("OTHER", 99111);
         ok = false;
     }
@@ -693,25 +694,28 @@ void ExchangeMachine::commEnd(bool success, const QString& afterText) {
 
 // Decodes everything that was read into a copy of the working codeplug and makes it the
 // working one only when every decoder succeeded; the radio's band is worked out beside it
-// and taken over with it, so a failed read leaves both as they were.
+// and goes into the result with it, so a failed read leaves both as they were. The band's
+// limits are laid over the start-up band's, as a file of that band opens, whatever band was
+// held before.
 bool ExchangeMachine::takeOverRead() {
-    ProgramState& program = Program();
-    BandLimits limits = program;
+    if (!result_.radio) return false; // no identify reply: nothing can have been read
+    BandLimits limits;
+    ParseModelBandText(limits);
     st_.IsCommDecode = true;
-    bool ok = GetModel(st_, program.RadioBandCode, program.RadioBandText, limits);
+    bool ok = GetModel(st_, result_.radio->bandCode, result_.radio->bandText, limits);
     if (ok) {
         auto fresh = std::make_unique<Codeplug>(cp_);
         if (st_.CommObj[0] > 0) GetRxContactFromCommData(*fresh, st_);
         if (st_.IsCommDecode) GetNxdnRxContactFromCommData(*fresh, st_);
         if (st_.IsCommDecode && st_.CommObj[1] > 0) GetAllFromCommData(*fresh, st_);
         ok = st_.IsCommDecode;
+        // The codeplug read is one of the radio's band.
+        fresh->CodeplugSettings.Band = int16_t(limits.CodeplugBandCode);
         if (ok) cp_ = std::move(*fresh);
     }
     st_.IsCommDecode = false;
     if (!ok) return false;
-    static_cast<BandLimits&>(program) = limits;
-    program.FileUntitled = true;
-    program.CurrentFile = u"new.rdt"_s;
+    result_.band = limits;
     return true;
 }
 
@@ -721,6 +725,7 @@ void ExchangeMachine::finish(bool ok, const QStringList& messages) {
     for (const QString& text : modelMessages_ + messages)
         if (!text.isEmpty()) Report(text);
     modelMessages_.clear();
+    result_.ok = ok;
     emit owner_->finished(ok);
 }
 
@@ -751,6 +756,10 @@ bool CodeplugExchange::Start(int kind, const QString& portName) {
 
 bool CodeplugExchange::Busy() {
     return RunningExchanges > 0;
+}
+
+const ExchangeResult& CodeplugExchange::result() const {
+    return machine_->result();
 }
 
 void CodeplugExchange::SendLinkCmd() {

@@ -7,14 +7,18 @@
 // Use: set Comm().CommObj (the transfer choice), then Start(kind, device); the progress
 // window's 100 ms timer (or, for the radio-information read, the command itself) calls
 // SendLinkCmd(). The exchange ends with finished(ok); its messages have gone through
-// Report() by then and the port is closed.
+// Report() by then, the port is closed and result() tells what the radio said. The exchange
+// writes no program state: the shell takes what it keeps from the result.
 
 #include "linkstate.h"
+
+#include "core/records/programstate.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace hrx {
 
@@ -22,10 +26,29 @@ struct Codeplug;
 struct CodecState;
 class ExchangeMachine;
 
+// What the radio's identify reply said about it.
+struct RadioIdentity {
+    QString model;
+    QString version;
+    int bandCode = 0;
+    QString bandText; // the band mode text of bandCode (empty for a code the program lacks)
+    bool nxdn = false;
+};
+
+// How an exchange ended. The radio's identity is there once its identify reply came, also
+// when the exchange then failed or refused the radio; the band limits only after a read that
+// succeeded (the band of the codeplug now in the working copy).
+struct ExchangeResult {
+    bool ok = false;
+    std::optional<RadioIdentity> radio;
+    std::optional<BandLimits> band;
+};
+
 class CodeplugExchange : public QObject {
     Q_OBJECT
 public:
-    // `working` is the codeplug a write sends and a successful read replaces.
+    // `working` is the codeplug a write sends (to a radio of the band in its settings header)
+    // and a successful read replaces.
     explicit CodeplugExchange(Codeplug& working, QObject* parent = nullptr);
     CodeplugExchange(Codeplug& working, CodecState& st, QObject* parent = nullptr);
     ~CodeplugExchange() override;
@@ -38,6 +61,9 @@ public:
 
     // True while any exchange runs (from a successful Start to finished).
     static bool Busy();
+
+    // The result of the last exchange started, complete when finished() is emitted.
+    const ExchangeResult& result() const;
 
 public slots:
     // Sends the link command: the first frame of the exchange started.
@@ -62,9 +88,9 @@ signals:
     // reported, so that the progress window is gone when they show.
     void ending();
     // The exchange ended; the port is closed. For a successful read the working codeplug
-    // holds the radio's data (the shell then copies it into the file image and reloads);
-    // for a successful radio-information read the block at 0x4F80000 is in
-    // CodecState::CommData.
+    // holds the radio's data and result() its band (the shell then takes the band over, copies
+    // the codeplug into the file image and reloads); for a successful radio-information read
+    // the block at 0x4F80000 is in CodecState::CommData.
     void finished(bool ok);
 
 private:

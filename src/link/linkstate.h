@@ -69,7 +69,7 @@ struct LinkState {
     // The device the codeplug exchanges use ("mysetup.ini" key "comPort").
     QString ComPort;
 
-    // The identify reply of the last exchange (band code, band text and NXDN go to Program()).
+    // The identify reply of the last exchange (all of it is in the exchange's result).
     QString RadioModel;
     QString RadioVersion;
 

@@ -15,7 +15,9 @@ struct ModelInfoView {
     QString closeText;
 };
 
-// From Program(): RadioModel, CodeplugBandCode and RadioVersion.
-ModelInfoView MakeModelInfoView();
+// The radio's model and version texts as its identify reply gave them, and the band code of
+// the codeplug held.
+ModelInfoView MakeModelInfoView(const QString& radioModel, const QString& radioVersion,
+                                int bandCode);
 
 } // namespace hrx

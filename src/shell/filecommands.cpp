@@ -32,6 +32,30 @@ QString siblingFilter() {
 
 } // namespace
 
+void NameNewFile() {
+    Program().CurrentFile = u"new.rdt"_s;
+    Program().FileUntitled = true;
+}
+
+void TakeOpenedFile(const OpenedFileState& opened) {
+    ProgramState& p = Program();
+    static_cast<BandLimits&>(p) = opened.band;
+    if (opened.nxdnEnabled) p.NxdnEnabled = *opened.nxdnEnabled;
+    p.HeightUnit = opened.heightUnit;
+    p.CurrentFile = opened.currentFile;
+    p.FileUntitled = opened.untitled;
+}
+
+PackOptions FilePackOptions() {
+    const ProgramState& p = Program();
+    return {p.EditionStr == u"Soft_English"_s, p.NxdnEnabled};
+}
+
+void NameSavedFile(const QString& path) {
+    Program().CurrentFile = path;
+    Program().FileUntitled = false;
+}
+
 bool CommandMayStart() {
     if (!CodeplugExchange::Busy()) return true;
     Report(GetLanguageText("OTHER", 99109));
@@ -85,6 +109,7 @@ void FileCommands::newCodeplug(bool confirm) {
     if (confirm && !ask_.AskOkCancel(GetLanguageText("OTHER", 99112), QuestionIcon::Exclamation))
         return;
     InitAllData(cur_, pre_);
+    NameNewFile();
     if (hooks_.showListByData) hooks_.showListByData();
 }
 
@@ -108,7 +133,9 @@ void FileCommands::Open() {
     dialogName_ = path;
     // The open road changes nothing when the file cannot be read, the open file's name
     // included; a file of another kind becomes an untitled codeplug named "<name>.rdt".
-    if (!OpenCodeplugFile(path, cur_, pre_, false)) return;
+    const auto opened = OpenCodeplugFile(path, cur_, pre_, false);
+    if (!opened) return;
+    TakeOpenedFile(*opened);
     if (IsRdtFileName(path)) rememberLastFile(path);
     if (hooks_.showListByData) hooks_.showListByData();
 }
@@ -139,7 +166,8 @@ bool FileCommands::saveCurrentFile(const QString& path) {
     const auto askDrop = [this](const QString& text) {
         return ask_.AskOkCancel(text, QuestionIcon::Exclamation);
     };
-    if (!SaveFileData(path, cur_, pre_, PackFileData, askDrop)) return false;
+    if (!SaveFileData(path, cur_, pre_, FilePackOptions(), PackFileData, askDrop)) return false;
+    NameSavedFile(path);
     rememberLastFile(path);
     if (hooks_.setCaption) hooks_.setCaption(MainCaption(false));
     return true;
@@ -155,7 +183,8 @@ void FileCommands::Export() {
     const QString path = ask_.ChooseSaveFile(exportName_, SiblingFileFilters());
     if (path.isEmpty()) return;
     exportName_ = path;
-    ExportFile(path, cur_);
+    const ProgramState& p = Program();
+    ExportFile(path, cur_, SiblingExportOptionsOf(p, p.EditionStr == u"Soft_English"_s));
 }
 
 } // namespace hrx

@@ -17,6 +17,7 @@
 namespace hrx {
 
 struct Codeplug;
+struct ExchangeResult;
 
 // What the commands need of the main window.
 struct CommandHooks {
@@ -25,13 +26,26 @@ struct CommandHooks {
     // The caption alone (after a save).
     std::function<void(const QString& caption)> setCaption;
     // Starts radio exchange `kind` (1 read, 2 write, 3 radio information) on the working
-    // codeplug without blocking; `done` runs when it ended. False when it did not start (the
-    // reason has been reported); `done` is then not called.
-    std::function<bool(int kind, std::function<void(bool ok)> done)> startExchange;
+    // codeplug without blocking; `done` runs with its result when it ended. False when it did
+    // not start (the reason has been reported); `done` is then not called.
+    std::function<bool(int kind, std::function<void(const ExchangeResult&)> done)> startExchange;
 };
 
 // False, with a message, while a radio exchange runs.
 bool CommandMayStart();
+
+// The codeplug held is a new one: untitled, named "new.rdt".
+void NameNewFile();
+
+struct OpenedFileState;
+// The program takes over what an open of a file gave: band, NXDN switch, height unit, name.
+void TakeOpenedFile(const OpenedFileState& opened);
+
+struct PackOptions;
+// How the program saves its files: the edition and the NXDN switch.
+PackOptions FilePackOptions();
+// The open file is `path`, just written.
+void NameSavedFile(const QString& path);
 
 // The file dialogs' filter entries: the own files, and the own files with the sibling files.
 QStringList CodeplugFileFilters();

@@ -3,9 +3,11 @@
 #include "shell/helptips.h"
 #include "codec/codecstate.h"
 #include "core/lists/memberclean.h"
+#include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "files/fileimage.h"
 #include "link/commlog.h"
+#include "link/exchange.h"
 #include "link/linkstate.h"
 #include "link/transferchoice.h"
 
@@ -21,7 +23,10 @@ bool RadioCommands::confirmAndChoose(int confirmKey) {
     if (!ask_.AskOkCancel(GetLanguageText("OTHER", confirmKey), QuestionIcon::Question))
         return false;
     if (!ask_.ChooseTransfer()) return false;
-    return CheckTransferChosen(Comm().CommObj);
+    if (!CheckTransferChosen(Comm().CommObj)) return false;
+    // The codecs take the extended-function switch they follow from the exchange's state.
+    Comm().AprsPositionChoice = Program().ExtendedFlags[5] != 0;
+    return true;
 }
 
 void RadioCommands::Read() {
@@ -30,12 +35,8 @@ void RadioCommands::Read() {
     if (!files_.AskToSaveChanges()) return;
     if (!confirmAndChoose(99105)) return;
     if (!hooks_.startExchange) return;
-    const bool started = hooks_.startExchange(KindRead, [this](bool ok) {
-        if (!ok) return;
-        // The exchange replaced the working codeplug; it becomes the unchanged file image.
-        GetCurAllData(cur_, pre_);
-        if (hooks_.showListByData) hooks_.showListByData();
-    });
+    const bool started = hooks_.startExchange(
+        KindRead, [this](const ExchangeResult& result) { takeResult(KindRead, result); });
     if (started && Link().LogOn) {
         CommLog& log = Log();
         log.AddLogLine(u"初始化读取数据"_s);
@@ -51,12 +52,34 @@ void RadioCommands::Write() {
     if (!confirmAndChoose(99106)) return;
     // The radio needs a radio ID, a contact and a zone when the codeplug itself goes.
     if (Comm().CommObj[TransferOtherData] > 0 && !CheckWritePreconditions(cur_)) return;
-    if (hooks_.startExchange) hooks_.startExchange(KindWrite, [](bool) {});
+    if (hooks_.startExchange)
+        hooks_.startExchange(KindWrite,
+                             [this](const ExchangeResult& result) { takeResult(KindWrite, result); });
 }
 
 void RadioCommands::RadioInfo() {
     if (!CommandMayStart()) return;
-    if (hooks_.startExchange) hooks_.startExchange(KindRadioInfo, [](bool) {});
+    if (hooks_.startExchange)
+        hooks_.startExchange(KindRadioInfo, [this](const ExchangeResult& result) {
+            takeResult(KindRadioInfo, result);
+        });
+}
+
+// The radio's identity is kept for the model window and the NXDN switch whether or not the
+// exchange went on (a refused radio included). A read that succeeded replaced the working
+// codeplug: its band becomes the program's and it becomes the unchanged, untitled file image.
+void RadioCommands::takeResult(int kind, const ExchangeResult& result) {
+    ProgramState& program = Program();
+    if (const auto& radio = result.radio) {
+        program.RadioModel = radio->model;
+        program.RadioVersion = radio->version;
+        program.NxdnEnabled = radio->nxdn;
+    }
+    if (kind != KindRead || !result.ok || !result.band) return;
+    static_cast<BandLimits&>(program) = *result.band;
+    NameNewFile();
+    GetCurAllData(cur_, pre_);
+    if (hooks_.showListByData) hooks_.showListByData();
 }
 
 } // namespace hrx

@@ -2,7 +2,9 @@
 // The main window's radio commands without widgets: Read from radio, Write to radio and the
 // radio-information read. They ask, let the user choose what to transfer, check what a write
 // needs, and hand over to the exchange (CommandHooks::startExchange); the exchange reports
-// its own outcome. A read that succeeded becomes the file image too and reloads the window.
+// its own outcome. The shell keeps what the radio said about itself (any exchange that got
+// that far), and a read that succeeded brings its band, becomes the untitled file image too
+// and reloads the window.
 
 #include "filecommands.h"
 
@@ -23,6 +25,8 @@ public:
 private:
     // The confirmation and the transfer choice; false when the command stops there.
     bool confirmAndChoose(int confirmKey);
+    // What the shell keeps of an exchange that ended (see radiocommands.cpp).
+    void takeResult(int kind, const ExchangeResult& result);
 
     Codeplug& cur_;
     Codeplug& pre_;

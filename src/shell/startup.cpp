@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "filecommands.h"
+
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
@@ -69,12 +71,14 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
 
     ResetViewState();
     InitAllData(cur, pre);
+    NameNewFile();
     InitRadioInfo(RadioInfo(), QDate::currentDate());
     ReadTestDataFile();
 
     if (!shell.LastFile.isEmpty() && QFileInfo(shell.LastFile).isFile()) {
         // A file that cannot be opened leaves the default codeplug and its name as they were.
-        OpenCodeplugFile(shell.LastFile, cur, pre, true);
+        if (const auto opened = OpenCodeplugFile(shell.LastFile, cur, pre, true))
+            TakeOpenedFile(*opened);
     }
 
     shell.SettingFlags = ReadSettingFile();

@@ -367,7 +367,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
 
 QString ViewRowLabel(int view, int row, int page) {
     if (IsPagedView(view)) return Dec(int64_t(page) * ListPageRows + row);
-    return GetViewRowLabel(view, row);
+    return GetViewRowLabel(view, row, page);
 }
 
 int ShownChannelType(const Codeplug& cp, const ChannelData& channel) {

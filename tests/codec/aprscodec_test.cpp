@@ -3,7 +3,6 @@
 #include "codec/optionfields.h"
 
 #include "core/records/aprs.h"
-#include "core/records/programstate.h"
 
 #include "codectesthelpers.h"
 
@@ -23,15 +22,7 @@ namespace {
 constexpr uint32_t First = AprsBlockAddress;
 constexpr uint32_t Size = 0x3502510 - AprsBlockAddress;
 
-class AprsCodec : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = Program(); }
-    void TearDown() override { Program() = saved_; }
-    static void setSwitch5(uint8_t on) { Program().ExtendedFlags[5] = on; }
-
-private:
-    ProgramState saved_;
-};
+class AprsCodec : public ::testing::Test {};
 
 TEST_F(AprsCodec, WritesAndReadsBackTheRadioForms) {
     struct Case {
@@ -144,12 +135,12 @@ TEST_F(AprsCodec, WritesAndReadsBackTheRadioForms) {
         APRS_Information r;
         c.set(r);
         ByteBufferImage img(Size, First);
-        SetCommDataByAprs(r, img);
+        SetCommDataByAprs(r, img, false);
         const int n = int(QByteArray::fromHex(c.bytes).size());
         EXPECT_EQ(ImageHex(img, c.address, n), QString::fromLatin1(c.bytes)) << c.what;
 
         APRS_Information back;
-        GetAprsFromCommData(back, img);
+        GetAprsFromCommData(back, img, false);
         EXPECT_EQ(c.get(back), c.readBack) << c.what;
         EXPECT_EQ(img.outsideAccesses(), 0) << c.what;
     }
@@ -165,14 +156,13 @@ TEST_F(AprsCodec, FixedPositionFollowsSwitch5) {
     };
     for (const Case& c : {Case{0, 0, "01", "00", 1}, Case{0, 1, "01", "07", 1},
                           Case{1, 0, "00", "00", 0}, Case{1, 1, "01", "05", 5}}) {
-        setSwitch5(c.switch5);
         APRS_Information r;
         r.FixPoinsion = c.value;
         ByteBufferImage img(Size, First);
-        SetCommDataByAprs(r, img);
+        SetCommDataByAprs(r, img, c.switch5 != 0);
         EXPECT_EQ(ImageHex(img, 0x350100D, 1), QString::fromLatin1(c.written)) << int(c.switch5);
         PutHex(img, 0x350100D, c.radioByte);
-        GetAprsFromCommData(r, img);
+        GetAprsFromCommData(r, img, c.switch5 != 0);
         EXPECT_EQ(r.FixPoinsion, c.read) << int(c.switch5) << " " << c.radioByte;
     }
 }
@@ -184,7 +174,7 @@ TEST_F(AprsCodec, ErasedAreasRead) {
     r.DigiUpAttr = 3;
     r.AnaAprsIdCheck = 1;
     r.highunit = 2;
-    ASSERT_NO_THROW(GetAprsFromCommData(r, img));
+    ASSERT_NO_THROW(GetAprsFromCommData(r, img, false));
     EXPECT_EQ(r.AprsTxFreq, 0.0);
     EXPECT_EQ(r.ANA_AprsTxFreq1[3], 0.0);
     EXPECT_EQ(r.DigiUpId1[0], 0);
@@ -209,7 +199,7 @@ TEST_F(AprsCodec, ErasedAreasRead) {
 // The four areas and nothing between them.
 TEST_F(AprsCodec, WritesExactlyItsAreas) {
     ByteBufferImage img(Size, First, 0xAA);
-    SetCommDataByAprs(APRS_Information{}, img);
+    SetCommDataByAprs(APRS_Information{}, img, false);
     auto written = [&](uint32_t a) { return img.byteAt(a) != 0xAA; };
     struct Range {
         uint32_t from, to;
@@ -245,7 +235,7 @@ TEST_F(AprsCodec, ValuesThatDoNotFitFail) {
         APRS_Information r;
         c.set(r);
         ByteBufferImage img(Size, First);
-        EXPECT_THROW(SetCommDataByAprs(r, img), CodecError) << c.what;
+        EXPECT_THROW(SetCommDataByAprs(r, img, false), CodecError) << c.what;
     }
 }
 

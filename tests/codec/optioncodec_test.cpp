@@ -274,7 +274,7 @@ void notHeldOfTarget(OptionRecords& r) {
 }
 
 TEST_F(OptionCodec, RoundTripOfPopulatedRecords) {
-    Program().ExtendedFlags[5] = 0;
+    st().AprsPositionChoice = false;
     const OptionRecords source = populated();
     source.into(cp());
     SetCommDataByOption(cp(), st());

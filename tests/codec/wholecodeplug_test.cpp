@@ -374,9 +374,9 @@ const Unkept UnkeptFields[] = {
      }},
     {"GpsExampleText", "read back as a text, blank-filled",
      [](Codeplug& cp) { cp.GpsExampleText.set(cp.GpsExampleText.text()); }},
-    {"APRS_Information.FixPoinsion", "always 1 while extended-function switch 5 is off",
+    {"APRS_Information.FixPoinsion", "always 1 without the position choice (extended-function switch 5)",
      [](Codeplug& cp) {
-         if (Program().ExtendedFlags[5] == 0) cp.APRS_Information.FixPoinsion = 1;
+         cp.APRS_Information.FixPoinsion = 1; // the codec state's default
      }},
     {"APRS_Information texts",
      "the code-page texts read back blank-filled (GateAdd1 has bytes for 35 characters), the "

@@ -109,9 +109,7 @@ TEST_F(DefaultsTest, ExactlyTheseRecordsAreInUse) {
     EXPECT_EQ(cp.MasterCodeData.Valid, 0);
 }
 
-TEST_F(DefaultsTest, NamesTheDataNewAndMatchesTheFileImage) {
-    EXPECT_EQ(Program().CurrentFile, u"new.rdt");
-    EXPECT_TRUE(Program().FileUntitled);
+TEST_F(DefaultsTest, MatchesTheFileImage) {
     EXPECT_TRUE(*cur_ == *pre_);
     const auto& s = cur().CodeplugSettings;
     EXPECT_EQ(s.Model.text(), u"HRX-5N3");
@@ -379,20 +377,22 @@ TEST(DefaultsNewCodeplug, KeepsFieldsTheInitialisersDoNotName) {
     EXPECT_DOUBLE_EQ(cur->Wander_Channel[3].RX_Freq, 433.0);
     EXPECT_EQ(cur->mdc.mdc_list[0].ENC_Valid, 0);
     EXPECT_EQ(cur->Tone2_Decode[3].Valid, 0);
-    EXPECT_EQ(Program().CurrentFile, u"new.rdt");
-    EXPECT_TRUE(Program().FileUntitled);
+    EXPECT_EQ(Program().CurrentFile, u"/tmp/x.rdt") << "the shell names the file";
+    EXPECT_FALSE(Program().FileUntitled);
     for (int16_t used : hrx::Clipboard().ClipboardUsed)
         EXPECT_EQ(used, 0);
     EXPECT_TRUE(*cur == *pre);
 }
 
+// The defaults follow the band in the codeplug's own header, whatever band the program holds.
 TEST(DefaultsNewCodeplug, FollowsTheBandModeAndItsCode) {
     const ProgramDirs dirs;
-    Program().CodeplugBandCode = 14;
-    Program().ModelBandText = hrx::GetBandModeText(14);
+    Program().CodeplugBandCode = 3;
+    Program().ModelBandText = hrx::GetBandModeText(3);
     hrx::ParseModelBandText();
     auto cur = std::make_unique<Codeplug>();
     auto pre = std::make_unique<Codeplug>();
+    cur->CodeplugSettings.Band = 14;
     hrx::InitAllData(*cur, *pre);
     EXPECT_DOUBLE_EQ(cur->ChannelData[0].RX_Fre, 460.0);
     EXPECT_DOUBLE_EQ(cur->ChannelData[1].RX_Fre, 155.0);

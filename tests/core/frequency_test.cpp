@@ -131,7 +131,7 @@ TEST_F(FrequencyTest, BandCheck) {
         {500.00003, 0, true, 480.0, 1}, // the limit comes back unrounded
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(CheckFreInBand(c.in, c.fallback, c.receive), c.want, 1e-9) << c.in;
+        EXPECT_NEAR(CheckFreInBand(c.in, c.fallback, c.receive, Program()), c.want, 1e-9) << c.in;
         EXPECT_EQ(takeMessages(), c.messages) << c.in;
     }
 }
@@ -153,29 +153,29 @@ TEST_F(FrequencyTest, BandCheckOfTexts) {
         {u"abc"_s, 435.0, false, u"410.00000"_s, 0}, // band 1's lower transmit limit
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CheckAndFormatFre(c.text, c.fallback, c.receive), c.want) << c.text.toStdString();
+        EXPECT_EQ(CheckAndFormatFre(c.text, c.fallback, c.receive, Program()), c.want) << c.text.toStdString();
         EXPECT_EQ(takeMessages(), c.messages) << c.text.toStdString();
     }
 }
 
 TEST_F(FrequencyTest, FmBand) {
-    EXPECT_EQ(CheckFMFre(75.9), 76.0);
+    EXPECT_EQ(CheckFMFre(75.9, Program()), 76.0);
     EXPECT_EQ(takeMessages(), 1);
-    EXPECT_EQ(CheckFMFre(108.1), 108.0);
+    EXPECT_EQ(CheckFMFre(108.1, Program()), 108.0);
     EXPECT_EQ(takeMessages(), 1);
-    EXPECT_EQ(CheckFMFre(88.123), 88.123) << "no grid in the FM band";
-    EXPECT_EQ(CheckFMFre(76.0), 76.0);
+    EXPECT_EQ(CheckFMFre(88.123, Program()), 88.123) << "no grid in the FM band";
+    EXPECT_EQ(CheckFMFre(76.0, Program()), 76.0);
     EXPECT_EQ(takeMessages(), 0);
 
-    EXPECT_EQ(FormatFMFre(u"88.456"_s), u"88.46"_s);
-    EXPECT_EQ(FormatFMFre(u"88.455"_s), u"88.46"_s);
-    EXPECT_EQ(FormatFMFre(u"88.125"_s), u"88.13"_s);
-    EXPECT_EQ(FormatFMFre(87.5), u"87.50"_s);
+    EXPECT_EQ(FormatFMFre(u"88.456"_s, Program()), u"88.46"_s);
+    EXPECT_EQ(FormatFMFre(u"88.455"_s, Program()), u"88.46"_s);
+    EXPECT_EQ(FormatFMFre(u"88.125"_s, Program()), u"88.13"_s);
+    EXPECT_EQ(FormatFMFre(87.5, Program()), u"87.50"_s);
     EXPECT_EQ(takeMessages(), 0);
-    EXPECT_EQ(FormatFMFre(QString()), QString());
-    EXPECT_EQ(FormatFMFre(u"fm"_s), QString());
+    EXPECT_EQ(FormatFMFre(QString(), Program()), QString());
+    EXPECT_EQ(FormatFMFre(u"fm"_s, Program()), QString());
     EXPECT_EQ(takeMessages(), 0) << "no number, no message";
-    EXPECT_EQ(FormatFMFre(u"70"_s), u"76.00"_s);
+    EXPECT_EQ(FormatFMFre(u"70"_s, Program()), u"76.00"_s);
     EXPECT_EQ(takeMessages(), 1);
 }
 

@@ -65,7 +65,6 @@ TEST(GridHeadersTest, RowNumberTexts) {
 }
 
 TEST(GridHeadersTest, GridRowLabels) {
-    Program().CurrentListPage = 3;
     struct Case {
         int view;
         int row;
@@ -76,7 +75,6 @@ TEST(GridHeadersTest, GridRowLabels) {
         {24, 20000, u"80000"_s}, {5, 1, u"1"_s}, // only the paged views follow the page shown
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetViewRowLabel(c.view, c.row), c.label) << c.view << "/" << c.row;
-    Program().CurrentListPage = 0;
-    EXPECT_EQ(GetViewRowLabel(17, 1), u"1"_s);
+        EXPECT_EQ(GetViewRowLabel(c.view, c.row, 3), c.label) << c.view << "/" << c.row;
+    EXPECT_EQ(GetViewRowLabel(17, 1, 0), u"1"_s);
 }

@@ -27,8 +27,8 @@ TEST_F(ListEditTest, CopyPasteNamesTheCopyAnew) {
         for (int p : c.alsoUsed)
             Channel(p);
         Channel(4); // CH-5
-        ListCopy(cp(), 0, 5);
-        const ListEditResult r = ListPaste(cp(), 0, 10);
+        ListCopy(cp(), 0, 5, 0);
+        const ListEditResult r = ListPaste(cp(), 0, 10, 0);
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.firstRow, 10);
         EXPECT_EQ(r.lastRow, 10);
@@ -42,14 +42,14 @@ TEST_F(ListEditTest, CutThenPasteMovesAChannel) {
     Channel(4);
     Channel(6);
     Zone(0, {4, 6});
-    const ListEditResult cut = ListCut(cp(), 0, 5);
+    const ListEditResult cut = ListCut(cp(), 0, 5, 0);
     EXPECT_TRUE(cut.ok);
     EXPECT_TRUE(cut.views.has(2));
     EXPECT_EQ(cp().ChannelData[4].Valid, 0);
     EXPECT_EQ(cp().ChannelData[4].Name.text(), u"CH-5"_s) << "a cut record keeps its name";
     EXPECT_EQ(First(cp().zones[0].CH_Index, cp().zones[0].CH_Count), V{6});
 
-    EXPECT_TRUE(ListPaste(cp(), 0, 12).ok);
+    EXPECT_TRUE(ListPaste(cp(), 0, 12, 0).ok);
     EXPECT_EQ(cp().ChannelData[11].Name.text(), u"CH-5"_s) << "the name is free again";
     EXPECT_EQ(cp().ChannelData[11].ID, 12);
     EXPECT_EQ(cp().ChannelData[11].Valid, 1);
@@ -57,8 +57,8 @@ TEST_F(ListEditTest, CutThenPasteMovesAChannel) {
 
 TEST_F(ListEditTest, PastedContactTakesTheRowAsCode) {
     Contact(0, 0);
-    ListCopy(cp(), 5, 1);
-    EXPECT_TRUE(ListPaste(cp(), 5, 7).ok);
+    ListCopy(cp(), 5, 1, 0);
+    EXPECT_TRUE(ListPaste(cp(), 5, 7, 0).ok);
     const Contacts& c = cp().Contacts[6];
     EXPECT_EQ(c.Code, 7);
     EXPECT_EQ(c.ID, 7);
@@ -67,14 +67,14 @@ TEST_F(ListEditTest, PastedContactTakesTheRowAsCode) {
 
 TEST_F(ListEditTest, PasteRefusals) {
     Channel(0);
-    EXPECT_FALSE(ListPaste(cp(), 0, 3).ok) << "empty clipboard";
+    EXPECT_FALSE(ListPaste(cp(), 0, 3, 0).ok) << "empty clipboard";
     EXPECT_EQ(cp().ChannelData[2].Valid, 0);
     for (int view : {1, 4, 17, 20, 23}) {
         ListCopy(cp(), view, 1, 0);
         EXPECT_FALSE(ListPaste(cp(), view, 2, 0).ok) << view;
     }
-    EXPECT_FALSE(ListCopy(cp(), 20, 1).ok);
-    EXPECT_FALSE(ListCopy(cp(), 23, 1).ok);
+    EXPECT_FALSE(ListCopy(cp(), 20, 1, 0).ok);
+    EXPECT_FALSE(ListCopy(cp(), 23, 1, 0).ok);
     EXPECT_EQ(Clipboard().ClipboardUsed[20], 0);
     EXPECT_EQ(Clipboard().ClipboardUsed[23], 0);
     EXPECT_EQ(Clipboard().ClipboardUsed[17], -1) << "received contacts can be copied";
@@ -92,22 +92,22 @@ TEST_F(ListEditTest, VfoRecordsAreNeverTakenOutOfUse) {
         {9, 257, [] { return int(cp().Amdata[AmVfo].Valid); }},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(ListDelete(cp(), c.view, c.row).ok) << c.view;
+        EXPECT_FALSE(ListDelete(cp(), c.view, c.row, 0).ok) << c.view;
         EXPECT_EQ(c.valid(), 1) << c.view;
-        EXPECT_FALSE(ListCut(cp(), c.view, c.row).ok) << c.view;
+        EXPECT_FALSE(ListCut(cp(), c.view, c.row, 0).ok) << c.view;
         EXPECT_EQ(c.valid(), 1) << c.view;
         EXPECT_EQ(Clipboard().ClipboardUsed[c.view], -1) << "a VFO cut still copies";
         // A record not in use is not pasted over a VFO.
-        ListCopy(cp(), c.view, 1);
-        EXPECT_FALSE(ListPaste(cp(), c.view, c.row).ok) << c.view;
+        ListCopy(cp(), c.view, 1, 0);
+        EXPECT_FALSE(ListPaste(cp(), c.view, c.row, 0).ok) << c.view;
         EXPECT_EQ(c.valid(), 1) << c.view;
     }
 }
 
 TEST_F(ListEditTest, PasteOnVfoKeepsItsName) {
     Channel(0).RX_Fre = 145.5;
-    ListCopy(cp(), 0, 1);
-    EXPECT_TRUE(ListPaste(cp(), 0, 4001).ok);
+    ListCopy(cp(), 0, 1, 0);
+    EXPECT_TRUE(ListPaste(cp(), 0, 4001, 0).ok);
     const ChannelData& vfo = cp().ChannelData[VfoA];
     EXPECT_EQ(vfo.Name.text(), u"VFO A"_s);
     EXPECT_EQ(vfo.RX_Fre, 145.5);
@@ -124,15 +124,15 @@ TEST_F(ListEditTest, LastGroupCallContactStays) {
     for (const Case& c : {Case{3, true}, Case{5, false}, Case{4, false}, Case{-1, false}})
         EXPECT_EQ(IsLastGroupCallContact(cp(), c.index), c.last) << c.index;
 
-    EXPECT_TRUE(ListCut(cp(), 5, 4).ok);
+    EXPECT_TRUE(ListCut(cp(), 5, 4, 0).ok);
     EXPECT_EQ(Clipboard().ClipboardUsed[5], -1);
     EXPECT_EQ(cp().Contacts[3].Valid, 1);
-    EXPECT_FALSE(ListDelete(cp(), 5, 4).ok);
+    EXPECT_FALSE(ListDelete(cp(), 5, 4, 0).ok);
     EXPECT_EQ(cp().Contacts[3].Valid, 1);
 
     Contact(8, 1);
     EXPECT_FALSE(IsLastGroupCallContact(cp(), 3));
-    EXPECT_TRUE(ListDelete(cp(), 5, 4).ok);
+    EXPECT_TRUE(ListDelete(cp(), 5, 4, 0).ok);
     EXPECT_EQ(cp().Contacts[3].Valid, 0);
 }
 
@@ -140,11 +140,11 @@ TEST_F(ListEditTest, DeleteEmptiesZonesCutKeepsThem) {
     Channel(1);
     Zone(0, {1});
     Zone(1, {1});
-    ListCut(cp(), 2, 1);
+    ListCut(cp(), 2, 1, 0);
     EXPECT_EQ(cp().zones[0].Valid, 0);
     EXPECT_EQ(cp().zones[0].ZoneName.text(), u"Zone 1"_s);
     EXPECT_EQ(cp().zones[0].CH_Count, 1);
-    ListDelete(cp(), 2, 2);
+    ListDelete(cp(), 2, 2, 0);
     EXPECT_EQ(cp().zones[1].Valid, 0);
     EXPECT_TRUE(cp().zones[1].ZoneName.text().isEmpty());
     EXPECT_EQ(cp().zones[1].CH_Count, 0);
@@ -153,9 +153,9 @@ TEST_F(ListEditTest, DeleteEmptiesZonesCutKeepsThem) {
     am.Valid = 1;
     am.ZoneName.set(u"Air"_s);
     am.count = am.count1 = 2;
-    ListCut(cp(), 23, 1);
+    ListCut(cp(), 23, 1, 0);
     EXPECT_EQ(am.Valid, 1) << "AM zones have no cut";
-    ListDelete(cp(), 23, 1);
+    ListDelete(cp(), 23, 1, 0);
     EXPECT_EQ(am.Valid, 0);
     EXPECT_TRUE(am.ZoneName.text().isEmpty());
     EXPECT_EQ(am.count, 0);
@@ -208,10 +208,10 @@ TEST_F(ListEditTest, PagedViewsWorkOnTheirPage) {
 
     cp().PrivateContacts[0].Valid = 1;
     cp().PrivateContacts[0].name.set(u"N22"_s);
-    ListCopy(cp(), 22, 1);
+    ListCopy(cp(), 22, 1, 0);
     EXPECT_FALSE(ListPaste(cp(), 24, 5, 2).ok) << "view 24 itself was never copied from";
     ListCopy(cp(), 24, 1, 0);
-    ListCopy(cp(), 22, 1); // the latest NXDN contact copied in either view is pasted
+    ListCopy(cp(), 22, 1, 0); // the latest NXDN contact copied in either view is pasted
     EXPECT_TRUE(ListPaste(cp(), 24, 5, 2).ok);
     const PrivateContacts& pasted = cp().PrivateRxContacts[40004];
     EXPECT_EQ(pasted.name.text(), u"N22"_s);
@@ -223,17 +223,17 @@ TEST_F(ListEditTest, ClearClipboardsEmptiesEveryView) {
     Channel(0);
     cp().Relay_Black_contact[0].Valid = 1;
     cp().Relay_Black_contact[0].Code = 77;
-    ListCopy(cp(), 0, 1);
-    ListCopy(cp(), 26, 1); // view 26's own flag, with an empty entry
-    ListCopy(cp(), 25, 1);
-    EXPECT_TRUE(ListPaste(cp(), 26, 4).ok) << "views 25 and 26 share the entry";
+    ListCopy(cp(), 0, 1, 0);
+    ListCopy(cp(), 26, 1, 0); // view 26's own flag, with an empty entry
+    ListCopy(cp(), 25, 1, 0);
+    EXPECT_TRUE(ListPaste(cp(), 26, 4, 0).ok) << "views 25 and 26 share the entry";
     EXPECT_EQ(cp().Relay_Black_Rxcontact[3].Code, 77);
     EXPECT_EQ(cp().Relay_Black_Rxcontact[3].ID, 4);
 
     ClearClipboards();
     for (int16_t flag : Clipboard().ClipboardUsed)
         EXPECT_EQ(flag, 0);
-    EXPECT_FALSE(ListPaste(cp(), 0, 2).ok);
+    EXPECT_FALSE(ListPaste(cp(), 0, 2, 0).ok);
     EXPECT_EQ(cp().ChannelData[1].Valid, 0);
 }
 
@@ -285,7 +285,7 @@ TEST_F(ListEditTest, ChannelInsertPastesIntoTheFreedRow) {
     Channel(0);
     Channel(1);
     Zone(0, {1});
-    ListCopy(cp(), 0, 2);
+    ListCopy(cp(), 0, 2, 0);
     EXPECT_TRUE(ListInsert(cp(), 0, 2).ok);
     EXPECT_EQ(cp().ChannelData[1].Valid, 1);
     EXPECT_EQ(cp().ChannelData[1].ID, 2);
@@ -333,7 +333,7 @@ TEST_F(ListEditTest, MoveExchangesAndRemaps) {
     Channel(2).Name.set(u"Two"_s);
     Channel(3).Name.set(u"Three"_s);
     Zone(0, {2});
-    const ListEditResult r = ListMoveRecord(cp(), 0, 3, 1);
+    const ListEditResult r = ListMoveRecord(cp(), 0, 3, 1, 0);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.firstRow, 3);
     EXPECT_EQ(r.lastRow, 4);
@@ -348,7 +348,7 @@ TEST_F(ListEditTest, KeyboardMovesOfContactsRemapTheirReferences) {
     Channel(0).Call_ID = 0;
     GCall_List& g = Group(cp().GCall_List[0], {1});
     HotKey(0, 0);
-    EXPECT_TRUE(ListMoveRecord(cp(), 5, 1, 1).ok);
+    EXPECT_TRUE(ListMoveRecord(cp(), 5, 1, 1, 0).ok);
     EXPECT_EQ(cp().Contacts[1].Name.text(), u"Contact 1"_s);
     EXPECT_EQ(cp().Contacts[1].ID, 2);
     EXPECT_EQ(cp().ChannelData[0].Call_ID, 1);
@@ -359,7 +359,7 @@ TEST_F(ListEditTest, KeyboardMovesOfContactsRemapTheirReferences) {
     cp().PrivateContacts[1].Valid = 1;
     GCall_List& nxdn = Group(cp().NxdnGCall_List[0], {0});
     cp().ChannelData[0].NxdnIdNum = 1;
-    EXPECT_TRUE(ListMoveRecord(cp(), 22, 2, -1).ok);
+    EXPECT_TRUE(ListMoveRecord(cp(), 22, 2, -1, 0).ok);
     EXPECT_EQ(nxdn.G_Call[0], 1);
     EXPECT_EQ(cp().ChannelData[0].NxdnIdNum, 0);
 

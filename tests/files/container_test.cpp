@@ -236,13 +236,12 @@ protected:
 
 TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     test::ReportRecorder rec;
-    Program().NxdnEnabled = true;
     cur().ChannelData[10].Valid = 1;
     cur().ChannelData[10].Name.set(u"Saved"_s);
     ASSERT_TRUE(IsDataChanged(cur(), pre()));
     const QString file = path(u"a.rdt"_s);
 
-    ASSERT_TRUE(SaveFileData(file, cur(), pre(), FakePack));
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{false, true}, FakePack));
 
     const QByteArray bytes = read(file);
     const qsizetype n = bytes.size() - 14;
@@ -254,12 +253,11 @@ TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
     EXPECT_EQ(pre().Optional_Ex.isNXDN, 1); // the packer's repair reached the file image
     EXPECT_EQ(cur().Optional_Ex.isNXDN, 0); // and not the working copy
-    EXPECT_EQ(Program().CurrentFile, file);
-    EXPECT_FALSE(Program().FileUntitled);
+    EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s) << "the shell names the file";
 
     // A shorter save leaves nothing of the longer file behind.
     cur().ChannelData[10].Name.set(u"S"_s);
-    ASSERT_TRUE(SaveFileData(file, cur(), pre(), FakePack));
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, FakePack));
     EXPECT_EQ(read(file).size(), bytes.size() - 4);
 }
 
@@ -271,16 +269,16 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
 
     cur().ChannelData[10].Valid = 1;
     cur().ChannelData[10].Name.set(u"TOO MANY"_s);
-    EXPECT_FALSE(SaveFileData(file, cur(), pre(), FakePack));
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}, FakePack));
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages[0].startsWith(unknownFileText()));
     EXPECT_TRUE(rec.messages[0].contains(u"NXDN received contacts"_s));
 
     cur().ChannelData[10].Name.set(u"Fine"_s);
-    EXPECT_FALSE(SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), FakePack));
+    EXPECT_FALSE(SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), PackOptions{}, FakePack));
     EXPECT_EQ(rec.messages.size(), 2);
 
-    EXPECT_FALSE(SaveFileData(file, cur(), pre(), RefusingPack));
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}, RefusingPack));
     EXPECT_EQ(rec.messages.size(), 3);
 
     EXPECT_EQ(read(file), "earlier content");
@@ -295,8 +293,14 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     write(file, FakeFile(u"From file"_s));
     cur().ChannelData[30].Valid = 1; // of the previous codeplug: must not survive
     pre().ChannelData[30].Valid = 1;
+    // The program holds another band, with a limit left over from an earlier band text.
+    Program().CodeplugBandCode = 14;
+    Program().ModelBandText = GetBandModeText(14);
+    Program().BandRxMin[2] = 220.0;
+    const ProgramState before = Program();
 
-    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), false, FakeParse));
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), false, FakeParse);
+    ASSERT_TRUE(opened);
 
     EXPECT_EQ(cur().ChannelData[10].Name.text(), u"From file"_s);
     EXPECT_EQ(cur().ChannelData[30].Valid, 0);
@@ -310,13 +314,23 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     EXPECT_EQ(pre().ARC4s[0].isshowdata, 1);
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
 
-    const ProgramState& p = Program();
-    EXPECT_TRUE(p.NxdnEnabled);
-    EXPECT_EQ(p.HeightUnit, 1);
-    EXPECT_EQ(p.ModelBandText, GetBandModeText(2));
-    EXPECT_EQ(p.BandRxMin[0], 430.0);
-    EXPECT_EQ(p.CurrentFile, file);
-    EXPECT_FALSE(p.FileUntitled);
+    // The file's own band and its limits alone, whatever the program held; the program state
+    // is the shell's to set.
+    const BandLimits band2 = BandLimitsOf(2);
+    EXPECT_EQ(opened->band.CodeplugBandCode, 2);
+    EXPECT_EQ(opened->band.ModelBandText, GetBandModeText(2));
+    EXPECT_EQ(opened->band.BandRxMin, band2.BandRxMin);
+    EXPECT_EQ(opened->band.BandTxMax, band2.BandTxMax);
+    EXPECT_EQ(opened->band.BandRxMin[0], 430.0);
+    EXPECT_NE(opened->band.BandRxMin[2], 220.0);
+    EXPECT_EQ(opened->nxdnEnabled, std::optional<bool>(true));
+    EXPECT_EQ(opened->heightUnit, 1);
+    EXPECT_EQ(opened->currentFile, file);
+    EXPECT_FALSE(opened->untitled);
+    EXPECT_EQ(Program().CodeplugBandCode, before.CodeplugBandCode);
+    EXPECT_EQ(Program().BandRxMin, before.BandRxMin);
+    EXPECT_EQ(Program().CurrentFile, before.CurrentFile);
+    EXPECT_EQ(Program().NxdnEnabled, before.NxdnEnabled);
     EXPECT_EQ(rec.messages, QStringList{u"Load File OK"_s});
 
     rec.messages.clear();
@@ -328,9 +342,10 @@ TEST_F(FilesRoads, AnImportedFileIsProposedUnderItsRdtNameAndStaysUntitled) {
     const QString file = path(u"sibling.dcf"_s);
     write(file, FakeFile(u"Imported"_s));
     test::ReportRecorder rec;
-    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, FakeParse));
-    EXPECT_EQ(Program().CurrentFile, path(u"sibling.rdt"_s));
-    EXPECT_TRUE(Program().FileUntitled);
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, FakeParse);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->currentFile, path(u"sibling.rdt"_s));
+    EXPECT_TRUE(opened->untitled);
 }
 
 TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {

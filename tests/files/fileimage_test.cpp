@@ -14,8 +14,9 @@ namespace {
 class FilesFileImage : public test::CodeplugPair {};
 
 TEST_F(FilesFileImage, GetCurAllDataPutsTheOwnHeaderIntoBothCopies) {
-    Program().CodeplugBandCode = 2;
+    Program().CodeplugBandCode = 5; // the codeplug's own band goes, not the program's
     CodeplugSettings& s = cur().CodeplugSettings;
+    s.Band = 2;
     s.Model.set(u"OTHER"_s);
     s.Version.set(u"V999"_s);
     cur().ChannelData[3999].Name.set(u"Last"_s);
@@ -36,7 +37,6 @@ TEST_F(FilesFileImage, GetCurAllDataPutsTheOwnHeaderIntoBothCopies) {
 }
 
 TEST_F(FilesFileImage, SetCurAllDataTakesTheLoadedCodeplugOver) {
-    Program().ModelBandText = GetBandModeText(2);
     CodeplugSettings& s = pre().CodeplugSettings;
     s.Model.set(QString::fromUtf16(u"HRX-5N3\0 ", 9));
     s.Band = 2;
@@ -48,13 +48,10 @@ TEST_F(FilesFileImage, SetCurAllDataTakesTheLoadedCodeplugOver) {
 
     SetCurAllData(cur(), pre());
 
-    const ProgramState& p = Program();
-    EXPECT_EQ(p.ModelString, u"HRX-5N3"_s);
     EXPECT_EQ(cur().CodeplugSettings.Model.raw(), u"HRX-5N3 "_s);
-    EXPECT_EQ(p.CodeplugBandCode, 2);
-    EXPECT_EQ(p.BandRxMin[0], 430.0); // the band limits of band code 2
-    EXPECT_EQ(p.BandRxMax[1], 146.0);
-    EXPECT_EQ(p.HeightUnit, 1);
+    EXPECT_EQ(cur().CodeplugSettings.Band, 2);
+    EXPECT_EQ(cur().APRS_Information.highunit, 1);
+    EXPECT_EQ(Program().CodeplugBandCode, 0) << "the program's band is the shell's to set";
     EXPECT_EQ(cur().Amdata[5].Name.text(), u"Tower"_s);
     // Keys are masked again in the working copy; the file image keeps its flags.
     EXPECT_EQ(cur().ARC4s[4].isshowdata, 0);

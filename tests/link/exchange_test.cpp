@@ -14,6 +14,7 @@
 #include "codec/nxdncontactcodec.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
+#include "core/records/tables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Action = SimRadio::Action;
+
+// The program state as LinkEnv sets it: an exchange writes none of it.
+bool ProgramUntouched() {
+    ProgramState fresh;
+    ParseModelBandText(fresh);
+    const ProgramState& p = Program();
+    return p.RadioModel == fresh.RadioModel && p.RadioVersion == fresh.RadioVersion &&
+           p.NxdnEnabled == fresh.NxdnEnabled && p.ModelBandText == fresh.ModelBandText &&
+           p.CodeplugBandCode == fresh.CodeplugBandCode && p.BandRxMin == fresh.BandRxMin &&
+           p.BandTxMax == fresh.BandTxMax && p.CurrentFile == fresh.CurrentFile &&
+           p.FileUntitled == fresh.FileUntitled;
+}
 
 // A codeplug with a few records in the lists the passes reach through bitmaps and indexes.
 void Populate(Codeplug& cp) {
@@ -126,6 +139,7 @@ protected:
 
 TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     radio.loadMarkedLines(Shared().encoded);
+    radio.bandCode = 2; // not the program's
     Link().LogOn = true;
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
     CodeplugExchange ex(*working, st);
@@ -136,13 +150,23 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     EXPECT_TRUE(CodeplugExchange::Busy());
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
 
+    // The codeplug read is one of the radio's band.
+    EXPECT_EQ(working->CodeplugSettings.Band, 2);
+    working->CodeplugSettings.Band = Shared().decoded->CodeplugSettings.Band;
     EXPECT_TRUE(*working == *Shared().decoded);
     EXPECT_EQ(working->ChannelData[205].Name.text(), u"Link 5"_s);
     EXPECT_EQ(working->Contacts[3].Code, 2003);
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
-    EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s);
-    EXPECT_EQ(Program().RadioModel, u"HRX-5N3"_s);
-    EXPECT_EQ(Program().RadioVersion, u"V100"_s); // not the start-up value
+    // The result says what the radio is; the exchange touched no program state.
+    const ExchangeResult& result = ex.result();
+    EXPECT_TRUE(result.ok);
+    ASSERT_TRUE(result.radio);
+    EXPECT_EQ(result.radio->model, u"HRX-5N3"_s);
+    EXPECT_EQ(result.radio->version, u"V100"_s);
+    ASSERT_TRUE(result.band);
+    EXPECT_EQ(result.band->CodeplugBandCode, radio.bandCode);
+    EXPECT_EQ(result.band->ModelBandText, GetBandModeText(radio.bandCode));
+    EXPECT_TRUE(ProgramUntouched());
     EXPECT_FALSE(CodeplugExchange::Busy());
     EXPECT_EQ(Link().CommKind, KindIdle);
 
@@ -391,12 +415,12 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
         CodeplugExchange ex(*working, st);
-        const ProgramState before = Program();
         ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{u"T2006"_s});
         EXPECT_TRUE(*working == *Shared().defaults);
-        EXPECT_EQ(Program().CodeplugBandCode, before.CodeplugBandCode);
+        EXPECT_FALSE(ex.result().ok);
+        EXPECT_FALSE(ex.result().band) << "no band from a failed read";
         EXPECT_FALSE(CodeplugExchange::Busy());
         // The port was closed: it opens again at once.
         CodeplugExchange again(*working, st);
@@ -454,10 +478,14 @@ TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
         ASSERT_TRUE(ex.Start(c.kind, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, c.messages);
-        // What the radio said is kept for the model window, accepted or not.
-        EXPECT_EQ(Program().RadioModel, QString::fromLatin1(c.model));
-        EXPECT_EQ(Program().RadioVersion, QString::fromLatin1(c.version));
-        EXPECT_EQ(Link().RadioModel, Program().RadioModel);
+        // What the radio said is in the result, accepted or not.
+        ASSERT_TRUE(ex.result().radio);
+        EXPECT_EQ(ex.result().radio->model, QString::fromLatin1(c.model));
+        EXPECT_EQ(ex.result().radio->version, QString::fromLatin1(c.version));
+        EXPECT_EQ(ex.result().radio->bandCode, c.band);
+        EXPECT_FALSE(ex.result().band);
+        EXPECT_EQ(Link().RadioModel, ex.result().radio->model);
+        EXPECT_TRUE(ProgramUntouched());
         EXPECT_TRUE(radio.written.empty());
         if (c.messages.size() > 1) {
             EXPECT_EQ(radio.frames.size(), 2u) << "nothing after the identify reply";

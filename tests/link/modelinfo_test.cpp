@@ -1,12 +1,10 @@
 #include "link/modelinfo.h"
 
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using hrx::Program;
 
 TEST(LinkUiModelInfo, ShowsTheProgramNameBandTextAndVersion) {
     struct Case {
@@ -21,11 +19,7 @@ TEST(LinkUiModelInfo, ShowsTheProgramNameBandTextAndVersion) {
         {u"HRX-9Z"_s, u"V100"_s, 7, u"HRX-9Z"_s, u"V1.00"_s},  // another model unchanged
     };
     for (const Case& c : cases) {
-        Program() = hrx::ProgramState{};
-        Program().RadioModel = c.model;
-        Program().RadioVersion = c.version;
-        Program().CodeplugBandCode = c.band;
-        const hrx::ModelInfoView v = hrx::MakeModelInfoView();
+        const hrx::ModelInfoView v = hrx::MakeModelInfoView(c.model, c.version, c.band);
         EXPECT_EQ(v.values[0], c.wantModel);
         EXPECT_EQ(v.values[1], hrx::GetBandText(c.band));
         EXPECT_EQ(v.values[2], c.wantVersion);
@@ -33,5 +27,4 @@ TEST(LinkUiModelInfo, ShowsTheProgramNameBandTextAndVersion) {
         EXPECT_EQ(v.labels, (std::array<QString, 3>{u"Model"_s, u"Band"_s, u"Version"_s}));
         EXPECT_EQ(v.closeText, u"Close"_s);
     }
-    Program() = hrx::ProgramState{};
 }

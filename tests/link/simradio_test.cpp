@@ -149,7 +149,7 @@ TEST(LinkSimRadio, StandaloneToolHoldsACodeplugFile) {
     cur->ChannelData[7].Name.set(u"From file"_s);
     {
         auto pre = std::make_unique<Codeplug>(*cur);
-        ASSERT_TRUE(SaveFileData(path, *cur, *pre)) << env.reports.join(u"|"_s).toStdString();
+        ASSERT_TRUE(SaveFileData(path, *cur, *pre, PackOptions{})) << env.reports.join(u"|"_s).toStdString();
     }
 
     QProcess tool;

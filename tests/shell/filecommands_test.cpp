@@ -25,7 +25,8 @@ protected:
     QString SavedAs(const QString& name, const QString& channel) {
         Change(channel);
         const QString file = path(name);
-        EXPECT_TRUE(SaveFileData(file, cur(), pre()));
+        EXPECT_TRUE(SaveFileData(file, cur(), pre(), FilePackOptions()));
+        NameSavedFile(file);
         reports.clear();
         return file;
     }
@@ -301,7 +302,7 @@ TEST_F(FileCommandsTest, NewAndInitializeWithTheSaveQuestion) {
         InitAllData(cur(), pre());
         Program().CurrentFile = mine;
         Program().FileUntitled = false;
-        ASSERT_TRUE(SaveFileData(mine, cur(), pre()));
+        ASSERT_TRUE(SaveFileData(mine, cur(), pre(), FilePackOptions()));
         if (c.save) Change(u"Edited"_s);
         reports.clear();
         reloads = 0;

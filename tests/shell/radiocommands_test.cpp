@@ -8,6 +8,7 @@
 #include "simradio.h"
 
 #include "codec/dispatch.h"
+#include "core/records/tables.h"
 #include "files/changes.h"
 #include "link/commlog.h"
 #include "link/exchange.h"
@@ -104,7 +105,7 @@ protected:
 
     // Runs the exchange on the simulated radio, or (`recordOnly`) only notes what was
     // started.
-    bool Start(int kind, std::function<void(bool)> done) {
+    bool Start(int kind, std::function<void(const ExchangeResult&)> done) {
         started.push_back(kind);
         if (recordOnly) return true;
         auto* ex = new CodeplugExchange(cur());
@@ -115,7 +116,7 @@ protected:
         QObject::connect(ex, &CodeplugExchange::finished, ex,
                          [this, ex, done = std::move(done)](bool ok) {
                              ex->deleteLater();
-                             done(ok);
+                             done(ex->result());
                              result = ok;
                          });
         QTimer::singleShot(0, ex, &CodeplugExchange::SendLinkCmd);
@@ -139,7 +140,7 @@ protected:
     std::optional<bool> result;
     CommandHooks radioHooks() {
         CommandHooks h = hooks;
-        h.startExchange = [this](int kind, std::function<void(bool)> done) {
+        h.startExchange = [this](int kind, std::function<void(const ExchangeResult&)> done) {
             return Start(kind, std::move(done));
         };
         return h;
@@ -150,9 +151,11 @@ protected:
 
 TEST_F(RadioCommandsTest, ReadTakesTheRadioOverAsAnUnchangedUntitledCodeplug) {
     radio.loadMarkedLines(Image().encoded);
+    radio.bandCode = 5;
     Link().LogOn = true;
     Program().CurrentFile = u"some.rdt"_s;
     Program().FileUntitled = false;
+    Program().RadioVersion = u"V101"_s;
     ask.okCancel = {true};
     commands.Read();
     // Unchanged: no save question.
@@ -166,6 +169,15 @@ TEST_F(RadioCommandsTest, ReadTakesTheRadioOverAsAnUnchangedUntitledCodeplug) {
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s);
     EXPECT_TRUE(Program().FileUntitled);
+    // The radio's band with its limits, in the program and in both copies' headers.
+    const BandLimits band = BandLimitsOf(5);
+    EXPECT_EQ(Program().CodeplugBandCode, 5);
+    EXPECT_EQ(Program().ModelBandText, band.ModelBandText);
+    EXPECT_EQ(Program().BandRxMin, band.BandRxMin);
+    EXPECT_EQ(Program().BandTxMax, band.BandTxMax);
+    EXPECT_EQ(cur().CodeplugSettings.Band, 5);
+    EXPECT_EQ(pre().CodeplugSettings.Band, 5);
+    EXPECT_EQ(Program().RadioVersion, u"V100"_s) << "the radio's identity is kept";
     // The command's four log lines, in order, after the port was opened.
     QStringList lines;
     for (int i = 0; i < Log().count(); ++i)
@@ -208,6 +220,7 @@ TEST_F(RadioCommandsTest, ReadAsksToSaveChangesFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         InitAllData(cur(), pre());
+        NameNewFile();
         Change();
         started.clear();
         ask.asked.clear();

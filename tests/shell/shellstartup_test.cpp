@@ -2,6 +2,7 @@
 // and written.
 
 #include "../core/programdirs.h"
+#include "shell/filecommands.h"
 #include "shell/helptips.h"
 #include "shell/shellsettings.h"
 #include "shell/startup.h"
@@ -137,7 +138,7 @@ TEST_F(ShellStartupTest, TheLastFileIsReopenedAndABrokenOneLeavesTheNewCodeplug)
     hrx::InitAllData(*cur_, *pre_);
     cur_->ChannelData[0].Name.set(u"Reopened"_s);
     const QString saved = dirs_->userFile(u"last.rdt"_s);
-    ASSERT_TRUE(hrx::SaveFileData(saved, *cur_, *pre_));
+    ASSERT_TRUE(hrx::SaveFileData(saved, *cur_, *pre_, hrx::FilePackOptions()));
     const QString broken = dirs_->userFile(u"broken.rdt"_s);
     ProgramDirs::write(broken, "not a codeplug file");
 

@@ -15,8 +15,10 @@ namespace {
 class K506TROpen : public test::SiblingFixture {
 protected:
     bool open(const QByteArray& bytes) {
-        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), true);
+        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), true);
+        return opened.has_value();
     }
+    std::optional<OpenedFileState> opened;
 
     // What every K506TR sample brings into the working codeplug.
     void expectSample() {
@@ -65,8 +67,8 @@ TEST_F(K506TROpen, ContainerFilesOfSeveralTags) {
         EXPECT_EQ(cur().CodeplugSettings.option.Ext_Opt1 & 8, tag > 1234 ? 8 : 0) << "Knob_Lock";
         EXPECT_EQ(cur().CodeplugSettings.option.Ext_Opt2 >> 4, tag > 1234 ? 3 : 0);
         EXPECT_EQ(cur().GpsExampleText.text(), u"Example"_s);
-        EXPECT_EQ(Program().CodeplugBandCode, 0) << "the container's band code is not taken";
-        EXPECT_TRUE(Program().FileUntitled == false);
+        EXPECT_EQ(opened->band.CodeplugBandCode, 0) << "the container's band code is not taken";
+        EXPECT_FALSE(opened->untitled);
     }
 }
 
@@ -89,7 +91,7 @@ TEST_F(K506TROpen, WholeRecordFilesInEveryLayout) {
         ASSERT_TRUE(open(test::WriteK506TRWholeRecordFile(*d)));
         expectSample();
         EXPECT_EQ(cur().ScanList[1].Scn_PriorityCH1, 5);
-        EXPECT_EQ(Program().CodeplugBandCode, 6) << "the file's band code";
+        EXPECT_EQ(opened->band.CodeplugBandCode, 6) << "the file's band code";
         // Only the counted layout carries the tone tips and the GPS text.
         EXPECT_EQ(cur().GpsExampleText.text(), l.counted ? u"Example"_s : QString());
     }
@@ -119,7 +121,7 @@ TEST_F(K506TROpen, AFailedWholeRecordLoadChangesNothing) {
     d->Settings.OptionExtra.CountPrefixed = 1;
     const QByteArray file = test::WriteK506TRWholeRecordFile(*d);
     EXPECT_FALSE(open(file.chopped(1)));
-    EXPECT_EQ(Program().CodeplugBandCode, 2) << "the band code of the refused file is not taken";
+    EXPECT_EQ(Program().CodeplugBandCode, 2) << "an open touches no program state";
     EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Mine"_s);
     EXPECT_EQ(cur(), pre());
 }

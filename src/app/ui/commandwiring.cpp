@@ -36,7 +36,7 @@ private:
         CommandHooks h;
         h.showListByData = [&window] { window.ShowListByData(); };
         h.setCaption = [&window](const QString& caption) { window.setWindowTitle(caption); };
-        h.startExchange = [&window](int kind, std::function<void(bool)> done) {
+        h.startExchange = [&window](int kind, std::function<void(const ExchangeResult&)> done) {
             return RunCodeplugExchange(&window, Cur, kind, std::move(done));
         };
         return h;

@@ -1,7 +1,6 @@
 #include "gridheaders.h"
 
 #include "core/lists/views.h"
-#include "core/records/programstate.h"
 #include "core/services/language.h"
 
 using namespace Qt::StringLiterals;
@@ -47,7 +46,7 @@ QString GetViewRowNoText(int view, int n, int page) {
     return QString::number(qint64(page) * ListPageRows + n);
 }
 
-QString GetViewRowLabel(int view, int row) {
+QString GetViewRowLabel(int view, int row, int page) {
     switch (ViewOf(view)) {
     case View::Channels:
         return row >= 4001 ? VfoLetterText(row) : QString::number(row);
@@ -57,7 +56,7 @@ QString GetViewRowLabel(int view, int row) {
         return row >= 101 ? u"VFO"_s : QString::number(row);
     default:
         if (IsPagedView(view))
-            return QString::number(qint64(Program().CurrentListPage) * ListPageRows + row);
+            return QString::number(qint64(page) * ListPageRows + row);
         return QString::number(row);
     }
 }

@@ -30,7 +30,7 @@ QList<int> GridHeaderKeys();
 QString GetViewRowNoText(int view, int n, int page);
 // The label of grid row `row` (1-based) in the number column: "VFO A"/"VFO B" in view 0,
 // "VFO" for the AM VFO row (257) and the FM VFO row (101), and in the paged views 17 and 24
-// the record number on the page shown (Program().CurrentListPage).
-QString GetViewRowLabel(int view, int row);
+// the record number on page `page` (the page shown).
+QString GetViewRowLabel(int view, int row, int page);
 
 } // namespace hrx

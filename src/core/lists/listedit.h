@@ -12,7 +12,6 @@
 #include "core/lists/views.h"
 #include "core/lists/viewset.h"
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 
 #include <array>
 #include <cstdint>
@@ -66,16 +65,16 @@ struct ListEditResult {
 int ListRecordIndex(int view, int row, int page);
 
 // Puts the row's record into the view's clipboard. Views 20 and 23 do nothing (ok false).
-ListEditResult ListCopy(Codeplug& cp, int view, int row, int page = Program().CurrentListPage);
+ListEditResult ListCopy(Codeplug& cp, int view, int row, int page);
 // Copies, then takes the record out of use and repairs the references into the list. ok is
 // false only on the VFO rows (views 0, 9 and 13), which are copied but stay as they are.
-ListEditResult ListCut(Codeplug& cp, int view, int row, int page = Program().CurrentListPage);
+ListEditResult ListCut(Codeplug& cp, int view, int row, int page);
 // As ListCut without the clipboard; zones and AM zones also lose name and members. ok is
 // false when nothing could be taken out of use (VFO rows, view 20, the last group call).
-ListEditResult ListDelete(Codeplug& cp, int view, int row, int page = Program().CurrentListPage);
+ListEditResult ListDelete(Codeplug& cp, int view, int row, int page);
 // Overwrites the record with the view's clipboard record, keeps the row's number, makes the
 // name unique and repairs the references. ok is false when nothing was pasted.
-ListEditResult ListPaste(Codeplug& cp, int view, int row, int page = Program().CurrentListPage);
+ListEditResult ListPaste(Codeplug& cp, int view, int row, int page);
 // Views 0 (rows 1-4000) and 5 only: makes room at the row by moving the records below one
 // place down (the last channel or contact is dropped, and every reference to it with it),
 // moves the references along, and pastes into the freed row.
@@ -86,7 +85,7 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row);
 // in the paged views, of the page, and no VFO record (views 0, 9, 13) moves or is moved over:
 // a VFO must stay in use at its own position.
 ListEditResult ListMoveRecord(Codeplug& cp, int view, int row, int direction,
-                              int page = Program().CurrentListPage);
+                              int page);
 // True when ListMoveRecord would exchange the row's record with its neighbour.
 bool CanMoveRecord(int view, int row, int direction, int page);
 

@@ -183,8 +183,7 @@ QString DefaultIniPath() {
     return QDir(UserDir()).filePath(u"Default.ini"_s);
 }
 
-double Band0Midpoint() {
-    const ProgramState& p = Program();
+double Band0Midpoint(const BandLimits& p) {
     return (p.BandRxMin[0] + p.BandRxMax[0]) / 2;
 }
 
@@ -217,7 +216,7 @@ ChannelData DefaultChannelFromBytes(const QByteArray& bytes) {
     return channel;
 }
 
-void LoadDefaultChannel() {
+void LoadDefaultChannel(const BandLimits& band) {
     QFile file(ProgramFile(u"Default.ini"_s));
     if (file.exists() && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.read(DefaultIniSize);
@@ -226,7 +225,7 @@ void LoadDefaultChannel() {
             return;
         }
     }
-    InitDefaultChannel();
+    InitDefaultChannel(band);
 }
 
 bool SaveDefaultChannel() {
@@ -288,9 +287,9 @@ void InitChannelRecord(ChannelData& c) {
     c.Response = 0;
 }
 
-void InitDefaultChannel() {
+void InitDefaultChannel(const BandLimits& band) {
     ChannelData c{};
-    c.RX_Fre = Band0Midpoint();
+    c.RX_Fre = Band0Midpoint(band);
     c.Dup = 0;
     c.Offset_Fre = 0.0;
     c.Name.set(u"Channel 1"_s);

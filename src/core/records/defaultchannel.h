@@ -9,6 +9,7 @@
 
 namespace hrx {
 
+struct BandLimits;
 struct Codeplug;
 
 // "Default.ini" holds exactly one channel record in this many bytes.
@@ -23,15 +24,16 @@ QByteArray DefaultChannelToBytes(const ChannelData& channel);
 // The record of a file form; fields beyond the end of a short form read as zero.
 ChannelData DefaultChannelFromBytes(const QByteArray& bytes);
 
-// Reads "Default.ini" into the template; without a readable file the built-in template.
-void LoadDefaultChannel();
+// Reads "Default.ini" into the template; without a readable file the built-in template of
+// `band`.
+void LoadDefaultChannel(const BandLimits& band);
 // Writes the template to "Default.ini" in the per-user folder; false when that failed
 // (nothing is reported; the previous file stays whole).
 bool SaveDefaultChannel();
 
-// The built-in template: the middle of band 0, no offset, "Channel 1", the option fields of
-// InitChannelRecord, in use; every other field 0.
-void InitDefaultChannel();
+// The built-in template: the middle of band 0 of `band`, no offset, "Channel 1", the option
+// fields of InitChannelRecord, in use; every other field 0.
+void InitDefaultChannel(const BandLimits& band);
 // Sets the option fields of a channel record to the built-in values; others stay.
 void InitChannelRecord(ChannelData& channel);
 

@@ -15,9 +15,14 @@ namespace hrx {
 
 namespace {
 
+// The limits of the band named in the codeplug's settings header: the defaults of a codeplug
+// are those of its own band.
+BandLimits LimitsOf(const Codeplug& cp) {
+    return BandLimitsOf(cp.CodeplugSettings.Band);
+}
+
 // The middle of a band's receive range.
-double BandMidpoint(int band) {
-    const ProgramState& p = Program();
+double BandMidpoint(const BandLimits& p, int band) {
     return (p.BandRxMin[band] + p.BandRxMax[band]) / 2;
 }
 
@@ -74,8 +79,7 @@ void InitBlackList(FixedList<Relay_Black_contact, 1000>& list) {
     }
 }
 
-void InitOption(option& o) {
-    const ProgramState& p = Program();
+void InitOption(option& o, const BandLimits& p) {
     o.Beep = 0;
     o.DSP = 0;
     o.KeyLock = 0;
@@ -241,8 +245,7 @@ void InitAprsPositionSets(APRS_Information& a) {
         set->fill(0);
 }
 
-void InitOptionalEx(Optional_Ex& x) {
-    const ProgramState& p = Program();
+void InitOptionalEx(Optional_Ex& x, const BandLimits& p) {
     x.AutoRepFreq0 = p.BandRxMin[1];
     x.AutoRepFreq1 = p.BandRxMax[1];
     x.AutoRepFreq2 = p.BandRxMin[0];
@@ -303,10 +306,6 @@ void InitCodeplugDefaults(Codeplug& cp) {
 
 void InitAllData(Codeplug& cur, Codeplug& pre) {
     ClearClipboards();
-    ProgramState& p = Program();
-    p.CurrentFile = u"new.rdt"_s;
-    p.FileUntitled = true;
-
     InitCodeplugDefaults(cur);
 
     // Into the file image, with the settings header the file writer puts there, so that the
@@ -326,7 +325,6 @@ void InitSettingsHeader(Codeplug& cp) {
     CodeplugSettings& s = cp.CodeplugSettings;
     s.Model.set(OwnModelString.toString());
     s.Version.set(OwnDataVersion.toString());
-    s.Band = int16_t(Program().CodeplugBandCode);
 }
 
 void InitZoneBars(Codeplug& cp) {
@@ -522,7 +520,8 @@ void InitMdc(Codeplug& cp) {
 }
 
 void InitOptionalSettings(Codeplug& cp) {
-    InitOption(cp.CodeplugSettings.option);
+    const BandLimits band = LimitsOf(cp);
+    InitOption(cp.CodeplugSettings.option, band);
     InitToneTip(cp.ToneTip);
     cp.GpsExampleText.setNulEmpty();
     InitAprsScalarsAndLists(cp.APRS_Information);
@@ -531,7 +530,7 @@ void InitOptionalSettings(Codeplug& cp) {
         w.Valid = 0;
     Wander_Channel& roam = cp.Wander_Channel[0];
     roam.Valid = 1;
-    roam.RX_Freq = BandMidpoint(0);
+    roam.RX_Freq = BandMidpoint(band, 0);
     roam.TX_Freq = roam.RX_Freq - 0.1;
     roam.CC = 0;
     roam.Slot = 0;
@@ -547,7 +546,7 @@ void InitOptionalSettings(Codeplug& cp) {
     zone.RomaCH_Count = 1;
     zone.RomaCH_Index[0] = 0; // roaming channel 1
 
-    InitOptionalEx(cp.Optional_Ex);
+    InitOptionalEx(cp.Optional_Ex, band);
 
     cp.Talk_Alias.SctTxTalkAliasEn = 0;
     cp.Talk_Alias.SctTxTalkAliasKind = 0;
@@ -662,13 +661,15 @@ void InitChannels(Codeplug& cp) {
 }
 
 void InitChannelData(Codeplug& cp) {
-    LoadDefaultChannel();
+    const BandLimits band = LimitsOf(cp);
+    LoadDefaultChannel(band);
     InitChannels(cp);
-    SetChannelFromDefault(cp, 1, BandMidpoint(0), 0, 0.0);
-    SetChannelFromDefault(cp, 2, BandMidpoint(1), 0, 0.0);
+    SetChannelFromDefault(cp, 1, BandMidpoint(band, 0), 0, 0.0);
+    SetChannelFromDefault(cp, 2, BandMidpoint(band, 1), 0, 0.0);
     // VFO A takes band 0 and VFO B band 1.
     for (int k = 1; k <= 2; ++k)
-        SetChannelFromDefault(cp, ChannelCount + k, BandMidpoint((k - 1) % BandCount), 0, 0.0);
+        SetChannelFromDefault(cp, ChannelCount + k, BandMidpoint(band, (k - 1) % BandCount), 0,
+                              0.0);
 }
 
 void InitSelfCodeData(Codeplug& cp) {

@@ -15,8 +15,12 @@ namespace hrx {
 struct Codeplug;
 struct RadioInfoData;
 
-// The whole default codeplug into `cur`, then `cur` into the file image `pre`. Reads the
-// band limits of the current band mode (Program()) and the default-channel template.
+// A codeplug's defaults are those of the band its settings header names (`Band`, kept as it
+// is): the frequencies and ranges come from that band's limits, so a codeplug of one band
+// gets the same defaults whatever band the program holds.
+//
+// The whole default codeplug into `cur`, then `cur` into the file image `pre`; the shell
+// names the data a new untitled file. Reads the default-channel template.
 // Every initialiser in its order on one codeplug; touches no program state and not the
 // file image (the file reader builds fresh codeplugs with it).
 void InitCodeplugDefaults(Codeplug& cp);
@@ -24,7 +28,7 @@ void InitAllData(Codeplug& cur, Codeplug& pre);
 
 // The initialisers, in the order InitAllData runs them.
 void InitMdcContacts(Codeplug& cp);
-void InitSettingsHeader(Codeplug& cp); // model "HRX-5N3", version "V100", the band code
+void InitSettingsHeader(Codeplug& cp); // model "HRX-5N3" and version "V100"; the band stays
 void InitZoneBars(Codeplug& cp);
 void Init5ToneData(Codeplug& cp);
 void InitDTMFData(Codeplug& cp);

@@ -52,9 +52,6 @@ struct ShellView {
 struct ProgramState : BandLimits, ShellView {
     QString RadioModel = QStringLiteral("HRX-5N3");
     QString RadioVersion = QStringLiteral("V101");
-    // The band code and one-line band text of the radio's identify reply.
-    int RadioBandCode = 0;
-    QString RadioBandText;
     QString EditionStr;
     bool IsDefaultEdition = true;
     bool IsTestMode = false;
@@ -69,8 +66,6 @@ struct ProgramState : BandLimits, ShellView {
     // empty means: the one that follows the language.
     QString SystemCodePage;
 
-    // Model text of the loaded codeplug, as the file image copy took it over.
-    QString ModelString = QStringLiteral("HRX-5N3");
     // The radio's NXDN capability (identify reply; codeplug files from "V1318" carry it).
     bool NxdnEnabled = false;
     // APRS height unit, taken from the loaded codeplug's `highunit`.

@@ -68,8 +68,7 @@ double GetNearestValue(std::span<const double> values, double x) {
     return best;
 }
 
-double CheckFreInBand(double mhz, double defaultMhz, bool receive) {
-    const ProgramState& p = Program();
+double CheckFreInBand(double mhz, double defaultMhz, bool receive, const BandLimits& p) {
     const auto& lower = receive ? p.BandRxMin : p.BandTxMin;
     const auto& upper = receive ? p.BandRxMax : p.BandTxMax;
     for (size_t band = 0; band < lower.size(); ++band)
@@ -88,15 +87,15 @@ double CheckFreInBand(double mhz, double defaultMhz, bool receive) {
     return GetNearestValue(limits, mhz);
 }
 
-QString CheckAndFormatFre(const QString& text, double defaultMhz, bool receive) {
+QString CheckAndFormatFre(const QString& text, double defaultMhz, bool receive,
+                          const BandLimits& band) {
     double value = 0;
     if (IsNumericText(text, &value))
-        return FormatFixed(CheckFreInBand(value, defaultMhz, receive), 5);
-    return FormatFixed(receive ? defaultMhz : Program().BandTxMin[0], 5);
+        return FormatFixed(CheckFreInBand(value, defaultMhz, receive, band), 5);
+    return FormatFixed(receive ? defaultMhz : band.BandTxMin[0], 5);
 }
 
-double CheckFMFre(double mhz) {
-    const ProgramState& p = Program();
+double CheckFMFre(double mhz, const BandLimits& p) {
     if (mhz < p.FmFreMin) {
         showBandMessage();
         return p.FmFreMin;
@@ -108,15 +107,15 @@ double CheckFMFre(double mhz) {
     return mhz;
 }
 
-QString FormatFMFre(const QString& value) {
+QString FormatFMFre(const QString& value, const BandLimits& band) {
     double v = 0;
     if (!IsNumericText(value, &v)) return QString();
-    return FormatFMFre(v);
+    return FormatFMFre(v, band);
 }
 
-QString FormatFMFre(double value) {
+QString FormatFMFre(double value, const BandLimits& band) {
     if (!std::isfinite(value)) return QString();
-    return FormatFixed(CheckFMFre(value), 2);
+    return FormatFixed(CheckFMFre(value, band), 2);
 }
 
 QString GetLimitedTensText(const QString& text, double defaultValue) {

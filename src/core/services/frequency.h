@@ -14,6 +14,8 @@
 
 namespace hrx {
 
+struct BandLimits;
+
 // The frequency in units of 10 Hz as at least eight decimal digits ("43012500").
 QString FreToStr8(double mhz);
 // The frequency in units of 10 kHz as at least six decimal digits ("008750").
@@ -27,19 +29,21 @@ bool IsFreInRange(double lower, double upper, double mhz);
 // empty list: the value itself).
 double GetNearestValue(std::span<const double> values, double x);
 
-// A frequency inside one of the bands of the current model (receive or transmit limits),
-// snapped to the grid; outside all of them the band message is shown and the default
-// (when not 0) or the nearest band limit comes back.
-double CheckFreInBand(double mhz, double defaultMhz, bool receive);
+// A frequency inside one of the bands of `band` (receive or transmit limits), snapped to the
+// grid; outside all of them the band message is shown and the default (when not 0) or the
+// nearest band limit comes back.
+double CheckFreInBand(double mhz, double defaultMhz, bool receive, const BandLimits& band);
 // CheckFreInBand of a typed text as "#0.00000"; a text that is no number gives the default
 // (receive) or band 1's lower transmit limit, without a message.
-QString CheckAndFormatFre(const QString& text, double defaultMhz, bool receive);
+QString CheckAndFormatFre(const QString& text, double defaultMhz, bool receive,
+                          const BandLimits& band);
 
-// The frequency limited to the FM broadcast band, with the band message when it was out.
-double CheckFMFre(double mhz);
+// The frequency limited to the FM broadcast band of `band`, with the band message when it
+// was out.
+double CheckFMFre(double mhz, const BandLimits& band);
 // CheckFMFre of the value as "#0.00"; the empty text when the value is no number.
-QString FormatFMFre(const QString& value);
-QString FormatFMFre(double value);
+QString FormatFMFre(const QString& value, const BandLimits& band);
+QString FormatFMFre(double value, const BandLimits& band);
 
 // The number in the text (or the default), limited to -1250..1250, rounded and cut toward
 // zero to a multiple of 10, as decimal text.

@@ -15,10 +15,10 @@ namespace hrx {
 void ChannelEditor::Impl::checkFreTexts() {
     ChannelData& ch = e();
     frequencies[ChannelFrequency::Rx].text =
-        CheckAndFormatFre(frequencies[ChannelFrequency::Rx].text, ch.RX_Fre, true);
+        CheckAndFormatFre(frequencies[ChannelFrequency::Rx].text, ch.RX_Fre, true, Program());
     ch.RX_Fre = frequencies[ChannelFrequency::Rx].text.toDouble();
     frequencies[ChannelFrequency::Tx].text =
-        CheckAndFormatFre(frequencies[ChannelFrequency::Tx].text, 0.0, false);
+        CheckAndFormatFre(frequencies[ChannelFrequency::Tx].text, 0.0, false, Program());
     const double tx = frequencies[ChannelFrequency::Tx].text.toDouble();
     if (tx > ch.RX_Fre) {
         ch.Dup = 1;

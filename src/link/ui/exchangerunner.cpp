@@ -34,7 +34,7 @@ void AskRetry(QWidget* parent, CodeplugExchange* exchange, const QString& text) 
 } // namespace
 
 bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind,
-                         std::function<void(bool ok)> done) {
+                         std::function<void(const ExchangeResult&)> done) {
     if (CodeplugExchange::Busy()) return false;
     auto* exchange = new CodeplugExchange(working, parent);
     if (!exchange->Start(kind, Link().ComPort)) {
@@ -78,7 +78,7 @@ bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind,
                              GetRadioInfoFromCommData(Comm().CommData, RadioInfo());
                              OpenRadioInfoWindow(owner);
                          }
-                         if (done) done(ok);
+                         if (done) done(exchange->result());
                      });
 
     if (progress)

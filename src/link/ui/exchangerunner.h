@@ -11,14 +11,15 @@ class QWidget;
 namespace hrx {
 
 struct Codeplug;
+struct ExchangeResult;
 
 // Starts exchange `kind` (1 read, 2 write, 3 radio information) on the configured port
 // (Link().ComPort) with `working` as the codeplug it reads into or writes from; the
 // transfer choice must already be in Comm().CommObj. False when the exchange could not
 // start (its reason has been reported) or another one runs; `done` is then not called.
 // After a successful radio-information read the block is decoded into RadioInfo() and its
-// window opened before `done` runs.
+// window opened before `done` runs with the exchange's result.
 bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind,
-                         std::function<void(bool ok)> done = {});
+                         std::function<void(const ExchangeResult&)> done = {});
 
 } // namespace hrx

@@ -14,10 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-ModelInfoWindow::ModelInfoWindow(QWidget* parent) : QDialog(parent) {
+ModelInfoWindow::ModelInfoWindow(const ModelInfoView& v, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_Normal"));
     ApplyLinkWindowHook(this, QStringLiteral("Frm_Normal"));
-    const ModelInfoView v = MakeModelInfoView();
     setWindowTitle(v.windowTitle);
 
     auto* form = new QFormLayout;
@@ -47,8 +46,8 @@ QString ModelInfoWindow::boxText(int i) const {
     return boxes_.at(i)->toPlainText();
 }
 
-void OpenModelInfoWindow(QWidget* parent) {
-    auto* window = new ModelInfoWindow(parent);
+void OpenModelInfoWindow(const ModelInfoView& view, QWidget* parent) {
+    auto* window = new ModelInfoWindow(view, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     window->open();

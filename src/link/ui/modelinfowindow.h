@@ -9,10 +9,12 @@ class QPlainTextEdit;
 
 namespace hrx {
 
+struct ModelInfoView;
+
 class ModelInfoWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ModelInfoWindow(QWidget* parent = nullptr);
+    explicit ModelInfoWindow(const ModelInfoView& view, QWidget* parent = nullptr);
 
     // The text box i shows (0 model, 1 band, 2 version).
     QString boxText(int i) const;
@@ -22,6 +24,6 @@ private:
 };
 
 // Opens the window window-modally over `parent`.
-void OpenModelInfoWindow(QWidget* parent);
+void OpenModelInfoWindow(const ModelInfoView& view, QWidget* parent);
 
 } // namespace hrx

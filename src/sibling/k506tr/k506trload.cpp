@@ -30,9 +30,9 @@ QString loadErrorText() {
 }
 
 // The auto-repeater limits of files before tag 1238: the receive limits of band 1, then of
-// band 0.
-std::array<double, 4> bandLimits() {
-    const ProgramState& p = Program();
+// band 0, of the band the import keeps (the open codeplug's).
+std::array<double, 4> bandLimits(const Codeplug& open) {
+    const BandLimits p = BandLimitsOf(open.CodeplugSettings.Band);
     return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
@@ -69,7 +69,7 @@ OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codepl
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K506TR_Data>();
     const BodyError parsed =
-        K506TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits());
+        K506TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(open));
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     return K506TR_Import(*data, open);
 }

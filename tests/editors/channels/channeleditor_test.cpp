@@ -686,8 +686,8 @@ TEST_F(ChannelEditorTest, DefaultChannelTemplateRoundTripsThroughDefaultIni) {
     EXPECT_EQ(file.size(), DefaultIniSize);
     file.close();
     const ChannelData written = DefaultChannel();
-    InitDefaultChannel();
-    LoadDefaultChannel();
+    InitDefaultChannel(hrx::Program());
+    LoadDefaultChannel(hrx::Program());
     EXPECT_EQ(DefaultChannel(), written);
 
     // An empty name is accepted: the template keeps no name.

@@ -47,7 +47,7 @@ protected:
         Program() = ProgramState{};
         ParseModelBandText();
         ResetViewState();
-        InitDefaultChannel();
+        InitDefaultChannel(hrx::Program());
         ResetLists(cp());
         reports.clear();
         previousSink_ = SetReportSink([this](const QString& text) { reports << text; });

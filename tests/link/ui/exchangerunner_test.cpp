@@ -48,7 +48,8 @@ TEST(LinkUiExchangeRunner, APortThatCannotBeOpenedStartsNothing) {
     Link().ComPort = env.tempPath(u"no-such-device"_s);
     bool called = false;
     EXPECT_FALSE(
-        hrx::RunCodeplugExchange(nullptr, Working(), hrx::KindRead, [&](bool) { called = true; }));
+        hrx::RunCodeplugExchange(nullptr, Working(), hrx::KindRead,
+                                            [&](const hrx::ExchangeResult&) { called = true; }));
     EXPECT_FALSE(called);
     EXPECT_FALSE(hrx::CodeplugExchange::Busy());
     EXPECT_EQ(VisibleTopLevel<hrx::ExchangeProgressWindow>(), nullptr);
@@ -70,7 +71,7 @@ TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
 
     std::optional<bool> result;
     ASSERT_TRUE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::KindRead,
-                                         [&](bool ok) { result = ok; }));
+                                         [&](const hrx::ExchangeResult& r) { result = r.ok; }));
     EXPECT_TRUE(hrx::CodeplugExchange::Busy());
     auto* progress = VisibleTopLevel<hrx::ExchangeProgressWindow>();
     ASSERT_NE(progress, nullptr);

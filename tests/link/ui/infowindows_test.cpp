@@ -1,3 +1,4 @@
+#include "link/modelinfo.h"
 #include "link/ui/modelinfowindow.h"
 #include "link/ui/radioinfowindow.h"
 #include "link/ui/showlogwindow.h"
@@ -70,9 +71,7 @@ TEST(LinkUiRadioInfoWindow, ChineseCaptionsForOtherLanguages) {
 
 TEST(LinkUiModelInfoWindow, ShowsModelBandAndVersion) {
     EnsureWidgetApp();
-    Program() = hrx::ProgramState{};
-    Program().CodeplugBandCode = 3;
-    hrx::ModelInfoWindow w;
+    hrx::ModelInfoWindow w(hrx::MakeModelInfoView(u"HRX-5N3"_s, u"V101"_s, 3));
     EXPECT_EQ(w.windowTitle(), u"Model Information"_s);
     EXPECT_EQ(w.boxText(0), u"CP_5N3"_s);
     EXPECT_EQ(w.boxText(1), Lines(hrx::GetBandText(3)));

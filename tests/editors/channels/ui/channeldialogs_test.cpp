@@ -67,7 +67,7 @@ protected:
         Program() = ProgramState{};
         ParseModelBandText();
         ResetViewState();
-        InitDefaultChannel();
+        InitDefaultChannel(hrx::Program());
         InitCodeplugDefaults(*cp_);
         previousSink_ = SetReportSink([this](const QString& text) { reports_ << text; });
     }

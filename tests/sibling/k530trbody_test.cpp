@@ -54,6 +54,27 @@ TEST(K530TRBody, ChannelFieldsOfLaterTags) {
     EXPECT_EQ(d->Channels[17].Offset_Fre_Ex, 0);
 }
 
+// The extended options come in tag steps; each field is read from its step on and zero
+// before it (the step list once pointed at storage gone before the read, which the sanitizer
+// build shows on any body).
+TEST(K530TRBody, ExtendedOptionStepsAreReadFromTheirTag) {
+    auto sample = test::SampleK530TRData();
+    K530TR_OptionEx& x = sample->OptionEx;
+    x.BsModeCheck = 3;
+    x.TxDimWait = 4;
+    x.CurRoamZone = 5;
+    x.ComVersion = 6;
+    for (int tag : {1256, 1257}) {
+        SCOPED_TRACE(tag);
+        auto d = std::make_unique<K530TR_Data>();
+        ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, tag), tag, *d).ok());
+        EXPECT_EQ(d->OptionEx.BsModeCheck, 3);
+        EXPECT_EQ(d->OptionEx.TxDimWait, 4);
+        EXPECT_EQ(d->OptionEx.CurRoamZone, 5);
+        EXPECT_EQ(d->OptionEx.ComVersion, tag >= 1257 ? 6 : 0);
+    }
+}
+
 // The body with the received-contact count `from` (3 bytes, found once) set to `to`.
 QByteArray withRxCount(QByteArray body, int32_t from, int32_t to) {
     const QByteArray was(reinterpret_cast<const char*>(&from), 3);

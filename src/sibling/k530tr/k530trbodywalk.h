@@ -480,18 +480,19 @@ void walkOptionEx(IO& io, int tag, const K530TR_Layout& l, K530TR_Data& d,
                             std::pair{&x.StartZone2, 0}, std::pair{&x.StartCurChan1, 250},
                             std::pair{&x.StartCurChan2, 250}, std::pair{&x.MenuLowPower, 0}})
         u8Since(io, tag >= 1245, *f, older);
-    const std::pair<int, std::initializer_list<uint8_t*>> steps[] = {
-        {1247, {&x.BsModeCheck, &x.TimeBsCheck}},
-        {1248, {&x.BsCheckTimes, &x.FixRomanStartOp}},
-        {1249, {&x.TxDimWait}},
-        {1251, {&x.DiviDisEn, &x.LastHeardChanSet}},
-        {1255, {&x.ChanNameColour, &x.OutRepNote, &x.RxDimWait, &x.TimeRoamOn, &x.CurRoamZone}},
-        {1256, {&x.RoamEffectChanDis, &x.FixTimeMute}},
-        {1257, {&x.ComVersion}},
-    };
-    for (const auto& [from, fields] : steps)
+    // One call per tag step: an initializer_list kept in an array of steps would outlive the
+    // array behind it, which ends with the declaration.
+    const auto since = [&](int from, std::initializer_list<uint8_t*> fields) {
         for (uint8_t* f : fields)
             u8Since(io, tag >= from, *f, 0);
+    };
+    since(1247, {&x.BsModeCheck, &x.TimeBsCheck});
+    since(1248, {&x.BsCheckTimes, &x.FixRomanStartOp});
+    since(1249, {&x.TxDimWait});
+    since(1251, {&x.DiviDisEn, &x.LastHeardChanSet});
+    since(1255, {&x.ChanNameColour, &x.OutRepNote, &x.RxDimWait, &x.TimeRoamOn, &x.CurRoamZone});
+    since(1256, {&x.RoamEffectChanDis, &x.FixTimeMute});
+    since(1257, {&x.ComVersion});
     skipRuns(io, tag, l.optionBeforeBkpic);
     u8Since(io, tag >= 1276, x.bkpic, 0);
     skipRuns(io, tag, l.optionAfterBkpic);

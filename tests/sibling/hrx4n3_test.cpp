@@ -197,9 +197,11 @@ protected:
     }
     bool open(const QByteArray& bytes) {
         reports.clear();
-        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), false);
+        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), false);
+        return opened.has_value();
     }
 
+    std::optional<OpenedFileState> opened;
     QStringList reports;
 
 private:
@@ -268,7 +270,7 @@ TEST_F(HRX4N3Open, EveryVersionGroupOfBothFamilies) {
         EXPECT_EQ(c.RomaZoneList[1].Valid, roaming ? 1 : 0);
         EXPECT_EQ(c.APRS_Information.SourceAdd.text(), roaming ? u"AB1CD"_s : QString());
         EXPECT_EQ(c, pre()) << "the file image and the working copy agree after an open";
-        EXPECT_FALSE(Program().FileUntitled);
+        EXPECT_FALSE(opened->untitled);
     }
 }
 

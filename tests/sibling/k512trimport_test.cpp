@@ -29,7 +29,8 @@ protected:
     }
     bool open(const K512TR_Data& d, int tag) {
         return OpenCodeplugFile(writeFile(test::WriteK512TRFile(d, tag), u"sibling.dat"_s), cur(),
-                                pre(), true);
+                                pre(), true)
+            .has_value();
     }
 
     QStringList reports;
@@ -42,14 +43,13 @@ TEST_F(K512TRImport, BothModelsArriveWithTheirValues) {
     for (K512TR_Kind kind : {K512TR_Kind::K512TR, K512TR_Kind::K106TR}) {
         const bool k106 = kind == K512TR_Kind::K106TR;
         SCOPED_TRACE(k106 ? "K106TR" : "K512TR");
-        Program().CodeplugBandCode = 3;
         cur().CodeplugSettings.Band = 3;
         cur().AutoRepFreqs[0] = 1.25; // nothing in these files replaces the offsets
         ASSERT_TRUE(open(*test::SampleK512TRData(kind), k106 ? 1292 : 1302))
             << reports.join(u'|').toStdString();
         const Codeplug& c = cur();
         EXPECT_EQ(c, pre());
-        EXPECT_EQ(Program().CodeplugBandCode, k106 ? 3 : 15) << "K512TR takes the file's band";
+        EXPECT_EQ(c.CodeplugSettings.Band, k106 ? 3 : 15) << "K512TR takes the file's band";
         EXPECT_EQ(c.AutoRepFreqs[0], 1.25);
 
         const CodeplugSettings& s = c.CodeplugSettings;
@@ -197,9 +197,9 @@ TEST_F(K512TRImport, AFailedBuildOrReadChangesNothingAndIsReported) {
     // A value the reader cannot take fails the import the same way, band code included.
     d = test::SampleK512TRData(K512TR_Kind::K512TR);
     d->Settings.OneKey.OneKeys[0].CallList = 65535;
-    Program().CodeplugBandCode = 3;
+    cur().CodeplugSettings.Band = pre().CodeplugSettings.Band = 3;
     EXPECT_FALSE(open(*d, 1302));
-    EXPECT_EQ(Program().CodeplugBandCode, 3);
+    EXPECT_EQ(cur().CodeplugSettings.Band, 3);
     EXPECT_EQ(cur(), pre());
 }
 

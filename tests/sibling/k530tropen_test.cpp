@@ -24,7 +24,7 @@ protected:
         RegisterK512TRIIFamily();
     }
     bool open(const QByteArray& bytes) {
-        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), true);
+        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), true).has_value();
     }
 
     // What every sample brings into the working codeplug, by the file's tag.
@@ -142,12 +142,10 @@ TEST_F(K530TRShapedOpen, K512TRIIBandCodesAreTranslatedToOwnCodes) {
     for (const auto& [fileBand, own] : cases) {
         SCOPED_TRACE(fileBand);
         cur().CodeplugSettings.Band = 5;
-        Program().CodeplugBandCode = 5;
         auto d = test::SampleK530TRData(K512TRII_BodyLayout);
         d->Settings.Band = fileBand;
         ASSERT_TRUE(open(test::WriteK530TRFile(*d, 1303, K512TRII_BodyLayout)));
         EXPECT_EQ(cur().CodeplugSettings.Band, own);
-        EXPECT_EQ(Program().CodeplugBandCode, own);
     }
     // A K530TR file leaves the band alone.
     ASSERT_TRUE(open(test::WriteK530TRFile(*test::SampleK530TRData(), 1323)));

@@ -8,6 +8,7 @@
 #include "packedcontacts.h"
 
 #include "core/records/codeplug.h"
+#include "core/records/defaults.h"
 
 namespace hrx::body {
 
@@ -344,12 +345,17 @@ const ListForm<Contacts> ContactList{
     .markRead = MarkValid<Contacts>,
 };
 
-// A packed block; reading resets the whole list first, as records land by their IDs.
+// A packed block; reading resets the whole list first, as records land by their IDs. The
+// reset is lazy and the records are reached one at a time, so no pass goes over the list:
+// only the chunks the block stores into are made, each just before its records are written.
+// A block keeps its records in ascending position, so the room its length allows for is
+// taken up front.
 template <class Io, class L> void PackedBlock(Io& io, L& list) {
     if constexpr (Io::reading) {
-        for (int p = 0; p < list.size(); ++p)
-            ResetContact(list[p], p);
-        ReadPackedContactBlock(io.stream(), Span(list));
+        list.resetTo(InitDigitalContact);
+        list.prepare(PackedBlockMostRecords(io.stream()));
+        ReadPackedContactBlock(io.stream(), std::size_t(list.size()),
+                               [&list](std::size_t p) -> Contacts& { return list[p]; });
     } else {
         WritePackedContactBlock(io.stream(), Span(list));
     }
@@ -375,8 +381,7 @@ bool IsFriend(const Contacts& c) {
 template <class Io> void Friends(Io& io) {
     auto& db = io.cp().RxContacts;
     if constexpr (Io::reading) {
-        for (Contacts& c : db)
-            c.MyFriend = 0;
+        // The received contacts just read (section 21) have every MyFriend 0.
         if (!io.has(1236)) return;
         BodyReader& r = io.stream();
         const qsizetype n = io.count(2, 0xFFFF, 3);

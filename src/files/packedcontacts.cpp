@@ -4,58 +4,85 @@
 
 #include "core/services/reporter.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
 
+// The largest packed record: the 6-byte head and the 87 characters of the six texts with
+// their six ending zeros, 7 bits each.
+constexpr int LargestRecord = 6 + (7 * (16 + 15 + 8 + 16 + 16 + 16 + 6) + 7) / 8;
+static_assert(LargestRecord == 88);
+
+// A packed record is built in place and appended whole: the half a million records of a
+// database are not appended a byte at a time.
+class RecordBuffer {
+public:
+    void put(uint8_t b) { bytes_[size_++] = char(b); }
+    QByteArrayView bytes() const { return {bytes_.data(), size_}; }
+
+private:
+    std::array<char, LargestRecord> bytes_; // the first size_ are written
+    qsizetype size_ = 0;
+};
+
 // The 7-bit character stream, least significant bit first.
 class Bit7Writer {
 public:
-    explicit Bit7Writer(QByteArray& out) : out_(out) {}
+    explicit Bit7Writer(RecordBuffer& out) : out_(out) {}
 
     void put(uint32_t c) {
         acc_ |= (c & 0x7F) << bits_;
         bits_ += 7;
         while (bits_ >= 8) {
-            out_.append(char(acc_ & 0xFF));
+            out_.put(uint8_t(acc_ & 0xFF));
             acc_ >>= 8;
             bits_ -= 8;
         }
     }
     // Fills the last byte with zero bits.
     void finish() {
-        if (bits_ > 0) out_.append(char(acc_ & 0xFF));
+        if (bits_ > 0) out_.put(uint8_t(acc_ & 0xFF));
         acc_ = 0;
         bits_ = 0;
     }
 
 private:
-    QByteArray& out_;
+    RecordBuffer& out_;
     uint32_t acc_ = 0;
     int bits_ = 0;
 };
 
+// The 7-bit character stream over the bytes left in a record's view: its own cursor, so the
+// half a million records of a database decode without a checked call per byte.
 class Bit7Reader {
 public:
-    explicit Bit7Reader(BodyReader& in) : in_(in) {}
+    explicit Bit7Reader(QByteArrayView bytes)
+        : p_(reinterpret_cast<const uint8_t*>(bytes.data())), end_(p_ + bytes.size()) {}
 
-    // The next character; 0 once the reader has failed.
-    uint32_t get() {
+    // The next character, or -1 when the bytes end before it.
+    int get() {
         if (bits_ < 7) {
-            if (!in_.need(1)) return 0;
-            acc_ |= uint32_t(in_.File_Get_Byte()) << bits_;
+            if (p_ == end_) return -1;
+            acc_ |= uint32_t(*p_++) << bits_;
             bits_ += 8;
         }
-        const uint32_t c = acc_ & 0x7F;
+        const auto c = int(acc_ & 0x7F);
         acc_ >>= 7;
         bits_ -= 7;
         return c;
     }
+    // The bytes taken so far.
+    qsizetype taken(QByteArrayView bytes) const {
+        return reinterpret_cast<const char*>(p_) - bytes.data();
+    }
 
 private:
-    BodyReader& in_;
+    const uint8_t* p_;
+    const uint8_t* end_;
     uint32_t acc_ = 0;
     int bits_ = 0;
 };
@@ -80,12 +107,12 @@ template <int N> void putText(Bit7Writer& w, const FixedText<N>& t) {
 }
 
 // One text of the stream into a field, as storing the text and a NUL would: cut to the
-// width, the NUL and blanks after a shorter text.
-template <int N> void getText(Bit7Reader& r, BodyReader& in, FixedText<N>& t) {
+// width, the NUL and blanks after a shorter text. False when the bytes end inside the text,
+// which keeps what came before the end (and every later text of the record is then empty).
+template <int N> bool getText(Bit7Reader& r, FixedText<N>& t) {
     int len = 0;
-    while (in.ok()) {
-        const uint32_t c = r.get();
-        if (c == 0 || !in.ok()) break;
+    int c = 0;
+    while ((c = r.get()) > 0) {
         if (len < N) t.ch[len] = char16_t(c);
         ++len;
     }
@@ -94,6 +121,7 @@ template <int N> void getText(Bit7Reader& r, BodyReader& in, FixedText<N>& t) {
         for (int i = len + 1; i < N; ++i)
             t.ch[i] = u' ';
     }
+    return c == 0;
 }
 
 } // namespace
@@ -113,14 +141,15 @@ void SetContacts_Compression(QByteArray& block, const Contacts& r) {
 void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
     const auto code = uint32_t(r.Code) & 0xFFFFFF;
     const auto id = uint32_t(recordNumber) & 0xFFFFF;
-    block.append(char(code & 0xFF));
-    block.append(char((code >> 8) & 0xFF));
-    block.append(char(code >> 16));
-    block.append(char(id & 0xFF));
-    block.append(char((id >> 8) & 0xFF));
-    block.append(
-        char((id >> 16) | ((uint32_t(r.Call_Type) & 3) << 4) | ((uint32_t(r.Ring) & 3) << 6)));
-    Bit7Writer w(block);
+    RecordBuffer record;
+    record.put(uint8_t(code & 0xFF));
+    record.put(uint8_t((code >> 8) & 0xFF));
+    record.put(uint8_t(code >> 16));
+    record.put(uint8_t(id & 0xFF));
+    record.put(uint8_t((id >> 8) & 0xFF));
+    record.put(
+        uint8_t((id >> 16) | ((uint32_t(r.Call_Type) & 3) << 4) | ((uint32_t(r.Ring) & 3) << 6)));
+    Bit7Writer w(record);
     putText(w, r.Name);
     putText(w, r.City);
     putText(w, r.CallSign);
@@ -128,6 +157,7 @@ void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
     putText(w, r.Country);
     putText(w, r.Remarks);
     w.finish();
+    block.append(record.bytes());
 }
 
 QByteArray PackContact(const Contacts& r) {
@@ -146,14 +176,18 @@ bool File_GetContacts_Compression(BodyReader& reader, Contacts& r) {
     r.ID = int32_t((byte(5) & 0x0F) << 16 | byte(4) << 8 | byte(3));
     r.Call_Type = int16_t((byte(5) >> 4) & 3);
     r.Ring = int16_t(byte(5) >> 6);
-    Bit7Reader bits(reader);
-    getText(bits, reader, r.Name);
-    getText(bits, reader, r.City);
-    getText(bits, reader, r.CallSign);
-    getText(bits, reader, r.Prov);
-    getText(bits, reader, r.Country);
-    getText(bits, reader, r.Remarks);
-    return reader.ok();
+    const qsizetype start = reader.pos();
+    const QByteArrayView rest = reader.File_Get_Bytes(reader.remaining());
+    Bit7Reader bits(rest);
+    bool whole = getText(bits, r.Name);
+    whole = getText(bits, r.City) && whole;
+    whole = getText(bits, r.CallSign) && whole;
+    whole = getText(bits, r.Prov) && whole;
+    whole = getText(bits, r.Country) && whole;
+    whole = getText(bits, r.Remarks) && whole;
+    if (!whole) return reader.need(1); // fails with PastEnd at the end of the bytes
+    reader.seek(start + bits.taken(rest));
+    return true;
 }
 
 QByteArray CompressContacts(std::span<const Contacts> list) {
@@ -192,7 +226,19 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list)
     writer.File_Set_Bytes(block);
 }
 
+std::size_t PackedBlockMostRecords(BodyReader reader) {
+    constexpr int SmallestRecord = 12; // the 6-byte head and six empty texts of 7 bits
+    const int32_t length = reader.File_Get_Hex_Long(3);
+    return reader.ok() ? std::size_t(length) / SmallestRecord : 0;
+}
+
 void ReadPackedContactBlock(BodyReader& reader, std::span<Contacts> list) {
+    ReadPackedContactBlock(reader, list.size(),
+                           [list](std::size_t p) -> Contacts& { return list[p]; });
+}
+
+void ReadPackedContactBlock(BodyReader& reader, std::size_t size,
+                            const std::function<Contacts&(std::size_t position)>& slot) {
     const int32_t length = reader.File_Get_Hex_Long(3);
     if (!reader.ok()) return;
     const qsizetype start = reader.pos();
@@ -203,15 +249,15 @@ void ReadPackedContactBlock(BodyReader& reader, std::span<Contacts> list) {
 
     BodyReader records(block);
     Contacts r;
-    for (std::size_t n = 0; n < list.size(); ++n) {
+    for (std::size_t n = 0; n < size; ++n) {
         const qsizetype at = records.pos();
         // A record that runs past the block's last byte ends it unstored.
         if (!File_GetContacts_Compression(records, r) || records.pos() > last) break;
-        if (r.ID < 1 || std::size_t(r.ID) > list.size()) {
+        if (r.ID < 1 || std::size_t(r.ID) > size) {
             reader.seek(start + at);
             return reader.fail(BodyErrorKind::BadIndex);
         }
-        list[std::size_t(r.ID) - 1] = r;
+        slot(std::size_t(r.ID) - 1) = r;
         if (records.pos() == last) break;
     }
 }

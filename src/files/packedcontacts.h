@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 namespace hrx {
@@ -48,9 +49,14 @@ QByteArray CompressContacts(std::span<const Contacts> list);
 std::size_t PackedBlockFit(std::span<const Contacts> list);
 
 // Writes the length (3 bytes) and the block of the list's used records, each with its
-// position + 1 as its record number (so the block reads back into the same slots). Fails with TooLarge
-// (nothing written) when the block is longer than PackedBlockMaxLength.
+// position + 1 as its record number (so the block reads back into the same slots). Fails with
+// TooLarge (nothing written) when the block is longer than PackedBlockMaxLength.
 void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list);
+
+// The most records the block at the reader's cursor can hold (a record takes at least 12
+// bytes), read from its length without moving the cursor: what a reader can prepare room
+// for. 0 when no length can be read.
+std::size_t PackedBlockMostRecords(BodyReader reader);
 
 // Reads a length and the block after it, storing each record in the slot its `ID` names
 // (slot `ID` - 1). A record that runs past the block's last byte ends the block without being
@@ -58,6 +64,10 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list)
 // not fit the body and with BadIndex (at the record) for an `ID` of 0 or beyond the list.
 // The caller resets the list first.
 void ReadPackedContactBlock(BodyReader& reader, std::span<Contacts> list);
+// The same into a list of `size` records reached through `slot`, which gives the record at a
+// position: a codeplug list is then touched only where the block stores a record.
+void ReadPackedContactBlock(BodyReader& reader, std::size_t size,
+                            const std::function<Contacts&(std::size_t position)>& slot);
 
 // Unpacks up to n records of a block into slots 0, 1, ... of the list (the older file layout).
 // When the block ends before n records, the slots from the one that ran into its end up to

@@ -56,6 +56,28 @@ TEST(FixedList, UntouchedRecordsReadAsTheirDefaults) {
     EXPECT_EQ(i, N);
 }
 
+TEST(FixedList, ResetDropsEveryRecordAndPreparingChangesNone) {
+    List list;
+    list.setEach(Other);
+    for (std::size_t i = 0; i < N; i += 7)
+        list[i].Valid = 1;
+    list.resetTo(Numbered);
+    EXPECT_EQ(list.touchedRecords(), 0u);
+    List fresh;
+    fresh.setEach(Numbered);
+    EXPECT_EQ(list, fresh);
+
+    // Room taken up front, and more than the list: every record reads as before.
+    list[3].Valid = 5;
+    list.prepare(2000);
+    list.prepare(N + 100);
+    fresh[3].Valid = 5;
+    EXPECT_EQ(list, fresh);
+    std::size_t i = 0;
+    for (const Rec& r : std::as_const(list))
+        ASSERT_EQ(r.ID, int32_t(++i));
+}
+
 TEST(FixedList, CopiesAndComparisonsTouchOnlyWhatIsUsed) {
     List a;
     a.setEach(Numbered);

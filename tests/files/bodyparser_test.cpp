@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -222,6 +223,50 @@ TEST_F(FilesBodyParser, FriendsComeOnlyFromTheFriendsSection) {
     EXPECT_EQ(friends, 2);
     EXPECT_EQ(pre().RxContacts[5].MyFriend, 1);
     EXPECT_EQ(pre().RxContacts[70000].MyFriend, 1);
+}
+
+// The packed contact lists are reset without a pass over them: every record the file does
+// not name must still read as a new codeplug's, whatever the image held before.
+TEST_F(FilesBodyParser, ContactsTheFileDoesNotNameAreDefaultAfterAnOpen) {
+    Unuse(cur().RxContacts);
+    Unuse(cur().Contacts);
+    for (int p : {2, 400, 499999}) {
+        cur().RxContacts[p].Valid = 1;
+        cur().RxContacts[p].Name.set(u"Kept"_s);
+        cur().Contacts[p % 10000].Valid = 1;
+    }
+    const QByteArray b = body();
+    // An image full of other records.
+    BuildDefaultCodeplug(pre());
+    for (int p = 0; p < RxContactCount; p += 3) {
+        Contacts& c = pre().RxContacts[p];
+        c.Valid = 1;
+        c.Code = 7;
+        c.MyFriend = 1;
+        c.Name.set(u"Old"_s);
+        if (p < 10000) pre().Contacts[p] = c;
+    }
+    BodyExtras extras;
+    ASSERT_TRUE(ReadBody(b, 1321, 2, pre(), extras).ok());
+
+    auto fresh = std::make_unique<Codeplug>();
+    BuildDefaultCodeplug(*fresh);
+    const auto expect = [](const auto& list, const auto& defaults, std::set<int> named) {
+        for (int p = 0; p < list.size(); ++p) {
+            if (named.count(p)) {
+                EXPECT_EQ(list[p].Valid, 1) << p;
+                continue;
+            }
+            ASSERT_EQ(list[p], defaults[p]) << p;
+        }
+    };
+    expect(pre().RxContacts, fresh->RxContacts, {2, 400, 499999});
+    EXPECT_EQ(pre().RxContacts[400].Name.text(), u"Kept"_s);
+    Contacts unused = fresh->Contacts[1];
+    unused.ID = 1;
+    unused.Code = 1;
+    fresh->Contacts[0] = unused; // contact 1 is not in the file
+    expect(pre().Contacts, fresh->Contacts, {2, 400, 9999});
 }
 
 TEST_F(FilesBodyParser, MoreThan1000NxdnContactsAreReadAndDropped) {

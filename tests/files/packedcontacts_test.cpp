@@ -147,6 +147,8 @@ TEST(FilesPackedContacts, BlockEndsAndBadBlocks) {
     const Case cases[] = {
         {"with the trailing byte", len3(25) + one + two + '\0', BodyErrorKind::None, 2, 28},
         {"without it the last record is lost", len3(24) + one + two, BodyErrorKind::None, 1, 27},
+        {"a record cut in its texts ends the block", len3(20) + one + two.first(8),
+         BodyErrorKind::None, 1, 23},
         {"length 0", len3(0) + one, BodyErrorKind::None, 0, 3},
         {"length beyond the body", len3(26) + one + two + '\0', BodyErrorKind::BadLength, 0, 3},
         {"ID beyond the list", len3(13) + PackContact(Contact(11, 1)) + '\0',

@@ -42,21 +42,6 @@ void InitGroupLists(FixedList<GCall_List, 250>& list) {
     }
 }
 
-void InitDigitalContact(Contacts& c, std::size_t position) {
-    c.ID = int(position) + 1;
-    c.Valid = 0;
-    c.Call_Type = 0;
-    c.Code = int(position) + 1;
-    c.Ring = 0;
-    c.MyFriend = 0;
-    c.Name.setNulEmpty();
-    c.City.setNulEmpty();
-    c.CallSign.setNulEmpty();
-    c.Prov.setNulEmpty();
-    c.Country.setNulEmpty();
-    c.Remarks.setNulEmpty();
-}
-
 void InitNxdnContact(PrivateContacts& c, std::size_t position) {
     c.ID = int(position) + 1;
     c.Valid = 0;
@@ -268,6 +253,21 @@ void InitOptionalEx(Optional_Ex& x, const BandLimits& p) {
 }
 
 } // namespace
+
+void InitDigitalContact(Contacts& c, std::size_t position) {
+    c.ID = int(position) + 1;
+    c.Valid = 0;
+    c.Call_Type = 0;
+    c.Code = int(position) + 1;
+    c.Ring = 0;
+    c.MyFriend = 0;
+    c.Name.setNulEmpty();
+    c.City.setNulEmpty();
+    c.CallSign.setNulEmpty();
+    c.Prov.setNulEmpty();
+    c.Country.setNulEmpty();
+    c.Remarks.setNulEmpty();
+}
 
 void InitCodeplugDefaults(Codeplug& cp) {
     InitMdcContacts(cp);

@@ -10,9 +10,12 @@
 #include <QDate>
 #include <QString>
 
+#include <cstddef>
+
 namespace hrx {
 
 struct Codeplug;
+struct Contacts;
 struct RadioInfoData;
 
 // A codeplug's defaults are those of the band its settings header names (`Band`, kept as it
@@ -55,6 +58,8 @@ void InitCommunicationUnit(Codeplug& cp);
 // Digital and received contacts, NXDN contacts and received contacts, NXDN group
 // contacts, both relay black lists; contact 1 is in use.
 void InitContacts(Codeplug& cp);
+// A digital or received contact not in use: ID and `Code` the position + 1, empty texts.
+void InitDigitalContact(Contacts& c, std::size_t position);
 void InitOldLists28(Codeplug& cp);
 void InitSMSData(Codeplug& cp); // the three legacy message lists and the short messages
 void InitFMChannels(Codeplug& cp);

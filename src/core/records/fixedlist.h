@@ -26,6 +26,11 @@
 
 namespace hrx {
 
+// Takes the memory of a block about to be written in one step, rather than a page fault at a
+// time; the block's bytes do not change. A hint: where the system has no such call it does
+// nothing.
+void TakeMemoryNow(void* block, std::size_t bytes);
+
 template <class T, std::size_t N>
 class FixedList {
     // Records are plain values: a block of zero bytes may hold them, and filling a chunk
@@ -86,6 +91,21 @@ public:
             if (filled_[c])
                 for (std::size_t i = chunkBegin(c); i < chunkEnd(c); ++i)
                     set(d_.get()[i], i);
+    }
+
+    // Every record becomes the default `set` makes, as in a new list given setEach(set): what
+    // the list held is dropped without a pass over it, and a record is made again only when
+    // it is touched. A reader that fills some records of a list starts from this.
+    void resetTo(SetRecord set) {
+        defaults_ = set;
+        filled_.fill(false);
+    }
+
+    // The first `count` records are about to be written: their memory is taken in one step.
+    // What every record reads stays as it was.
+    void prepare(std::size_t count) {
+        allocate();
+        TakeMemoryNow(d_.get(), std::min(count, N) * sizeof(T));
     }
 
     // How many records hold memory of their own (the rest read as defaults): what the list

@@ -4,6 +4,7 @@
 #include "frames.h"
 #include "linkport.h"
 #include "passes.h"
+#include "satellitesend.h"
 
 #include "codec/categories.h"
 #include "codec/codecstate.h"
@@ -130,6 +131,7 @@ private:
     void codeplugWriteDone();
     void rxDatabaseWriteDone();
     void nxdnWriteDone() { endComm(true); }
+    void sendSatelliteBlock();
     void startNxdnReadPhase();
     void startNxdnWritePhase();
     void sendBlock(int64_t address, bool write, const PagedImage& image);
@@ -156,6 +158,7 @@ private:
     bool ending_ = false;
     Waiting waiting_ = Waiting::None;
     QByteArray passwordReply_;
+    SatelliteSend satellite_;
     bool endUnconfirmed_ = false;
 
     // The frame in flight and its reply.
@@ -178,7 +181,7 @@ bool ExchangeMachine::Start(int kind, const QString& portName) {
         Report(GetLanguageText("OTHER", 99109));
         return false;
     }
-    if (kind < KindRead || kind > KindRadioInfo) return false;
+    if ((kind < KindRead || kind > KindRadioInfo) && kind != KindSatelliteWrite) return false;
     ls_.CommKind = kind;
     if (!openCommPortLogged(portName.isEmpty() ? ls_.ComPort : portName)) {
         ls_.CommKind = KindIdle;
@@ -367,7 +370,7 @@ void ExchangeMachine::noReply() {
         return;
     case StepEndOk:
         // A write the radio did not confirm may not have been stored; a read has its data.
-        if (ls_.CommKind == KindWrite) {
+        if (ls_.CommKind == KindWrite || ls_.CommKind == KindSatelliteWrite) {
             commEnd(false);
         } else {
             endUnconfirmed_ = true;
@@ -473,12 +476,18 @@ void ExchangeMachine::commNextStep() {
         return;
     case StepIdentify:
         // Kinds 4, 5, 7, 8 and 9 start their own transfers here.
+        if (kind == KindSatelliteWrite) {
+            ls_.CommStep = StepBlocks;
+            satellite_.Restart();
+            sendSatelliteBlock();
+        }
         if (!codeplug) return;
         ls_.CommStep = StepBlocks;
         nextBlock(regionOfStep(), false);
         return;
     case StepBlocks:
         if (codeplug) nextBlock(regionOfStep(), false);
+        if (kind == KindSatelliteWrite) sendSatelliteBlock();
         return;
     case StepWriteBlocks:
     case StepWriteRxContacts:
@@ -662,6 +671,15 @@ void ExchangeMachine::rxDatabaseWriteDone() {
     startNxdnWritePhase();
 }
 
+void ExchangeMachine::sendSatelliteBlock() {
+    const SatelliteSend::Step step = satellite_.Next(st_.CommData);
+    if (step.percent) emit owner_->progressChanged(*step.percent);
+    if (step.frame)
+        sendFrame(*step.frame, 1, false);
+    else
+        endComm(true);
+}
+
 void ExchangeMachine::endComm(bool success) {
     ls_.CommStep = success ? StepEndOk : StepEndFailed;
     QTimer::singleShot(ls_.Timeouts.endDelayMs, owner_, [this, step = ls_.CommStep] {
@@ -685,6 +703,8 @@ void ExchangeMachine::commEnd(bool success, const QString& afterText) {
         if (ok) messages << GetLanguageText("OTHER", 2004);
     } else if (ls_.CommKind == KindWrite) {
         if (ls_.LogOn) Log().SaveLogFile();
+        messages << GetLanguageText("OTHER", 2005);
+    } else if (ls_.CommKind == KindSatelliteWrite) {
         messages << GetLanguageText("OTHER", 2005);
     }
     if (ok && endUnconfirmed_) messages << GetLanguageText("OTHER", 99108);

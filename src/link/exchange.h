@@ -54,7 +54,8 @@ public:
     ~CodeplugExchange() override;
 
     // Opens `portName` (any existing device path) for exchange `kind` (1 read, 2 write,
-    // 3 radio information), clears the memory image and sets the first marks. Sends
+    // 3 radio information, 9 satellite write: the satellite area of the memory image, which
+    // the caller fills after this), clears the memory image and sets the first marks. Sends
     // nothing. False, with the reason reported, when the port cannot be opened, the kind is
     // not one of these, or another exchange runs.
     bool Start(int kind, const QString& portName);

@@ -1,0 +1,89 @@
+#pragma once
+// Where element-set text comes from: the daily element-set file, a typed address, the query
+// service asked once per built-in satellite name, or a local text file. The web sources run
+// asynchronously through one QNetworkAccessManager, each request with a time-out and the
+// server's certificate verified; finished() hands over the lines of the text without their
+// line ends.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QNetworkReply;
+
+namespace hrx {
+
+struct ElementFetch {
+    bool ok = false;
+    QStringList lines;
+    QString error; // on failure, what failed
+};
+
+// The text's lines: split at line feeds, a carriage return before one dropped, no empty line
+// for a text that ends with its line end.
+QStringList ElementTextLines(const QString& text);
+
+// "https://" put before an address without a scheme; an address with one keeps it.
+QString WithDefaultScheme(const QString& address);
+
+// The 98 names the query service is asked for, in order (one of them twice).
+const QStringList& TleQueryNames();
+// The query of one name: the base address (a closing slash added when it lacks one),
+// "NORAD/elements/gp.php?NAME=", the name percent-encoded as a query value, "&FORMAT=tle".
+QString TleQueryAddress(const QString& base, const QString& name);
+// The progress of a name-query run (a single download shows its bytes): lines x 100 / 282, rounded half to even, at most 100.
+int TleQueryPercent(int lines);
+
+inline constexpr int TleQueryMaxLines = 1001;
+inline constexpr int DefaultFetchTimeoutMs = 30000;
+
+// A local element-set file, read as text in the system's code page.
+ElementFetch ReadElementFile(const QString& path);
+
+class ElementSource : public QObject {
+    Q_OBJECT
+public:
+    explicit ElementSource(QObject* parent = nullptr);
+    ~ElementSource() override;
+
+    // The time-out of each request, in milliseconds.
+    void setTimeoutMs(int ms) { timeoutMs_ = ms; }
+    QNetworkAccessManager& network() { return network_; }
+
+    // One GET of the daily file; a status other than 2xx fails it.
+    void fetchDaily(const QString& address);
+    // One GET of a typed address (WithDefaultScheme).
+    void fetchAddress(const QString& typed);
+    // The start page of the query service, then one query per name of TleQueryNames: a name
+    // whose query fails is skipped, and "No GP data found" lines are dropped. Fails when the
+    // start page cannot be had, when no line came, or when more than 1001 came.
+    void fetchByNames(const QString& baseAddress);
+    // Ends the running fetch; finished() is not emitted for it.
+    void cancel();
+    bool busy() const { return reply_ != nullptr; }
+
+signals:
+    void progressChanged(int percent);
+    void finished(const hrx::ElementFetch& result);
+
+private:
+    using Done = std::function<void(QNetworkReply* reply, const QString& failure)>;
+    void get(const QString& address, Done done);
+    void askName();
+    // The running single download's bytes on the progress bar.
+    void showBytes();
+    void finish(ElementFetch result);
+
+    QNetworkAccessManager network_;
+    QNetworkReply* reply_ = nullptr;
+    int timeoutMs_ = DefaultFetchTimeoutMs;
+    // The name-query run.
+    QString base_;
+    int nameIndex_ = 0;
+    QStringList collected_;
+};
+
+} // namespace hrx

@@ -13,6 +13,8 @@
 #include "listgrids.h"
 #include "mainwindow.h"
 #include "modedialog.h"
+#include "satellite/ui/satellitedialog.h"
+#include "codec/codecstate.h"
 #include "shell/ui/recordeditors.h"
 #include "switchdialog.h"
 
@@ -94,6 +96,12 @@ void ConnectToolCommands(MainWindow& window) {
                 return dialog.form().saved();
             },
             [w] { w->LoadShowTree(); });
+    });
+    w->connectCommand(u"MnuTool_Satellite"_s, [w] {
+        RunToolCommand(u"MnuTool_Satellite"_s, [w] {
+            SatelliteDialog dialog(Cur, Comm(), w);
+            dialog.exec();
+        });
     });
     w->connectCommand(u"MnuToolDefaultCH"_s,
                       [w] { RunDefaultChannelCommand([w] { OpenRecordEditor(ChannelView, w); }); });

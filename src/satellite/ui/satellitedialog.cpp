@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -81,8 +84,11 @@ SatelliteDialog::SatelliteDialog(Codeplug& working, CodecState& st, QWidget* par
     grid_->setItemDelegate(new SatelliteCellDelegate(window_, grid_));
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked);
     grid_->verticalHeader()->setFixedWidth(int(ColumnTwips[0] / TwipsPerPixel) + 12);
+    const QFontMetrics metrics(grid_->horizontalHeader()->font());
+    const QStringList headers = SatelliteWindow::columnHeaders();
     for (int c = 1; c < SatelliteGridColumns; ++c)
-        grid_->setColumnWidth(c - 1, int(ColumnTwips[c] / TwipsPerPixel) + 8);
+        grid_->setColumnWidth(c - 1, std::max(int(ColumnTwips[c] / TwipsPerPixel),
+                                              metrics.horizontalAdvance(headers.at(c))) + 12);
     layout->addWidget(grid_, 1);
 
     progress_ = new QProgressBar(this);

@@ -114,7 +114,8 @@ void ElementSource::cancel() {
 // failure (no answer within the time-out, a TLS error, a status other than 2xx), its text.
 void ElementSource::get(const QString& address, Done done) {
     const QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative()) {
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"https"_s && scheme != u"http"_s)) {
         done(nullptr, u"Not a web address: %1"_s.arg(address));
         return;
     }
@@ -152,36 +153,28 @@ void ElementSource::showBytes() {
     });
 }
 
-void ElementSource::fetchDaily(const QString& address) {
+void ElementSource::fetchOne(const QString& address, const QString& failurePrefix) {
     cancel();
     emit progressChanged(0);
-    get(address, [this](QNetworkReply* reply, const QString& failure) {
+    get(address, [this, failurePrefix](QNetworkReply* reply, const QString& failure) {
         ElementFetch fetch;
         if (reply) {
             fetch.ok = true;
             fetch.lines = ElementTextLines(QString::fromUtf8(reply->readAll()));
         } else {
-            fetch.error = u"error："_s + failure;
+            fetch.error = failurePrefix + failure;
         }
         finish(fetch);
     });
     showBytes();
 }
 
+void ElementSource::fetchDaily(const QString& address) {
+    fetchOne(address, u"error："_s);
+}
+
 void ElementSource::fetchAddress(const QString& typed) {
-    cancel();
-    emit progressChanged(0);
-    get(WithDefaultScheme(typed), [this](QNetworkReply* reply, const QString& failure) {
-        ElementFetch fetch;
-        if (reply) {
-            fetch.ok = true;
-            fetch.lines = ElementTextLines(QString::fromUtf8(reply->readAll()));
-        } else {
-            fetch.error = u"GPS Data Down Error: "_s + failure;
-        }
-        finish(fetch);
-    });
-    showBytes();
+    fetchOne(WithDefaultScheme(typed), u"GPS Data Down Error: "_s);
 }
 
 void ElementSource::fetchByNames(const QString& baseAddress) {

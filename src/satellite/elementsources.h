@@ -26,7 +26,8 @@ struct ElementFetch {
 // for a text that ends with its line end.
 QStringList ElementTextLines(const QString& text);
 
-// "https://" put before an address without a scheme; an address with one keeps it.
+// "https://" put before an address without a scheme; an address with one keeps it (only
+// http and https are fetched).
 QString WithDefaultScheme(const QString& address);
 
 // The 98 names the query service is asked for, in order (one of them twice).
@@ -72,6 +73,8 @@ signals:
 private:
     using Done = std::function<void(QNetworkReply* reply, const QString& failure)>;
     void get(const QString& address, Done done);
+    // One GET whose whole text is the result.
+    void fetchOne(const QString& address, const QString& failurePrefix);
     void askName();
     // The running single download's bytes on the progress bar.
     void showBytes();

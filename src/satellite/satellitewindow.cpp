@@ -248,13 +248,15 @@ void SatelliteWindow::fetch(const QString& typed) {
     switch (source_) {
     case SourceDaily:
         if (addresses_.dailyFile.isEmpty())
-            missing = u"No address is set for the daily element-set file."_s;
+            missing = u"No address is set for the daily element-set file (setting "
+                      "\"DailyFileAddress\" of group \"Satellite\")."_s;
         else
             elements_.fetchDaily(addresses_.dailyFile);
         break;
     case SourceQuery:
         if (addresses_.queryService.isEmpty())
-            missing = u"No address is set for the element-set query service."_s;
+            missing = u"No address is set for the element-set query service (setting "
+                      "\"QueryServiceAddress\" of group \"Satellite\")."_s;
         else
             elements_.fetchByNames(addresses_.queryService);
         break;

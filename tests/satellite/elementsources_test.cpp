@@ -27,7 +27,7 @@ struct FetchRun {
     std::vector<int> progress;
 
     FetchRun() {
-        EnsureCoreApp();
+        EnsureApp();
         source.network().setProxy(QNetworkProxy::NoProxy);
         QObject::connect(&source, &ElementSource::finished, [this](const ElementFetch& f) { result = f; });
         QObject::connect(&source, &ElementSource::progressChanged, [this](int p) { progress.push_back(p); });
@@ -129,6 +129,14 @@ TEST(ElementSources, NameQueriesThatFail) {
     const ElementFetch& f = many.wait();
     EXPECT_FALSE(f.ok);
     EXPECT_TRUE(f.error.contains(u"1001"_s));
+}
+
+TEST(ElementSources, OnlyWebAddressesAreFetched) {
+    FetchRun run;
+    run.source.fetchAddress(u"file:///etc/hostname"_s);
+    const ElementFetch& f = run.wait();
+    EXPECT_FALSE(f.ok);
+    EXPECT_TRUE(f.error.contains(u"Not a web address"_s)) << f.error.toStdString();
 }
 
 TEST(ElementSources, LocalFile) {

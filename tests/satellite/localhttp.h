@@ -3,9 +3,11 @@
 // each request's path and query go to a handler that gives the status and body, or no
 // answer at all. It serves one request per connection and closes it.
 
+#include "linktestenv.h"
+
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QHostAddress>
 #include <QStringList>
 #include <QTcpServer>
@@ -16,14 +18,6 @@
 #include <optional>
 
 namespace hrx::test {
-
-inline void EnsureCoreApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "satellite_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 struct HttpAnswer {
     int status = 200;
@@ -36,7 +30,7 @@ public:
     using Handler = std::function<HttpAnswer(const QByteArray& target)>;
 
     explicit LocalHttp(Handler handler) : handler_(std::move(handler)) {
-        EnsureCoreApp();
+        EnsureApp();
         server_.listen(QHostAddress::LocalHost, 0);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {

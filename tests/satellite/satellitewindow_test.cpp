@@ -80,7 +80,7 @@ TEST_F(SatelliteWindowTest, OpensClearedAndRemembersTheSource) {
     w->setSource(SourceQuery);
     env.reports.clear();
     EXPECT_FALSE(Download(*w, false)); // the query service has no address
-    EXPECT_EQ(env.reports.first(), u"No address is set for the element-set query service."_s);
+    EXPECT_TRUE(env.reports.first().startsWith(u"No address is set for the element-set query service"_s));
     EXPECT_TRUE(w->sourceItems().at(1).contains(u"no address set"_s));
 }
 

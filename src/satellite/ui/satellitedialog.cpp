@@ -114,10 +114,16 @@ SatelliteDialog::SatelliteDialog(Codeplug& working, CodecState& st, QWidget* par
     connect(&window_, &SatelliteWindow::progressChanged, progress_, &QProgressBar::setValue);
     connect(&window_, &SatelliteWindow::loadFinished, this, [this] { setCommandsEnabled(true); });
     connect(&window_, &SatelliteWindow::writeFinished, this, [this] { setCommandsEnabled(true); });
+    // Asked without a nested event loop: the answer comes when the box closes.
     connect(&window_, &SatelliteWindow::retryRequired, this, [this](const QString& text) {
-        const auto answer =
-            QMessageBox::question(this, QString(), text, QMessageBox::Retry | QMessageBox::Cancel);
-        window_.provideRetry(answer == QMessageBox::Retry);
+        auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
+                                    QMessageBox::Retry | QMessageBox::Cancel, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        connect(box, &QMessageBox::finished, this, [this, box](int) {
+            window_.provideRetry(box->clickedButton() == box->button(QMessageBox::Retry));
+        });
+        box->open();
     });
     connect(download, &QPushButton::clicked, this, [this] {
         setCommandsEnabled(false);
@@ -134,11 +140,15 @@ SatelliteDialog::SatelliteDialog(Codeplug& working, CodecState& st, QWidget* par
     connect(writeAll_, &QCheckBox::clicked, this, [this](bool on) { window_.setWriteAll(on); });
 }
 
+void SatelliteDialog::reject() {
+    if (window_.busy()) return;
+    QDialog::reject();
+}
+
 void SatelliteDialog::setCommandsEnabled(bool on) {
     for (QPushButton* b : commands_)
         b->setEnabled(on);
     writeAll_->setEnabled(on);
-    if (on) setCursor(Qt::ArrowCursor);
 }
 
 void SatelliteDialog::loadTextFile() {

@@ -25,6 +25,10 @@ public:
     SatelliteWindow& window() { return window_; }
     QTableView* grid() const { return grid_; }
 
+public slots:
+    // Refused while a download or the write runs.
+    void reject() override;
+
 private:
     void setCommandsEnabled(bool on);
     void writeToRadio();

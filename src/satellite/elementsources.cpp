@@ -34,31 +34,33 @@ QString WithDefaultScheme(const QString& address) {
 }
 
 const QStringList& TleQueryNames() {
+    // clang-format off
     static const QStringList names{
-    u"OSCAR 7 (AO-7)"_s, u"PHASE 3B (AO-10)"_s, u"UOSAT 2 (UO-11)"_s, u"LUSAT (LO-19)"_s,
-    u"EYESAT A (AO-27)"_s, u"ITAMSAT (IO-26)"_s, u"RADIO ROSTO (RS-15)"_s, u"JAS-2 (FO-29)"_s,
-    u"TECHSAT 1B (GO-32)"_s, u"ISS (ZARYA)"_s, u"PCSAT (NO-44)"_s, u"SAUDISAT 1C (SO-50)"_s,
-    u"CUTE-1 (CO-55)"_s, u"CUBESAT XI-IV (CO-57)"_s, u"MOZHAYETS 4 (RS-22)"_s, u"CUBESAT XI-V"_s,
-    u"CUTE-1.7+APD II (CO-65)"_s, u"SEEDS II (CO-66)"_s, u"YUBILEINY (RS-30)"_s,
-    u"KKS-1 (KISEKI)"_s, u"SWISSCUBE"_s, u"BEESAT-1"_s, u"ITUPSAT1"_s, u"XIWANG-1 (HOPE-1)"_s,
-    u"O/OREOS (USA 219)"_s, u"JUGNU"_s, u"SRMSAT"_s, u"STRAND-1"_s, u"ZACUBE-1 (TSHEPISOSAT)"_s,
-    u"GOMX-1"_s, u"CUBEBUG-2 (LO-74)"_s, u"FUNCUBE-1 (AO-73)"_s, u"UWE-3"_s, u"UNISAT-6"_s,
-    u"DUCHIFAT-1"_s, u"QB50P1"_s, u"LILACSAT-2"_s, u"FOX-1A (AO-85)"_s, u"CAS-2T & KS-1Q"_s,
-    u"ZHUHAI-1 02 (CAS-4B)"_s, u"ZHUHAI-1 01 (CAS-4A)"_s, u"RADFXSAT (FOX-1B)"_s, u"DIWATA-2B"_s,
-    u"ES'HAIL 2"_s, u"FOX-1CLIFF (AO-95)"_s, u"ITASAT"_s, u"JY1SAT (JO-97)"_s, u"UWE-4"_s,
-    u"DUCHIFAT-3"_s, u"TIANYAN 01"_s, u"RS-44 & BREEZE-KM R/B"_s, u"SALSAT"_s, u"LEDSAT"_s,
-    u"XW-3 (CAS-9)"_s, u"GREENCUBE (IO-117)"_s, u"STRATOSAT-TK 1 (RS52S)"_s, u"UMKA 1 (RS40S)"_s,
-    u"CUBESX-HSE 3 (RS42S)"_s, u"MONITOR-3 (RS58S)"_s, u"MONITOR-4 (RS57S)"_s,
-    u"MONITOR-2 (RS39S)"_s, u"SVYATOBOR 1 (RS60S)"_s, u"VIZARD-METEO (RS38S)"_s,
-    u"NANOZOND 1 (RS49S)"_s, u"POLYTECH-UNIVERSE 3 (R*)"_s, u"UTMN 2 (RS27S)"_s,
-    u"ARCCUBE 1 (RS25S)"_s, u"KUZGTU 1 (RS47S)"_s, u"SONATE-2"_s, u"MESAT1"_s,
-    u"OOV-CUBE (TUBSAT-30)"_s, u"COLIBRI-S (RS67S)"_s, u"HORS 3 (RS81S)"_s, u"HORS 4 (RS82S)"_s,
-    u"HORIZON (RS59S)"_s, u"SIT-2086"_s, u"MORDOVIA-IOT (RS50S)"_s, u"RUZAEVKA 390 (RS44S)"_s,
-    u"HYPERVIEW 1G (RS66S)"_s, u"ALTAIR (RS65S)"_s, u"ASRTU-1 (AO-123)"_s, u"TUSUR GO (RS78S)"_s,
-    u"SAMSAT-IONOSPHERE (RS7*)"_s, u"RTU MIREA 1 (RS51S)"_s, u"HADES-R"_s, u"TEVEL2-4"_s,
-    u"TEVEL2-5"_s, u"TEVEL2-6"_s, u"TEVEL2-1"_s, u"TEVEL2-3"_s, u"TEVEL2-2"_s, u"TEVEL2-9"_s,
-    u"TEVEL2-7"_s, u"TEVEL2-8"_s, u"HADES-ICM"_s, u"EYESAT A (AO-27)"_s, u"ao-91"_s, u"po-101"_s,
+        u"OSCAR 7 (AO-7)"_s, u"PHASE 3B (AO-10)"_s, u"UOSAT 2 (UO-11)"_s, u"LUSAT (LO-19)"_s,
+        u"EYESAT A (AO-27)"_s, u"ITAMSAT (IO-26)"_s, u"RADIO ROSTO (RS-15)"_s, u"JAS-2 (FO-29)"_s,
+        u"TECHSAT 1B (GO-32)"_s, u"ISS (ZARYA)"_s, u"PCSAT (NO-44)"_s, u"SAUDISAT 1C (SO-50)"_s,
+        u"CUTE-1 (CO-55)"_s, u"CUBESAT XI-IV (CO-57)"_s, u"MOZHAYETS 4 (RS-22)"_s, u"CUBESAT XI-V"_s,
+        u"CUTE-1.7+APD II (CO-65)"_s, u"SEEDS II (CO-66)"_s, u"YUBILEINY (RS-30)"_s,
+        u"KKS-1 (KISEKI)"_s, u"SWISSCUBE"_s, u"BEESAT-1"_s, u"ITUPSAT1"_s, u"XIWANG-1 (HOPE-1)"_s,
+        u"O/OREOS (USA 219)"_s, u"JUGNU"_s, u"SRMSAT"_s, u"STRAND-1"_s, u"ZACUBE-1 (TSHEPISOSAT)"_s,
+        u"GOMX-1"_s, u"CUBEBUG-2 (LO-74)"_s, u"FUNCUBE-1 (AO-73)"_s, u"UWE-3"_s, u"UNISAT-6"_s,
+        u"DUCHIFAT-1"_s, u"QB50P1"_s, u"LILACSAT-2"_s, u"FOX-1A (AO-85)"_s, u"CAS-2T & KS-1Q"_s,
+        u"ZHUHAI-1 02 (CAS-4B)"_s, u"ZHUHAI-1 01 (CAS-4A)"_s, u"RADFXSAT (FOX-1B)"_s, u"DIWATA-2B"_s,
+        u"ES'HAIL 2"_s, u"FOX-1CLIFF (AO-95)"_s, u"ITASAT"_s, u"JY1SAT (JO-97)"_s, u"UWE-4"_s,
+        u"DUCHIFAT-3"_s, u"TIANYAN 01"_s, u"RS-44 & BREEZE-KM R/B"_s, u"SALSAT"_s, u"LEDSAT"_s,
+        u"XW-3 (CAS-9)"_s, u"GREENCUBE (IO-117)"_s, u"STRATOSAT-TK 1 (RS52S)"_s, u"UMKA 1 (RS40S)"_s,
+        u"CUBESX-HSE 3 (RS42S)"_s, u"MONITOR-3 (RS58S)"_s, u"MONITOR-4 (RS57S)"_s,
+        u"MONITOR-2 (RS39S)"_s, u"SVYATOBOR 1 (RS60S)"_s, u"VIZARD-METEO (RS38S)"_s,
+        u"NANOZOND 1 (RS49S)"_s, u"POLYTECH-UNIVERSE 3 (R*)"_s, u"UTMN 2 (RS27S)"_s,
+        u"ARCCUBE 1 (RS25S)"_s, u"KUZGTU 1 (RS47S)"_s, u"SONATE-2"_s, u"MESAT1"_s,
+        u"OOV-CUBE (TUBSAT-30)"_s, u"COLIBRI-S (RS67S)"_s, u"HORS 3 (RS81S)"_s, u"HORS 4 (RS82S)"_s,
+        u"HORIZON (RS59S)"_s, u"SIT-2086"_s, u"MORDOVIA-IOT (RS50S)"_s, u"RUZAEVKA 390 (RS44S)"_s,
+        u"HYPERVIEW 1G (RS66S)"_s, u"ALTAIR (RS65S)"_s, u"ASRTU-1 (AO-123)"_s, u"TUSUR GO (RS78S)"_s,
+        u"SAMSAT-IONOSPHERE (RS7*)"_s, u"RTU MIREA 1 (RS51S)"_s, u"HADES-R"_s, u"TEVEL2-4"_s,
+        u"TEVEL2-5"_s, u"TEVEL2-6"_s, u"TEVEL2-1"_s, u"TEVEL2-3"_s, u"TEVEL2-2"_s, u"TEVEL2-9"_s,
+        u"TEVEL2-7"_s, u"TEVEL2-8"_s, u"HADES-ICM"_s, u"EYESAT A (AO-27)"_s, u"ao-91"_s, u"po-101"_s,
     };
+    // clang-format on
     return names;
 }
 
@@ -211,8 +213,9 @@ void ElementSource::askName() {
             for (const QString& line : ElementTextLines(QString::fromUtf8(reply->readAll()))) {
                 if (CutNull(line) == NoDataLine) continue;
                 if (collected_.size() == TleQueryMaxLines) {
-                    finish({false, {}, u"The query service sent more than %1 lines."_s.arg(
-                                           TleQueryMaxLines)});
+                    finish({false,
+                            {},
+                            u"The query service sent more than %1 lines."_s.arg(TleQueryMaxLines)});
                     return;
                 }
                 collected_ << line;

@@ -35,7 +35,8 @@ const QStringList& TleQueryNames();
 // The query of one name: the base address (a closing slash added when it lacks one),
 // "NORAD/elements/gp.php?NAME=", the name percent-encoded as a query value, "&FORMAT=tle".
 QString TleQueryAddress(const QString& base, const QString& name);
-// The progress of a name-query run (a single download shows its bytes): lines x 100 / 282, rounded half to even, at most 100.
+// The progress of a name-query run (a single download shows its bytes): lines x 100 / 282, rounded
+// half to even, at most 100.
 int TleQueryPercent(int lines);
 
 inline constexpr int TleQueryMaxLines = 1001;

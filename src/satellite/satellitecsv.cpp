@@ -18,8 +18,22 @@ namespace hrx {
 namespace {
 
 enum Column : int {
-    ColIsOk, ColName, ColLine1, ColLine2, ColRx, ColTx, ColTxCdt, ColRxCdt, ColEnCtc, ColDeCtc,
-    ColEnDcs, ColDeDcs, ColAprs, ColArmTxCdt, ColArmCtc, ColArmDcs
+    ColIsOk,
+    ColName,
+    ColLine1,
+    ColLine2,
+    ColRx,
+    ColTx,
+    ColTxCdt,
+    ColRxCdt,
+    ColEnCtc,
+    ColDeCtc,
+    ColEnDcs,
+    ColDeDcs,
+    ColAprs,
+    ColArmTxCdt,
+    ColArmCtc,
+    ColArmDcs
 };
 
 // The tone fields of a set as the export writes them: the value of the type in force only.
@@ -34,22 +48,14 @@ QString DcsField(const SatelliteInfo& row, const ToneSet& set) {
 QStringList DataFields(const SatelliteInfo& row) {
     // The element lines keep their leading blank: it is part of the columns of line 2
     // (an inclination below 100 degrees), and trimming it would shift every field after it.
-    return {QString::number(row.isOk),
-            TrimNull(row.TLE_Name.raw()),
-            row.TLE_Line1.text(),
-            row.TLE_Line2.text(),
-            TrimNull(row.rxFreq1.raw()),
-            TrimNull(row.txFreq1.raw()),
-            QString::number(row.TxCdt),
-            QString::number(row.RxCdt),
-            CtcssField(row, TxTones),
-            CtcssField(row, RxTones),
-            DcsField(row, TxTones),
-            DcsField(row, RxTones),
-            TrimNull(row.AprsTxFreq.raw()),
-            QString::number(row.ArmTxCdt),
-            CtcssField(row, ArmTones),
-            DcsField(row, ArmTones)};
+    return {
+        QString::number(row.isOk),      TrimNull(row.TLE_Name.raw()),  row.TLE_Line1.text(),
+        row.TLE_Line2.text(),           TrimNull(row.rxFreq1.raw()),   TrimNull(row.txFreq1.raw()),
+        QString::number(row.TxCdt),     QString::number(row.RxCdt),    CtcssField(row, TxTones),
+        CtcssField(row, RxTones),       DcsField(row, TxTones),        DcsField(row, RxTones),
+        TrimNull(row.AprsTxFreq.raw()), QString::number(row.ArmTxCdt), CtcssField(row, ArmTones),
+        DcsField(row, ArmTones),
+    };
 }
 
 QString JoinFields(const QStringList& fields) {
@@ -76,8 +82,7 @@ std::optional<int16_t> NumberField(const QString& trimmed, bool& inRange) {
     return int16_t(r);
 }
 
-template <int N>
-void SetFrequency(FixedText<N>& field, const QString& trimmed) {
+template <int N> void SetFrequency(FixedText<N>& field, const QString& trimmed) {
     if (!trimmed.isEmpty() && IsNumericText(trimmed)) field.set(trimmed.left(N));
 }
 
@@ -96,9 +101,9 @@ SatelliteInfo EmptyRow() {
 
 const std::array<QString, SatelliteCsvColumns>& SatelliteCsvColumnNames() {
     static const std::array<QString, SatelliteCsvColumns> names{
-        u"isOk"_s,  u"TLE_Name"_s, u"TLE_Line1"_s,  u"TLE_Line2"_s, u"rxFreq1"_s, u"txFreq1"_s,
-        u"TxCdt"_s, u"RxCdt"_s,    u"EnCtc"_s,      u"DeCtc"_s,     u"EnDcs"_s,   u"DeDcs"_s,
-        u"AprsTxFreq"_s, u"ArmTxCdt"_s, u"ArmCtc"_s, u"ArmDcs"_s};
+        u"isOk"_s,       u"TLE_Name"_s, u"TLE_Line1"_s, u"TLE_Line2"_s, u"rxFreq1"_s, u"txFreq1"_s,
+        u"TxCdt"_s,      u"RxCdt"_s,    u"EnCtc"_s,     u"DeCtc"_s,     u"EnDcs"_s,   u"DeDcs"_s,
+        u"AprsTxFreq"_s, u"ArmTxCdt"_s, u"ArmCtc"_s,    u"ArmDcs"_s};
     return names;
 }
 
@@ -143,24 +148,57 @@ bool SetSatelliteField(SatelliteInfo& row, int column, const QString& field) {
         if (const auto i = DcsIndexOf(field)) target = *i;
     };
     switch (column) {
-    case ColIsOk: number(row.isOk); break;
-    case ColName: row.TLE_Name.set(trimmed); break;
+    case ColIsOk:
+        number(row.isOk);
+        break;
+    case ColName:
+        row.TLE_Name.set(trimmed);
+        break;
     // The element lines as they stand but for trailing blanks (see DataFields).
-    case ColLine1: row.TLE_Line1.set(CutNull(field)); break;
-    case ColLine2: row.TLE_Line2.set(CutNull(field)); break;
-    case ColRx: SetFrequency(row.rxFreq1, trimmed); break;
-    case ColTx: SetFrequency(row.txFreq1, trimmed); break;
-    case ColTxCdt: number(row.TxCdt); break;
-    case ColRxCdt: number(row.RxCdt); break;
-    case ColEnCtc: ctcss(row.EnCtc); break;
-    case ColDeCtc: ctcss(row.DeCtc); break;
-    case ColEnDcs: dcs(row.EnDcs); break;
-    case ColDeDcs: dcs(row.DeDcs); break;
-    case ColAprs: SetFrequency(row.AprsTxFreq, trimmed); break;
-    case ColArmTxCdt: number(row.ArmTxCdt); break;
-    case ColArmCtc: ctcss(row.ArmCtc); break;
-    case ColArmDcs: dcs(row.ArmDcs); break;
-    default: break;
+    case ColLine1:
+        row.TLE_Line1.set(CutNull(field));
+        break;
+    case ColLine2:
+        row.TLE_Line2.set(CutNull(field));
+        break;
+    case ColRx:
+        SetFrequency(row.rxFreq1, trimmed);
+        break;
+    case ColTx:
+        SetFrequency(row.txFreq1, trimmed);
+        break;
+    case ColTxCdt:
+        number(row.TxCdt);
+        break;
+    case ColRxCdt:
+        number(row.RxCdt);
+        break;
+    case ColEnCtc:
+        ctcss(row.EnCtc);
+        break;
+    case ColDeCtc:
+        ctcss(row.DeCtc);
+        break;
+    case ColEnDcs:
+        dcs(row.EnDcs);
+        break;
+    case ColDeDcs:
+        dcs(row.DeDcs);
+        break;
+    case ColAprs:
+        SetFrequency(row.AprsTxFreq, trimmed);
+        break;
+    case ColArmTxCdt:
+        number(row.ArmTxCdt);
+        break;
+    case ColArmCtc:
+        ctcss(row.ArmCtc);
+        break;
+    case ColArmDcs:
+        dcs(row.ArmDcs);
+        break;
+    default:
+        break;
     }
     return inRange;
 }
@@ -195,9 +233,8 @@ SatelliteCsvLoad ReadSatelliteCsv(const QString& text) {
             const int column = columnMap[size_t(j)];
             if (column < 0) continue;
             if (!SetSatelliteField(row, column, split.fields.at(j))) {
-                load.error = u"Line %1: the %2 value %3 is out of range."_s.arg(n + 1)
-                                 .arg(SatelliteCsvColumnNames()[size_t(column)],
-                                      TrimNull(split.fields.at(j)));
+                load.error = u"Line %1: the %2 value %3 is out of range."_s.arg(n + 1).arg(
+                    SatelliteCsvColumnNames()[size_t(column)], TrimNull(split.fields.at(j)));
                 return load;
             }
         }

@@ -52,7 +52,9 @@ SatelliteInfo ClearedSatelliteRow();
 void ClearSatelliteTable(SatelliteTable& table);
 
 // A row the radio write takes (marked, with element line 1) and one the CSV export writes.
-inline bool IsMarked(const SatelliteInfo& row) { return row.isOk == 1; }
+inline bool IsMarked(const SatelliteInfo& row) {
+    return row.isOk == 1;
+}
 bool IsWritable(const SatelliteInfo& row);
 
 // "Off", "CTCSS", "Dcs"; and "No", "Yes".
@@ -78,8 +80,10 @@ struct ToneSet {
     int16_t SatelliteInfo::*ctcss;
     int16_t SatelliteInfo::*dcs;
 };
-inline constexpr ToneSet RxTones{&SatelliteInfo::RxCdt, &SatelliteInfo::DeCtc, &SatelliteInfo::DeDcs};
-inline constexpr ToneSet TxTones{&SatelliteInfo::TxCdt, &SatelliteInfo::EnCtc, &SatelliteInfo::EnDcs};
+inline constexpr ToneSet RxTones{&SatelliteInfo::RxCdt, &SatelliteInfo::DeCtc,
+                                 &SatelliteInfo::DeDcs};
+inline constexpr ToneSet TxTones{&SatelliteInfo::TxCdt, &SatelliteInfo::EnCtc,
+                                 &SatelliteInfo::EnDcs};
 inline constexpr ToneSet ArmTones{&SatelliteInfo::ArmTxCdt, &SatelliteInfo::ArmCtc,
                                   &SatelliteInfo::ArmDcs};
 

@@ -59,10 +59,14 @@ bool ValidRow(int row) {
 // The frequency field of a frequency column.
 FixedText<8>* FrequencyField(SatelliteInfo& row, int column) {
     switch (column) {
-    case 3: return &row.rxFreq1;
-    case 4: return &row.txFreq1;
-    case 11: return &row.AprsTxFreq;
-    default: return nullptr;
+    case 3:
+        return &row.rxFreq1;
+    case 4:
+        return &row.txFreq1;
+    case 11:
+        return &row.AprsTxFreq;
+    default:
+        return nullptr;
     }
 }
 
@@ -74,11 +78,16 @@ const FixedText<8>* FrequencyField(const SatelliteInfo& row, int column) {
 int16_t* ListField(SatelliteInfo& row, int column) {
     const GridColumn& c = Columns[size_t(column)];
     switch (c.editor) {
-    case SatelliteEditor::WriteFlag: return &row.isOk;
-    case SatelliteEditor::ToneType: return &(row.*(c.tones->type));
-    case SatelliteEditor::Ctcss: return &(row.*(c.tones->ctcss));
-    case SatelliteEditor::Dcs: return &(row.*(c.tones->dcs));
-    default: return nullptr;
+    case SatelliteEditor::WriteFlag:
+        return &row.isOk;
+    case SatelliteEditor::ToneType:
+        return &(row.*(c.tones->type));
+    case SatelliteEditor::Ctcss:
+        return &(row.*(c.tones->ctcss));
+    case SatelliteEditor::Dcs:
+        return &(row.*(c.tones->dcs));
+    default:
+        return nullptr;
     }
 }
 
@@ -121,14 +130,18 @@ QString SatelliteWindow::cellText(int row, int column) const {
     const SatelliteInfo& r = table_[size_t(row)];
     const GridColumn& c = Columns[size_t(column)];
     switch (c.editor) {
-    case SatelliteEditor::WriteFlag: return WriteFlagText(r.isOk);
-    case SatelliteEditor::ToneType: return ToneTypeText(r.*(c.tones->type));
+    case SatelliteEditor::WriteFlag:
+        return WriteFlagText(r.isOk);
+    case SatelliteEditor::ToneType:
+        return ToneTypeText(r.*(c.tones->type));
     case SatelliteEditor::Ctcss:
         return r.*(c.tones->type) == ToneCtcss ? CtcssText(r.*(c.tones->ctcss)) : QString();
     case SatelliteEditor::Dcs:
         return r.*(c.tones->type) == ToneDcs ? DcsText(r.*(c.tones->dcs)) : QString();
-    case SatelliteEditor::Frequency: return FrequencyField(r, column)->text();
-    case SatelliteEditor::None: return r.TLE_Name.text();
+    case SatelliteEditor::Frequency:
+        return FrequencyField(r, column)->text();
+    case SatelliteEditor::None:
+        return r.TLE_Name.text();
     }
     return {};
 }
@@ -139,8 +152,10 @@ SatelliteEditor SatelliteWindow::editorOf(int column) {
 
 QStringList SatelliteWindow::editorItems(SatelliteEditor editor) {
     switch (editor) {
-    case SatelliteEditor::WriteFlag: return WriteFlagTexts();
-    case SatelliteEditor::ToneType: return ToneTypeTexts();
+    case SatelliteEditor::WriteFlag:
+        return WriteFlagTexts();
+    case SatelliteEditor::ToneType:
+        return ToneTypeTexts();
     case SatelliteEditor::Ctcss: {
         QStringList items;
         for (int i = 0; i < SatelliteCtcssCount; ++i)
@@ -153,7 +168,8 @@ QStringList SatelliteWindow::editorItems(SatelliteEditor editor) {
             items << DcsText(i);
         return items;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -212,8 +228,9 @@ void SatelliteWindow::setWriteAll(bool on) {
 // ---- sources ---------------------------------------------------------------------------
 
 QStringList SatelliteWindow::sourceItems() const {
-    const QString daily = addresses_.dailyFile.isEmpty() ? u"(daily element-set file: no address set)"_s
-                                                         : addresses_.dailyFile;
+    const QString daily = addresses_.dailyFile.isEmpty()
+                              ? u"(daily element-set file: no address set)"_s
+                              : addresses_.dailyFile;
     const QString query =
         addresses_.queryService.isEmpty()
             ? u"(element-set query service: no address set)"_s
@@ -285,8 +302,8 @@ void SatelliteWindow::onFetched(const ElementFetch& fetch) {
         emit loadFinished(false);
         return;
     }
-    const ElementLoad load =
-        refreshing_ ? RefreshElementSets(table_, fetch.lines) : LoadElementSets(table_, fetch.lines);
+    const ElementLoad load = refreshing_ ? RefreshElementSets(table_, fetch.lines)
+                                         : LoadElementSets(table_, fetch.lines);
     table_ = load.table;
     if (refreshing_) {
         QString text = CsvUpdated;

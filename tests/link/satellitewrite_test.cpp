@@ -25,7 +25,8 @@ using Action = SimRadio::Action;
 
 QByteArray Pattern() {
     QByteArray image(int(SatelliteWriteEnd - SatelliteWriteBegin), '\0');
-    for (int i = 0; i < image.size(); ++i) image[i] = char(i * 7 + i / 512);
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i * 7 + i / 512);
     return image;
 }
 
@@ -49,7 +50,8 @@ protected:
 TEST_F(SatelliteWriteTest, WritesTheWholeAreaInOrder) {
     CodeplugExchange ex(*working, st);
     std::vector<int> progress;
-    QObject::connect(&ex, &CodeplugExchange::progressChanged, [&](int p) { progress.push_back(p); });
+    QObject::connect(&ex, &CodeplugExchange::progressChanged,
+                     [&](int p) { progress.push_back(p); });
     radio.bandCode = 7; // not compared for this kind
     EXPECT_EQ(Write(ex), std::optional<bool>(true));
     EXPECT_EQ(radio.bytes(SatelliteWriteBegin, int(SatelliteWriteEnd - SatelliteWriteBegin)),

@@ -102,7 +102,8 @@ TEST(ElementSets, SecondLoadRenewsInPlaceAndKeepsRowsNamedBefore) {
 
 TEST(ElementSets, FullTableAndShortLists) {
     SatelliteTable full = Cleared();
-    for (int i = 0; i < SatelliteRows; ++i) full[size_t(i)].TLE_Name.set(u"S%1"_s.arg(i));
+    for (int i = 0; i < SatelliteRows; ++i)
+        full[size_t(i)].TLE_Name.set(u"S%1"_s.arg(i));
     ElementLoad load = LoadElementSets(full, Lines({Iss}));
     EXPECT_TRUE(load.ok); // nowhere to put it: stops, successfully, with nothing changed
     EXPECT_EQ(load.table, full);
@@ -131,7 +132,8 @@ TEST(ElementSets, RefreshRenewsOnlyAndListsTheUnmatched) {
 
     // Unmatched sets never stop a refresh: a match after 200 of them is still renewed.
     QStringList lines;
-    for (int i = 0; i < 250; ++i) lines << u"X%1"_s.arg(i) << u"1"_s << u"2"_s;
+    for (int i = 0; i < 250; ++i)
+        lines << u"X%1"_s.arg(i) << u"1"_s << u"2"_s;
     lines += Lines({Iss});
     const ElementLoad late = RefreshElementSets(table, lines);
     EXPECT_EQ(late.unmatched.size(), 250);
@@ -146,11 +148,12 @@ TEST(ElementSets, TextFileInFileOrder) {
     ElementLoad load = LoadElementFile(table, Lines({So50, SwissCube}));
     ASSERT_TRUE(load.ok);
     EXPECT_EQ(load.table[0].TLE_Name.text(), u"SAUDISAT 1C (SO-50)"_s); // overwritten
-    EXPECT_EQ(load.table[0].txFreq1.text(), u"14585000"_s);            // its defaults
+    EXPECT_EQ(load.table[0].txFreq1.text(), u"14585000"_s);             // its defaults
     EXPECT_EQ(load.table[1].TLE_Name.text(), u"SWISSCUBE"_s);
 
     QStringList lines;
-    for (int i = 0; i < 600; ++i) lines << u"L%1"_s.arg(i);
+    for (int i = 0; i < 600; ++i)
+        lines << u"L%1"_s.arg(i);
     load = LoadElementFile(table, lines);
     EXPECT_TRUE(load.ok);
     EXPECT_EQ(load.table[199].TLE_Name.text(), u"L597"_s);

@@ -29,8 +29,10 @@ struct FetchRun {
     FetchRun() {
         EnsureApp();
         source.network().setProxy(QNetworkProxy::NoProxy);
-        QObject::connect(&source, &ElementSource::finished, [this](const ElementFetch& f) { result = f; });
-        QObject::connect(&source, &ElementSource::progressChanged, [this](int p) { progress.push_back(p); });
+        QObject::connect(&source, &ElementSource::finished,
+                         [this](const ElementFetch& f) { result = f; });
+        QObject::connect(&source, &ElementSource::progressChanged,
+                         [this](int p) { progress.push_back(p); });
     }
     const ElementFetch& wait() {
         EXPECT_TRUE(RunUntil([this] { return result.has_value(); }));
@@ -90,8 +92,8 @@ TEST(ElementSources, DailyFileGoodAnswerNotFoundAndTimeOut) {
 TEST(ElementSources, NameQueries) {
     LocalHttp http([](const QByteArray& target) -> HttpAnswer {
         if (target == "/") return {200, "<html>start</html>"};
-        const QString name = QUrl::fromPercentEncoding(
-            target.mid(target.indexOf("NAME=") + 5).split('&').first());
+        const QString name =
+            QUrl::fromPercentEncoding(target.mid(target.indexOf("NAME=") + 5).split('&').first());
         if (name == u"ISS (ZARYA)"_s) return {200, Text({Iss})};
         if (name == u"SWISSCUBE"_s) return {200, Text({SwissCube}, "\r\n")};
         if (name == u"JUGNU"_s) return {500, Text({So50})}; // a failed name is skipped
@@ -103,8 +105,8 @@ TEST(ElementSources, NameQueries) {
     ASSERT_TRUE(f.ok) << f.error.toStdString();
     EXPECT_EQ(f.lines, Lines({Iss, SwissCube}));
     ASSERT_EQ(http.targets.size(), 99); // the start page and 98 names
-    EXPECT_TRUE(http.targets.contains(
-        u"/NORAD/elements/gp.php?NAME=CAS-2T%20%26%20KS-1Q&FORMAT=tle"_s));
+    EXPECT_TRUE(
+        http.targets.contains(u"/NORAD/elements/gp.php?NAME=CAS-2T%20%26%20KS-1Q&FORMAT=tle"_s));
     EXPECT_EQ(run.progress.front(), 0);
     EXPECT_EQ(run.progress.back(), TleQueryPercent(6));
 }
@@ -123,7 +125,9 @@ TEST(ElementSources, NameQueriesThatFail) {
     none.source.fetchByNames(empty.base());
     EXPECT_FALSE(none.wait().ok);
 
-    LocalHttp flood([](const QByteArray&) -> HttpAnswer { return {200, QByteArray(20, 'x').append('\n').repeated(11)}; });
+    LocalHttp flood([](const QByteArray&) -> HttpAnswer {
+        return {200, QByteArray(20, 'x').append('\n').repeated(11)};
+    });
     FetchRun many;
     many.source.fetchByNames(flood.base());
     const ElementFetch& f = many.wait();

@@ -40,7 +40,9 @@ public:
         });
     }
 
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort()); }
+    QString base() const {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort());
+    }
     QStringList targets; // the request targets received, in order
 
 private:

@@ -61,7 +61,7 @@ TEST(SatelliteCsv, RoundTripGivesTheMarkedRowsFromRowZero) {
     table[7] = IssRow();
     table[9] = IssRow();
     table[9].TLE_Name.set(u"SAY \"HI\", 2"_s); // quotes and a comma inside a field
-    table[9].rxFreq1.set(QString());          // no frequency
+    table[9].rxFreq1.set(QString());           // no frequency
     const SatelliteCsvLoad load = ReadSatelliteCsv(SatelliteCsvText(table));
     ASSERT_TRUE(load.ok) << load.error.toStdString();
     const SatelliteInfo& a = load.rows[0];
@@ -79,12 +79,11 @@ TEST(SatelliteCsv, RoundTripGivesTheMarkedRowsFromRowZero) {
 }
 
 TEST(SatelliteCsv, LoadFindsColumnsByNameAndChecksFields) {
-    const QString text =
-        u"\"TLE_Name\",\"Remark\",\"rxFreq1\",\"EnCtc\",\"DeDcs\",\"TxCdt\"\r\n"
-        "\"AO-91\",\"x\",\"145.880\",\"67.0\",\"D023N\",\"1\"\r\n"
-        "\r\n"
-        "\"PO-101\",\"y\",\"abc\",\" 67.0\",\"D023X\",\"2.5\"\r\n"
-        "\"IO-86\",,\"43588000123\",\"88.5\",,\"-1\"\r\n"_s;
+    const QString text = u"\"TLE_Name\",\"Remark\",\"rxFreq1\",\"EnCtc\",\"DeDcs\",\"TxCdt\"\r\n"
+                         "\"AO-91\",\"x\",\"145.880\",\"67.0\",\"D023N\",\"1\"\r\n"
+                         "\r\n"
+                         "\"PO-101\",\"y\",\"abc\",\" 67.0\",\"D023X\",\"2.5\"\r\n"
+                         "\"IO-86\",,\"43588000123\",\"88.5\",,\"-1\"\r\n"_s;
     const SatelliteCsvLoad load = ReadSatelliteCsv(text);
     ASSERT_TRUE(load.ok);
     const SatelliteInfo& a = load.rows[0];
@@ -93,14 +92,14 @@ TEST(SatelliteCsv, LoadFindsColumnsByNameAndChecksFields) {
     EXPECT_EQ(a.EnCtc, 1);
     EXPECT_EQ(a.DeDcs, 19);
     EXPECT_EQ(a.TxCdt, 1);
-    EXPECT_EQ(a.isOk, 0); // no isOk column: nothing marked
+    EXPECT_EQ(a.isOk, 0);                         // no isOk column: nothing marked
     EXPECT_TRUE(load.rows[1].TLE_Name.isEmpty()); // the empty line keeps its row
     const SatelliteInfo& b = load.rows[2];
     EXPECT_EQ(b.TLE_Name.text(), u"PO-101"_s);
     EXPECT_EQ(b.rxFreq1.text(), QString()); // letters are no frequency
     EXPECT_EQ(b.EnCtc, 0);                  // tone texts compare exactly
     EXPECT_EQ(b.DeDcs, 0);
-    EXPECT_EQ(b.TxCdt, 2); // 2.5 to even
+    EXPECT_EQ(b.TxCdt, 2);                                 // 2.5 to even
     EXPECT_EQ(load.rows[3].rxFreq1.text(), u"43588000"_s); // cut to 8 characters
     EXPECT_EQ(load.rows[3].TxCdt, -1);
 }

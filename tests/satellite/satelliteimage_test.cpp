@@ -1,8 +1,8 @@
 // The satellite table's texts and the 25-slot radio image built from it.
 
+#include "link/satellitesend.h"
 #include "satellite/satelliteimage.h"
 #include "satellite/satellitetable.h"
-#include "link/satellitesend.h"
 
 #include "codec/pagedimage.h"
 
@@ -40,7 +40,8 @@ TEST(SatelliteTable, ClearedRowsAndTexts) {
     EXPECT_EQ(DcsText(531), u"D023I"_s);
     EXPECT_EQ(DcsText(1023), u"D777I"_s);
     EXPECT_EQ(DcsText(1024), QString());
-    for (int i : {0, 19, 511, 512, 531, 1023}) EXPECT_EQ(DcsIndexOf(DcsText(i)), i);
+    for (int i : {0, 19, 511, 512, 531, 1023})
+        EXPECT_EQ(DcsIndexOf(DcsText(i)), i);
     EXPECT_FALSE(DcsIndexOf(u"D080N"_s)); // 8 is no octal digit
     EXPECT_FALSE(DcsIndexOf(u"d023N"_s));
     EXPECT_EQ(CtcssText(1), u"67.0"_s);
@@ -131,7 +132,8 @@ TEST(SatelliteImage, WhichRowsTakeSlots) {
     EXPECT_EQ(image.mid(3 * 512), QByteArray(22 * 512, '\0'));
 
     // More than 25 writable rows: the first 25 in index order.
-    for (int i = 0; i < 30; ++i) table[size_t(10 + i)] = Marked(u"S%1"_s.arg(i));
+    for (int i = 0; i < 30; ++i)
+        table[size_t(10 + i)] = Marked(u"S%1"_s.arg(i));
     image = BuildSatelliteImage(table);
     EXPECT_EQ(image.size(), 12800);
     EXPECT_EQ(Slot(image, 24).left(3), "S21"); // slots 3 to 24 take S0 to S21

@@ -28,7 +28,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum GridColumn { ColWrite = 1, ColName = 2, ColRx = 3, ColRxType = 5, ColRxCtcss = 6, ColRxDcs = 7 };
+enum GridColumn {
+    ColWrite = 1,
+    ColName = 2,
+    ColRx = 3,
+    ColRxType = 5,
+    ColRxCtcss = 6,
+    ColRxDcs = 7
+};
 
 class SatelliteWindowTest : public ::testing::Test {
 protected:
@@ -80,7 +87,8 @@ TEST_F(SatelliteWindowTest, OpensClearedAndRemembersTheSource) {
     w->setSource(SourceQuery);
     env.reports.clear();
     EXPECT_FALSE(Download(*w, false)); // the query service has no address
-    EXPECT_TRUE(env.reports.first().startsWith(u"No address is set for the element-set query service"_s));
+    EXPECT_TRUE(
+        env.reports.first().startsWith(u"No address is set for the element-set query service"_s));
     EXPECT_TRUE(w->sourceItems().at(1).contains(u"no address set"_s));
 }
 
@@ -129,7 +137,8 @@ TEST_F(SatelliteWindowTest, CsvUpdateRenewsAndTellsTheUnmatched) {
     EXPECT_TRUE(w->table()[1].TLE_Name.isEmpty());
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_TRUE(env.reports[0].startsWith(u"CSV Update Complete!"_s));
-    EXPECT_TRUE(env.reports[0].contains(u"1 element sets matched no satellite of the table: FOX-1B (AO-91)"_s));
+    EXPECT_TRUE(env.reports[0].contains(
+        u"1 element sets matched no satellite of the table: FOX-1B (AO-91)"_s));
 
     env.reports.clear();
     EXPECT_FALSE(Download(*w, true, http->base() + u"missing.txt"_s));
@@ -171,7 +180,8 @@ TEST_F(SatelliteWindowTest, WritesTheTableToTheRadio) {
     std::optional<bool> done;
     std::vector<int> progress;
     QObject::connect(w.get(), &SatelliteWindow::writeFinished, [&](bool ok) { done = ok; });
-    QObject::connect(w.get(), &SatelliteWindow::progressChanged, [&](int p) { progress.push_back(p); });
+    QObject::connect(w.get(), &SatelliteWindow::progressChanged,
+                     [&](int p) { progress.push_back(p); });
     ASSERT_TRUE(w->startWrite(radio.slavePath()));
     EXPECT_TRUE(w->busy());
     w->setWriteAll(true); // edits during the write do not reach the radio

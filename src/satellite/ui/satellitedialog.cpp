@@ -30,7 +30,7 @@ namespace {
 
 constexpr double TwipsPerPixel = 15.0;
 constexpr int ColumnTwips[SatelliteGridColumns] = {300, 1000, 2000, 1000, 1000, 800, 800, 800,
-                                                    800, 800, 800, 1000, 800, 800, 800};
+                                                   800, 800,  800,  1000, 800,  800, 800};
 
 } // namespace
 
@@ -88,7 +88,8 @@ SatelliteDialog::SatelliteDialog(Codeplug& working, CodecState& st, QWidget* par
     const QStringList headers = SatelliteWindow::columnHeaders();
     for (int c = 1; c < SatelliteGridColumns; ++c)
         grid_->setColumnWidth(c - 1, std::max(int(ColumnTwips[c] / TwipsPerPixel),
-                                              metrics.horizontalAdvance(headers.at(c))) + 12);
+                                              metrics.horizontalAdvance(headers.at(c))) +
+                                         12);
     layout->addWidget(grid_, 1);
 
     progress_ = new QProgressBar(this);
@@ -152,8 +153,8 @@ void SatelliteDialog::setCommandsEnabled(bool on) {
 }
 
 void SatelliteDialog::loadTextFile() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      u"Load SateLite File (*.txt)"_s);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), u"Load SateLite File (*.txt)"_s);
     if (path.isEmpty()) return;
     window_.loadElementFile(path);
 }

@@ -12,9 +12,8 @@ namespace hrx {
 
 SatelliteGridModel::SatelliteGridModel(SatelliteWindow& window, QObject* parent)
     : QAbstractTableModel(parent), window_(window) {
-    connect(&window_, &SatelliteWindow::tableChanged, this, [this] {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    });
+    connect(&window_, &SatelliteWindow::tableChanged, this,
+            [this] { emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1)); });
 }
 
 int SatelliteGridModel::rowCount(const QModelIndex& parent) const {

@@ -128,6 +128,40 @@ QList<ChannelChoice> AprsChannelChoices(const Codeplug& cp) {
     return FillChannelList(cp, 1, key(10320), 1);
 }
 
+QString AprsCombo1Caption(int i) {
+    if (i >= 0 && i <= 24) return key(29930 + i);
+    switch (i) {
+    case 25:
+        return key(299977);
+    case 26:
+        return key(299970);
+    case 35:
+        return key(2999731);
+    case 36:
+        return key(2999720);
+    case 37:
+        return key(2999719);
+    case 38:
+        return u"PASS ALL"_s;
+    case 53:
+        return key(29962);
+    case 54:
+        return key(2999739);
+    default:
+        break;
+    }
+    // The hemisphere choices of positions 2 to 8.
+    if (i >= 39 && i <= 52) return key(i % 2 == 1 ? 29947 : 29948);
+    return {};
+}
+
+QString AprsText1Caption(int i) {
+    if (i >= 0 && i <= 11) return key(29905 + i);
+    if (i >= 19 && i <= 26) return key(29917) + QString::number(i - 18) + u"[MHz]"_s;
+    if (i >= 27 && i <= 40) return key(i % 2 == 1 ? 29914 : 29915);
+    return {};
+}
+
 QString AprsSsidText(int ssid) {
     if (ssid == 0) return u"0"_s;
     if (ssid >= 1 && ssid <= 15) return u"-"_s + QString::number(ssid);

@@ -24,6 +24,10 @@ QStringList AprsSsidItems();
 // used channels with their IDs.
 QList<ChannelChoice> AprsChannelChoices(const Codeplug& cp);
 
+// The caption labels of `ComboBox1`(i) and `TextBox1`(i); empty for a box without one.
+QString AprsCombo1Caption(int i);
+QString AprsText1Caption(int i);
+
 // The grid's SSID text: "0", "-1" to "-15", the none text for 16, empty otherwise.
 QString AprsSsidText(int ssid);
 

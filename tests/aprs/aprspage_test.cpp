@@ -1,50 +1,19 @@
 #include "aprs/aprspage.h"
+#include "aprscodeplugfixture.h"
 #include "aprs/aprspagelists.h"
-#include "core/records/codeplug.h"
-#include "core/records/defaults.h"
 #include "core/records/programstate.h"
-#include "core/records/tables.h"
 #include "core/services/language.h"
-#include "core/services/reporter.h"
 #include "shell/shellsettings.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 namespace {
 
-class AprsPage : public ::testing::Test {
+class AprsPage : public test::AprsCodeplugFixture {
 protected:
-    static void SetUpTestSuite() {
-        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
-        userDir_ = std::make_unique<QTemporaryDir>();
-        qputenv("HRX_USER_DIR", userDir_->path().toLocal8Bit());
-        cp_ = std::make_unique<Codeplug>();
-        InitCodeplugDefaults(*cp_);
-        defaults_ = cp_->APRS_Information;
-        Program().ModelBandText = u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}"_s;
-        ParseModelBandText(Program());
-    }
-    static void TearDownTestSuite() {
-        cp_.reset();
-        userDir_.reset();
-    }
-    void SetUp() override {
-        cp_->APRS_Information = defaults_;
-        cp_->Optional_Ex.SateLocalKind = 0;
-        Program().HeightUnit = 0;
-        Program().ExtendedFlags = {};
-        previous_ = SetReportSink([this](const QString& t) { messages << t; });
-    }
-    void TearDown() override { SetReportSink(previous_); }
-
-    static APRS_Information& aprs() { return cp_->APRS_Information; }
     // Opens the page, runs `edit` on it and presses OK.
     template <class Edit>
     bool OpenAndOk(Edit edit) {
@@ -53,12 +22,6 @@ protected:
         edit(page);
         return page.store();
     }
-
-    static inline std::unique_ptr<Codeplug> cp_;
-    static inline std::unique_ptr<QTemporaryDir> userDir_;
-    static inline APRS_Information defaults_;
-    ReportSink previous_;
-    QStringList messages;
 };
 
 TEST_F(AprsPage, OkWithoutEditsLeavesTheRecordAsItWas) {

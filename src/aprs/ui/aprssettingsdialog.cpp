@@ -1,0 +1,361 @@
+#include "aprssettingsdialog.h"
+
+#include "aprs/aprspagelists.h"
+#include "core/services/language.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+QString text(int key) {
+    return GetLanguageText("OTHER", key);
+}
+
+// What each box lets through as it is typed; the leave checks do the rest.
+QValidator* validatorOf(int i, QObject* parent) {
+    QString pattern;
+    if (i == 0 || (i >= 19 && i <= 40) || i == 9 || i == 10)
+        pattern = u"[0-9.]*"_s;
+    else if (i >= 11 && i <= 18)
+        pattern = u"[0-9]*"_s;
+    else if (i == 1 || i == 2)
+        pattern = u"[0-9A-Z]*"_s;
+    else
+        return nullptr;
+    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
+}
+
+QGroupBox* group(const QString& title, const QString& name) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    return box;
+}
+
+// A control with its caption label to its left; without a caption the control alone.
+void place(QGridLayout* layout, int row, int column, const QString& caption, QWidget* control) {
+    if (caption.isEmpty()) {
+        layout->addWidget(control, row, column);
+        return;
+    }
+    auto* label = new QLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(label, row, column);
+    layout->addWidget(control, row, column + 1);
+}
+
+} // namespace
+
+AprsSettingsDialog::AprsSettingsDialog(Codeplug& cp, QWidget* parent)
+    : QDialog(parent), state_(cp) {
+    setObjectName(u"Frm_APRS"_s);
+    setModal(true);
+    SetFormHelpNode(objectName());
+    setWindowTitle(text(29900));
+    state_.show();
+
+    auto* layout = new QGridLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildGeneral());
+    left->addWidget(buildPositions());
+    layout->addLayout(left, 0, 0);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildDigital());
+    right->addWidget(buildAnalogFrequencies());
+    layout->addLayout(right, 0, 1);
+    layout->addWidget(buildAnalog(), 1, 0, 1, 2);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
+    connect(buttons, &QDialogButtonBox::accepted, this, &AprsSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+    SetOKCancelCaptions(this);
+    SetFormFont(this);
+    sync();
+}
+
+QComboBox* AprsSettingsDialog::combo1(int i) const {
+    const auto it = combos_.find(i);
+    return it == combos_.end() ? nullptr : it->second;
+}
+
+QLineEdit* AprsSettingsDialog::text1(int i) const {
+    const auto it = texts_.find(i);
+    return it == texts_.end() ? nullptr : it->second;
+}
+
+void AprsSettingsDialog::accept() {
+    if (!state_.store()) {
+        sync();
+        return;
+    }
+    QDialog::accept();
+}
+
+QComboBox* AprsSettingsDialog::addCombo(QGridLayout* layout, int row, int column, int i,
+                                        bool labelled) {
+    auto* box = new QComboBox;
+    box->setObjectName(u"ComboBox1_%1"_s.arg(i));
+    box->addItems(state_.combo1Items(i));
+    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+        if (syncing_ || index < 0) return;
+        state_.chooseCombo1(i, index);
+        // Choosing a fixed position shows its tab.
+        if (i == 8 && index > 0) tabs_->setCurrentIndex(index - 1);
+        sync();
+    });
+    place(layout, row, column, labelled ? AprsCombo1Caption(i) : QString(), box);
+    combos_[i] = box;
+    return box;
+}
+
+QLineEdit* AprsSettingsDialog::addText(QGridLayout* layout, int row, int column, int i,
+                                       int maxLength, bool labelled) {
+    auto* box = new QLineEdit;
+    box->setObjectName(u"TextBox1_%1"_s.arg(i));
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (QValidator* v = validatorOf(i, box)) box->setValidator(v);
+    connect(box, &QLineEdit::textEdited, this, [i, box](const QString& t) {
+        // The path is typed in capitals.
+        if (i == 3 && t != t.toUpper()) {
+            const int at = box->cursorPosition();
+            box->setText(t.toUpper());
+            box->setCursorPosition(at);
+        }
+    });
+    connect(box, &QLineEdit::textChanged, this, [this, i](const QString& t) {
+        if (!syncing_) state_.setText1(i, t);
+    });
+    connect(box, &QLineEdit::editingFinished, this, [this, i, box] {
+        state_.setText1(i, box->text());
+        state_.leaveText1(i);
+        sync();
+    });
+    place(layout, row, column, labelled ? AprsText1Caption(i) : QString(), box);
+    texts_[i] = box;
+    return box;
+}
+
+QWidget* AprsSettingsDialog::buildGeneral() {
+    auto* frame = new QWidget;
+    auto* layout = new QGridLayout(frame);
+    int row = 0;
+    for (int i : {5, 6, 23, 8}) addCombo(layout, row++, 0, i);
+    addCombo(layout, row, 0, 37);
+    altitude_ = new QLineEdit;
+    altitude_->setObjectName(u"Text1"_s);
+    altitude_->setMaxLength(5);
+    altitude_->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), altitude_));
+    connect(altitude_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!syncing_) state_.setAltitude(t);
+    });
+    connect(altitude_, &QLineEdit::editingFinished, this, [this] {
+        state_.setAltitude(altitude_->text());
+        state_.leaveAltitude();
+        sync();
+    });
+    layout->addWidget(altitude_, row++, 2);
+    addCombo(layout, row++, 0, 36);
+    return frame;
+}
+
+QWidget* AprsSettingsDialog::buildPositions() {
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(u"SSTab1"_s);
+    for (int n = 1; n <= AprsPageState::Positions; ++n) {
+        auto* page = new QWidget;
+        auto* layout = new QGridLayout(page);
+        addText(layout, 0, 0, AprsPageState::latitudeBox(n), 0);
+        addCombo(layout, 1, 0, AprsPageState::latitudeKindCombo(n));
+        addText(layout, 2, 0, AprsPageState::longitudeBox(n), 0);
+        addCombo(layout, 3, 0, AprsPageState::longitudeKindCombo(n));
+        auto* label = new QLabel(text(332529 + n - 1));
+        label->setObjectName(u"lblLabel5_%1"_s.arg(n - 1));
+        auto* name = new QLineEdit;
+        name->setObjectName(u"TextBox2_%1"_s.arg(n - 1));
+        name->setMaxLength(16);
+        connect(name, &QLineEdit::textChanged, this, [this, n](const QString& t) {
+            if (!syncing_) state_.setPositionName(n - 1, t);
+        });
+        connect(name, &QLineEdit::editingFinished, this, [this, n, name] {
+            state_.setPositionName(n - 1, name->text());
+            state_.leavePositionName(n - 1);
+        });
+        layout->addWidget(label, 4, 0);
+        layout->addWidget(name, 4, 1);
+        names_[n - 1] = name;
+        tabs_->addTab(page, u"Fix%1"_s.arg(n));
+    }
+    return tabs_;
+}
+
+QWidget* AprsSettingsDialog::buildDigital() {
+    auto* frame = group(text(29902), u"Frame4"_s);
+    auto* layout = new QGridLayout(frame);
+    const int headings[] = {29925, 29926, 29927, 29916, 10505};
+    for (int c = 0; c < 5; ++c) layout->addWidget(new QLabel(text(headings[c])), 0, c);
+    const QList<ChannelChoice>& choices = state_.channelChoices();
+    for (int r = 0; r < AprsPageState::ReportRows; ++r) {
+        layout->addWidget(new QLabel(QString::number(r + 1)), r + 1, 0);
+        auto* channel = new QComboBox;
+        channel->setObjectName(u"ComboBox2_%1"_s.arg(r));
+        for (const ChannelChoice& c : choices) channel->addItem(c.text, c.value);
+        connect(channel, &QComboBox::currentIndexChanged, this, [this, r](int row) {
+            if (!syncing_ && row >= 0) state_.chooseChannel(r, row);
+        });
+        auto* slot = new QComboBox;
+        slot->setObjectName(u"ComboBox3_%1"_s.arg(r));
+        slot->addItems(AprsSlotItems());
+        connect(slot, &QComboBox::currentIndexChanged, this, [this, r](int row) {
+            if (!syncing_ && row >= 0) state_.chooseSlot(r, row);
+        });
+        layout->addWidget(channel, r + 1, 1);
+        layout->addWidget(slot, r + 1, 2);
+        channels_[r] = channel;
+        slots_[r] = slot;
+        // The talk-group box and the call type, under the column headings.
+        addText(layout, r + 1, 3, 11 + r, 8, false);
+        addCombo(layout, r + 1, 4, 27 + r, false);
+    }
+    return frame;
+}
+
+QWidget* AprsSettingsDialog::buildAnalogFrequencies() {
+    auto* frame = group(text(29901), u"Frame2"_s);
+    auto* layout = new QGridLayout(frame);
+    for (int n = 0; n < 8; ++n) addText(layout, n / 3, (n % 3) * 2, 19 + n, 0);
+    addCombo(layout, 2, 4, 38);
+    return frame;
+}
+
+QWidget* AprsSettingsDialog::buildAnalog() {
+    auto* frame = group(text(29901), u"Frame3"_s);
+    auto* layout = new QGridLayout(frame);
+    addCombo(layout, 0, 0, 7);
+    addText(layout, 1, 0, 1, 6);
+    addCombo(layout, 2, 0, 13);
+    addText(layout, 3, 0, 2, 6);
+    addCombo(layout, 4, 0, 14);
+    addText(layout, 5, 0, 4, 1);
+    addText(layout, 6, 0, 5, 1);
+    addText(layout, 7, 0, 3, 56);
+    addText(layout, 8, 0, 6, 60);
+    int row = 0;
+    for (int i : {54, 1, 2, 3, 4, 16, 15, 35}) addCombo(layout, row++, 2, i);
+    auto* hint = new QLabel(u"Do NOT use commas or spaces in WIDE path"_s);
+    hint->setObjectName(u"lblDoNOT"_s);
+    layout->addWidget(hint, row, 2, 1, 2);
+    layout->addWidget(buildFilter(), 0, 4, 9, 1);
+    return frame;
+}
+
+QWidget* AprsSettingsDialog::buildFilter() {
+    auto* frame = new QWidget;
+    frame->setObjectName(u"ReceiveFilter"_s);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    grid_ = new QTableWidget(AprsPageState::FilterRows, 4);
+    grid_->setObjectName(u"MSHFlexGrid1"_s);
+    grid_->verticalHeader()->hide();
+    QStringList headers;
+    for (int k = 2999714; k <= 2999717; ++k) headers << text(k);
+    grid_->setHorizontalHeaderLabels(headers);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(grid_, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { openFilterEditor(row + 1, column); });
+    layout->addWidget(grid_);
+    auto* checks = new QVBoxLayout;
+    for (int i = 0; i < AprsPageState::FilterSwitches; ++i) {
+        auto* box = new QCheckBox(text(2999722 + i));
+        box->setObjectName(u"Check1_%1"_s.arg(i));
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            if (!syncing_) state_.setFilterSwitch(i, on);
+        });
+        checks->addWidget(box);
+        switches_[i] = box;
+    }
+    layout->addLayout(checks);
+    frame->setVisible(state_.filterShown());
+    return frame;
+}
+
+void AprsSettingsDialog::openFilterEditor(int row, int column) {
+    if (!state_.canEditFilterCell(row, column)) return;
+    const int r = row - 1;
+    if (column == 2) {
+        auto* editor = new QLineEdit(state_.filterCell(row, 2));
+        editor->setMaxLength(6);
+        grid_->setCellWidget(r, 2, editor);
+        editor->setFocus();
+        editor->selectAll();
+        connect(editor, &QLineEdit::editingFinished, this, [this, row, r, editor] {
+            state_.setFilterCall(row, editor->text());
+            grid_->removeCellWidget(r, 2);
+            syncFilterRow(row);
+        });
+        return;
+    }
+    auto* editor = new QComboBox;
+    editor->addItems(column == 1 ? AprsAllowItems() : AprsSsidItems());
+    const int current = editor->findText(state_.filterCell(row, column));
+    editor->setCurrentIndex(current < 0 ? (column == 1 ? 0 : 16) : current);
+    grid_->setCellWidget(r, column, editor);
+    editor->setFocus();
+    connect(editor, &QComboBox::activated, this, [this, row, r, column, editor](int index) {
+        if (column == 1)
+            state_.setFilterAllow(row, index);
+        else
+            state_.setFilterSsid(row, index);
+        grid_->removeCellWidget(r, column);
+        syncFilterRow(row);
+    });
+}
+
+void AprsSettingsDialog::syncFilterRow(int row) {
+    for (int c = 0; c < 4; ++c) {
+        auto* item = new QTableWidgetItem(state_.filterCell(row, c));
+        item->setTextAlignment(Qt::AlignCenter);
+        grid_->setItem(row - 1, c, item);
+    }
+}
+
+void AprsSettingsDialog::sync() {
+    syncing_ = true;
+    for (const auto& [i, box] : combos_) box->setCurrentIndex(state_.combo1(i));
+    for (const auto& [i, box] : texts_)
+        if (box->text() != state_.text1(i)) box->setText(state_.text1(i));
+    for (int n = 0; n < AprsPageState::Positions; ++n)
+        if (names_[n]->text() != state_.positionName(n)) names_[n]->setText(state_.positionName(n));
+    for (int r = 0; r < AprsPageState::ReportRows; ++r) {
+        channels_[r]->setCurrentIndex(state_.channelRow(r));
+        slots_[r]->setCurrentIndex(state_.slotRow(r));
+    }
+    for (int i = 0; i < AprsPageState::FilterSwitches; ++i)
+        switches_[i]->setChecked(state_.filterSwitch(i));
+    if (altitude_->text() != state_.altitude()) altitude_->setText(state_.altitude());
+    tabs_->setEnabled(state_.positionTabsEnabled());
+    for (int row = 1; row <= AprsPageState::FilterRows; ++row) syncFilterRow(row);
+    syncing_ = false;
+}
+
+} // namespace hrx

@@ -172,4 +172,18 @@ QByteArray VoiceEntryFormat0(uint32_t id, uint32_t units, int seconds, int year,
     return b;
 }
 
+QByteArray VoiceEntryFormat1(uint32_t id, int seconds, int year, int month, int day, int hour,
+                             int minute, int second, int kind, int callType, uint32_t callIdBcd) {
+    QByteArray b;
+    AppendLe(b, id, 4);
+    AppendLe(b, 0, 4);
+    AppendLe(b, uint32_t(seconds), 2); // with the year, the length in units
+    AppendLe(b, uint32_t(year), 2);
+    for (const int v : {month, day, hour, minute, second, kind, callType})
+        b.append(char(v));
+    AppendBe(b, callIdBcd, 4);
+    b.append(9, '\0');
+    return b;
+}
+
 } // namespace hrx::test

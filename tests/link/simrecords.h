@@ -63,4 +63,8 @@ private:
 QByteArray VoiceEntryFormat0(uint32_t id, uint32_t units, int seconds, int year, int month, int day,
                              int hour, int minute, int kind, int callType, uint32_t callIdBcd);
 
+// The same in list format 1 (with seconds; the call ID for digital kinds).
+QByteArray VoiceEntryFormat1(uint32_t id, int seconds, int year, int month, int day, int hour,
+                             int minute, int second, int kind, int callType, uint32_t callIdBcd);
+
 } // namespace hrx::test

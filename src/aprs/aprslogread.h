@@ -1,5 +1,6 @@
 #pragma once
-// The read of the received-APRS log over the configured serial port.
+// The read of the received-APRS log over the configured serial port, through the link's
+// log exchange.
 
 #include "aprslogwindow.h"
 
@@ -7,7 +8,6 @@
 
 namespace hrx {
 
-// The reader the log window uses; nothing while the link has no log read to offer.
 std::unique_ptr<AprsLogReader> MakeAprsLogReader();
 
 } // namespace hrx

@@ -18,9 +18,10 @@
 namespace hrx {
 
 // How a read of the log ended.
-enum class AprsLogReadEnd { Done, CannotOpenPort, ReadFailed, CommFailed, RadioBusy, Stopped };
+enum class AprsLogReadEnd { Done, Failed, Stopped };
 
-// The read of the log over the serial link.
+// The read of the log over the serial link. It reports its own messages (the success, the
+// port that cannot be opened, the radio that does not answer).
 class AprsLogReader {
 public:
     using Finished = std::function<void(AprsLogReadEnd end, const AprsLogDownload& download)>;
@@ -31,11 +32,6 @@ public:
     // Ends a running read and closes the port; `finished` then reports Stopped.
     virtual void stop() = 0;
 };
-
-// The communication messages of the log read, by language (1 English, 2 Chinese); every
-// other language takes the English text.
-enum class AprsCommMessage { CannotOpenPort, IdError, ReadCompleted, ReadFailed, CommFailed };
-QString AprsCommMessageText(AprsCommMessage message, int langIndex);
 
 class AprsLogWindowState {
 public:

@@ -1,7 +1,6 @@
 #include "aprs/aprslogfile.h"
 #include "aprs/aprslogwindow.h"
 #include "aprslogfixture.h"
-#include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 
@@ -39,10 +38,7 @@ protected:
         previous_ = SetReportSink([this](const QString& t) { messages << t; });
         window.open();
     }
-    void TearDown() override {
-        SetReportSink(previous_);
-        Program().LangIndex = 1;
-    }
+    void TearDown() override { SetReportSink(previous_); }
     static AprsLogDownload OnePosition(const QByteArray& call) {
         AprsLogDownload d;
         test::AddAnalog(d, test::AnalogHeader(call, 1, 0), test::Payload({}));
@@ -64,19 +60,16 @@ TEST_F(AprsLogWindow, DownloadShowsTheNewLog) {
     Download(OnePosition("N0CALL"));
     EXPECT_EQ(window.log().AprsRxRecordCount, 1);
     EXPECT_EQ(window.grids().packet.cell(1, 1), u"N0CALL-1"_s);
-    EXPECT_EQ(messages, QStringList{u"Read Aprs Information Success!"_s});
 }
 
 TEST_F(AprsLogWindow, AFailedDownloadKeepsTheShownLog) {
     Download(OnePosition("OLD"));
-    messages.clear();
     window.startDownload();
     EXPECT_TRUE(window.busy());
-    reader.end(AprsLogReadEnd::CommFailed);
+    reader.end(AprsLogReadEnd::Failed);
     EXPECT_FALSE(window.busy());
     EXPECT_EQ(window.log().AprsRxRecordCount, 1);
     EXPECT_EQ(window.grids().packet.cell(1, 1), u"OLD-1"_s);
-    EXPECT_EQ(messages, QStringList{u"Communication failed!"_s});
 }
 
 TEST_F(AprsLogWindow, CommandsWaitWhileADownloadRuns) {
@@ -139,16 +132,6 @@ TEST_F(AprsLogWindow, ExportWritesTheGridsAndNothingWhenCancelled) {
     const QByteArray csv = f.readAll();
     EXPECT_TRUE(csv.contains("\"1\",\"N0CALL-1\",\"POSITION\","));
     EXPECT_TRUE(csv.endsWith("\r\n"));
-}
-
-TEST_F(AprsLogWindow, MessagesFallBackToEnglish) {
-    EXPECT_EQ(AprsCommMessageText(AprsCommMessage::ReadFailed, 2), u"读取失败。"_s);
-    for (int lang : {0, 1, 3, 4, 5, 6, 99})
-        EXPECT_EQ(AprsCommMessageText(AprsCommMessage::ReadFailed, lang), u"Read Failed."_s);
-    Program().LangIndex = 4;
-    window.startDownload();
-    reader.end(AprsLogReadEnd::RadioBusy);
-    EXPECT_EQ(messages, (QStringList{u"Is Playing!"_s, u"Read Failed."_s}));
 }
 
 } // namespace

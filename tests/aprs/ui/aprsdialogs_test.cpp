@@ -96,7 +96,6 @@ TEST_F(AprsDialogs, LogWindowShowsADownloadAndWaitsWhileItRuns) {
     const QAbstractItemModel* message = dialog.grid(0)->model();
     EXPECT_EQ(message->index(0, 1).data().toString(), u"N0CALL-9"_s);
     EXPECT_EQ(dialog.grid(1)->model()->index(0, 1).data().toString(), u"N1CALL-1"_s);
-    EXPECT_EQ(messages, QStringList{u"Read Aprs Information Success!"_s});
 }
 
 TEST_F(AprsDialogs, LogWindowWithoutAReaderCannotRead) {

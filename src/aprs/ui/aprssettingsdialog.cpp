@@ -1,6 +1,7 @@
 #include "aprssettingsdialog.h"
 
 #include "aprs/aprspagelists.h"
+#include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
@@ -33,7 +34,9 @@ QString text(int key) {
 // What each box lets through as it is typed; the leave checks do the rest.
 QValidator* validatorOf(int i, QObject* parent) {
     QString pattern;
-    if (i == 0 || (i >= 19 && i <= 40) || i == 9 || i == 10)
+    if (i == 9 || i == 10 || (i >= 27 && i <= 40))
+        pattern = u"-?[0-9.]*"_s; // a pasted negative degree is made positive when left
+    else if (i == 0 || (i >= 19 && i <= 26))
         pattern = u"[0-9.]*"_s;
     else if (i >= 11 && i <= 18)
         pattern = u"[0-9]*"_s;
@@ -143,7 +146,12 @@ QLineEdit* AprsSettingsDialog::addText(QGridLayout* layout, int row, int column,
             box->setCursorPosition(at);
         }
     });
-    connect(box, &QLineEdit::textChanged, this, [this, i](const QString& t) {
+    connect(box, &QLineEdit::textChanged, this, [this, i, box, maxLength](const QString& t) {
+        // The limit counts bytes of the code page, as the radio keeps the text.
+        if (maxLength > 0 && IsStrOverBytes(t.trimmed(), maxLength)) {
+            box->setText(CutStrToBytes(t.trimmed(), maxLength));
+            return;
+        }
         if (!syncing_) state_.setText1(i, t);
     });
     connect(box, &QLineEdit::editingFinished, this, [this, i, box] {

@@ -46,6 +46,11 @@ TEST_F(AprsDialogs, SettingsPageStoresWhatTheWidgetsHold) {
     lat->setText(u"95.5"_s);
     emit lat->editingFinished();
     EXPECT_EQ(lat->text(), u"90.00000"_s);
+    QLineEdit* lon = dialog.text1(AprsPageState::longitudeBox(4));
+    lon->selectAll();
+    lon->insert(u"-12.5"_s); // as pasted
+    emit lon->editingFinished();
+    EXPECT_EQ(lon->text(), u"12.50000"_s);
     dialog.accept();
     EXPECT_EQ(cp_->APRS_Information.FixPoinsion, 4);
     EXPECT_EQ(cp_->APRS_Information.SourceAdd.text(), u"N0CALL"_s);

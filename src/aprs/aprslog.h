@@ -43,7 +43,7 @@ struct AprsDigiRawRecord {
 };
 
 struct AprsRawTables {
-    std::vector<AprsAnaRawRecord> analog;  // at most AprsLogEntries
+    std::vector<AprsAnaRawRecord> analog;   // at most AprsLogEntries
     std::vector<AprsDigiRawRecord> digital; // at most AprsLogEntries
 };
 

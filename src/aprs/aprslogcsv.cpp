@@ -16,7 +16,8 @@ QString quoted(QString text) {
 
 void appendRows(QString& out, const AprsGridTexts& g, int firstRow) {
     for (int r = firstRow; r < g.rows; ++r) {
-        for (int c = 0; c + 1 < g.columns; ++c) out += quoted(g.cell(r, c)) + u","_s;
+        for (int c = 0; c + 1 < g.columns; ++c)
+            out += quoted(g.cell(r, c)) + u","_s;
         const QString& last = g.cell(r, g.columns - 1);
         const bool needsQuotes = last.contains(u',') || last.contains(u'"') ||
                                  last.contains(u'\r') || last.contains(u'\n');

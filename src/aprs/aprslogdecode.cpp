@@ -23,14 +23,12 @@ uint8_t at(const AprsBody& body, int i) {
 
 // Two bytes, low first, kept as the 16-bit field takes them (a high byte of 80 or above
 // gives a negative value).
-template <class Bytes>
-int16_t word(const Bytes& b, int i) {
+template <class Bytes> int16_t word(const Bytes& b, int i) {
     return int16_t(uint16_t(at(b, i) | (at(b, i + 1) << 8)));
 }
 
 // Four bytes, low first; all four FF means no distance.
-template <class Bytes>
-int32_t distance(const Bytes& b, int i) {
+template <class Bytes> int32_t distance(const Bytes& b, int i) {
     if (at(b, i) == 0xFF && at(b, i + 1) == 0xFF && at(b, i + 2) == 0xFF && at(b, i + 3) == 0xFF)
         return 0;
     return int32_t(uint32_t(at(b, i)) | uint32_t(at(b, i + 1)) << 8 | uint32_t(at(b, i + 2)) << 16 |
@@ -97,7 +95,8 @@ AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download) {
         d.Index = int16_t(download.digital[i].number);
         d.Head = word(h, 0);
         QString id;
-        for (int b = 2; b <= 5; ++b) id += QString::number(at(h, b), 16).toUpper();
+        for (int b = 2; b <= 5; ++b)
+            id += QString::number(at(h, b), 16).toUpper();
         d.IdText = id;
         d.Year = word(h, 6);
         d.Month = at(h, 8);
@@ -146,7 +145,8 @@ void decodeAnalog(const AprsAnaRawRecord& a, AprsRxRecord& r) {
     r.Humidity = text(b, 8, 2);
     r.SymbolTable = at(a.Body, 10);
     r.Temperature = text(b, 11, 3);
-    for (int k = 0; k < 4; ++k) r.Path[size_t(k)] = text(b, 14 + 9 * k, 9);
+    for (int k = 0; k < 4; ++k)
+        r.Path[size_t(k)] = text(b, 14 + 9 * k, 9);
     if (a.Kind != 0) {
         r.InfoText = text(b, 50, 203);
         return;

@@ -27,17 +27,17 @@ public:
     static constexpr bool reading = false;
     explicit LogWriter(QByteArray& out) : out_(out) {}
 
-    template <class T>
-    void number(T& v) {
+    template <class T> void number(T& v) {
         using U = std::make_unsigned_t<T>;
         const U u = U(v);
-        for (size_t i = 0; i < sizeof(T); ++i) out_.append(char(uint8_t(u >> (8 * i))));
+        for (size_t i = 0; i < sizeof(T); ++i)
+            out_.append(char(uint8_t(u >> (8 * i))));
     }
-    template <int N>
-    void text(FixedText<N>& t) {
+    template <int N> void text(FixedText<N>& t) {
         const QString raw = t.raw();
         // ASCII is the same in every code page the program uses; the rest goes through it.
-        QByteArray bytes = isAscii(raw) ? raw.toLatin1() : EncodeCodePage(raw, SystemCodePageName());
+        QByteArray bytes =
+            isAscii(raw) ? raw.toLatin1() : EncodeCodePage(raw, SystemCodePageName());
         if (bytes.size() > N)
             bytes = EncodeCodePage(CutToCodePageBytes(raw, N, SystemCodePageName()),
                                    SystemCodePageName());
@@ -56,15 +56,14 @@ public:
     static constexpr bool reading = true;
     LogReader(const QByteArray& in, qsizetype at) : in_(in), at_(at) {}
 
-    template <class T>
-    void number(T& v) {
+    template <class T> void number(T& v) {
         using U = std::make_unsigned_t<T>;
         U u = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) u |= U(U(uint8_t(in_.at(at_++))) << (8 * i));
+        for (size_t i = 0; i < sizeof(T); ++i)
+            u |= U(U(uint8_t(in_.at(at_++))) << (8 * i));
         v = T(u);
     }
-    template <int N>
-    void text(FixedText<N>& t) {
+    template <int N> void text(FixedText<N>& t) {
         const QByteArrayView bytes(in_.constData() + at_, N);
         at_ += N;
         t = isAscii(bytes) ? QString::fromLatin1(bytes)
@@ -78,8 +77,7 @@ private:
 };
 
 // The file forms, one walk for both directions.
-template <class Io>
-void walk(Io& io, AprsRxRecord& r) {
+template <class Io> void walk(Io& io, AprsRxRecord& r) {
     io.number(r.Valid);
     io.text(r.CallSign);
     io.number(r.SSID);
@@ -91,7 +89,8 @@ void walk(Io& io, AprsRxRecord& r) {
     io.number(r.SymbolTable);
     io.text(r.Temperature);
     io.text(r.RxTime);
-    for (auto& p : r.Path) io.text(p);
+    for (auto& p : r.Path)
+        io.text(p);
     io.text(r.InfoText);
     io.text(r.Course);
     io.text(r.Speed);
@@ -102,8 +101,7 @@ void walk(Io& io, AprsRxRecord& r) {
     io.number(r.PacketKind);
 }
 
-template <class Io>
-void walk(Io& io, AprsRxItem& w) {
+template <class Io> void walk(Io& io, AprsRxItem& w) {
     io.number(w.Valid);
     io.text(w.CallSign);
     io.number(w.SSID);
@@ -120,10 +118,11 @@ void walk(Io& io, AprsRxItem& w) {
     io.text(w.Pressure);
 }
 
-template <class Io>
-void walkTables(Io& io, AprsLog& log) {
-    for (AprsRxRecord& r : log.AprsRxRecords) walk(io, r);
-    for (AprsRxItem& w : log.AprsRxItems) walk(io, w);
+template <class Io> void walkTables(Io& io, AprsLog& log) {
+    for (AprsRxRecord& r : log.AprsRxRecords)
+        walk(io, r);
+    for (AprsRxItem& w : log.AprsRxItems)
+        walk(io, w);
 }
 
 void fail(AprsLogFileError* error, AprsLogFileError::Kind kind, qsizetype offset = 0) {

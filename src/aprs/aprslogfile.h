@@ -25,7 +25,8 @@ struct AprsLogFileError {
 };
 // The log of a file image: nothing (and the error) when its length is not the file's or a
 // count lies outside 0 to 513.
-std::optional<AprsLog> DecodeAprsLogFile(const QByteArray& bytes, AprsLogFileError* error = nullptr);
+std::optional<AprsLog> DecodeAprsLogFile(const QByteArray& bytes,
+                                         AprsLogFileError* error = nullptr);
 
 // Writes the file whole or not at all: an existing file is replaced only once the new one
 // is complete. False on any failure (an empty path included).

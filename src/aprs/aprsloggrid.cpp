@@ -48,7 +48,8 @@ QString numberText(double v) {
     QString s = QString::number(v, 'g', 15);
     if (!s.contains(u'e')) return s;
     s = QString::number(v, 'f', 20);
-    while (s.endsWith(u'0')) s.chop(1);
+    while (s.endsWith(u'0'))
+        s.chop(1);
     if (s.endsWith(u'.')) s.chop(1);
     return s;
 }
@@ -59,18 +60,15 @@ QString cellText(QString s) {
     return s;
 }
 
-template <int N>
-QString trimmed(const FixedText<N>& t) {
+template <int N> QString trimmed(const FixedText<N>& t) {
     return t.text();
 }
 
-template <int N>
-QString whole(const FixedText<N>& t) {
+template <int N> QString whole(const FixedText<N>& t) {
     return cellText(t.raw());
 }
 
-template <int N>
-QString withUnit(const FixedText<N>& t, const QString& unit) {
+template <int N> QString withUnit(const FixedText<N>& t, const QString& unit) {
     const QString v = t.text();
     return v.isEmpty() ? QString() : v + unit;
 }
@@ -81,15 +79,17 @@ AprsGridTexts makeGrid(int rows, int columns, const int* widths, int captionKey)
     g.columns = columns;
     g.cells.resize(size_t(rows * columns));
     g.columnWidths.assign(widths, widths + columns);
-    for (int c = 0; c < columns; ++c) g.cell(0, c) = GetLanguageText("OTHER", captionKey + c);
-    for (int r = 1; r < rows; ++r) g.cell(r, 0) = QString::number(r);
+    for (int c = 0; c < columns; ++c)
+        g.cell(0, c) = GetLanguageText("OTHER", captionKey + c);
+    for (int r = 1; r < rows; ++r)
+        g.cell(r, 0) = QString::number(r);
     return g;
 }
 
 void fillRecord(AprsGridTexts& g, int row, const AprsRxRecord& r) {
     const bool digital = r.PacketKind == AprsDigital;
-    g.cell(row, 1) = digital ? whole(r.CallSign)
-                             : trimmed(r.CallSign) + u"-"_s + QString::number(r.SSID);
+    g.cell(row, 1) =
+        digital ? whole(r.CallSign) : trimmed(r.CallSign) + u"-"_s + QString::number(r.SSID);
     g.cell(row, 2) = AprsPacketKindName(r.PacketKind);
     g.cell(row, 3) = whole(r.RxTime);
     g.cell(row, 4) = QString::number(r.Direction) + u"°"_s;
@@ -98,7 +98,8 @@ void fillRecord(AprsGridTexts& g, int row, const AprsRxRecord& r) {
     g.cell(row, 6) = withUnit(r.Humidity, u"%"_s);
     g.cell(row, 7) = AprsSymbolText(r.SymbolTable, r.SymbolCode);
     g.cell(row, 8) = withUnit(r.Temperature, u"℃"_s);
-    for (int k = 0; k < 4; ++k) g.cell(row, 9 + k) = trimmed(r.Path[size_t(k)]);
+    for (int k = 0; k < 4; ++k)
+        g.cell(row, 9 + k) = trimmed(r.Path[size_t(k)]);
     if (!digital) g.cell(row, 13) = trimmed(r.InfoText);
     g.cell(row, 14) = withUnit(r.Course, u"°"_s);
     double speed = 0;
@@ -120,7 +121,8 @@ void fillItem(AprsGridTexts& g, int row, const AprsRxItem& w) {
                               whole(w.WindSpeed), whole(w.WindGust), whole(w.Temperature),
                               whole(w.RainHour),  whole(w.Rain24h),  whole(w.RainMidnight),
                               whole(w.Humidity),  whole(w.Pressure)};
-    for (int k = 0; k < 11; ++k) g.cell(row, 2 + k) = values[k];
+    for (int k = 0; k < 11; ++k)
+        g.cell(row, 2 + k) = values[k];
 }
 
 int bounded(int32_t count) {
@@ -170,7 +172,8 @@ QString AprsPacketKindName(int kind) {
 }
 
 AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
-    const int records = std::min<int>(bounded(log.AprsRxRecordCount), int(log.AprsRxRecords.size()));
+    const int records =
+        std::min<int>(bounded(log.AprsRxRecordCount), int(log.AprsRxRecords.size()));
     const int items = std::min<int>(bounded(log.AprsRxItemCount), int(log.AprsRxItems.size()));
     int messages = 0;
     for (int j = 0; j < records; ++j)
@@ -190,7 +193,8 @@ AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
         else
             fillRecord(g.packet, p++, r);
     }
-    for (int i = 0; i < items; ++i) fillItem(g.weather, i + 1, log.AprsRxItems[size_t(i)]);
+    for (int i = 0; i < items; ++i)
+        fillItem(g.weather, i + 1, log.AprsRxItems[size_t(i)]);
     return g;
 }
 

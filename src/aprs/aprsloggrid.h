@@ -16,8 +16,8 @@ namespace hrx {
 struct AprsGridTexts {
     int rows = 0;
     int columns = 0;
-    std::vector<QString> cells;       // row by row
-    std::vector<int> columnWidths;    // twips, column 0 first
+    std::vector<QString> cells;    // row by row
+    std::vector<int> columnWidths; // twips, column 0 first
 
     const QString& cell(int row, int column) const { return cells[size_t(row * columns + column)]; }
     QString& cell(int row, int column) { return cells[size_t(row * columns + column)]; }

@@ -19,11 +19,10 @@ public:
     void start(Finished finished) override {
         finished_ = std::move(finished);
         exchange_ = std::make_unique<AprsLogExchange>();
-        QObject::connect(exchange_.get(), &AprsLogExchange::finished, exchange_.get(),
-                         [this](bool ok) {
-                             end(ok ? AprsLogReadEnd::Done : AprsLogReadEnd::Failed,
-                                 exchange_->result());
-                         });
+        QObject::connect(
+            exchange_.get(), &AprsLogExchange::finished, exchange_.get(), [this](bool ok) {
+                end(ok ? AprsLogReadEnd::Done : AprsLogReadEnd::Failed, exchange_->result());
+            });
         if (!exchange_->Start(Link().ComPort, Program().LangIndex)) {
             end(AprsLogReadEnd::Failed, {});
             return;

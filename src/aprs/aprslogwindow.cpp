@@ -22,9 +22,8 @@ void AprsLogWindowState::startDownload() {
     if (!canDownload()) return;
     busy_ = true;
     notify();
-    reader_->start([this](AprsLogReadEnd end, const AprsLogDownload& download) {
-        finished(end, download);
-    });
+    reader_->start(
+        [this](AprsLogReadEnd end, const AprsLogDownload& download) { finished(end, download); });
 }
 
 void AprsLogWindowState::finished(AprsLogReadEnd end, const AprsLogDownload& download) {

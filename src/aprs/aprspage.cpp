@@ -29,14 +29,13 @@ PositionFields positionFields(APRS_Information& a, int n) {
                 &a.LongtiDegree, &a.LongtiMinInt, &a.LongtiMinMark, &a.LongtiKind};
     if (n <= 5) {
         const size_t k = size_t(n - 2);
-        return {&a.LatiDegree_1[k],   &a.LatiMinInt_1[k],   &a.LatiMinMark_1[k],
-                &a.LatiKind_1[k],     &a.LongtiDegree_1[k], &a.LongtiMinInt_1[k],
+        return {&a.LatiDegree_1[k],    &a.LatiMinInt_1[k],   &a.LatiMinMark_1[k],
+                &a.LatiKind_1[k],      &a.LongtiDegree_1[k], &a.LongtiMinInt_1[k],
                 &a.LongtiMinMark_1[k], &a.LongtiKind_1[k]};
     }
     const size_t k = size_t(n - 6);
-    return {&a.LatiDegree_2[k],   &a.LatiMinInt_2[k],   &a.LatiMinMark_2[k],
-            &a.LatiKind_2[k],     &a.LongtiDegree_2[k], &a.LongtiMinInt_2[k],
-            &a.LongtiMinMark_2[k], &a.LongtiKind_2[k]};
+    return {&a.LatiDegree_2[k],   &a.LatiMinInt_2[k],   &a.LatiMinMark_2[k],   &a.LatiKind_2[k],
+            &a.LongtiDegree_2[k], &a.LongtiMinInt_2[k], &a.LongtiMinMark_2[k], &a.LongtiKind_2[k]};
 }
 
 bool isFrequencyBox(int i) {
@@ -50,8 +49,7 @@ bool isLongitudeBox(int i) {
 }
 
 // The combo boxes whose row is the field's value, with their fields.
-template <class Fn>
-void forEachRowField(APRS_Information& a, Fn&& fn) {
+template <class Fn> void forEachRowField(APRS_Information& a, Fn&& fn) {
     fn(1, a.AprsTxDelay);
     fn(2, a.AprsTxCdt);
     fn(3, a.AprsCtc);
@@ -66,7 +64,8 @@ void forEachRowField(APRS_Information& a, Fn&& fn) {
     fn(16, a.AprsPrewave);
     fn(23, a.AprsRoamSet);
     fn(24, a.AprsBsEnWait);
-    for (size_t n = 0; n < 8; ++n) fn(27 + int(n), a.DigiUpAttr1[n]);
+    for (size_t n = 0; n < 8; ++n)
+        fn(27 + int(n), a.DigiUpAttr1[n]);
     fn(35, a.AnaAprsTxWn);
     fn(36, a.AprsDisTime);
     fn(38, a.AprsPassAll);
@@ -87,8 +86,7 @@ QString frequencyText(double mhz) {
 
 // A text field takes a new value only when its value changes, so that an unedited field
 // keeps its bytes (blanks or NULs after the text) and the codeplug stays unchanged.
-template <int N>
-void storeText(FixedText<N>& field, const QString& value) {
+template <int N> void storeText(FixedText<N>& field, const QString& value) {
     if (field.text() != CutNull(value.left(N))) field = value;
 }
 
@@ -101,7 +99,8 @@ double numberOf(const QString& text) {
 } // namespace
 
 AprsPageState::AprsPageState(Codeplug& cp) : cp_(cp) {
-    for (int i = 0; i < Combo1Count; ++i) combo1Items_[size_t(i)] = AprsComboItems(i);
+    for (int i = 0; i < Combo1Count; ++i)
+        combo1Items_[size_t(i)] = AprsComboItems(i);
 }
 
 APRS_Information& AprsPageState::record() const {
@@ -155,13 +154,15 @@ void AprsPageState::show() {
                 break;
             }
     }
-    for (size_t n = 0; n < 8; ++n) text2_[n] = a.AprsExtText[n].text();
+    for (size_t n = 0; n < 8; ++n)
+        text2_[n] = a.AprsExtText[n].text();
 }
 
 bool AprsPageState::store() {
     // Every checked box once more, so that a box still holding the focus is checked too.
     leaveText1(0);
-    for (int i = 9; i < Text1Count; ++i) leaveText1(i);
+    for (int i = 9; i < Text1Count; ++i)
+        leaveText1(i);
     if (!IsNumericText(text1_[11])) {
         Report(GetLanguageText("OTHER", 99130));
         return false;
@@ -181,7 +182,8 @@ bool AprsPageState::store() {
     a.AnaAprsIdCheck = idCheck_ ? 1 : 0;
 
     a.AprsTxFreq = numberOf(text1_[0]);
-    for (size_t n = 0; n < 8; ++n) a.ANA_AprsTxFreq1[n] = numberOf(text1_[19 + n]);
+    for (size_t n = 0; n < 8; ++n)
+        a.ANA_AprsTxFreq1[n] = numberOf(text1_[19 + n]);
 
     const QString dest = CutNull(CutNull(text1_[1]).left(6));
     storeText(a.DestAdd, dest.isEmpty() ? u"APKX51"_s : dest);
@@ -216,7 +218,8 @@ bool AprsPageState::store() {
         a.DigiUpId1[n] = id.isEmpty() ? 0 : RoundToInt32(numberOf(id)).value_or(0);
     }
 
-    for (int n = 0; n < Positions; ++n) leavePositionName(n);
+    for (int n = 0; n < Positions; ++n)
+        leavePositionName(n);
     for (int n = 1; n <= Positions; ++n) {
         const PositionFields p = positionFields(a, n);
         if (*p.latMinMark > 99) *p.latMinMark = 99;
@@ -257,7 +260,8 @@ void AprsPageState::leaveText1(int i) {
 void AprsPageState::leavePositionName(int n) {
     QString name = text2_[size_t(n)];
     if (const qsizetype nul = name.indexOf(QChar(u'\0')); nul >= 0) name.truncate(nul);
-    while (name.endsWith(u' ')) name.chop(1);
+    while (name.endsWith(u' '))
+        name.chop(1);
     storeText(record().AprsExtText[size_t(n)], name);
 }
 

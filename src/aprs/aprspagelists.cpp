@@ -16,27 +16,31 @@ QString key(int k) {
 
 QStringList keys(std::initializer_list<int> ks) {
     QStringList items;
-    for (int k : ks) items << key(k);
+    for (int k : ks)
+        items << key(k);
     return items;
 }
 
 // count numbers first, first + step, ...
 QStringList numbers(int count, int first, int step) {
     QStringList items;
-    for (int r = 0; r < count; ++r) items << QString::number(first + step * r);
+    for (int r = 0; r < count; ++r)
+        items << QString::number(first + step * r);
     return items;
 }
 
 QStringList ssids() {
     QStringList items{u"0"_s};
-    for (int s = 1; s <= 15; ++s) items << u"-"_s + QString::number(s);
+    for (int s = 1; s <= 15; ++s)
+        items << u"-"_s + QString::number(s);
     return items;
 }
 
 QStringList dcsCodes() {
     QStringList items;
     for (const char* suffix : {"N", "I"})
-        for (int c = 0; c < 512; ++c) items << u"D"_s + OctText(c, 3) + QLatin1StringView(suffix);
+        for (int c = 0; c < 512; ++c)
+            items << u"D"_s + OctText(c, 3) + QLatin1StringView(suffix);
     return items;
 }
 
@@ -89,7 +93,8 @@ QStringList AprsComboItems(int index) {
         return keys({2999732, 2999733});
     case 36: {
         QStringList items;
-        for (int s = 3; s <= 15; ++s) items << QString::number(s) + u"S"_s;
+        for (int s = 3; s <= 15; ++s)
+            items << QString::number(s) + u"S"_s;
         return items << key(2999721);
     }
     case 37:

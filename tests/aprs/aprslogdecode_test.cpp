@@ -102,12 +102,13 @@ TEST(AprsLogDecode, WeatherPacketBecomesAnItem) {
     EXPECT_EQ(w.SSID, 3);
     EXPECT_EQ(w.RxTime.text(), u"2024-12-31 23:59:58"_s);
     EXPECT_EQ(w.HeadText.text(), u"c220s004"_s);
-    const QString values[] = {w.WindDir.text(),  w.WindSpeed.text(), w.WindGust.text(),
-                              w.Temperature.text(), w.RainHour.text(), w.Rain24h.text(),
-                              w.RainMidnight.text(), w.Humidity.text(), w.Pressure.text()};
-    const QString expected[] = {u"220"_s, u"004"_s, u"005"_s, u"077"_s, u"000"_s,
+    const QString values[] = {w.WindDir.text(),      w.WindSpeed.text(), w.WindGust.text(),
+                              w.Temperature.text(),  w.RainHour.text(),  w.Rain24h.text(),
+                              w.RainMidnight.text(), w.Humidity.text(),  w.Pressure.text()};
+    const QString expected[] = {u"220"_s, u"004"_s, u"005"_s, u"077"_s,  u"000"_s,
                                 u"000"_s, u"000"_s, u"50"_s,  u"09900"_s};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(values[i], expected[i]) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(values[i], expected[i]) << i;
 }
 
 TEST(AprsLogDecode, WeatherScanStopsAtTheBodysEnd) {
@@ -124,10 +125,12 @@ TEST(AprsLogDecode, WeatherScanStopsAtTheBodysEnd) {
 TEST(AprsLogDecode, DigitalReportFromAnRmcSentence) {
     AprsLogDownload d;
     AddAnalog(d, AnalogHeader("AN1", 0, 4), Payload({{50, "status"}}));
-    AddDigital(d, DigitalHeader(QByteArray("\x00\x01\x0A\x12", 4), QByteArray(4, '\xFF'), 270),
-               Payload({{5, "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A"}}));
-    AddDigital(d, DigitalHeader(QByteArray("\xFF\x00\x00\x01", 4), QByteArray("\x10\x27\x00\x00", 4), 0),
-               Payload({{5, "no commas"}}));
+    AddDigital(
+        d, DigitalHeader(QByteArray("\x00\x01\x0A\x12", 4), QByteArray(4, '\xFF'), 270),
+        Payload({{5, "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A"}}));
+    AddDigital(
+        d, DigitalHeader(QByteArray("\xFF\x00\x00\x01", 4), QByteArray("\x10\x27\x00\x00", 4), 0),
+        Payload({{5, "no commas"}}));
     const AprsLog log = DecodeAprsLog(d);
     ASSERT_EQ(log.AprsRxRecordCount, 3);
     // Analog packets first, then the digital reports.
@@ -153,8 +156,10 @@ TEST(AprsLogDecode, DigitalReportFromAnRmcSentence) {
 
 TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
     AprsLogDownload d;
-    for (int i = 0; i < 600; ++i) AddAnalog(d, AnalogHeader("A", 0, i % 2 ? 5 : 0), Payload({}));
-    for (int i = 0; i < 600; ++i) AddDigital(d, DigitalHeader("\1\2\3\4", "\0\0\0\0", 0), Payload({}));
+    for (int i = 0; i < 600; ++i)
+        AddAnalog(d, AnalogHeader("A", 0, i % 2 ? 5 : 0), Payload({}));
+    for (int i = 0; i < 600; ++i)
+        AddDigital(d, DigitalHeader("\1\2\3\4", "\0\0\0\0", 0), Payload({}));
     // A payload longer than 256 bytes leaves byte 256 at 0.
     d.analogPayload[0] = QByteArray(300, 'x');
     const AprsRawTables raw = CopyRawToAprsRawTables(d);

@@ -24,8 +24,9 @@ AprsLog SampleLog() {
     test::AddAnalog(d, test::AnalogHeader("N0CALL", 9, 0),
                     test::Payload({{1, ">"}, {10, "/"}, {50, "088.0010001000"}, {83, "hi"}}));
     test::AddAnalog(d, test::AnalogHeader("WX1", 3, 5), test::Payload({{0, "c220s004h50"}}));
-    test::AddDigital(d, test::DigitalHeader(QByteArray("\0\1\x0A\x12", 4), QByteArray("\x10\x27\0\0", 4), 5),
-                     test::Payload({{5, "$GPRMC,1,A,4807.038,N,01131.000,E,022.4,084.4"}}));
+    test::AddDigital(
+        d, test::DigitalHeader(QByteArray("\0\1\x0A\x12", 4), QByteArray("\x10\x27\0\0", 4), 5),
+        test::Payload({{5, "$GPRMC,1,A,4807.038,N,01131.000,E,022.4,084.4"}}));
     return DecodeAprsLog(d);
 }
 
@@ -41,20 +42,20 @@ TEST(AprsLogFile, FieldsLieAtTheirOffsets) {
     ASSERT_EQ(bytes.size(), AprsLogFileBytes);
     EXPECT_EQ(bytes.mid(0, 8), QByteArray("\2\0\0\0\1\0\0\0", 8));
     const int r0 = 8;
-    EXPECT_EQ(bytes.mid(r0, 2), QByteArray("\1\0", 2));             // Valid
-    EXPECT_EQ(bytes.mid(r0 + 2, 8), QByteArray("N0CALL  "));         // CallSign
-    EXPECT_EQ(uint8_t(bytes.at(r0 + 10)), 9);                        // SSID
+    EXPECT_EQ(bytes.mid(r0, 2), QByteArray("\1\0", 2));                    // Valid
+    EXPECT_EQ(bytes.mid(r0 + 2, 8), QByteArray("N0CALL  "));               // CallSign
+    EXPECT_EQ(uint8_t(bytes.at(r0 + 10)), 9);                              // SSID
     EXPECT_EQ(bytes.mid(r0 + 25, 20), QByteArray("2024-3-5 9:7:2      ")); // RxTime
-    EXPECT_EQ(bytes.mid(r0 + 284, 5), QByteArray("088.0"));          // Course
-    EXPECT_EQ(bytes.mid(r0 + 340, 45), QByteArray(45, '\0'));         // Reserved
-    EXPECT_EQ(bytes.mid(r0 + 385, 2), QByteArray("\2\0", 2));         // PacketKind
+    EXPECT_EQ(bytes.mid(r0 + 284, 5), QByteArray("088.0"));                // Course
+    EXPECT_EQ(bytes.mid(r0 + 340, 45), QByteArray(45, '\0'));              // Reserved
+    EXPECT_EQ(bytes.mid(r0 + 385, 2), QByteArray("\2\0", 2));              // PacketKind
     const int r1 = 8 + 387;
     EXPECT_EQ(bytes.mid(r1 + 2, 8), QByteArray("01A12   "));
     EXPECT_EQ(bytes.mid(r1 + 15, 4), QByteArray("\x10\x27\0\0", 4));
     const int i0 = 198539;
     EXPECT_EQ(bytes.mid(i0 + 2, 8), QByteArray("WX1     "));
-    EXPECT_EQ(bytes.mid(i0 + 39, 3), QByteArray("220"));  // WindDir
-    EXPECT_EQ(bytes.mid(i0 + 60, 2), QByteArray("50"));   // Humidity
+    EXPECT_EQ(bytes.mid(i0 + 39, 3), QByteArray("220"));   // WindDir
+    EXPECT_EQ(bytes.mid(i0 + 60, 2), QByteArray("50"));    // Humidity
     EXPECT_EQ(bytes.mid(i0 + 62, 5), QByteArray(5, '\0')); // Pressure, never written
 }
 
@@ -91,7 +92,7 @@ TEST(AprsLogFile, RefusesFilesThatDoNotFitTheTables) {
     EXPECT_FALSE(DecodeAprsLogFile(QByteArray(AprsLogFileBytes - 1, '\0'), &error));
     EXPECT_EQ(error.kind, AprsLogFileError::WrongSize);
     EXPECT_FALSE(DecodeAprsLogFile(QByteArray(AprsLogFileBytes + 1, '\0'), &error));
-    for (const QByteArray& counts : {QByteArray("\x02\x02\0\0\0\0\0\0", 8),  // 514 records
+    for (const QByteArray& counts : {QByteArray("\x02\x02\0\0\0\0\0\0", 8),     // 514 records
                                      QByteArray("\xFF\xFF\xFF\xFF\0\0\0\0", 8), // -1
                                      QByteArray("\0\0\0\0\x02\x02\0\0", 8)}) {  // 514 items
         QByteArray file(AprsLogFileBytes, '\0');

@@ -51,7 +51,8 @@ inline QByteArray DigitalHeader(const QByteArray& id4, const QByteArray& distanc
 // A payload of zeros with `bytes` put at `offset`.
 inline QByteArray Payload(std::initializer_list<std::pair<int, QByteArray>> parts) {
     QByteArray p(256, '\0');
-    for (const auto& [offset, bytes] : parts) p.replace(offset, bytes.size(), bytes);
+    for (const auto& [offset, bytes] : parts)
+        p.replace(offset, bytes.size(), bytes);
     return p;
 }
 

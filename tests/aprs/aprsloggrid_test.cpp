@@ -25,7 +25,8 @@ protected:
     }
     static AprsLog Log(std::initializer_list<AprsRxRecord> records) {
         AprsLog log;
-        for (const AprsRxRecord& r : records) log.AprsRxRecords[size_t(log.AprsRxRecordCount++)] = r;
+        for (const AprsRxRecord& r : records)
+            log.AprsRxRecords[size_t(log.AprsRxRecordCount++)] = r;
         return log;
     }
 };
@@ -37,7 +38,8 @@ TEST_F(AprsLogGrid, EmptyLogShowsOneNumberedRowPerGrid) {
     for (const AprsGridTexts* grid : {&g.message, &g.packet, &g.weather}) {
         ASSERT_EQ(grid->rows, 2);
         EXPECT_EQ(grid->cell(1, 0), u"1"_s);
-        for (int c = 1; c < grid->columns; ++c) EXPECT_TRUE(grid->cell(1, c).isEmpty());
+        for (int c = 1; c < grid->columns; ++c)
+            EXPECT_TRUE(grid->cell(1, c).isEmpty());
     }
     EXPECT_EQ(g.message.columns, 19);
     EXPECT_EQ(g.weather.columns, 13);
@@ -49,8 +51,9 @@ TEST_F(AprsLogGrid, EmptyLogShowsOneNumberedRowPerGrid) {
 }
 
 TEST_F(AprsLogGrid, MessagesAndPacketsKeepTheirOrderInTheirGrids) {
-    const AprsLogGrids g = BuildAprsLogGrids(
-        Log({Record(AprsMessage, u"M1"_s), Record(AprsPosition, u"P1"_s), Record(AprsMessage, u"M2"_s)}));
+    const AprsLogGrids g =
+        BuildAprsLogGrids(Log({Record(AprsMessage, u"M1"_s), Record(AprsPosition, u"P1"_s),
+                               Record(AprsMessage, u"M2"_s)}));
     ASSERT_EQ(g.message.rows, 3);
     ASSERT_EQ(g.packet.rows, 2);
     EXPECT_EQ(g.message.cell(1, 1), u"M1-9"_s);
@@ -90,11 +93,36 @@ TEST_F(AprsLogGrid, CellTextsOfARecord) {
         {"altitude 065535", [](AprsRxRecord& r) { r.Altitude = u"065535"_s; }, 16, QString()},
         {"altitude 000000", [](AprsRxRecord& r) { r.Altitude = u"000000"_s; }, 16, QString()},
         {"course", [](AprsRxRecord& r) { r.Course = u"088"_s; }, 14, u"088°"_s},
-        {"car", [](AprsRxRecord& r) { r.SymbolTable = '/'; r.SymbolCode = '>'; }, 7, u"Car"_s},
-        {"wx station", [](AprsRxRecord& r) { r.SymbolTable = '\\'; r.SymbolCode = '_'; }, 7, u"No. WX Stn"_s},
-        {"overlay", [](AprsRxRecord& r) { r.SymbolTable = 'S'; r.SymbolCode = '#'; }, 7, u"No. Digi-S"_s},
-        {"code 32", [](AprsRxRecord& r) { r.SymbolTable = '/'; r.SymbolCode = 32; }, 7, QString()},
-        {"code 127", [](AprsRxRecord& r) { r.SymbolTable = '/'; r.SymbolCode = 127; }, 7, QString()},
+        {"car",
+         [](AprsRxRecord& r) {
+             r.SymbolTable = '/';
+             r.SymbolCode = '>';
+         },
+         7, u"Car"_s},
+        {"wx station",
+         [](AprsRxRecord& r) {
+             r.SymbolTable = '\\';
+             r.SymbolCode = '_';
+         },
+         7, u"No. WX Stn"_s},
+        {"overlay",
+         [](AprsRxRecord& r) {
+             r.SymbolTable = 'S';
+             r.SymbolCode = '#';
+         },
+         7, u"No. Digi-S"_s},
+        {"code 32",
+         [](AprsRxRecord& r) {
+             r.SymbolTable = '/';
+             r.SymbolCode = 32;
+         },
+         7, QString()},
+        {"code 127",
+         [](AprsRxRecord& r) {
+             r.SymbolTable = '/';
+             r.SymbolCode = 127;
+         },
+         7, QString()},
         {"no table", [](AprsRxRecord& r) { r.SymbolCode = '>'; }, 7, QString()},
         {"info", [](AprsRxRecord& r) { r.InfoText = u"hello"_s; }, 13, u"hello"_s},
         {"latitude", [](AprsRxRecord& r) { r.Latitude = u"4903.50N"_s; }, 17, u"4903.50N"_s},
@@ -140,7 +168,7 @@ TEST_F(AprsLogGrid, WeatherRowAndRebuilding) {
     ASSERT_EQ(g.weather.rows, 2);
     EXPECT_EQ(g.weather.cell(1, 1), u"WX1-3"_s);
     EXPECT_EQ(g.weather.cell(1, 4), u"220"_s);
-    EXPECT_EQ(g.weather.cell(1, 11), u"5 "_s); // untrimmed, as carried
+    EXPECT_EQ(g.weather.cell(1, 11), u"5 "_s);    // untrimmed, as carried
     EXPECT_TRUE(g.weather.cell(1, 12).isEmpty()); // NULs are not shown
     const AprsLogGrids again = BuildAprsLogGrids(log);
     EXPECT_EQ(again.weather.cells, g.weather.cells);
@@ -153,7 +181,8 @@ TEST_F(AprsLogGrid, CsvOfAnEmptyLog) {
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines.last().isEmpty());
     QString row = u"\"1\","_s;
-    for (int c = 0; c < 17; ++c) row += u"\"\","_s;
+    for (int c = 0; c < 17; ++c)
+        row += u"\"\","_s;
     EXPECT_EQ(lines[1], row); // the bare empty last cell leaves the comma at the end
     EXPECT_EQ(lines[2], row);
     EXPECT_TRUE(lines[0].startsWith(u"\""_s + GetLanguageText("OTHER", 31007) + u"\","_s));

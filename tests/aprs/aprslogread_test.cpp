@@ -36,10 +36,11 @@ TEST(AprsLogRead, DownloadsAndShowsTheRadiosLog) {
     records.analog = {test::AnalogHeader("N0CALL", 9, 0), test::AnalogHeader("WX1", 3, 5),
                       test::AnalogHeader("MSG", 1, 2)};
     records.analogPayload = {test::Payload({{1, ">"}, {10, "/"}, {66, "4903.50N"}}),
-                             test::Payload({{0, "c220s004h50"}}),
-                             test::Payload({{50, "hello"}})};
-    records.digital = {test::DigitalHeader(QByteArray("\0\1\x0A\x12", 4), QByteArray(4, '\xFF'), 90)};
-    records.digitalPayload = {test::Payload({{5, "$GPRMC,1,A,4807.038,N,01131.000,E,022.4,084.4"}})};
+                             test::Payload({{0, "c220s004h50"}}), test::Payload({{50, "hello"}})};
+    records.digital = {
+        test::DigitalHeader(QByteArray("\0\1\x0A\x12", 4), QByteArray(4, '\xFF'), 90)};
+    records.digitalPayload = {
+        test::Payload({{5, "$GPRMC,1,A,4807.038,N,01131.000,E,022.4,084.4"}})};
     Link().ComPort = radio.slavePath();
 
     const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader();

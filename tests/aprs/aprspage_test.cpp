@@ -1,6 +1,6 @@
 #include "aprs/aprspage.h"
-#include "aprscodeplugfixture.h"
 #include "aprs/aprspagelists.h"
+#include "aprscodeplugfixture.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "shell/shellsettings.h"
@@ -15,8 +15,7 @@ namespace {
 class AprsPage : public test::AprsCodeplugFixture {
 protected:
     // Opens the page, runs `edit` on it and presses OK.
-    template <class Edit>
-    bool OpenAndOk(Edit edit) {
+    template <class Edit> bool OpenAndOk(Edit edit) {
         AprsPageState page(*cp_);
         page.show();
         edit(page);
@@ -36,7 +35,7 @@ TEST_F(AprsPage, OkWithoutEditsLeavesTheRecordAsItWas) {
     a.highunit = 1;
     a.ANA_AprsTxFreq1[3] = 433.5;
     a.DigiUpId1[0] = 9;
-    a.GateAdd1.ch[0] = u'\0'; // never written
+    a.GateAdd1.ch[0] = u'\0';   // never written
     a.ANA_APRS[4].RecAllow = 1; // an entry without call sign that is on
     a.ANA_APRS[5].ID = u"N0CALL"_s;
     a.ANA_APRS[5].SSID = 7;

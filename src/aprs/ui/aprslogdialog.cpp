@@ -97,7 +97,8 @@ void AprsLogDialog::refresh() {
     const bool idle = !state_.busy();
     read_->setEnabled(state_.canDownload());
     // Quit stays on: closing the window ends a running read.
-    for (QPushButton* b : {export_, save_, load_}) b->setEnabled(idle);
+    for (QPushButton* b : {export_, save_, load_})
+        b->setEnabled(idle);
 }
 
 void AprsLogDialog::save() {

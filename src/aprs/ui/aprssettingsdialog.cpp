@@ -168,12 +168,14 @@ QWidget* AprsSettingsDialog::buildGeneral() {
     auto* frame = new QWidget;
     auto* layout = new QGridLayout(frame);
     int row = 0;
-    for (int i : {5, 6, 23, 8}) addCombo(layout, row++, 0, i);
+    for (int i : {5, 6, 23, 8})
+        addCombo(layout, row++, 0, i);
     addCombo(layout, row, 0, 37);
     altitude_ = new QLineEdit;
     altitude_->setObjectName(u"Text1"_s);
     altitude_->setMaxLength(5);
-    altitude_->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), altitude_));
+    altitude_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), altitude_));
     connect(altitude_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!syncing_) state_.setAltitude(t);
     });
@@ -221,13 +223,15 @@ QWidget* AprsSettingsDialog::buildDigital() {
     auto* frame = group(text(29902), u"Frame4"_s);
     auto* layout = new QGridLayout(frame);
     const int headings[] = {29925, 29926, 29927, 29916, 10505};
-    for (int c = 0; c < 5; ++c) layout->addWidget(new QLabel(text(headings[c])), 0, c);
+    for (int c = 0; c < 5; ++c)
+        layout->addWidget(new QLabel(text(headings[c])), 0, c);
     const QList<ChannelChoice>& choices = state_.channelChoices();
     for (int r = 0; r < AprsPageState::ReportRows; ++r) {
         layout->addWidget(new QLabel(QString::number(r + 1)), r + 1, 0);
         auto* channel = new QComboBox;
         channel->setObjectName(u"ComboBox2_%1"_s.arg(r));
-        for (const ChannelChoice& c : choices) channel->addItem(c.text, c.value);
+        for (const ChannelChoice& c : choices)
+            channel->addItem(c.text, c.value);
         connect(channel, &QComboBox::currentIndexChanged, this, [this, r](int row) {
             if (!syncing_ && row >= 0) state_.chooseChannel(r, row);
         });
@@ -251,7 +255,8 @@ QWidget* AprsSettingsDialog::buildDigital() {
 QWidget* AprsSettingsDialog::buildAnalogFrequencies() {
     auto* frame = group(text(29901), u"Frame2"_s);
     auto* layout = new QGridLayout(frame);
-    for (int n = 0; n < 8; ++n) addText(layout, n / 3, (n % 3) * 2, 19 + n, 0);
+    for (int n = 0; n < 8; ++n)
+        addText(layout, n / 3, (n % 3) * 2, 19 + n, 0);
     addCombo(layout, 2, 4, 38);
     return frame;
 }
@@ -269,7 +274,8 @@ QWidget* AprsSettingsDialog::buildAnalog() {
     addText(layout, 7, 0, 3, 56);
     addText(layout, 8, 0, 6, 60);
     int row = 0;
-    for (int i : {54, 1, 2, 3, 4, 16, 15, 35}) addCombo(layout, row++, 2, i);
+    for (int i : {54, 1, 2, 3, 4, 16, 15, 35})
+        addCombo(layout, row++, 2, i);
     auto* hint = new QLabel(u"Do NOT use commas or spaces in WIDE path"_s);
     hint->setObjectName(u"lblDoNOT"_s);
     layout->addWidget(hint, row, 2, 1, 2);
@@ -286,7 +292,8 @@ QWidget* AprsSettingsDialog::buildFilter() {
     grid_->setObjectName(u"MSHFlexGrid1"_s);
     grid_->verticalHeader()->hide();
     QStringList headers;
-    for (int k = 2999714; k <= 2999717; ++k) headers << text(k);
+    for (int k = 2999714; k <= 2999717; ++k)
+        headers << text(k);
     grid_->setHorizontalHeaderLabels(headers);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(grid_, &QTableWidget::cellClicked, this,
@@ -349,7 +356,8 @@ void AprsSettingsDialog::syncFilterRow(int row) {
 
 void AprsSettingsDialog::sync() {
     syncing_ = true;
-    for (const auto& [i, box] : combos_) box->setCurrentIndex(state_.combo1(i));
+    for (const auto& [i, box] : combos_)
+        box->setCurrentIndex(state_.combo1(i));
     for (const auto& [i, box] : texts_)
         if (box->text() != state_.text1(i)) box->setText(state_.text1(i));
     for (int n = 0; n < AprsPageState::Positions; ++n)
@@ -362,7 +370,8 @@ void AprsSettingsDialog::sync() {
         switches_[i]->setChecked(state_.filterSwitch(i));
     if (altitude_->text() != state_.altitude()) altitude_->setText(state_.altitude());
     tabs_->setEnabled(state_.positionTabsEnabled());
-    for (int row = 1; row <= AprsPageState::FilterRows; ++row) syncFilterRow(row);
+    for (int row = 1; row <= AprsPageState::FilterRows; ++row)
+        syncFilterRow(row);
     syncing_ = false;
 }
 

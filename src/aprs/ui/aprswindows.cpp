@@ -1,8 +1,8 @@
 #include "aprswindows.h"
 
+#include "aprs/aprslogread.h"
 #include "aprslogdialog.h"
 #include "aprssettingsdialog.h"
-#include "aprs/aprslogread.h"
 #include "core/records/globals.h"
 
 namespace hrx {

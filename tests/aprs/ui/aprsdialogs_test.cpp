@@ -1,7 +1,7 @@
-#include "aprs/ui/aprslogdialog.h"
-#include "aprs/ui/aprssettingsdialog.h"
 #include "../aprscodeplugfixture.h"
 #include "../aprslogfixture.h"
+#include "aprs/ui/aprslogdialog.h"
+#include "aprs/ui/aprssettingsdialog.h"
 #include "core/records/programstate.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-
 
 using namespace Qt::StringLiterals;
 

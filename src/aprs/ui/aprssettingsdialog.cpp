@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +52,78 @@ QGroupBox* group(const QString& title, const QString& name) {
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
     return box;
+}
+
+// The help-tip names of the page's controls.
+QString combo1Tag(int i) {
+    switch (i) {
+    case 1:
+        return u"TransmitDelay[ms]"_s;
+    case 2:
+        return u"SendSubTone"_s;
+    case 3:
+        return u"CTCSS"_s;
+    case 4:
+        return u"DCS"_s;
+    case 5:
+        return u"ManualTxIntervals"_s;
+    case 6:
+        return u"APRSAutoTxIntervals"_s;
+    case 7:
+        return u"APRSTxTone"_s;
+    case 8:
+        return u"FixedLocationBeacon"_s;
+    case 13:
+        return u"DestinationSSID"_s;
+    case 14:
+        return u"YourSSID"_s;
+    case 15:
+        return u"TransmitPower"_s;
+    case 16:
+        return u"PrewaveTime"_s;
+    case 23:
+        return u"SupportforRoaming"_s;
+    case 35:
+        return u"Ana APRS TX"_s;
+    case 36:
+        return u"APRSDisTime"_s;
+    case 37:
+        return u"APRS Alt Data"_s;
+    case 38:
+        return u"PassALL"_s;
+    case 54:
+        return u"Ana Aprs Dec Path"_s;
+    default:
+        break;
+    }
+    if (i >= 27 && i <= 34) return u"CallType"_s;
+    if (i == 17 || (i >= 39 && i <= 51 && i % 2 == 1)) return u"NorthAndSouth"_s;
+    if (i == 18 || (i >= 40 && i <= 52 && i % 2 == 0)) return u"EastAndWest"_s;
+    return {};
+}
+
+QString text1Tag(int i) {
+    switch (i) {
+    case 1:
+        return u"DestinationCallSign"_s;
+    case 2:
+        return u"YourCallSign"_s;
+    case 3:
+        return u"APRSSignalPath"_s;
+    case 4:
+        return u"APRSSymbolTable"_s;
+    case 5:
+        return u"APRSMapIcon"_s;
+    case 6:
+        return u"EnterYourSendingText"_s;
+    default:
+        break;
+    }
+    if (i >= 11 && i <= 18) return u"APRSTalkGroup"_s;
+    if (i >= 19 && i <= 26) return u"TransmissionFreq.[MHz]"_s;
+    if (i == 9 || (i >= 27 && i <= 39 && i % 2 == 1)) return u"Latitude"_s;
+    if (i == 10 || (i >= 28 && i <= 40 && i % 2 == 0)) return u"Longitude"_s;
+    return {};
 }
 
 // A control with its caption label to its left; without a caption the control alone.
@@ -97,6 +170,18 @@ AprsSettingsDialog::AprsSettingsDialog(Codeplug& cp, QWidget* parent)
     sync();
 }
 
+void AprsSettingsDialog::withHelpTip(QWidget* control, const QString& tag) {
+    if (tag.isEmpty()) return;
+    control->setProperty(HelpTagProperty, tag);
+    control->installEventFilter(this);
+}
+
+bool AprsSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* widget = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(widget);
+    return QDialog::eventFilter(watched, event);
+}
+
 QComboBox* AprsSettingsDialog::combo1(int i) const {
     const auto it = combos_.find(i);
     return it == combos_.end() ? nullptr : it->second;
@@ -120,6 +205,7 @@ QComboBox* AprsSettingsDialog::addCombo(QGridLayout* layout, int row, int column
     auto* box = new QComboBox;
     box->setObjectName(u"ComboBox1_%1"_s.arg(i));
     box->addItems(state_.combo1Items(i));
+    withHelpTip(box, combo1Tag(i));
     connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
         if (syncing_ || index < 0) return;
         state_.chooseCombo1(i, index);
@@ -136,6 +222,7 @@ QLineEdit* AprsSettingsDialog::addText(QGridLayout* layout, int row, int column,
                                        int maxLength, bool labelled) {
     auto* box = new QLineEdit;
     box->setObjectName(u"TextBox1_%1"_s.arg(i));
+    withHelpTip(box, text1Tag(i));
     if (maxLength > 0) box->setMaxLength(maxLength);
     if (QValidator* v = validatorOf(i, box)) box->setValidator(v);
     connect(box, &QLineEdit::textEdited, this, [i, box](const QString& t) {
@@ -174,6 +261,7 @@ QWidget* AprsSettingsDialog::buildGeneral() {
     altitude_ = new QLineEdit;
     altitude_->setObjectName(u"Text1"_s);
     altitude_->setMaxLength(5);
+    withHelpTip(altitude_, u"Aprs Alt Data"_s);
     altitude_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), altitude_));
     connect(altitude_, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -230,6 +318,7 @@ QWidget* AprsSettingsDialog::buildDigital() {
         layout->addWidget(new QLabel(QString::number(r + 1)), r + 1, 0);
         auto* channel = new QComboBox;
         channel->setObjectName(u"ComboBox2_%1"_s.arg(r));
+        withHelpTip(channel, u"ReportChannels1-8"_s);
         for (const ChannelChoice& c : choices)
             channel->addItem(c.text, c.value);
         connect(channel, &QComboBox::currentIndexChanged, this, [this, r](int row) {
@@ -237,6 +326,7 @@ QWidget* AprsSettingsDialog::buildDigital() {
         });
         auto* slot = new QComboBox;
         slot->setObjectName(u"ComboBox3_%1"_s.arg(r));
+        if (r != 6) withHelpTip(slot, u"ChannelSlot"_s);
         slot->addItems(AprsSlotItems());
         connect(slot, &QComboBox::currentIndexChanged, this, [this, r](int row) {
             if (!syncing_ && row >= 0) state_.chooseSlot(r, row);

@@ -35,7 +35,12 @@ public:
 
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The control shows its help tip when it takes the focus.
+    void withHelpTip(QWidget* control, const QString& tag);
     // A control of the state's numbering, with its caption label unless `labelled` is false.
     QComboBox* addCombo(QGridLayout* layout, int row, int column, int i, bool labelled = true);
     QLineEdit* addText(QGridLayout* layout, int row, int column, int i, int maxLength,

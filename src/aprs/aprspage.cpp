@@ -158,7 +158,26 @@ void AprsPageState::show() {
         text2_[n] = a.AprsExtText[n].text();
 }
 
+bool AprsPageState::isDegreeBox(int i) {
+    return isLatitudeBox(i) || isLongitudeBox(i);
+}
+
+QString AprsPageState::degreeMessage() {
+    return u"Only 0-9 and decimal point can be entered"_s;
+}
+
+int AprsPageState::firstBadDegreeBox() const {
+    for (int i = 9; i < Text1Count; ++i)
+        if (isDegreeBox(i) && !IsNumericText(text1_[size_t(i)])) return i;
+    return -1;
+}
+
 bool AprsPageState::store() {
+    // A position typed wrong is not stored as 0.
+    if (firstBadDegreeBox() >= 0) {
+        Report(degreeMessage());
+        return false;
+    }
     // Every checked box once more, so that a box still holding the focus is checked too.
     leaveText1(0);
     for (int i = 9; i < Text1Count; ++i)

@@ -39,8 +39,14 @@ public:
     // the page later keeps what the user typed.
     void show();
     // OK: runs the leave checks, stores, and gives true to close the page; false after a
-    // message when the first talk-group box holds no number (nothing is stored).
+    // message when a decimal-degree box or the first talk-group box holds no number
+    // (nothing is stored).
     bool store();
+    // A decimal-degree box that holds no number: its message is shown and the box keeps the
+    // focus. The first such box, or -1.
+    int firstBadDegreeBox() const;
+    static bool isDegreeBox(int i);
+    static QString degreeMessage();
 
     // ---- Controls ----
     const QStringList& combo1Items(int i) const { return combo1Items_[size_t(i)]; }

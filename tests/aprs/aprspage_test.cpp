@@ -133,6 +133,16 @@ TEST_F(AprsPage, ANonNumericFirstTalkGroupKeepsThePageOpen) {
     EXPECT_EQ(aprs(), before);
 }
 
+TEST_F(AprsPage, APositionThatIsNoNumberKeepsThePageOpen) {
+    const APRS_Information before = aprs();
+    EXPECT_FALSE(OpenAndOk([](AprsPageState& p) {
+        p.setText1(AprsPageState::longitudeBox(5), u"1.2.3"_s);
+        EXPECT_EQ(p.firstBadDegreeBox(), AprsPageState::longitudeBox(5));
+    }));
+    EXPECT_EQ(messages, QStringList{u"Only 0-9 and decimal point can be entered"_s});
+    EXPECT_EQ(aprs(), before);
+}
+
 TEST_F(AprsPage, DirectEditsReachTheRecordAtOnce) {
     AprsPageState page(*cp_);
     page.show();

@@ -3,6 +3,7 @@
 #include "aprs/aprspagelists.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
+#include "core/services/reporter.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 
@@ -193,6 +194,9 @@ QLineEdit* AprsSettingsDialog::text1(int i) const {
 }
 
 void AprsSettingsDialog::accept() {
+    if (const int bad = state_.firstBadDegreeBox(); bad >= 0) {
+        if (QLineEdit* box = text1(bad)) box->setFocus();
+    }
     if (!state_.store()) {
         sync();
         return;
@@ -243,6 +247,15 @@ QLineEdit* AprsSettingsDialog::addText(QGridLayout* layout, int row, int column,
     });
     connect(box, &QLineEdit::editingFinished, this, [this, i, box] {
         state_.setText1(i, box->text());
+        if (AprsPageState::isDegreeBox(i) && state_.firstBadDegreeBox() == i) {
+            // The message box takes the focus itself; one message per leave.
+            if (warning_) return;
+            warning_ = true;
+            Report(AprsPageState::degreeMessage());
+            warning_ = false;
+            box->setFocus();
+            return;
+        }
         state_.leaveText1(i);
         sync();
     });

@@ -67,6 +67,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QTableWidget* grid_ = nullptr;
     bool syncing_ = false;
+    bool warning_ = false; // a degree box's message is shown
 };
 
 } // namespace hrx

@@ -4,6 +4,7 @@
 #include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "shell/gridlayouts.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 
@@ -228,6 +229,9 @@ QLineEdit* AprsSettingsDialog::addText(QGridLayout* layout, int row, int column,
     box->setObjectName(u"TextBox1_%1"_s.arg(i));
     withHelpTip(box, text1Tag(i));
     if (maxLength > 0) box->setMaxLength(maxLength);
+    // Frequencies and degrees show their five decimals whole.
+    if (i == 0 || (i >= 9 && i <= 10) || i >= 19)
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(u"0000.000000"_s));
     if (QValidator* v = validatorOf(i, box)) box->setValidator(v);
     connect(box, &QLineEdit::textEdited, this, [i, box](const QString& t) {
         // The path is typed in capitals.
@@ -399,6 +403,9 @@ QWidget* AprsSettingsDialog::buildFilter() {
         headers << text(k);
     grid_->setHorizontalHeaderLabels(headers);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[] = {500, 1000, 1500, 1000};
+    for (int c = 0; c < 4; ++c)
+        grid_->setColumnWidth(c, TwipsToPixels(widths[c]));
     connect(grid_, &QTableWidget::cellClicked, this,
             [this](int row, int column) { openFilterEditor(row + 1, column); });
     layout->addWidget(grid_);

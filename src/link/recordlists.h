@@ -29,4 +29,13 @@ struct AprsLogDownload {
     std::vector<QByteArray> digitalPayload;
 };
 
+// What a read of the voice-record list leaves: the radio's list format (0: records over the
+// link only; 1: also as files on the radio's drive), the drive key of format 1 (16 bytes, four
+// probe names) and the entries in list order.
+struct VoiceRecordListDownload {
+    int format = 0;
+    QByteArray driveKey;
+    std::vector<RecordListEntry> entries;
+};
+
 } // namespace hrx

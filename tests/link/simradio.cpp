@@ -223,8 +223,37 @@ void SimRadio::onReadable() {
     process();
 }
 
+// Keeps and counts a frame received; false when the radio hangs up at it.
+bool SimRadio::countFrame(const QByteArray& frame) {
+    if (keepFrames) frames.push_back(frame);
+    ++frameCount;
+    if (hangUpAfter >= 0 && frameCount > uint64_t(hangUpAfter)) {
+        hangUp();
+        return false;
+    }
+    return true;
+}
+
+int SimRadio::processFrameSets() {
+    for (FrameSet* set : frameSets) {
+        const int length = set->frameLength(in_);
+        if (length == 0) continue;
+        if (length < 0 || in_.size() < length) return -1;
+        const QByteArray frame = in_.left(length);
+        in_.remove(0, length);
+        if (!countFrame(frame)) return -1;
+        if (const auto answer = set->answer(frame)) reply(frame, *answer);
+        return 1;
+    }
+    return 0;
+}
+
 void SimRadio::process() {
     while (!in_.isEmpty() && master_ >= 0) {
+        if (const int taken = processFrameSets(); taken != 0) {
+            if (taken < 0) return;
+            continue;
+        }
         const char c = in_.at(0);
         int length = 0;
         if (c == 'P')

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -94,6 +95,18 @@ public:
 
     void hangUp();
 
+    // The frames of further exchanges, each taught in a file of its own. frameLength: the
+    // length of the frame at the head of `in`, 0 when it is not one of the set's, -1 when
+    // more bytes must come first; answer: the reply to it, none for no reply. The sets are
+    // asked in order before the radio's own frames.
+    class FrameSet {
+    public:
+        virtual ~FrameSet() = default;
+        virtual int frameLength(const QByteArray& in) const = 0;
+        virtual std::optional<QByteArray> answer(const QByteArray& frame) = 0;
+    };
+    std::vector<FrameSet*> frameSets;
+
     // Dumps every line that holds a byte other than 0 as its 4-byte little-endian line
     // number and 16 bytes, behind a magic; loadImage replaces the memory with such a dump.
     QByteArray saveImage() const;
@@ -106,6 +119,9 @@ signals:
 private:
     void onReadable();
     void process();
+    // 1: a frame of a set was taken; 0: none is a set's; -1: wait for more bytes.
+    int processFrameSets();
+    bool countFrame(const QByteArray& frame);
     void reply(const QByteArray& frame, QByteArray answer);
     // Sends now, or, paced, queues the bytes to leave when the wire lets them, no sooner
     // than `earliest`.

@@ -1,6 +1,7 @@
 #include "toolwiring.h"
 
 #include "aboutdialog.h"
+#include "aprs/ui/aprswindows.h"
 #include "shell/extflags.h"
 #include "shell/gridlayouts.h"
 #include "shell/toolcommands.h"
@@ -80,6 +81,9 @@ void ConnectToolCommands(MainWindow& window) {
             dialog.exec();
         });
     });
+    w->connectCommand(u"MnuToolAprs"_s,
+                      [w] { RunToolCommand(u"MnuToolAprs"_s, [w] { OpenAprsLogWindow(w); }); });
+    MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
     w->connectCommand(u"MnuToolExtended"_s, [w] {
         RunToolCommand(u"MnuToolExtended"_s, [w] {
             SwitchDialog dialog(SwitchForm::Kind::Extended, w);

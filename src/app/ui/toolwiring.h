@@ -1,7 +1,7 @@
 #pragma once
 // Connects the main window's Model, Settings, Tools and Help commands that have their windows
 // to those windows. The commands whose windows come with later work (band mode, voice
-// records, APRS log, CSV import, update projects, pictures, zone hiding, channel
+// records, CSV import, update projects, pictures, zone hiding, channel
 // talker alias, app data, automatic test) stay disabled.
 
 namespace hrx {

@@ -1,0 +1,119 @@
+#pragma once
+// The received-APRS log: the raw tables a download fills (one record per log entry, its
+// header fields and 257-byte body) and the decoded log the window shows, saves and exports
+// (packet records and weather items, at most 513 of each).
+
+#include "core/records/fixedtext.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace hrx {
+
+// Entries of every log table; counts from the radio or a file never go beyond it.
+inline constexpr int AprsLogEntries = 513;
+// The body of a raw record: the 256 payload bytes and one that stays 0.
+inline constexpr int AprsBodyBytes = 257;
+
+using AprsBody = std::array<uint8_t, AprsBodyBytes>;
+
+// An analog log entry as its header gives it.
+struct AprsAnaRawRecord {
+    int16_t Index{};
+    int16_t Head{};
+    FixedText<6> CallSign{};
+    uint8_t SSID{};
+    int16_t Year{};
+    uint8_t Month{}, Day{}, Hour{}, Minute{}, Second{};
+    uint8_t Kind{}; // 0 position, 1 telemetry, 2 message, 3 third party, 4 status, 5 weather, ...
+    AprsBody Body{};
+};
+
+// A digital report as its header gives it.
+struct AprsDigiRawRecord {
+    int16_t Index{};
+    int16_t Head{};
+    FixedText<8> IdText{};
+    int16_t Year{};
+    uint8_t Month{}, Day{}, Hour{}, Minute{}, Second{};
+    int32_t Distance{};
+    int16_t Direction{};
+    AprsBody Body{};
+};
+
+struct AprsRawTables {
+    std::vector<AprsAnaRawRecord> analog;   // at most AprsLogEntries
+    std::vector<AprsDigiRawRecord> digital; // at most AprsLogEntries
+};
+
+// Packet kinds of a decoded record: an analog record's raw kind + 2, every digital report 0.
+enum AprsPacketKind : int16_t {
+    AprsDigital = 0,
+    AprsPosition = 2,
+    AprsTelemetry = 3,
+    AprsMessage = 4,
+    AprsThirdParty = 5,
+    AprsStatus = 6,
+    AprsNmea = 8,
+    AprsUndefined = 9,
+};
+
+// One shown packet. Text fields the decoding leaves alone keep their NULs.
+struct AprsRxRecord {
+    int16_t Valid{};
+    FixedText<8> CallSign{};
+    uint8_t SSID{};
+    uint8_t FirstByte{};
+    uint8_t SymbolCode{};
+    int16_t Direction{}; // degrees
+    int32_t Distance{};  // metres
+    FixedText<2> Humidity{};
+    uint8_t SymbolTable{};
+    FixedText<3> Temperature{};
+    FixedText<20> RxTime{};
+    std::array<FixedText<9>, 4> Path{};
+    FixedText<203> InfoText{};
+    FixedText<5> Course{};
+    FixedText<5> Speed{};
+    FixedText<6> Altitude{};
+    FixedText<20> Latitude{};
+    FixedText<20> Longitude{};
+    FixedText<45> Reserved{};
+    int16_t PacketKind{};
+
+    bool operator==(const AprsRxRecord&) const = default;
+};
+
+// One analog weather report; each value as the report carried it.
+struct AprsRxItem {
+    int16_t Valid{};
+    FixedText<8> CallSign{};
+    uint8_t SSID{};
+    FixedText<20> RxTime{};
+    FixedText<8> HeadText{};
+    FixedText<3> WindDir{};
+    FixedText<3> WindSpeed{};
+    FixedText<3> WindGust{};
+    FixedText<3> Temperature{};
+    FixedText<3> RainHour{};
+    FixedText<3> Rain24h{};
+    FixedText<3> RainMidnight{};
+    FixedText<2> Humidity{};
+    FixedText<5> Pressure{};
+
+    bool operator==(const AprsRxItem&) const = default;
+};
+
+// The decoded log. Both tables always hold AprsLogEntries entries; the counts (0 to
+// AprsLogEntries) say how many from entry 0 on are in use.
+struct AprsLog {
+    int32_t AprsRxRecordCount = 0;
+    int32_t AprsRxItemCount = 0;
+    std::vector<AprsRxRecord> AprsRxRecords = std::vector<AprsRxRecord>(AprsLogEntries);
+    std::vector<AprsRxItem> AprsRxItems = std::vector<AprsRxItem>(AprsLogEntries);
+
+    bool operator==(const AprsLog&) const = default;
+};
+
+} // namespace hrx

@@ -1,0 +1,196 @@
+#include "aprslogfile.h"
+
+#include "core/services/textcodec.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace hrx {
+
+namespace {
+
+bool isAscii(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+bool isAscii(QByteArrayView b) {
+    for (char c : b)
+        if (uchar(c) >= 0x80) return false;
+    return true;
+}
+
+// Appends the fields of a file form; texts are cut or blank-padded to their byte length.
+class LogWriter {
+public:
+    static constexpr bool reading = false;
+    explicit LogWriter(QByteArray& out) : out_(out) {}
+
+    template <class T> void number(T& v) {
+        using U = std::make_unsigned_t<T>;
+        const U u = U(v);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            out_.append(char(uint8_t(u >> (8 * i))));
+    }
+    template <int N> void text(FixedText<N>& t) {
+        const QString raw = t.raw();
+        // ASCII is the same in every code page the program uses; the rest goes through it.
+        QByteArray bytes =
+            isAscii(raw) ? raw.toLatin1() : EncodeCodePage(raw, SystemCodePageName());
+        if (bytes.size() > N)
+            bytes = EncodeCodePage(CutToCodePageBytes(raw, N, SystemCodePageName()),
+                                   SystemCodePageName());
+        bytes = bytes.left(N);
+        bytes.append(N - bytes.size(), ' ');
+        out_.append(bytes);
+    }
+
+private:
+    QByteArray& out_;
+};
+
+// Reads the same fields back; the caller has checked the length.
+class LogReader {
+public:
+    static constexpr bool reading = true;
+    LogReader(const QByteArray& in, qsizetype at) : in_(in), at_(at) {}
+
+    template <class T> void number(T& v) {
+        using U = std::make_unsigned_t<T>;
+        U u = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            u |= U(U(uint8_t(in_.at(at_++))) << (8 * i));
+        v = T(u);
+    }
+    template <int N> void text(FixedText<N>& t) {
+        const QByteArrayView bytes(in_.constData() + at_, N);
+        at_ += N;
+        t = isAscii(bytes) ? QString::fromLatin1(bytes)
+                           : DecodeCodePage(bytes.toByteArray(), SystemCodePageName());
+    }
+    qsizetype at() const { return at_; }
+
+private:
+    const QByteArray& in_;
+    qsizetype at_;
+};
+
+// The file forms, one walk for both directions.
+template <class Io> void walk(Io& io, AprsRxRecord& r) {
+    io.number(r.Valid);
+    io.text(r.CallSign);
+    io.number(r.SSID);
+    io.number(r.FirstByte);
+    io.number(r.SymbolCode);
+    io.number(r.Direction);
+    io.number(r.Distance);
+    io.text(r.Humidity);
+    io.number(r.SymbolTable);
+    io.text(r.Temperature);
+    io.text(r.RxTime);
+    for (auto& p : r.Path)
+        io.text(p);
+    io.text(r.InfoText);
+    io.text(r.Course);
+    io.text(r.Speed);
+    io.text(r.Altitude);
+    io.text(r.Latitude);
+    io.text(r.Longitude);
+    io.text(r.Reserved);
+    io.number(r.PacketKind);
+}
+
+template <class Io> void walk(Io& io, AprsRxItem& w) {
+    io.number(w.Valid);
+    io.text(w.CallSign);
+    io.number(w.SSID);
+    io.text(w.RxTime);
+    io.text(w.HeadText);
+    io.text(w.WindDir);
+    io.text(w.WindSpeed);
+    io.text(w.WindGust);
+    io.text(w.Temperature);
+    io.text(w.RainHour);
+    io.text(w.Rain24h);
+    io.text(w.RainMidnight);
+    io.text(w.Humidity);
+    io.text(w.Pressure);
+}
+
+template <class Io> void walkTables(Io& io, AprsLog& log) {
+    for (AprsRxRecord& r : log.AprsRxRecords)
+        walk(io, r);
+    for (AprsRxItem& w : log.AprsRxItems)
+        walk(io, w);
+}
+
+void fail(AprsLogFileError* error, AprsLogFileError::Kind kind, qsizetype offset = 0) {
+    if (error) *error = {kind, offset};
+}
+
+} // namespace
+
+QByteArray EncodeAprsLogFile(const AprsLog& log) {
+    AprsLog copy = log;
+    copy.AprsRxRecords.resize(AprsLogEntries);
+    copy.AprsRxItems.resize(AprsLogEntries);
+    QByteArray out;
+    out.reserve(AprsLogFileBytes);
+    LogWriter io(out);
+    io.number(copy.AprsRxRecordCount);
+    io.number(copy.AprsRxItemCount);
+    walkTables(io, copy);
+    return out;
+}
+
+std::optional<AprsLog> DecodeAprsLogFile(const QByteArray& bytes, AprsLogFileError* error) {
+    fail(error, AprsLogFileError::None);
+    if (bytes.size() != AprsLogFileBytes) {
+        fail(error, AprsLogFileError::WrongSize, bytes.size());
+        return std::nullopt;
+    }
+    AprsLog log;
+    LogReader io(bytes, 0);
+    io.number(log.AprsRxRecordCount);
+    io.number(log.AprsRxItemCount);
+    if (log.AprsRxRecordCount < 0 || log.AprsRxRecordCount > AprsLogEntries) {
+        fail(error, AprsLogFileError::BadCount, 0);
+        return std::nullopt;
+    }
+    if (log.AprsRxItemCount < 0 || log.AprsRxItemCount > AprsLogEntries) {
+        fail(error, AprsLogFileError::BadCount, 4);
+        return std::nullopt;
+    }
+    walkTables(io, log);
+    return log;
+}
+
+bool SaveAprsLogFile(const QString& path, const AprsLog& log) {
+    if (path.isEmpty()) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = EncodeAprsLogFile(log);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<AprsLog> LoadAprsLogFile(const QString& path, AprsLogFileError* error) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        fail(error, AprsLogFileError::CannotRead);
+        return std::nullopt;
+    }
+    // One byte more than the file's length tells a longer file from a complete one.
+    const QByteArray bytes = file.read(AprsLogFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        fail(error, AprsLogFileError::CannotRead);
+        return std::nullopt;
+    }
+    return DecodeAprsLogFile(bytes, error);
+}
+
+} // namespace hrx

@@ -1,0 +1,55 @@
+#include "aprslogread.h"
+
+#include "core/records/programstate.h"
+#include "link/aprslogexchange.h"
+#include "link/linkstate.h"
+
+#include <QTimer>
+
+namespace hrx {
+
+namespace {
+
+// The log window starts the first frame 100 ms after the port is open, outside the
+// button's click.
+constexpr int FirstFrameDelayMs = 100;
+
+class LinkAprsLogReader : public AprsLogReader {
+public:
+    void start(Finished finished) override {
+        finished_ = std::move(finished);
+        exchange_ = std::make_unique<AprsLogExchange>();
+        QObject::connect(
+            exchange_.get(), &AprsLogExchange::finished, exchange_.get(), [this](bool ok) {
+                end(ok ? AprsLogReadEnd::Done : AprsLogReadEnd::Failed, exchange_->result());
+            });
+        if (!exchange_->Start(Link().ComPort, Program().LangIndex)) {
+            end(AprsLogReadEnd::Failed, {});
+            return;
+        }
+        QTimer::singleShot(FirstFrameDelayMs, exchange_.get(), &AprsLogExchange::SendLinkCmd);
+    }
+
+    void stop() override {
+        if (!exchange_ || !exchange_->running()) return;
+        // Dropping the exchange closes its port.
+        exchange_.reset();
+        end(AprsLogReadEnd::Stopped, {});
+    }
+
+private:
+    void end(AprsLogReadEnd how, const AprsLogDownload& download) {
+        if (Finished f = std::exchange(finished_, nullptr)) f(how, download);
+    }
+
+    std::unique_ptr<AprsLogExchange> exchange_;
+    Finished finished_;
+};
+
+} // namespace
+
+std::unique_ptr<AprsLogReader> MakeAprsLogReader() {
+    return std::make_unique<LinkAprsLogReader>();
+}
+
+} // namespace hrx

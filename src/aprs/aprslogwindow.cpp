@@ -1,0 +1,79 @@
+#include "aprslogwindow.h"
+
+#include "aprslogcsv.h"
+#include "aprslogdecode.h"
+#include "aprslogfile.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+AprsLogWindowState::AprsLogWindowState(AprsLogReader* reader) : reader_(reader) {
+    grids_ = BuildAprsLogGrids(log_);
+}
+
+void AprsLogWindowState::open() {
+    show(AprsLog{});
+}
+
+void AprsLogWindowState::startDownload() {
+    if (!canDownload()) return;
+    busy_ = true;
+    notify();
+    reader_->start(
+        [this](AprsLogReadEnd end, const AprsLogDownload& download) { finished(end, download); });
+}
+
+void AprsLogWindowState::finished(AprsLogReadEnd end, const AprsLogDownload& download) {
+    busy_ = false;
+    if (end == AprsLogReadEnd::Done) {
+        show(DecodeAprsLog(download));
+        return;
+    }
+    // The log shown before the download stays, with its grids.
+    notify();
+}
+
+bool AprsLogWindowState::save(const QString& path) {
+    if (busy_) return false;
+    if (!SaveAprsLogFile(path, log_)) {
+        Report(GetLanguageText("OTHER", 99113));
+        return false;
+    }
+    Report(u"File saved."_s);
+    return true;
+}
+
+bool AprsLogWindowState::load(const QString& path) {
+    if (busy_) return false;
+    std::optional<AprsLog> loaded = LoadAprsLogFile(path);
+    if (!loaded) {
+        Report(GetLanguageText("OTHER", 99113));
+        return false;
+    }
+    show(std::move(*loaded));
+    return true;
+}
+
+bool AprsLogWindowState::exportCsv(const QString& path) {
+    if (busy_ || path.isEmpty()) return false;
+    return WriteAprsLogCsv(path, grids_);
+}
+
+void AprsLogWindowState::close() {
+    if (busy_ && reader_) reader_->stop();
+}
+
+void AprsLogWindowState::show(AprsLog log) {
+    log_ = std::move(log);
+    grids_ = BuildAprsLogGrids(log_);
+    notify();
+}
+
+void AprsLogWindowState::notify() {
+    if (changed) changed();
+}
+
+} // namespace hrx

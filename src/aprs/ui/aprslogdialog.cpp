@@ -1,0 +1,123 @@
+#include "aprslogdialog.h"
+
+#include "aprsgridmodel.h"
+#include "core/services/language.h"
+#include "shell/gridlayouts.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+QString text(int key) {
+    return GetLanguageText("OTHER", key);
+}
+
+} // namespace
+
+AprsLogDialog::AprsLogDialog(AprsLogReader* reader, QWidget* parent)
+    : QDialog(parent), state_(reader) {
+    setObjectName(u"frm_x_aprs"_s);
+    setModal(true);
+    SetFormHelpNode(objectName());
+    setWindowTitle(text(310000));
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(u"SSTTab0"_s);
+    const int tabKeys[] = {310001, 31026, 310002};
+    for (size_t t = 0; t < 3; ++t) {
+        models_[t] = new AprsGridModel(this);
+        auto* view = new QTableView(tabs_);
+        view->setObjectName(u"MSHFlexGrid1_%1"_s.arg(t));
+        view->setModel(models_[t]);
+        view->verticalHeader()->hide();
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        views_[t] = view;
+        tabs_->addTab(view, text(tabKeys[t]));
+    }
+    layout->addWidget(tabs_);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1StringView(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    read_ = button("cmdCommand1", text(310003));
+    export_ = button("cmdCommand2", u"Export"_s);
+    save_ = button("cmdSave", text(310004));
+    load_ = button("cmdLoad", text(310005));
+    buttons->addStretch();
+    quit_ = button("cmdQuit", text(310006));
+    layout->addLayout(buttons);
+
+    connect(read_, &QPushButton::clicked, this, [this] { state_.startDownload(); });
+    connect(export_, &QPushButton::clicked, this, &AprsLogDialog::exportCsv);
+    connect(save_, &QPushButton::clicked, this, &AprsLogDialog::save);
+    connect(load_, &QPushButton::clicked, this, &AprsLogDialog::load);
+    connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
+
+    SetFormFont(this);
+    state_.changed = [this] { refresh(); };
+    state_.open();
+    resize(1000, 600);
+}
+
+AprsLogDialog::~AprsLogDialog() {
+    state_.changed = nullptr;
+    state_.close();
+}
+
+void AprsLogDialog::done(int result) {
+    state_.close();
+    QDialog::done(result);
+}
+
+void AprsLogDialog::refresh() {
+    const AprsLogGrids& g = state_.grids();
+    const AprsGridTexts* grids[] = {&g.message, &g.packet, &g.weather};
+    for (size_t t = 0; t < 3; ++t) {
+        models_[t]->setGrid(*grids[t]);
+        for (int c = 0; c < grids[t]->columns; ++c)
+            views_[t]->setColumnWidth(c, TwipsToPixels(grids[t]->columnWidths[size_t(c)]));
+    }
+    const bool idle = !state_.busy();
+    read_->setEnabled(state_.canDownload());
+    // Quit stays on: closing the window ends a running read.
+    for (QPushButton* b : {export_, save_, load_})
+        b->setEnabled(idle);
+}
+
+void AprsLogDialog::save() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), QString(), u"data file (*.dat)"_s);
+    state_.save(path);
+}
+
+void AprsLogDialog::load() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), u"data file (*.dat)"_s);
+    state_.load(path);
+}
+
+void AprsLogDialog::exportCsv() {
+    const QString path = QFileDialog::getSaveFileName(this, QString(), exportName_, u" (*.CSV)"_s);
+    if (path.isEmpty()) return;
+    exportName_ = path;
+    state_.exportCsv(path);
+}
+
+} // namespace hrx

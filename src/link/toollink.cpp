@@ -1,0 +1,185 @@
+#include "toollink.h"
+
+#include "commlog.h"
+#include "exchange.h"
+#include "frames.h"
+#include "linkport.h"
+#include "linkstate.h"
+
+#include "core/services/language.h"
+
+#include <QSerialPort>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+int RunningToolExchanges = 0;
+
+} // namespace
+
+QString ToolMessageText(ToolMessage message, int langIndex) {
+    const bool chinese = langIndex == 2;
+    switch (message) {
+    case ToolMessage::GetFileList:
+        return chinese ? u"获取录音列表"_s : u"Get File List"_s;
+    case ToolMessage::QuitPlayMode:
+        return chinese ? u"退出播放模式"_s : u"Quit Play Mode"_s;
+    case ToolMessage::CommFailed:
+        return chinese ? u"通信失败！"_s : u"Communication failed!"_s;
+    case ToolMessage::IdError:
+        return chinese ? u"ID错误！"_s : u"ID Error!"_s;
+    case ToolMessage::CannotOpenPort:
+        return ToolPortFailureText(langIndex);
+    case ToolMessage::ReadCompleted:
+        return chinese ? u"读取完成。"_s : u"Read Completed."_s;
+    case ToolMessage::ReadFailed:
+        return chinese ? u"读取失败。"_s : u"Read Failed."_s;
+    }
+    return {};
+}
+
+bool ToolExchangeBusy() {
+    return RunningToolExchanges > 0;
+}
+
+ToolLink::ToolLink(QObject* owner, Handlers handlers)
+    : owner_(owner), handlers_(std::move(handlers)) {
+    readTimer_.setSingleShot(true);
+    readTimer_.setTimerType(Qt::PreciseTimer);
+    endTimer_.setSingleShot(true);
+    QObject::connect(&readTimer_, &QTimer::timeout, owner_, [this] { onTimeout(); });
+    QObject::connect(&endTimer_, &QTimer::timeout, owner_, [this] { onEndTimer(); });
+}
+
+ToolLink::~ToolLink() {
+    endDone_ = nullptr;
+    close();
+}
+
+bool ToolLink::open(const QString& device, int langIndex, bool clearLog, QString& failure) {
+    if (port_) close();
+    if (ToolExchangeBusy() || CodeplugExchange::Busy()) {
+        failure = GetLanguageText("OTHER", 99109);
+        if (failure.isEmpty()) failure = u"Another radio exchange is running."_s;
+        return false;
+    }
+    auto* port = new QSerialPort(owner_);
+    if (!OpenToolPort(*port, device, ToolPortUse::Fast, LinkBaudRate, failure)) {
+        delete port;
+        // The message table's entry of the caller's language, then the device and reason.
+        const qsizetype end = failure.indexOf(u'\n');
+        failure.replace(0, end < 0 ? failure.size() : end,
+                        ToolMessageText(ToolMessage::CannotOpenPort, langIndex));
+        return false;
+    }
+    port_ = port;
+    ++RunningToolExchanges;
+    counted_ = true;
+    retries_ = 0;
+    sendBuf_.clear();
+    if (clearLog && Link().LogOn) Log().ClearLog();
+    QObject::connect(port_, &QSerialPort::readyRead, owner_, [this] { onReadyRead(); });
+    QObject::connect(port_, &QSerialPort::errorOccurred, owner_,
+                     [this](QSerialPort::SerialPortError e) {
+                         if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError &&
+                             e != QSerialPort::WriteError)
+                             return;
+                         close();
+                         if (handlers_.lost) handlers_.lost();
+                     });
+    return true;
+}
+
+void ToolLink::close() {
+    readTimer_.stop();
+    endTimer_.stop();
+    reading_ = false;
+    if (counted_) {
+        counted_ = false;
+        --RunningToolExchanges;
+    }
+    if (!port_) return;
+    QSerialPort* port = port_;
+    port_ = nullptr;
+    port->disconnect(owner_);
+    port->close();
+    port->deleteLater();
+}
+
+void ToolLink::send(const QByteArray& frame, int expect, bool longWait) {
+    sendBuf_ = frame;
+    expect_ = expect;
+    longWait_ = longWait;
+    retries_ = 0;
+    offset_ = Link().NoEcho ? 0 : int(frame.size());
+    resend();
+    retries_ = 0;
+}
+
+void ToolLink::resend() {
+    if (!port_) return;
+    ++retries_;
+    rxBuf_.clear();
+    port_->clear(QSerialPort::AllDirections);
+    if (Link().LogOn) Log().AddLogBytes(sendBuf_, LogSent);
+    if (port_->write(sendBuf_) != sendBuf_.size()) {
+        close();
+        if (handlers_.lost) handlers_.lost();
+        return;
+    }
+    reading_ = true;
+    readTimer_.start(longWait_ ? timeouts.longMs : timeouts.shortMs);
+}
+
+// Takes only the bytes the reply still lacks; a complete reply goes to the owner, and the
+// next read starts empty, so a reply that passes no test is followed by a time-out.
+void ToolLink::onReadyRead() {
+    if (!reading_ || !port_) return; // bytes outside a read wait for the next purge
+    const QByteArray chunk = port_->read(offset_ + expect_ - rxBuf_.size());
+    if (chunk.isEmpty()) return;
+    rxBuf_ += chunk;
+    readTimer_.start(longWait_ ? timeouts.longMs : timeouts.shortMs);
+    if (rxBuf_.size() < offset_ + expect_) return;
+    const QByteArray reply = rxBuf_;
+    rxBuf_.clear();
+    if (Link().LogOn) Log().AddLogBytes(reply, LogReceived);
+    handlers_.reply(reply);
+}
+
+void ToolLink::onTimeout() {
+    if (!reading_) return;
+    if (!rxBuf_.isEmpty() && Link().LogOn) Log().AddLogBytes(rxBuf_, LogReceived);
+    handlers_.silence();
+}
+
+void ToolLink::sendEndAndClose(std::function<void()> done) {
+    reading_ = false;
+    readTimer_.stop();
+    endDone_ = std::move(done);
+    endSent_ = false;
+    endTimer_.start(timeouts.endPauseMs);
+}
+
+void ToolLink::onEndTimer() {
+    if (!endSent_) {
+        endSent_ = true;
+        if (port_) {
+            const QByteArray end = MakeEndFrame();
+            if (Link().LogOn) Log().AddLogBytes(end, LogSent);
+            port_->clear(QSerialPort::AllDirections);
+            port_->write(end);
+            port_->flush();
+        }
+        endTimer_.start(timeouts.closeMs);
+        return;
+    }
+    close();
+    if (auto done = std::exchange(endDone_, nullptr)) done();
+}
+
+} // namespace hrx

@@ -1,0 +1,189 @@
+#include "aprs/aprslogdecode.h"
+#include "aprslogfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+using test::AddAnalog;
+using test::AddDigital;
+using test::AnalogHeader;
+using test::DigitalHeader;
+using test::Payload;
+
+// A position report of N0CALL-9 as the radio logs it.
+QByteArray PositionPayload() {
+    return Payload({{0, "!"},
+                    {1, ">"},
+                    {2, QByteArray("\x5A\x00", 2)},         // 90 degrees
+                    {4, QByteArray("\x10\x27\x00\x00", 4)}, // 10000 m
+                    {8, "50"},
+                    {10, "/"},
+                    {11, "077"},
+                    {14, "WIDE1-1"},
+                    {23, "WIDE2-1"},
+                    {32, "qAR"},
+                    {41, "N0GATE-10"},
+                    {50, "088.0"},
+                    {55, "010"},
+                    {60, "001000"},
+                    {66, "4903.50N"},
+                    {74, "07201.75W"},
+                    {83, "Mobile on the road"}});
+}
+
+TEST(AprsLogDecode, EmptyDownloadGivesNoRecordAndNoItem) {
+    const AprsLog log = DecodeAprsLog({});
+    EXPECT_EQ(log.AprsRxRecordCount, 0);
+    EXPECT_EQ(log.AprsRxItemCount, 0);
+    EXPECT_EQ(log.AprsRxRecords.size(), size_t(AprsLogEntries));
+    EXPECT_EQ(log.AprsRxRecords[0], AprsRxRecord{});
+}
+
+TEST(AprsLogDecode, AnalogPositionReport) {
+    AprsLogDownload d;
+    AddAnalog(d, AnalogHeader("N0CALL", 9, 0), PositionPayload());
+    const AprsLog log = DecodeAprsLog(d);
+    ASSERT_EQ(log.AprsRxRecordCount, 1);
+    const AprsRxRecord& r = log.AprsRxRecords[0];
+    EXPECT_EQ(r.Valid, 1);
+    EXPECT_EQ(r.CallSign.raw(), u"N0CALL  "_s);
+    EXPECT_EQ(r.SSID, 9);
+    EXPECT_EQ(r.PacketKind, AprsPosition);
+    EXPECT_EQ(r.RxTime.text(), u"2024-3-5 9:7:2"_s);
+    EXPECT_EQ(r.FirstByte, '!');
+    EXPECT_EQ(r.SymbolCode, '>');
+    EXPECT_EQ(r.SymbolTable, '/');
+    EXPECT_EQ(r.Direction, 90);
+    EXPECT_EQ(r.Distance, 10000);
+    EXPECT_EQ(r.Humidity.text(), u"50"_s);
+    EXPECT_EQ(r.Temperature.text(), u"077"_s);
+    EXPECT_EQ(r.Path[0].text(), u"WIDE1-1"_s);
+    EXPECT_EQ(r.Path[3].text(), u"N0GATE-10"_s);
+    EXPECT_EQ(r.Course.text(), u"088.0"_s);
+    EXPECT_EQ(r.Speed.text(), u"010"_s);
+    EXPECT_EQ(r.Altitude.text(), u"001000"_s);
+    EXPECT_EQ(r.Latitude.text(), u"4903.50N"_s);
+    EXPECT_EQ(r.Longitude.text(), u"07201.75W"_s);
+    EXPECT_EQ(r.InfoText.text(), u"Mobile on the road"_s);
+    // Never written: NULs.
+    EXPECT_EQ(r.Reserved, FixedText<45>{});
+}
+
+TEST(AprsLogDecode, OtherAnalogKindsTakeTheirTextFromByte50AndNoPosition) {
+    AprsLogDownload d;
+    AddAnalog(d, AnalogHeader("AB1", 0, 2), Payload({{50, ":N0CALL   :hello{01"}}));
+    AddAnalog(d, AnalogHeader("CD2", 0, 8), Payload({{50, "skipped"}}));
+    AddAnalog(d, AnalogHeader("EF3", 1, 7), Payload({{50, "undefined"}}));
+    const AprsLog log = DecodeAprsLog(d);
+    ASSERT_EQ(log.AprsRxRecordCount, 2); // kind 8 leaves no trace
+    EXPECT_EQ(log.AprsRxRecords[0].PacketKind, AprsMessage);
+    EXPECT_EQ(log.AprsRxRecords[0].InfoText.text(), u":N0CALL   :hello{01"_s);
+    EXPECT_EQ(log.AprsRxRecords[0].Course, FixedText<5>{});
+    EXPECT_EQ(log.AprsRxRecords[0].Latitude, FixedText<20>{});
+    // A short call sign ends at its first 00 byte and is blank-padded.
+    EXPECT_EQ(log.AprsRxRecords[0].CallSign.raw(), u"AB1     "_s);
+    EXPECT_EQ(log.AprsRxRecords[1].PacketKind, AprsUndefined);
+    EXPECT_EQ(log.AprsRxItemCount, 0);
+}
+
+TEST(AprsLogDecode, WeatherPacketBecomesAnItem) {
+    AprsLogDownload d;
+    AddAnalog(d, AnalogHeader("WX1", 3, 5, {2024, 12, 31, 23, 59, 58}),
+              Payload({{0, "c220s004g005t077r000p000P000h50b09900"}}));
+    const AprsLog log = DecodeAprsLog(d);
+    EXPECT_EQ(log.AprsRxRecordCount, 0);
+    ASSERT_EQ(log.AprsRxItemCount, 1);
+    const AprsRxItem& w = log.AprsRxItems[0];
+    EXPECT_EQ(w.CallSign.text(), u"WX1"_s);
+    EXPECT_EQ(w.SSID, 3);
+    EXPECT_EQ(w.RxTime.text(), u"2024-12-31 23:59:58"_s);
+    EXPECT_EQ(w.HeadText.text(), u"c220s004"_s);
+    const QString values[] = {w.WindDir.text(),      w.WindSpeed.text(), w.WindGust.text(),
+                              w.Temperature.text(),  w.RainHour.text(),  w.Rain24h.text(),
+                              w.RainMidnight.text(), w.Humidity.text(),  w.Pressure.text()};
+    const QString expected[] = {u"220"_s, u"004"_s, u"005"_s, u"077"_s,  u"000"_s,
+                                u"000"_s, u"000"_s, u"50"_s,  u"09900"_s};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(values[i], expected[i]) << i;
+}
+
+TEST(AprsLogDecode, WeatherScanStopsAtTheBodysEnd) {
+    // The last letter stands in the last payload byte: its value would lie past the body.
+    AprsLogDownload d;
+    QByteArray p = Payload({{0, "c111"}, {200, "c222"}, {255, "b"}});
+    AddAnalog(d, AnalogHeader("WX2", 0, 5), p);
+    const AprsLog log = DecodeAprsLog(d);
+    ASSERT_EQ(log.AprsRxItemCount, 1);
+    EXPECT_EQ(log.AprsRxItems[0].WindDir.text(), u"222"_s); // the last occurrence wins
+    EXPECT_TRUE(log.AprsRxItems[0].Pressure.text().isEmpty());
+}
+
+TEST(AprsLogDecode, DigitalReportFromAnRmcSentence) {
+    AprsLogDownload d;
+    AddAnalog(d, AnalogHeader("AN1", 0, 4), Payload({{50, "status"}}));
+    AddDigital(
+        d, DigitalHeader(QByteArray("\x00\x01\x0A\x12", 4), QByteArray(4, '\xFF'), 270),
+        Payload({{5, "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A"}}));
+    AddDigital(
+        d, DigitalHeader(QByteArray("\xFF\x00\x00\x01", 4), QByteArray("\x10\x27\x00\x00", 4), 0),
+        Payload({{5, "no commas"}}));
+    const AprsLog log = DecodeAprsLog(d);
+    ASSERT_EQ(log.AprsRxRecordCount, 3);
+    // Analog packets first, then the digital reports.
+    EXPECT_EQ(log.AprsRxRecords[0].PacketKind, AprsStatus);
+    const AprsRxRecord& r = log.AprsRxRecords[1];
+    EXPECT_EQ(r.PacketKind, AprsDigital);
+    EXPECT_EQ(r.CallSign.raw(), u"01A12   "_s);
+    EXPECT_EQ(r.Distance, 0);
+    EXPECT_EQ(r.Direction, 270);
+    EXPECT_EQ(r.Latitude.text(), u"4807.038N"_s);
+    EXPECT_EQ(r.Longitude.text(), u"01131.000E"_s);
+    EXPECT_EQ(r.Speed.text(), u"022.4"_s);
+    EXPECT_EQ(r.Course.text(), u"084.4"_s);
+    EXPECT_EQ(r.SSID, 0);
+    EXPECT_EQ(r.Path[0], FixedText<9>{});
+    // Fewer parts: the missing ones are empty.
+    const AprsRxRecord& s = log.AprsRxRecords[2];
+    EXPECT_EQ(s.CallSign.text(), u"FF001"_s);
+    EXPECT_EQ(s.Distance, 10000);
+    EXPECT_TRUE(s.Latitude.text().isEmpty());
+    EXPECT_TRUE(s.Course.text().isEmpty());
+}
+
+TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
+    AprsLogDownload d;
+    for (int i = 0; i < 600; ++i)
+        AddAnalog(d, AnalogHeader("A", 0, i % 2 ? 5 : 0), Payload({}));
+    for (int i = 0; i < 600; ++i)
+        AddDigital(d, DigitalHeader("\1\2\3\4", "\0\0\0\0", 0), Payload({}));
+    // A payload longer than 256 bytes leaves byte 256 at 0.
+    d.analogPayload[0] = QByteArray(300, 'x');
+    const AprsRawTables raw = CopyRawToAprsRawTables(d);
+    EXPECT_EQ(raw.analog.size(), size_t(AprsLogEntries));
+    EXPECT_EQ(raw.digital.size(), size_t(AprsLogEntries));
+    EXPECT_EQ(raw.analog[0].Body[256], 0);
+    AprsLog log;
+    MakeAprsRxRecords(raw, log);
+    EXPECT_EQ(log.AprsRxRecordCount, AprsLogEntries);
+    EXPECT_EQ(log.AprsRxItemCount, 256); // the odd ones of the first 513 entries
+    EXPECT_EQ(log.AprsRxRecords.size(), size_t(AprsLogEntries));
+    // 257 analog positions, then digital reports up to the table's end.
+    EXPECT_EQ(log.AprsRxRecords[256].PacketKind, AprsPosition);
+    EXPECT_EQ(log.AprsRxRecords[257].PacketKind, AprsDigital);
+}
+
+TEST(AprsLogDecode, MissingPayloadsAndShortHeadersReadAsZeros) {
+    AprsLogDownload d;
+    d.analog.push_back({0, QByteArray("\0\0AB", 4)});
+    const AprsLog log = DecodeAprsLog(d);
+    ASSERT_EQ(log.AprsRxRecordCount, 1);
+    EXPECT_EQ(log.AprsRxRecords[0].CallSign.text(), u"AB"_s);
+    EXPECT_EQ(log.AprsRxRecords[0].RxTime.text(), u"0-0-0 0:0:0"_s);
+}
+
+} // namespace
+} // namespace hrx

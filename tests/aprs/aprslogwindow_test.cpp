@@ -1,0 +1,138 @@
+#include "aprs/aprslogfile.h"
+#include "aprs/aprslogwindow.h"
+#include "aprslogfixture.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+// A read that ends when the test says so.
+class ScriptedReader : public AprsLogReader {
+public:
+    void start(Finished finished) override {
+        ++starts;
+        finished_ = std::move(finished);
+    }
+    void stop() override { end(AprsLogReadEnd::Stopped); }
+    void end(AprsLogReadEnd how, const AprsLogDownload& download = {}) {
+        if (Finished f = std::exchange(finished_, nullptr)) f(how, download);
+    }
+    int starts = 0;
+
+private:
+    Finished finished_;
+};
+
+class AprsLogWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qputenv("HRX_DATA_DIR", HRX_DATA_DIR); }
+    void SetUp() override {
+        previous_ = SetReportSink([this](const QString& t) { messages << t; });
+        window.open();
+    }
+    void TearDown() override { SetReportSink(previous_); }
+    static AprsLogDownload OnePosition(const QByteArray& call) {
+        AprsLogDownload d;
+        test::AddAnalog(d, test::AnalogHeader(call, 1, 0), test::Payload({}));
+        return d;
+    }
+    void Download(const AprsLogDownload& d) {
+        window.startDownload();
+        reader.end(AprsLogReadEnd::Done, d);
+    }
+
+    ScriptedReader reader;
+    AprsLogWindowState window{&reader};
+    QStringList messages;
+    QTemporaryDir dir;
+    ReportSink previous_;
+};
+
+TEST_F(AprsLogWindow, DownloadShowsTheNewLog) {
+    Download(OnePosition("N0CALL"));
+    EXPECT_EQ(window.log().AprsRxRecordCount, 1);
+    EXPECT_EQ(window.grids().packet.cell(1, 1), u"N0CALL-1"_s);
+}
+
+TEST_F(AprsLogWindow, AFailedDownloadKeepsTheShownLog) {
+    Download(OnePosition("OLD"));
+    window.startDownload();
+    EXPECT_TRUE(window.busy());
+    reader.end(AprsLogReadEnd::Failed);
+    EXPECT_FALSE(window.busy());
+    EXPECT_EQ(window.log().AprsRxRecordCount, 1);
+    EXPECT_EQ(window.grids().packet.cell(1, 1), u"OLD-1"_s);
+}
+
+TEST_F(AprsLogWindow, CommandsWaitWhileADownloadRuns) {
+    window.startDownload();
+    window.startDownload();
+    EXPECT_EQ(reader.starts, 1);
+    EXPECT_FALSE(window.canDownload());
+    const QString path = dir.filePath(u"log.dat"_s);
+    EXPECT_FALSE(window.save(path));
+    EXPECT_FALSE(window.load(path));
+    EXPECT_FALSE(window.exportCsv(dir.filePath(u"log.csv"_s)));
+    EXPECT_FALSE(QFile::exists(path));
+    // Closing the window ends the read.
+    window.close();
+    EXPECT_FALSE(window.busy());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AprsLogWindow, SaveAndLoadTheLogFile) {
+    Download(OnePosition("N0CALL"));
+    messages.clear();
+    const QString path = dir.filePath(u"log.dat"_s);
+    ASSERT_TRUE(window.save(path));
+    EXPECT_EQ(messages, QStringList{u"File saved."_s});
+    EXPECT_EQ(QFile(path).size(), AprsLogFileBytes);
+    const AprsLogGrids shown = window.grids();
+    window.open();
+    EXPECT_EQ(window.log().AprsRxRecordCount, 0);
+    ASSERT_TRUE(window.load(path));
+    EXPECT_EQ(window.grids().packet.cells, shown.packet.cells);
+}
+
+TEST_F(AprsLogWindow, AFailedLoadOrSaveChangesNothing) {
+    Download(OnePosition("KEEP"));
+    messages.clear();
+    const QString bad = dir.filePath(u"bad.dat"_s);
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes(AprsLogFileBytes, '\0');
+        bytes[0] = char(0xFF); // a count past the tables
+        bytes[1] = char(0x7F);
+        f.write(bytes);
+    }
+    EXPECT_FALSE(window.load(bad));
+    EXPECT_FALSE(window.load(QString())); // the dialog was cancelled
+    EXPECT_FALSE(window.save(QString()));
+    EXPECT_EQ(window.grids().packet.cell(1, 1), u"KEEP-1"_s);
+    const QString failure = GetLanguageText("OTHER", 99113);
+    EXPECT_EQ(messages, (QStringList{failure, failure, failure}));
+}
+
+TEST_F(AprsLogWindow, ExportWritesTheGridsAndNothingWhenCancelled) {
+    Download(OnePosition("N0CALL"));
+    const QString path = dir.filePath(u"log.csv"_s);
+    EXPECT_FALSE(window.exportCsv(QString()));
+    ASSERT_TRUE(window.exportCsv(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray csv = f.readAll();
+    EXPECT_TRUE(csv.contains("\"1\",\"N0CALL-1\",\"POSITION\","));
+    EXPECT_TRUE(csv.endsWith("\r\n"));
+}
+
+} // namespace
+} // namespace hrx

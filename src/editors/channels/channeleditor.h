@@ -10,7 +10,7 @@
 // state below with their signals blocked, forwards only the user's input to the methods of
 // "User input", and re-reads the state after each call (or on `changed`).
 
-#include "editors/channels/editorframe.h"
+#include "editors/frame/editorframe.h"
 
 #include "core/lists/viewset.h"
 #include "core/records/codeplug.h"

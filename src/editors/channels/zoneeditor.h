@@ -8,8 +8,8 @@
 // call it reads everything back, since one action can change several lists and both
 // channel choices. Messages go through Report().
 
-#include "editors/channels/editorframe.h"
-#include "editors/channels/memberlist.h"
+#include "editors/frame/editorframe.h"
+#include "editors/frame/memberlist.h"
 
 #include "shell/fillers.h"
 #include "core/records/codeplug.h"

@@ -1,7 +1,7 @@
 #include "channeleditorfixture.h"
 
 #include "editors/channels/channelscanlist.h"
-#include "editors/channels/editorframe.h"
+#include "editors/frame/editorframe.h"
 
 #include "shell/cellformat.h"
 #include "shell/viewrows.h"

@@ -1,6 +1,6 @@
 #include "channeleditordialog.h"
 
-#include "editorlayout.h"
+#include "editors/frame/ui/editorlayout.h"
 
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"

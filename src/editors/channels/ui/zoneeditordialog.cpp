@@ -1,6 +1,6 @@
 #include "zoneeditordialog.h"
 
-#include "editorlayout.h"
+#include "editors/frame/ui/editorlayout.h"
 
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"

@@ -5,7 +5,13 @@
 
 #include "zonefixture.h"
 
+#include "editors/frame/editorcontext.h"
+#include "editors/frame/memberlist.h"
+
+#include "core/records/tables.h"
 #include "core/services/language.h"
+
+#include <QList>
 
 namespace hrx::test {
 
@@ -27,6 +33,27 @@ protected:
     }
 
     static QString Text(int key) { return GetLanguageText("OTHER", key); }
+
+    // An editor of `view` opened on `row`; band 3 receives 400-480 MHz and sends 430-440 MHz.
+    static EditorContext Context(int view, int row) {
+        EditorContext c;
+        c.view = view;
+        c.row = row;
+        c.bands = BandLimitsOf(3);
+        return c;
+    }
+    static QList<int> Numbers(const MemberList& list) {
+        QList<int> n;
+        for (const MemberItem& m : list.items())
+            n << m.number;
+        return n;
+    }
+    template <std::size_t N> static QList<int> Stored(const std::array<int16_t, N>& entries, int count) {
+        QList<int> p;
+        for (int k = 0; k < count; ++k)
+            p << entries[k];
+        return p;
+    }
 
     // Scan list s in use with these stored member entries.
     static ScanList& Scan(int s, const QString& name, std::initializer_list<int> stored) {

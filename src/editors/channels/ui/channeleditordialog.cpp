@@ -1,11 +1,14 @@
 #include "channeleditordialog.h"
 
+#include "channelscanlistdialog.h"
+
 #include "editors/frame/ui/editorlayout.h"
 
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
+#include "core/lists/gridheaders.h"
 #include "core/records/programstate.h"
 
 #include <QCheckBox>
@@ -65,7 +68,7 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, QWidget* parent)
     setObjectName(u"Frm_X_CH"_s);
     setModal(true);
     build();
-    installHooks();
+    installHooks(cp);
     connect(&editor_, &ChannelEditor::changed, this, &ChannelEditorDialog::showState);
     connect(&editor_, &ChannelEditor::finished, this,
             [this](bool saved) { done(saved ? Accepted : Rejected); });
@@ -78,7 +81,7 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, QWidget* parent)
 
 ChannelEditorDialog::~ChannelEditorDialog() = default;
 
-void ChannelEditorDialog::installHooks() {
+void ChannelEditorDialog::installHooks(const Codeplug& cp) {
     ChannelEditorHooks hooks;
     hooks.redrawRow = [](int view, int row) { RedrawViewRow(view, row); };
     hooks.redrawViews = [](ViewSet views) {
@@ -89,8 +92,12 @@ void ChannelEditorDialog::installHooks() {
                 RedrawViewRow(view, row);
         }
     };
-    // The contact pickers and the channel scan-list dialog are not built yet: their buttons
-    // open nothing until their dialogs are installed here.
+    hooks.editScanLists = [this, &cp](ChannelScanWork& work) {
+        ChannelScanListDialog dialog(cp, work, GetViewRowNoText(0, editor_.row(), 0), this);
+        dialog.exec();
+    };
+    // The contact pickers are not built yet: their buttons open nothing until their dialogs
+    // are installed here.
     editor_.setHooks(std::move(hooks));
 }
 

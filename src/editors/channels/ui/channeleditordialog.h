@@ -44,7 +44,7 @@ private:
     QComboBox* makeCombo(int index);
     QCheckBox* makeCheck(int index);
     QLineEdit* makeBox(const QString& objectName, int maxLength);
-    void installHooks();
+    void installHooks(const Codeplug& cp);
     // The controller's state into every widget.
     void showState();
 

@@ -65,8 +65,9 @@ public:
     // editor's message. Up on the first member and Down on the last do nothing.
     void order(int button);
 
-    // Takes the item with that number out of either list (an editor keeping a second pair
-    // in step with the members).
+    // An editor keeping a second pair in step with its members adds an item to the end of
+    // either list, or takes the item with that number out.
+    void append(Side side, const MemberItem& item) { lists_[side].append(item); }
     void remove(Side side, int number);
 
     // The members as 0-based positions (number - 1), in the order shown.

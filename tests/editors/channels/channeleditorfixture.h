@@ -104,9 +104,7 @@ protected:
 
     // Opens the editor on grid row `row` of the channel view.
     void Open(ChannelEditor& ed, int row) {
-        Program().CurrentView = 0;
-        Views().CurrentViewRow[0] = row;
-        ed.open();
+        ed.open(ContextFromProgram(Program(), 0, row));
     }
     static int IndexOf(const EditorCombo& c, const QString& text) {
         return int(c.items.indexOf(text));

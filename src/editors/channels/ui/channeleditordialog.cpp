@@ -63,7 +63,8 @@ void SetTextKeepingCursor(QLineEdit* box, const QString& text) {
 
 } // namespace
 
-ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, QWidget* parent)
+ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, const EditorContext& context,
+                                         QWidget* parent)
     : QDialog(parent), editor_(cp) {
     setObjectName(u"Frm_X_CH"_s);
     setModal(true);
@@ -75,7 +76,7 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, QWidget* parent)
     SetFormFont(this);
     // The controls' tips are looked up under this window's own help node.
     SetFormHelpNode(objectName());
-    editor_.open();
+    editor_.open(context);
     showState();
 }
 

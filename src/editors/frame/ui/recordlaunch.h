@@ -4,7 +4,8 @@
 // row it closed on becomes the view's current row, which the grid then redraws.
 //
 // The dialog is constructed as Dialog(Codeplug&, const EditorContext&, QWidget* parent) and
-// tells its last row by row().
+// tells its last row by row() (0 when it showed no grid row, as on the default-channel
+// template: the view's row then stays).
 
 #include "editors/frame/editorcontext.h"
 
@@ -23,7 +24,7 @@ template <class Dialog> void RegisterRecordDialog(int view) {
     RegisterRecordEditor(view, [view](QWidget* parent) {
         Dialog dialog(Cur, CurrentEditorContext(view), parent);
         dialog.exec();
-        Views().CurrentViewRow[view] = dialog.row();
+        if (dialog.row() > 0) Views().CurrentViewRow[view] = dialog.row();
     });
 }
 

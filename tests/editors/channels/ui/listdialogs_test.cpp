@@ -135,9 +135,7 @@ TEST_F(ListDialogsTest, ChannelEditorOpensTheScanListDialog) {
     UseScanList(0, u"First"_s, {0});
     UseScanList(4, u"Fifth"_s, {0});
     Cur.ChannelData[0].ScanList2 = {0, 255, 255, 255, 255, 255, 255, 255};
-    Program().CurrentView = 0;
-    Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog editor(Cur);
+    ChannelEditorDialog editor(Cur, Context(0, 1));
     auto* list1 = Child<QListWidget>(editor, u"List1"_s);
     ASSERT_TRUE(list1);
     ASSERT_EQ(list1->count(), 1);

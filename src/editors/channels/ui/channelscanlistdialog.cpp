@@ -23,10 +23,9 @@ ChannelScanListDialog::ChannelScanListDialog(const Codeplug& cp, ChannelScanWork
     setObjectName(u"Frm_CH_ScanList"_s);
     setModal(true);
     auto* grid = new QGridLayout;
-    const QStringList headers[2] = {{u"ScanIndex"_s, u"ScanName"_s}, {u"ChannelID"_s, u"ChannelName"_s}};
     std::array<QLabel*, 2> labels{};
     for (int i = 0; i < 2; ++i) {
-        lists_[i] = MakeMemberListView(this, u"ListView1_%1"_s.arg(i), QString(), false, headers[i]);
+        lists_[i] = MakeMemberListView(this, u"ListView1_%1"_s.arg(i), QString(), false);
         connect(lists_[i], &QTreeWidget::itemSelectionChanged, this, [this, i] {
             const ViewSelection s = ReadMemberSelection(lists_[i]);
             editor_.select(MemberEditor::Side(i), s.rows, s.current);

@@ -20,7 +20,7 @@ namespace hrx {
 
 // How one editor's member editing differs from the others.
 struct MemberRules {
-    int limit = 50;            // the most members a record holds
+    int limit = 50;             // the most members a record holds
     int noAvailableKey = 99002; // In without a chosen available item
     int noMemberKey = 99003;    // Out without a current member
     int noOrderKey = 99002;     // Up and Down without a current member

@@ -1,11 +1,11 @@
 #include "editors/channels/bulksetters.h"
 
-#include "listeditorfixture.h"
+#include "scanroamfixture.h"
 
 namespace hrx::test {
 namespace {
 
-class BulkSetterTest : public ListEditorFixture {};
+class BulkSetterTest : public ScanRoamFixture {};
 
 // Every record in use takes the flag, whatever value above 0 marks it used; the others keep
 // theirs.

@@ -103,9 +103,7 @@ protected:
     }
 
     // Opens the editor on grid row `row` of the channel view.
-    void Open(ChannelEditor& ed, int row) {
-        ed.open(ContextFromProgram(Program(), 0, row));
-    }
+    void Open(ChannelEditor& ed, int row) { ed.open(ContextFromProgram(Program(), 0, row)); }
     static int IndexOf(const EditorCombo& c, const QString& text) {
         return int(c.items.indexOf(text));
     }

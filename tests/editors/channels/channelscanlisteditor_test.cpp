@@ -1,13 +1,13 @@
 #include "editors/channels/channelscanlisteditor.h"
 
-#include "listeditorfixture.h"
+#include "scanroamfixture.h"
 
 namespace hrx::test {
 namespace {
 
 using M = MemberEditor;
 
-class ChannelScanListTest : public ListEditorFixture {
+class ChannelScanListTest : public ScanRoamFixture {
 protected:
     static void PickCurrent(ChannelScanListEditor& ed, M::Side side, int number) {
         const int row = ed.lists().list(side).rowOf(number);

@@ -1,81 +1,65 @@
 #pragma once
-// The fixture of the scan-list, roaming and zone-switch editor tests: the zone editor
-// tests' codeplug (one per test program), with the scan lists, roaming channels and zones
-// and zone switches put back too.
-
-#include "zonefixture.h"
+// A codeplug for the tests of the small list editors (FM and AM channels, AM zones,
+// auto-repeater offsets): one per test program, put back before every test to the lists'
+// start contents, with a message recorder and an editor context on any row.
 
 #include "editors/frame/editorcontext.h"
-#include "editors/frame/memberlist.h"
 
-#include "core/records/tables.h"
-#include "core/services/language.h"
+#include "core/records/codeplug.h"
+#include "core/records/defaults.h"
+#include "core/records/programstate.h"
+#include "core/services/reporter.h"
 
-#include <QList>
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
 
 namespace hrx::test {
 
-class ListEditorFixture : public ZoneFixture {
+class ListEditorFixture : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
+        cp_ = std::make_unique<Codeplug>();
+    }
+    static void TearDownTestSuite() { cp_.reset(); }
+
     void SetUp() override {
-        ZoneFixture::SetUp();
-        InitScanLists(cp());
-        for (int i = 0; i < cp().ScanList.size(); ++i)
-            cp().ScanList[i].Name.set(QString());
-        for (Wander_Channel& w : cp().Wander_Channel)
-            w = Wander_Channel{};
-        for (int i = 0; i < cp().RomaZoneList.size(); ++i) {
-            cp().RomaZoneList[i] = Cur_RomaZones{};
-            cp().RomaZoneList[i].ID = int16_t(i + 1);
-        }
-        InitZoneBars(cp());
-        cp().CodeplugSettings.option.Ext_Opt1 = 0;
+        ResetData();
+        previousSink_ = SetReportSink([this](const QString& text) { messages_ << text; });
+    }
+    void TearDown() override { SetReportSink(previousSink_); }
+
+    void ResetData() {
+        InitFMChannels(*cp_);
+        InitAMChannels(*cp_);
+        InitZones(*cp_);
+        for (int i = 0; i < cp_->AutoRepFreqs.size(); ++i)
+            cp_->AutoRepFreqs[i] = 0.0;
+        cp_->CodeplugSettings.option = option{};
+        cp_->Optional_Ex = Optional_Ex{};
+        messages_.clear();
     }
 
-    static QString Text(int key) { return GetLanguageText("OTHER", key); }
-
-    // An editor of `view` opened on `row`; band 3 receives 400-480 MHz and sends 430-440 MHz.
+    static Codeplug& cp() { return *cp_; }
+    QStringList& messages() { return messages_; }
+    // The context of an editor opened on `row` of `view`.
     static EditorContext Context(int view, int row) {
         EditorContext c;
         c.view = view;
         c.row = row;
-        c.bands = BandLimitsOf(3);
+        c.bands = BandLimits{};
         return c;
     }
-    static QList<int> Numbers(const MemberList& list) {
-        QList<int> n;
-        for (const MemberItem& m : list.items())
-            n << m.number;
-        return n;
-    }
-    template <std::size_t N> static QList<int> Stored(const std::array<int16_t, N>& entries, int count) {
-        QList<int> p;
-        for (int k = 0; k < count; ++k)
-            p << entries[k];
-        return p;
-    }
 
-    // Scan list s in use with these stored member entries.
-    static ScanList& Scan(int s, const QString& name, std::initializer_list<int> stored) {
-        ScanList& r = cp().ScanList[s];
-        r.Valid = 1;
-        r.Name.set(name + QChar(u'\0'));
-        r.CH_Index.fill(-1);
-        int k = 0;
-        for (int p : stored)
-            r.CH_Index[k++] = int16_t(p);
-        r.CH_Count = int16_t(stored.size());
-        return r;
-    }
-    // Roaming channel p in use.
-    static Wander_Channel& Roam(int p, double rx, double tx, const QString& name = {}) {
-        Wander_Channel& w = cp().Wander_Channel[p];
-        w.Valid = 1;
-        w.RX_Freq = rx;
-        w.TX_Freq = tx;
-        w.WCName.set(name.isEmpty() ? QStringLiteral("RC-%1").arg(p + 1) : name);
-        return w;
-    }
+private:
+    static inline std::unique_ptr<Codeplug> cp_;
+    QStringList messages_;
+    ReportSink previousSink_;
 };
 
 } // namespace hrx::test

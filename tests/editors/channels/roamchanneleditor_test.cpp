@@ -1,13 +1,13 @@
 #include "editors/channels/roamchanneleditor.h"
 
-#include "listeditorfixture.h"
+#include "scanroamfixture.h"
 
 namespace hrx::test {
 namespace {
 
 using R = RoamChannelEditor;
 
-class RoamChannelEditorTest : public ListEditorFixture {
+class RoamChannelEditorTest : public ScanRoamFixture {
 protected:
     RoamChannelEditor Open(int row) {
         RoamChannelEditor ed(cp(), Context(RoamChannelView, row));

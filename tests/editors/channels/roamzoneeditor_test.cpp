@@ -1,13 +1,13 @@
 #include "editors/channels/roamzoneeditor.h"
 
-#include "listeditorfixture.h"
+#include "scanroamfixture.h"
 
 namespace hrx::test {
 namespace {
 
 using M = MemberEditor;
 
-class RoamZoneEditorTest : public ListEditorFixture {
+class RoamZoneEditorTest : public ScanRoamFixture {
 protected:
     RoamZoneEditor Open(int row) {
         RoamZoneEditor ed(cp(), Context(RoamZoneView, row));

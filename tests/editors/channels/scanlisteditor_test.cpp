@@ -1,13 +1,13 @@
 #include "editors/channels/scanlisteditor.h"
 
-#include "listeditorfixture.h"
+#include "scanroamfixture.h"
 
 namespace hrx::test {
 namespace {
 
 using M = MemberEditor;
 
-class ScanListEditorTest : public ListEditorFixture {
+class ScanListEditorTest : public ScanRoamFixture {
 protected:
     ScanListEditor Open(int row) {
         ScanListEditor ed(cp(), Context(ScanListView, row));

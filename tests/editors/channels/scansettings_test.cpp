@@ -1,13 +1,13 @@
 #include "editors/channels/scansettings.h"
 
-#include "listeditorfixture.h"
+#include "scanroamfixture.h"
 
 namespace hrx::test {
 namespace {
 
 namespace C = ScanCombo;
 
-class ScanSettingsTest : public ListEditorFixture {
+class ScanSettingsTest : public ScanRoamFixture {
 protected:
     static ScanList Settings(uint8_t mode, uint8_t priorityMode, uint8_t revert) {
         ScanList s;

@@ -1,13 +1,13 @@
 #include "editors/channels/zoneswitcheditor.h"
 
-#include "listeditorfixture.h"
+#include "scanroamfixture.h"
 
 namespace hrx::test {
 namespace {
 
 using Z = ZoneSwitchEditor;
 
-class ZoneSwitchEditorTest : public ListEditorFixture {
+class ZoneSwitchEditorTest : public ScanRoamFixture {
 protected:
     ZoneSwitchEditor Open(int row) {
         ZoneSwitchEditor ed(cp(), Context(ZoneSwitchView, row));

@@ -21,9 +21,8 @@ TEST(RecordFrame, RowsAndButtonsStayWithinTheList) {
         int last, opened, row;
         NavigationState nav;
     } cases[] = {
-        {101, 1, 1, {false, true}},   {101, 101, 101, {true, false}},
-        {16, 0, 1, {false, true}},    {16, 40, 16, {true, false}},
-        {250, 7, 7, {true, true}},    {1, 1, 1, {false, false}},
+        {101, 1, 1, {false, true}},  {101, 101, 101, {true, false}}, {16, 0, 1, {false, true}},
+        {16, 40, 16, {true, false}}, {250, 7, 7, {true, true}},      {1, 1, 1, {false, false}},
     };
     for (const Case& c : cases) {
         const RecordFrame f(13, c.last, c.opened);
@@ -87,8 +86,10 @@ TEST(EditorText, BlankNamesAndTheByteLimit) {
     EXPECT_TRUE(IsBlankName(QString()));
     EXPECT_TRUE(IsBlankName(QStringLiteral("    ")));
     EXPECT_FALSE(IsBlankName(QStringLiteral(" a ")));
-    EXPECT_EQ(LimitNameText(QStringLiteral("0123456789abcdef")), QStringLiteral("0123456789abcdef"));
-    EXPECT_EQ(LimitNameText(QStringLiteral("0123456789abcdefg")), QStringLiteral("0123456789abcdef"));
+    EXPECT_EQ(LimitNameText(QStringLiteral("0123456789abcdef")),
+              QStringLiteral("0123456789abcdef"));
+    EXPECT_EQ(LimitNameText(QStringLiteral("0123456789abcdefg")),
+              QStringLiteral("0123456789abcdef"));
 }
 
 } // namespace

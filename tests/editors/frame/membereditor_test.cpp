@@ -75,12 +75,22 @@ TEST_F(MemberEditorTest, MessagesWithoutAChosenItem) {
         {"out", {}, [](MemberEditor& e) { e.out(); }, 99003},
         {"up", {}, [](MemberEditor& e) { e.order(MemberEditor::MemberUp); }, 99002},
         {"down", {}, [](MemberEditor& e) { e.order(MemberEditor::MemberDown); }, 99002},
-        {"one-item in", {.limit = 8, .noAvailableKey = 99130, .noMemberKey = 99130,
-                         .noOrderKey = 99131, .inMovesCurrentOnly = true},
-         [](MemberEditor& e) { e.in(); }, 99130},
-        {"one-item up", {.limit = 8, .noAvailableKey = 99130, .noMemberKey = 99130,
-                         .noOrderKey = 99131, .inMovesCurrentOnly = true},
-         [](MemberEditor& e) { e.order(MemberEditor::MemberUp); }, 99131},
+        {"one-item in",
+         {.limit = 8,
+          .noAvailableKey = 99130,
+          .noMemberKey = 99130,
+          .noOrderKey = 99131,
+          .inMovesCurrentOnly = true},
+         [](MemberEditor& e) { e.in(); },
+         99130},
+        {"one-item up",
+         {.limit = 8,
+          .noAvailableKey = 99130,
+          .noMemberKey = 99130,
+          .noOrderKey = 99131,
+          .inMovesCurrentOnly = true},
+         [](MemberEditor& e) { e.order(MemberEditor::MemberUp); },
+         99131},
     };
     for (const Case& c : cases) {
         messages_.clear();
@@ -121,7 +131,8 @@ TEST_F(MemberEditorTest, OutMovesTheCurrentMemberToTheEndOfTheAvailableList) {
 
 TEST_F(MemberEditorTest, OrderButtons) {
     MemberEditor ed;
-    QList<MemberItem> members{{1000, QStringLiteral("b")}, {999, QStringLiteral("c")}, {7, QStringLiteral("a")}};
+    QList<MemberItem> members{
+        {1000, QStringLiteral("b")}, {999, QStringLiteral("c")}, {7, QStringLiteral("a")}};
     ed.fill({}, members);
     ed.order(MemberEditor::MembersByNumber);
     EXPECT_EQ(Numbers(ed.members()), (QList<int>{7, 999, 1000}));

@@ -3,6 +3,7 @@
 #include "channelscanlistdialog.h"
 
 #include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/keyfilter.h"
 
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
@@ -420,22 +421,18 @@ bool ChannelEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         if (!box) break;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        int code = -1;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!key->text().isEmpty())
-            code = key->text().at(0).unicode();
-        if (code < 0) break; // cursor and function keys
         const KeyFilter filter = box == name_             ? KeyFilter::Name
                                  : box == frequencies_[2] ? KeyFilter::Correction
                                                           : KeyFilter::Frequency;
-        const KeyDecision decision = FilterKey(filter, code);
-        if (decision.focusNext) {
+        switch (FilterBoxKey(static_cast<QKeyEvent*>(event), filter)) {
+        case BoxKey::Pass:
+            break;
+        case BoxKey::NextControl:
             focusNextChild();
             return true;
+        case BoxKey::Drop:
+            return true;
         }
-        if (!decision.accept) return true;
         break;
     }
     case QEvent::FocusIn:

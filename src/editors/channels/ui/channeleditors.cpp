@@ -2,6 +2,9 @@
 
 #include "channeleditordialog.h"
 #include "zoneeditordialog.h"
+#include "amzonedialog.h"
+#include "autorepeaterdialog.h"
+#include "broadcastdialog.h"
 
 #include "editors/frame/ui/recordlaunch.h"
 
@@ -10,6 +13,10 @@ namespace hrx {
 void RegisterChannelEditors() {
     RegisterRecordDialog<ChannelEditorDialog>(0);
     RegisterRecordDialog<ZoneEditorDialog>(ZoneView);
+    RegisterRecordDialog<AmChannelDialog>(AmChannelView);
+    RegisterRecordDialog<FmChannelDialog>(FmChannelView);
+    RegisterRecordDialog<AutoRepeaterDialog>(AutoRepeaterView);
+    RegisterRecordDialog<AMZoneDialog>(AMZoneView);
 }
 
 } // namespace hrx

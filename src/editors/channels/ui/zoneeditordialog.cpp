@@ -175,7 +175,7 @@ void ZoneEditorDialog::forwardSelection(int id) {
 }
 
 void ZoneEditorDialog::save(SaveAction action) {
-    if (FinishSave(this, ZoneView, editor_.row(), editor_.save(action))) showState();
+    if (SaveRecord(this, ZoneView, editor_, action)) showState();
 }
 
 bool ZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -72,6 +72,9 @@ void PlaceListPair(QGridLayout* grid, int top, std::array<QLabel*, 2> headings,
     buttons->addWidget(out);
     buttons->addStretch();
     grid->addLayout(buttons, top + 1, 1);
+    // Both lists get the same width.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
 }
 
 OrderButtons MakeOrderButtons(QWidget* parent, const std::function<void(int)>& order) {
@@ -80,8 +83,8 @@ OrderButtons MakeOrderButtons(QWidget* parent, const std::function<void(int)>& o
     o.members = new QHBoxLayout;
     o.available = new QHBoxLayout;
     for (int i = 0; i < 6; ++i) {
-        QPushButton* b =
-            MakeEditorButton(QString::fromLatin1(captions[i]), u"Command_Order_%1"_s.arg(i), parent);
+        QPushButton* b = MakeEditorButton(QString::fromLatin1(captions[i]),
+                                          u"Command_Order_%1"_s.arg(i), parent);
         (i < 4 ? o.members : o.available)->addWidget(b);
         QObject::connect(b, &QPushButton::clicked, parent, [order, i] { order(i); });
         o.buttons[i] = b;

@@ -32,5 +32,12 @@ void ShowNavigation(const RecordButtons& buttons, NavigationState state);
 // it has closed); Moved redraws the row just left and returns true, and the caller shows
 // the new record.
 bool FinishSave(QDialog* dialog, int view, int rowLeft, SaveResult result);
+// The save step of a dialog over an editor with row() and save(action): the row left is
+// read before the save moves it. True when the editor moved to another record.
+template <class Editor>
+bool SaveRecord(QDialog* dialog, int view, Editor& editor, SaveAction action) {
+    const int rowLeft = editor.row();
+    return FinishSave(dialog, view, rowLeft, editor.save(action));
+}
 
 } // namespace hrx

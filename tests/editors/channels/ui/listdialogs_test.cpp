@@ -1,33 +1,27 @@
-// The scan-list, channel scan-list, roaming, zone-switch and bulk-setter dialogs as views:
-// they show what their controllers hold and forward what the user does. The controllers'
-// rules are tested headless.
+// The FM, AM channel, AM zone and auto-repeater dialogs over their controllers, and their
+// opening from the grids through the record-editor registry.
 
-#include "editors/channels/ui/bulkflagdialog.h"
-#include "editors/channels/ui/channeleditordialog.h"
-#include "editors/channels/ui/channelscanlistdialog.h"
-#include "editors/channels/ui/roamchanneleditordialog.h"
-#include "editors/channels/ui/scanlisteditordialog.h"
-#include "editors/channels/ui/zoneswitcheditordialog.h"
-
+#include "shell/ui/recordeditors.h"
 #include "shell/viewstate.h"
-#include "core/records/defaultchannel.h"
+#include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
-#include "core/records/tables.h"
+#include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "editors/channels/ui/amzonedialog.h"
+#include "editors/channels/ui/autorepeaterdialog.h"
+#include "editors/channels/ui/broadcastdialog.h"
+#include "editors/channels/ui/channeleditors.h"
+#include "editors/frame/ui/recordlaunch.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -44,192 +38,175 @@ template <class W> W* Child(QWidget& parent, const QString& name) {
     return w;
 }
 
-// The working codeplug (the program's own, so that no second one is allocated), back to the
-// defaults before every test.
+void Key(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+}
+
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text)
+        Key(w, 0, QString(c));
+}
+
 class ListDialogsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { userDir_ = std::make_unique<QTemporaryDir>(); }
-    static void TearDownTestSuite() { userDir_.reset(); }
+    static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
+    static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
         qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
-        qputenv("HRX_USER_DIR", userDir_->path().toLocal8Bit());
         Program() = ProgramState{};
-        ParseModelBandText();
         ResetViewState();
-        InitDefaultChannel(Program());
-        InitCodeplugDefaults(Cur);
+        InitCodeplugDefaults(*cp_);
         previousSink_ = SetReportSink([this](const QString& text) { reports_ << text; });
     }
     void TearDown() override {
         SetReportSink(previousSink_);
-        Program() = ProgramState{};
+        SetViewRowRedrawer({});
     }
 
+    static Codeplug& cp() { return *cp_; }
     static EditorContext Context(int view, int row) {
         EditorContext c;
         c.view = view;
         c.row = row;
-        c.bands = BandLimitsOf(3);
         return c;
     }
-    static void NameChannels(int count) {
-        for (int p = 0; p < count; ++p) {
-            Cur.ChannelData[p].Valid = 1;
-            Cur.ChannelData[p].Name.set(u"Channel %1"_s.arg(p + 1));
-        }
-    }
-    static void UseScanList(int s, const QString& name, std::initializer_list<int> members) {
-        ScanList& l = Cur.ScanList[s];
-        l.Valid = 1;
-        l.Name.set(name + QChar(u'\0'));
-        l.CH_Index.fill(-1);
-        int k = 0;
-        for (int p : members)
-            l.CH_Index[k++] = int16_t(p);
-        l.CH_Count = int16_t(k);
-    }
-
     QStringList reports_;
 
 private:
-    static inline std::unique_ptr<QTemporaryDir> userDir_;
+    static inline std::unique_ptr<Codeplug> cp_;
     ReportSink previousSink_;
 };
 
-TEST_F(ListDialogsTest, ScanListDialogShowsAndSavesTheList) {
-    NameChannels(4);
-    UseScanList(0, u"Town"_s, {2, 0});
-    ScanListEditorDialog dialog(Cur, Context(3, 1));
+TEST_F(ListDialogsTest, FmDialogFiltersKeysAndTestsTheFrequencyOnOk) {
+    FmChannelDialog dialog(cp(), Context(FmChannelView, 2));
+    auto* frequency = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    auto* scan = Child<QComboBox>(dialog, u"Combo1_0"_s);
+    ASSERT_TRUE(frequency && scan);
+    EXPECT_TRUE(frequency->text().isEmpty());
+    EXPECT_EQ(scan->currentIndex(), 1);
+    EXPECT_EQ(frequency->maxLength(), 6);
+
+    Type(frequency, u"1a2-0"_s); // letters and signs are dropped
+    Key(frequency, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    EXPECT_EQ(frequency->text(), u"120"_s);
+    Key(frequency, Qt::Key_Return, u"\r"_s);
+    EXPECT_EQ(frequency->text(), u"120"_s) << "Enter inserts nothing";
+
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(reports_, QStringList{GetLanguageText("OTHER", 2001)});
+    EXPECT_DOUBLE_EQ(cp().Fmdata[1].RxFre, 108.0);
+    EXPECT_EQ(cp().Fmdata[1].Name.text(), u"FM-002"_s);
+}
+
+TEST_F(ListDialogsTest, AmDialogOnTheVfoFixesTheScanChoice) {
+    AmChannelDialog dialog(cp(), Context(AmChannelView, AmVfo + 1));
+    EXPECT_FALSE(Child<QComboBox>(dialog, u"Combo1_0"_s)->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(dialog, u"Command_Next"_s)->isEnabled());
+    EXPECT_TRUE(dialog.windowTitle().endsWith(u"---257"_s));
+    EXPECT_EQ(Child<QLineEdit>(dialog, u"Text1_0"_s)->text(), u"108.00000"_s);
+}
+
+TEST_F(ListDialogsTest, AutoRepeaterDialogStoresOnNextAndRedrawsTheRowLeft) {
+    QList<int> redrawn;
+    SetViewRowRedrawer([&](int view, int row) {
+        if (view == AutoRepeaterView) redrawn << row;
+    });
+    AutoRepeaterDialog dialog(cp(), Context(AutoRepeaterView, 4));
+    auto* offset = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    offset->clear();
+    Type(offset, u"0.6"_s);
+    Child<QPushButton>(dialog, u"Command_Next"_s)->click();
+    EXPECT_DOUBLE_EQ(cp().AutoRepFreqs[3], 0.6);
+    EXPECT_EQ(redrawn, QList<int>{4});
+    EXPECT_EQ(dialog.row(), 5);
+    EXPECT_TRUE(dialog.windowTitle().endsWith(u"---5"_s));
+    EXPECT_EQ(offset->text(), u"0.00000"_s);
+}
+
+TEST_F(ListDialogsTest, AMZoneDialogShowsAndMovesMembers) {
+    for (int p = 0; p < 4; ++p) {
+        cp().Amdata[p].Valid = 1;
+        cp().Amdata[p].Name.set(u"Tower %1"_s.arg(p + 1));
+    }
+    AMZoneDatas& z = cp().AMZoneDatas[0];
+    z.Valid = 1;
+    z.ZoneName.set(u"Field"_s + QChar(u'\0'));
+    z.CH_Index.fill(-1);
+    z.CH_Scan.fill(-1);
+    z.CH_Index[0] = 2;
+    z.CH_Scan[0] = 2;
+    z.count = z.count1 = 1;
+
+    AMZoneDialog dialog(cp(), Context(AMZoneView, 1));
     auto* available = Child<QTreeWidget>(dialog, u"ListView1_0"_s);
     auto* members = Child<QTreeWidget>(dialog, u"ListView1_1"_s);
-    auto* name = Child<QLineEdit>(dialog, u"Text1"_s);
-    auto* priority = Child<QComboBox>(dialog, u"ComboBox1_2"_s);
-    ASSERT_TRUE(available && members && name && priority);
-    EXPECT_EQ(name->text(), u"Town"_s);
-    EXPECT_EQ(members->topLevelItem(0)->text(1), u"Channel 3"_s);
-    EXPECT_EQ(available->topLevelItemCount(), 2);
-    EXPECT_EQ(priority->count(), 4); // none, selected channel, the two members
+    auto* scanMembers = Child<QTreeWidget>(dialog, u"ListView1_3"_s);
+    ASSERT_TRUE(available && members && scanMembers);
+    EXPECT_EQ(available->topLevelItemCount(), 3);
+    EXPECT_EQ(members->topLevelItem(0)->text(1), u"Tower 3"_s);
+    EXPECT_EQ(scanMembers->topLevelItemCount(), 1);
+    EXPECT_EQ(Child<QComboBox>(dialog, u"ComboBox1_1"_s)->currentText(), u"Tower 3"_s);
 
-    available->topLevelItem(1)->setSelected(true);
+    available->topLevelItem(0)->setSelected(true);
+    available->setCurrentItem(available->topLevelItem(0));
     Child<QPushButton>(dialog, u"CommandIn"_s)->click();
-    EXPECT_EQ(members->topLevelItemCount(), 3);
-    EXPECT_EQ(priority->count(), 5);
-
-    // An emptied name disables the settings and the member lists.
-    name->setText(QString());
-    emit name->textEdited(QString());
-    EXPECT_FALSE(Child<QWidget>(dialog, u"Frame1"_s)->isEnabled());
-    name->setText(u"Village"_s);
-    emit name->textEdited(u"Village"_s);
-    EXPECT_TRUE(Child<QWidget>(dialog, u"Frame1"_s)->isEnabled());
-
+    ASSERT_EQ(members->topLevelItemCount(), 2);
+    EXPECT_EQ(members->topLevelItem(1)->text(0), u"1"_s);
     Child<QPushButton>(dialog, u"CommandOK"_s)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(Cur.ScanList[0].Name.text(), u"Village"_s);
-    EXPECT_EQ(Cur.ScanList[0].CH_Count, 3);
+    EXPECT_EQ(cp().AMZoneDatas[0].count, 2);
+    EXPECT_EQ(cp().AMZoneDatas[0].CH_Index[1], 0);
+    EXPECT_EQ(cp().AMZoneDatas[0].count1, 1);
+    EXPECT_TRUE(reports_.isEmpty());
 }
 
-// The channel editor's scan-list button opens the membership dialog; its OK reaches the
-// channel editor's list.
-TEST_F(ListDialogsTest, ChannelEditorOpensTheScanListDialog) {
-    UseScanList(0, u"First"_s, {0});
-    UseScanList(4, u"Fifth"_s, {0});
-    Cur.ChannelData[0].ScanList2 = {0, 255, 255, 255, 255, 255, 255, 255};
-    ChannelEditorDialog editor(Cur, Context(0, 1));
-    auto* list1 = Child<QListWidget>(editor, u"List1"_s);
-    ASSERT_TRUE(list1);
-    ASSERT_EQ(list1->count(), 1);
-
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<ChannelScanListDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
-            return;
-        }
-        opened = true;
-        auto* available = Child<QTreeWidget>(*dialog, u"ListView1_0"_s);
-        EXPECT_EQ(available->topLevelItem(0)->text(0), u"005"_s);
-        available->setCurrentItem(available->topLevelItem(0));
-        Child<QPushButton>(*dialog, u"CommandIn"_s)->click();
-        Child<QPushButton>(*dialog, u"CommandOK"_s)->click();
-    });
-    Child<QPushButton>(editor, u"Command_ScanEdit"_s)->click();
-    EXPECT_TRUE(opened);
-    ASSERT_EQ(list1->count(), 2);
-    EXPECT_EQ(list1->item(1)->text(), u"Fifth"_s);
-    EXPECT_EQ(editor.editor().edit().ScanList2[1], 4);
+TEST_F(ListDialogsTest, TheGridsOpenTheEditorsAndGetTheRowItClosedOn) {
+    RegisterChannelEditors();
+    struct Case {
+        int view;
+        int row;
+    } cases[] = {{FmChannelView, 100}, {AmChannelView, 3}, {AutoRepeaterView, 9}, {AMZoneView, 2}};
+    for (const Case& c : cases) {
+        Views().CurrentViewRow[c.view] = c.row;
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QPushButton*>(u"Command_Next"_s)->click();
+            dialog->findChild<QPushButton*>(u"CommandCancel"_s)->click();
+        });
+        EXPECT_TRUE(OpenRecordEditor(c.view, nullptr)) << c.view;
+        EXPECT_EQ(Views().CurrentViewRow[c.view], c.row + 1) << c.view;
+    }
+    for (int view : {FmChannelView, AmChannelView, AutoRepeaterView, AMZoneView})
+        RegisterRecordEditor(view, {});
 }
 
-TEST_F(ListDialogsTest, RoamChannelDialogCopiesAndFocusesTheRefusedBox) {
-    ChannelData& ch = Cur.ChannelData[0];
-    ch.Valid = 1;
-    ch.Name.set(u"Rep"_s);
-    ch.RX_Fre = 435.0;
-    ch.Dup = 2;
-    ch.Offset_Fre = 5.0;
-    const Wander_Channel before = Cur.Wander_Channel[0];
-    RoamChannelEditorDialog dialog(Cur, Context(19, 1));
-    dialog.show();
-    auto* copy = Child<QComboBox>(dialog, u"ComboBox1_2"_s);
-    ASSERT_TRUE(copy);
-    ASSERT_GE(copy->count(), 1);
-    EXPECT_EQ(copy->currentIndex(), -1);
-    copy->setCurrentIndex(0);
-    emit copy->activated(0);
-    EXPECT_EQ(Child<QLineEdit>(dialog, u"TextBox1_1"_s)->text(), u"430.00000"_s);
-
-    Child<QLineEdit>(dialog, u"TextBox1_0"_s)->setText(u"abc"_s);
-    emit Child<QLineEdit>(dialog, u"TextBox1_0"_s)->textEdited(u"abc"_s);
-    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
-    EXPECT_EQ(reports_.size(), 1);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(Cur.Wander_Channel[0], before);
-}
-
-TEST_F(ListDialogsTest, ZoneSwitchDialogConvertsOnPageChange) {
-    ZoneSwitchEditorDialog dialog(Cur, Context(7, 1));
-    auto* tabs = Child<QTabWidget>(dialog, u"SSTab1"_s);
-    auto* decimal = Child<QLineEdit>(dialog, u"TextBox1_1"_s);
-    ASSERT_TRUE(tabs && decimal);
-    tabs->setCurrentIndex(1);
-    decimal->setText(u"12.5"_s);
-    emit decimal->textEdited(u"12.5"_s);
-    tabs->setCurrentIndex(0);
-    EXPECT_EQ(Child<QComboBox>(dialog, u"ComboBox1_9"_s)->currentText(), u"12"_s);
-    EXPECT_EQ(Child<QLineEdit>(dialog, u"TextBox1_7"_s)->text(), u"30.00"_s);
-    EXPECT_EQ(decimal->text(), u"12.50000"_s);
-}
-
-TEST_F(ListDialogsTest, BulkDialogSetsEveryZoneInUse) {
-    Cur.zones[0].Valid = 1;
-    Cur.zones[0].hide = 0;
-    BulkFlagDialog dialog(Cur, BulkFlag::ZoneHide);
-    EXPECT_EQ(dialog.windowTitle(), u"Zone Hide Operaiton"_s);
-    EXPECT_TRUE(Child<QRadioButton>(dialog, u"OptAllUNChecked"_s)->isChecked());
-    Child<QRadioButton>(dialog, u"OptAllChecked"_s)->setChecked(true);
-    Child<QPushButton>(dialog, u"cmdOk"_s)->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(Cur.zones[0].hide, 1);
-}
-
-// With HRX_SCREENSHOT_DIR set (run under a real display server such as Xvfb), the scan list
-// editor on a list with members is saved there as a picture.
-TEST_F(ListDialogsTest, ScanListDialogScreenshot) {
+// With HRX_SCREENSHOT_DIR set (under a display server such as Xvfb), the AM zone editor with
+// members is saved there as a picture.
+TEST_F(ListDialogsTest, AMZoneDialogScreenshot) {
     const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
-    NameChannels(12);
-    UseScanList(2, u"Downtown"_s, {4, 1, 7, 9});
-    ScanList& l = Cur.ScanList[2];
-    l.Scn_Mode = 1;
-    l.Scn_PriorityCh = 1;
-    l.Scn_PriorityCH1 = 4 + 2;
-    l.Scn_LookBackTimeA = l.Scn_LookBackTimeB = 20;
-    l.Scn_DropoutDelay = l.Scn_DwellTime = 30;
-    ScanListEditorDialog dialog(Cur, Context(3, 3));
+    for (int p = 0; p < 8; ++p) {
+        cp().Amdata[p].Valid = 1;
+        cp().Amdata[p].RxFre = 118.0 + p;
+        cp().Amdata[p].Name.set(u"Tower %1"_s.arg(p + 1));
+    }
+    AMZoneDatas& z = cp().AMZoneDatas[0];
+    z.Valid = 1;
+    z.ZoneName.set(u"Field"_s + QChar(u'\0'));
+    z.CH_Index.fill(-1);
+    z.CH_Scan.fill(-1);
+    for (int k = 0; k < 4; ++k)
+        z.CH_Index[k] = int16_t(k * 2);
+    z.CH_Scan[0] = 2;
+    z.count = 4;
+    z.count1 = 1;
+    AMZoneDialog dialog(cp(), Context(AMZoneView, 1));
     dialog.show();
     QApplication::processEvents();
-    ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"scanlisteditor-members.png"_s)));
+    ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"amzoneeditor.png"_s)));
 }
 
 } // namespace

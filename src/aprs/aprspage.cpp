@@ -172,6 +172,10 @@ int AprsPageState::firstBadDegreeBox() const {
     return -1;
 }
 
+namespace {
+constexpr int TalkGroupNotNumberKey = 2999801;
+}
+
 bool AprsPageState::store() {
     // A position typed wrong is not stored as 0.
     if (firstBadDegreeBox() >= 0) {
@@ -182,8 +186,10 @@ bool AprsPageState::store() {
     leaveText1(0);
     for (int i = 9; i < Text1Count; ++i)
         leaveText1(i);
+    // The key the page's own table gives this message is the scan-list dialog's "select a
+    // list first" text; the talk-group message has a key of its own.
     if (!IsNumericText(text1_[11])) {
-        Report(GetLanguageText("OTHER", 99130));
+        Report(GetLanguageText("OTHER", TalkGroupNotNumberKey));
         return false;
     }
     APRS_Information& a = record();

@@ -129,7 +129,7 @@ TEST_F(AprsPage, ANonNumericFirstTalkGroupKeepsThePageOpen) {
         p.setText1(11, u"abc"_s);
         p.setText1(2, u"CHANGED"_s);
     }));
-    EXPECT_EQ(messages, QStringList{GetLanguageText("OTHER", 99130)});
+    EXPECT_EQ(messages, QStringList{u"The talk group ID must be a number."_s});
     EXPECT_EQ(aprs(), before);
 }
 

@@ -312,13 +312,15 @@ TEST_F(RefRepairTest, FmAmWorkChannelsAndAutoRepeater) {
     UpdateFmRefs(cp());
     EXPECT_EQ(cp().CodeplugSettings.option.Work_FMCH, 40);
 
+    // The AM work zone names an AM zone, whatever AM channels are in use.
     cp().Amdata[150].Valid = 1;
+    cp().AMZoneDatas[3].Valid = 1;
+    cp().Optional_Ex.CurAmChan = 3;
+    UpdateAMWorkZoneRef(cp());
+    EXPECT_EQ(cp().Optional_Ex.CurAmChan, 3);
     cp().Optional_Ex.CurAmChan = 150;
-    UpdateAMWorkChannelRef(cp());
-    EXPECT_EQ(cp().Optional_Ex.CurAmChan, 150);
-    cp().Optional_Ex.CurAmChan = 10;
-    UpdateAMWorkChannelRef(cp());
-    EXPECT_EQ(cp().Optional_Ex.CurAmChan, 150);
+    UpdateAMWorkZoneRef(cp());
+    EXPECT_EQ(cp().Optional_Ex.CurAmChan, 3);
 
     cp().AutoRepFreqs[0] = 0.6;
     cp().AutoRepFreqs[1] = 0.0005;

@@ -8,7 +8,9 @@
 #include "commandwiring.h"
 #include "mainwindow.h"
 #include "toolwiring.h"
+#include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
+#include "editors/channels/ui/listeditors.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -26,10 +28,16 @@ int main(int argc, char* argv[]) {
 
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();
+    hrx::RegisterListEditors();
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);
     hrx::ConnectToolCommands(window);
+    window.connectCommand(u"MnuToolZoneHide"_s,
+                          [&window] { hrx::OpenBulkFlagDialog(hrx::BulkFlag::ZoneHide, &window); });
+    window.connectCommand(u"MnuToolChannel"_s, [&window] {
+        hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
+    });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

@@ -1,8 +1,9 @@
 #pragma once
 // Connects the main window's Model, Settings, Tools and Help commands that have their windows
 // to those windows. The commands whose windows come with later work (band mode, voice
-// records, CSV import, update projects, pictures, zone hiding, channel
-// talker alias, app data, automatic test) stay disabled.
+// records, update projects, pictures, app data, automatic test) stay disabled; the zone
+// hiding and channel talker alias commands are connected by the program's start with their
+// editors.
 
 namespace hrx {
 

@@ -136,6 +136,11 @@ int GetValidAMChannelIndex(const Codeplug& cp, int index) {
     return ValidOrFirst(index, AmVfo, [&](int i) { return cp.Amdata[i].Valid > 0; });
 }
 
+int GetValidAMZoneIndex(const Codeplug& cp, int index) {
+    return ValidOrFirst(index, cp.AMZoneDatas.size(),
+                        [&](int i) { return cp.AMZoneDatas[i].Valid > 0; });
+}
+
 int GetValidScanListIndex(const Codeplug& cp, int index) {
     if (index >= 0 && index < cp.ScanList.size() && cp.ScanList[index].Valid > 0) return index;
     return 255;
@@ -385,8 +390,8 @@ void UpdateFmRefs(Codeplug& cp) {
     opt.Work_FMCH = int16_t(GetValidFmIndex(cp, opt.Work_FMCH));
 }
 
-void UpdateAMWorkChannelRef(Codeplug& cp) {
-    cp.Optional_Ex.CurAmChan = uint8_t(GetValidAMChannelIndex(cp, cp.Optional_Ex.CurAmChan));
+void UpdateAMWorkZoneRef(Codeplug& cp) {
+    cp.Optional_Ex.CurAmChan = uint8_t(GetValidAMZoneIndex(cp, cp.Optional_Ex.CurAmChan));
 }
 
 ViewSet UpdateToneRefs(Codeplug& cp) {

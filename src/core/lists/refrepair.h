@@ -28,6 +28,8 @@ int GetValidZoneIndex(const Codeplug& cp, int index);
 int GetValidFmIndex(const Codeplug& cp, int index);
 // The same over the AM channels 0-255 (never the AM VFO).
 int GetValidAMChannelIndex(const Codeplug& cp, int index);
+// The same over the 16 AM zones.
+int GetValidAMZoneIndex(const Codeplug& cp, int index);
 // `index` when that scan list is used, else 255 (none).
 int GetValidScanListIndex(const Codeplug& cp, int index);
 // `number` (1-250) when receive group list number - 1 is used, else 0.
@@ -79,8 +81,9 @@ ViewSet UpdateGroupListRefs(Codeplug& cp, bool redraw);
 void UpdateZoneRefs(Codeplug& cp);
 // The FM work channel.
 void UpdateFmRefs(Codeplug& cp);
-// The AM work channel.
-void UpdateAMWorkChannelRef(Codeplug& cp);
+// The AM work zone `CurAmChan`: the settings choose it among the AM zones, so it is kept as an
+// AM zone position (`index` when that AM zone is used, else the first used one, else 0).
+void UpdateAMWorkZoneRef(Codeplug& cp);
 // The channels' 2Tone, 5Tone and DTMF references, the alarm tone and the quick calls.
 ViewSet UpdateToneRefs(Codeplug& cp);
 // The UHF and VHF auto-repeater selections: none when the offset they name is below 0.001 MHz.

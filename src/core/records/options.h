@@ -217,7 +217,7 @@ struct Optional_Ex {
     uint8_t NightMode{};
     uint8_t CurWxChan{};
     uint8_t AmChanVfo{};
-    uint8_t CurAmChan{}; // position in Amdata
+    uint8_t CurAmChan{}; // the AM work zone: position in AMZoneDatas
     uint8_t AmOffset{};
     uint8_t AmSqLevel{};
     uint8_t BtNrBefore{};

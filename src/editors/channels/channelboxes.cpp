@@ -15,10 +15,10 @@ namespace hrx {
 void ChannelEditor::Impl::checkFreTexts() {
     ChannelData& ch = e();
     frequencies[ChannelFrequency::Rx].text =
-        CheckAndFormatFre(frequencies[ChannelFrequency::Rx].text, ch.RX_Fre, true, Program());
+        CheckAndFormatFre(frequencies[ChannelFrequency::Rx].text, ch.RX_Fre, true, ctx.bands);
     ch.RX_Fre = frequencies[ChannelFrequency::Rx].text.toDouble();
     frequencies[ChannelFrequency::Tx].text =
-        CheckAndFormatFre(frequencies[ChannelFrequency::Tx].text, 0.0, false, Program());
+        CheckAndFormatFre(frequencies[ChannelFrequency::Tx].text, 0.0, false, ctx.bands);
     const double tx = frequencies[ChannelFrequency::Tx].text.toDouble();
     if (tx > ch.RX_Fre) {
         ch.Dup = 1;

@@ -104,7 +104,7 @@ void ChannelEditor::Impl::loadCaptions() {
 }
 
 void ChannelEditor::Impl::fillLists() {
-    const ChannelLists lists = BuildChannelLists(cp);
+    const ChannelLists lists = BuildChannelLists(cp, ctx.bands.CodeplugBandCode);
     for (int i = 0; i < ComboCount; ++i) {
         combos[i].items = lists.visible[i];
         combos[i].index = -1;

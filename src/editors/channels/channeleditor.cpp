@@ -48,8 +48,8 @@ ChannelEditor::Impl::Impl(ChannelEditor* owner, Codeplug& codeplug) : q(owner), 
 
 void ChannelEditor::Impl::load() {
     loading = true;
-    defaultMode = Program().IsDefaultChannelMode;
-    nxdnVisible = Program().NxdnEnabled;
+    defaultMode = ctx.defaultChannelMode;
+    nxdnVisible = ctx.nxdn;
     loadCaptions();
     fillLists();
     showData();
@@ -73,7 +73,7 @@ void ChannelEditor::Impl::load() {
     loading = false;
     combos[ChannelCombo::FiveToneBot].enabled = combos[ChannelCombo::FiveToneEot].enabled =
         combos[ChannelCombo::Signalling].index == 3;
-    scroll = Program().IsScreen800x600;
+    scroll = ctx.smallScreen;
     setEnables(e().Type);
 }
 
@@ -102,7 +102,7 @@ bool ChannelEditor::Impl::save() {
     const int oldValid = cp.ChannelData[index].Valid;
     const QString name = CutNull(nameBox.text);
     if (!name.isEmpty()) {
-        if (Program().SameName <= 0) {
+        if (!ctx.sameNamesAllowed) {
             if (!IsNameUnique(cp, index, view(), name)) {
                 Report(T(99000));
                 return false;
@@ -125,7 +125,7 @@ bool ChannelEditor::Impl::save() {
         return true;
     }
     if (hooks.redrawRow) hooks.redrawRow(view(), n0);
-    Views().CurrentViewRow[std::clamp(view(), 0, ViewCount - 1)] = RowAfterSave(n0, action);
+    current = RowAfterSave(n0, action);
     load();
     return true;
 }
@@ -147,7 +147,9 @@ void ChannelEditor::setHooks(ChannelEditorHooks hooks) {
     d->hooks = std::move(hooks);
 }
 
-void ChannelEditor::open() {
+void ChannelEditor::open(const EditorContext& context) {
+    d->ctx = context;
+    d->current = context.row;
     d->load();
     emit changed();
 }

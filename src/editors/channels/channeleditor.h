@@ -10,7 +10,8 @@
 // state below with their signals blocked, forwards only the user's input to the methods of
 // "User input", and re-reads the state after each call (or on `changed`).
 
-#include "editors/channels/editorframe.h"
+#include "editors/frame/editorcontext.h"
+#include "editors/frame/editorframe.h"
 
 #include "core/lists/viewset.h"
 #include "core/records/codeplug.h"
@@ -214,9 +215,9 @@ public:
 
     void setHooks(ChannelEditorHooks hooks);
 
-    // The load sequence on the record of Views().CurrentViewRow of Program().CurrentView, or
-    // on the template when Program().IsDefaultChannelMode is set.
-    void open();
+    // The load sequence on the record of the context's row of its view, or on the template
+    // in default-channel mode. The context is what the shell knows when the editor opens.
+    void open(const EditorContext& context);
 
     // ---- State of the controls ----
     const EditorCombo& combo(int index) const;     // ComboBox1(index)

@@ -14,7 +14,6 @@
 #include "editors/channels/channeleditor.h"
 
 #include "shell/viewstate.h"
-#include "core/records/programstate.h"
 #include "core/services/language.h"
 
 #include <QTimer>
@@ -52,19 +51,21 @@ struct ChannelEditor::Impl {
     SaveAction action = SaveAction::Close;
     QTimer timer;
 
+    // What the shell handed the editor when it opened; `current` is the row shown, stepped
+    // by Previous and Next.
+    EditorContext ctx;
+    int current = 1;
+
     Impl(ChannelEditor* owner, Codeplug& codeplug);
 
     ChannelData& e() { return Views().EditChannelData; }
-    int view() const { return Program().CurrentView; }
-    int curRow() const {
-        const int v = std::clamp(Program().CurrentView, 0, ViewCount - 1);
-        return Views().CurrentViewRow[v];
-    }
+    int view() const { return ctx.view; }
+    int curRow() const { return current; }
     // The record a channel-mode editor works on, kept inside the list.
     int row() const { return std::clamp(curRow(), 1, LastRow); }
     int digiProtocal() const { return cp.Optional_Ex.DigiProtocal; }
     int digiEmgKind() const { return cp.Optional_Ex.DigiEmgKind; }
-    bool extFlag(int n) const { return Program().ExtendedFlags[n] != 0; }
+    bool extFlag(int n) const { return ctx.extendedFlag(n); }
 
     // ---- Programmatic changes raise the control's handler, as a user's change does ----
 

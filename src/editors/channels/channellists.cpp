@@ -50,7 +50,7 @@ QStringList ScrambleFrequencyItems() {
     return list;
 }
 
-ChannelLists BuildChannelLists(const Codeplug& cp) {
+ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
     ChannelLists l;
     auto& v = l.visible;
     auto& f = l.full;
@@ -58,7 +58,7 @@ ChannelLists BuildChannelLists(const Codeplug& cp) {
     f[12] = Texts({20053, 20054, 20055, 20056});
     v[0] = cp.Optional_Ex.DigiProtocal != 0 ? Texts({20053, 20054}) : f[12];
     v[1] = Texts({20057, 20058, 20059, 20060});
-    v[2] = Program().CodeplugBandCode == 1 ? Texts({20061}) : Texts({20061, 20062});
+    v[2] = bandCode == 1 ? Texts({20061}) : Texts({20061, 20062});
     v[3] = v[4] = Texts({20050, 20079, 20080});
     v[6] = RadioIdNames(cp);
     v[7] = Texts({20050, 20066, 20067});

@@ -24,7 +24,8 @@ struct ChannelLists {
     std::array<QStringList, 4> tones;
 };
 
-ChannelLists BuildChannelLists(const Codeplug& cp);
+// `bandCode` is the codeplug's band code: band code 1 offers one bandwidth only.
+ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode);
 
 // The 29 user-defined scrambler frequencies "1.3k" ... "4.1k".
 QStringList ScrambleFrequencyItems();

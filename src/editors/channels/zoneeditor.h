@@ -8,8 +8,9 @@
 // call it reads everything back, since one action can change several lists and both
 // channel choices. Messages go through Report().
 
-#include "editors/channels/editorframe.h"
-#include "editors/channels/memberlist.h"
+#include "editors/frame/editorcontext.h"
+#include "editors/frame/editorframe.h"
+#include "editors/frame/membereditor.h"
 
 #include "shell/fillers.h"
 #include "core/records/codeplug.h"
@@ -30,29 +31,25 @@ public:
     enum ListId { Available = 0, Members = 1, RoamCandidates = 2, RoamMembers = 3 };
     // The two channel choices among the members.
     enum Side { SideA = 0, SideB = 1 };
-    enum class SaveResult {
-        Refused, // a message was shown; the zone and the row are unchanged
-        Closed,  // saved; the dialog closes
-        Moved,   // saved; the editor now shows the neighbouring zone
-    };
+    using SaveResult = hrx::SaveResult;
 
-    // Works on the zone of row Views().CurrentViewRow[ZoneView]; call load() to show it.
-    explicit ZoneEditor(Codeplug& cp);
+    // Works on the zone of the context's row; call load() to show it.
+    ZoneEditor(Codeplug& cp, const EditorContext& context);
 
     // The load sequence: shows the zone of the current row. Runs again after Previous and
     // Next.
     void load();
 
     // ---- What the dialog shows ----
-    int row() const { return row_; }
+    int row() const { return frame_.row(); }
     // Text 20200, "---" and the row number.
     QString title() const;
-    NavigationState navigation() const { return NavigationFor(row_, int(cp_.zones.size())); }
+    NavigationState navigation() const { return frame_.navigation(); }
     // The roaming lists and their buttons are shown only for a radio with NXDN.
     bool roamingVisible() const;
     const QString& name() const { return name_; }
     bool hide() const { return hide_; }
-    const MemberList& list(ListId id) const { return lists_[id]; }
+    const MemberList& list(ListId id) const;
     // Both channel combos offer the members: text the name, value the channel number.
     const QList<ComboItem>& channelChoices() const { return choices_; }
     // The chosen row of a combo; -1 when it is empty.
@@ -84,10 +81,12 @@ private:
     void refillChoices();
 
     Codeplug& cp_;
-    int row_ = 1;
+    EditorContext context_;
+    RecordFrame frame_;
     QString name_;
     bool hide_ = false;
-    std::array<MemberList, 4> lists_;
+    MemberEditor members_;
+    MemberEditor roam_;
     QList<ComboItem> choices_;
     std::array<int, 2> chosen_{-1, -1};
 };

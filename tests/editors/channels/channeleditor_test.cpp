@@ -1,7 +1,7 @@
 #include "channeleditorfixture.h"
 
 #include "editors/channels/channelscanlist.h"
-#include "editors/channels/editorframe.h"
+#include "editors/frame/editorframe.h"
 
 #include "shell/cellformat.h"
 #include "shell/viewrows.h"
@@ -604,7 +604,7 @@ TEST_F(ChannelEditorTest, PreviousAndNextSaveMoveAndStopAtTheEnds) {
     Open(ed, 4000);
     ed.pressNext();
     ASSERT_TRUE(ed.runSave());
-    EXPECT_EQ(Views().CurrentViewRow[0], 4001);
+    EXPECT_EQ(ed.row(), 4001);
     EXPECT_EQ(ed.nameBox().text, u"VFO A"_s);
     EXPECT_EQ(redrawn, QList<int>{4000});
     ed.pressNext();
@@ -619,7 +619,7 @@ TEST_F(ChannelEditorTest, PreviousAndNextSaveMoveAndStopAtTheEnds) {
     ed.editNameText(u"One"_s);
     ed.pressPrevious();
     EXPECT_FALSE(ed.runSave());
-    EXPECT_EQ(Views().CurrentViewRow[0], 6);
+    EXPECT_EQ(ed.row(), 6);
 }
 
 TEST_F(ChannelEditorTest, OkSavesAfterTheDelay) {

@@ -103,11 +103,7 @@ protected:
     }
 
     // Opens the editor on grid row `row` of the channel view.
-    void Open(ChannelEditor& ed, int row) {
-        Program().CurrentView = 0;
-        Views().CurrentViewRow[0] = row;
-        ed.open();
-    }
+    void Open(ChannelEditor& ed, int row) { ed.open(ContextFromProgram(Program(), 0, row)); }
     static int IndexOf(const EditorCombo& c, const QString& text) {
         return int(c.items.indexOf(text));
     }

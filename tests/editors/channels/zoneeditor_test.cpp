@@ -33,8 +33,7 @@ class ZoneEditorTest : public ZoneFixture {
 protected:
     // Opens the editor on zone row `row` (1-based).
     ZoneEditor Open(int row) {
-        Views().CurrentViewRow[ZoneView] = row;
-        ZoneEditor ed(cp());
+        ZoneEditor ed(cp(), ContextFromProgram(Program(), ZoneView, row));
         ed.load();
         return ed;
     }
@@ -316,11 +315,9 @@ TEST_F(ZoneEditorTest, SaveRules) {
         EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         if (c.valid < 0) {
             EXPECT_EQ(cp().zones[0], before);
-            EXPECT_EQ(Views().CurrentViewRow[ZoneView], 1);
             EXPECT_EQ(ed.row(), 1);
         } else {
             EXPECT_EQ(cp().zones[0].Valid, c.valid);
-            EXPECT_EQ(Views().CurrentViewRow[ZoneView], 2);
             EXPECT_EQ(ed.row(), 2);
         }
         if (c.valid == 0) {

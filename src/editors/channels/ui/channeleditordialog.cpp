@@ -1,11 +1,15 @@
 #include "channeleditordialog.h"
 
-#include "editorlayout.h"
+#include "channelscanlistdialog.h"
+
+#include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/keyfilter.h"
 
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
+#include "core/lists/gridheaders.h"
 #include "core/records/programstate.h"
 
 #include <QCheckBox>
@@ -60,25 +64,26 @@ void SetTextKeepingCursor(QLineEdit* box, const QString& text) {
 
 } // namespace
 
-ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, QWidget* parent)
+ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, const EditorContext& context,
+                                         QWidget* parent)
     : QDialog(parent), editor_(cp) {
     setObjectName(u"Frm_X_CH"_s);
     setModal(true);
     build();
-    installHooks();
+    installHooks(cp);
     connect(&editor_, &ChannelEditor::changed, this, &ChannelEditorDialog::showState);
     connect(&editor_, &ChannelEditor::finished, this,
             [this](bool saved) { done(saved ? Accepted : Rejected); });
     SetFormFont(this);
     // The controls' tips are looked up under this window's own help node.
     SetFormHelpNode(objectName());
-    editor_.open();
+    editor_.open(context);
     showState();
 }
 
 ChannelEditorDialog::~ChannelEditorDialog() = default;
 
-void ChannelEditorDialog::installHooks() {
+void ChannelEditorDialog::installHooks(const Codeplug& cp) {
     ChannelEditorHooks hooks;
     hooks.redrawRow = [](int view, int row) { RedrawViewRow(view, row); };
     hooks.redrawViews = [](ViewSet views) {
@@ -89,8 +94,12 @@ void ChannelEditorDialog::installHooks() {
                 RedrawViewRow(view, row);
         }
     };
-    // The contact pickers and the channel scan-list dialog are not built yet: their buttons
-    // open nothing until their dialogs are installed here.
+    hooks.editScanLists = [this, &cp](ChannelScanWork& work) {
+        ChannelScanListDialog dialog(cp, work, GetViewRowNoText(0, editor_.row(), 0), this);
+        dialog.exec();
+    };
+    // The contact pickers are not built yet: their buttons open nothing until their dialogs
+    // are installed here.
     editor_.setHooks(std::move(hooks));
 }
 
@@ -412,22 +421,18 @@ bool ChannelEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         if (!box) break;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        int code = -1;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!key->text().isEmpty())
-            code = key->text().at(0).unicode();
-        if (code < 0) break; // cursor and function keys
         const KeyFilter filter = box == name_             ? KeyFilter::Name
                                  : box == frequencies_[2] ? KeyFilter::Correction
                                                           : KeyFilter::Frequency;
-        const KeyDecision decision = FilterKey(filter, code);
-        if (decision.focusNext) {
+        switch (FilterBoxKey(static_cast<QKeyEvent*>(event), filter)) {
+        case BoxKey::Pass:
+            break;
+        case BoxKey::NextControl:
             focusNextChild();
             return true;
+        case BoxKey::Drop:
+            return true;
         }
-        if (!decision.accept) return true;
         break;
     }
     case QEvent::FocusIn:

@@ -24,12 +24,14 @@ namespace hrx {
 class ChannelEditorDialog : public QDialog {
     Q_OBJECT
 public:
-    // Opens on the record of the current row of the current view, or on the default-channel
-    // template in that mode (Program().IsDefaultChannelMode).
-    explicit ChannelEditorDialog(Codeplug& cp, QWidget* parent = nullptr);
+    // Opens on the record of the context's row, or on the default-channel template in that
+    // mode.
+    ChannelEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
     ~ChannelEditorDialog() override;
 
     ChannelEditor& editor() { return editor_; }
+    // The row shown last; 0 on the default-channel template.
+    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +46,7 @@ private:
     QComboBox* makeCombo(int index);
     QCheckBox* makeCheck(int index);
     QLineEdit* makeBox(const QString& objectName, int maxLength);
-    void installHooks();
+    void installHooks(const Codeplug& cp);
     // The controller's state into every widget.
     void showState();
 

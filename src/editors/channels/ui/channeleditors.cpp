@@ -2,31 +2,21 @@
 
 #include "channeleditordialog.h"
 #include "zoneeditordialog.h"
+#include "amzonedialog.h"
+#include "autorepeaterdialog.h"
+#include "broadcastdialog.h"
 
-#include "shell/ui/recordeditors.h"
-#include "core/records/globals.h"
-#include "core/records/programstate.h"
+#include "editors/frame/ui/recordlaunch.h"
 
 namespace hrx {
 
 void RegisterChannelEditors() {
-    RegisterRecordEditor(0, [](QWidget* parent) {
-        ChannelEditorDialog dialog(Cur, parent);
-        dialog.exec();
-    });
-    RegisterRecordEditor(ZoneView, [](QWidget* parent) {
-        ZoneEditorDialog dialog(Cur, parent);
-        dialog.exec();
-    });
-}
-
-void OpenDefaultChannelEditor(QWidget* parent) {
-    Program().IsDefaultChannelMode = true;
-    {
-        ChannelEditorDialog dialog(Cur, parent);
-        dialog.exec();
-    }
-    Program().IsDefaultChannelMode = false;
+    RegisterRecordDialog<ChannelEditorDialog>(0);
+    RegisterRecordDialog<ZoneEditorDialog>(ZoneView);
+    RegisterRecordDialog<AmChannelDialog>(AmChannelView);
+    RegisterRecordDialog<FmChannelDialog>(FmChannelView);
+    RegisterRecordDialog<AutoRepeaterDialog>(AutoRepeaterView);
+    RegisterRecordDialog<AMZoneDialog>(AMZoneView);
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #include "zoneeditordialog.h"
 
-#include "editorlayout.h"
+#include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/memberlistview.h"
 
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
@@ -27,35 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-namespace {
-
-QPushButton* Button(const QString& caption, const QString& objectName, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    // Enter in the name box must not press a button.
-    b->setAutoDefault(false);
-    return b;
-}
-
-// Two lists side by side under their headings (from grid row `top`), with the buttons that
-// move between them in the middle column.
-void PlaceListPair(QGridLayout* grid, int top, std::array<QLabel*, 2> headings,
-                   std::array<QWidget*, 2> lists, QPushButton* in, QPushButton* out) {
-    grid->addWidget(headings[0], top, 0);
-    grid->addWidget(headings[1], top, 2);
-    grid->addWidget(lists[0], top + 1, 0);
-    grid->addWidget(lists[1], top + 1, 2);
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(in);
-    buttons->addWidget(out);
-    buttons->addStretch();
-    grid->addLayout(buttons, top + 1, 1);
-}
-
-} // namespace
-
-ZoneEditorDialog::ZoneEditorDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), editor_(cp) {
+ZoneEditorDialog::ZoneEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+    : QDialog(parent), editor_(cp, context) {
     setObjectName(u"Frm_X_Zone"_s);
     setModal(true);
     build();
@@ -88,16 +62,9 @@ void ZoneEditorDialog::build() {
     static const char* const listTags[4] = {"AvailableChannels", "ZoneChannelMember",
                                             "NXAvailableChannels", "NXZoneChannelMember"};
     for (int i = 0; i < 4; ++i) {
-        auto* list = new QTreeWidget(page);
-        list->setObjectName(u"ListView1_%1"_s.arg(i));
-        list->setColumnCount(2);
-        list->setHeaderLabels({u"ID"_s, u"Name"_s});
-        list->setRootIsDecorated(false);
-        list->setUniformRowHeights(true);
         // Available lists move several channels at once, member lists one.
-        list->setSelectionMode(i % 2 == 0 ? QAbstractItemView::ExtendedSelection
-                                          : QAbstractItemView::SingleSelection);
-        list->setProperty(HelpTagProperty, QString::fromLatin1(listTags[i]));
+        QTreeWidget* list = MakeMemberListView(page, u"ListView1_%1"_s.arg(i),
+                                               QString::fromLatin1(listTags[i]), i % 2 == 0);
         list->installEventFilter(this);
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this, i] { forwardSelection(i); });
         lists_[i] = list;
@@ -105,25 +72,17 @@ void ZoneEditorDialog::build() {
 
     label3_[0] = new QLabel(page);
     label3_[1] = new QLabel(page);
-    in_ = Button(u">>"_s, u"CommandIn"_s, page);
-    out_ = Button(u"<<"_s, u"CommandOut"_s, page);
+    in_ = MakeEditorButton(u">>"_s, u"CommandIn"_s, page);
+    out_ = MakeEditorButton(u"<<"_s, u"CommandOut"_s, page);
     PlaceListPair(grid, 1, {label3_[0], label3_[1]},
                   {lists_[ZoneEditor::Available], lists_[ZoneEditor::Members]}, in_, out_);
     connect(in_, &QPushButton::clicked, this, [this] { act([this] { editor_.moveIn(); }); });
     connect(out_, &QPushButton::clicked, this, [this] { act([this] { editor_.moveOut(); }); });
 
-    static const char* const orderCaptions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
-    auto* availableOrder = new QHBoxLayout;
-    auto* memberOrder = new QHBoxLayout;
-    for (int i = 0; i < 6; ++i) {
-        QPushButton* b =
-            Button(QString::fromLatin1(orderCaptions[i]), u"Command_Order_%1"_s.arg(i), page);
-        (i < 4 ? memberOrder : availableOrder)->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                [this, i] { act([this, i] { editor_.order(i); }); });
-    }
-    grid->addLayout(availableOrder, 3, 0);
-    grid->addLayout(memberOrder, 3, 2);
+    const OrderButtons order =
+        MakeOrderButtons(page, [this](int i) { act([this, i] { editor_.order(i); }); });
+    grid->addLayout(order.available, 3, 0);
+    grid->addLayout(order.members, 3, 2);
 
     static const char* const choiceTags[2] = {"AChannel", "BChannel"};
     auto* choiceRow = new QHBoxLayout;
@@ -144,8 +103,8 @@ void ZoneEditorDialog::build() {
 
     label1_[2] = new QLabel(page);
     label1_[3] = new QLabel(page);
-    roamIn_ = Button(u">>"_s, u"Command1"_s, page);
-    roamOut_ = Button(u"<<"_s, u"Command2"_s, page);
+    roamIn_ = MakeEditorButton(u">>"_s, u"Command1"_s, page);
+    roamOut_ = MakeEditorButton(u"<<"_s, u"Command2"_s, page);
     PlaceListPair(grid, 5, {label1_[2], label1_[3]},
                   {lists_[ZoneEditor::RoamCandidates], lists_[ZoneEditor::RoamMembers]}, roamIn_,
                   roamOut_);
@@ -161,16 +120,8 @@ void ZoneEditorDialog::build() {
     });
     connect(hide_, &QCheckBox::clicked, this, [this](bool on) { editor_.setHide(on); });
 
-    previous_ = Button(u"&Previous"_s, u"Command_Prev"_s, this);
-    next_ = Button(u"&Next"_s, u"Command_Next"_s, this);
-    QPushButton* ok = Button(QString(), u"CommandOK"_s, this);
-    QPushButton* cancel = Button(QString(), u"CommandCancel"_s, this);
-    connect(previous_, &QPushButton::clicked, this, [this] { save(SaveAction::Previous); });
-    connect(next_, &QPushButton::clicked, this, [this] { save(SaveAction::Next); });
-    connect(ok, &QPushButton::clicked, this, [this] { save(SaveAction::Close); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    LayOutRecordEditor(this, page, u"Frame1"_s, {previous_, next_, ok, cancel});
+    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
     resize(720, 620);
 }
 
@@ -187,19 +138,7 @@ void ZoneEditorDialog::loadCaptions() {
 }
 
 void ZoneEditorDialog::showList(int id) {
-    QTreeWidget* list = lists_[id];
-    const MemberList& state = editor_.list(ZoneEditor::ListId(id));
-    const QSignalBlocker block(list);
-    list->clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(state.size());
-    for (const MemberItem& m : state.items())
-        items << new QTreeWidgetItem(QStringList{m.text(), m.name});
-    list->addTopLevelItems(items);
-    for (int row : state.selectedRows())
-        items[row]->setSelected(true);
-    if (state.current() >= 0)
-        list->setCurrentItem(items[state.current()], 0, QItemSelectionModel::NoUpdate);
+    ShowMemberList(lists_[id], editor_.list(ZoneEditor::ListId(id)));
 }
 
 void ZoneEditorDialog::showState() {
@@ -227,38 +166,16 @@ void ZoneEditorDialog::showState() {
          std::initializer_list<QWidget*>{label1_[2], label1_[3], lists_[ZoneEditor::RoamCandidates],
                                          lists_[ZoneEditor::RoamMembers], roamIn_, roamOut_})
         w->setVisible(roaming);
-    const NavigationState nav = editor_.navigation();
-    previous_->setEnabled(nav.previousEnabled);
-    next_->setEnabled(nav.nextEnabled);
+    ShowNavigation(buttons_, editor_.navigation());
 }
 
 void ZoneEditorDialog::forwardSelection(int id) {
-    QTreeWidget* list = lists_[id];
-    QList<int> rows;
-    for (QTreeWidgetItem* item : list->selectedItems())
-        rows << list->indexOfTopLevelItem(item);
-    std::sort(rows.begin(), rows.end());
-    int current = -1;
-    if (list->selectionMode() == QAbstractItemView::SingleSelection)
-        current = rows.isEmpty() ? -1 : rows.first();
-    else if (list->currentItem())
-        current = list->indexOfTopLevelItem(list->currentItem());
-    editor_.select(ZoneEditor::ListId(id), rows, current);
+    const ViewSelection s = ReadMemberSelection(lists_[id]);
+    editor_.select(ZoneEditor::ListId(id), s.rows, s.current);
 }
 
 void ZoneEditorDialog::save(SaveAction action) {
-    const int row = editor_.row();
-    switch (editor_.save(action)) {
-    case ZoneEditor::SaveResult::Refused:
-        return;
-    case ZoneEditor::SaveResult::Closed:
-        accept();
-        return;
-    case ZoneEditor::SaveResult::Moved:
-        RedrawViewRow(ZoneView, row);
-        showState();
-        return;
-    }
+    if (SaveRecord(this, ZoneView, editor_, action)) showState();
 }
 
 bool ZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 // holds after each action.
 
 #include "editors/channels/zoneeditor.h"
+#include "editors/frame/ui/recordbuttons.h"
 
 #include <QDialog>
 
@@ -21,10 +22,11 @@ namespace hrx {
 class ZoneEditorDialog : public QDialog {
     Q_OBJECT
 public:
-    // Opens on the zone of Views().CurrentViewRow[ZoneView] of `cp`.
-    explicit ZoneEditorDialog(Codeplug& cp, QWidget* parent = nullptr);
+    // Opens on the zone of the context's row of `cp`.
+    ZoneEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
 
     const ZoneEditor& editor() const { return editor_; }
+    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,8 +57,7 @@ private:
     QPushButton* out_ = nullptr;
     QPushButton* roamIn_ = nullptr;
     QPushButton* roamOut_ = nullptr;
-    QPushButton* previous_ = nullptr;
-    QPushButton* next_ = nullptr;
+    RecordButtons buttons_;
 };
 
 } // namespace hrx

@@ -3,6 +3,7 @@
 
 #include "editors/channels/ui/channeleditordialog.h"
 #include "editors/channels/ui/zoneeditordialog.h"
+#include "editors/frame/ui/recordlaunch.h"
 
 #include "shell/helptips.h"
 #include "app/ui/listgrids.h"
@@ -99,7 +100,7 @@ TEST_F(ChannelDialogsTest, ZoneDialogShowsTheZoneAndForwardsMembersAndName) {
     z.CurWorkCH = z.CurWorkCH_Sub = 1;
     Views().CurrentViewRow[ZoneView] = 1;
 
-    ZoneEditorDialog dialog(cp());
+    ZoneEditorDialog dialog(cp(), CurrentEditorContext(ZoneView));
     auto* available = Child<QTreeWidget>(dialog, u"ListView1_0"_s);
     auto* members = Child<QTreeWidget>(dialog, u"ListView1_1"_s);
     auto* name = Child<QLineEdit>(dialog, u"TextBox1_1"_s);
@@ -143,7 +144,7 @@ TEST_F(ChannelDialogsTest, ZoneDialogCancelWritesNothing) {
     const zones before = z;
     Views().CurrentViewRow[ZoneView] = 2;
 
-    ZoneEditorDialog dialog(cp());
+    ZoneEditorDialog dialog(cp(), CurrentEditorContext(ZoneView));
     EXPECT_EQ(Child<QTreeWidget>(dialog, u"ListView1_1"_s)->topLevelItemCount(), 1);
     Child<QPushButton>(dialog, u"CommandCancel"_s)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -153,7 +154,7 @@ TEST_F(ChannelDialogsTest, ZoneDialogCancelWritesNothing) {
 TEST_F(ChannelDialogsTest, ChannelDialogShowsEveryControlAsTheControllerHoldsIt) {
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog dialog(cp());
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
     ChannelEditor& ed = dialog.editor();
 
     EXPECT_EQ(dialog.windowTitle(), ed.windowTitle());
@@ -193,7 +194,7 @@ TEST_F(ChannelDialogsTest, ChannelDialogShowsEveryControlAsTheControllerHoldsIt)
 TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog dialog(cp());
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
     ChannelEditor& ed = dialog.editor();
 
     auto* power = Child<QComboBox>(dialog, u"ComboBox1_1"_s);
@@ -247,7 +248,7 @@ TEST_F(ChannelDialogsTest, EditorsShowTheTipsOfTheirOwnWindow) {
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
     {
-        ChannelEditorDialog dialog(cp());
+        ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
         EXPECT_EQ(HelpTips().CurHelpNode, 1);
         tips.clear();
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
@@ -256,7 +257,7 @@ TEST_F(ChannelDialogsTest, EditorsShowTheTipsOfTheirOwnWindow) {
     }
     Views().CurrentViewRow[ZoneView] = 1;
     {
-        ZoneEditorDialog dialog(cp());
+        ZoneEditorDialog dialog(cp(), CurrentEditorContext(ZoneView));
         EXPECT_EQ(HelpTips().CurHelpNode, 2);
     }
     SetHelpTipSink(previous);
@@ -270,7 +271,7 @@ TEST_F(ChannelDialogsTest, ChannelDialogScreenshot) {
     if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog dialog(cp());
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
     dialog.show();
     QApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"channeleditor-channel1.png"_s)));
@@ -295,7 +296,7 @@ TEST_F(ChannelDialogsTest, BandwidthScreenshots) {
     ASSERT_TRUE(grids.grab().save(QDir(dir).filePath(u"channelgrid-bandwidth.png"_s)));
 
     Views().CurrentViewRow[0] = 2;
-    ChannelEditorDialog dialog(Cur);
+    ChannelEditorDialog dialog(Cur, CurrentEditorContext(0));
     dialog.show();
     QApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"channeleditor-bandwidth.png"_s)));

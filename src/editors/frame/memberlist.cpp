@@ -1,4 +1,4 @@
-#include "memberlist.h"
+#include "editors/frame/memberlist.h"
 
 #include <algorithm>
 

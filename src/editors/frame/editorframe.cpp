@@ -1,6 +1,10 @@
-#include "editors/channels/editorframe.h"
+#include "editors/frame/editorframe.h"
 
+#include "core/lists/gridheaders.h"
+#include "core/lists/lookups.h"
 #include "core/services/frequency.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
 
 namespace hrx {
 
@@ -23,6 +27,30 @@ int RowAfterSave(int n, SaveAction action) {
     return n;
 }
 
+QString RecordFrame::title(int titleKey) const {
+    return GetLanguageText("OTHER", titleKey) + QStringLiteral("---") +
+           GetViewRowNoText(view_, row_, 0);
+}
+
+SaveResult RecordFrame::finish(SaveAction action) {
+    if (action == SaveAction::Close) return SaveResult::Closed;
+    row_ = std::clamp(RowAfterSave(row_, action), 1, last_);
+    return SaveResult::Moved;
+}
+
+bool RefuseTakenName(const Codeplug& cp, int kind, int index, const QString& name) {
+    if (IsNameUnique(cp, index, kind, name)) return false;
+    Report(GetLanguageText("OTHER", 99000));
+    return true;
+}
+
+bool RefuseTakenId(const Codeplug& cp, int kind, int index, const QString& idText, int callType,
+                   int messageKey) {
+    if (IsIdUnique(cp, index, kind, idText, callType)) return false;
+    Report(GetLanguageText("OTHER", messageKey));
+    return true;
+}
+
 KeyDecision FilterKey(KeyFilter filter, int code) {
     if (filter == KeyFilter::Name) return {code != '|', false};
     if (code == 3 || code == 22 || code == 24) return {false, false};
@@ -38,6 +66,12 @@ QString LimitNameText(const QString& text, int bytes) {
     const QString t = text.trimmed();
     if (IsStrOverBytes(t, bytes)) return CutStrToBytes(t, bytes);
     return text;
+}
+
+bool IsBlankName(const QString& text) {
+    for (QChar c : text)
+        if (c != u' ') return false;
+    return true;
 }
 
 } // namespace hrx

@@ -1,4 +1,4 @@
-#include "editorlayout.h"
+#include "editors/frame/ui/editorlayout.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -9,13 +9,13 @@
 namespace hrx {
 
 void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName,
-                        const std::array<QPushButton*, 4>& buttons) {
+                        const RecordButtons& buttons) {
     auto* row = new QHBoxLayout;
-    row->addWidget(buttons[0]);
-    row->addWidget(buttons[1]);
+    row->addWidget(buttons.previous);
+    row->addWidget(buttons.next);
     row->addStretch();
-    row->addWidget(buttons[2]);
-    row->addWidget(buttons[3]);
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
 
     auto* frame = new QScrollArea(dialog);
     frame->setObjectName(frameName);

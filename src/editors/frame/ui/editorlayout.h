@@ -1,9 +1,9 @@
 #pragma once
-// The window layout the channel side's record editors share.
+// The window layout the record editors share.
+
+#include "editors/frame/ui/recordbuttons.h"
 
 #include <QString>
-
-#include <array>
 
 class QDialog;
 class QPushButton;
@@ -13,8 +13,8 @@ namespace hrx {
 
 // The dialog's page in a scrolling frame named `frameName` (scroll bars appear only when the
 // screen is too small for it), above the button row: Previous and Next on the left, OK and
-// Cancel on the right, in that order in `buttons`.
+// Cancel on the right.
 void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName,
-                        const std::array<QPushButton*, 4>& buttons);
+                        const RecordButtons& buttons);
 
 } // namespace hrx

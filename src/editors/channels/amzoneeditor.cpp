@@ -1,0 +1,153 @@
+#include "editors/channels/amzoneeditor.h"
+
+#include "core/lists/defaultnames.h"
+#include "core/lists/memberclean.h"
+#include "core/lists/refrepair.h"
+
+#include <span>
+
+namespace hrx {
+
+namespace {
+
+constexpr MemberRules MemberPairRules{.limit = AmZoneMemberCount};
+// A zone has at most 32 members, so the scan pair's own bound of 250 never binds.
+constexpr MemberRules ScanPairRules{.limit = 250};
+
+QList<ComboItem> ChoicesOf(const MemberList& members) {
+    QList<ComboItem> items;
+    for (const MemberItem& m : members.items())
+        items.push_back({m.name, m.number});
+    return items;
+}
+
+// The row with that value; row 0 when none has it; -1 without rows.
+int RowOfValue(const QList<ComboItem>& items, int value) {
+    if (items.isEmpty()) return -1;
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i].value == value) return i;
+    return 0;
+}
+
+} // namespace
+
+AMZoneEditor::AMZoneEditor(Codeplug& cp, const EditorContext& context)
+    : cp_(cp), frame_(AMZoneView, cp.AMZoneDatas.size(), context.row), members_(MemberPairRules),
+      scan_(ScanPairRules) {}
+
+const MemberList& AMZoneEditor::list(ListId id) const {
+    switch (id) {
+    case Available:
+        return members_.available();
+    case Members:
+        return members_.members();
+    case ScanCandidates:
+        return scan_.available();
+    case ScanMembers:
+        break;
+    }
+    return scan_.members();
+}
+
+void AMZoneEditor::load() {
+    const int n = frame_.index();
+    // A copy: the working zone is written by the save alone.
+    stored_ = cp_.AMZoneDatas[n];
+    if (stored_.Valid < 1) {
+        name_ = GetNewAMZoneName(cp_, n);
+        members_.fill(AMChannelItems(cp_), {});
+        choices_.clear();
+        chosen_ = -1;
+        rebuildScanLists();
+        return;
+    }
+    // A count from a file may claim more than the 32 slots; the clean-up looks at the slots.
+    RemoveDuplicateMembers(std::span<int16_t>(stored_.CH_Index), stored_.count);
+    name_ = stored_.ZoneName.text();
+    const MemberLists lists = AMZoneChannelLists(cp_, stored_.CH_Index, stored_.count);
+    members_.fill(lists.available, lists.members);
+    rebuildScanLists();
+    choices_ = ChoicesOf(members_.members());
+    chosen_ = RowOfValue(choices_, stored_.CurWorkCH + 1);
+}
+
+void AMZoneEditor::rebuildScanLists() {
+    AMZoneDatas zone = stored_;
+    const MemberLists scan = AMZoneScanLists(cp_, members_.members().items(), zone);
+    scan_.fill(scan.available, scan.members);
+}
+
+void AMZoneEditor::refillChoices() {
+    const int previous = chosen_ >= 0 ? choices_[chosen_].value : -1;
+    choices_ = ChoicesOf(members_.members());
+    chosen_ = RowOfValue(choices_, previous);
+}
+
+void AMZoneEditor::focusName() {
+    if (CutNull(name_).isEmpty()) name_ = GetNewAMZoneName(cp_, frame_.index());
+}
+
+void AMZoneEditor::editName(const QString& text) {
+    name_ = LimitNameText(text);
+}
+
+void AMZoneEditor::select(ListId id, const QList<int>& rows, int current) {
+    MemberEditor& pair = id < ScanCandidates ? members_ : scan_;
+    pair.select(id % 2 == 0 ? MemberEditor::Available : MemberEditor::Members, rows, current);
+}
+
+void AMZoneEditor::choose(int row) {
+    if (row >= -1 && row < choices_.size()) chosen_ = row;
+}
+
+void AMZoneEditor::moveIn() {
+    const bool chosen = members_.available().hasSelection();
+    members_.in();
+    if (!chosen) return;
+    refillChoices();
+    rebuildScanLists();
+}
+
+void AMZoneEditor::moveOut() {
+    if (!members_.out()) return;
+    refillChoices();
+    rebuildScanLists();
+}
+
+void AMZoneEditor::scanIn() {
+    scan_.in();
+}
+
+void AMZoneEditor::scanOut() {
+    scan_.out();
+}
+
+void AMZoneEditor::order(int index) {
+    members_.order(index);
+}
+
+SaveResult AMZoneEditor::save(SaveAction action) {
+    const int n = frame_.index();
+    AMZoneDatas& zone = cp_.AMZoneDatas[n];
+    // A name of blanks only is no name, as for the other member editors.
+    if (IsBlankName(name_) || members_.members().size() == 0) {
+        zone.Valid = 0;
+    } else {
+        const QString name = CutNull(name_);
+        if (RefuseTakenName(cp_, AMZoneView, n, name)) return SaveResult::Refused;
+        zone.ZoneName.set(name + QChar(u'\0'));
+        zone.count = int16_t(
+            WriteMembers(members_.members(), std::span<int16_t>(zone.CH_Index), int16_t(-1)));
+        zone.CurWorkCH = int16_t(chosen_ < 0 ? 0 : choices_[chosen_].value - 1);
+        zone.count1 =
+            int16_t(WriteMembers(scan_.members(), std::span<int16_t>(zone.CH_Scan), int16_t(-1)));
+        zone.Valid = 1;
+    }
+    // The settings' AM work zone must name a zone in use.
+    UpdateAMWorkZoneRef(cp_);
+    const SaveResult result = frame_.finish(action);
+    if (result == SaveResult::Moved) load();
+    return result;
+}
+
+} // namespace hrx

@@ -1,0 +1,45 @@
+#include "editors/channels/autorepeatereditor.h"
+
+#include "shell/cellformat.h"
+#include "core/lists/refrepair.h"
+#include "core/services/convert.h"
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+#include <cmath>
+
+namespace hrx {
+
+OffsetValue CheckOffsetText(const QString& text) {
+    double v = 0;
+    if (!IsNumericText(CutNull(text), &v) || !std::isfinite(v)) return {};
+    // A minus sign cannot be typed; a negative value that arrives anyway counts by its size.
+    const double a = std::fabs(v);
+    if (a < 0.00001) return {};
+    if (a < 0.001) return {0.0, 99023};
+    if (a > 90.0) return {90.0, 99024};
+    return {a, 0};
+}
+
+AutoRepeaterEditor::AutoRepeaterEditor(Codeplug& cp, const EditorContext& context)
+    : cp_(cp), frame_(AutoRepeaterView, cp.AutoRepFreqs.size(), context.row) {}
+
+void AutoRepeaterEditor::load() {
+    offset_ = FormatFre5Dec(cp_.AutoRepFreqs[frame_.index()]);
+}
+
+QString AutoRepeaterEditor::caption() const {
+    return GetLanguageText("OTHER", 21801);
+}
+
+SaveResult AutoRepeaterEditor::save(SaveAction action) {
+    const OffsetValue value = CheckOffsetText(offset_);
+    if (value.messageKey != 0) Report(GetLanguageText("OTHER", value.messageKey));
+    cp_.AutoRepFreqs[frame_.index()] = value.mhz;
+    FixAutoRepeaterRefs(cp_);
+    const SaveResult result = frame_.finish(action);
+    if (result == SaveResult::Moved) load();
+    return result;
+}
+
+} // namespace hrx

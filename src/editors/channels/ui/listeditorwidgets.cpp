@@ -1,0 +1,57 @@
+#include "listeditorwidgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace hrx {
+
+int TypedCode(const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return 13;
+    if (key->text().isEmpty()) return -1;
+    return key->text().at(0).unicode();
+}
+
+void ShowBoxText(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    const QSignalBlocker block(box);
+    const int cursor = box->cursorPosition();
+    box->setText(text);
+    box->setCursorPosition(std::min<int>(cursor, int(text.size())));
+}
+
+void ShowComboItems(QComboBox* combo, const QStringList& items, int index) {
+    const QSignalBlocker block(combo);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    if (shown != items) {
+        combo->clear();
+        combo->addItems(items);
+    }
+    combo->setCurrentIndex(index);
+}
+
+void ShowComboItems(QComboBox* combo, const QList<ComboItem>& items, int index) {
+    QStringList texts;
+    for (const ComboItem& item : items)
+        texts << item.text;
+    ShowComboItems(combo, texts, index);
+}
+
+QWidget* LabelledRow(QLabel* label, QWidget* control, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(label, 1);
+    layout->addWidget(control, 1);
+    return row;
+}
+
+} // namespace hrx

@@ -1,0 +1,40 @@
+#pragma once
+// The roaming channel editor's dialog: a view over RoamChannelEditor.
+
+#include "editors/channels/roamchanneleditor.h"
+
+#include "editors/frame/ui/recordbuttons.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace hrx {
+
+class RoamChannelEditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    RoamChannelEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+
+    int row() const { return editor_.row(); }
+    const RoamChannelEditor& editor() const { return editor_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void save(SaveAction action);
+
+    RoamChannelEditor editor_;
+    std::array<QLineEdit*, 3> boxes_{};   // TextBox1(0..2)
+    std::array<QComboBox*, 3> combos_{};  // ComboBox1(0..2): colour code, slot, copy list
+    RecordButtons buttons_;
+};
+
+} // namespace hrx

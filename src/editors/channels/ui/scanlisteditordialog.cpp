@@ -1,0 +1,172 @@
+#include "scanlisteditordialog.h"
+
+#include "listeditorwidgets.h"
+
+#include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/memberlistview.h"
+
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+#include "core/services/language.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+// The help topics of ComboBox1(0..11); the scan mode has none.
+const char* const ComboTags[ScanCombo::Count] = {
+    "",          "PriorityChannelSelect", "PriorityChannel1", "PriorityChannel2",
+    "RevertChannel", "LookBackTimeA",     "LookBackTimeB",    "DropoutDelayTime",
+    "DwellTime", "DwellTime",             "DwellTime",        "DwellTime"};
+
+} // namespace
+
+ScanListEditorDialog::ScanListEditorDialog(Codeplug& cp, const EditorContext& context,
+                                           QWidget* parent)
+    : QDialog(parent), editor_(cp, context) {
+    setObjectName(u"Frm_X_Scan"_s);
+    setModal(true);
+    build();
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
+    loadCaptions();
+    editor_.load();
+    showState();
+}
+
+void ScanListEditorDialog::build() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+
+    nameLabel_ = new QLabel(page);
+    nameLabel_->setObjectName(u"Label2"_s);
+    name_ = new QLineEdit(page);
+    name_->setObjectName(u"Text1"_s);
+    name_->setMaxLength(16);
+    name_->setProperty(HelpTagProperty, u"ScanListName"_s);
+    name_->installEventFilter(this);
+    connect(name_, &QLineEdit::textEdited, this,
+            [this](const QString& text) {
+                // Typing refreshes the name and the settings, never the channel lists.
+                editor_.editName(text);
+                showSettings();
+            });
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameLabel_);
+    nameRow->addWidget(name_, 1);
+    column->addLayout(nameRow);
+
+    frame1_ = new QWidget(page);
+    frame1_->setObjectName(u"Frame1"_s);
+    auto* grid = new QGridLayout(frame1_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    static const char* const listTags[2] = {"AvailableChannels", "ScanChannelMember"};
+    for (int i = 0; i < 2; ++i) {
+        lists_[i] = MakeMemberListView(frame1_, u"ListView1_%1"_s.arg(i),
+                                       QString::fromLatin1(listTags[i]), i == 0);
+        lists_[i]->installEventFilter(this);
+        connect(lists_[i], &QTreeWidget::itemSelectionChanged, this, [this, i] {
+            const ViewSelection s = ReadMemberSelection(lists_[i]);
+            editor_.select(MemberEditor::Side(i), s.rows, s.current);
+        });
+        listLabels_[i] = new QLabel(frame1_);
+        listLabels_[i]->setObjectName(u"Label3_%1"_s.arg(i));
+    }
+    QPushButton* in = MakeEditorButton(u">>"_s, u"CommandIn"_s, frame1_);
+    QPushButton* out = MakeEditorButton(u"<<"_s, u"CommandOut"_s, frame1_);
+    connect(in, &QPushButton::clicked, this, [this] { act([this] { editor_.in(); }); });
+    connect(out, &QPushButton::clicked, this, [this] { act([this] { editor_.out(); }); });
+    PlaceListPair(grid, 0, listLabels_, {lists_[0], lists_[1]}, in, out);
+    const OrderButtons order =
+        MakeOrderButtons(frame1_, [this](int i) { act([&] { editor_.order(i); }); });
+    auto* orderBy = new QLabel(u"Order By"_s, frame1_);
+    orderBy->setObjectName(u"Label5"_s);
+    order.available->insertWidget(0, orderBy);
+    auto* memberOrderBy = new QLabel(u"Order By"_s, frame1_);
+    memberOrderBy->setObjectName(u"Label4"_s);
+    order.members->insertWidget(0, memberOrderBy);
+    grid->addLayout(order.available, 2, 0);
+    grid->addLayout(order.members, 2, 2);
+
+    auto* settings = new QFormLayout;
+    for (int i = 0; i < ScanCombo::Count; ++i) {
+        auto* combo = new QComboBox(frame1_);
+        combo->setObjectName(u"ComboBox1_%1"_s.arg(i));
+        combo->setProperty(HelpTagProperty, QString::fromLatin1(ComboTags[i]));
+        combo->installEventFilter(this);
+        connect(combo, &QComboBox::activated, this,
+                [this, i](int row) {
+                    editor_.choose(i, row);
+                    showSettings();
+                });
+        combos_[i] = combo;
+        comboLabels_[i] = new QLabel(frame1_);
+        comboLabels_[i]->setObjectName(u"Label1_%1"_s.arg(i));
+        settings->addRow(comboLabels_[i], combo);
+    }
+    grid->addLayout(settings, 3, 0, 1, 3);
+    column->addWidget(frame1_, 1);
+
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame23"_s, buttons_);
+    resize(760, 720);
+}
+
+void ScanListEditorDialog::loadCaptions() {
+    nameLabel_->setText(GetLanguageText("OTHER", 20301));
+    listLabels_[0]->setText(GetLanguageText("OTHER", 20302));
+    listLabels_[1]->setText(GetLanguageText("OTHER", 20303));
+    for (int i = 0; i < ScanCombo::Count; ++i)
+        comboLabels_[i]->setText(GetLanguageText("OTHER", i <= 8 ? 2402 + i : 2421 + i - 9));
+    SetOKCancelCaptions(this);
+}
+
+void ScanListEditorDialog::showState() {
+    setWindowTitle(editor_.title());
+    for (int i = 0; i < 2; ++i)
+        ShowMemberList(lists_[i], editor_.members().list(MemberEditor::Side(i)));
+    showSettings();
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void ScanListEditorDialog::showSettings() {
+    ShowBoxText(name_, editor_.name());
+    frame1_->setEnabled(editor_.settingsEnabled());
+    for (int i = 0; i < ScanCombo::Count; ++i) {
+        const ScanSettingCombo& c = editor_.settings().combo(i);
+        ShowComboItems(combos_[i], c.items, c.index);
+        combos_[i]->setEnabled(c.enabled);
+    }
+}
+
+void ScanListEditorDialog::save(SaveAction action) {
+    const int left = editor_.row();
+    if (FinishSave(this, ScanListView, left, editor_.save(action))) showState();
+}
+
+bool ScanListEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == name_) {
+            editor_.focusName();
+            showSettings();
+            QMetaObject::invokeMethod(name_, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hrx

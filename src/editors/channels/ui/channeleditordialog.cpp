@@ -7,7 +7,6 @@
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
-#include "core/records/programstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,7 +66,7 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, const EditorContext& cont
     setObjectName(u"Frm_X_CH"_s);
     setModal(true);
     build();
-    installHooks();
+    installHooks(context.page);
     connect(&editor_, &ChannelEditor::changed, this, &ChannelEditorDialog::showState);
     connect(&editor_, &ChannelEditor::finished, this,
             [this](bool saved) { done(saved ? Accepted : Rejected); });
@@ -80,13 +79,13 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, const EditorContext& cont
 
 ChannelEditorDialog::~ChannelEditorDialog() = default;
 
-void ChannelEditorDialog::installHooks() {
+void ChannelEditorDialog::installHooks(int page) {
     ChannelEditorHooks hooks;
     hooks.redrawRow = [](int view, int row) { RedrawViewRow(view, row); };
-    hooks.redrawViews = [](ViewSet views) {
+    hooks.redrawViews = [page](ViewSet views) {
         for (int view = 0; view < ViewCount; ++view) {
             if (!views.has(view)) continue;
-            const int rows = ViewGridRowCount(view, Program().CurrentListPage);
+            const int rows = ViewGridRowCount(view, page);
             for (int row = 1; row <= rows; ++row)
                 RedrawViewRow(view, row);
         }

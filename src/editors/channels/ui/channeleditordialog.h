@@ -46,7 +46,8 @@ private:
     QComboBox* makeCombo(int index);
     QCheckBox* makeCheck(int index);
     QLineEdit* makeBox(const QString& objectName, int maxLength);
-    void installHooks();
+    // The grid redraws of a save; `page` is the page the paged views show.
+    void installHooks(int page);
     // The controller's state into every widget.
     void showState();
 

@@ -79,6 +79,13 @@ TEST(RecordFrame, ATakenNameRefusesWithItsMessage) {
     EXPECT_FALSE(RefuseTakenName(*cp, 3, 1, QStringLiteral("Coast")));
     EXPECT_FALSE(RefuseTakenName(*cp, 3, 1, QStringLiteral("hills")));
     EXPECT_TRUE(messages.isEmpty());
+
+    // IDs: the editor's own message.
+    cp->SelfCodeData[0].Valid = 1;
+    cp->SelfCodeData[0].Code = 100;
+    EXPECT_TRUE(RefuseTakenId(*cp, 1, 1, QStringLiteral("100"), 0, 2001));
+    EXPECT_EQ(messages, QStringList{GetLanguageText("OTHER", 2001)});
+    EXPECT_FALSE(RefuseTakenId(*cp, 1, 0, QStringLiteral("100"), 0, 2001));
     SetReportSink(previous);
 }
 

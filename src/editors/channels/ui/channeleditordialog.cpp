@@ -10,7 +10,6 @@
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
 #include "core/lists/gridheaders.h"
-#include "core/records/programstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,7 +69,7 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, const EditorContext& cont
     setObjectName(u"Frm_X_CH"_s);
     setModal(true);
     build();
-    installHooks(cp);
+    installHooks(cp, context.page);
     connect(&editor_, &ChannelEditor::changed, this, &ChannelEditorDialog::showState);
     connect(&editor_, &ChannelEditor::finished, this,
             [this](bool saved) { done(saved ? Accepted : Rejected); });
@@ -83,13 +82,13 @@ ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, const EditorContext& cont
 
 ChannelEditorDialog::~ChannelEditorDialog() = default;
 
-void ChannelEditorDialog::installHooks(const Codeplug& cp) {
+void ChannelEditorDialog::installHooks(const Codeplug& cp, int page) {
     ChannelEditorHooks hooks;
     hooks.redrawRow = [](int view, int row) { RedrawViewRow(view, row); };
-    hooks.redrawViews = [](ViewSet views) {
+    hooks.redrawViews = [page](ViewSet views) {
         for (int view = 0; view < ViewCount; ++view) {
             if (!views.has(view)) continue;
-            const int rows = ViewGridRowCount(view, Program().CurrentListPage);
+            const int rows = ViewGridRowCount(view, page);
             for (int row = 1; row <= rows; ++row)
                 RedrawViewRow(view, row);
         }

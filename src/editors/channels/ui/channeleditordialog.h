@@ -46,7 +46,9 @@ private:
     QComboBox* makeCombo(int index);
     QCheckBox* makeCheck(int index);
     QLineEdit* makeBox(const QString& objectName, int maxLength);
-    void installHooks(const Codeplug& cp);
+    // The grid redraws of a save (`page` is the page the paged views show) and the scan-list
+    // dialog over `cp`.
+    void installHooks(const Codeplug& cp, int page);
     // The controller's state into every widget.
     void showState();
 

@@ -4,6 +4,7 @@
 #include "frames.h"
 #include "linkport.h"
 #include "passes.h"
+#include "picturetransfer.h"
 
 #include "codec/categories.h"
 #include "codec/codecstate.h"
@@ -77,6 +78,7 @@ public:
     void ProvidePassword(const QString& text, bool ok);
     void ProvideRetry(bool retry);
     const ExchangeResult& result() const { return result_; }
+    void SetPicture(int picKind, const QByteArray& data) { picture_.Reset(picKind, data); }
 
 private:
     enum class Waiting { None, Password, Retry };
@@ -133,11 +135,13 @@ private:
     void startNxdnReadPhase();
     void startNxdnWritePhase();
     void sendBlock(int64_t address, bool write, const PagedImage& image);
+    void nextPictureFrame();
     void countLine();
     void resetProgress() { emit owner_->progressChanged(0); }
     void endComm(bool success);
     void reLinkComm() {
         ClearLineMarks(st_, ls_, ls_.CommKind);
+        picture_.Again();
         SendLinkCmd();
     }
     void commEnd(bool success, const QString& afterText = {});
@@ -171,6 +175,7 @@ private:
     // The identify reply's refusals, reported with the exchange's end.
     QStringList modelMessages_;
     ExchangeResult result_;
+    PictureTransfer picture_;
 };
 
 bool ExchangeMachine::Start(int kind, const QString& portName) {
@@ -178,7 +183,7 @@ bool ExchangeMachine::Start(int kind, const QString& portName) {
         Report(GetLanguageText("OTHER", 99109));
         return false;
     }
-    if (kind < KindRead || kind > KindRadioInfo) return false;
+    if ((kind < KindRead || kind > KindRadioInfo) && !IsPictureKind(kind)) return false;
     ls_.CommKind = kind;
     if (!openCommPortLogged(portName.isEmpty() ? ls_.ComPort : portName)) {
         ls_.CommKind = KindIdle;
@@ -473,12 +478,18 @@ void ExchangeMachine::commNextStep() {
         return;
     case StepIdentify:
         // Kinds 4, 5, 7, 8 and 9 start their own transfers here.
+        if (IsPictureKind(kind)) {
+            ls_.CommStep = StepBlocks;
+            nextPictureFrame();
+            return;
+        }
         if (!codeplug) return;
         ls_.CommStep = StepBlocks;
         nextBlock(regionOfStep(), false);
         return;
     case StepBlocks:
         if (codeplug) nextBlock(regionOfStep(), false);
+        if (IsPictureKind(kind)) nextPictureFrame();
         return;
     case StepWriteBlocks:
     case StepWriteRxContacts:
@@ -498,6 +509,17 @@ void ExchangeMachine::commNextStep() {
     default:
         return;
     }
+}
+
+void ExchangeMachine::nextPictureFrame() {
+    const auto frame = picture_.Next(ls_.CommKind == KindPictureWrite);
+    if (!frame) {
+        endComm(true);
+        return;
+    }
+    if (const auto percent = picture_.Progress()) emit owner_->progressChanged(*percent);
+    ls_.CommAddr = frame->address;
+    sendFrame(frame->bytes, frame->replyLength, false);
 }
 
 void ExchangeMachine::countLine() {
@@ -756,6 +778,10 @@ bool CodeplugExchange::Start(int kind, const QString& portName) {
 
 bool CodeplugExchange::Busy() {
     return RunningExchanges > 0;
+}
+
+void CodeplugExchange::SetPicture(int picKind, const QByteArray& data) {
+    machine_->SetPicture(picKind, data);
 }
 
 const ExchangeResult& CodeplugExchange::result() const {

@@ -225,8 +225,27 @@ void SimRadio::onReadable() {
 
 void SimRadio::process() {
     while (!in_.isEmpty() && master_ >= 0) {
+        Protocol* protocol = nullptr;
+        int length = -1;
+        for (Protocol* p : protocols) {
+            length = p->frameLength(in_);
+            if (length >= 0) {
+                protocol = p;
+                break;
+            }
+        }
+        if (protocol) {
+            if (length == 0) return;
+            const QByteArray frame = in_.left(length);
+            in_.remove(0, length);
+            if (keepFrames) frames.push_back(frame);
+            ++frameCount;
+            const QByteArray answer = protocol->answer(*this, frame);
+            if (!answer.isEmpty()) reply(frame, answer);
+            continue;
+        }
         const char c = in_.at(0);
-        int length = 0;
+        length = 0;
         if (c == 'P')
             length = 7;
         else if (c == 0x02)
@@ -255,13 +274,7 @@ void SimRadio::process() {
         if (frame == "PROGRAM") {
             answer = "ZR\x06";
         } else if (c == 0x02) {
-            answer.append('I');
-            answer.append(model.left(7).leftJustified(7, '\0'));
-            answer.append(char(bandCode));
-            answer.append(version.left(4).leftJustified(4, '\0'));
-            answer.append(char(nxdn ? 1 : 0));
-            answer.append('\0');
-            answer.append('\x06');
+            answer = identReply();
         } else if (c == 'R') {
             const uint32_t a = Address(frame);
             readAddresses.push_back(a);
@@ -287,6 +300,18 @@ void SimRadio::process() {
         reply(frame, answer);
         if (frame == "END") emit transferEnded();
     }
+}
+
+QByteArray SimRadio::identReply() const {
+    QByteArray answer;
+    answer.append('I');
+    answer.append(model.left(7).leftJustified(7, '\0'));
+    answer.append(char(bandCode));
+    answer.append(version.left(4).leftJustified(4, '\0'));
+    answer.append(char(nxdn ? 1 : 0));
+    answer.append('\0');
+    answer.append('\x06');
+    return answer;
 }
 
 void SimRadio::reply(const QByteArray& frame, QByteArray answer) {

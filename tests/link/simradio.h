@@ -37,6 +37,18 @@ public:
 
     using Clock = std::chrono::steady_clock;
 
+    // An exchange the radio learns beside the codeplug frames (each in a file of its own,
+    // simupdate.h for one). Protocols are asked first, in order, for every frame.
+    struct Protocol {
+        virtual ~Protocol() = default;
+        // The length of the frame at the head of `in` when it is one of this protocol's; 0
+        // when more bytes are needed first; -1 when it is none of its frames.
+        virtual int frameLength(const QByteArray& in) = 0;
+        // The answer to one of its frames; empty for none.
+        virtual QByteArray answer(SimRadio& radio, const QByteArray& frame) = 0;
+    };
+    std::vector<Protocol*> protocols;
+
     SimRadio();
     ~SimRadio() override;
 
@@ -93,6 +105,9 @@ public:
     std::vector<uint32_t> readAddresses;
 
     void hangUp();
+
+    // The 16-byte identify reply of this radio.
+    QByteArray identReply() const;
 
     // Dumps every line that holds a byte other than 0 as its 4-byte little-endian line
     // number and 16 bytes, behind a magic; loadImage replaces the memory with such a dump.

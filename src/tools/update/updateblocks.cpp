@@ -21,18 +21,6 @@ constexpr int64_t MaxBinImageBytes = 1LL << 30;
 
 } // namespace
 
-QString GetFileNameFromPath(const QString& path) {
-    const QString cut = CutNull(path);
-    const qsizetype at = std::max(cut.lastIndexOf(u'\\'), cut.lastIndexOf(u'/'));
-    return at < 0 ? cut : cut.mid(at + 1);
-}
-
-QString ToHexStr(int64_t value, int width) {
-    QString text = QString::number(uint32_t(value), 16).toUpper();
-    if (text.size() < width) text.prepend(QString(width - text.size(), u'0'));
-    return text.right(width);
-}
-
 bool AddDataBlock(UpdateProject& project, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -42,7 +30,7 @@ bool AddDataBlock(UpdateProject& project, const QString& path) {
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size()) return false;
-    const QString name = GetFileNameFromPath(path);
+    const QString name = GetFileNameFromPath(CutNull(path));
 
     const auto same = std::find_if(project.blocks.begin(), project.blocks.end(),
                                    [&](const CdiRecord& b) { return b.FileName.text() == name; });

@@ -11,6 +11,8 @@
 
 #include "link/updateframes.h"
 
+#include "core/services/convert.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,12 +41,6 @@ struct UpdatePageTable {
     std::vector<UpdatePageEntry> entries;
     int32_t pageCount = 0;
 };
-
-// The text after the last backslash or slash of the path (the whole text without one).
-QString GetFileNameFromPath(const QString& path);
-// Upper-case hexadecimal digits of the 32-bit value (two's complement when negative), "0"
-// put in front up to `width` characters, of which the last `width` remain.
-QString ToHexStr(int64_t value, int width);
 
 // Adds the file's bytes as a new block, or replaces the bytes of the first block of the same
 // file name (case counts); AddressOffset becomes 0. An empty file shows "File is NULL!"; a

@@ -62,7 +62,7 @@ private:
     void onReadyRead();
     void finishRead();
     void handleReply();
-    void noGoodReply(bool clearsMode);
+    void noGoodReply();
     void nextStep();
     void nextPacket();
     void nextPageRequest();
@@ -206,7 +206,7 @@ void UpdateMachine::finishRead() {
             ++retryCount_;
             resend();
         } else {
-            noGoodReply(false);
+            noGoodReply();
         }
         return;
     }
@@ -259,12 +259,11 @@ void UpdateMachine::handleReply() {
         resend();
         return;
     }
-    noGoodReply(true);
+    noGoodReply();
 }
 
 // No reply, or none that could be used, after the resends.
-void UpdateMachine::noGoodReply(bool clearsMode) {
-    Q_UNUSED(clearsMode);
+void UpdateMachine::noGoodReply() {
     if (step_ == UStepEnd) {
         // Everything went; only the end byte found no answer.
         end(true);

@@ -86,6 +86,18 @@ TEST(UpdateExchange, WriteIdentifiesThenSendsEveryPacket) {
     EXPECT_FALSE(UpdateExchange::Busy());
 }
 
+TEST(UpdateExchange, EchoModeReadsTheReplyBehindTheEchoedFrame) {
+    LinkEnv env;
+    UpdateRadio r;
+    r.radio.echo = true;
+    Link().NoEcho = false;
+    UpdateExchange ex;
+    ASSERT_TRUE(ex.Open({UpdateKindWrite, false, u"HRX-5N3"_s, Packets(2), 6}, r.radio.slavePath(),
+                        u"921600"_s));
+    EXPECT_EQ(RunUpdate(ex), true);
+    EXPECT_EQ(r.update.packets.size(), 2u);
+}
+
 TEST(UpdateExchange, OlderProjectLinksWithProgramAndSkipsTheIdentify) {
     LinkEnv env;
     UpdateRadio r;

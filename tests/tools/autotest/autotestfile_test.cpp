@@ -118,3 +118,18 @@ TEST(AutoTestFile, WithoutTheChannelBoxNothingIsLogged) {
     EXPECT_EQ(f.readLine(), "0,10\r\n");
     EXPECT_GT(f.size(), qint64(0x53C0000) * 3);
 }
+
+TEST(AutoTestFile, TheLogHoldsEveryChannel) {
+    auto st = std::make_unique<CodecState>();
+    ChannelData c{};
+    for (int i = 0; i < 4000; ++i) {
+        c.ID = int16_t(i + 1);
+        st->TestChannelLog.push_back({c, 0, -1});
+    }
+    const qint64 last = 4000LL * TestLogFieldCount; // the last channel's last field
+    LineCatcher out({{0, {}}, {last, {}}});
+    ASSERT_TRUE(WriteAutoTestFile(out, *st));
+    EXPECT_EQ(out.lines[0], "4000,10");
+    EXPECT_TRUE(out.lines[last].startsWith("\""));
+    EXPECT_EQ(out.count, 1 + last + 0x53C000 + 0x53C0000);
+}

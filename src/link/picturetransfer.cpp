@@ -33,7 +33,8 @@ std::optional<PictureTransfer::Frame> PictureTransfer::Next(bool write) {
         return std::nullopt;
     }
     const uint32_t address = PicAreaStart(kind_) + uint32_t(offset_);
-    if (write) return Frame{address, MakeWriteFrame(address, data_.mid(offset_, BlockDataLength)), 1};
+    if (write)
+        return Frame{address, MakeWriteFrame(address, data_.mid(offset_, BlockDataLength)), 1};
     return Frame{address, MakeReadFrame(address), BlockFrameLength};
 }
 

@@ -6,7 +6,8 @@ namespace {
 
 uint16_t Sum16(const QByteArray& bytes, int from, int to) {
     uint32_t sum = 0;
-    for (int i = from; i <= to; ++i) sum += uint8_t(bytes.at(i));
+    for (int i = from; i <= to; ++i)
+        sum += uint8_t(bytes.at(i));
     return uint16_t(sum);
 }
 
@@ -20,7 +21,8 @@ QByteArray MakeUpdateDataFrame(const UpdatePacket& packet) {
     QByteArray frame;
     frame.reserve(UpdatePacketBytes);
     frame.append('\x01');
-    for (int i = 0; i < 4; ++i) frame.append(char(packet.address >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        frame.append(char(packet.address >> (8 * i)));
     QByteArray data = packet.data.left(UpdatePageDataBytes);
     data.append(QByteArray(UpdatePageDataBytes - data.size(), '\0'));
     frame.append(data);

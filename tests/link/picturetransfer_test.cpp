@@ -20,7 +20,8 @@ namespace {
 
 QByteArray Pattern(int seed) {
     QByteArray b(PicAreaBytes, '\0');
-    for (int i = 0; i < b.size(); ++i) b[i] = char((i * 31 + seed) >> 3);
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char((i * 31 + seed) >> 3);
     return b;
 }
 

@@ -49,7 +49,8 @@ QByteArray SimUpdate::answer(SimRadio& radio, const QByteArray& frame) {
     }
     if (frame.size() == UpdatePacketBytes) {
         uint32_t sum = 0;
-        for (int i = 1; i <= 36; ++i) sum += uint8_t(frame.at(i));
+        for (int i = 1; i <= 36; ++i)
+            sum += uint8_t(frame.at(i));
         const bool sumOk = uint8_t(frame.at(37)) == (sum & 0xFF) &&
                            uint8_t(frame.at(38)) == ((sum >> 8) & 0xFF) && frame.at(39) == '\x06';
         if (!sumOk || alwaysNak || naksSent_ < naksBeforeAccept) {
@@ -59,7 +60,8 @@ QByteArray SimUpdate::answer(SimRadio& radio, const QByteArray& frame) {
         naksSent_ = 0;
         packets.push_back(frame);
         uint32_t address = 0;
-        for (int i = 0; i < 4; ++i) address |= uint32_t(uint8_t(frame.at(1 + i))) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            address |= uint32_t(uint8_t(frame.at(1 + i))) << (8 * i);
         radio.setBytes(address, frame.mid(5, 32));
         return "\x06";
     }

@@ -18,10 +18,10 @@ namespace hrx {
 
 const QStringList& AutoTestBoxCaptions() {
     static const QStringList captions = {
-        u"信道"_s,     u"个呼"_s,     u"区域"_s,   u"扫描"_s,   u"整机功能"_s,
-        u"联系人"_s,   u"DTMF"_s,     u"2Tone"_s,  u"5Tone"_s,  u"紧急报警"_s,
-        u"通讯簿"_s,   u"清空通话记录"_s, u"预制短信"_s, u"收音机"_s, u"清空录音,清空其它短信"_s,
-        u"一键通"_s,   u"组呼列表"_s, u"加密代码"_s};
+        u"信道"_s,   u"个呼"_s,         u"区域"_s,     u"扫描"_s,   u"整机功能"_s,
+        u"联系人"_s, u"DTMF"_s,         u"2Tone"_s,    u"5Tone"_s,  u"紧急报警"_s,
+        u"通讯簿"_s, u"清空通话记录"_s, u"预制短信"_s, u"收音机"_s, u"清空录音,清空其它短信"_s,
+        u"一键通"_s, u"组呼列表"_s,     u"加密代码"_s};
     return captions;
 }
 
@@ -50,7 +50,8 @@ QStringList TestLogFields(const TestChannelEntry& entry) {
         {u"信道类型"_s, ChannelTypeText(c.Type)},
     };
     QStringList out;
-    for (const auto& [label, text] : fields) out << label + u'|' + text;
+    for (const auto& [label, text] : fields)
+        out << label + u'|' + text;
     return out;
 }
 
@@ -67,7 +68,8 @@ bool WriteAutoTestFile(QIODevice& out, const CodecState& st) {
     // zero lines, the rest through the table of the 256 value lines.
     static const auto lines = [] {
         std::array<QByteArray, 256> t;
-        for (int v = 0; v < 256; ++v) t[size_t(v)] = QByteArray::number(v) + "\r\n";
+        for (int v = 0; v < 256; ++v)
+            t[size_t(v)] = QByteArray::number(v) + "\r\n";
         return t;
     }();
     constexpr qint64 RunLines = 1 << 16;
@@ -101,16 +103,18 @@ bool WriteAutoTestFile(QIODevice& out, const CodecState& st) {
             continue;
         }
         buf.clear();
-        for (const char b : bytes) buf += lines[uint8_t(b)];
+        for (const char b : bytes)
+            buf += lines[uint8_t(b)];
         if (out.write(buf) != buf.size()) return false;
     }
     return true;
 }
 
-bool ExportAutoTest(Codeplug& cp, CodecState& st, const std::array<int16_t, AutoTestBoxCount>& boxes,
-                    const QString& path) {
+bool ExportAutoTest(Codeplug& cp, CodecState& st,
+                    const std::array<int16_t, AutoTestBoxCount>& boxes, const QString& path) {
     if (path.isEmpty()) return false;
-    for (int k = 0; k < AutoTestBoxCount; ++k) st.AutoTestFlags[size_t(k)] = boxes[size_t(k)];
+    for (int k = 0; k < AutoTestBoxCount; ++k)
+        st.AutoTestFlags[size_t(k)] = boxes[size_t(k)];
     st.CommObj[0] = 0;
     st.CommObj[1] = 1;
     ClearCommData(st);

@@ -47,7 +47,7 @@ bool WriteAutoTestFile(QIODevice& out, const CodecState& st);
 // The export: the box flags, then the image of every encoder, then the file. An empty path
 // (a cancelled dialog) does nothing. False after the file-error message "错误！文件无法操作！"
 // or when an encoder failed (it has reported why).
-bool ExportAutoTest(Codeplug& cp, CodecState& st, const std::array<int16_t, AutoTestBoxCount>& boxes,
-                    const QString& path);
+bool ExportAutoTest(Codeplug& cp, CodecState& st,
+                    const std::array<int16_t, AutoTestBoxCount>& boxes, const QString& path);
 
 } // namespace hrx

@@ -58,8 +58,9 @@ BandModeForm::BandModeForm(int bandCode, QString accessCode)
 
 void BandModeForm::fill() {
     modes_ = BandModeList(ExtraBandModesOn() || bandCode_ == 14 || bandCode_ == 18);
-    const auto it = std::find_if(modes_.begin(), modes_.end(),
-                                 [this](const BandModeEntry& e) { return e.bandCode == bandCode_; });
+    const auto it = std::find_if(modes_.begin(), modes_.end(), [this](const BandModeEntry& e) {
+        return e.bandCode == bandCode_;
+    });
     selected_ = it == modes_.end() ? 0 : int(it - modes_.begin());
 }
 

@@ -13,8 +13,7 @@ namespace hrx {
 
 namespace {
 
-const QString NotAlignedText =
-    u"The data block start address is not page-aligned, please check!"_s;
+const QString NotAlignedText = u"The data block start address is not page-aligned, please check!"_s;
 
 // The largest flat image the program builds (the radio's address space is far smaller).
 constexpr int64_t MaxBinImageBytes = 1LL << 30;
@@ -136,7 +135,8 @@ std::vector<UpdatePacket> BuildUpdatePackets(const UpdateProject& project,
     return packets;
 }
 
-std::optional<QByteArray> BuildBinImage(const UpdateProject& project, const UpdatePageTable& table) {
+std::optional<QByteArray> BuildBinImage(const UpdateProject& project,
+                                        const UpdatePageTable& table) {
     if (table.entries.empty()) {
         Report(u"Make_Bin_File_error"_s);
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "updateproject.h"
 
+#include "core/records/tables.h"
 #include "core/services/textcodec.h"
 
 #include <QSettings>
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 UpdateCipher UpdateCipherSettings() {
-    QSettings settings(u"CP_5N3"_s, u"CP_5N3"_s);
+    QSettings settings(ProgramName.toString(), ProgramName.toString());
     return {settings.value(u"Update/CipherKeyText"_s).toString(),
             settings.value(u"Update/CipherFillChar"_s).toString()};
 }
@@ -28,7 +29,8 @@ QByteArray BuildCddKey(const SpiHeader& header, const UpdateCipher& cipher) {
     QByteArray key = EncodeCodePage(
         cipher.keyText + header.TargetModel.text() + header.TargetVersion.text(), codePage);
     const QByteArray fill = EncodeCodePage(cipher.fillChar, codePage).left(1);
-    while (key.size() < 16) key.append(fill.isEmpty() ? '\0' : fill.at(0));
+    while (key.size() < 16)
+        key.append(fill.isEmpty() ? '\0' : fill.at(0));
     return key.left(16);
 }
 
@@ -36,7 +38,8 @@ QByteArray DecryptCddData(const QByteArray& data, const QByteArray& key) {
     QByteArray out = data;
     if (key.size() < 16) return out;
     const qsizetype whole = data.size() / 16 * 16;
-    for (qsizetype i = 0; i < whole; ++i) out[i] = char(data.at(i) ^ key.at(i % 16));
+    for (qsizetype i = 0; i < whole; ++i)
+        out[i] = char(data.at(i) ^ key.at(i % 16));
     return out;
 }
 

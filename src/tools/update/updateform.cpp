@@ -64,9 +64,9 @@ std::vector<UpdateTreeNode> UpdateForm::treeNodes() const {
     nodes.push_back({u"N0"_s, GetFileNameFromPath(CutNull(path_)) + u"--"_s +
                                   ToHexStr(project_.header.AddressOffset, 6)});
     for (size_t i = 0; i < project_.blocks.size(); ++i)
-        nodes.push_back({u"N0"_s + QString::number(i),
-                         project_.blocks[i].FileName.text() + u"--"_s +
-                             ToHexStr(project_.blocks[i].StartAddress, 8)});
+        nodes.push_back(
+            {u"N0"_s + QString::number(i), project_.blocks[i].FileName.text() + u"--"_s +
+                                               ToHexStr(project_.blocks[i].StartAddress, 8)});
     return nodes;
 }
 

@@ -17,10 +17,10 @@ namespace {
 class FieldWriter {
 public:
     void number(int64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.append(char(uint64_t(value) >> (8 * i)));
+        for (int i = 0; i < bytes; ++i)
+            out.append(char(uint64_t(value) >> (8 * i)));
     }
-    template <int N>
-    void text(const FixedText<N>& field) {
+    template <int N> void text(const FixedText<N>& field) {
         const QString raw = field.raw();
         const qsizetype nul = raw.indexOf(QChar(0));
         QByteArray bytes = EncodeCodePage(nul < 0 ? raw : raw.left(nul), SystemCodePageName());
@@ -40,13 +40,13 @@ public:
     explicit FieldReader(const QByteArray& bytes) : in_(bytes) {}
     int64_t number(int bytes, bool isSigned = true) {
         uint64_t v = 0;
-        for (int i = 0; i < bytes; ++i) v |= uint64_t(uint8_t(byteAt(at_ + i))) << (8 * i);
+        for (int i = 0; i < bytes; ++i)
+            v |= uint64_t(uint8_t(byteAt(at_ + i))) << (8 * i);
         at_ += bytes;
         if (isSigned && bytes < 8 && (v >> (8 * bytes - 1)) & 1) v |= ~uint64_t(0) << (8 * bytes);
         return int64_t(v);
     }
-    template <int N>
-    void text(FixedText<N>& field) {
+    template <int N> void text(FixedText<N>& field) {
         const QByteArray bytes = in_.mid(at_, N);
         at_ += N;
         const qsizetype nul = bytes.indexOf('\0');
@@ -244,7 +244,8 @@ bool SaveUpdateProject(const QString& spiPath, const UpdateProject& project) {
         return false;
     }
     QByteArray records;
-    for (const CdiRecord& block : project.blocks) records += EncodeCdiRecord(block);
+    for (const CdiRecord& block : project.blocks)
+        records += EncodeCdiRecord(block);
     if (!records.isEmpty() && !WriteWhole(UpdateCompanionPath(spiPath, u"CDI"_s), records)) {
         Report(u"Write .CDI File Failed"_s);
         ok = false;

@@ -39,7 +39,8 @@ protected:
     qint64 writeData(const char* data, qint64 size) override {
         qint64 pos = 0;
         while (pos < size) {
-            const char* nl = static_cast<const char*>(std::memchr(data + pos, '\n', size_t(size - pos)));
+            const char* nl =
+                static_cast<const char*>(std::memchr(data + pos, '\n', size_t(size - pos)));
             const qint64 end = nl ? nl - data : size;
             if (count == next_) current_.append(data + pos, end - pos);
             if (!nl) break;
@@ -79,7 +80,8 @@ TEST(AutoTestFile, OnlyTheChannelBoxMarksAndLogsEveryUsedChannel) {
     EXPECT_FALSE(ExportAutoTest(*cp, *st, boxes, QString())) << "a cancelled dialog does nothing";
     EXPECT_TRUE(st->TestChannelLog.empty());
 
-    for (int k = 0; k < AutoTestBoxCount; ++k) st->AutoTestFlags[size_t(k)] = boxes[size_t(k)];
+    for (int k = 0; k < AutoTestBoxCount; ++k)
+        st->AutoTestFlags[size_t(k)] = boxes[size_t(k)];
     st->CommObj = {0, 1, 0};
     ClearCommData(*st);
     ASSERT_TRUE(SetAllCommData(*cp, *st));
@@ -87,8 +89,12 @@ TEST(AutoTestFile, OnlyTheChannelBoxMarksAndLogsEveryUsedChannel) {
     EXPECT_GE(logged, 3u);
     const qint64 head = 1 + qint64(logged) * TestLogFieldCount;
     const uint32_t firstChannelLine = area::Channels.base / 16;
-    LineCatcher out({{0, {}}, {1, {}}, {3, {}}, {head + firstChannelLine, {}},
-                     {head + 0x53C000 + area::Channels.base, {}}, {head - 1, {}}});
+    LineCatcher out({{0, {}},
+                     {1, {}},
+                     {3, {}},
+                     {head + firstChannelLine, {}},
+                     {head + 0x53C000 + area::Channels.base, {}},
+                     {head - 1, {}}});
     ASSERT_TRUE(WriteAutoTestFile(out, *st));
     EXPECT_EQ(out.count, head + 0x53C000 + 0x53C0000);
     EXPECT_TRUE(out.crlf);

@@ -43,8 +43,8 @@ TEST_F(BandModeTest, ListFollowsTheBandCode) {
         size_t entries;
         int selected;
     };
-    for (const Case c : {Case{7, 13, 6}, Case{14, 15, 11}, Case{18, 15, 14}, Case{6, 13, 0},
-                         Case{17, 13, 12}}) {
+    for (const Case c :
+         {Case{7, 13, 6}, Case{14, 15, 11}, Case{18, 15, 14}, Case{6, 13, 0}, Case{17, 13, 12}}) {
         BandModeForm form(c.band, u"457#"_s);
         EXPECT_EQ(form.modes().size(), c.entries) << c.band;
         EXPECT_EQ(form.selectedMode(), c.selected) << c.band;

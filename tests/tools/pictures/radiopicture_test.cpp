@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 uint16_t PixelValue(const QByteArray& pic, int x, int y) {
-    return uint16_t(uint8_t(pic.at(PicPixelIndex(x, y))) << 8 | uint8_t(pic.at(PicPixelIndex(x, y) + 1)));
+    return uint16_t(uint8_t(pic.at(PicPixelIndex(x, y))) << 8 |
+                    uint8_t(pic.at(PicPixelIndex(x, y) + 1)));
 }
 
 QImage Filled(int w, int h, QRgb colour) {
@@ -28,7 +29,9 @@ QImage Filled(int w, int h, QRgb colour) {
 
 class Reports {
 public:
-    Reports() { previous_ = SetReportSink([this](const QString& t) { texts << t; }); }
+    Reports() {
+        previous_ = SetReportSink([this](const QString& t) { texts << t; });
+    }
     ~Reports() { SetReportSink(previous_); }
     QStringList texts;
 
@@ -59,7 +62,8 @@ TEST(RadioPicture, SameSizeKeepsColoursAndPacksHighByteFirst) {
 TEST(RadioPicture, DoubleSizeAveragesTheWindowAndClipsTheEdges) {
     // 320 x 256: target pixel x covers source columns 2x - 1 to 2x + 1 (halves at the ends).
     QImage source = Filled(320, 256, qRgb(0, 0, 0));
-    for (int y = 0; y < 256; ++y) source.setPixel(0, y, qRgb(0, 0, 200)); // column 0 only
+    for (int y = 0; y < 256; ++y)
+        source.setPixel(0, y, qRgb(0, 0, 200)); // column 0 only
     const QByteArray pic = PictureToPixels(source);
     // Target column 0: window -1 to 1; column 0 has weight 1 (0.5..1 ... -0.5..0.5), column 1
     // weight 0.5 -> 200 x 1 / 1.5 = 133.3 -> 133 -> blue 16.
@@ -75,7 +79,8 @@ TEST(RadioPicture, OverlapAreaAndHalfToEven) {
     auto blueOf = [](int a, int b) {
         QImage source(320, 128, QImage::Format_RGB32);
         for (int x = 0; x < 320; ++x)
-            for (int y = 0; y < 128; ++y) source.setPixel(x, y, qRgb(0, 0, x % 2 ? b : a));
+            for (int y = 0; y < 128; ++y)
+                source.setPixel(x, y, qRgb(0, 0, x % 2 ? b : a));
         // Target x = 1 covers 1..3: columns 1 and 3 half, column 2 whole -> (b/2 + a + b/2)/2.
         return PixelsToPicture(PictureToPixels(source)).pixel(1, 0);
     };
@@ -94,7 +99,8 @@ TEST(PictureForm, BinFilesRoundTripAndAShortFileChangesNothing) {
     ASSERT_EQ(reports.texts.size(), 1);
 
     QByteArray bytes(PicBytes + 7, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 7);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7);
     const QString in = dir.filePath(u"in.bin"_s);
     QFile f(in);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -89,7 +89,8 @@ TEST(UpdateBlocks, LayoutCheck) {
         if (table) EXPECT_EQ(table->pageCount, cases[i].pages) << i;
     }
     EXPECT_EQ(env.reports.count(u"no data!"_s), 1);
-    EXPECT_EQ(env.reports.count(u"The data block start address is not page-aligned, please check!"_s), 2);
+    EXPECT_EQ(
+        env.reports.count(u"The data block start address is not page-aligned, please check!"_s), 2);
 
     const auto t = CheckBlockLayout(WithBlocks({{0x8020000, 33}}));
     EXPECT_EQ(t->entries[0].EndPage, t->entries[0].StartPage + 1);

@@ -56,7 +56,12 @@ TEST(UpdateProject, HeaderAndRecordLayouts) {
     ASSERT_EQ(rec.size(), CdiRecordBytes);
     EXPECT_EQ(rec.left(6), QByteArray("a.bin\0", 6));
     EXPECT_EQ(rec.at(6), ' ');
-    EXPECT_EQ(rec.mid(256).toHex(), QByteArray("00000208" "21000000" "04000000" "0000" "01000000" "00000000"));
+    EXPECT_EQ(rec.mid(256).toHex(), QByteArray("00000208"
+                                               "21000000"
+                                               "04000000"
+                                               "0000"
+                                               "01000000"
+                                               "00000000"));
     EXPECT_EQ(DecodeCdiRecord(rec).FileName.text(), u"a.bin"_s);
 }
 
@@ -146,7 +151,8 @@ TEST(UpdateProject, FailuresAreReportedAndRefused) {
         env.reports.clear();
         EXPECT_FALSE(OpenUpdateProject(env.path(base + u".spi"_s), {})) << c.name;
         ASSERT_EQ(env.reports.size(), 1) << c.name;
-        EXPECT_TRUE(env.reports[0].startsWith(c.message)) << c.name << " " << env.reports[0].toStdString();
+        EXPECT_TRUE(env.reports[0].startsWith(c.message))
+            << c.name << " " << env.reports[0].toStdString();
     }
     // A data file longer than declared opens; the rest is ignored.
     env.write(u"longer.spi"_s, EncodeSpiHeader(Header(1, 8)));
@@ -171,7 +177,8 @@ TEST(UpdateCipher, KeyAndBlocks) {
     EXPECT_EQ(DecryptCddData(data15, key), data15);
     const QByteArray data33 = Counting(33, 1);
     const QByteArray out = DecryptCddData(data33, key);
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(out.at(i), char(data33.at(i) ^ key.at(i % 16))) << i;
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(out.at(i), char(data33.at(i) ^ key.at(i % 16))) << i;
     EXPECT_EQ(out.at(32), data33.at(32));
     EXPECT_EQ(DecryptCddData(out, key), data33);
 }

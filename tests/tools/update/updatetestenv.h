@@ -12,7 +12,9 @@ namespace hrx::test {
 
 class UpdateEnv {
 public:
-    UpdateEnv() { previous_ = SetReportSink([this](const QString& t) { reports << t; }); }
+    UpdateEnv() {
+        previous_ = SetReportSink([this](const QString& t) { reports << t; });
+    }
     ~UpdateEnv() { SetReportSink(previous_); }
     UpdateEnv(const UpdateEnv&) = delete;
     UpdateEnv& operator=(const UpdateEnv&) = delete;
@@ -38,7 +40,8 @@ private:
 // `n` bytes counting up from `first`.
 inline QByteArray Counting(int n, int first = 0) {
     QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i) b[i] = char(first + i);
+    for (int i = 0; i < n; ++i)
+        b[i] = char(first + i);
     return b;
 }
 

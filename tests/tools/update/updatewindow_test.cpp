@@ -53,7 +53,8 @@ TEST(UpdateWindow, ProjectFromABinFileIsWrittenToTheRadio) {
     UpdateExchange ex;
     EXPECT_EQ(RunJob(*job, radio, ex), true);
     EXPECT_EQ(radio.bytes(DefaultBlockAddress, 70), bin);
-    EXPECT_EQ(radio.bytes(DefaultBlockAddress + 70, 26), QByteArray(26, '\0')) << "last page padded";
+    EXPECT_EQ(radio.bytes(DefaultBlockAddress + 70, 26), QByteArray(26, '\0'))
+        << "last page padded";
     EXPECT_EQ(update.packets.size(), 3u);
     EXPECT_TRUE(env.reports.contains(u"Write Complete!"_s));
 }
@@ -148,7 +149,8 @@ TEST(UpdateWindow, TreeAddressBoxAndDeleteDialog) {
     EXPECT_EQ(form.selectedBlock(), 1) << "the root changes nothing";
     env.reports.clear();
     EXPECT_FALSE(form.WriteJob());
-    EXPECT_EQ(env.reports, QStringList{u"The data block start address is not page-aligned, please check!"_s});
+    EXPECT_EQ(env.reports,
+              QStringList{u"The data block start address is not page-aligned, please check!"_s});
 
     // Delete: a second a.bin block, then the whole name, then the last block.
     project.blocks.push_back(project.blocks[0]);

@@ -39,8 +39,8 @@ AutoTestWindow::AutoTestWindow(QWidget* parent) : QDialog(parent), session_(Comm
     row->addWidget(cancel);
     layout->addLayout(row);
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                          u"电调生产频 (*.EPM)"_s);
+        const QString path =
+            QFileDialog::getSaveFileName(this, QString(), QString(), u"电调生产频 (*.EPM)"_s);
         if (ExportTo(path)) accept();
     });
     connect(cancel, &QPushButton::clicked, this, &AutoTestWindow::reject);
@@ -48,7 +48,8 @@ AutoTestWindow::AutoTestWindow(QWidget* parent) : QDialog(parent), session_(Comm
 
 bool AutoTestWindow::ExportTo(const QString& path) {
     std::array<int16_t, AutoTestBoxCount> flags{};
-    for (int k = 0; k < AutoTestBoxCount; ++k) flags[size_t(k)] = boxes_[k]->isChecked() ? 1 : 0;
+    for (int k = 0; k < AutoTestBoxCount; ++k)
+        flags[size_t(k)] = boxes_[k]->isChecked() ? 1 : 0;
     return ExportAutoTest(Cur, Comm(), flags, path);
 }
 

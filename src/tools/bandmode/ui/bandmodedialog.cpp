@@ -66,7 +66,8 @@ BandModeDialog::BandModeDialog(std::function<bool()> askToSaveChanges,
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(GetLanguageText("OTHER", 90000), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"CommandOK"_s);
-    auto* cancel = buttons->addButton(GetLanguageText("OTHER", 90001), QDialogButtonBox::RejectRole);
+    auto* cancel =
+        buttons->addButton(GetLanguageText("OTHER", 90001), QDialogButtonBox::RejectRole);
     cancel->setObjectName(u"CommandCancel"_s);
     layout->addWidget(buttons);
 
@@ -84,7 +85,8 @@ BandModeDialog::BandModeDialog(std::function<bool()> askToSaveChanges,
 
 void BandModeDialog::fillModes() {
     modes_->clear();
-    for (const BandModeEntry& e : form_.modes()) modes_->addItem(e.text, e.bandCode);
+    for (const BandModeEntry& e : form_.modes())
+        modes_->addItem(e.text, e.bandCode);
     modes_->setCurrentIndex(form_.selectedMode());
     showMode();
 }

@@ -48,7 +48,8 @@ PictureWindow::PictureWindow(int picKind, QWidget* parent) : QDialog(parent), fo
     progress_->setVisible(false);
     layout->addWidget(progress_);
 
-    connect(button(PictureButton::OpenPicture), &QPushButton::clicked, this, [this] { openPicture(); });
+    connect(button(PictureButton::OpenPicture), &QPushButton::clicked, this,
+            [this] { openPicture(); });
     connect(button(PictureButton::OpenBin), &QPushButton::clicked, this, [this] { openBin(); });
     connect(button(PictureButton::SaveBin), &QPushButton::clicked, this, [this] { saveBin(); });
     connect(button(PictureButton::Read), &QPushButton::clicked, this,
@@ -63,17 +64,20 @@ void PictureWindow::ReShowBin_Pic() {
 }
 
 void PictureWindow::openPicture() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), form_.pictureFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), form_.pictureFilter());
     if (!path.isEmpty() && form_.OpenPicture(path)) ReShowBin_Pic();
 }
 
 void PictureWindow::openBin() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), form_.openBinFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), form_.openBinFilter());
     if (!path.isEmpty() && form_.OpenBin(path)) ReShowBin_Pic();
 }
 
 void PictureWindow::saveBin() {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), form_.saveBinFilter());
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), QString(), form_.saveBinFilter());
     if (!path.isEmpty()) form_.SaveBin(path);
 }
 
@@ -97,23 +101,27 @@ bool PictureWindow::StartExchange(int kind) {
     }
     exchange_ = exchange;
     progress_->setVisible(true);
-    for (QPushButton* b : buttons_) b->setEnabled(false);
+    for (QPushButton* b : buttons_)
+        b->setEnabled(false);
     connect(exchange, &CodeplugExchange::progressChanged, progress_, &QProgressBar::setValue);
-    connect(exchange, &CodeplugExchange::retryRequired, this, [this, exchange](const QString& text) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
-                                    QMessageBox::Retry | QMessageBox::Cancel, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::WindowModal);
-        QPointer<CodeplugExchange> target(exchange);
-        connect(box, &QMessageBox::finished, box, [box, target](int) {
-            if (target) target->ProvideRetry(box->clickedButton() == box->button(QMessageBox::Retry));
+    connect(
+        exchange, &CodeplugExchange::retryRequired, this, [this, exchange](const QString& text) {
+            auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
+                                        QMessageBox::Retry | QMessageBox::Cancel, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setWindowModality(Qt::WindowModal);
+            QPointer<CodeplugExchange> target(exchange);
+            connect(box, &QMessageBox::finished, box, [box, target](int) {
+                if (target)
+                    target->ProvideRetry(box->clickedButton() == box->button(QMessageBox::Retry));
+            });
+            box->open();
         });
-        box->open();
-    });
     connect(exchange, &CodeplugExchange::ending, this, [this] { progress_->setVisible(false); });
     connect(exchange, &CodeplugExchange::finished, this, [this, exchange, kind](bool ok) {
         exchange->deleteLater();
-        for (QPushButton* b : buttons_) b->setEnabled(true);
+        for (QPushButton* b : buttons_)
+            b->setEnabled(true);
         if (ok && kind == KindPictureRead) {
             form_.TakeRead(Comm().CommData);
             ReShowBin_Pic();

@@ -131,8 +131,10 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     ports_->addItems(form_.ports());
     ports_->setCurrentIndex(int(form_.ports().indexOf(form_.port())));
     speeds_->setCurrentText(form_.speed());
-    connect(ports_, &QComboBox::activated, this, [this](int i) { form_.choosePort(ports_->itemText(i)); });
-    connect(speeds_, &QComboBox::activated, this, [this](int i) { form_.chooseSpeed(speeds_->itemText(i)); });
+    connect(ports_, &QComboBox::activated, this,
+            [this](int i) { form_.choosePort(ports_->itemText(i)); });
+    connect(speeds_, &QComboBox::activated, this,
+            [this](int i) { form_.chooseSpeed(speeds_->itemText(i)); });
     connect(duplex, &QCheckBox::toggled, this, [this](bool on) { form_.setDuplex(on); });
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (UpdateForm::GetInfoIndex(item->data(0, Qt::UserRole).toString()) < 0) return;
@@ -194,8 +196,8 @@ void UpdateWindow::showBlockInfo() {
 }
 
 void UpdateWindow::openProject() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      u"Program Update File (*.spi)"_s);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), u"Program Update File (*.spi)"_s);
     if (form_.Open(path, UpdateCipherSettings())) fileName_->setText(path);
     ShowBydata();
 }
@@ -231,9 +233,11 @@ void UpdateWindow::read() {
     UpdateCodeplugHooks hooks;
     hooks.codeplugChanged = [] { return IsDataChanged(Cur, Pre); };
     hooks.askSave = [this](const QString& text) {
-        const auto a = QMessageBox::warning(this, QString(), text,
-                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return a == QMessageBox::Yes ? Answer::Yes : a == QMessageBox::No ? Answer::No : Answer::Cancel;
+        const auto a = QMessageBox::warning(
+            this, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return a == QMessageBox::Yes  ? Answer::Yes
+               : a == QMessageBox::No ? Answer::No
+                                      : Answer::Cancel;
     };
     hooks.saveCodeplug = saveCodeplug_;
     const auto job = form_.ReadJob(hooks);
@@ -260,25 +264,30 @@ void UpdateWindow::run(const UpdateJob& job, const QString& question, const QStr
         return;
     }
     exchange_ = exchange;
-    auto* progress = new ExchangeProgressWindow(job.kind == UpdateKindRead ? KindRead : KindWrite, this);
+    auto* progress =
+        new ExchangeProgressWindow(job.kind == UpdateKindRead ? KindRead : KindWrite, this);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setWindowModality(Qt::WindowModal);
     if (!caption.isEmpty()) progress->setWindowTitle(caption);
-    connect(progress, &ExchangeProgressWindow::startRequested, exchange, &UpdateExchange::StartUpdate);
-    connect(exchange, &UpdateExchange::progressChanged, progress, &ExchangeProgressWindow::SetProgressValue);
+    connect(progress, &ExchangeProgressWindow::startRequested, exchange,
+            &UpdateExchange::StartUpdate);
+    connect(exchange, &UpdateExchange::progressChanged, progress,
+            &ExchangeProgressWindow::SetProgressValue);
     QPointer<ExchangeProgressWindow> window(progress);
-    connect(exchange, &UpdateExchange::relinkRequired, this, [this, window, exchange](const QString& text) {
-        auto* box = new QMessageBox(QMessageBox::Question, QString(), text,
-                                    QMessageBox::Ok | QMessageBox::Cancel,
-                                    window ? static_cast<QWidget*>(window) : this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::WindowModal);
-        QPointer<UpdateExchange> target(exchange);
-        connect(box, &QMessageBox::finished, box, [box, target](int) {
-            if (target) target->ProvideRelink(box->clickedButton() == box->button(QMessageBox::Ok));
-        });
-        box->open();
-    });
+    connect(exchange, &UpdateExchange::relinkRequired, this,
+            [this, window, exchange](const QString& text) {
+                auto* box = new QMessageBox(QMessageBox::Question, QString(), text,
+                                            QMessageBox::Ok | QMessageBox::Cancel,
+                                            window ? static_cast<QWidget*>(window) : this);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setWindowModality(Qt::WindowModal);
+                QPointer<UpdateExchange> target(exchange);
+                connect(box, &QMessageBox::finished, box, [box, target](int) {
+                    if (target)
+                        target->ProvideRelink(box->clickedButton() == box->button(QMessageBox::Ok));
+                });
+                box->open();
+            });
     connect(exchange, &UpdateExchange::ending, this, [window] {
         if (window) window->finish();
     });
@@ -331,10 +340,10 @@ void DeleteBlockDialog::showTree() {
     std::vector<QTreeWidgetItem*> items;
     const auto& nodes = form_.nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
-        QTreeWidgetItem* item = nodes[i].parent < 0
-                                    ? new QTreeWidgetItem(tree_, QStringList{nodes[i].text})
-                                    : new QTreeWidgetItem(items[size_t(nodes[i].parent)],
-                                                          QStringList{nodes[i].text});
+        QTreeWidgetItem* item =
+            nodes[i].parent < 0
+                ? new QTreeWidgetItem(tree_, QStringList{nodes[i].text})
+                : new QTreeWidgetItem(items[size_t(nodes[i].parent)], QStringList{nodes[i].text});
         item->setData(0, Qt::UserRole, int(i));
         item->setExpanded(true);
         items.push_back(item);

@@ -23,7 +23,8 @@ TEST(PictureWindow, ReadFromTheRadioShowsThePicture) {
     LinkEnv env;
     SimRadio radio;
     QByteArray picture(PicAreaBytes, '\0');
-    for (int i = 0; i < picture.size(); i += 2) picture[i] = char(0xF8); // red
+    for (int i = 0; i < picture.size(); i += 2)
+        picture[i] = char(0xF8); // red
     radio.setBytes(PicAreaStart(1), picture);
     Link().ComPort = radio.slavePath();
     Picture() = RadioPicture{};
@@ -35,9 +36,8 @@ TEST(PictureWindow, ReadFromTheRadioShowsThePicture) {
     EXPECT_TRUE(window.progressBar()->isVisibleTo(&window));
 
     QEventLoop loop;
-    QObject::connect(&radio, &SimRadio::transferEnded, &loop, [&] {
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-    });
+    QObject::connect(&radio, &SimRadio::transferEnded, &loop,
+                     [&] { QTimer::singleShot(50, &loop, &QEventLoop::quit); });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
 

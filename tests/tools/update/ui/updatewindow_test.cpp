@@ -5,11 +5,11 @@
 
 #include "linktestenv.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -39,7 +39,8 @@ TEST(UpdateWindowView, TreeFieldsAndAddressBox) {
     EXPECT_EQ(tree->topLevelItem(0)->text(0), u"New.spi--000000"_s);
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 2);
     EXPECT_TRUE(window.findChild<QGroupBox*>(u"Frame1"_s)->isEnabled());
-    EXPECT_TRUE(window.findChild<QPlainTextEdit*>(u"Text1"_s)->toPlainText().startsWith(u" 5A 5A"_s));
+    EXPECT_TRUE(
+        window.findChild<QPlainTextEdit*>(u"Text1"_s)->toPlainText().startsWith(u" 5A 5A"_s));
 
     auto* start = window.findChild<QLineEdit*>(u"Text2_0"_s);
     ASSERT_NE(start, nullptr);

@@ -5,6 +5,7 @@
 #include "linkport.h"
 #include "passes.h"
 #include "satellitesend.h"
+#include "picturetransfer.h"
 
 #include "codec/categories.h"
 #include "codec/codecstate.h"
@@ -78,6 +79,7 @@ public:
     void ProvidePassword(const QString& text, bool ok);
     void ProvideRetry(bool retry);
     const ExchangeResult& result() const { return result_; }
+    void SetPicture(int picKind, const QByteArray& data) { picture_.Reset(picKind, data); }
 
 private:
     enum class Waiting { None, Password, Retry };
@@ -135,11 +137,13 @@ private:
     void startNxdnReadPhase();
     void startNxdnWritePhase();
     void sendBlock(int64_t address, bool write, const PagedImage& image);
+    void nextPictureFrame();
     void countLine();
     void resetProgress() { emit owner_->progressChanged(0); }
     void endComm(bool success);
     void reLinkComm() {
         ClearLineMarks(st_, ls_, ls_.CommKind);
+        picture_.Again();
         SendLinkCmd();
     }
     void commEnd(bool success, const QString& afterText = {});
@@ -174,6 +178,7 @@ private:
     // The identify reply's refusals, reported with the exchange's end.
     QStringList modelMessages_;
     ExchangeResult result_;
+    PictureTransfer picture_;
 };
 
 bool ExchangeMachine::Start(int kind, const QString& portName) {
@@ -181,7 +186,9 @@ bool ExchangeMachine::Start(int kind, const QString& portName) {
         Report(GetLanguageText("OTHER", 99109));
         return false;
     }
-    if ((kind < KindRead || kind > KindRadioInfo) && kind != KindSatelliteWrite) return false;
+    if ((kind < KindRead || kind > KindRadioInfo) && kind != KindSatelliteWrite &&
+        !IsPictureKind(kind))
+        return false;
     ls_.CommKind = kind;
     if (!openCommPortLogged(portName.isEmpty() ? ls_.ComPort : portName)) {
         ls_.CommKind = KindIdle;
@@ -480,6 +487,12 @@ void ExchangeMachine::commNextStep() {
             ls_.CommStep = StepBlocks;
             satellite_.Restart();
             sendSatelliteBlock();
+            return;
+        }
+        if (IsPictureKind(kind)) {
+            ls_.CommStep = StepBlocks;
+            nextPictureFrame();
+            return;
         }
         if (!codeplug) return;
         ls_.CommStep = StepBlocks;
@@ -488,6 +501,7 @@ void ExchangeMachine::commNextStep() {
     case StepBlocks:
         if (codeplug) nextBlock(regionOfStep(), false);
         if (kind == KindSatelliteWrite) sendSatelliteBlock();
+        if (IsPictureKind(kind)) nextPictureFrame();
         return;
     case StepWriteBlocks:
     case StepWriteRxContacts:
@@ -507,6 +521,17 @@ void ExchangeMachine::commNextStep() {
     default:
         return;
     }
+}
+
+void ExchangeMachine::nextPictureFrame() {
+    const auto frame = picture_.Next(ls_.CommKind == KindPictureWrite);
+    if (!frame) {
+        endComm(true);
+        return;
+    }
+    if (const auto percent = picture_.Progress()) emit owner_->progressChanged(*percent);
+    ls_.CommAddr = frame->address;
+    sendFrame(frame->bytes, frame->replyLength, false);
 }
 
 void ExchangeMachine::countLine() {
@@ -776,6 +801,10 @@ bool CodeplugExchange::Start(int kind, const QString& portName) {
 
 bool CodeplugExchange::Busy() {
     return RunningExchanges > 0;
+}
+
+void CodeplugExchange::SetPicture(int picKind, const QByteArray& data) {
+    machine_->SetPicture(picKind, data);
 }
 
 const ExchangeResult& CodeplugExchange::result() const {

@@ -543,7 +543,7 @@ TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
     CodeplugExchange first(*working, st);
     CodeplugExchange second(*working, st);
     EXPECT_FALSE(first.Start(KindIdle, radio.slavePath()));
-    EXPECT_FALSE(first.Start(KindPictureRead, radio.slavePath()));
+    EXPECT_FALSE(first.Start(6, radio.slavePath())); // no exchange has kind 6
     EXPECT_TRUE(env.reports.isEmpty());
     ASSERT_TRUE(first.Start(KindRadioInfo, radio.slavePath()));
     EXPECT_FALSE(second.Start(KindRadioInfo, radio.slavePath()));

@@ -284,13 +284,7 @@ void SimRadio::process() {
         if (frame == "PROGRAM") {
             answer = "ZR\x06";
         } else if (c == 0x02) {
-            answer.append('I');
-            answer.append(model.left(7).leftJustified(7, '\0'));
-            answer.append(char(bandCode));
-            answer.append(version.left(4).leftJustified(4, '\0'));
-            answer.append(char(nxdn ? 1 : 0));
-            answer.append('\0');
-            answer.append('\x06');
+            answer = identReply();
         } else if (c == 'R') {
             const uint32_t a = Address(frame);
             readAddresses.push_back(a);
@@ -316,6 +310,18 @@ void SimRadio::process() {
         reply(frame, answer);
         if (frame == "END") emit transferEnded();
     }
+}
+
+QByteArray SimRadio::identReply() const {
+    QByteArray answer;
+    answer.append('I');
+    answer.append(model.left(7).leftJustified(7, '\0'));
+    answer.append(char(bandCode));
+    answer.append(version.left(4).leftJustified(4, '\0'));
+    answer.append(char(nxdn ? 1 : 0));
+    answer.append('\0');
+    answer.append('\x06');
+    return answer;
 }
 
 void SimRadio::reply(const QByteArray& frame, QByteArray answer) {

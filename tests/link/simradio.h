@@ -107,6 +107,9 @@ public:
     };
     std::vector<FrameSet*> frameSets;
 
+    // The 16-byte identify reply of this radio.
+    QByteArray identReply() const;
+
     // Dumps every line that holds a byte other than 0 as its 4-byte little-endian line
     // number and 16 bytes, behind a magic; loadImage replaces the memory with such a dump.
     QByteArray saveImage() const;

@@ -1,5 +1,6 @@
 #include "commandwiring.h"
 
+#include "devicetoolwiring.h"
 #include "mainwindow.h"
 
 #include "shell/filecommands.h"
@@ -89,6 +90,7 @@ void ConnectFileAndRadioCommands(MainWindow& window) {
     window.connectCommand(u"MnuEMg"_s, [&radio] { radio.RadioInfo(); });
     window.setRadioInfoRead([&radio] { radio.RadioInfo(); });
     window.setCloseQuestion([&files] { return files.QueryClose(); });
+    ConnectDeviceToolCommands(window, files);
 }
 
 } // namespace hrx

@@ -1,0 +1,99 @@
+#include "picturefile.h"
+
+#include "link/picturetransfer.h"
+
+#include "core/services/language.h"
+#include "core/services/reporter.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+PictureForm::PictureForm(int picKind, RadioPicture& picture)
+    : kind_(std::clamp(picKind, 0, 2)), pic_(picture) {}
+
+QString PictureForm::caption() const {
+    static constexpr int keys[] = {30500, 30506, 30507};
+    return GetLanguageText("OTHER", keys[kind_]);
+}
+
+QString PictureForm::buttonText(PictureButton button) const {
+    return GetLanguageText("OTHER", 30501 + int(button));
+}
+
+QString PictureForm::pictureFilter() const {
+    return GetLanguageText("OTHER", 30510) + u" (*.bmp *.jpg)"_s;
+}
+
+QString PictureForm::openBinFilter() const {
+    return GetLanguageText("OTHER", 30511) + u" (*.bin)"_s;
+}
+
+QString PictureForm::saveBinFilter() const {
+    return GetLanguageText("OTHER", 30512) + u" (*.bin)"_s;
+}
+
+// The boot picture has its own texts; both standby pictures share theirs.
+QString PictureForm::readQuestion() const {
+    return GetLanguageText("OTHER", kind_ == 0 ? 30513 : 30523);
+}
+
+QString PictureForm::writeQuestion() const {
+    return GetLanguageText("OTHER", kind_ == 0 ? 30514 : 30524);
+}
+
+QString PictureForm::nothingToWriteText() const {
+    return GetLanguageText("OTHER", kind_ == 0 ? 30515 : 30525);
+}
+
+bool PictureForm::OpenPicture(const QString& path) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) return false;
+    pic_.data = PictureToPixels(image);
+    pic_.loaded = true;
+    Report(u"Open Picture OK"_s);
+    return true;
+}
+
+bool PictureForm::OpenBin(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (file.size() < PicBytes) {
+        Report(GetLanguageText("OTHER", 99113));
+        return false;
+    }
+    const QByteArray data = file.read(PicBytes);
+    if (data.size() != PicBytes) return false;
+    pic_.data = data;
+    pic_.loaded = true;
+    Report(u"Open Bin OK"_s);
+    return true;
+}
+
+bool PictureForm::SaveBin(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(pic_.data.left(PicBytes)) != PicBytes || !file.commit()) return false;
+    Report(u"Save Bin OK"_s);
+    return true;
+}
+
+bool PictureForm::MayWrite() const {
+    if (pic_.loaded) return true;
+    Report(nothingToWriteText());
+    return false;
+}
+
+void PictureForm::TakeRead(const PagedImage& commData) {
+    pic_.data = GetPicFromCommData(commData, kind_);
+    pic_.loaded = true;
+}
+
+} // namespace hrx

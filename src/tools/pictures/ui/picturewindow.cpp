@@ -1,0 +1,141 @@
+#include "picturewindow.h"
+
+#include "link/exchange.h"
+#include "link/linkstate.h"
+
+#include "codec/codecstate.h"
+#include "core/records/globals.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+PictureWindow::PictureWindow(int picKind, QWidget* parent) : QDialog(parent), form_(picKind) {
+    setObjectName(u"Frm_Pic"_s);
+    setModal(true);
+    setWindowTitle(form_.caption());
+    auto* layout = new QVBoxLayout(this);
+    display_ = new QLabel(this);
+    display_->setObjectName(u"Picture1"_s);
+    display_->setFixedSize(PicWidth, PicHeight);
+    display_->setFrameShape(QFrame::Box);
+    layout->addWidget(display_, 0, Qt::AlignHCenter);
+
+    static const char* names[] = {"Command_OpenPic", "Command_OpenBin", "Command_SaveBin",
+                                  "Command_Read", "Command_Write"};
+    auto* row = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        buttons_[i] = new QPushButton(form_.buttonText(PictureButton(i)), this);
+        buttons_[i]->setObjectName(QString::fromLatin1(names[i]));
+        buttons_[i]->setAutoDefault(false);
+        row->addWidget(buttons_[i], i / 3, i % 3);
+    }
+    layout->addLayout(row);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(u"ProgressBar1"_s);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setVisible(false);
+    layout->addWidget(progress_);
+
+    connect(button(PictureButton::OpenPicture), &QPushButton::clicked, this,
+            [this] { openPicture(); });
+    connect(button(PictureButton::OpenBin), &QPushButton::clicked, this, [this] { openBin(); });
+    connect(button(PictureButton::SaveBin), &QPushButton::clicked, this, [this] { saveBin(); });
+    connect(button(PictureButton::Read), &QPushButton::clicked, this,
+            [this] { askAndStart(KindPictureRead); });
+    connect(button(PictureButton::Write), &QPushButton::clicked, this,
+            [this] { askAndStart(KindPictureWrite); });
+    if (form_.picture().loaded) ReShowBin_Pic();
+}
+
+void PictureWindow::ReShowBin_Pic() {
+    display_->setPixmap(QPixmap::fromImage(PixelsToPicture(form_.picture().data)));
+}
+
+void PictureWindow::openPicture() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), form_.pictureFilter());
+    if (!path.isEmpty() && form_.OpenPicture(path)) ReShowBin_Pic();
+}
+
+void PictureWindow::openBin() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), form_.openBinFilter());
+    if (!path.isEmpty() && form_.OpenBin(path)) ReShowBin_Pic();
+}
+
+void PictureWindow::saveBin() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), QString(), form_.saveBinFilter());
+    if (!path.isEmpty()) form_.SaveBin(path);
+}
+
+void PictureWindow::askAndStart(int kind) {
+    if (exchange_) return;
+    if (kind == KindPictureWrite && !form_.MayWrite()) return;
+    progress_->setValue(0);
+    const QString question = kind == KindPictureRead ? form_.readQuestion() : form_.writeQuestion();
+    if (QMessageBox::question(this, QString(), question, QMessageBox::Ok | QMessageBox::Cancel,
+                              QMessageBox::Ok) != QMessageBox::Ok)
+        return;
+    StartExchange(kind);
+}
+
+bool PictureWindow::StartExchange(int kind) {
+    auto* exchange = new CodeplugExchange(Cur, this);
+    exchange->SetPicture(form_.picKind(), form_.picture().data);
+    if (!exchange->Start(kind, Link().ComPort)) {
+        delete exchange;
+        return false;
+    }
+    exchange_ = exchange;
+    progress_->setVisible(true);
+    for (QPushButton* b : buttons_)
+        b->setEnabled(false);
+    connect(exchange, &CodeplugExchange::progressChanged, progress_, &QProgressBar::setValue);
+    connect(
+        exchange, &CodeplugExchange::retryRequired, this, [this, exchange](const QString& text) {
+            auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
+                                        QMessageBox::Retry | QMessageBox::Cancel, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setWindowModality(Qt::WindowModal);
+            QPointer<CodeplugExchange> target(exchange);
+            connect(box, &QMessageBox::finished, box, [box, target](int) {
+                if (target)
+                    target->ProvideRetry(box->clickedButton() == box->button(QMessageBox::Retry));
+            });
+            box->open();
+        });
+    connect(exchange, &CodeplugExchange::ending, this, [this] { progress_->setVisible(false); });
+    connect(exchange, &CodeplugExchange::finished, this, [this, exchange, kind](bool ok) {
+        exchange->deleteLater();
+        for (QPushButton* b : buttons_)
+            b->setEnabled(true);
+        if (ok && kind == KindPictureRead) {
+            form_.TakeRead(Comm().CommData);
+            ReShowBin_Pic();
+        }
+    });
+    // The exchange starts 100 ms later, as from the progress window.
+    QTimer::singleShot(100, exchange, &CodeplugExchange::SendLinkCmd);
+    return true;
+}
+
+void PictureWindow::reject() {
+    // The window stays while the radio is being talked to.
+    if (exchange_) return;
+    QDialog::reject();
+}
+
+} // namespace hrx

@@ -1,0 +1,353 @@
+#include "updatewindow.h"
+
+#include "link/ui/exchangeprogresswindow.h"
+
+#include "files/changes.h"
+#include "link/linkstate.h"
+
+#include "core/records/globals.h"
+#include "core/services/language.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void Message(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QString(), text);
+}
+
+} // namespace
+
+UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
+    : QDialog(parent), saveCodeplug_(std::move(saveCodeplug)) {
+    setObjectName(u"FrmUpdate"_s);
+    setModal(true);
+    setWindowTitle(u"Firmware_Update"_s);
+    auto* layout = new QHBoxLayout(this);
+
+    auto* left = new QVBoxLayout;
+    auto* top = new QFormLayout;
+    ports_ = new QComboBox(this);
+    ports_->setObjectName(u"Combo1"_s);
+    speeds_ = new QComboBox(this);
+    speeds_->setObjectName(u"Combo2"_s);
+    speeds_->addItems(UpdateForm::Speeds());
+    top->addRow(u"Com Port"_s, ports_);
+    top->addRow(u"Com Speed"_s, speeds_);
+    auto* duplex = new QCheckBox(u"Duplex"_s, this);
+    duplex->setObjectName(u"Check2"_s);
+    duplex->setChecked(true);
+    top->addRow(duplex);
+    fileName_ = new QLabel(u"File Name"_s, this);
+    fileName_->setObjectName(u"Label3"_s);
+    top->addRow(fileName_);
+    model_ = new QLineEdit(this);
+    model_->setReadOnly(true);
+    version_ = new QLineEdit(this);
+    version_->setReadOnly(true);
+    top->addRow(u"Model"_s, model_);
+    top->addRow(u"Version"_s, version_);
+    encrypt_ = new QCheckBox(u"Encrypt"_s, this);
+    encrypt_->setEnabled(false);
+    top->addRow(encrypt_);
+    left->addLayout(top);
+
+    auto* buttons = new QGridLayout;
+    auto* open = Button(u"&Open Update File"_s, "CommandOpenSave", this);
+    auto* save = Button(u"保存设定(&S)"_s, "CommandSaveSet", this);
+    auto* add = Button(u"添加块文件(&A)"_s, "CommandAddBLock", this);
+    auto* del = Button(u"删除块文件(&D)"_s, "CommandDelBolck", this);
+    auto* bin = Button(u"输出BIN(&B)"_s, "Command_Bin", this);
+    auto* read = Button(u"读出(&R)"_s, "CommandRead", this);
+    auto* write = Button(u"&Write"_s, "CommandWrite", this);
+    auto* exit = Button(u"E&xit"_s, "CommandExit", this);
+    int n = 0;
+    for (QPushButton* b : {open, save, add, del, bin, read, write, exit}) {
+        buttons->addWidget(b, n / 2, n % 2);
+        ++n;
+    }
+    left->addLayout(buttons);
+    layout->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(u"TreeView1"_s);
+    tree_->setHeaderHidden(true);
+    right->addWidget(tree_);
+    frame_ = new QGroupBox(u"代码详细信息"_s, this);
+    frame_->setObjectName(u"Frame1"_s);
+    auto* fields = new QFormLayout(frame_);
+    start_ = new QLineEdit(u"08020000"_s, frame_);
+    start_->setObjectName(u"Text2_0"_s);
+    start_->setMaxLength(8);
+    length_ = new QLineEdit(u"0000"_s, frame_);
+    length_->setObjectName(u"Text2_1"_s);
+    length_->setMaxLength(6);
+    length_->setReadOnly(true);
+    fields->addRow(u"存储起始地址"_s, start_);
+    fields->addRow(u"代码长度"_s, length_);
+    kinds_[0] = new QRadioButton(u"数据"_s, frame_);
+    kinds_[1] = new QRadioButton(u"指令"_s, frame_);
+    auto* kindRow = new QHBoxLayout;
+    kindRow->addWidget(kinds_[0]);
+    kindRow->addWidget(kinds_[1]);
+    fields->addRow(kindRow);
+    plain_ = new QCheckBox(u"不加密"_s, frame_);
+    fields->addRow(plain_);
+    bytes_ = new QPlainTextEdit(frame_);
+    bytes_->setObjectName(u"Text1"_s);
+    bytes_->setReadOnly(true);
+    bytes_->setFont(QFont(u"monospace"_s));
+    fields->addRow(bytes_);
+    right->addWidget(frame_);
+    layout->addLayout(right);
+
+    form_.InitCommList();
+    ports_->addItems(form_.ports());
+    ports_->setCurrentIndex(int(form_.ports().indexOf(form_.port())));
+    speeds_->setCurrentText(form_.speed());
+    connect(ports_, &QComboBox::activated, this,
+            [this](int i) { form_.choosePort(ports_->itemText(i)); });
+    connect(speeds_, &QComboBox::activated, this,
+            [this](int i) { form_.chooseSpeed(speeds_->itemText(i)); });
+    connect(duplex, &QCheckBox::toggled, this, [this](bool on) { form_.setDuplex(on); });
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (UpdateForm::GetInfoIndex(item->data(0, Qt::UserRole).toString()) < 0) return;
+        form_.selectNode(item->data(0, Qt::UserRole).toString());
+        showBlockInfo();
+    });
+    connect(start_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        QString kept;
+        for (QChar c : text)
+            if (const auto k = UpdateForm::FilterAddressKey(c)) kept += *k;
+        if (kept != text) start_->setText(kept);
+        form_.setStartText(kept);
+        const auto nodes = form_.treeNodes();
+        const int block = form_.selectedBlock();
+        if (tree_->topLevelItemCount() > 0 && block + 1 < int(nodes.size()) &&
+            block < tree_->topLevelItem(0)->childCount())
+            tree_->topLevelItem(0)->child(block)->setText(0, nodes[size_t(block) + 1].text);
+    });
+    connect(open, &QPushButton::clicked, this, [this] { openProject(); });
+    connect(save, &QPushButton::clicked, this, [this] { saveProject(); });
+    connect(add, &QPushButton::clicked, this, [this] { addBlock(); });
+    connect(del, &QPushButton::clicked, this, [this] { deleteBlocks(); });
+    connect(bin, &QPushButton::clicked, this, [this] { makeBin(); });
+    connect(read, &QPushButton::clicked, this, [this] { this->read(); });
+    connect(write, &QPushButton::clicked, this, [this] { this->write(); });
+    connect(exit, &QPushButton::clicked, this, &UpdateWindow::reject);
+    ShowBydata();
+}
+
+UpdateWindow::~UpdateWindow() = default;
+
+void UpdateWindow::ShowBydata() {
+    model_->setText(form_.modelText());
+    version_->setText(form_.versionText());
+    encrypt_->setChecked(form_.enciphered() > 0);
+    tree_->clear();
+    const auto nodes = form_.treeNodes();
+    auto* root = new QTreeWidgetItem(tree_, QStringList{nodes[0].text});
+    root->setData(0, Qt::UserRole, nodes[0].key);
+    for (size_t i = 1; i < nodes.size(); ++i) {
+        auto* item = new QTreeWidgetItem(root, QStringList{nodes[i].text});
+        item->setData(0, Qt::UserRole, nodes[i].key);
+    }
+    root->setExpanded(true);
+    frame_->setEnabled(form_.hasBlocks());
+    if (form_.hasBlocks()) {
+        form_.selectNode(u"N00"_s);
+        tree_->setCurrentItem(root->child(0));
+        showBlockInfo();
+    }
+}
+
+void UpdateWindow::showBlockInfo() {
+    start_->setText(form_.startText());
+    length_->setText(form_.lengthText());
+    kinds_[form_.blockKind() == 1 ? 1 : 0]->setChecked(true);
+    plain_->setChecked(form_.plainFlag());
+    bytes_->setPlainText(form_.firstBytesText());
+}
+
+void UpdateWindow::openProject() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), u"Program Update File (*.spi)"_s);
+    if (form_.Open(path, UpdateCipherSettings())) fileName_->setText(path);
+    ShowBydata();
+}
+
+void UpdateWindow::saveProject() {
+    const QString path = QFileDialog::getSaveFileName(this, QString(), form_.projectPath(),
+                                                      u"编程设计文件 (*.spi)"_s);
+    if (!path.isEmpty()) form_.Save(path);
+}
+
+void UpdateWindow::addBlock() {
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      u"程序文件或BMP图片 (*.bin *.bmp)"_s);
+    if (form_.AddBlock(path)) ShowBydata();
+}
+
+void UpdateWindow::deleteBlocks() {
+    DeleteBlockDialog dialog(this);
+    dialog.exec();
+    ShowBydata();
+}
+
+void UpdateWindow::makeBin() {
+    form_.setStartText(start_->text());
+    const auto image = form_.MakeBinImage();
+    if (!image) return;
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), QString(), u"Bin文件 (*.bin)"_s);
+    if (!path.isEmpty()) WriteBinFile(path, *image);
+}
+
+void UpdateWindow::read() {
+    UpdateCodeplugHooks hooks;
+    hooks.codeplugChanged = [] { return IsDataChanged(Cur, Pre); };
+    hooks.askSave = [this](const QString& text) {
+        const auto a = QMessageBox::warning(
+            this, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return a == QMessageBox::Yes  ? Answer::Yes
+               : a == QMessageBox::No ? Answer::No
+                                      : Answer::Cancel;
+    };
+    hooks.saveCodeplug = saveCodeplug_;
+    const auto job = form_.ReadJob(hooks);
+    if (job) run(*job, u"从对讲机读取数据。是否继续？"_s, QString());
+}
+
+void UpdateWindow::write() {
+    form_.setStartText(start_->text());
+    const auto job = form_.WriteJob();
+    if (job) run(*job, u"Write to Radio, Continue?"_s, GetLanguageText("OTHER", 99101));
+}
+
+void UpdateWindow::run(const UpdateJob& job, const QString& question, const QString& caption) {
+    if (exchange_) return;
+    auto* exchange = new UpdateExchange(this);
+    if (!exchange->Open(job, form_.port(), form_.speed())) {
+        delete exchange;
+        return;
+    }
+    if (QMessageBox::question(this, QString(), question, QMessageBox::Ok | QMessageBox::Cancel,
+                              QMessageBox::Ok) != QMessageBox::Ok) {
+        exchange->Close();
+        delete exchange;
+        return;
+    }
+    exchange_ = exchange;
+    auto* progress =
+        new ExchangeProgressWindow(job.kind == UpdateKindRead ? KindRead : KindWrite, this);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->setWindowModality(Qt::WindowModal);
+    if (!caption.isEmpty()) progress->setWindowTitle(caption);
+    connect(progress, &ExchangeProgressWindow::startRequested, exchange,
+            &UpdateExchange::StartUpdate);
+    connect(exchange, &UpdateExchange::progressChanged, progress,
+            &ExchangeProgressWindow::SetProgressValue);
+    QPointer<ExchangeProgressWindow> window(progress);
+    connect(exchange, &UpdateExchange::relinkRequired, this,
+            [this, window, exchange](const QString& text) {
+                auto* box = new QMessageBox(QMessageBox::Question, QString(), text,
+                                            QMessageBox::Ok | QMessageBox::Cancel,
+                                            window ? static_cast<QWidget*>(window) : this);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setWindowModality(Qt::WindowModal);
+                QPointer<UpdateExchange> target(exchange);
+                connect(box, &QMessageBox::finished, box, [box, target](int) {
+                    if (target)
+                        target->ProvideRelink(box->clickedButton() == box->button(QMessageBox::Ok));
+                });
+                box->open();
+            });
+    connect(exchange, &UpdateExchange::ending, this, [window] {
+        if (window) window->finish();
+    });
+    const int kind = job.kind;
+    connect(exchange, &UpdateExchange::finished, this, [this, exchange, kind](bool ok) {
+        exchange->deleteLater();
+        if (ok && kind == UpdateKindRead) {
+            form_.TakeRead(exchange->slotBuffer());
+            ShowBydata();
+        }
+    });
+    progress->open();
+}
+
+void UpdateWindow::reject() {
+    // Not while the radio is being talked to; closing ends the update mode and the port.
+    if (exchange_) return;
+    QDialog::reject();
+}
+
+// --- the delete dialog ---------------------------------------------------------------------
+
+DeleteBlockDialog::DeleteBlockDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(u"FrmDeleteFileBlock"_s);
+    setModal(true);
+    setWindowTitle(u"删除块文件"_s);
+    auto* layout = new QVBoxLayout(this);
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(u"TreeView1"_s);
+    tree_->setHeaderHidden(true);
+    layout->addWidget(tree_);
+    auto* row = new QHBoxLayout;
+    auto* del = Button(u"删除(&D)"_s, "CommandDel", this);
+    auto* close = Button(u"退出(&X)"_s, "Command1", this);
+    row->addWidget(del);
+    row->addWidget(close);
+    layout->addLayout(row);
+    connect(del, &QPushButton::clicked, this, [this] {
+        const QTreeWidgetItem* item = tree_->currentItem();
+        if (!item) return;
+        form_.Delete(item->data(0, Qt::UserRole).toInt());
+        showTree();
+    });
+    connect(close, &QPushButton::clicked, this, &DeleteBlockDialog::accept);
+    showTree();
+}
+
+void DeleteBlockDialog::showTree() {
+    tree_->clear();
+    std::vector<QTreeWidgetItem*> items;
+    const auto& nodes = form_.nodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        QTreeWidgetItem* item =
+            nodes[i].parent < 0
+                ? new QTreeWidgetItem(tree_, QStringList{nodes[i].text})
+                : new QTreeWidgetItem(items[size_t(nodes[i].parent)], QStringList{nodes[i].text});
+        item->setData(0, Qt::UserRole, int(i));
+        item->setExpanded(true);
+        items.push_back(item);
+    }
+}
+
+} // namespace hrx

@@ -1,0 +1,189 @@
+#include "updateblocks.h"
+
+#include "core/services/reporter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+const QString NotAlignedText = u"The data block start address is not page-aligned, please check!"_s;
+
+// The largest flat image the program builds (the radio's address space is far smaller).
+constexpr int64_t MaxBinImageBytes = 1LL << 30;
+
+} // namespace
+
+bool AddDataBlock(UpdateProject& project, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (file.size() < 1) {
+        Report(u"File is NULL!"_s);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size()) return false;
+    const QString name = GetFileNameFromPath(CutNull(path));
+
+    const auto same = std::find_if(project.blocks.begin(), project.blocks.end(),
+                                   [&](const CdiRecord& b) { return b.FileName.text() == name; });
+    if (same == project.blocks.end()) {
+        CdiRecord block;
+        block.FileName.set(name + QChar(0));
+        block.StartAddress = DefaultBlockAddress;
+        block.Length = int32_t(bytes.size());
+        block.DataOffset = int32_t(project.data.size());
+        block.BlockKind = 0;
+        block.PlainFlag = 1;
+        project.blocks.push_back(block);
+        project.data += bytes;
+    } else {
+        CdiRecord& block = *same;
+        const qsizetype delta = bytes.size() - block.Length;
+        // The later blocks' bytes move with the length change, each keeping its content.
+        project.data.replace(block.DataOffset, block.Length, bytes);
+        block.Length = int32_t(bytes.size());
+        for (auto it = same + 1; it != project.blocks.end(); ++it)
+            it->DataOffset = int32_t(it->DataOffset + delta);
+    }
+    project.header.BlockCount = int16_t(project.blocks.size());
+    project.header.DataLength = int32_t(project.data.size());
+    project.header.AddressOffset = 0;
+    return true;
+}
+
+void RemoveBlock(UpdateProject& project, int index) {
+    if (index < 0 || index >= int(project.blocks.size())) return;
+    const CdiRecord block = project.blocks[size_t(index)];
+    project.data.remove(block.DataOffset, block.Length);
+    project.blocks.erase(project.blocks.begin() + index);
+    for (CdiRecord& b : project.blocks)
+        if (b.DataOffset > block.DataOffset) b.DataOffset -= block.Length;
+    project.header.BlockCount = int16_t(project.blocks.size());
+    project.header.DataLength = int32_t(project.data.size());
+}
+
+std::optional<UpdatePageTable> CheckBlockLayout(const UpdateProject& project) {
+    if (project.data.isEmpty() || project.blocks.empty()) {
+        Report(u"no data!"_s);
+        return std::nullopt;
+    }
+    UpdatePageTable table;
+    for (const CdiRecord& b : project.blocks) {
+        UpdatePageEntry e;
+        e.StartAddress = b.StartAddress;
+        e.DataOffset = b.DataOffset;
+        e.Length = b.Length;
+        if (b.StartAddress % UpdatePageBytes > 0) {
+            Report(NotAlignedText);
+            return std::nullopt;
+        }
+        e.StartPage = b.StartAddress / UpdatePageBytes;
+        const int32_t end = int32_t(int64_t(b.StartAddress) + b.Length);
+        if (end % UpdatePageBytes < 1) {
+            e.TailBytes = 0;
+            e.EndPage = end / UpdatePageBytes - 1;
+        } else {
+            e.TailBytes = int16_t(end % UpdatePageBytes);
+            e.EndPage = end / UpdatePageBytes;
+        }
+        table.entries.push_back(e);
+    }
+    // Equal start pages keep their block order.
+    std::stable_sort(table.entries.begin(), table.entries.end(),
+                     [](const UpdatePageEntry& a, const UpdatePageEntry& b) {
+                         return a.StartPage < b.StartPage;
+                     });
+    for (size_t i = 0; i + 1 < table.entries.size(); ++i) {
+        if (table.entries[i].EndPage >= table.entries[i + 1].StartPage) {
+            Report(NotAlignedText);
+            return std::nullopt;
+        }
+    }
+    int32_t pages = 0;
+    for (UpdatePageEntry& e : table.entries) {
+        e.FirstPacket = pages;
+        pages += e.EndPage - e.StartPage + 1;
+    }
+    table.pageCount = pages;
+    return table;
+}
+
+std::vector<UpdatePacket> BuildUpdatePackets(const UpdateProject& project,
+                                             const UpdatePageTable& table) {
+    std::vector<UpdatePacket> packets;
+    packets.reserve(size_t(std::max(table.pageCount, 0)));
+    for (const UpdatePageEntry& e : table.entries) {
+        const int32_t pages = e.EndPage - e.StartPage + 1;
+        for (int32_t d = 0; d < pages; ++d) {
+            UpdatePacket p;
+            p.address = uint32_t(int64_t(e.StartAddress) + project.header.AddressOffset +
+                                 int64_t(UpdatePageBytes) * d);
+            const int count = d == pages - 1 && e.TailBytes > 0 ? e.TailBytes : UpdatePageBytes;
+            const qsizetype from = qsizetype(e.DataOffset) + qsizetype(UpdatePageBytes) * d;
+            p.data = project.data.mid(from, count);
+            p.data.append(QByteArray(UpdatePageBytes - p.data.size(), '\0'));
+            packets.push_back(p);
+        }
+    }
+    return packets;
+}
+
+std::optional<QByteArray> BuildBinImage(const UpdateProject& project,
+                                        const UpdatePageTable& table) {
+    if (table.entries.empty()) {
+        Report(u"Make_Bin_File_error"_s);
+        return std::nullopt;
+    }
+    const UpdatePageEntry& first = table.entries.front();
+    const UpdatePageEntry& last = table.entries.back();
+    const int64_t base = first.StartAddress;
+    const int64_t size = int64_t(last.StartAddress) + last.Length - base;
+    if (size < 0 || size > MaxBinImageBytes) {
+        Report(u"Make_Bin_File_error"_s);
+        return std::nullopt;
+    }
+    QByteArray image(qsizetype(size), '\xFF');
+    for (const UpdatePageEntry& e : table.entries)
+        image.replace(qsizetype(e.StartAddress - base), e.Length,
+                      project.data.mid(e.DataOffset, e.Length));
+    return image;
+}
+
+bool WriteBinFile(const QString& path, const QByteArray& image) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+        Report(u"Write .bin File, Failed"_s);
+        return false;
+    }
+    Report(u"Write .bin File, Success"_s);
+    return true;
+}
+
+bool BlocksWithinReadPages(const UpdateProject& project) {
+    return std::all_of(project.blocks.begin(), project.blocks.end(), [](const CdiRecord& b) {
+        return b.StartAddress >= 0 &&
+               int64_t(b.StartAddress) + b.Length <= int64_t(UpdateReadPages) * UpdatePageBytes;
+    });
+}
+
+QString BlocksOutsideReadPagesText() {
+    return u"The radio gives back the addresses 00000000 to 000000BF only; a data block of "
+           u"this project lies outside them, so it cannot be read."_s;
+}
+
+void FillUpdateFromSlots(UpdateProject& project, const QByteArray& pages) {
+    for (const CdiRecord& b : project.blocks) {
+        if (b.StartAddress < 0 || b.Length <= 0) continue;
+        const QByteArray bytes = pages.mid(b.StartAddress, b.Length);
+        project.data.replace(b.DataOffset, bytes.size(), bytes);
+    }
+}
+
+} // namespace hrx

@@ -15,6 +15,7 @@
 #include "modedialog.h"
 #include "shell/ui/recordeditors.h"
 #include "switchdialog.h"
+#include "tools/voice/ui/recordwindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -48,6 +49,12 @@ void ConnectToolCommands(MainWindow& window) {
     w->connectCommand(u"MnuSetCom"_s, [w] {
         RunToolCommand(u"MnuSetCom"_s, [w] {
             PortDialog dialog(w);
+            dialog.exec();
+        });
+    });
+    w->connectCommand(u"MnuToolRec"_s, [w] {
+        RunToolCommand(u"MnuToolRec"_s, [w] {
+            RecordWindow dialog(Program().LangIndex, w);
             dialog.exec();
         });
     });

@@ -1,8 +1,8 @@
 #pragma once
 // Connects the main window's Model, Settings, Tools and Help commands that have their windows
-// to those windows. The commands whose windows come with later work (band mode, voice
-// records, APRS log, CSV import, update projects, pictures, zone hiding, channel
-// talker alias, satellites, app data, automatic test) stay disabled.
+// to those windows. The commands whose windows come with later work (band mode, APRS log,
+// CSV import, update projects, pictures, zone hiding, channel talker alias, satellites, app
+// data, automatic test) stay disabled.
 
 namespace hrx {
 

@@ -76,4 +76,16 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
     EXPECT_EQ(radio.frames.back(), MakeEndFrame());
 }
 
+// Language index 2 gives the window its Chinese captions; it does not change the program's
+// language.
+TEST(RecordWindow, ChineseCaptions) {
+    LinkEnv env;
+    RecordWindow w(2);
+    EXPECT_EQ(w.windowTitle(), u"录音管理"_s);
+    EXPECT_NE(Button(w, u"获取录音列表"_s), nullptr);
+    EXPECT_NE(Button(w, u"导出全部(&A)"_s), nullptr);
+    EXPECT_EQ(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), u"下载选择"_s);
+    EXPECT_EQ(Program().LangIndex, 1);
+}
+
 } // namespace

@@ -279,6 +279,17 @@ TEST(VoiceRecordExchange, CloseSendsEnd) {
     ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::closed));
     EXPECT_EQ(f.radio.frames, std::vector<QByteArray>{MakeEndFrame()});
     EXPECT_FALSE(f.ex.running());
+    // A download that waits for the radio stops for it, without its own end.
+    f.radio.filter = [](const QByteArray& frame) {
+        return frame.startsWith('M') ? SimRadio::Action::Drop : SimRadio::Action::Answer;
+    };
+    bool downloadEnded = false;
+    QObject::connect(&f.ex, &VoiceRecordExchange::downloadFinished, [&] { downloadEnded = true; });
+    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 1, 1, 400));
+    QTimer::singleShot(10, &f.ex, [&] { EXPECT_TRUE(f.ex.SendEndAndClose(f.radio.slavePath())); });
+    ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::closed));
+    EXPECT_EQ(f.radio.frames.back(), MakeEndFrame());
+    EXPECT_FALSE(downloadEnded);
     // A port that does not open says nothing: the window is closing.
     EXPECT_FALSE(f.ex.SendEndAndClose(f.env.userDir() + u"/none"_s));
     EXPECT_TRUE(f.env.reports.isEmpty());

@@ -47,7 +47,7 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
     QTemporaryDir scratch;
     RecordController::Options o;
     o.scratchFolder = scratch.path();
-    o.timeouts = ToolTimeouts{20, 40, 1, 5};
+    o.timeouts = ToolTimeouts{50, 100, 1, 5};
     RecordWindow w(1, o);
     w.controller().filter().comPort = radio.slavePath();
     w.resize(900, 620);

@@ -228,9 +228,10 @@ private:
         running_ = false;
         step_ = 0;
         link_.close();
+        // The window fills its grid before the messages show.
+        emit owner_->finished(ok);
         for (const QString& m : messages)
             Report(m);
-        emit owner_->finished(ok);
     }
 
     AprsLogExchange* owner_;

@@ -6,9 +6,9 @@
 //
 // Use: Start(device, langIndex) opens the port (the log window's own port choice); the
 // window's one-shot timer then calls SendLinkCmd(). The read ends with finished(ok), the
-// port closed and its messages reported ("Read Aprs Information Success!", or the failure
-// texts of the tool windows' message table in the language given to Start). result() holds
-// what was read; after a failure it holds what came before it.
+// port closed; its messages are reported right after ("Read Aprs Information Success!", or
+// the failure texts of the tool windows' message table in the language given to Start).
+// result() holds what was read; after a failure it holds what came before it.
 
 #include "recordlists.h"
 #include "toollink.h"

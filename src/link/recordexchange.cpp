@@ -86,6 +86,11 @@ public:
     }
 
     bool SendEndAndClose(const QString& device) {
+        // The window closes: what runs stops without a word, and END goes out on a fresh port.
+        if (op_ != Operation::None && op_ != Operation::Close) {
+            op_ = Operation::None;
+            link_.close();
+        }
         if (!open(Operation::Close, device, lang_, true)) return false;
         link_.sendEndAndClose([this] {
             op_ = Operation::None;

@@ -52,8 +52,9 @@ public:
     PlayQueue& queue();
     bool StartPlayCommands(const QString& device, int langIndex, qint32 entryNo, int seconds);
 
-    // Opens `device` without a message and sends END (the window closes). False when the
-    // port did not open; otherwise closed() follows.
+    // Opens `device` without a message and sends END (the window closes); an operation
+    // that runs stops first, without its signal. False when the port did not open;
+    // otherwise closed() follows.
     bool SendEndAndClose(const QString& device);
 
     bool running() const;

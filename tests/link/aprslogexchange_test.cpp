@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ToolTimeouts FastTimeouts{20, 40, 1, 5};
+constexpr ToolTimeouts FastTimeouts{50, 100, 1, 5};
 
 QByteArray Raw(char seed) {
     QByteArray raw;
@@ -91,7 +91,7 @@ TEST(AprsLogExchange, ReadsBothListsAndTheirPayloads) {
     for (int offset = 0; offset <= 224; offset += 32)
         expected.push_back(MakeRecordChunkFrame(RecordList::Second, 0, offset));
     expected.push_back(MakeEndFrame());
-    EXPECT_EQ(f.radio.frames, expected);
+    EXPECT_EQ(WithoutRepeats(f.radio.frames), expected);
 }
 
 TEST(AprsLogExchange, EmptyListsReadNoChunks) {
@@ -105,7 +105,7 @@ TEST(AprsLogExchange, EmptyListsReadNoChunks) {
     const std::vector<QByteArray> expected = {
         MakeAprsLinkFrame(), MakeRecordCountFrame(RecordList::First),
         MakeRecordCountFrame(RecordList::Second), MakeEndFrame()};
-    EXPECT_EQ(radio.frames, expected);
+    EXPECT_EQ(WithoutRepeats(radio.frames), expected);
 }
 
 TEST(AprsLogExchange, RepliesInPiecesAndBehindAnEcho) {

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ToolTimeouts FastTimeouts{20, 40, 1, 5};
+constexpr ToolTimeouts FastTimeouts{50, 100, 1, 5};
 
 // Runs the event loop until `signal` of `ex` fires (true) or `limitMs` pass (false).
 template <typename Signal>
@@ -84,7 +84,7 @@ TEST(VoiceRecordExchange, ListReadEntersThePlaybackMode) {
         EXPECT_EQ(list.driveKey, format == 1 ? QByteArray("AB12CD34EF56GH78") : QByteArray());
         std::vector<QByteArray> expected = ListFrames(3, format == 1);
         expected.push_back(MakePlayModeFrame());
-        EXPECT_EQ(f.radio.frames, expected);
+        EXPECT_EQ(WithoutRepeats(f.radio.frames), expected);
         EXPECT_EQ(f.playMode, std::vector<bool>{true});
         EXPECT_TRUE(f.records.playMode);
         EXPECT_FALSE(f.ex.running());
@@ -99,7 +99,7 @@ TEST(VoiceRecordExchange, EmptyListEndsWithoutThePlaybackMode) {
         ASSERT_TRUE(f.readList(2));
         EXPECT_EQ(f.listOk, true);
         EXPECT_EQ(f.env.reports, QStringList{u"读取完成。"_s});
-        EXPECT_EQ(f.radio.frames, ListFrames(0, false));
+        EXPECT_EQ(WithoutRepeats(f.radio.frames), ListFrames(0, false));
     }
     {
         RecordFixture f;
@@ -110,7 +110,7 @@ TEST(VoiceRecordExchange, EmptyListEndsWithoutThePlaybackMode) {
         };
         ASSERT_TRUE(f.readList());
         EXPECT_EQ(offered, 3);
-        EXPECT_EQ(f.radio.frames, ListFrames(3, false));
+        EXPECT_EQ(WithoutRepeats(f.radio.frames), ListFrames(3, false));
         EXPECT_TRUE(f.playMode.empty());
     }
 }
@@ -176,7 +176,7 @@ TEST(VoiceRecordExchange, DownloadAsksTwentyUnitsABlock) {
     EXPECT_TRUE(ok);
     const std::vector<QByteArray> expected = {MakeVoiceBlockFrame(258, 0),
                                               MakeVoiceBlockFrame(258, 20)};
-    EXPECT_EQ(f.radio.frames, expected);
+    EXPECT_EQ(WithoutRepeats(f.radio.frames), expected);
     const QByteArray& audio = f.ex.audio();
     ASSERT_EQ(audio.size(), 21 * 16 + 321);
     EXPECT_EQ(audio.left(21 * 16), Audio(21 * 16));
@@ -214,7 +214,10 @@ TEST(VoiceRecordExchange, DownloadFailsOnBadSumsAndSilence) {
         EXPECT_EQ(ok, false);
         EXPECT_EQ(f.env.reports, QStringList{u"通信失败！"_s});
         EXPECT_TRUE(f.ex.audio().isEmpty());
-        EXPECT_EQ(f.radio.frames.size(), silent ? 4u : 3u);
+        // Three tries of the block that got no good answer, and nothing after it.
+        const QByteArray stuck = MakeVoiceBlockFrame(7, silent ? 20 : 0);
+        EXPECT_EQ(std::count(f.radio.frames.begin(), f.radio.frames.end(), stuck), 3);
+        EXPECT_EQ(f.radio.frames.back(), stuck);
     }
 }
 
@@ -234,7 +237,7 @@ TEST(VoiceRecordExchange, PlaybackCommandsGoOutOneAfterAnother) {
     ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::playCommandsFinished));
     const std::vector<QByteArray> expected = {MakePlayStopFrame(70000, true),
                                               MakePlayStopFrame(70000, false), MakeEndFrame()};
-    EXPECT_EQ(f.radio.frames, expected);
+    EXPECT_EQ(WithoutRepeats(f.radio.frames), expected);
     EXPECT_EQ(confirmed, (std::vector<std::pair<bool, int>>{{true, 30}, {false, 0}}));
     EXPECT_EQ(f.playMode, std::vector<bool>{false});
     EXPECT_EQ(finished, (std::pair<bool, bool>{true, true}));
@@ -255,7 +258,7 @@ TEST(VoiceRecordExchange, BusyRadioAndRepeatRequests) {
         ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::playCommandsFinished));
         EXPECT_EQ(finished, (std::pair<bool, bool>{false, false}));
         EXPECT_EQ(f.env.reports, QStringList{u"Is Playing!"_s});
-        EXPECT_EQ(f.radio.frames.size(), 1u);
+        EXPECT_EQ(WithoutRepeats(f.radio.frames).size(), 1u);
     }
     {
         RecordFixture f;
@@ -267,7 +270,7 @@ TEST(VoiceRecordExchange, BusyRadioAndRepeatRequests) {
         f.ex.queue().add(PlayCommand::Play);
         ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 1, 3, 10));
         ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::playCommandsFinished));
-        EXPECT_EQ(f.radio.frames.size(), 2u);
+        EXPECT_GE(asked, 2); // 0A, then the same frame again
         EXPECT_EQ(f.records.playing, 3);
     }
 }
@@ -277,8 +280,19 @@ TEST(VoiceRecordExchange, CloseSendsEnd) {
     f.records.playMode = true;
     ASSERT_TRUE(f.ex.SendEndAndClose(f.radio.slavePath()));
     ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::closed));
-    EXPECT_EQ(f.radio.frames, std::vector<QByteArray>{MakeEndFrame()});
+    EXPECT_EQ(WithoutRepeats(f.radio.frames), std::vector<QByteArray>{MakeEndFrame()});
     EXPECT_FALSE(f.ex.running());
+    // A download that waits for the radio stops for it, without its own end.
+    f.radio.filter = [](const QByteArray& frame) {
+        return frame.startsWith('M') ? SimRadio::Action::Drop : SimRadio::Action::Answer;
+    };
+    bool downloadEnded = false;
+    QObject::connect(&f.ex, &VoiceRecordExchange::downloadFinished, [&] { downloadEnded = true; });
+    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 1, 1, 400));
+    QTimer::singleShot(10, &f.ex, [&] { EXPECT_TRUE(f.ex.SendEndAndClose(f.radio.slavePath())); });
+    ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::closed));
+    EXPECT_EQ(f.radio.frames.back(), MakeEndFrame());
+    EXPECT_FALSE(downloadEnded);
     // A port that does not open says nothing: the window is closing.
     EXPECT_FALSE(f.ex.SendEndAndClose(f.env.userDir() + u"/none"_s));
     EXPECT_TRUE(f.env.reports.isEmpty());

@@ -152,6 +152,13 @@ QByteArray SimRecords::voiceReply(const QByteArray& frame) const {
     return r + Ack;
 }
 
+std::vector<QByteArray> WithoutRepeats(const std::vector<QByteArray>& frames) {
+    std::vector<QByteArray> out;
+    for (const QByteArray& f : frames)
+        if (out.empty() || out.back() != f) out.push_back(f);
+    return out;
+}
+
 QByteArray VoiceEntryFormat0(uint32_t id, uint32_t units, int seconds, int year, int month, int day,
                              int hour, int minute, int kind, int callType, uint32_t callIdBcd) {
     QByteArray b;

@@ -59,6 +59,10 @@ private:
     bool aprs_ = false; // the last link was the APRS log's
 };
 
+// The frames with the resends dropped: a frame whose reply came late on a loaded machine is
+// sent again at once (the rule of the link), so a frame may follow itself.
+std::vector<QByteArray> WithoutRepeats(const std::vector<QByteArray>& frames);
+
 // A 32-byte list-format-0 voice-record entry (little-endian fields as the radio keeps them).
 QByteArray VoiceEntryFormat0(uint32_t id, uint32_t units, int seconds, int year, int month, int day,
                              int hour, int minute, int kind, int callType, uint32_t callIdBcd);

@@ -18,6 +18,7 @@
 #include "codec/codecstate.h"
 #include "shell/ui/recordeditors.h"
 #include "switchdialog.h"
+#include "tools/voice/ui/recordwindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -51,6 +52,12 @@ void ConnectToolCommands(MainWindow& window) {
     w->connectCommand(u"MnuSetCom"_s, [w] {
         RunToolCommand(u"MnuSetCom"_s, [w] {
             PortDialog dialog(w);
+            dialog.exec();
+        });
+    });
+    w->connectCommand(u"MnuToolRec"_s, [w] {
+        RunToolCommand(u"MnuToolRec"_s, [w] {
+            RecordWindow dialog(Program().LangIndex, w);
             dialog.exec();
         });
     });

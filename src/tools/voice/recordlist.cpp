@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -49,35 +50,52 @@ qint32 RecordCallIdFromBytes(const QByteArray& four) {
     return ok ? id : 0;
 }
 
+// Where each field lies in the 32 bytes of an entry, per list format (little-endian).
+struct EntryField {
+    enum Kind { Int32, Byte } kind;
+    qint32 RecordFileInfo::*wide = nullptr;
+    uint8_t RecordFileInfo::*narrow = nullptr;
+    int at = 0;
+    int width = 1;
+};
+
+constexpr EntryField Wide(qint32 RecordFileInfo::*f, int at, int width) {
+    return {EntryField::Int32, f, nullptr, at, width};
+}
+constexpr EntryField Narrow(uint8_t RecordFileInfo::*f, int at) {
+    return {EntryField::Byte, nullptr, f, at, 1};
+}
+
+using R = RecordFileInfo;
+constexpr EntryField Format0Fields[] = {
+    Wide(&R::SizeUnits, 8, 4), Wide(&R::Duration, 12, 2), Wide(&R::Year, 14, 2),
+    Narrow(&R::Month, 16),     Narrow(&R::Day, 17),       Narrow(&R::Hour, 18),
+    Narrow(&R::Minute, 19),    Narrow(&R::Kind, 20),      Narrow(&R::CallType, 21),
+};
+// Format 1 keeps the duration and the year in the halves of the length.
+constexpr EntryField Format1Fields[] = {
+    Wide(&R::SizeUnits, 8, 4), Wide(&R::Duration, 8, 2), Wide(&R::Year, 10, 2),
+    Narrow(&R::Month, 12),     Narrow(&R::Day, 13),      Narrow(&R::Hour, 14),
+    Narrow(&R::Minute, 15),    Narrow(&R::Second, 16),   Narrow(&R::Kind, 17),
+    Narrow(&R::CallType, 18),
+};
+
 RecordFileInfo DecodeRecordEntry(const RecordListEntry& raw, int format) {
     const QByteArray b = raw.raw.leftJustified(32, '\0', true);
     RecordFileInfo e;
     e.EntryNo = raw.number;
     e.RecordId = BothFF(b, 2) ? 0 : qint32(Le(b, 0, 4));
-    if (format == 1) {
-        e.SizeUnits = qint32(Le(b, 8, 4));
-        e.Duration = qint32(Le(b, 8, 2));
-        e.Year = qint32(Le(b, 10, 2));
-        e.Month = At(b, 12);
-        e.Day = At(b, 13);
-        e.Hour = At(b, 14);
-        e.Minute = At(b, 15);
-        e.Second = At(b, 16);
-        e.Kind = At(b, 17);
-        e.CallType = At(b, 18);
-        if (e.Kind & 1) e.CallId = RecordCallIdFromBytes(b.mid(19, 4));
-    } else {
-        e.SizeUnits = BothFF(b, 10) ? 0 : qint32(Le(b, 8, 4));
-        e.Duration = qint32(Le(b, 12, 2));
-        e.Year = qint32(Le(b, 14, 2));
-        e.Month = At(b, 16);
-        e.Day = At(b, 17);
-        e.Hour = At(b, 18);
-        e.Minute = At(b, 19);
-        e.Kind = At(b, 20);
-        e.CallType = At(b, 21);
-        e.CallId = RecordCallIdFromBytes(b.mid(24, 4));
+    const bool one = format == 1;
+    for (const EntryField& f : one ? std::span<const EntryField>(Format1Fields)
+                                   : std::span<const EntryField>(Format0Fields)) {
+        if (f.kind == EntryField::Int32)
+            e.*f.wide = qint32(Le(b, f.at, f.width));
+        else
+            e.*f.narrow = At(b, f.at);
     }
+    if (!one && BothFF(b, 10)) e.SizeUnits = 0;
+    // Format 1 has a call ID only for digital records.
+    if (!one || (e.Kind & 1)) e.CallId = RecordCallIdFromBytes(b.mid(one ? 19 : 24, 4));
     return e;
 }
 

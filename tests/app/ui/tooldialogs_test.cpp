@@ -159,10 +159,11 @@ protected:
 TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled) {
     for (const QString& name : {u"MnuSetCom"_s, u"MnuToolIn"_s, u"MnuToolOut"_s, u"MnuToolMode"_s,
                                 u"MnuToolExtended"_s, u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s,
-                                u"MnuHelpAbout"_s, u"MnuTool_Satellite"_s, u"MnuToolAprs"_s})
+                                u"MnuHelpAbout"_s, u"MnuTool_Satellite"_s, u"MnuToolAprs"_s,
+                                u"MnuToolRec"_s})
         EXPECT_TRUE(command(name)->isEnabled()) << name.toStdString();
     for (const QString& name :
-         {u"MnuModelInfo"_s, u"MnuToolRec"_s, u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
+         {u"MnuModelInfo"_s, u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
           u"MnuToolZoneHide"_s, u"MnuToolChannel"_s, u"mnujsondata"_s,
           u"MnuHelpAutoTest"_s})
         EXPECT_FALSE(command(name)->isEnabled()) << name.toStdString();

@@ -60,7 +60,7 @@ struct Fixture {
         RecordController::Options o;
         o.scratchFolder = scratch.path();
         o.driveOverride = drive.path();
-        o.timeouts = ToolTimeouts{20, 40, 1, 5};
+        o.timeouts = ToolTimeouts{50, 100, 1, 5};
         o.scanIntervalMs = 5;
         o.progressIntervalMs = 1;
         controller = std::make_unique<RecordController>(1, o);

@@ -25,27 +25,6 @@ RecordListEntry At(int number, int hour, int minute, int seconds = 30, int kind 
                                            minute, kind, callType, callId));
 }
 
-QByteArray Format1(uint32_t id, uint32_t units, int year, int month, int day, int hour, int minute,
-                   int second, int kind, int callType, const QByteArray& callId) {
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char(id >> (8 * i)));
-    b.append(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b.append(char(units >> (8 * i)));
-    b[10] = char(year);
-    b[11] = char(year >> 8);
-    b.append(char(month));
-    b.append(char(day));
-    b.append(char(hour));
-    b.append(char(minute));
-    b.append(char(second));
-    b.append(char(kind));
-    b.append(char(callType));
-    b.append(callId);
-    return b.leftJustified(32, '\0');
-}
-
 TEST(RecordList, DecodesBothFormats) {
     const RecordFileInfo f0 = DecodeRecordEntry(At(3, 9, 3, 59, 3, 0), 0);
     EXPECT_EQ(f0.EntryNo, 3);
@@ -59,7 +38,7 @@ TEST(RecordList, DecodesBothFormats) {
 
     // Format 1: the duration in the length's low half, seconds, and the call ID only for a
     // digital record.
-    const QByteArray raw1 = Format1(7, 0x002A0040, 2025, 1, 2, 3, 4, 5, 1, 1, QByteArray::fromHex("00001234"));
+    const QByteArray raw1 = VoiceEntryFormat1(7, 0x40, 2025, 1, 2, 3, 4, 5, 1, 1, 0x00001234);
     const RecordFileInfo f1 = DecodeRecordEntry(Entry(0, raw1), 1);
     EXPECT_EQ(f1.SizeUnits, 0x40 | (2025 << 16)); // the year is the length's top half
     EXPECT_EQ(f1.Duration, 0x0040);
@@ -133,7 +112,7 @@ TEST(RecordList, OrderedByTimeThenChosenByInterval) {
 
     // 10:00:00, 10:00:20, 10:05:00 (format 1 has seconds).
     const auto at = [](int n, int minute, int second) {
-        return Entry(n, Format1(uint32_t(n), 30, 2024, 5, 14, 10, minute, second, 0, 0, {}));
+        return Entry(n, VoiceEntryFormat1(uint32_t(n), 30, 2024, 5, 14, 10, minute, second, 0, 0, 0));
     };
     const VoiceRecordListDownload d2{1, {}, {at(0, 0, 0), at(1, 0, 20), at(2, 5, 0)}};
     RecordFilter close;

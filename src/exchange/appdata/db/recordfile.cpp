@@ -1,0 +1,87 @@
+#include "recordfile.h"
+
+#include "core/services/textcodec.h"
+
+#include <QIODevice>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::appdata {
+
+namespace {
+
+void AppendValue(QString& line, QString value) {
+    value.remove(u"\r\n"_s);
+    for (QChar c : std::as_const(value)) {
+        if (c == u'"' || c == u'\\') line += u'\\';
+        line += c;
+    }
+}
+
+// Lines gathered and written in blocks of the code page's bytes.
+class Lines {
+public:
+    Lines(QIODevice& out, const QByteArray& codePage) : out_(out), codePage_(codePage) {}
+    void add(const QString& line) {
+        buffer_ += line;
+        buffer_ += u"\r\n"_s;
+        if (buffer_.size() >= BlockSize) flush();
+    }
+    void flush() {
+        const QByteArray bytes = EncodeCodePage(buffer_, codePage_);
+        buffer_.clear();
+        if (out_.write(bytes) != bytes.size()) throw DbError("the file could not be written");
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 1 << 18;
+    QIODevice& out_;
+    QByteArray codePage_;
+    QString buffer_;
+};
+
+} // namespace
+
+QString RecordLine(const QStringList& names, const QStringList& values) {
+    QString line = u"{"_s;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0) line += u',';
+        line += u'"';
+        line += names[i];
+        line += u"\":\""_s;
+        AppendValue(line, values[i]);
+        line += u'"';
+    }
+    return line + u'}';
+}
+
+int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage,
+                    const std::function<void()>& rowDone) {
+    QStringList names;
+    for (int c = 0; c < query.columnCount(); ++c) names << query.columnName(c);
+    Lines lines(out, codePage);
+    int rows = 0;
+    QStringList values;
+    try {
+        while (query.step()) {
+            values.clear();
+            for (int c = 0; c < names.size(); ++c) values << query.columnText(c);
+            lines.add(rows == 0 ? u"["_s : u","_s);
+            lines.add(RecordLine(names, values));
+            ++rows;
+            if (rowDone) rowDone();
+        }
+        if (rows > 0) lines.add(u"]"_s);
+        lines.flush();
+    } catch (...) {
+        // What was gathered before the failure still reaches the file.
+        try {
+            lines.flush();
+        } catch (const DbError&) {
+        }
+        throw;
+    }
+    return rows;
+}
+
+} // namespace hrx::appdata

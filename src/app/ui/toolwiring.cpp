@@ -6,6 +6,7 @@
 #include "shell/toolcommands.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "gridview.h"
@@ -75,6 +76,12 @@ void ConnectToolCommands(MainWindow& window) {
     w->connectCommand(u"MnuToolOut"_s, [w] {
         RunToolCommand(u"MnuToolOut"_s, [w] {
             ExportDialog dialog(Cur, w);
+            dialog.exec();
+        });
+    });
+    w->connectCommand(u"mnujsondata"_s, [w] {
+        RunToolCommand(u"mnujsondata"_s, [w] {
+            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w);
             dialog.exec();
         });
     });

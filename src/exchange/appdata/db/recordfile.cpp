@@ -10,9 +10,15 @@ namespace hrx::appdata {
 
 namespace {
 
-void AppendValue(QString& line, QString value) {
-    value.remove(u"\r\n"_s);
-    for (QChar c : std::as_const(value)) {
+void AppendValue(QString& line, const QString& value) {
+    // Most values need no escape and go in whole.
+    if (!value.contains(u'"') && !value.contains(u'\\') && !value.contains(u'\r')) {
+        line += value;
+        return;
+    }
+    QString v = value;
+    v.remove(u"\r\n"_s);
+    for (QChar c : std::as_const(v)) {
         if (c == u'"' || c == u'\\') line += u'\\';
         line += c;
     }

@@ -1,5 +1,7 @@
 #include "appdatadialog.h"
 
+#include "shell/helptips.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -67,6 +69,8 @@ AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent)
     layout->addWidget(bar_);
 
     connect(export_, &QPushButton::clicked, this, &AppDataDialog::exportCommand);
+    setObjectName(QStringLiteral("frm_datajsonImportExport"));
+    SetFormHelpNode(objectName());
 }
 
 void AppDataDialog::exportCommand() {

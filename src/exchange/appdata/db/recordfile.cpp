@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx::appdata {
@@ -27,15 +29,21 @@ void AppendValue(QString& line, const QString& value) {
 // Lines gathered and written in blocks of the code page's bytes.
 class Lines {
 public:
-    Lines(QIODevice& out, const QByteArray& codePage) : out_(out), codePage_(codePage) {}
+    Lines(QIODevice& out, const QByteArray& codePage) : out_(out), codePage_(codePage) {
+        buffer_.reserve(BlockSize + 4096);
+    }
     void add(const QString& line) {
         buffer_ += line;
         buffer_ += u"\r\n"_s;
         if (buffer_.size() >= BlockSize) flush();
     }
     void flush() {
-        const QByteArray bytes = EncodeCodePage(buffer_, codePage_);
-        buffer_.clear();
+        // Every code page the program writes keeps ASCII as it is, so a block of ASCII
+        // needs no conversion.
+        const bool ascii = std::all_of(buffer_.cbegin(), buffer_.cend(),
+                                       [](QChar c) { return c.unicode() < 0x80; });
+        const QByteArray bytes = ascii ? buffer_.toLatin1() : EncodeCodePage(buffer_, codePage_);
+        buffer_.resize(0); // keeps the room for the next block
         if (out_.write(bytes) != bytes.size()) throw DbError("the file could not be written");
     }
 

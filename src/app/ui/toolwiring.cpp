@@ -7,6 +7,7 @@
 #include "shell/toolcommands.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "gridview.h"
@@ -91,6 +92,12 @@ void ConnectToolCommands(MainWindow& window) {
     w->connectCommand(u"MnuToolAprs"_s,
                       [w] { RunToolCommand(u"MnuToolAprs"_s, [w] { OpenAprsLogWindow(w); }); });
     MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
+    w->connectCommand(u"mnujsondata"_s, [w] {
+        RunToolCommand(u"mnujsondata"_s, [w] {
+            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w);
+            dialog.exec();
+        });
+    });
     w->connectCommand(u"MnuToolExtended"_s, [w] {
         RunToolCommand(u"MnuToolExtended"_s, [w] {
             SwitchDialog dialog(SwitchForm::Kind::Extended, w);

@@ -1,9 +1,7 @@
 #pragma once
 // Connects the main window's Model, Settings, Tools and Help commands that have their windows
-// to those windows (the device tools' commands are connected in devicetoolwiring.h). The
-// commands whose windows come with later work (app data) stay disabled; the
-// zone hiding and channel talker alias commands are connected by the program's start with
-// their editors.
+// to those windows (the device tools' commands are connected in devicetoolwiring.h; the zone
+// hiding and channel talker alias commands by the program's start, with their editors).
 
 namespace hrx {
 

@@ -15,6 +15,7 @@
 #include "app/ui/toolwiring.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "link/linkstate.h"
@@ -160,11 +161,11 @@ TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled
     for (const QString& name : {u"MnuSetCom"_s, u"MnuToolIn"_s, u"MnuToolOut"_s, u"MnuToolMode"_s,
                                 u"MnuToolExtended"_s, u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s,
                                 u"MnuHelpAbout"_s, u"MnuTool_Satellite"_s, u"MnuToolAprs"_s,
-                                u"MnuToolRec"_s})
+                                u"MnuToolRec"_s, u"mnujsondata"_s})
         EXPECT_TRUE(command(name)->isEnabled()) << name.toStdString();
     for (const QString& name :
          {u"MnuModelInfo"_s, u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
-          u"MnuToolZoneHide"_s, u"MnuToolChannel"_s, u"mnujsondata"_s,
+          u"MnuToolZoneHide"_s, u"MnuToolChannel"_s,
           u"MnuHelpAutoTest"_s})
         EXPECT_FALSE(command(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(command(u"MnuHelpContent"_s)->isVisible());
@@ -239,6 +240,40 @@ TEST_F(ToolMenuCommands, TheCsvExportCommandWritesTheChosenFilesAndReportsComple
     command(u"MnuToolOut"_s)->trigger();
     EXPECT_EQ(message, u"Export Complete!"_s);
     EXPECT_TRUE(test::ProgramDirs::read(path).startsWith("\""));
+}
+
+// The export lets the window process its events, so a box to answer is waited for.
+void onNextMessageBox(std::function<void(QMessageBox*)> act) {
+    QTimer::singleShot(10, [act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            act(box);
+        else
+            onNextMessageBox(act);
+    });
+}
+
+TEST_F(ToolMenuCommands, TheAppDataCommandExportsWithTheKeyBoxesUnticked) {
+    const QString path = user_.filePath(u"set.LSTJ"_s);
+    QStringList messages;
+    onNextDialog<appdata::AppDataDialog>([&](appdata::AppDataDialog* d) {
+        EXPECT_FALSE(d->arc4Box()->isChecked());
+        onNextMessageBox([&](QMessageBox* question) {
+            onNextMessageBox([&](QMessageBox* first) {
+                messages << first->text();
+                first->accept();
+                onNextMessageBox([&](QMessageBox* second) {
+                    messages << second->text();
+                    second->accept();
+                });
+            });
+            question->button(QMessageBox::Yes)->click();
+        });
+        d->exportTo(path);
+    });
+    command(u"mnujsondata"_s)->trigger();
+    EXPECT_EQ(messages, (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
+    EXPECT_FALSE(test::ProgramDirs::read(path).contains("ARC4s.json"));
+    EXPECT_TRUE(test::ProgramDirs::read(path).endsWith("RxContacts.json\r\n"));
 }
 
 TEST_F(ToolMenuCommands, TheCsvImportCommandShowsItsNoteThenTheModalDialog) {

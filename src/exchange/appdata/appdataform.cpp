@@ -1,0 +1,31 @@
+#include "appdataform.h"
+
+#include "core/services/language.h"
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::appdata {
+
+QString AppDataForm::windowTitle() const { return GetLanguageText("OTHER", 29021); }
+QString AppDataForm::exportCaption() const { return GetLanguageText("OTHER", 3201); }
+QString AppDataForm::clearTextNote() const { return GetLanguageText("OTHER", 29022); }
+QString AppDataForm::question() const { return GetLanguageText("OTHER", 29133); }
+
+QString AppDataForm::fileFilter() const {
+    return GetLanguageText("OTHER", 29104) + u" (*.LSTJ)"_s;
+}
+
+AppDataForm::Result AppDataForm::runExport(const Codeplug& cp, int bandCode,
+                                           const QString& listPath, ExportProgress& progress) {
+    Result r;
+    if (running_ || listPath.isEmpty()) return r;
+    running_ = true;
+    const ExportOutcome out = ExportAppData(cp, bandCode, listPath, boxes_, progress);
+    running_ = false;
+    r.ok = out.ok;
+    r.messages << out.message;
+    if (out.ok) r.messages << u"Export Complete!"_s;
+    return r;
+}
+
+} // namespace hrx::appdata

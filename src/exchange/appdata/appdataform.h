@@ -1,0 +1,52 @@
+#pragma once
+// The app-data dialog "frm_datajsonImportExport" without its widgets: its texts, the four
+// key boxes and the export command's steps. The dialog asks for the list file and the
+// confirmation, then runs the export and shows the messages this returns, in order.
+
+#include "export/appdataexport.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace hrx::appdata {
+
+class AppDataForm {
+public:
+    QString windowTitle() const;    // T 29021
+    QString exportCaption() const;  // T 3201
+    QString importCaption() const { return QStringLiteral("import"); }
+    QString keyFrameCaption() const { return QStringLiteral("Option Encryption Export "); }
+    QString arc4Caption() const { return QStringLiteral("ARC4 Encryption"); }
+    QString aesCaption() const { return QStringLiteral("Aes Encryption"); }
+    QString commonCaption() const { return QStringLiteral("Common Encryption"); }
+    QString nxdnCaption() const { return QStringLiteral("NXDNEncryption"); }
+    // The key files and the option file (the radio password) hold their secrets in clear.
+    QString clearTextNote() const;
+    // The save dialog's filter: T 29104 and " (*.LSTJ)".
+    QString fileFilter() const;
+    // Asked (Yes / No) before the export runs: T 29133.
+    QString question() const;
+
+    // The key boxes start unticked: the keys leave the program only when asked for.
+    KeyBoxes& boxes() { return boxes_; }
+    const KeyBoxes& boxes() const { return boxes_; }
+
+    bool running() const { return running_; }
+
+    struct Result {
+        bool ok = false;
+        QStringList messages; // shown in this order
+    };
+    // The export to the chosen list file. An empty path (the save dialog cancelled) does
+    // nothing. A run under way refuses a second one.
+    Result runExport(const Codeplug& cp, int bandCode, const QString& listPath,
+                     ExportProgress& progress);
+
+private:
+    KeyBoxes boxes_;
+    bool running_ = false;
+};
+
+} // namespace hrx::appdata

@@ -1,0 +1,170 @@
+#include "appdataexport.h"
+
+#include "fileset.h"
+#include "schema.h"
+
+#include "db/recordfile.h"
+#include "exchange/csv/listwriter.h"
+
+#include "core/services/textcodec.h"
+
+#include <QFile>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::appdata {
+
+namespace {
+
+// A failure with what it concerns.
+struct Failure {
+    QString what;
+};
+
+bool Ticked(Box box, const KeyBoxes& boxes) {
+    switch (box) {
+    case Box::Always: return true;
+    case Box::Arc4Box: return boxes.arc4;
+    case Box::AesBox: return boxes.aes;
+    case Box::CommonBox: return boxes.common;
+    case Box::NxdnBox: return boxes.nxdn;
+    }
+    return false;
+}
+
+// The bar's value with every box ticked, lowered by one after each of the ARC4 and AES rows
+// whose box is not ticked.
+int BarValue(const FileSetRow& row, const KeyBoxes& boxes, bool afterArc4, bool afterAes) {
+    return row.bar - (afterArc4 && !boxes.arc4 ? 1 : 0) - (afterAes && !boxes.aes ? 1 : 0);
+}
+
+class Run {
+public:
+    Run(const Codeplug& cp, const QString& listPath, const KeyBoxes& boxes, ExportProgress& p)
+        : cp_(cp), boxes_(boxes), progress_(p), list_(listPath),
+          folder_(GetPathFolder(listPath)), codePage_(SystemCodePageName()) {}
+
+    void run(int bandCode) {
+        CreateDatabase(db_, bandCode, cp_.AutoRepFreqs);
+        if (!list_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Failure{list_.fileName() + u": "_s + list_.errorString()};
+        db_.begin();
+        bool afterArc4 = false, afterAes = false;
+        for (const FileSetRow& row : FileSet()) {
+            if (row.filler == Filler::Contacts || row.filler == Filler::RxContacts) {
+                contactPhase(row);
+                continue;
+            }
+            fill(row);
+            afterArc4 = afterArc4 || row.box == Box::Arc4Box;
+            const int bar = BarValue(row, boxes_, afterArc4 && row.box != Box::Arc4Box,
+                                     afterAes && row.box != Box::AesBox);
+            afterAes = afterAes || row.box == Box::AesBox;
+            // The bar rises for a key row only when its box is ticked; for the others always.
+            const bool ticked = Ticked(row.box, boxes_);
+            if (ticked || (row.box != Box::Arc4Box && row.box != Box::AesBox))
+                progress_.setValue(bar);
+            if (ticked) write(row, false);
+        }
+        list_.close();
+        db_.commit();
+    }
+
+    const QStringList& listed() const { return listed_; }
+
+private:
+    void fill(const FileSetRow& row, const std::function<void()>& recordDone = {}) {
+        if (!filled_.insert(row.filler).second) return;
+        try {
+            RunFiller(row.filler, db_, cp_, recordDone);
+        } catch (const DbError& e) {
+            throw Failure{u"the tables of "_s + row.file + u": "_s + QString::fromStdString(e.what())};
+        }
+    }
+
+    // The contact tables count their records first, so that the bar's maximum is the number
+    // the loop fills, and the bar follows every record and row.
+    void contactPhase(const FileSetRow& row) {
+        const bool rx = row.filler == Filler::RxContacts;
+        const int count = rx ? UsedRxContactCount(cp_) : UsedContactCount(cp_);
+        if (!rx) progress_.setValue(0);
+        if (count > 0) progress_.setMaximum(count);
+        int done = 0;
+        fill(row, [&] {
+            if (rx) {
+                progress_.setValue(++done);
+                progress_.processEvents(1);
+            } else {
+                progress_.setValue(done++);
+                progress_.processEvents(3);
+            }
+        });
+        progress_.setValue(0);
+        if (count > 0) progress_.setMaximum(count);
+        write(row, true);
+    }
+
+    void write(const FileSetRow& row, bool rowProgress) {
+        const QString path = folder_.isEmpty() ? row.file : folder_ + u'/' + row.file;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Failure{row.file + u": "_s + file.errorString()};
+        try {
+            Statement query = db_.prepare(row.query);
+            WriteRecordFile(query, file, codePage_, [&] {
+                if (!rowProgress) return;
+                progress_.setValue(0);
+                progress_.processEvents(3);
+            });
+        } catch (const DbError& e) {
+            throw Failure{row.file + u": "_s + QString::fromStdString(e.what())};
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            throw Failure{row.file + u": "_s + file.errorString()};
+        const QByteArray line = EncodeCodePage(row.file + u"\r\n"_s, codePage_);
+        if (list_.write(line) != line.size())
+            throw Failure{list_.fileName() + u": "_s + list_.errorString()};
+        listed_ << row.file;
+    }
+
+    const Codeplug& cp_;
+    const KeyBoxes boxes_;
+    ExportProgress& progress_;
+    MemDb db_;
+    QFile list_;
+    const QString folder_;
+    const QByteArray codePage_;
+    std::set<Filler> filled_;
+    QStringList listed_;
+};
+
+} // namespace
+
+ExportOutcome ExportAppData(const Codeplug& cp, int bandCode, const QString& listPath,
+                            const KeyBoxes& boxes, ExportProgress& progress) {
+    ExportOutcome out;
+    try {
+        Run run(cp, listPath, boxes, progress);
+        try {
+            run.run(bandCode);
+            out.listed = run.listed();
+        } catch (...) {
+            out.listed = run.listed();
+            throw;
+        }
+        out.ok = true;
+        out.message = u"Export Data to App is Ok"_s;
+    } catch (const Failure& f) {
+        out.message = u"export data error\n"_s + f.what;
+    } catch (const DbError& e) {
+        out.message = u"export data error\n"_s + QString::fromStdString(e.what());
+    } catch (const std::bad_alloc&) {
+        out.message = u"export data error\nout of memory"_s;
+    }
+    return out;
+}
+
+} // namespace hrx::appdata

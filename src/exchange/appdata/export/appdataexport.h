@@ -1,0 +1,43 @@
+#pragma once
+// The app-data export: the whole working codeplug as the JSON files of the file set beside a
+// ".LSTJ" list file that names them, through a fresh in-memory database.
+//
+// The export reads the codeplug only. It stops at the first failure (a table that cannot be
+// filled, a file that cannot be created or written) and says which; the files finished before
+// it stay and the list names them.
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace hrx::appdata {
+
+// The boxes of the dialog's frame "Option Encryption Export ": which key tables are written.
+struct KeyBoxes {
+    bool arc4 = false;   // "ARC4s.json"
+    bool aes = false;    // "EMG_Code32s.json"
+    bool common = false; // "EMG_Codes.json"
+    bool nxdn = false;   // "NXDN_EMG_Codes.json" and "NXDN_EMG_Code_List.json"
+};
+
+// What the export shows while it runs; the default shows nothing.
+class ExportProgress {
+public:
+    virtual ~ExportProgress() = default;
+    virtual void setValue(int) {}
+    virtual void setMaximum(int) {}
+    // Lets the window process its pending events `times` times.
+    virtual void processEvents(int /*times*/) {}
+};
+
+struct ExportOutcome {
+    bool ok = false;
+    QString message;    // "Export Data to App is Ok", or "export data error" and what failed
+    QStringList listed; // the file names the list file holds, in order
+};
+
+ExportOutcome ExportAppData(const Codeplug& cp, int bandCode, const QString& listPath,
+                            const KeyBoxes& boxes, ExportProgress& progress);
+
+} // namespace hrx::appdata

@@ -1,0 +1,32 @@
+#pragma once
+// The table fillers of the app-data export: each turns a part of the codeplug into rows of
+// its tables (named in the schema) and changes nothing in the codeplug. A refused statement
+// throws DbError; the rows inserted before it stay.
+
+#include "db/memdb.h"
+
+#include "core/records/codeplug.h"
+
+#include <functional>
+
+namespace hrx::appdata {
+
+enum class Filler {
+    None, // the row comes with the schema
+    Channels, Zones, ZoneBars, Option, OptionalEx, ToneTips, MasterCode, TalkAlias, Aprs,
+    ScanLists, AmChannels, FmChannels, GroupLists, RoamChannels, RoamZones, Arc4Keys,
+    AesKeys, CommonKeys, QuickCalls, RadioIds, Messages, CommunicationUnits, Tone2, Tone5,
+    Dtmf, Alarm, RelayBlackList, RelayBlackRxList, AmZones, Mdc, Nxdn, Contacts, RxContacts
+};
+
+// Runs one filler on the codeplug. `recordDone` is called after each record of the two
+// contact fillers (the progress of the long loops); the others do not call it.
+void RunFiller(Filler filler, MemDb& db, const Codeplug& cp,
+               const std::function<void()>& recordDone = {});
+
+// The records the contact fillers insert: contacts whose Valid is above 0, received
+// contacts whose Valid is 1.
+int UsedContactCount(const Codeplug& cp);
+int UsedRxContactCount(const Codeplug& cp);
+
+} // namespace hrx::appdata

@@ -1,0 +1,359 @@
+#include "jsonreader.h"
+
+#include "stringbuilder.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::appdata {
+
+const JsonValue* JsonValue::member(const QString& key) const {
+    for (const JsonMember& m : members)
+        if (m.key == key) return &m.value;
+    return nullptr;
+}
+
+namespace {
+
+constexpr int MaxDigits = 29;
+constexpr int MaxScale = 28;
+const QString MaxMagnitude = u"79228162514264337593543950335"_s;
+
+// Rounds the digit string to `keep` digits, half to even; a carry may lengthen it.
+QString RoundDigits(const QString& digits, int keep, int& point) {
+    if (keep >= digits.size()) return digits;
+    QString kept = digits.left(keep);
+    const QChar next = digits.at(keep);
+    const bool restNonZero = digits.mid(keep + 1).contains(QRegularExpression(u"[1-9]"_s));
+    const bool lastOdd = keep > 0 && (kept.at(keep - 1).digitValue() % 2) == 1;
+    bool up = next > u'5' || (next == u'5' && (restNonZero || lastOdd));
+    for (int i = keep - 1; up && i >= 0; --i) {
+        if (kept[i] == u'9') {
+            kept[i] = u'0';
+        } else {
+            kept[i] = QChar(kept[i].unicode() + 1);
+            up = false;
+        }
+    }
+    if (up) {
+        kept.prepend(u'1');
+        ++point;
+    }
+    return kept;
+}
+
+int HexDigit(QChar c) {
+    if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+class Reader {
+public:
+    explicit Reader(const QString& text) : t_(text), n_(int(text.size())) {}
+
+    JsonResult parse() {
+        JsonResult r;
+        skipBlanks();
+        if (at(u'{')) r.value = parseObject();
+        else if (at(u'[')) r.value = parseArray();
+        else errors_ = u"Invalid JSON"_s;
+        r.errors = errors_;
+        return r;
+    }
+
+private:
+    bool at(QChar c) const { return pos_ < n_ && t_.at(pos_) == c; }
+    QString rest() const { return t_.mid(pos_); }
+    QString next20() const { return t_.mid(pos_, 20); }
+    QString last20() const { return t_.right(20); }
+    QString position() const { return QString::number(pos_ + 1); }
+    void error(const QString& line) { errors_ += line + u"\r\n"_s; }
+
+    void skipBlanks() {
+        bool commentStart = false, inComment = false, inBlock = false;
+        while (pos_ < n_) {
+            const QChar c = t_.at(pos_);
+            if (c == u'\r' || c == u'\n') {
+                if (!inBlock) commentStart = inComment = false;
+            } else if (c == u'\t' || c == u' ' || c == u'(' || c == u')') {
+            } else if (c == u'/') {
+                if (!inBlock) {
+                    if (commentStart) {
+                        commentStart = false;
+                        inComment = true;
+                    } else {
+                        commentStart = true;
+                        inComment = inBlock = false;
+                    }
+                } else if (commentStart) {
+                    commentStart = inComment = inBlock = false;
+                }
+            } else if (c == u'*') {
+                if (commentStart) {
+                    commentStart = false;
+                    inComment = inBlock = true;
+                } else {
+                    commentStart = true;
+                }
+            } else if (!inComment) {
+                return;
+            }
+            ++pos_;
+        }
+    }
+
+    // A value whose parse failed: the pair is not added and the object or array ends.
+    struct Failed {
+        QString description;
+    };
+
+    JsonValue parseObject() {
+        JsonValue obj;
+        obj.kind = JsonValue::Kind::Object;
+        skipBlanks();
+        if (!at(u'{')) {
+            error(u"Invalid Object at position "_s + position() + u" : "_s + rest());
+            return obj;
+        }
+        ++pos_;
+        for (;;) {
+            skipBlanks();
+            if (at(u'}')) {
+                ++pos_;
+                return obj;
+            }
+            if (at(u',')) {
+                ++pos_;
+                skipBlanks();
+            } else if (pos_ >= n_) {
+                error(u"Missing '}': "_s + last20());
+                return obj;
+            }
+            const QString key = parseKey();
+            try {
+                JsonValue value = parseValue();
+                if (obj.member(key)) throw Failed{u"Duplicate key"_s};
+                obj.members.push_back({key, std::move(value)});
+            } catch (const Failed& f) {
+                error(f.description + u": "_s + key);
+                return obj;
+            }
+        }
+    }
+
+    JsonValue parseArray() {
+        JsonValue arr;
+        arr.kind = JsonValue::Kind::Array;
+        skipBlanks();
+        if (!at(u'[')) {
+            error(u"Invalid Array at position "_s + position() + u" : "_s + next20());
+            return arr;
+        }
+        ++pos_;
+        for (;;) {
+            skipBlanks();
+            if (at(u']')) {
+                ++pos_;
+                return arr;
+            }
+            if (at(u',')) {
+                ++pos_;
+                skipBlanks();
+            } else if (pos_ >= n_) {
+                error(u"Missing ']': "_s + last20());
+                return arr;
+            }
+            const int before = pos_;
+            try {
+                arr.elements.push_back(parseValue());
+            } catch (const Failed& f) {
+                error(f.description + u": "_s + next20());
+                return arr;
+            }
+            // A malformed literal leaves the position where it was: the array ends there
+            // (its error line is kept) rather than meeting the literal again.
+            if (pos_ == before && pos_ < n_) return arr;
+        }
+    }
+
+    JsonValue parseValue() {
+        skipBlanks();
+        const QChar c = pos_ < n_ ? t_.at(pos_) : QChar();
+        if (c == u'{') return parseObject();
+        if (c == u'[') return parseArray();
+        if (c == u'"' || c == u'\'') return parseString();
+        if (c == u't' || c == u'f') return parseBoolean();
+        if (c == u'n') return parseNull();
+        return parseNumber();
+    }
+
+    JsonValue parseString() {
+        skipBlanks();
+        const QChar quote = t_.at(pos_);
+        ++pos_;
+        StringBuilder sb;
+        while (pos_ < n_) {
+            const QChar c = t_.at(pos_);
+            if (c == u'\\') {
+                ++pos_;
+                const QChar e = pos_ < n_ ? t_.at(pos_) : QChar();
+                switch (e.unicode()) {
+                case u'"': case u'\\': case u'/': case u'\'': sb.append(e); break;
+                case u'b': sb.append(QChar(0x08)); break;
+                case u'f': sb.append(QChar(0x0C)); break;
+                case u'n': sb.append(QChar(u'\n')); break;
+                case u'r': sb.append(QChar(u'\r')); break;
+                case u't': sb.append(QChar(u'\t')); break;
+                case u'u': {
+                    int value = 0;
+                    for (int i = 1; i <= 4 && pos_ + i < n_; ++i) {
+                        const int d = HexDigit(t_.at(pos_ + i));
+                        if (d < 0) break;
+                        value = value * 16 + d;
+                    }
+                    sb.append(QChar(char16_t(value)));
+                    pos_ += 4;
+                    break;
+                }
+                default: continue; // not an escape: the character is read as it stands
+                }
+                ++pos_;
+            } else if (c == quote) {
+                ++pos_;
+                break;
+            } else {
+                sb.append(c);
+                ++pos_;
+            }
+        }
+        JsonValue v;
+        v.kind = JsonValue::Kind::Text;
+        v.text = sb.toString();
+        return v;
+    }
+
+    JsonValue parseNumber() {
+        skipBlanks();
+        QString collected;
+        while (pos_ < n_ && QStringLiteral("+-0123456789.eE").contains(t_.at(pos_)))
+            collected += t_.at(pos_++);
+        JsonValue v;
+        if (pos_ >= n_) return v; // ran to the end: the empty value, nothing converted
+        const std::optional<QString> decimal = DecimalText(collected);
+        if (!decimal) throw Failed{u"Invalid number"_s};
+        v.kind = JsonValue::Kind::Number;
+        v.text = *decimal;
+        return v;
+    }
+
+    JsonValue parseBoolean() {
+        skipBlanks();
+        JsonValue v;
+        v.kind = JsonValue::Kind::Boolean;
+        if (QStringView(t_).mid(pos_, 4) == u"true") {
+            v.boolean = true;
+            pos_ += 4;
+        } else if (QStringView(t_).mid(pos_, 5) == u"false") {
+            pos_ += 5;
+        } else {
+            error(u"Invalid Boolean at position "_s + position() + u" : "_s + rest());
+        }
+        return v;
+    }
+
+    JsonValue parseNull() {
+        skipBlanks();
+        JsonValue v;
+        if (QStringView(t_).mid(pos_, 4) == u"null") {
+            v.kind = JsonValue::Kind::Null;
+            pos_ += 4;
+        } else {
+            error(u"Invalid null value at position "_s + position() + u" : "_s + rest());
+        }
+        return v;
+    }
+
+    QString parseKey() {
+        skipBlanks();
+        bool dq = false, sq = false;
+        QString key;
+        while (pos_ < n_) {
+            const QChar c = t_.at(pos_);
+            if (c == u'"' || c == u'\'') {
+                bool& flag = c == u'"' ? dq : sq;
+                flag = !flag;
+                ++pos_;
+                if (!flag) {
+                    skipBlanks();
+                    if (!at(u':')) {
+                        error(u"Invalid Key at position "_s + position() + u" : "_s + key);
+                        return key;
+                    }
+                }
+            } else if (c == u':') {
+                ++pos_;
+                if (!dq && !sq) return key;
+                key += c;
+            } else if (c == u'\r' || c == u'\n' || c == u'\t' || c == u' ') {
+                ++pos_;
+            } else {
+                key += c;
+                ++pos_;
+            }
+        }
+        return key;
+    }
+
+    const QString& t_;
+    const int n_;
+    int pos_ = 0;
+    QString errors_;
+};
+
+} // namespace
+
+std::optional<QString> DecimalText(const QString& number) {
+    static const QRegularExpression form(
+        u"^([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d+))?$"_s);
+    const QRegularExpressionMatch m = form.match(number);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return {};
+    const bool negative = m.captured(1) == u"-";
+    QString digits = m.captured(2) + m.captured(3);
+    bool expOk = true;
+    const qlonglong exponent = m.captured(4).isEmpty() ? 0 : m.captured(4).toLongLong(&expOk);
+    if (!expOk || exponent > 1000 || exponent < -1000) return {};
+    // The value is 0.digits x 10^point.
+    int point = int(m.captured(2).size() + exponent);
+    while (!digits.isEmpty() && digits.at(0) == u'0') {
+        digits.remove(0, 1);
+        --point;
+    }
+    if (digits.isEmpty()) return u"0"_s;
+    // At most 28 decimals and 29 digits in all.
+    const int keep = std::min<int>(point + MaxScale, MaxDigits);
+    if (keep < 0) return u"0"_s;
+    digits = RoundDigits(digits, std::max(keep, 0), point);
+    if (point > MaxDigits) return {};
+    while (digits.size() > std::max(point, 0) && digits.endsWith(u'0')) digits.chop(1);
+    QString intPart, fracPart;
+    if (point <= 0) {
+        intPart = u"0"_s;
+        fracPart = QString(-point, u'0') + digits;
+    } else {
+        intPart = digits.left(point).leftJustified(point, u'0');
+        fracPart = digits.mid(point);
+    }
+    if (intPart.size() == MaxDigits && intPart > MaxMagnitude) return {};
+    if (digits.isEmpty()) return u"0"_s;
+    QString out = negative ? u"-"_s : QString();
+    out += intPart;
+    if (!fracPart.isEmpty()) out += u'.' + fracPart;
+    return out;
+}
+
+JsonResult JsonParse(const QString& text) { return Reader(text).parse(); }
+
+} // namespace hrx::appdata

@@ -1,0 +1,21 @@
+#pragma once
+// Writing the schema's tables: one column per line, named after the row's field it reads.
+// Inside a table, `Row` names the row object: FIELD(field, type) is a column read from the field
+// of that name, CALC(name, type, expr) one computed from the row `r`.
+
+#include "schema.h"
+
+#include <vector>
+
+#define FIELD(field, type) Col<Row>{#field, type, [](const Row& r) { return ToValue(r.field); }}
+#define CALC(name, type, expr) Col<Row>{name, type, [](const Row& r) { return ToValue(expr); }}
+
+namespace hrx::appdata {
+
+// Each adds its group's tables, in any order: Schema() puts them in creation order.
+void AddChannelTables(std::vector<Table>& out);
+void AddSettingsTables(std::vector<Table>& out);
+void AddSignallingTables(std::vector<Table>& out);
+void AddListTables(std::vector<Table>& out);
+
+} // namespace hrx::appdata

@@ -1,0 +1,104 @@
+#include "appdatadialog.h"
+
+#include "shell/helptips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hrx::appdata {
+
+namespace {
+
+class BarProgress : public ExportProgress {
+public:
+    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
+    void setValue(int v) override {
+        bar_->setValue(v);
+        bar_->repaint();
+    }
+    void setMaximum(int m) override { bar_->setMaximum(m); }
+    void processEvents(int times) override {
+        for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+    }
+
+private:
+    QProgressBar* bar_;
+};
+
+} // namespace
+
+AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent)
+    : QDialog(parent), cp_(cp), bandCode_(bandCode) {
+    setWindowTitle(form_.windowTitle());
+    setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
+
+    auto* frame = new QGroupBox(form_.keyFrameCaption(), this);
+    auto* boxes = new QVBoxLayout(frame);
+    arc4_ = new QCheckBox(form_.arc4Caption(), frame);
+    aes_ = new QCheckBox(form_.aesCaption(), frame);
+    common_ = new QCheckBox(form_.commonCaption(), frame);
+    nxdn_ = new QCheckBox(form_.nxdnCaption(), frame);
+    for (QCheckBox* b : {arc4_, aes_, common_, nxdn_}) boxes->addWidget(b);
+    auto* note = new QLabel(form_.clearTextNote(), frame);
+    note->setWordWrap(true);
+    boxes->addWidget(note);
+
+    bar_ = new QProgressBar(this);
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+
+    export_ = new QPushButton(form_.exportCaption(), this);
+    // The app-data import is not part of this program yet.
+    import_ = new QPushButton(form_.importCaption(), this);
+    import_->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(export_);
+    buttons->addWidget(import_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->addWidget(bar_);
+
+    connect(export_, &QPushButton::clicked, this, &AppDataDialog::exportCommand);
+    setObjectName(QStringLiteral("frm_datajsonImportExport"));
+    SetFormHelpNode(objectName());
+}
+
+void AppDataDialog::exportCommand() {
+    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(),
+                                                      form_.fileFilter());
+    if (path.isEmpty()) return;
+    exportTo(path);
+}
+
+void AppDataDialog::exportTo(const QString& listPath) {
+    if (form_.running() || listPath.isEmpty()) return;
+    if (QMessageBox::question(this, QString(), form_.question()) != QMessageBox::Yes) return;
+    KeyBoxes& b = form_.boxes();
+    b = {arc4_->isChecked(), aes_->isChecked(), common_->isChecked(), nxdn_->isChecked()};
+    for (QCheckBox* box : {arc4_, aes_, common_, nxdn_}) box->setEnabled(false);
+    export_->setEnabled(false);
+    BarProgress progress(bar_);
+    const AppDataForm::Result r = form_.runExport(cp_, bandCode_, listPath, progress);
+    for (const QString& m : r.messages) {
+        if (r.ok) QMessageBox::information(this, QString(), m);
+        else QMessageBox::warning(this, QString(), m);
+    }
+    accept();
+}
+
+void AppDataDialog::reject() {
+    // The window stays while an export runs; it closes itself at the end.
+    if (!form_.running()) QDialog::reject();
+}
+
+} // namespace hrx::appdata

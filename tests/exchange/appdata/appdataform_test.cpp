@@ -1,0 +1,86 @@
+// The dialog's controller: its texts, the key boxes that start unticked, and the messages
+// of an export in the order the dialog shows them.
+
+#include "appdatafixture.h"
+
+#include "appdataform.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+using appdata::AppDataForm;
+
+class Form : public AppDataFixture {
+protected:
+    void SetUp() override {
+        AppDataFixture::SetUp();
+        // The shipped English texts.
+        WriteTestFile(QDir(qEnvironmentVariable("HRX_DATA_DIR")).filePath(u"language/english.ini"_s),
+                      ReadTestFile(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
+    }
+    appdata::ExportProgress quiet_;
+};
+
+TEST_F(Form, TextsAndBoxes) {
+    const AppDataForm form;
+    EXPECT_EQ(form.windowTitle(), u"App Data"_s);
+    EXPECT_EQ(form.exportCaption(), u"Export"_s);
+    EXPECT_EQ(form.fileFilter(), u"List Set File (*.LSTJ)"_s);
+    EXPECT_FALSE(form.question().isEmpty());
+    EXPECT_TRUE(form.clearTextNote().contains(u"clear text"_s));
+    EXPECT_EQ(form.keyFrameCaption(), u"Option Encryption Export "_s);
+    const appdata::KeyBoxes& b = form.boxes();
+    EXPECT_FALSE(b.arc4 || b.aes || b.common || b.nxdn);
+}
+
+TEST_F(Form, ExportShowsBothMessagesOnSuccess) {
+    AppDataForm form;
+    const AppDataForm::Result r = form.runExport(defaults(), 0, path(u"set.LSTJ"_s), quiet_);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.messages, (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
+    EXPECT_FALSE(form.running());
+    EXPECT_EQ(QString::fromLatin1(file(u"set.LSTJ"_s)).count(u"\r\n"_s), 91);
+}
+
+TEST_F(Form, AFailedExportShowsOnlyWhatFailed) {
+    AppDataForm form;
+    const AppDataForm::Result r =
+        form.runExport(defaults(), 0, path(u"missing/set.LSTJ"_s), quiet_);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages[0].startsWith(u"export data error"_s));
+}
+
+TEST_F(Form, ACancelledSaveDialogDoesNothing) {
+    AppDataForm form;
+    const AppDataForm::Result r = form.runExport(defaults(), 0, QString(), quiet_);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.messages.isEmpty());
+}
+
+// A click on the export command while one runs (the window processes its events) is refused.
+TEST_F(Form, ASecondExportWhileOneRunsIsRefused) {
+    struct Reentrant : appdata::ExportProgress {
+        AppDataForm* form = nullptr;
+        const Codeplug* cp = nullptr;
+        QString path;
+        int refused = 0;
+        void processEvents(int) override {
+            if (form->runExport(*cp, 0, path, *this).messages.isEmpty()) ++refused;
+        }
+    } progress;
+    AppDataForm form;
+    progress.form = &form;
+    progress.cp = &defaults();
+    progress.path = path(u"other.LSTJ"_s);
+    EXPECT_TRUE(form.runExport(defaults(), 0, path(u"set.LSTJ"_s), progress).ok);
+    EXPECT_GT(progress.refused, 0);
+    EXPECT_FALSE(QFile::exists(path(u"other.LSTJ"_s)));
+}
+
+} // namespace
+} // namespace hrx::test

@@ -2,13 +2,14 @@
 
 #include "mainwindow.h"
 
-#include "shell/filecommands.h"
-#include "shell/radiocommands.h"
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
 #include "core/records/tables.h"
+#include "core/services/language.h"
 #include "link/ui/exchangerunner.h"
 #include "link/ui/transferchoicedialog.h"
+#include "shell/filecommands.h"
+#include "shell/radiocommands.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -37,7 +38,8 @@ private:
         h.showListByData = [&window] { window.ShowListByData(); };
         h.setCaption = [&window](const QString& caption) { window.setWindowTitle(caption); };
         h.startExchange = [&window](int kind, std::function<void(const ExchangeResult&)> done) {
-            return RunCodeplugExchange(&window, Cur, kind, std::move(done));
+            return RunCodeplugExchange(&window, Cur, kind, CurrentLanguage().index,
+                                       std::move(done));
         };
         return h;
     }

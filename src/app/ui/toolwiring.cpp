@@ -1,11 +1,9 @@
 #include "toolwiring.h"
 
 #include "aboutdialog.h"
-#include "shell/extflags.h"
-#include "shell/gridlayouts.h"
-#include "shell/toolcommands.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "core/services/language.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "gridview.h"
@@ -13,6 +11,9 @@
 #include "listgrids.h"
 #include "mainwindow.h"
 #include "modedialog.h"
+#include "shell/extflags.h"
+#include "shell/gridlayouts.h"
+#include "shell/toolcommands.h"
 #include "shell/ui/recordeditors.h"
 #include "switchdialog.h"
 
@@ -23,6 +24,21 @@
 using namespace Qt::StringLiterals;
 
 namespace hrx {
+
+namespace {
+
+// What the CSV dialogs follow of the shell's settings.
+CsvSettings ShellCsvSettings() {
+    const ProgramState& p = Program();
+    CsvSettings s;
+    s.codePage = SystemCodePageName();
+    s.sameName = p.SameName > 0;
+    s.extendedFlags = p.ExtendedFlags;
+    s.nxdnEnabled = p.NxdnEnabled;
+    return s;
+}
+
+} // namespace
 
 namespace {
 
@@ -63,7 +79,7 @@ void ConnectToolCommands(MainWindow& window) {
                              QMessageBox::Ok | QMessageBox::Cancel, w);
             if (note.exec() != QMessageBox::Ok) return;
             ImportDialog dialog(
-                Cur,
+                Cur, ShellCsvSettings(),
                 [w] {
                     int view = Program().CurrentView;
                     w->grids()->ReShowGridData(view);
@@ -74,7 +90,7 @@ void ConnectToolCommands(MainWindow& window) {
     });
     w->connectCommand(u"MnuToolOut"_s, [w] {
         RunToolCommand(u"MnuToolOut"_s, [w] {
-            ExportDialog dialog(Cur, w);
+            ExportDialog dialog(Cur, ShellCsvSettings(), w);
             dialog.exec();
         });
     });

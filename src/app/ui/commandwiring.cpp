@@ -4,6 +4,7 @@
 
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
+#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "link/ui/exchangerunner.h"
@@ -72,7 +73,8 @@ QString WidgetQuestions::ChooseSaveFile(const QString& startName, const QStringL
 }
 
 bool WidgetQuestions::ChooseTransfer() {
-    TransferChoiceDialog dialog(Comm(), parent_);
+    const ProgramState& p = Program();
+    TransferChoiceDialog dialog(Comm(), p.NxdnEnabled, p.IsDefaultEdition, parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Program-wide state, in three parts. `BandLimits` is what the data path needs: the band
 // mode of the codeplug and the limits it gives each band; the codec and file code take it as
-// a parameter, never from the program's instance. The radio's identity, the
-// system texts and the settings files' switches follow, and last what only the shell owns:
-// the open file, the view shown and the editor modes (`ShellView`).
+// a parameter, never from the program's instance. The radio's identity, the system texts and
+// the settings files' switches follow, and last what only the shell owns: the open file, the
+// view shown and the editor modes (`ShellView`). The language is the language service's.
 // The shell sets the program's instance at start-up; tests set what they need.
 
 #include <QString>

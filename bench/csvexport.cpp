@@ -41,7 +41,7 @@ void BM_ExportRxContacts(benchmark::State& state) {
     const hrx::Codeplug& cp = Full();
     const QString path = Folder().filePath(u"rx.csv"_s);
     for (auto _ : state) {
-        const hrx::ExportResult r = hrx::ExportToFile(cp, RxContactsKind, path);
+        const hrx::ExportResult r = hrx::ExportToFile(cp, RxContactsKind, path, {});
         if (!r.ok) state.SkipWithError(qPrintable(r.message));
     }
     state.counters["MB"] = double(QFile(path).size()) / 1e6;
@@ -53,7 +53,7 @@ BENCHMARK(BM_ExportRxContacts)->Unit(benchmark::kMillisecond);
 bool MakeTable(const QString& shell, const QString& db) {
     if (QFile::exists(db)) return true;
     const QString csv = Folder().filePath(u"rx.csv"_s);
-    if (!hrx::ExportToFile(Full(), RxContactsKind, csv).ok) return false;
+    if (!hrx::ExportToFile(Full(), RxContactsKind, csv, {}).ok) return false;
     QProcess p;
     p.start(shell, {db, u".mode csv"_s, u".import '%1' t"_s.arg(csv)});
     return p.waitForFinished(-1) && p.exitCode() == 0;

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     const QString csv = folder.filePath(u"rx.csv"_s);
     {
         const auto source = hrx::bench::FullRxContacts();
-        const hrx::ExportResult r = hrx::ExportToFile(*source, RxContactsKind, csv);
+        const hrx::ExportResult r = hrx::ExportToFile(*source, RxContactsKind, csv, {});
         if (!r.ok) {
             std::fprintf(stderr, "export failed: %s\n", qPrintable(r.message));
             return 1;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     QString failure;
     const auto importWith = [&](hrx::ImportFieldStore store) {
         return [&, store] {
-            hrx::ImportForm form;
+            hrx::ImportForm form({});
             if (store) form.setFieldStore(store);
             form.setPath(hrx::ListKind::RxContacts, csv);
             const hrx::ImportOutcome o = form.importFiles(*cur, questions, progress);

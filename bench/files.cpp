@@ -41,7 +41,7 @@ double SaveSeconds = 0, BytesSeconds = 0, OpenSeconds = 0;
 }
 
 // The English edition packs the digital contacts, as the body round trips do.
-constexpr hrx::PackOptions Options{.englishEdition = true, .nxdnEnabled = true};
+const hrx::PackOptions Options{.englishEdition = true, .nxdnEnabled = true};
 
 hrx::Codeplug& Full() {
     static std::unique_ptr<hrx::Codeplug> cp = [] {
@@ -124,7 +124,7 @@ void BM_ReadCodeplugFile(benchmark::State& state) {
         const auto t0 = Clock::now();
         const QByteArray bytes = ReadBytes(path);
         const auto t1 = Clock::now();
-        const hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes);
+        const hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes, "CP1252");
         const auto t2 = Clock::now();
         if (!opened.ok) Stop(opened.message);
         if (opened.image->RxContacts[hrx::RxContactCount - 1].Valid != 1)
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     // file goes there too.
     QTemporaryDir userDir;
     qputenv("HRX_USER_DIR", userDir.path().toUtf8());
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     hrx::SetReportSink([](const QString& text) { Stop(text); });
 
     benchmark::Initialize(&argc, argv);

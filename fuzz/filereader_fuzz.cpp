@@ -19,7 +19,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!qEnvironmentVariableIsSet("HRX_DATA_DIR")) qputenv("HRX_DATA_DIR", HRX_FUZZ_DATA_DIR);
     hrx::Program().ModelBandText = hrx::GetBandModeText(2);
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     return 0;
 }
 

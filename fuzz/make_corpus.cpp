@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
 
     // The defaults take the band limits, as in the program after start-up.
     hrx::Program().ModelBandText = hrx::GetBandModeText(2);
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
 
     auto cp = std::make_unique<hrx::Codeplug>();
     hrx::BuildDefaultCodeplug(*cp);

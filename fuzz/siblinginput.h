@@ -34,10 +34,10 @@ inline constexpr uint8_t K506TRWholeSelector = 14;
 // The families read through their open-road load entry, in selector order from 15.
 enum class SiblingInputFamily : uint8_t { HRX_4N3 = 15, HRX_4N3Pro, K530TR, K512TRII, K512TR, K106TR };
 
-inline OpenedFile (*const SiblingInputLoaders[])(QByteArrayView, QByteArrayView,
-                                                 const Codeplug&) = {
-    HRX_4N3_LoadFile,   HRX_4N3Pro_LoadFile, K530TR_LoadFile,
-    K512TRII_LoadFile,  K512TR_LoadFile,     K106TR_LoadFile,
+inline OpenedFile (*const SiblingInputLoaders[])(QByteArrayView, QByteArrayView, const Codeplug&,
+                                                 const QByteArray&) = {
+    HRX_4N3_LoadFile,  HRX_4N3Pro_LoadFile, K530TR_LoadFile,
+    K512TRII_LoadFile, K512TR_LoadFile,     K106TR_LoadFile,
 };
 
 // The input that brings `body` to `family`'s reader as a file of tag number `tag`.
@@ -58,14 +58,17 @@ inline bool ReadSiblingInput(QByteArrayView input, const Codeplug& open) {
     if (selector >= first && selector < first + families) {
         if (input.size() < 2) return false;
         const QByteArray tag = 'V' + QByteArray::number(OldestFileTagValue + uint8_t(input[1]));
-        imported = SiblingInputLoaders[selector - first](tag, input.sliced(2), open);
+        imported = SiblingInputLoaders[selector - first](tag, input.sliced(2), open, "CP1252");
     } else {
         const QByteArrayView bytes = input.sliced(1);
         auto data = std::make_unique<K506TR_Data>();
         if (selector < K506TRWholeSelector) {
-            if (!K506TR_Get_FileData_Ver(bytes, 1231 + selector, *data, {136, 174, 400, 480}).ok())
+            if (!K506TR_Get_FileData_Ver(bytes, 1231 + selector, *data, {136, 174, 400, 480},
+                                         "CP1252")
+                     .ok())
                 return false;
-        } else if (K506TR_LoadLegacyRecordFile(bytes, *data).outcome != WholeRecordOutcome::Loaded) {
+        } else if (K506TR_LoadLegacyRecordFile(bytes, *data, "CP1252").outcome !=
+                   WholeRecordOutcome::Loaded) {
             return false;
         }
         imported = K506TR_Import(*data, open);

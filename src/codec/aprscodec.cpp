@@ -24,7 +24,8 @@ void positionField(Io& io, uint32_t address, First& first, Second& second) {
 }
 
 // The four areas in their order, for either direction (optionfields.h).
-template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r, bool positionChoice) {
+template <class Io, class Aprs>
+void walkAprs(Io& io, Aprs& r, bool positionChoice, const QByteArray& codePage) {
     static_assert(Io::Writing == std::is_const_v<Aprs>);
 
     io.byte(0x3501000, r.AprsUpDate);
@@ -51,13 +52,14 @@ template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r, bool positionChoi
     io.byte(0x3501013, r.LongtiMinInt);
     io.byte(0x3501014, r.LongtiMinMark);
     io.byte(0x3501015, r.LongtiKind);
-    io.ansi(0x3501016, r.DestAdd, 6, 0x20);
+    io.ansi(0x3501016, r.DestAdd, 6, 0x20, codePage);
     io.byte(0x350101C, r.DestId);
-    io.ansi(0x350101D, r.SourceAdd, 6, 0x20);
+    io.ansi(0x350101D, r.SourceAdd, 6, 0x20, codePage);
     io.byte(0x3501023, r.SourceId);
-    io.ansi(0x3501024, r.GateAdd, 21, 0x00); // one byte more than the text: always ends in 0
-    io.charCode(0x3501039, r.GpsTable);
-    io.charCode(0x350103A, r.GpsIcon);
+    // One byte more than the text: always ends in 0.
+    io.ansi(0x3501024, r.GateAdd, 21, 0x00, codePage);
+    io.charCode(0x3501039, r.GpsTable, codePage);
+    io.charCode(0x350103A, r.GpsIcon, codePage);
     io.byte(0x350103B, r.AprsTxPower, 0x03);
     io.byte(0x350103C, r.AprsPrewave);
     io.byte(0x350103D, r.AprsUpKind, 0x01);
@@ -74,7 +76,7 @@ template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r, bool positionChoi
         io.byte(0x3501079 + k, r.DigiAprsSlot[k], 0x03);
     io.byte(0x3501081, r.AprsBsEnWait, 0x0F);
     io.byte(0x3501082, r.AprsDisTime);
-    io.ansi(0x3501083, r.GateAdd1, 35, 0x00); // the 36th character has no byte
+    io.ansi(0x3501083, r.GateAdd1, 35, 0x00, codePage); // the 36th character has no byte
     io.word(0x35010A6, r.AprsHighData);
     io.flagBits(0x35010A8, r.AprsRecFilter_bit_0, r.AprsRecFilter_bit_1, r.AprsRecFilter_bit_2,
                 r.AprsRecFilter_bit_3, r.AprsRecFilter_bit_4, r.AprsRecFilter_bit_5,
@@ -101,7 +103,7 @@ template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r, bool positionChoi
         auto& entry = r.ANA_APRS[k];
         const uint32_t a = AprsFilterAddress + FilterEntryBytes * k;
         io.byte(a, entry.RecAllow);
-        io.ansi(a + 1, entry.ID, 6, 0x00);
+        io.ansi(a + 1, entry.ID, 6, 0x00, codePage);
         io.byte(a + 7, entry.SSID);
     }
 
@@ -110,14 +112,16 @@ template <class Io, class Aprs> void walkAprs(Io& io, Aprs& r, bool positionChoi
 
 } // namespace
 
-void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image, bool positionChoice) {
+void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image, bool positionChoice,
+                       const QByteArray& codePage) {
     OptionAreaWriter io(image);
-    walkAprs(io, aprs, positionChoice);
+    walkAprs(io, aprs, positionChoice, codePage);
 }
 
-void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image, bool positionChoice) {
+void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image, bool positionChoice,
+                         const QByteArray& codePage) {
     OptionAreaReader io(image);
-    walkAprs(io, aprs, positionChoice);
+    walkAprs(io, aprs, positionChoice, codePage);
 }
 
 } // namespace hrx

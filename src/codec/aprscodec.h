@@ -6,6 +6,8 @@
 // which marks their lines.
 
 #include "memorymap.h"
+
+#include <QByteArray>
 #include <cstdint>
 
 namespace hrx {
@@ -19,10 +21,12 @@ inline constexpr uint32_t AprsFilterAddress = area::AprsFilter.base;
 inline constexpr uint32_t AprsExtTextAddress = area::AprsExtTexts.base;
 
 // Without `positionChoice` (extended-function switch 5 off, CodecState::AprsPositionChoice)
-// the fixed-position setting is sent as 1 and read as 1. Throws CodecError for a value that
-// does not fit.
-void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image, bool positionChoice);
+// the fixed-position setting is sent as 1 and read as 1. Call signs and paths are one byte per
+// character of `codePage`. Throws CodecError for a value that does not fit.
+void SetCommDataByAprs(const APRS_Information& aprs, ByteImage& image, bool positionChoice,
+                       const QByteArray& codePage);
 // DigiUpId, DigiUpAttr, AnaAprsIdCheck and highunit are not held and keep their values.
-void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image, bool positionChoice);
+void GetAprsFromCommData(APRS_Information& aprs, const ByteImage& image, bool positionChoice,
+                         const QByteArray& codePage);
 
 } // namespace hrx

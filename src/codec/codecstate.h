@@ -10,6 +10,7 @@
 #include "pagedimage.h"
 
 #include "core/records/channel.h"
+#include "core/services/textcodec.h"
 
 #include <QString>
 
@@ -76,6 +77,9 @@ struct CodecState {
     // Extended-function switch 5: the APRS fixed-position setting goes to the radio as it is
     // set; off, the radio always uses the fixed position. The shell sets it for an exchange.
     bool AprsPositionChoice = false;
+    // How the image's texts are converted (the system's code page and the coding of its
+    // code-page fields). The shell sets it for an exchange; no codec looks it up elsewhere.
+    TextCoding Texts;
 
     // Marks go to the transfer maps normally, to the test maps while the automatic-test
     // window is open (NormalMarking false).

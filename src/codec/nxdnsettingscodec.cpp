@@ -88,7 +88,8 @@ void SetCommDataByNxdnSetting(Codeplug& cp, CodecState& st) {
         ForEachByteField(
             s, [&](uint32_t offset, uint8_t value) { st.CommData.setByte(base + offset, value); });
         SetByteChecked(st.CommData, base + TxAliasEnOffset, s.TxAliasEn);
-        SetAnsiStrToCommData(st.CommData, base + AliasOffset, s.TxAliasName2.text(), AliasBytes);
+        SetAnsiStrToCommData(st.CommData, base + AliasOffset, s.TxAliasName2.text(), AliasBytes,
+                             st.Texts);
         ForEachWordField(
             s, [&](uint32_t offset, int16_t value) { SetU16(st.CommData, base + offset, value); });
         MarkChanged(st, NxdnSettingArea, NxdnSettingAreaBytes);
@@ -150,7 +151,7 @@ void GetNxdnSettingFromCommData(Codeplug& cp, CodecState& st) {
             s, [&](uint32_t offset, uint8_t& value) { value = st.CommData.byteAt(base + offset); });
         s.TxAliasEn = st.CommData.byteAt(base + TxAliasEnOffset);
         s.TxAliasName2.set(
-            CutNull(GetAnsiStrFromCommData(st.CommData, base + AliasOffset, AliasBytes)));
+            CutNull(GetAnsiStrFromCommData(st.CommData, base + AliasOffset, AliasBytes, st.Texts)));
         // Erased FF FF reads 0; any other value above 32767 does not fit the field.
         ForEachWordField(s, [&](uint32_t offset, int16_t& value) {
             a = base + offset;

@@ -31,14 +31,15 @@ void SetCommDataByOption(Codeplug& codeplug, CodecState& st) {
     try {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestOptions]);
         SetCommDataByGeneralBlock(cp, st.CommData);
-        SetCommDataByOptionTexts(cp, st.CommData);
+        SetCommDataByOptionTexts(cp, st.CommData, st.Texts.codePage);
         if (mark) {
             MarkChanged(st, GeneralBlockAddress, GeneralBlockLineBytes);
             MarkChanged(st, BootText1Address, 0x60); // both boot lines and the password
             MarkChanged(st, GpsTextAddress, 0x30);
             MarkChanged(st, ZoneBarsArea, ZoneBarsAreaBytes);
         }
-        SetCommDataByAprs(cp.APRS_Information, st.CommData, st.AprsPositionChoice);
+        SetCommDataByAprs(cp.APRS_Information, st.CommData, st.AprsPositionChoice,
+                          st.Texts.codePage);
         SetCommDataByRoamChannels(cp, st, mark);
         SetCommDataByRoamZones(cp, st, mark);
         SetCommDataByMasterId(cp.MasterCodeData, st.CommData);
@@ -62,8 +63,9 @@ void GetOptionFromCommData(Codeplug& cp, CodecState& st) {
     if (!st.IsCommDecode) return;
     try {
         GetGeneralBlockFromCommData(cp, st.CommData);
-        GetOptionTextsFromCommData(cp, st.CommData);
-        GetAprsFromCommData(cp.APRS_Information, st.CommData, st.AprsPositionChoice);
+        GetOptionTextsFromCommData(cp, st.CommData, st.Texts.codePage);
+        GetAprsFromCommData(cp.APRS_Information, st.CommData, st.AprsPositionChoice,
+                            st.Texts.codePage);
         GetRoamChannelsFromCommData(cp, st);
         GetRoamZonesFromCommData(cp, st);
         GetMasterIdFromCommData(cp.MasterCodeData, st.CommData);

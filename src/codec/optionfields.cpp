@@ -6,9 +6,9 @@
 
 namespace hrx {
 
-uint8_t AnsiCharCode(QChar c) {
+uint8_t AnsiCharCode(QChar c, const QByteArray& codePage) {
     if (c.unicode() < 0x80) return uint8_t(c.unicode());
-    const QByteArray bytes = EncodeCodePage(QString(c), SystemCodePageName());
+    const QByteArray bytes = EncodeCodePage(QString(c), codePage);
     // A character the code page lacks comes back as "?": it would reach the radio as another
     // character (a password the user could not type), so it fails like a double-byte one.
     if (bytes.size() != 1 || (bytes.at(0) == '?' && c != u'?'))
@@ -16,24 +16,26 @@ uint8_t AnsiCharCode(QChar c) {
     return uint8_t(bytes.at(0));
 }
 
-QChar AnsiCharFromByte(uint8_t b) {
+QChar AnsiCharFromByte(uint8_t b, const QByteArray& codePage) {
     if (b < 0x80) return QChar(char16_t(b));
-    const QString text = DecodeCodePage(QByteArray(1, char(b)), SystemCodePageName());
+    const QString text = DecodeCodePage(QByteArray(1, char(b)), codePage);
     return text.size() == 1 ? text.at(0) : QChar(QChar::ReplacementCharacter);
 }
 
 void SetAnsiCharsToCommData(ByteImage& image, uint32_t address, const QString& text, int length,
-                            uint8_t pad) {
+                            uint8_t pad, const QByteArray& codePage) {
     for (int k = 0; k < length; ++k)
-        image.setByte(address + uint32_t(k), k < text.size() ? AnsiCharCode(text.at(k)) : pad);
+        image.setByte(address + uint32_t(k),
+                      k < text.size() ? AnsiCharCode(text.at(k), codePage) : pad);
 }
 
-QString GetAnsiCharsFromCommData(const ByteImage& image, uint32_t address, int length) {
+QString GetAnsiCharsFromCommData(const ByteImage& image, uint32_t address, int length,
+                                 const QByteArray& codePage) {
     QString text;
     for (int k = 0; k < length; ++k) {
         const uint8_t b = image.byteAt(address + uint32_t(k));
         if (b == 0x00 || b == 0xFF) break;
-        text += AnsiCharFromByte(b);
+        text += AnsiCharFromByte(b, codePage);
     }
     return text;
 }

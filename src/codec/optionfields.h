@@ -28,18 +28,19 @@ namespace hrx {
 // ---- One-byte-per-character texts ----
 //
 // The settings areas keep call signs, paths and the password one byte per character in the
-// system code page, where the code-page fields of textcodec.h may carry double-byte
-// characters.
+// system code page (the caller's, CodecState::Texts), where the code-page fields of
+// textcodec.h may carry double-byte characters.
 
 // The character's one-byte code; throws when the code page lacks it or gives it two bytes.
-uint8_t AnsiCharCode(QChar c);
+uint8_t AnsiCharCode(QChar c, const QByteArray& codePage);
 // The character of one byte.
-QChar AnsiCharFromByte(uint8_t b);
+QChar AnsiCharFromByte(uint8_t b, const QByteArray& codePage);
 // Writes exactly `length` bytes: one per character of the text (cut at `length`), then `pad`.
 void SetAnsiCharsToCommData(ByteImage& image, uint32_t address, const QString& text, int length,
-                            uint8_t pad);
+                            uint8_t pad, const QByteArray& codePage);
 // The characters of the bytes up to the first 0x00 or 0xFF, at most `length`.
-QString GetAnsiCharsFromCommData(const ByteImage& image, uint32_t address, int length);
+QString GetAnsiCharsFromCommData(const ByteImage& image, uint32_t address, int length,
+                                 const QByteArray& codePage);
 
 // ---- Frequencies ----
 
@@ -105,13 +106,15 @@ public:
     template <int N> void utf16(uint32_t a, const FixedText<N>& field, int bytes) {
         SetUnicodeStrToCommData(image_, a, field.text(), bytes);
     }
-    // One byte per character, `pad` after the text.
-    template <int N> void ansi(uint32_t a, const FixedText<N>& field, int bytes, uint8_t pad) {
-        SetAnsiCharsToCommData(image_, a, field.text(), bytes, pad);
+    // One byte per character of the code page, `pad` after the text.
+    template <int N>
+    void ansi(uint32_t a, const FixedText<N>& field, int bytes, uint8_t pad,
+              const QByteArray& codePage) {
+        SetAnsiCharsToCommData(image_, a, field.text(), bytes, pad, codePage);
     }
     // The one character's code, read back whatever the byte holds.
-    void charCode(uint32_t a, const FixedText<1>& field) {
-        image_.setByte(a, AnsiCharCode(QChar(field.ch[0])));
+    void charCode(uint32_t a, const FixedText<1>& field, const QByteArray& codePage) {
+        image_.setByte(a, AnsiCharCode(QChar(field.ch[0]), codePage));
     }
     // Flags as the bits of one byte, the first as bit 0.
     template <class... T> void flagBits(uint32_t a, const T&... flags) {
@@ -166,11 +169,14 @@ public:
     template <int N> void utf16(uint32_t a, FixedText<N>& field, int bytes) {
         field.set(GetUnicodeStrFromCommData(image_, a, bytes));
     }
-    template <int N> void ansi(uint32_t a, FixedText<N>& field, int bytes, uint8_t pad) {
+    template <int N>
+    void ansi(uint32_t a, FixedText<N>& field, int bytes, uint8_t pad, const QByteArray& codePage) {
         (void)pad;
-        field.set(GetAnsiCharsFromCommData(image_, a, bytes));
+        field.set(GetAnsiCharsFromCommData(image_, a, bytes, codePage));
     }
-    void charCode(uint32_t a, FixedText<1>& field) { field.set(QString(AnsiCharFromByte(at(a)))); }
+    void charCode(uint32_t a, FixedText<1>& field, const QByteArray& codePage) {
+        field.set(QString(AnsiCharFromByte(at(a), codePage)));
+    }
     template <class... T> void flagBits(uint32_t a, T&... flags) {
         const int value = at(a);
         int bit = 0;

@@ -4,6 +4,8 @@
 
 #include "memorymap.h"
 
+#include <QByteArray>
+
 #include "core/records/radioinfo.h"
 
 #include <cstdint>
@@ -17,7 +19,8 @@ inline constexpr int RadioInfoBlockBytes = int(area::RadioInfoBlock.bytes);
 
 // Fills `info` from the block in `commData`. BandIndex is left as it is: it is the window's
 // band row, not something the radio holds.
-void GetRadioInfoFromCommData(const ByteImage& commData, RadioInfoData& info);
+void GetRadioInfoFromCommData(const ByteImage& commData, const QByteArray& codePage,
+                              RadioInfoData& info);
 
 // The two bytes from `address` read as four decimal digits, the byte at address + 1 first
 // (34 12 -> 1234, 05 FF -> 5: a byte FF counts as 00). A nibble above 9 ends the number

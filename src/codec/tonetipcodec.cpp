@@ -50,21 +50,23 @@ void GetToneTipTable(const ByteImage& image, uint32_t address, std::array<ToneTi
     }
 }
 
-void SetCommDataByOptionTexts(const Codeplug& cp, ByteImage& image) {
+void SetCommDataByOptionTexts(const Codeplug& cp, ByteImage& image, const QByteArray& codePage) {
     const option& o = cp.CodeplugSettings.option;
     SetUnicodeStrToCommData(image, BootText1Address, o.Start_Char.text(), BootTextBytes);
     SetUnicodeStrToCommData(image, BootText2Address, o.Start_Char2.text(), BootTextBytes);
-    SetAnsiCharsToCommData(image, PasswordTextAddress, o.Password_Char.text(), PasswordBytes, 0);
+    SetAnsiCharsToCommData(image, PasswordTextAddress, o.Password_Char.text(), PasswordBytes, 0,
+                           codePage);
     SetUnicodeStrToCommData(image, GpsTextAddress, cp.GpsExampleText.text(), GpsTextBytes);
 }
 
-void GetOptionTextsFromCommData(Codeplug& cp, const ByteImage& image) {
+void GetOptionTextsFromCommData(Codeplug& cp, const ByteImage& image, const QByteArray& codePage) {
     option& o = cp.CodeplugSettings.option;
     o.Start_Char.set(bootText(image, BootText1Address));
     o.Start_Char2.set(bootText(image, BootText2Address));
     // The password keeps a NUL after its characters while there is room for one.
-    o.Password_Char.set(GetAnsiCharsFromCommData(image, PasswordTextAddress, PasswordBytes) +
-                        QChar(u'\0'));
+    o.Password_Char.set(
+        GetAnsiCharsFromCommData(image, PasswordTextAddress, PasswordBytes, codePage) +
+        QChar(u'\0'));
     cp.GpsExampleText.set(CutNull(GetUnicodeStrFromCommData(image, GpsTextAddress, GpsTextBytes)));
 }
 

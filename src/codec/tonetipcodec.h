@@ -7,6 +7,8 @@
 #include "core/records/options.h"
 #include "memorymap.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 
@@ -35,10 +37,10 @@ void SetToneTipTable(ByteImage& image, uint32_t address, const std::array<ToneTi
 // A value whose high byte is above 0x80 (an erased FF FF) reads as 0.
 void GetToneTipTable(const ByteImage& image, uint32_t address, std::array<ToneTipRow, 5>& table);
 
-// The boot lines, the password and the GPS example text. Reading throws for a boot line
-// longer than its 14 characters.
-void SetCommDataByOptionTexts(const Codeplug& cp, ByteImage& image);
-void GetOptionTextsFromCommData(Codeplug& cp, const ByteImage& image);
+// The boot lines, the password (one byte per character of `codePage`) and the GPS example
+// text. Reading throws for a boot line longer than its 14 characters.
+void SetCommDataByOptionTexts(const Codeplug& cp, ByteImage& image, const QByteArray& codePage);
+void GetOptionTextsFromCommData(Codeplug& cp, const ByteImage& image, const QByteArray& codePage);
 
 // An erased ID (FF FF FF FF) leaves the code as it was; other digits that are not decimal
 // throw.

@@ -26,14 +26,14 @@ constexpr int LastSettingsSection = 12;
 
 } // namespace
 
-BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition, QByteArray& body,
-                    BodySectionStarts* starts) {
+BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
+                    const QByteArray& codePage, QByteArray& body, BodySectionStarts* starts) {
     body.clear();
     if (tagValue < body::FirstTag || tagValue > body::LatestTag)
         return {BodyErrorKind::Unsupported, 0, "body tag"};
     // Before the edition byte existed, the digital contacts were always packed.
     const int edition = tagValue >= 1253 ? (englishEdition ? 1 : 0) : 1;
-    BodyWriter w;
+    BodyWriter w(codePage);
     body::BodyOut out(w, image, tagValue, edition);
     for (std::span<const Section> group : SectionGroups()) {
         for (const Section& s : group) {
@@ -48,11 +48,11 @@ BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition, QB
     return {};
 }
 
-BodyError ReadBody(QByteArrayView body, int tagValue, int level, Codeplug& image,
-                   BodyExtras& extras) {
+BodyError ReadBody(QByteArrayView body, int tagValue, int level, const QByteArray& codePage,
+                   Codeplug& image, BodyExtras& extras) {
     if (tagValue < body::FirstTag || tagValue > body::LatestTag)
         return {BodyErrorKind::Unsupported, 0, "body tag"};
-    BodyReader r(body);
+    BodyReader r(body, codePage);
     BodyExtras read;
     body::BodyIn in(r, image, tagValue, read);
     for (std::span<const Section> group : SectionGroups()) {
@@ -85,14 +85,14 @@ void PrepareImageForSave(Codeplug& image, bool nxdnEnabled) {
 }
 
 // The current format: read under any tag, written under the newest one.
-BodyError UnpackFileData(QByteArrayView body, int tagValue, int level, Codeplug& image,
-                         BodyExtras& extras) {
-    return ReadBody(body, tagValue, level, image, extras);
+BodyError UnpackFileData(QByteArrayView body, int tagValue, int level, const QByteArray& codePage,
+                         Codeplug& image, BodyExtras& extras) {
+    return ReadBody(body, tagValue, level, codePage, image, extras);
 }
 
 BodyError PackFileData(Codeplug& image, const PackOptions& options, QByteArray& body) {
     PrepareImageForSave(image, options.nxdnEnabled);
-    return WriteBody(image, 1321, options.englishEdition, body);
+    return WriteBody(image, 1321, options.englishEdition, options.codePage, body);
 }
 
 } // namespace hrx

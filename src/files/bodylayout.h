@@ -25,15 +25,17 @@ using BodySectionStarts = std::array<qsizetype, BodySectionCount + 1>;
 
 // The body of `image` as a body of the tag `tagValue` (1231 to 1321). `englishEdition`
 // selects the packed form of the digital contacts in the edition byte (bodies before
-// "V1253" have no edition byte and always pack them). The image is taken as it is: the save
-// repairs (PrepareImageForSave) come first. On failure `body` is empty.
-BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition, QByteArray& body,
+// "V1253" have no edition byte and always pack them); texts go in `codePage`. The image is
+// taken as it is: the save repairs (PrepareImageForSave) come first. On failure `body` is
+// empty.
+BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
+                    const QByteArray& codePage, QByteArray& body,
                     BodySectionStarts* starts = nullptr);
 
 // Reads a body of the tag into `image` (see UnpackFileData). `extras` changes only when the
 // whole body was read.
-BodyError ReadBody(QByteArrayView body, int tagValue, int level, Codeplug& image,
-                   BodyExtras& extras);
+BodyError ReadBody(QByteArrayView body, int tagValue, int level, const QByteArray& codePage,
+                   Codeplug& image, BodyExtras& extras);
 
 // What a save does to the file image before packing it: both kinds of group lists repaired
 // (Fix_GroupList_Count), the texts of the 5Tone information codes cut (CutNull) and `isNXDN`

@@ -12,6 +12,7 @@ struct Codeplug;
 struct PackOptions {
     bool englishEdition = false; // the edition text is "Soft_English": packed digital contacts
     bool nxdnEnabled = false;    // saved as `isNXDN`
+    QByteArray codePage = "CP1252"; // the code page texts are saved in (the system's)
 };
 
 // Packs the file image `image` into `body`. Packing repairs the file image as the save

@@ -21,9 +21,10 @@ struct BodyExtras {
 // Reads `body`, written under the tag value `tagValue` (1231 to 1321), into `image`, which
 // the caller gives holding the defaults of a new codeplug (so nothing of an earlier codeplug
 // can remain). Level 0 reads only the settings sections 0-12 and does not check the end;
-// any other level reads the whole body, which must end exactly at its last byte. On failure
-// the error says what and where; `image` is then to be dropped.
-BodyError UnpackFileData(QByteArrayView body, int tagValue, int level, Codeplug& image,
-                         BodyExtras& extras);
+// any other level reads the whole body, which must end exactly at its last byte. Texts are
+// read in `codePage`. On failure the error says what and where; `image` is then to be
+// dropped.
+BodyError UnpackFileData(QByteArrayView body, int tagValue, int level, const QByteArray& codePage,
+                         Codeplug& image, BodyExtras& extras);
 
 } // namespace hrx

@@ -56,10 +56,10 @@ bool isAscii(QByteArrayView bytes) {
 }
 
 // The text's bytes cut to at most `limit`, never inside a double-byte character.
-QByteArray cutBytes(const QString& text, QByteArray bytes, int limit) {
+QByteArray cutBytes(const QString& text, QByteArray bytes, int limit, const QByteArray& codePage) {
     if (bytes.size() <= limit) return bytes;
     if (isAscii(QStringView(text))) return bytes.left(limit);
-    QByteArray cut = BodyTextBytes(CutToCodePageBytes(text, limit, SystemCodePageName()));
+    QByteArray cut = BodyTextBytes(CutToCodePageBytes(text, limit, codePage), codePage);
     if (cut.size() > limit) cut.truncate(limit); // a code page that does not round-trip
     return cut;
 }
@@ -104,14 +104,14 @@ bool File_Byte_Of_Value(double value, uint8_t& byte) {
     return true;
 }
 
-QByteArray BodyTextBytes(const QString& text) {
+QByteArray BodyTextBytes(const QString& text, const QByteArray& codePage) {
     if (isAscii(QStringView(text))) return text.toLatin1();
-    return EncodeCodePage(text, SystemCodePageName());
+    return EncodeCodePage(text, codePage);
 }
 
-QString BodyTextFromBytes(QByteArrayView bytes) {
+QString BodyTextFromBytes(QByteArrayView bytes, const QByteArray& codePage) {
     if (isAscii(bytes)) return QString::fromLatin1(bytes);
-    return DecodeCodePage(bytes.toByteArray(), SystemCodePageName());
+    return DecodeCodePage(bytes.toByteArray(), codePage);
 }
 
 // ---- Writer ----
@@ -173,9 +173,9 @@ void BodyWriter::File_Set_Scaled(double value, int d, int n) {
 void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
     if (!ok()) return;
     const QString t = CutNull(text);
-    QByteArray bytes = BodyTextBytes(t);
+    QByteArray bytes = BodyTextBytes(t, codePage_);
     if (n > 0) {
-        bytes = cutBytes(t, std::move(bytes), n);
+        bytes = cutBytes(t, std::move(bytes), n, codePage_);
         data_.append(bytes);
         data_.append(n - bytes.size(), '\0');
         return;
@@ -184,7 +184,7 @@ void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
         Report(u"File_Set_Byte_Data_Str Error"_s);
         m = 1; // the width the reader falls back to
     }
-    bytes = cutBytes(t, std::move(bytes), m);
+    bytes = cutBytes(t, std::move(bytes), m, codePage_);
     data_.append(bytes);
     if (bytes.size() < m) append(0);
 }
@@ -327,7 +327,7 @@ QString BodyReader::File_Get_Byte_Data_Str(int n, int m) {
             ++len;
         }
     }
-    QString text = BodyTextFromBytes(data_.sliced(pos_, len));
+    QString text = BodyTextFromBytes(data_.sliced(pos_, len), codePage_);
     text.append(QChar(u'\0'));
     pos_ += used;
     return text;

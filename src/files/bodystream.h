@@ -11,6 +11,9 @@
 //
 // A field's form can be given as a `FieldForm`, so that one field table per section can
 // drive both the packer and the parser (`put` / `takeNumber` / `takeText`).
+//
+// Texts travel in the code page each is made with (the system's code page the shell chose);
+// neither looks one up.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -100,15 +103,19 @@ constexpr FieldForm F(int n) {
 
 class BodyWriter {
 public:
-    BodyWriter() = default;
-    // Reserves room for an expected body size; the buffer grows beyond it as needed.
-    explicit BodyWriter(qsizetype expected) { data_.reserve(expected); }
+    // Texts are written in `codePage`. Reserves room for an expected body size; the buffer
+    // grows beyond it as needed.
+    explicit BodyWriter(QByteArray codePage, qsizetype expected = 0)
+        : codePage_(std::move(codePage)) {
+        if (expected > 0) data_.reserve(expected);
+    }
 
     const QByteArray& bytes() const { return data_; }
     QByteArray take() { return std::move(data_); }
     qsizetype pos() const { return data_.size(); }
     bool ok() const { return error_.ok(); }
     const BodyError& error() const { return error_; }
+    const QByteArray& codePage() const { return codePage_; }
     // Records a failure of the caller's own (the first one is kept).
     void fail(BodyErrorKind kind, const char* where = "");
     // Names what is being written (a string literal); a later failure carries the name.
@@ -128,7 +135,7 @@ public:
     void File_Set_Scaled(double value, int d, int n);
     // A text field: n > 0 a fixed field of n bytes (cut or padded with zeros); n <= 0 and
     // m > 0 a terminated field (the text and one zero byte, or exactly m text bytes). The
-    // text is read with CutNull and converted to the system code page; a cut never splits a
+    // text is read with CutNull and converted to the writer's code page; a cut never splits a
     // double-byte character. With neither width it reports "File_Set_Byte_Data_Str Error" and
     // writes a terminated field of at most one byte, which is what the reader takes then.
     void File_Set_Byte_Data_Str(const QString& text, int n, int m);
@@ -142,6 +149,7 @@ public:
 private:
     void append(uint8_t b) { data_.append(char(b)); }
 
+    QByteArray codePage_;
     QByteArray data_;
     BodyError error_;
     const char* where_ = "";
@@ -151,9 +159,10 @@ private:
 
 class BodyReader {
 public:
-    // The reader only views the bytes: they must outlive it.
-    explicit BodyReader(QByteArrayView body) : data_(body) {}
-    explicit BodyReader(QByteArray&&) = delete;
+    // The reader only views the bytes: they must outlive it. Texts are read in `codePage`.
+    BodyReader(QByteArrayView body, QByteArray codePage)
+        : data_(body), codePage_(std::move(codePage)) {}
+    BodyReader(QByteArray&&, QByteArray) = delete;
 
     qsizetype pos() const { return pos_; }
     qsizetype size() const { return data_.size(); }
@@ -161,6 +170,7 @@ public:
     bool atEnd() const { return pos_ == data_.size(); }
     bool ok() const { return error_.ok(); }
     const BodyError& error() const { return error_; }
+    const QByteArray& codePage() const { return codePage_; }
     void fail(BodyErrorKind kind, const char* where = "");
     void at(const char* where) {
         where_ = where;
@@ -197,14 +207,15 @@ public:
 
 private:
     QByteArrayView data_;
+    QByteArray codePage_;
     qsizetype pos_ = 0;
     BodyError error_;
     const char* where_ = "";
     const char* field_ = "";
 };
 
-// Text <-> bytes of the system code page, with a fast path for plain ASCII.
-QByteArray BodyTextBytes(const QString& text);
-QString BodyTextFromBytes(QByteArrayView bytes);
+// Text <-> bytes of the code page, with a fast path for plain ASCII.
+QByteArray BodyTextBytes(const QString& text, const QByteArray& codePage);
+QString BodyTextFromBytes(QByteArrayView bytes, const QByteArray& codePage);
 
 } // namespace hrx

@@ -148,7 +148,7 @@ int IsFileData_Ver(QByteArrayView tag, QString* message) {
     return 3;
 }
 
-FileRecognition GetFileType(QByteArrayView file) {
+FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage) {
     FileRecognition r;
     if (file.size() < FileTagLength) {
         r.message = fileErrorText();
@@ -170,7 +170,7 @@ FileRecognition GetFileType(QByteArrayView file) {
     r.body = file.sliced(9, n);
     QByteArrayView model = r.body.first(8);
     if (const qsizetype nul = model.indexOf('\0'); nul >= 0) model = model.first(nul);
-    r.model = CutNull(BodyTextFromBytes(model));
+    r.model = CutNull(BodyTextFromBytes(model, codePage));
     r.band = uint8_t(r.body[8]) | (uint8_t(r.body[9]) << 8);
     r.modelVersion = CutNull(QString::fromLatin1(r.body.sliced(10, 4)));
     if (!isOwnModelHeader(r.model, r.modelVersion)) {
@@ -203,22 +203,25 @@ OpenedFile readSibling(const Codeplug* open, auto read) {
 }
 
 // An untagged file that is not of the own model: the sibling family its header names.
-OpenedFile readUntaggedSibling(QByteArrayView file, const Codeplug* open) {
-    OpenedFile refused = ReadOldLayoutFile(file);
+OpenedFile readUntaggedSibling(QByteArrayView file, const QByteArray& codePage,
+                               const Codeplug* open) {
+    OpenedFile refused = ReadOldLayoutFile(file, codePage);
     if (refused.ok || file.size() < BodyHeaderLength) return refused;
-    const QString model = CutNull(BodyTextFromBytes(file.first(8)));
-    const QString version = CutNull(BodyTextFromBytes(file.sliced(10, 4)));
+    const QString model = CutNull(BodyTextFromBytes(file.first(8), codePage));
+    const QString version = CutNull(BodyTextFromBytes(file.sliced(10, 4), codePage));
     if (CheckFileModelVer(model, version) == 0) return refused; // own model, damaged
     const SiblingFamily* family = FindSiblingFamily(model, version);
     if (!family || !family->readUntagged) return refused;
-    return readSibling(open, [&](const Codeplug& base) { return family->readUntagged(file, base); });
+    return readSibling(
+        open, [&](const Codeplug& base) { return family->readUntagged(file, base, codePage); });
 }
 
 } // namespace
 
-OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplug* open) {
+OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage, BodyParser parse,
+                            const Codeplug* open) {
     OpenedFile result;
-    const FileRecognition kind = GetFileType(file);
+    const FileRecognition kind = GetFileType(file, codePage);
     switch (kind.type) {
     case FileType::Own:
         break;
@@ -226,7 +229,7 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
         result.message = kind.message;
         return result;
     case FileType::OlderLayout:
-        return readUntaggedSibling(file, open);
+        return readUntaggedSibling(file, codePage, open);
     case FileType::OtherModel: {
         // Offered to the sibling families in their fixed order.
         const SiblingFamily* family = FindSiblingFamily(kind.model, kind.modelVersion);
@@ -235,7 +238,7 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
             return result;
         }
         return readSibling(open, [&](const Codeplug& base) {
-            return family->readTagged(kind.tag, kind.body, base);
+            return family->readTagged(kind.tag, kind.body, base, codePage);
         });
     }
     }
@@ -243,7 +246,8 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
     auto image = std::make_unique<Codeplug>();
     image->CodeplugSettings.Band = int16_t(kind.band);
     BuildDefaultCodeplug(*image);
-    result.bodyError = parse(kind.body, AcceptedFileTagValue(kind.tag), 2, *image, result.extras);
+    result.bodyError =
+        parse(kind.body, AcceptedFileTagValue(kind.tag), 2, codePage, *image, result.extras);
     if (!result.bodyError.ok()) {
         result.message = bodyErrorMessage(result.bodyError);
         return result;
@@ -255,7 +259,8 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse, const Codeplu
 }
 
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
-                                                bool quiet, BodyParser parse) {
+                                                bool quiet, const QByteArray& codePage,
+                                                BodyParser parse) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         Report(fileErrorText());
@@ -268,7 +273,7 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
     }
     f.close();
 
-    OpenedFile opened = ReadCodeplugFile(bytes, parse, &cur);
+    OpenedFile opened = ReadCodeplugFile(bytes, codePage, parse, &cur);
     if (!opened.ok) {
         Report(opened.message);
         return std::nullopt;

@@ -65,15 +65,16 @@ struct FileRecognition {
     QString message; // what a refused file shows
 };
 
-// Decides what kind of file the bytes are. Bytes after the trailing tag are ignored.
-FileRecognition GetFileType(QByteArrayView file);
+// Decides what kind of file the bytes are (the header's texts read in `codePage`). Bytes
+// after the trailing tag are ignored.
+FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage);
 
 // The container of a body.
 QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body);
 
 // The body reader and writer the roads use; tests give stand-ins.
-using BodyParser = BodyError (*)(QByteArrayView body, int tagValue, int level, Codeplug& image,
-                                 BodyExtras& extras);
+using BodyParser = BodyError (*)(QByteArrayView body, int tagValue, int level,
+                                 const QByteArray& codePage, Codeplug& image, BodyExtras& extras);
 using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, QByteArray& body);
 
 // A file read into a fresh codeplug, or why it was not.
@@ -89,9 +90,10 @@ struct OpenedFile {
 // The open road on the bytes of a file: recognition, the version gate and the body parser,
 // into a fresh codeplug of defaults. Files of other models go to the registered sibling
 // families (siblingfamilies.h), which keep the content of `open` (the defaults without it)
-// where the file carries nothing. Touches no program state.
-OpenedFile ReadCodeplugFile(QByteArrayView file, BodyParser parse = UnpackFileData,
-                            const Codeplug* open = nullptr);
+// where the file carries nothing. Texts are read in `codePage` (the system's, which the shell
+// gives). Touches no program state.
+OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage,
+                            BodyParser parse = UnpackFileData, const Codeplug* open = nullptr);
 
 // What an open hands the shell, which keeps it: the band of the file with its limits
 // (BandLimitsOf, whatever band was held before), the NXDN switch when the file carries one,
@@ -112,7 +114,8 @@ struct OpenedFileState {
 // untitled, so the first save asks for a name. On failure the message is shown, nothing
 // changes and the result is empty. Touches no program state.
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
-                                                bool quiet, BodyParser parse = UnpackFileData);
+                                                bool quiet, const QByteArray& codePage,
+                                                BodyParser parse = UnpackFileData);
 
 // Saves the working codeplug to `path` with the tag "V1321", packed with `options` (the
 // shell's edition and NXDN switch). True when the file was written whole; only then does the

@@ -23,7 +23,7 @@ constexpr int GpsTextWidth = 32;
 template <class T> bool readRecord(BodyReader& r, const RecordForm<T>& form, T& rec) {
     const QByteArrayView bytes = r.File_Get_Bytes(form.size());
     if (!r.ok()) return false;
-    form.read(bytes.data(), rec);
+    form.read(bytes.data(), rec, r.codePage());
     return true;
 }
 
@@ -163,7 +163,7 @@ void readCountedBody(BodyReader& r, Codeplug& cp, const FormatFlags& flags) {
     const QByteArrayView gps = r.File_Get_Bytes(GpsTextWidth);
     if (r.ok())
         recordbytes::getText(gps.data(), GpsTextWidth, cp.GpsExampleText.ch.data(),
-                             cp.GpsExampleText.Size);
+                             cp.GpsExampleText.Size, r.codePage());
 
     // Files that kept the decode ID only in its older field.
     Tone5Data& t5 = cp.CodeplugSettings.Tone5Data;
@@ -192,14 +192,16 @@ int CheckFileModelVer(const QString& model, const QString& version) {
     return v == u"V100"_s || v == u"V101"_s ? 0 : 2;
 }
 
-OldLayoutResult LoadOldLayoutFile(QByteArrayView file, Codeplug& image) {
-    BodyReader r(file);
+OldLayoutResult LoadOldLayoutFile(QByteArrayView file, const QByteArray& codePage,
+                                  Codeplug& image) {
+    BodyReader r(file, codePage);
     r.at("header");
     const QByteArrayView model = r.File_Get_Bytes(8);
     r.File_Get_Bytes(2);
     const QByteArrayView version = r.File_Get_Bytes(4);
     if (!r.ok()) return {OldLayoutOutcome::Damaged, r.error()};
-    if (CheckFileModelVer(BodyTextFromBytes(model), BodyTextFromBytes(version)) != 0)
+    if (CheckFileModelVer(BodyTextFromBytes(model, codePage),
+                          BodyTextFromBytes(version, codePage)) != 0)
         return {OldLayoutOutcome::OtherModel, {}};
 
     CodeplugSettings& s = image.CodeplugSettings;
@@ -219,11 +221,11 @@ OldLayoutResult LoadOldLayoutFile(QByteArrayView file, Codeplug& image) {
     return {OldLayoutOutcome::Loaded, {}};
 }
 
-OpenedFile ReadOldLayoutFile(QByteArrayView file) {
+OpenedFile ReadOldLayoutFile(QByteArrayView file, const QByteArray& codePage) {
     OpenedFile result;
     auto image = std::make_unique<Codeplug>();
     BuildDefaultCodeplug(*image);
-    const OldLayoutResult loaded = LoadOldLayoutFile(file, *image);
+    const OldLayoutResult loaded = LoadOldLayoutFile(file, codePage, *image);
     if (loaded.outcome != OldLayoutOutcome::Loaded) {
         // Files of the sibling family that shares this layout are not read yet; they are
         // refused like a damaged file.

@@ -35,12 +35,12 @@ struct OldLayoutResult {
     BodyError error; // what was wrong with a damaged file
 };
 
-// Reads an older-layout file into `image`, which holds the defaults of a new codeplug. On
-// anything but Loaded the image is partly filled and must be dropped.
-OldLayoutResult LoadOldLayoutFile(QByteArrayView file, Codeplug& image);
+// Reads an older-layout file into `image`, which holds the defaults of a new codeplug; texts
+// in `codePage`. On anything but Loaded the image is partly filled and must be dropped.
+OldLayoutResult LoadOldLayoutFile(QByteArrayView file, const QByteArray& codePage, Codeplug& image);
 
 // The open road's reader of an older-layout file: into a fresh codeplug of defaults, or the
 // refusal (OTHER 99113) with nothing kept.
-OpenedFile ReadOldLayoutFile(QByteArrayView file);
+OpenedFile ReadOldLayoutFile(QByteArrayView file, const QByteArray& codePage);
 
 } // namespace hrx

@@ -247,7 +247,7 @@ void ReadPackedContactBlock(BodyReader& reader, std::size_t size,
     const QByteArrayView block = reader.File_Get_Bytes(length);
     const qsizetype last = length - 1;
 
-    BodyReader records(block);
+    BodyReader records(block, reader.codePage());
     Contacts r;
     for (std::size_t n = 0; n < size; ++n) {
         const qsizetype at = records.pos();
@@ -264,7 +264,8 @@ void ReadPackedContactBlock(BodyReader& reader, std::size_t size,
 
 bool UnpackContactsIntoSlots(QByteArrayView block, int n, std::span<Contacts> list) {
     if (n < 0 || std::size_t(n) > list.size()) return false;
-    BodyReader records(block);
+    // Packed texts are 7-bit characters of their own: no code page is asked.
+    BodyReader records(block, "CP1252");
     for (int i = 0; i < n; ++i) {
         Contacts& slot = list[std::size_t(i)];
         const bool read = File_GetContacts_Compression(records, slot);

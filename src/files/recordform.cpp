@@ -24,7 +24,7 @@ bool isAscii(const char* in, int n) {
 
 } // namespace
 
-void putText(const char16_t* ch, int chars, char* out, int width) {
+void putText(const char16_t* ch, int chars, char* out, int width, const QByteArray& codePage) {
     if (isAscii(ch, chars)) {
         const int n = std::min(chars, width);
         for (int i = 0; i < n; ++i)
@@ -34,16 +34,16 @@ void putText(const char16_t* ch, int chars, char* out, int width) {
     }
     // The field's value, cut where a double-byte character would be split.
     const QString value = CutNull(QString(reinterpret_cast<const QChar*>(ch), chars));
-    QByteArray bytes = BodyTextBytes(value);
+    QByteArray bytes = BodyTextBytes(value, codePage);
     if (bytes.size() > width) {
-        bytes = BodyTextBytes(CutToCodePageBytes(value, width, SystemCodePageName()));
+        bytes = BodyTextBytes(CutToCodePageBytes(value, width, codePage), codePage);
         if (bytes.size() > width) bytes.truncate(width);
     }
     std::copy(bytes.cbegin(), bytes.cend(), out);
     std::fill(out + bytes.size(), out + width, '\0');
 }
 
-void getText(const char* in, int width, char16_t* ch, int chars) {
+void getText(const char* in, int width, char16_t* ch, int chars, const QByteArray& codePage) {
     if (isAscii(in, width)) {
         const int n = std::min(chars, width);
         for (int i = 0; i < n; ++i)
@@ -54,7 +54,7 @@ void getText(const char* in, int width, char16_t* ch, int chars) {
     int len = 0;
     while (len < width && in[len] != '\0')
         ++len;
-    const QString text = BodyTextFromBytes(QByteArrayView(in, len));
+    const QString text = BodyTextFromBytes(QByteArrayView(in, len), codePage);
     const int n = std::min(chars, int(text.size()));
     for (int i = 0; i < n; ++i)
         ch[i] = text.at(i).unicode();

@@ -4,7 +4,7 @@
 // fields:
 // - fields follow one another in table order;
 // - numbers are little-endian in their memory widths (1, 2, 4 bytes; 32- and 64-bit floats);
-// - a text of n characters takes n bytes of the system code page;
+// - a text of n characters takes n bytes of the code page the caller gives;
 // - a 2-byte field starts at an even offset, a 4- or 8-byte field at a multiple of 4, a
 //   nested record where its own largest member requires; the gap bytes carry nothing;
 // - the record's size is padded up to a multiple of its largest member alignment.
@@ -61,9 +61,9 @@ template <class M> M getNumber(const char* in) {
 // The stored characters of a text field in `width` bytes of the system code page: plain
 // ASCII byte for byte (NULs and blanks included, so a read field is carried back exactly);
 // other texts encoded, cut without splitting a double-byte character, then zeros.
-void putText(const char16_t* ch, int chars, char* out, int width);
+void putText(const char16_t* ch, int chars, char* out, int width, const QByteArray& codePage);
 // `width` bytes into a text field of `chars` characters (the rest of the field NUL).
-void getText(const char* in, int width, char16_t* ch, int chars);
+void getText(const char* in, int width, char16_t* ch, int chars, const QByteArray& codePage);
 
 template <class M> struct IsFixedText : std::false_type {};
 template <int N> struct IsFixedText<FixedText<N>> : std::true_type {};
@@ -81,16 +81,17 @@ public:
     // Where the next field would start before its own alignment (for checks of the table).
     int end() const { return end_; }
 
-    // Writes the record into size() bytes at `out`, which the caller has zeroed.
-    void write(const T& r, char* out) const {
+    // Writes the record into size() bytes at `out`, which the caller has zeroed; texts in
+    // `codePage`.
+    void write(const T& r, char* out, const QByteArray& codePage) const {
         for (const Field& f : fields_)
-            f.put(r, out);
+            f.put(r, out, codePage);
     }
     // Reads the fields of size() bytes at `in` into `r`; members the form does not name keep
     // their values.
-    void read(const char* in, T& r) const {
+    void read(const char* in, T& r, const QByteArray& codePage) const {
         for (const Field& f : fields_)
-            if (f.get) f.get(in, r);
+            if (f.get) f.get(in, r, codePage);
     }
 
     // Numbers, number arrays and texts (at their full width), in order.
@@ -102,8 +103,11 @@ public:
     template <class M> RecordForm& field(M T::*m) {
         if constexpr (std::is_arithmetic_v<M>) {
             const int at = place(alignOf(sizeof(M)), int(sizeof(M)));
-            add([m, at](const T& r, char* out) { recordbytes::putNumber(out + at, r.*m); },
-                [m, at](const char* in, T& r) { r.*m = recordbytes::getNumber<M>(in + at); });
+            add([m, at](const T& r, char* out,
+                        const QByteArray&) { recordbytes::putNumber(out + at, r.*m); },
+                [m, at](const char* in, T& r, const QByteArray&) {
+                    r.*m = recordbytes::getNumber<M>(in + at);
+                });
         } else if constexpr (recordbytes::IsFixedText<M>::value) {
             text(m, M::Size);
         } else {
@@ -113,11 +117,11 @@ public:
             constexpr int n = int(std::tuple_size_v<M>);
             const int at = place(alignOf(sizeof(E)), int(sizeof(E)) * n);
             add(
-                [m, at](const T& r, char* out) {
+                [m, at](const T& r, char* out, const QByteArray&) {
                     for (int i = 0; i < n; ++i)
                         recordbytes::putNumber(out + at + i * int(sizeof(E)), (r.*m)[i]);
                 },
-                [m, at](const char* in, T& r) {
+                [m, at](const char* in, T& r, const QByteArray&) {
                     for (int i = 0; i < n; ++i)
                         (r.*m)[i] = recordbytes::getNumber<E>(in + at + i * int(sizeof(E)));
                 });
@@ -129,11 +133,11 @@ public:
     template <int N> RecordForm& text(FixedText<N> T::*m, int width) {
         const int at = place(1, width);
         add(
-            [m, at, width](const T& r, char* out) {
-                recordbytes::putText((r.*m).ch.data(), N, out + at, width);
+            [m, at, width](const T& r, char* out, const QByteArray& codePage) {
+                recordbytes::putText((r.*m).ch.data(), N, out + at, width, codePage);
             },
-            [m, at, width](const char* in, T& r) {
-                recordbytes::getText(in + at, width, (r.*m).ch.data(), N);
+            [m, at, width](const char* in, T& r, const QByteArray& codePage) {
+                recordbytes::getText(in + at, width, (r.*m).ch.data(), N, codePage);
             });
         return *this;
     }
@@ -141,8 +145,11 @@ public:
     // A nested record in its own form.
     template <class S> RecordForm& record(S T::*m, const RecordForm<S>& form) {
         const int at = place(form.align(), form.size());
-        add([m, at, form](const T& r, char* out) { form.write(r.*m, out + at); },
-            [m, at, form](const char* in, T& r) { form.read(in + at, r.*m); });
+        add([m, at, form](const T& r, char* out,
+                          const QByteArray& codePage) { form.write(r.*m, out + at, codePage); },
+            [m, at, form](const char* in, T& r, const QByteArray& codePage) {
+                form.read(in + at, r.*m, codePage);
+            });
         return *this;
     }
 
@@ -152,13 +159,13 @@ public:
         const int step = form.size();
         const int at = place(form.align(), step * int(N));
         add(
-            [m, at, step, form](const T& r, char* out) {
+            [m, at, step, form](const T& r, char* out, const QByteArray& codePage) {
                 for (std::size_t i = 0; i < N; ++i)
-                    form.write((r.*m)[i], out + at + int(i) * step);
+                    form.write((r.*m)[i], out + at + int(i) * step, codePage);
             },
-            [m, at, step, form](const char* in, T& r) {
+            [m, at, step, form](const char* in, T& r, const QByteArray& codePage) {
                 for (std::size_t i = 0; i < N; ++i)
-                    form.read(in + at + int(i) * step, (r.*m)[i]);
+                    form.read(in + at + int(i) * step, (r.*m)[i], codePage);
             });
         return *this;
     }
@@ -174,14 +181,18 @@ public:
     template <class M> RecordForm& constant(M value) {
         static_assert(std::is_arithmetic_v<M>);
         const int at = place(alignOf(sizeof(M)), int(sizeof(M)));
-        add([at, value](const T&, char* out) { recordbytes::putNumber(out + at, value); }, {});
+        add([at, value](const T&, char* out,
+                        const QByteArray&) { recordbytes::putNumber(out + at, value); },
+            {});
         return *this;
     }
 
 private:
+    using Put = std::function<void(const T&, char*, const QByteArray&)>;
+    using Get = std::function<void(const char*, T&, const QByteArray&)>;
     struct Field {
-        std::function<void(const T&, char*)> put;
-        std::function<void(const char*, T&)> get;
+        Put put;
+        Get get;
     };
 
     static int alignOf(std::size_t width) { return width >= 4 ? 4 : int(width); }
@@ -194,26 +205,27 @@ private:
         return at;
     }
 
-    void add(std::function<void(const T&, char*)> put, std::function<void(const char*, T&)> get) {
-        fields_.push_back({std::move(put), std::move(get)});
-    }
+    void add(Put put, Get get) { fields_.push_back({std::move(put), std::move(get)}); }
 
     std::vector<Field> fields_;
     int end_ = 0;
     int align_ = 1;
 };
 
-// Appends one record in its form to `out`.
-template <class T> void AppendRecord(QByteArray& out, const RecordForm<T>& form, const T& r) {
+// Appends one record in its form to `out`, texts in `codePage`.
+template <class T>
+void AppendRecord(QByteArray& out, const RecordForm<T>& form, const T& r,
+                  const QByteArray& codePage) {
     const qsizetype at = out.size();
     out.append(form.size(), '\0');
-    form.write(r, out.data() + at);
+    form.write(r, out.data() + at, codePage);
 }
 
 // One record in its form, on its own.
-template <class T> QByteArray RecordBytes(const RecordForm<T>& form, const T& r) {
+template <class T>
+QByteArray RecordBytes(const RecordForm<T>& form, const T& r, const QByteArray& codePage) {
     QByteArray out;
-    AppendRecord(out, form, r);
+    AppendRecord(out, form, r, codePage);
     return out;
 }
 

@@ -27,19 +27,22 @@ template <class M> void appendNumber(QByteArray& out, M v) {
 
 // The records in use of a list, in slot order.
 template <class List, class T>
-void appendUsed(QByteArray& out, const RecordForm<T>& form, const List& list) {
+void appendUsed(QByteArray& out, const RecordForm<T>& form, const List& list,
+                const QByteArray& codePage) {
     for (const T& r : list)
-        if (r.Valid > 0) AppendRecord(out, form, r);
+        if (r.Valid > 0) AppendRecord(out, form, r, codePage);
 }
 
 template <class List, class T>
-void appendAll(QByteArray& out, const RecordForm<T>& form, const List& list) {
+void appendAll(QByteArray& out, const RecordForm<T>& form, const List& list,
+               const QByteArray& codePage) {
     for (const T& r : list)
-        AppendRecord(out, form, r);
+        AppendRecord(out, form, r, codePage);
 }
 
-template <class List> void appendContacts(QByteArray& out, const List& list, bool packed) {
-    if (!packed) return appendUsed(out, ContactFileForm(), list);
+template <class List>
+void appendContacts(QByteArray& out, const List& list, bool packed, const QByteArray& codePage) {
+    if (!packed) return appendUsed(out, ContactFileForm(), list, codePage);
     const QByteArray block = CompressContacts(std::span<const Contacts>(list.data(), list.size()));
     appendNumber(out, int32_t(block.size()));
     out.append(block);
@@ -67,8 +70,10 @@ CodeplugSettings siblingHeader(const Codeplug& cp, const SiblingExportOptions& o
 
 } // namespace
 
-SiblingExportOptions SiblingExportOptionsOf(const BandLimits& p, bool englishEdition) {
+SiblingExportOptions SiblingExportOptionsOf(const BandLimits& p, bool englishEdition,
+                                            const QByteArray& codePage) {
     SiblingExportOptions o;
+    o.codePage = codePage;
     o.packContacts = englishEdition;
     o.bandCode = p.CodeplugBandCode;
     o.band1RxLow = p.BandRxMin[1];
@@ -87,40 +92,41 @@ int32_t CountFriendContacts(const Codeplug& cp) {
 
 QByteArray BuildSiblingFile(const Codeplug& cp, const SiblingExportOptions& o) {
     QByteArray out;
-    AppendRecord(out, K506TR_CodeplugSettingsForm(), siblingHeader(cp, o));
+    AppendRecord(out, K506TR_CodeplugSettingsForm(), siblingHeader(cp, o), o.codePage);
     for (const int32_t c : File_Optimization_Count(cp))
         appendNumber(out, c);
 
-    appendUsed(out, K506TR_ChannelDataForm(), cp.ChannelData);
-    appendUsed(out, K506TR_SelfCodeDataForm(), cp.SelfCodeData);
-    appendUsed(out, K506TR_zonesForm(), cp.zones);
-    appendUsed(out, K506TR_ScanListForm(), cp.ScanList);
-    appendUsed(out, CommunicationUnitFileForm(), cp.CommunicationUnit);
-    appendContacts(out, cp.Contacts, o.packContacts);
-    appendContacts(out, cp.RxContacts, o.packContacts);
+    appendUsed(out, K506TR_ChannelDataForm(), cp.ChannelData, o.codePage);
+    appendUsed(out, K506TR_SelfCodeDataForm(), cp.SelfCodeData, o.codePage);
+    appendUsed(out, K506TR_zonesForm(), cp.zones, o.codePage);
+    appendUsed(out, K506TR_ScanListForm(), cp.ScanList, o.codePage);
+    appendUsed(out, CommunicationUnitFileForm(), cp.CommunicationUnit, o.codePage);
+    appendContacts(out, cp.Contacts, o.packContacts, o.codePage);
+    appendContacts(out, cp.RxContacts, o.packContacts, o.codePage);
 
-    appendUsed(out, OldRecord28FileForm(), cp.OldList28_1);
-    appendUsed(out, OldRecord28FileForm(), cp.OldList28_2);
-    appendUsed(out, OldRecord28FileForm(), cp.OldList28_3);
-    appendUsed(out, SmsFileForm(), cp.OldSMS_1);
-    appendUsed(out, SmsFileForm(), cp.OldSMS_2);
-    appendUsed(out, SmsFileForm(), cp.OldSMS_3);
-    appendUsed(out, SmsFileForm(), cp.SMSData);
-    appendUsed(out, K506TR_FmdataForm(), cp.Fmdata);
-    appendUsed(out, OldRecord52FileForm(), cp.OldList52);
+    appendUsed(out, OldRecord28FileForm(), cp.OldList28_1, o.codePage);
+    appendUsed(out, OldRecord28FileForm(), cp.OldList28_2, o.codePage);
+    appendUsed(out, OldRecord28FileForm(), cp.OldList28_3, o.codePage);
+    appendUsed(out, SmsFileForm(), cp.OldSMS_1, o.codePage);
+    appendUsed(out, SmsFileForm(), cp.OldSMS_2, o.codePage);
+    appendUsed(out, SmsFileForm(), cp.OldSMS_3, o.codePage);
+    appendUsed(out, SmsFileForm(), cp.SMSData, o.codePage);
+    appendUsed(out, K506TR_FmdataForm(), cp.Fmdata, o.codePage);
+    appendUsed(out, OldRecord52FileForm(), cp.OldList52, o.codePage);
     for (int i = 0; i < cp.OldList52.size(); ++i)
-        if (cp.OldList52[i].Valid > 0) AppendRecord(out, OldRecord8FileForm(), cp.OldList8[i]);
-    appendUsed(out, GroupListFileForm(), cp.GCall_List);
+        if (cp.OldList52[i].Valid > 0)
+            AppendRecord(out, OldRecord8FileForm(), cp.OldList8[i], o.codePage);
+    appendUsed(out, GroupListFileForm(), cp.GCall_List, o.codePage);
 
-    appendAll(out, EmgCodeFileForm(), cp.EMG_Codes);
+    appendAll(out, EmgCodeFileForm(), cp.EMG_Codes, o.codePage);
     for (const double f : cp.AutoRepFreqs)
         appendNumber(out, f);
-    appendAll(out, Tone2DecodeFileForm(), cp.Tone2_Decode);
-    AppendRecord(out, K506TR_ToneTipForm(), cp.ToneTip);
+    appendAll(out, Tone2DecodeFileForm(), cp.Tone2_Decode, o.codePage);
+    AppendRecord(out, K506TR_ToneTipForm(), cp.ToneTip, o.codePage);
     const qsizetype gps = out.size();
     out.append(cp.GpsExampleText.Size, '\0');
     recordbytes::putText(cp.GpsExampleText.ch.data(), cp.GpsExampleText.Size, out.data() + gps,
-                         cp.GpsExampleText.Size);
+                         cp.GpsExampleText.Size, o.codePage);
 
     appendNumber(out, CountFriendContacts(cp));
     for (int32_t i = 0; i < cp.RxContacts.size(); ++i)
@@ -130,8 +136,8 @@ QByteArray BuildSiblingFile(const Codeplug& cp, const SiblingExportOptions& o) {
         appendNumber(out, limit);
     for (int i = 0; i < 3; ++i)
         appendNumber(out, cp.AutoRepFreqs[i]);
-    AppendRecord(out, K506TR_APRS_InformationForm(), cp.APRS_Information);
-    AppendRecord(out, K506TR_Optional_ExForm(), cp.Optional_Ex);
+    AppendRecord(out, K506TR_APRS_InformationForm(), cp.APRS_Information, o.codePage);
+    AppendRecord(out, K506TR_Optional_ExForm(), cp.Optional_Ex, o.codePage);
     return out;
 }
 

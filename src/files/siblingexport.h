@@ -24,11 +24,13 @@ struct SiblingExportOptions {
     int bandCode = 0;          // the working band code
     // Receive limits, MHz: band 1 low and high, then band 0 low and high.
     double band1RxLow = 0, band1RxHigh = 0, band0RxLow = 0, band0RxHigh = 0;
+    QByteArray codePage = "CP1252"; // the code page texts are written in (the system's)
 };
 
-// The options of the working band (its code and limits) and the edition (the English edition
-// packs the contact lists).
-SiblingExportOptions SiblingExportOptionsOf(const BandLimits& band, bool englishEdition);
+// The options of the working band (its code and limits), the edition (the English edition
+// packs the contact lists) and the system's code page.
+SiblingExportOptions SiblingExportOptionsOf(const BandLimits& band, bool englishEdition,
+                                            const QByteArray& codePage);
 
 // The number of received contacts in use that are private calls marked as friends.
 int32_t CountFriendContacts(const Codeplug& cp);

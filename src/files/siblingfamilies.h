@@ -5,7 +5,7 @@
 //
 // A family reads bytes into a fresh codeplug and never touches the working one: `open` is
 // the codeplug that was open, whose content an import keeps where the family's file
-// carries nothing.
+// carries nothing; texts are read in `codePage`, the one the open road was given.
 
 #include "container.h"
 
@@ -23,10 +23,12 @@ struct SiblingFamily {
     // 0 when the body header (model and layout version, as read) is the family's.
     int (*isModelFile)(const QString& model, const QString& version);
     // A file of the codeplug container with the family's body.
-    OpenedFile (*readTagged)(QByteArrayView tag, QByteArrayView body, const Codeplug& open);
+    OpenedFile (*readTagged)(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                             const QByteArray& codePage);
     // A file of the older untagged layout whose header names the family; null when the
     // family has none.
-    OpenedFile (*readUntagged)(QByteArrayView file, const Codeplug& open);
+    OpenedFile (*readUntagged)(QByteArrayView file, const Codeplug& open,
+                               const QByteArray& codePage);
 };
 
 enum class SiblingSlot { K506TR, HRX_4N3, K512TR, K512TRII, K106TR, HRX_4N3Pro, K530TR, Count };

@@ -163,29 +163,29 @@ const RecordForm<CodeplugSettings>& K506TR_CodeplugSettingsForm() {
     return form;
 }
 
-QByteArray ConvertTone5ToSibling(const Tone5Data& src) {
-    return RecordBytes(K506TR_Tone5DataForm(), src);
+QByteArray ConvertTone5ToSibling(const Tone5Data& src, const QByteArray& codePage) {
+    return RecordBytes(K506TR_Tone5DataForm(), src, codePage);
 }
-QByteArray ConvertDTMFToSibling(const DTMFData& src) {
-    return RecordBytes(K506TR_DTMFDataForm(), src);
+QByteArray ConvertDTMFToSibling(const DTMFData& src, const QByteArray& codePage) {
+    return RecordBytes(K506TR_DTMFDataForm(), src, codePage);
 }
-QByteArray ConvertTone2ToSibling(const Tone2Data& src) {
-    return RecordBytes(K506TR_Tone2DataForm(), src);
+QByteArray ConvertTone2ToSibling(const Tone2Data& src, const QByteArray& codePage) {
+    return RecordBytes(K506TR_Tone2DataForm(), src, codePage);
 }
-QByteArray ConvertOptionToSibling(const option& src) {
-    return RecordBytes(K506TR_optionForm(), src);
+QByteArray ConvertOptionToSibling(const option& src, const QByteArray& codePage) {
+    return RecordBytes(K506TR_optionForm(), src, codePage);
 }
-QByteArray ConvertAlertToSibling(const alert_Information& src) {
-    return RecordBytes(K506TR_alert_InformationForm(), src);
+QByteArray ConvertAlertToSibling(const alert_Information& src, const QByteArray& codePage) {
+    return RecordBytes(K506TR_alert_InformationForm(), src, codePage);
 }
-QByteArray ConvertOneKeyToSibling(const OneKeyData& src) {
-    return RecordBytes(OneKeyFileForm(), src);
+QByteArray ConvertOneKeyToSibling(const OneKeyData& src, const QByteArray& codePage) {
+    return RecordBytes(OneKeyFileForm(), src, codePage);
 }
-QByteArray ConvertAprsToSibling(const APRS_Information& src) {
-    return RecordBytes(K506TR_APRS_InformationForm(), src);
+QByteArray ConvertAprsToSibling(const APRS_Information& src, const QByteArray& codePage) {
+    return RecordBytes(K506TR_APRS_InformationForm(), src, codePage);
 }
-QByteArray ConvertOptionalExToSibling(const Optional_Ex& src) {
-    return RecordBytes(K506TR_Optional_ExForm(), src);
+QByteArray ConvertOptionalExToSibling(const Optional_Ex& src, const QByteArray& codePage) {
+    return RecordBytes(K506TR_Optional_ExForm(), src, codePage);
 }
 
 } // namespace hrx

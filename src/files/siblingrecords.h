@@ -40,13 +40,13 @@ inline constexpr int SiblingOptionOffset = 9700;     // of the option record in 
 inline constexpr int SiblingFormatFlagsOffset = 238; // Scan_Pri_Current in the option record
 
 // The converted settings records, as bytes.
-QByteArray ConvertTone5ToSibling(const Tone5Data& src);
-QByteArray ConvertDTMFToSibling(const DTMFData& src);
-QByteArray ConvertTone2ToSibling(const Tone2Data& src);
-QByteArray ConvertOptionToSibling(const option& src);
-QByteArray ConvertAlertToSibling(const alert_Information& src);
-QByteArray ConvertOneKeyToSibling(const OneKeyData& src);
-QByteArray ConvertAprsToSibling(const APRS_Information& src);
-QByteArray ConvertOptionalExToSibling(const Optional_Ex& src);
+QByteArray ConvertTone5ToSibling(const Tone5Data& src, const QByteArray& codePage);
+QByteArray ConvertDTMFToSibling(const DTMFData& src, const QByteArray& codePage);
+QByteArray ConvertTone2ToSibling(const Tone2Data& src, const QByteArray& codePage);
+QByteArray ConvertOptionToSibling(const option& src, const QByteArray& codePage);
+QByteArray ConvertAlertToSibling(const alert_Information& src, const QByteArray& codePage);
+QByteArray ConvertOneKeyToSibling(const OneKeyData& src, const QByteArray& codePage);
+QByteArray ConvertAprsToSibling(const APRS_Information& src, const QByteArray& codePage);
+QByteArray ConvertOptionalExToSibling(const Optional_Ex& src, const QByteArray& codePage);
 
 } // namespace hrx

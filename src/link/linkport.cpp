@@ -1,6 +1,5 @@
 #include "linkport.h"
 
-#include "core/records/programstate.h"
 #include "core/services/language.h"
 
 #include <QFileInfo>
@@ -67,9 +66,9 @@ bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure) {
 }
 
 bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qint32 baud,
-                  QString& failure) {
-    const QString head = use == ToolPortUse::Update ? u"Open Comport Failed."_s
-                                                    : ToolPortFailureText(Program().LangIndex);
+                  int langIndex, QString& failure) {
+    const QString head =
+        use == ToolPortUse::Update ? u"Open Comport Failed."_s : ToolPortFailureText(langIndex);
     return OpenPort(port, device, use == ToolPortUse::Update ? baud : LinkBaudRate, head, failure);
 }
 

@@ -21,11 +21,11 @@ bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure);
 
 // The tool windows' ports ("ToolComPort"): the update exchange opens at the baud rate the
 // update window chose, the voice-record and APRS-log windows at the link's rate. On failure
-// `failure` holds "Open Comport Failed." (update) or the tool windows' own message, followed
-// by the device and the system's reason.
+// `failure` holds "Open Comport Failed." (update) or the tool windows' own message in the
+// language `langIndex` (the caller's), followed by the device and the system's reason.
 enum class ToolPortUse { Update, Fast };
 bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qint32 baud,
-                  QString& failure);
+                  int langIndex, QString& failure);
 
 // The tool windows' "cannot open the port" message. Their table holds English and Chinese
 // only; every language without an entry gets the English one.

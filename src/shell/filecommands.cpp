@@ -48,7 +48,7 @@ void TakeOpenedFile(const OpenedFileState& opened) {
 
 PackOptions FilePackOptions() {
     const ProgramState& p = Program();
-    return {p.EditionStr == u"Soft_English"_s, p.NxdnEnabled};
+    return {p.EditionStr == u"Soft_English"_s, p.NxdnEnabled, SystemCodePageName()};
 }
 
 void NameSavedFile(const QString& path) {
@@ -133,7 +133,7 @@ void FileCommands::Open() {
     dialogName_ = path;
     // The open road changes nothing when the file cannot be read, the open file's name
     // included; a file of another kind becomes an untitled codeplug named "<name>.rdt".
-    const auto opened = OpenCodeplugFile(path, cur_, pre_, false);
+    const auto opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName());
     if (!opened) return;
     TakeOpenedFile(*opened);
     if (IsRdtFileName(path)) rememberLastFile(path);
@@ -184,7 +184,8 @@ void FileCommands::Export() {
     if (path.isEmpty()) return;
     exportName_ = path;
     const ProgramState& p = Program();
-    ExportFile(path, cur_, SiblingExportOptionsOf(p, p.EditionStr == u"Soft_English"_s));
+    ExportFile(path, cur_,
+               SiblingExportOptionsOf(p, p.EditionStr == u"Soft_English"_s, SystemCodePageName()));
 }
 
 } // namespace hrx

@@ -1,7 +1,7 @@
 #include "helptips.h"
 
 #include "core/records/fixedtext.h"
-#include "core/records/programstate.h"
+#include "core/services/language.h"
 #include "core/services/paths.h"
 #include "core/services/textcodec.h"
 
@@ -96,7 +96,7 @@ HelpTipStore& HelpTips() {
 }
 
 QString HelpTipFilePath() {
-    QString name = Program().LangFileName;
+    QString name = CurrentLanguage().fileName;
     name.chop(3);
     return QDir(DataDir()).filePath(u"Help/"_s + name + u"HPT"_s);
 }

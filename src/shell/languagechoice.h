@@ -21,7 +21,7 @@ int ChooseLanguageIndex(const QString& lcidText, bool isDefaultEdition, const QS
 // when its locale chooses Chinese (the default edition's language).
 bool IsDefaultEditionLocale(const QString& lcidText);
 
-// Sets the language (Program().LangIndex and LangFileName) and loads its help tips into
+// Sets the language (the language service's CurrentLanguage()) and loads its help tips into
 // HelpTips().HelpTipsOn.
 void ApplyLanguage(int langIndex);
 

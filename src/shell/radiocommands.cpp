@@ -1,6 +1,5 @@
 #include "radiocommands.h"
 
-#include "shell/helptips.h"
 #include "codec/codecstate.h"
 #include "core/lists/memberclean.h"
 #include "core/records/programstate.h"
@@ -10,6 +9,8 @@
 #include "link/exchange.h"
 #include "link/linkstate.h"
 #include "link/transferchoice.h"
+#include "shell/helptips.h"
+#include "shell/textcoding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,12 +30,18 @@ bool RadioCommands::confirmAndChoose(int confirmKey) {
     return true;
 }
 
+// The codecs convert texts as the shell's settings say.
+void RadioCommands::prepareCodecs() {
+    Comm().Texts = ShellTextCoding();
+}
+
 void RadioCommands::Read() {
     ShowMenuHelpTip(u"ReadFromRadio"_s);
     if (!CommandMayStart()) return;
     if (!files_.AskToSaveChanges()) return;
     if (!confirmAndChoose(99105)) return;
     if (!hooks_.startExchange) return;
+    prepareCodecs();
     const bool started = hooks_.startExchange(
         KindRead, [this](const ExchangeResult& result) { takeResult(KindRead, result); });
     if (started && Link().LogOn) {
@@ -52,6 +59,7 @@ void RadioCommands::Write() {
     if (!confirmAndChoose(99106)) return;
     // The radio needs a radio ID, a contact and a zone when the codeplug itself goes.
     if (Comm().CommObj[TransferOtherData] > 0 && !CheckWritePreconditions(cur_)) return;
+    prepareCodecs();
     if (hooks_.startExchange)
         hooks_.startExchange(KindWrite,
                              [this](const ExchangeResult& result) { takeResult(KindWrite, result); });
@@ -59,6 +67,7 @@ void RadioCommands::Write() {
 
 void RadioCommands::RadioInfo() {
     if (!CommandMayStart()) return;
+    prepareCodecs();
     if (hooks_.startExchange)
         hooks_.startExchange(KindRadioInfo, [this](const ExchangeResult& result) {
             takeResult(KindRadioInfo, result);

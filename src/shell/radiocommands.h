@@ -25,6 +25,7 @@ public:
 private:
     // The confirmation and the transfer choice; false when the command stops there.
     bool confirmAndChoose(int confirmKey);
+    void prepareCodecs();
     // What the shell keeps of an exchange that ended (see radiocommands.cpp).
     void takeResult(int kind, const ExchangeResult& result);
 

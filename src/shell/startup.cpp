@@ -7,6 +7,7 @@
 #include "core/records/programstate.h"
 #include "core/records/radioinfo.h"
 #include "core/records/tables.h"
+#include "core/services/language.h"
 #include "core/services/paths.h"
 #include "files/container.h"
 #include "languagechoice.h"
@@ -35,7 +36,9 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     p.BandTxMin.fill(BandLimitUnset);
     p.BandTxMax.fill(BandLimitUnset);
 
-    ReadCountryDataFile();
+    const CountryData country = ReadCountryDataFile(SystemCodePageName());
+    p.EditionStr = country.edition;
+    p.IsDefaultEdition = country.isDefaultEdition;
     LoadExtendedFile();
 
     QLocale::setDefault(QLocale::c());
@@ -53,7 +56,7 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     p.ModelBandText = u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}"_s;
     p.CodeplugBandCode = 0;
     p.RadioVersion = u"V101"_s;
-    ParseModelBandText();
+    ParseModelBandText(p);
 
     ShellState& shell = Shell();
     p.SameName = ParseSetupInt(ReadMySetupKey(u"SameName"_s)).value_or(0);
@@ -73,11 +76,13 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     InitAllData(cur, pre);
     NameNewFile();
     InitRadioInfo(RadioInfo(), QDate::currentDate());
-    ReadTestDataFile();
+    if (const auto testMode = ReadTestDataFile(TestModeMarker(), SystemCodePageName()))
+        p.IsTestMode = *testMode;
 
     if (!shell.LastFile.isEmpty() && QFileInfo(shell.LastFile).isFile()) {
         // A file that cannot be opened leaves the default codeplug and its name as they were.
-        if (const auto opened = OpenCodeplugFile(shell.LastFile, cur, pre, true))
+        if (const auto opened =
+                OpenCodeplugFile(shell.LastFile, cur, pre, true, SystemCodePageName()))
             TakeOpenedFile(*opened);
     }
 

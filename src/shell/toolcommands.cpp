@@ -78,7 +78,7 @@ void RunAnnexCommand(const std::function<bool()>& annexDialog,
 }
 
 QString HelpPagePath() {
-    for (const QString& file : {Program().LangFileName, LanguageFileName(1)}) {
+    for (const QString& file : {CurrentLanguage().fileName, LanguageFileName(1)}) {
         const QString path = helpPage(file);
         if (QFileInfo::exists(path)) return path;
     }

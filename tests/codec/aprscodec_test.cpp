@@ -135,12 +135,12 @@ TEST_F(AprsCodec, WritesAndReadsBackTheRadioForms) {
         APRS_Information r;
         c.set(r);
         ByteBufferImage img(Size, First);
-        SetCommDataByAprs(r, img, false);
+        SetCommDataByAprs(r, img, false, "CP1252");
         const int n = int(QByteArray::fromHex(c.bytes).size());
         EXPECT_EQ(ImageHex(img, c.address, n), QString::fromLatin1(c.bytes)) << c.what;
 
         APRS_Information back;
-        GetAprsFromCommData(back, img, false);
+        GetAprsFromCommData(back, img, false, "CP1252");
         EXPECT_EQ(c.get(back), c.readBack) << c.what;
         EXPECT_EQ(img.outsideAccesses(), 0) << c.what;
     }
@@ -159,10 +159,10 @@ TEST_F(AprsCodec, FixedPositionFollowsSwitch5) {
         APRS_Information r;
         r.FixPoinsion = c.value;
         ByteBufferImage img(Size, First);
-        SetCommDataByAprs(r, img, c.switch5 != 0);
+        SetCommDataByAprs(r, img, c.switch5 != 0, "CP1252");
         EXPECT_EQ(ImageHex(img, 0x350100D, 1), QString::fromLatin1(c.written)) << int(c.switch5);
         PutHex(img, 0x350100D, c.radioByte);
-        GetAprsFromCommData(r, img, c.switch5 != 0);
+        GetAprsFromCommData(r, img, c.switch5 != 0, "CP1252");
         EXPECT_EQ(r.FixPoinsion, c.read) << int(c.switch5) << " " << c.radioByte;
     }
 }
@@ -174,7 +174,7 @@ TEST_F(AprsCodec, ErasedAreasRead) {
     r.DigiUpAttr = 3;
     r.AnaAprsIdCheck = 1;
     r.highunit = 2;
-    ASSERT_NO_THROW(GetAprsFromCommData(r, img, false));
+    ASSERT_NO_THROW(GetAprsFromCommData(r, img, false, "CP1252"));
     EXPECT_EQ(r.AprsTxFreq, 0.0);
     EXPECT_EQ(r.ANA_AprsTxFreq1[3], 0.0);
     EXPECT_EQ(r.DigiUpId1[0], 0);
@@ -188,7 +188,8 @@ TEST_F(AprsCodec, ErasedAreasRead) {
     EXPECT_EQ(r.AprsRecFilter_bit_8, 1);
     EXPECT_TRUE(r.DestAdd.text().isEmpty()) << "0xFF ends a call sign";
     EXPECT_TRUE(r.AprsExtText[0].text().isEmpty());
-    EXPECT_EQ(r.GpsTable.raw(), QString(AnsiCharFromByte(0xFF))) << "any byte is a symbol";
+    EXPECT_EQ(r.GpsTable.raw(), QString(AnsiCharFromByte(0xFF, "CP1252")))
+        << "any byte is a symbol";
     // Not held.
     EXPECT_EQ(r.DigiUpId, 77);
     EXPECT_EQ(r.DigiUpAttr, 3);
@@ -199,7 +200,7 @@ TEST_F(AprsCodec, ErasedAreasRead) {
 // The four areas and nothing between them.
 TEST_F(AprsCodec, WritesExactlyItsAreas) {
     ByteBufferImage img(Size, First, 0xAA);
-    SetCommDataByAprs(APRS_Information{}, img, false);
+    SetCommDataByAprs(APRS_Information{}, img, false, "CP1252");
     auto written = [&](uint32_t a) { return img.byteAt(a) != 0xAA; };
     struct Range {
         uint32_t from, to;
@@ -235,7 +236,7 @@ TEST_F(AprsCodec, ValuesThatDoNotFitFail) {
         APRS_Information r;
         c.set(r);
         ByteBufferImage img(Size, First);
-        EXPECT_THROW(SetCommDataByAprs(r, img, false), CodecError) << c.what;
+        EXPECT_THROW(SetCommDataByAprs(r, img, false, "CP1252"), CodecError) << c.what;
     }
 }
 

@@ -37,7 +37,7 @@ template <class List> int InUse(const List& list) {
 
 TEST(ErasedImage, ReadsAsTheEmptyCodeplug) {
     const ProgramState saved = Program();
-    ParseModelBandText();
+    ParseModelBandText(Program());
     auto empty = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*empty);
     auto read = std::make_unique<Codeplug>(*empty);

@@ -3,6 +3,8 @@
 #include "codeplugsuite.h"
 #include "markedranges.h"
 
+#include <memory>
+
 using namespace hrx;
 using namespace Qt::StringLiterals;
 using hrx::test::ImageHex;
@@ -91,6 +93,26 @@ TEST_F(NxdnSettingsCodec, SettingsComeBackAndTheOthersStay) {
     GetNxdnSettingFromCommData(cp(), st);
     EXPECT_EQ(cp().nxdxSetting, expected);
     EXPECT_TRUE(reports.messages.isEmpty());
+}
+
+// Each codec state converts with the text coding it holds: two side by side, each with
+// another system code page, keep their own alias bytes and read their own texts back.
+TEST_F(NxdnSettingsCodec, EachStateConvertsInItsOwnCodePage) {
+    auto cyrillic = std::make_unique<CodecState>();
+    auto western = std::make_unique<CodecState>();
+    cyrillic->Texts = {"CP1251", RadioTextCoding::SystemCodePage};
+    western->Texts = {"CP1252", RadioTextCoding::SystemCodePage};
+    cp().nxdxSetting.TxAliasName2.set(u"Жä"_s);
+    SetCommDataByNxdnSetting(cp(), *cyrillic);
+    SetCommDataByNxdnSetting(cp(), *western);
+    EXPECT_EQ(ImageHex(cyrillic->CommData, NxdnSettingArea + 14, 3), u"C6 3F 00"_s);
+    EXPECT_EQ(ImageHex(western->CommData, NxdnSettingArea + 14, 3), u"3F E4 00"_s);
+
+    cyrillic->IsCommDecode = western->IsCommDecode = true;
+    GetNxdnSettingFromCommData(cp(), *western);
+    EXPECT_EQ(cp().nxdxSetting.TxAliasName2.text(), u"?ä"_s);
+    GetNxdnSettingFromCommData(cp(), *cyrillic);
+    EXPECT_EQ(cp().nxdxSetting.TxAliasName2.text(), u"Ж?"_s);
 }
 
 TEST_F(NxdnSettingsCodec, ErasedSettingsKeepTheIdsAndReadZero) {

@@ -515,7 +515,7 @@ QByteArray optionAreaBytes(const CodecState& s) {
 }
 
 TEST_F(OptionCodec, DefaultSettingsGoToTheRadioAndBackUnchanged) {
-    ParseModelBandText(); // the defaults take the band limits
+    ParseModelBandText(Program()); // the defaults take the band limits
     InitOptionalSettings(cp());
     InitDTMFData(cp());
     InitMasterCodeData(cp());

@@ -33,22 +33,20 @@ TEST_F(OptionFields, CharactersTakeOneByteOfTheSystemCodePage) {
          {Case{"CP1252", u'A', 0x41}, Case{"CP1252", u'é', 0xE9}, Case{"CP1252", u'€', 0x80},
           Case{"CP1252", u'?', 0x3F}, Case{"CP1252", u'中', -1}, // lacking: not sent as "?"
           Case{"CP936", u'中', -1}, Case{"CP936", u'~', 0x7E}, Case{"CP1251", u'Ж', 0xC6}}) {
-        Program().SystemCodePage = QString::fromLatin1(c.codePage);
         if (c.code < 0) {
-            EXPECT_THROW(AnsiCharCode(QChar(c.c)), CodecError) << c.codePage;
+            EXPECT_THROW(AnsiCharCode(QChar(c.c), c.codePage), CodecError) << c.codePage;
             continue;
         }
-        EXPECT_EQ(AnsiCharCode(QChar(c.c)), c.code) << c.codePage << " " << int(c.c);
-        EXPECT_EQ(AnsiCharFromByte(uint8_t(c.code)), QChar(c.c)) << c.codePage;
+        EXPECT_EQ(AnsiCharCode(QChar(c.c), c.codePage), c.code) << c.codePage << " " << int(c.c);
+        EXPECT_EQ(AnsiCharFromByte(uint8_t(c.code), c.codePage), QChar(c.c)) << c.codePage;
     }
 }
 
 TEST_F(OptionFields, OneBytePerCharacterTexts) {
-    Program().SystemCodePage = u"CP1252"_s;
     ByteBufferImage img(16, 0x100, 0xAA);
-    SetAnsiCharsToCommData(img, 0x100, u"Café"_s, 6, 0x20);
+    SetAnsiCharsToCommData(img, 0x100, u"Café"_s, 6, 0x20, "CP1252");
     EXPECT_EQ(ImageHex(img, 0x100, 7), u"43 61 66 E9 20 20 AA"_s);
-    SetAnsiCharsToCommData(img, 0x100, u"ABCDEFGH"_s, 6, 0x00);
+    SetAnsiCharsToCommData(img, 0x100, u"ABCDEFGH"_s, 6, 0x00, "CP1252");
     EXPECT_EQ(ImageHex(img, 0x100, 7), u"41 42 43 44 45 46 AA"_s) << "cut at the field";
     EXPECT_EQ(img.outsideAccesses(), 0);
 
@@ -61,7 +59,7 @@ TEST_F(OptionFields, OneBytePerCharacterTexts) {
                           Case{"31 32 33 34 35 36 37", u"123456"_s}}) {
         ByteBufferImage field(16, 0x100);
         PutHex(field, 0x100, c.bytes);
-        EXPECT_EQ(GetAnsiCharsFromCommData(field, 0x100, 6), c.text) << c.bytes;
+        EXPECT_EQ(GetAnsiCharsFromCommData(field, 0x100, 6, "CP1252"), c.text) << c.bytes;
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(ToneTipCodec, BootTextsPasswordAndGpsText) {
     opt().Password_Char.set(u"1234"_s);
     cp().GpsExampleText.set(u"$GPRMC,123519"_s);
     ByteBufferImage img(0xA00, 0x3500900);
-    SetCommDataByOptionTexts(cp(), img);
+    SetCommDataByOptionTexts(cp(), img, "CP1252");
     EXPECT_EQ(ImageHex(img, BootText1Address, 32),
               u"48 00 65 00 6C 00 6C 00 6F 00"_s + u" 00"_s.repeated(22));
     EXPECT_EQ(ImageHex(img, BootText2Address, 4), u"22 6B CE 8F"_s);
@@ -88,7 +88,7 @@ TEST_F(ToneTipCodec, BootTextsPasswordAndGpsText) {
     EXPECT_EQ(img.outsideAccesses(), 0);
 
     OptionRecords{}.into(cp());
-    GetOptionTextsFromCommData(cp(), img);
+    GetOptionTextsFromCommData(cp(), img, "CP1252");
     EXPECT_EQ(opt().Start_Char.raw(), u"Hello         "_s) << "blank-filled, no NUL";
     EXPECT_EQ(opt().Start_Char2.text(), u"欢迎使用对讲机"_s);
     EXPECT_EQ(opt().Password_Char.raw(), withNul(u"1234"_s) + u"   "_s);
@@ -112,20 +112,20 @@ TEST_F(ToneTipCodec, PasswordEdges) {
         OptionRecords{}.into(cp());
         opt().Password_Char.set(c.password);
         ByteBufferImage img(0xA00, 0x3500900);
-        SetCommDataByOptionTexts(cp(), img);
+        SetCommDataByOptionTexts(cp(), img, "CP1252");
         EXPECT_EQ(ImageHex(img, PasswordTextAddress, 8), QString::fromLatin1(c.bytes)) << c.what;
         opt().Password_Char.clear();
-        GetOptionTextsFromCommData(cp(), img);
+        GetOptionTextsFromCommData(cp(), img, "CP1252");
         EXPECT_EQ(opt().Password_Char.raw(), c.readRaw) << c.what;
     }
 
     ByteBufferImage img(0xA00, 0x3500900);
     PutHex(img, PasswordTextAddress, "39 38 FF 37 36 00 00 00");
-    GetOptionTextsFromCommData(cp(), img);
+    GetOptionTextsFromCommData(cp(), img, "CP1252");
     EXPECT_EQ(opt().Password_Char.text(), u"98"_s) << "0xFF ends the password";
 
     opt().Password_Char.set(u"密码"_s);
-    EXPECT_THROW(SetCommDataByOptionTexts(cp(), img), CodecError)
+    EXPECT_THROW(SetCommDataByOptionTexts(cp(), img, "CP1252"), CodecError)
         << "a character of more than one byte";
 }
 
@@ -134,9 +134,9 @@ TEST_F(ToneTipCodec, BootLineLongerThanItsFieldFailsTheRead) {
         ByteBufferImage img(0xA00, 0x3500900);
         SetUnicodeStrToCommData(img, BootText2Address, QString(length, u'x'), 32);
         if (length <= 14) {
-            EXPECT_NO_THROW(GetOptionTextsFromCommData(cp(), img)) << length;
+            EXPECT_NO_THROW(GetOptionTextsFromCommData(cp(), img, "CP1252")) << length;
         } else {
-            EXPECT_THROW(GetOptionTextsFromCommData(cp(), img), CodecError) << length;
+            EXPECT_THROW(GetOptionTextsFromCommData(cp(), img, "CP1252"), CodecError) << length;
         }
     }
 }

@@ -531,7 +531,7 @@ class WholeCodeplugTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         saved_ = Program();
-        ParseModelBandText(); // the defaults take the band limits
+        ParseModelBandText(Program()); // the defaults take the band limits
         sent_ = std::make_unique<Codeplug>();
         InitCodeplugDefaults(*sent_);
         FillLists(*sent_);

@@ -123,18 +123,18 @@ TEST_F(DefaultNamesTest, HundredthNameReplacesALetter) {
 
 TEST_F(DefaultNamesTest, CounterRestartsAtOneWhateverTheBaseCarries) {
     zone(0, u"Zone 7"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Zone 7"_s, 16), u"Zone 1"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Zone 7"_s, 16, "CP1252"), u"Zone 1"_s);
     zone(1, u"Zone 1"_s);
     zone(2, u"Zone 2"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Zone 7"_s, 16), u"Zone 3"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Zone 7"_s, 16, "CP1252"), u"Zone 3"_s);
 }
 
 TEST_F(DefaultNamesTest, BaseWithoutDigitGetsOneAppended) {
     zone(0, u"Alpha"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Alpha"_s, 16), u"Alpha1"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Alpha"_s, 16, "CP1252"), u"Alpha1"_s);
     for (int i = 1; i <= 9; ++i)
         zone(i, u"Alpha"_s + QString::number(i));
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Alpha"_s, 16), u"Alph10"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Alpha"_s, 16, "CP1252"), u"Alph10"_s);
 }
 
 TEST_F(DefaultNamesTest, NameComparisonRules) {
@@ -156,40 +156,39 @@ TEST_F(DefaultNamesTest, NameComparisonRules) {
 
 TEST_F(DefaultNamesTest, LongTakenNameLosesItsFirstCharacter) {
     zone(0, u"ABCDEFGHIJKLMNOP"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"ABCDEFGHIJKLMNOP"_s, 16), u"BCDEFGHIJKLMNOP1"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"ABCDEFGHIJKLMNOP"_s, 16, "CP1252"),
+              u"BCDEFGHIJKLMNOP1"_s);
 }
 
 TEST_F(DefaultNamesTest, ByteLimitAppliesOnlyWhileSearching) {
     const QString name30 = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcd"_s;
     // A free candidate is returned whatever its length.
-    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16), name30);
+    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16, "CP1252"), name30);
 
     cp().GCall_List[0].Valid = 1;
     cp().GCall_List[0].G_Name.set(name30);
     const QString second = name30.mid(1) + u'1';
-    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16), second);
+    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16, "CP1252"), second);
     EXPECT_EQ(second.size(), 30);
 
     // One more leading character goes on each further pass.
     cp().GCall_List[1].Valid = 1;
     cp().GCall_List[1].G_Name.set(second);
-    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16), name30.mid(2) + u'2');
+    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16, "CP1252"), name30.mid(2) + u'2');
 }
 
 TEST_F(DefaultNamesTest, DoubleByteCharactersCountTwice) {
     const QString base = u"频道频道频道频道"_s; // 8 characters, 16 bytes in code page 936
     zone(0, base);
-    Program().SystemCodePage = u"CP936"_s;
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, base, 16), base.mid(1) + u'1');
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, base, 16, "CP936"), base.mid(1) + u'1');
     // One byte per character in a code page without them: nothing is dropped.
-    Program().SystemCodePage = u"CP1252"_s;
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, base, 16), base + u'1');
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, base, 16, "CP1252"), base + u'1');
 }
 
 TEST_F(DefaultNamesTest, OneCharacterBaseOutgrownByTheNumber) {
     for (int i = 1; i <= 9; ++i)
         zone(i, QString::number(i));
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"1"_s, 16), u"10"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"1"_s, 16, "CP1252"), u"10"_s);
 }
 
 TEST_F(DefaultNamesTest, ContactNamesFollowTheCurrentView) {
@@ -229,15 +228,15 @@ TEST_F(DefaultNamesTest, KindsWithoutNameTestTakeAnyName) {
     cp().CommunicationUnit[0].CBName.set(u"Unit 1"_s);
     EXPECT_TRUE(IsNewNameFree(cp(), 4, u"Unit 1"_s, 5));
     EXPECT_TRUE(IsNewNameFree(cp(), -1, u"Unit 1"_s, 5));
-    EXPECT_EQ(MakeUniqueName(cp(), 4, 5, u"Unit 1"_s, 16), u"Unit 1"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), 4, 5, u"Unit 1"_s, 16, "CP1252"), u"Unit 1"_s);
 }
 
 TEST_F(DefaultNamesTest, PastedNameIsMadeUnique) {
     zone(0, u"Base"_s);
     QString name = u"Base   "_s;
-    GetNewItemName(cp(), 2, name, 7, 16);
+    GetNewItemName(cp(), 2, name, 7, 16, "CP1252");
     EXPECT_EQ(name, u"Base1"_s);
     name = u"Base"_s;
-    GetNewItemName(cp(), 2, name, 0, 16); // its own record
+    GetNewItemName(cp(), 2, name, 0, 16, "CP1252"); // its own record
     EXPECT_EQ(name, u"Base"_s);
 }

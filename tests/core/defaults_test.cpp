@@ -389,7 +389,7 @@ TEST(DefaultsNewCodeplug, FollowsTheBandModeAndItsCode) {
     const ProgramDirs dirs;
     Program().CodeplugBandCode = 3;
     Program().ModelBandText = hrx::GetBandModeText(3);
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     auto cur = std::make_unique<Codeplug>();
     auto pre = std::make_unique<Codeplug>();
     cur->CodeplugSettings.Band = 14;

@@ -202,7 +202,7 @@ TEST_F(FrequencyTest, LimitedTens) {
 }
 
 TEST_F(FrequencyTest, NameBytesInTheSystemCodePage) {
-    Program().SystemCodePage = u"CP936"_s;
+    SetSystemCodePage("CP936");
     const QString letters16 = u"ABCDEFGHIJKLMNOP"_s;
     const QString letters15 = letters16.left(15);
     EXPECT_FALSE(IsStrOverBytes(letters16, 16));
@@ -213,7 +213,8 @@ TEST_F(FrequencyTest, NameBytesInTheSystemCodePage) {
     EXPECT_FALSE(IsStrOverBytes(QString(), -1));
     EXPECT_EQ(CutStrToBytes(QString(), 4), QString());
 
-    Program().SystemCodePage = u"CP1252"_s;
+    SetSystemCodePage("CP1252");
     EXPECT_FALSE(IsStrOverBytes(u"Grüße"_s, 5));
     EXPECT_EQ(CutStrToBytes(u"Grüße"_s, 3), u"Grü"_s);
+    SetSystemCodePage({});
 }

@@ -20,18 +20,14 @@ protected:
     void SetUp() override {
         hadDataDir_ = qEnvironmentVariableIsSet("HRX_DATA_DIR");
         savedDataDir_ = qgetenv("HRX_DATA_DIR");
-        savedIndex_ = hrx::Program().LangIndex;
-        savedFile_ = hrx::Program().LangFileName;
-        savedCodePage_ = hrx::Program().SystemCodePage;
+        savedChoice_ = hrx::CurrentLanguage();
         useDataDir(QStringLiteral(HRX_FIXTURES_DIR "/language"));
         previousHook_ = hrx::SetLanguageFileReadHook(
             [this](const QString& path) { reads << QFileInfo(path).fileName(); });
     }
     void TearDown() override {
         hrx::SetLanguageFileReadHook(previousHook_);
-        hrx::Program().LangIndex = savedIndex_;
-        hrx::Program().LangFileName = savedFile_;
-        hrx::Program().SystemCodePage = savedCodePage_;
+        hrx::SetLanguageChoice(savedChoice_);
         if (hadDataDir_)
             qputenv("HRX_DATA_DIR", savedDataDir_);
         else
@@ -44,9 +40,7 @@ protected:
 private:
     bool hadDataDir_ = false;
     QByteArray savedDataDir_;
-    int savedIndex_ = 1;
-    QString savedFile_;
-    QString savedCodePage_;
+    hrx::LanguageChoice savedChoice_;
     hrx::LanguageFileReadHook previousHook_;
 };
 
@@ -106,7 +100,7 @@ TEST_F(LanguageText, MissingFileOrFolder) {
     // The English file is recognised by its exact name only: another spelling is read as a
     // language of its own and then falls back.
     reads.clear();
-    hrx::Program().LangFileName = u"English.ini"_s;
+    hrx::SetLanguageChoice({1, u"English.ini"_s, {}});
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 90000), u"OK"_s);
     EXPECT_EQ(reads, (QStringList{u"English.ini"_s, u"english.ini"_s}));
 
@@ -159,23 +153,21 @@ TEST_F(LanguageText, FileThatIsNotUtf8IsReadInTheSystemCodePage) {
                       "en\n");
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 90002), u"Schließen"_s); // CP1252
     // Another system code page decodes the same bytes anew.
-    hrx::Program().SystemCodePage = u"CP1251"_s;
+    hrx::SetSystemCodePage("CP1251");
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 90002), u"SchlieЯen"_s);
 }
 
 TEST(LanguageChoice, SetLanguageKeepsIndexAndFileTogether) {
-    const int savedIndex = hrx::Program().LangIndex;
-    const QString savedFile = hrx::Program().LangFileName;
+    const hrx::LanguageChoice saved = hrx::CurrentLanguage();
     const std::pair<int, const char16_t*> cases[] = {
         {1, u"english.ini"}, {2, u"chinese.ini"}, {3, u"Tchinese.ini"}, {4, u"German.ini"},
         {5, u"Russian.ini"}, {6, u"spanish.ini"}, {0, u"english.ini"},  {7, u"english.ini"},
     };
     for (const auto& [index, file] : cases) {
         hrx::SetLanguage(index);
-        EXPECT_EQ(hrx::Program().LangIndex, index >= 1 && index <= 6 ? index : 1) << index;
-        EXPECT_EQ(hrx::Program().LangFileName, QString::fromUtf16(file)) << index;
+        EXPECT_EQ(hrx::CurrentLanguage().index, index >= 1 && index <= 6 ? index : 1) << index;
+        EXPECT_EQ(hrx::CurrentLanguage().fileName, QString::fromUtf16(file)) << index;
         EXPECT_TRUE(hrx::LangFilePath().endsWith(u"/language/"_s + QString::fromUtf16(file)));
     }
-    hrx::Program().LangIndex = savedIndex;
-    hrx::Program().LangFileName = savedFile;
+    hrx::SetLanguageChoice(saved);
 }

@@ -5,6 +5,7 @@
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/language.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -56,9 +57,13 @@ public:
         qputenv("HRX_USER_DIR", userDir().toUtf8());
         qputenv("HRX_DATA_DIR", dataDir().toUtf8());
         Program() = ProgramState{};
-        ParseModelBandText();
+        SetLanguageChoice({});
+        ParseModelBandText(Program());
     }
-    ~ProgramDirs() { Program() = ProgramState{}; }
+    ~ProgramDirs() {
+        Program() = ProgramState{};
+        SetLanguageChoice({});
+    }
     ProgramDirs(const ProgramDirs&) = delete;
     ProgramDirs& operator=(const ProgramDirs&) = delete;
 

@@ -1,6 +1,7 @@
 #include "core/records/aprs.h"
 #include "core/records/programstate.h"
 #include "core/records/settings.h"
+#include "core/services/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +23,13 @@ protected:
     void SetUp() override {
         hadDataDir_ = qEnvironmentVariableIsSet("HRX_DATA_DIR");
         savedDataDir_ = qgetenv("HRX_DATA_DIR");
-        savedIndex_ = hrx::Program().LangIndex;
-        savedFile_ = hrx::Program().LangFileName;
+        savedChoice_ = hrx::CurrentLanguage();
         ASSERT_TRUE(dir_.isValid());
         qputenv("HRX_DATA_DIR", dir_.path().toUtf8());
-        hrx::Program().LangIndex = 1;
-        hrx::Program().LangFileName = u"english.ini"_s;
+        hrx::SetLanguage(1);
     }
     void TearDown() override {
-        hrx::Program().LangIndex = savedIndex_;
-        hrx::Program().LangFileName = savedFile_;
+        hrx::SetLanguageChoice(savedChoice_);
         if (hadDataDir_)
             qputenv("HRX_DATA_DIR", savedDataDir_);
         else
@@ -48,8 +46,7 @@ private:
     QTemporaryDir dir_;
     bool hadDataDir_ = false;
     QByteArray savedDataDir_;
-    int savedIndex_ = 1;
-    QString savedFile_;
+    hrx::LanguageChoice savedChoice_;
 };
 
 } // namespace

@@ -88,13 +88,13 @@ TEST(TablesBandTexts, ParsingGivesBandLimits) {
     for (const Case& c : cases) {
         Program() = hrx::ProgramState{};
         Program().ModelBandText = c.text;
-        hrx::ParseModelBandText();
+        hrx::ParseModelBandText(hrx::Program());
         ExpectLimits(0, c.uhf, c.text);
         ExpectLimits(1, c.vhf, c.text);
         ExpectLimits(2, c.mhf, c.text);
     }
     Program().ModelBandText = u"UHF{Rx(400 - 480 MHz) Tx(403 - 470 MHz)}"_s;
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     EXPECT_EQ(Program().BandRxText[0], u"400 - 480 MHz");
     EXPECT_EQ(Program().BandTxText[0], u"403 - 470 MHz");
 }
@@ -102,7 +102,7 @@ TEST(TablesBandTexts, ParsingGivesBandLimits) {
 TEST(TablesBandTexts, AnAbsentBandKeepsItsLimits) {
     const ProgramDirs dirs; // starts from the default band text: 400-480 and 136-174
     Program().ModelBandText = u"VHF{144 - 146 MHz}"_s;
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     ExpectLimits(0, {400, 480, 400, 480}, Program().ModelBandText);
     ExpectLimits(1, {144, 146, 144, 146}, Program().ModelBandText);
     ExpectLimits(2, {Unset, Unset, Unset, Unset}, Program().ModelBandText);
@@ -113,7 +113,7 @@ TEST(TablesBandTexts, EveryBandModeParsesIntoRanges) {
     for (int code = 0; code < hrx::BandModeCount; ++code) {
         Program() = hrx::ProgramState{};
         Program().ModelBandText = hrx::GetBandModeText(code);
-        hrx::ParseModelBandText();
+        hrx::ParseModelBandText(hrx::Program());
         for (int band : {0, 1}) {
             const Limits l = BandLimits(band);
             EXPECT_GT(l.rxMin, 100.0) << code;
@@ -127,7 +127,7 @@ TEST(TablesBandTexts, EveryBandModeParsesIntoRanges) {
 TEST(TablesBandTexts, AMalformedRangeLeavesTheBandUnset) {
     const ProgramDirs dirs;
     Program().ModelBandText = u"UHF{four - 480 MHz} VHF{136 174 MHz}"_s;
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     ExpectLimits(0, {Unset, Unset, Unset, Unset}, Program().ModelBandText);
     ExpectLimits(1, {Unset, Unset, Unset, Unset}, Program().ModelBandText);
 }
@@ -178,34 +178,31 @@ TEST(TablesEditionFile, FirstItemNamesTheEdition) {
     for (const Case& c : cases) {
         const ProgramDirs dirs;
         ProgramDirs::write(dirs.dataFile(u"CountryData.ini"_s), c.file);
-        hrx::ReadCountryDataFile();
-        EXPECT_EQ(Program().EditionStr, c.edition) << c.file.toStdString();
-        EXPECT_EQ(Program().IsDefaultEdition, c.isDefault) << c.file.toStdString();
+        const hrx::CountryData read = hrx::ReadCountryDataFile("CP1252");
+        EXPECT_EQ(read.edition, c.edition) << c.file.toStdString();
+        EXPECT_EQ(read.isDefaultEdition, c.isDefault) << c.file.toStdString();
     }
 }
 
 TEST(TablesEditionFile, MissingOrEmptyFileKeepsTheDefaultEdition) {
     const ProgramDirs dirs;
-    Program().IsDefaultEdition = false;
-    hrx::ReadCountryDataFile();
-    EXPECT_TRUE(Program().EditionStr.isEmpty());
-    EXPECT_TRUE(Program().IsDefaultEdition);
+    hrx::CountryData read = hrx::ReadCountryDataFile("CP1252");
+    EXPECT_TRUE(read.edition.isEmpty());
+    EXPECT_TRUE(read.isDefaultEdition);
 
     ProgramDirs::write(dirs.dataFile(u"CountryData.ini"_s), "   \r\n");
-    Program().EditionStr = u"before"_s;
-    Program().IsDefaultEdition = false;
-    hrx::ReadCountryDataFile();
-    EXPECT_TRUE(Program().EditionStr.isEmpty()) << "no edition read";
-    EXPECT_TRUE(Program().IsDefaultEdition);
+    read = hrx::ReadCountryDataFile("CP1252");
+    EXPECT_TRUE(read.edition.isEmpty()) << "no edition read";
+    EXPECT_TRUE(read.isDefaultEdition);
 }
 
 TEST(TablesEditionFile, UserCopyWinsOverTheShippedOne) {
     const ProgramDirs dirs;
     ProgramDirs::write(dirs.dataFile(u"CountryData.ini"_s), "Soft_China");
     ProgramDirs::write(dirs.userFile(u"CountryData.ini"_s), "Soft_spanish");
-    hrx::ReadCountryDataFile();
-    EXPECT_EQ(Program().EditionStr, u"Soft_spanish");
-    EXPECT_FALSE(Program().IsDefaultEdition);
+    const hrx::CountryData read = hrx::ReadCountryDataFile("CP1252");
+    EXPECT_EQ(read.edition, u"Soft_spanish");
+    EXPECT_FALSE(read.isDefaultEdition);
 }
 
 TEST(TablesTestMode, MarkerMustMatchExactly) {
@@ -229,17 +226,14 @@ TEST(TablesTestMode, MarkerMustMatchExactly) {
     for (const Case& c : cases) {
         const ProgramDirs dirs;
         ProgramDirs::write(dirs.dataFile(u"TestData.ini"_s), c.file);
-        Program().IsTestMode = !c.testMode;
-        hrx::ReadTestDataFile();
-        EXPECT_EQ(Program().IsTestMode, c.testMode) << c.file.toStdString();
+        EXPECT_EQ(hrx::ReadTestDataFile(hrx::TestModeMarker(), "CP1252"), c.testMode)
+            << c.file.toStdString();
     }
 }
 
 TEST(TablesTestMode, MissingFileTurnsTestModeOff) {
     const ProgramDirs dirs;
-    Program().IsTestMode = true;
-    hrx::ReadTestDataFile();
-    EXPECT_FALSE(Program().IsTestMode);
+    EXPECT_EQ(hrx::ReadTestDataFile(hrx::TestModeMarker(), "CP1252"), false);
 }
 
 TEST(TablesTestMode, MarkerComesFromTheSettings) {
@@ -250,16 +244,13 @@ TEST(TablesTestMode, MarkerComesFromTheSettings) {
     EXPECT_EQ(hrx::TestModeMarker(), u"Factory-42");
 
     ProgramDirs::write(dirs.dataFile(u"TestData.ini"_s), "Q2J4WX_7316_Kelbrun_ZopsafiVemqe");
-    hrx::ReadTestDataFile();
-    EXPECT_FALSE(Program().IsTestMode);
+    EXPECT_EQ(hrx::ReadTestDataFile(hrx::TestModeMarker(), "CP1252"), false);
     ProgramDirs::write(dirs.dataFile(u"TestData.ini"_s), "Factory-42");
-    hrx::ReadTestDataFile();
-    EXPECT_TRUE(Program().IsTestMode);
+    EXPECT_EQ(hrx::ReadTestDataFile(hrx::TestModeMarker(), "CP1252"), true);
 }
 
 TEST(TablesTestMode, AnEmptyMarkerNeverMatches) {
     const ProgramDirs dirs;
     ProgramDirs::write(dirs.dataFile(u"TestData.ini"_s), QByteArray(128, ' '));
-    hrx::ReadTestDataFile(QString());
-    EXPECT_FALSE(Program().IsTestMode);
+    EXPECT_EQ(hrx::ReadTestDataFile(QString(), "CP1252"), false);
 }

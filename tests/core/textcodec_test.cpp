@@ -1,6 +1,7 @@
 #include "core/records/fixedtext.h"
 #include "core/records/programstate.h"
 #include "core/services/byteimage.h"
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "core/services/textcodec.h"
 
@@ -36,12 +37,8 @@ protected:
     }
     void TearDown() override {
         Program() = saved_;
+        SetLanguageChoice({});
         SetReportSink(previousSink_);
-    }
-    void setSystem(const QString& edition, const QString& lcid, int osMajor) {
-        Program().EditionStr = edition;
-        Program().SysLcidText = lcid;
-        Program().OsMajorVersion = osMajor;
     }
 
     QStringList messages;
@@ -208,8 +205,10 @@ TEST_F(TextCodecTest, CodingChoice) {
         {"", "C0A", 6, C::ChineseCodePage},
     };
     for (const Case& c : cases) {
-        setSystem(QString::fromLatin1(c.edition), QString::fromLatin1(c.lcid), c.os);
-        EXPECT_EQ(ChooseRadioTextCoding(), c.want) << c.edition << " " << c.lcid << " " << c.os;
+        EXPECT_EQ(ChooseRadioTextCoding(QString::fromLatin1(c.edition), QString::fromLatin1(c.lcid),
+                                        c.os),
+                  c.want)
+            << c.edition << " " << c.lcid << " " << c.os;
     }
 }
 
@@ -217,10 +216,11 @@ TEST_F(TextCodecTest, SystemCodePageFollowsLanguage) {
     const std::pair<int, QByteArray> cases[] = {{1, "CP1252"}, {2, "CP936"},  {3, "CP950"},
                                                 {4, "CP1252"}, {5, "CP1251"}, {6, "CP1252"}};
     for (const auto& [lang, cp] : cases) {
-        Program().LangIndex = lang;
+        EXPECT_EQ(LanguageCodePage(lang), cp) << lang;
+        SetLanguage(lang);
         EXPECT_EQ(SystemCodePageName(), cp) << lang;
     }
-    Program().SystemCodePage = u"CP1251"_s;
+    SetSystemCodePage("CP1251");
     EXPECT_EQ(SystemCodePageName(), "CP1251") << "the setting wins";
 }
 
@@ -274,42 +274,48 @@ TEST_F(TextCodecTest, CodePageFieldReads) {
         {"empty", false, bytes({0, 'A'}), withNul({})},
     };
     for (const Case& c : cases) {
-        setSystem(c.bytePerChar ? u"Soft_German"_s : QString(), u"409"_s, 10);
+        const TextCoding coding{"CP1252", c.bytePerChar ? RadioTextCoding::BytePerChar
+                                                        : RadioTextCoding::ChineseCodePage};
         ByteBufferImage img(32, 0x500, 0x33);
         img.setBytes(0x508, c.field);
-        EXPECT_EQ(GetAnsiStrFromCommData(img, 0x508, int(c.field.size())), c.want) << c.what;
-        EXPECT_EQ(GetAnsiStrFromBytes(QByteArray("xyz") + c.field, 3, int(c.field.size())), c.want)
+        EXPECT_EQ(GetAnsiStrFromCommData(img, 0x508, int(c.field.size()), coding), c.want)
+            << c.what;
+        EXPECT_EQ(GetAnsiStrFromBytes(QByteArray("xyz") + c.field, 3, int(c.field.size()), coding),
+                  c.want)
             << c.what;
     }
     // A count past the end of the array reads as if the field ended there.
-    setSystem(QString(), u"409"_s, 10);
-    EXPECT_EQ(GetAnsiStrFromBytes("AB  ", 1, 10), withNul(u"B  "_s));
-    EXPECT_EQ(GetAnsiStrFromBytes("AB", 5, 3), withNul({}));
+    const TextCoding chinese;
+    EXPECT_EQ(GetAnsiStrFromBytes("AB  ", 1, 10, chinese), withNul(u"B  "_s));
+    EXPECT_EQ(GetAnsiStrFromBytes("AB", 5, 3, chinese), withNul({}));
 }
 
 TEST_F(TextCodecTest, CodePageFieldWrites) {
-    setSystem(QString(), u"804"_s, 10);
+    const TextCoding chinese{"CP1252", RadioTextCoding::ChineseCodePage};
     ByteBufferImage img(32, 0, 0xAA);
-    SetAnsiStrToCommData(img, 4, u"中文A"_s, 4);
+    SetAnsiStrToCommData(img, 4, u"中文A"_s, 4, chinese);
     EXPECT_EQ(img.bytesAt(3, 6), bytes({0xAA, 0xD6, 0xD0, 0xCE, 0xC4, 0xAA})) << "cut at the field";
-    SetAnsiStrToCommData(img, 4, u"B"_s, 6);
+    SetAnsiStrToCommData(img, 4, u"B"_s, 6, chinese);
     EXPECT_EQ(img.bytesAt(4, 7), bytes({'B', 0, 0, 0, 0, 0, 0xAA}));
-    EXPECT_EQ(RadioTextByteCount(u"中a"_s), 3);
+    EXPECT_EQ(RadioTextByteCount(u"中a"_s, chinese), 3);
 
     // One byte per character: the UTF-16LE bytes without their zero bytes.
-    setSystem(u"Soft_German"_s, u"409"_s, 10);
-    SetAnsiStrToCommData(img, 0, u"Aé中"_s + QChar(0x100), 8);
+    const TextCoding bytePerChar{"CP1252", RadioTextCoding::BytePerChar};
+    SetAnsiStrToCommData(img, 0, u"Aé中"_s + QChar(0x100), 8, bytePerChar);
     EXPECT_EQ(img.bytesAt(0, 8), bytes({'A', 0xE9, 0x2D, 0x4E, 0x01, 0, 0, 0}));
-    EXPECT_EQ(RadioTextByteCount(u"Aé中"_s), 4);
+    EXPECT_EQ(RadioTextByteCount(u"Aé中"_s, bytePerChar), 4);
+
+    // The system's code page where the coding asks for it.
+    const TextCoding cyrillic{"CP1251", RadioTextCoding::SystemCodePage};
+    SetAnsiStrToCommData(img, 0, u"Жé"_s, 3, cyrillic);
+    EXPECT_EQ(img.bytesAt(0, 3), bytes({0xC6, '?', 0}));
 }
 
 TEST_F(TextCodecTest, ByteCountsAndCuts) {
-    Program().SystemCodePage = u"CP936"_s;
-    EXPECT_EQ(SystemCodePageByteCount(u"ab中"_s), 4);
+    EXPECT_EQ(CodePageByteCount(u"ab中"_s, "CP936"), 4);
     EXPECT_EQ(CutToCodePageBytes(u"ab中c"_s, 3, "CP936"), u"ab"_s) << "a split character goes";
     EXPECT_EQ(CutToCodePageBytes(u"ab中c"_s, 4, "CP936"), u"ab中"_s);
     EXPECT_EQ(CutToCodePageBytes(u"ab"_s, 10, "CP936"), u"ab"_s);
     EXPECT_EQ(CutToCodePageBytes(u"ab"_s, -1, "CP936"), QString());
-    Program().SystemCodePage = u"CP1252"_s;
-    EXPECT_EQ(SystemCodePageByteCount(u"Grüße"_s), 5);
+    EXPECT_EQ(CodePageByteCount(u"Grüße"_s, "CP1252"), 5);
 }

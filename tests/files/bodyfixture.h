@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the body tests: the pair of default codeplugs (cur() to write from, pre()
-// to read into), texts in code page 936 so that Chinese names travel, and helpers that write
-// a body, cut out one section of it and read a body back.
+// to read into), helpers that write a body, cut out one section of it and read a body back,
+// with texts in code page 936 so that Chinese names travel.
 
 #include "codeplugpair.h"
 
@@ -13,17 +13,15 @@
 namespace hrx::test {
 
 class BodyTest : public CodeplugPair {
-protected:
-    void SetUp() override {
-        CodeplugPair::SetUp();
-        Program().SystemCodePage = QStringLiteral("CP936");
-    }
+public:
+    static constexpr char CodePage[] = "CP936";
 
+protected:
     // The body of `cp` under the tag; the test fails when it cannot be written.
     static QByteArray Body(const Codeplug& cp, int tag = 1321, bool english = true,
                            BodySectionStarts* starts = nullptr) {
         QByteArray body;
-        const BodyError e = WriteBody(cp, tag, english, body, starts);
+        const BodyError e = WriteBody(cp, tag, english, CodePage, body, starts);
         EXPECT_TRUE(e.ok()) << DescribeBodyError(e).toStdString();
         return body;
     }
@@ -40,7 +38,7 @@ protected:
                               BodyExtras* extras = nullptr, int level = 2) {
         BuildDefaultCodeplug(into);
         BodyExtras scratch;
-        return ReadBody(body, tag, level, into, extras ? *extras : scratch);
+        return ReadBody(body, tag, level, CodePage, into, extras ? *extras : scratch);
     }
 };
 

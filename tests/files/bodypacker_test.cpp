@@ -20,7 +20,8 @@ using test::Unuse;
 class FilesBodyPacker : public test::BodyTest {
 protected:
     BodyError pack(bool english = true, bool nxdn = false) {
-        return PackFileData(cur(), {.englishEdition = english, .nxdnEnabled = nxdn}, packed);
+        return PackFileData(
+            cur(), {.englishEdition = english, .nxdnEnabled = nxdn, .codePage = CodePage}, packed);
     }
     QByteArray packed;
 };

@@ -53,7 +53,7 @@ TEST_F(FilesBodyParser, ABodyCutAtAnySectionIsRefusedAtThatSection) {
             // A refused body leaves the image to be dropped: no need for a fresh one each time.
             BodyExtras extras;
             extras.heightUnit = 77;
-            const BodyError e = ReadBody(whole.first(cut), 1321, 2, pre(), extras);
+            const BodyError e = ReadBody(whole.first(cut), 1321, 2, CodePage, pre(), extras);
             // Past the end, or a count of records that the bytes left cannot hold.
             EXPECT_TRUE(e.kind == BodyErrorKind::PastEnd || e.kind == BodyErrorKind::BadCount)
                 << "cut at section " << n << " + " << into << ": "
@@ -78,7 +78,7 @@ TEST_F(FilesBodyParser, LevelZeroReadsTheSettingsOnly) {
     BuildDefaultCodeplug(pre());
     pre().ChannelData[7].Valid = 5;
     BodyExtras extras;
-    const BodyError e = ReadBody(settings, 1321, 0, pre(), extras);
+    const BodyError e = ReadBody(settings, 1321, 0, CodePage, pre(), extras);
     ASSERT_TRUE(e.ok()) << DescribeBodyError(e).toStdString();
     BodySectionStarts again{};
     EXPECT_TRUE(Body(pre(), 1321, true, &again).first(again[13]) == whole.first(starts[13]));
@@ -179,7 +179,7 @@ TEST_F(FilesBodyParser, RecordsTheBodyDoesNotCarryAreEmptyAndReadOnesInUse) {
         z.ZoneName.set(u"left over"_s);
     }
     BodyExtras extras;
-    ASSERT_TRUE(ReadBody(b, 1321, 2, pre(), extras).ok());
+    ASSERT_TRUE(ReadBody(b, 1321, 2, CodePage, pre(), extras).ok());
     EXPECT_EQ(pre().ChannelData[0].DigiAprsUpDate, 1);
     EXPECT_EQ(pre().ChannelData[1].Valid, 1);
     EXPECT_EQ(pre().ChannelData[2].Valid, 0);
@@ -199,7 +199,7 @@ TEST_F(FilesBodyParser, OneTouchKeysNotInTheBodyAreAtTheirDefaults) {
     for (OneKeys& k : keys)
         k.MenuType = 99;
     BodyExtras extras;
-    ASSERT_TRUE(ReadBody(b, 1321, 2, pre(), extras).ok());
+    ASSERT_TRUE(ReadBody(b, 1321, 2, CodePage, pre(), extras).ok());
     EXPECT_EQ(keys[2].Kind, 4);
     EXPECT_EQ(keys[12].MenuType, 13);
     EXPECT_EQ(keys[13].MenuType, 1);
@@ -216,7 +216,7 @@ TEST_F(FilesBodyParser, FriendsComeOnlyFromTheFriendsSection) {
     BuildDefaultCodeplug(pre());
     pre().RxContacts[9].MyFriend = 1;
     BodyExtras extras;
-    ASSERT_TRUE(ReadBody(b, 1321, 2, pre(), extras).ok());
+    ASSERT_TRUE(ReadBody(b, 1321, 2, CodePage, pre(), extras).ok());
     int friends = 0;
     for (const Contacts& c : pre().RxContacts)
         friends += c.MyFriend;
@@ -247,7 +247,7 @@ TEST_F(FilesBodyParser, ContactsTheFileDoesNotNameAreDefaultAfterAnOpen) {
         if (p < 10000) pre().Contacts[p] = c;
     }
     BodyExtras extras;
-    ASSERT_TRUE(ReadBody(b, 1321, 2, pre(), extras).ok());
+    ASSERT_TRUE(ReadBody(b, 1321, 2, CodePage, pre(), extras).ok());
 
     auto fresh = std::make_unique<Codeplug>();
     BuildDefaultCodeplug(*fresh);
@@ -293,7 +293,7 @@ TEST_F(FilesBodyParser, MoreThan1000NxdnContactsAreReadAndDropped) {
     BuildDefaultCodeplug(pre());
     const auto before = std::make_unique<FixedList<PrivateContacts, 1000>>(pre().PrivateContacts);
     BodyExtras extras;
-    const BodyError e = ReadBody(more, 1321, 2, pre(), extras);
+    const BodyError e = ReadBody(more, 1321, 2, CodePage, pre(), extras);
     ASSERT_TRUE(e.ok()) << DescribeBodyError(e).toStdString();
     EXPECT_TRUE(pre().PrivateContacts == *before);
     EXPECT_EQ(pre().MasterCodeData.Code, 4242); // the sections after them are read as usual
@@ -335,7 +335,8 @@ TEST_F(FilesBodyParser, TagsOutsideTheAcceptedOnesAreNotRead) {
     const QByteArray b = body();
     for (int tag : {1230, 1322}) {
         BodyExtras extras;
-        EXPECT_EQ(UnpackFileData(b, tag, 2, pre(), extras).kind, BodyErrorKind::Unsupported);
+        EXPECT_EQ(UnpackFileData(b, tag, 2, CodePage, pre(), extras).kind,
+                  BodyErrorKind::Unsupported);
     }
 }
 

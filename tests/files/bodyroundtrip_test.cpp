@@ -222,14 +222,14 @@ TEST_F(FilesBodyRoundTrip, AFullCodeplugComesBackAsSavedButForWhatTheFormatDoesN
         loss.before(cur());
 
     QByteArray body;
-    const BodyError packed =
-        PackFileData(cur(), {.englishEdition = true, .nxdnEnabled = true}, body);
+    const BodyError packed = PackFileData(
+        cur(), {.englishEdition = true, .nxdnEnabled = true, .codePage = CodePage}, body);
     ASSERT_TRUE(packed.ok()) << DescribeBodyError(packed).toStdString();
     for (const Loss& loss : Losses)
         loss.after(cur(), *defaults);
 
     BodyExtras extras;
-    const BodyError read = UnpackFileData(body, 1321, 2, pre(), extras);
+    const BodyError read = UnpackFileData(body, 1321, 2, CodePage, pre(), extras);
     ASSERT_TRUE(read.ok()) << DescribeBodyError(read).toStdString();
     ExpectSameCodeplug(cur(), pre());
     EXPECT_EQ(extras.nxdnEnabled, std::optional<bool>(true));
@@ -241,9 +241,12 @@ TEST_F(FilesBodyRoundTrip, TheCountedContactsOfOtherEditionsKeepTheirCodePageTex
     Specimen::store(cur().Contacts[0].Name, u"李四 Zhang"_s);
     cur().Contacts[1].Code = 0x7FFFFFF0; // four bytes, not the packed three
     QByteArray body;
-    ASSERT_TRUE(PackFileData(cur(), {.englishEdition = false, .nxdnEnabled = false}, body).ok());
+    ASSERT_TRUE(PackFileData(cur(),
+                             {.englishEdition = false, .nxdnEnabled = false, .codePage = CodePage},
+                             body)
+                    .ok());
     BodyExtras extras;
-    ASSERT_TRUE(UnpackFileData(body, 1321, 2, pre(), extras).ok());
+    ASSERT_TRUE(UnpackFileData(body, 1321, 2, CodePage, pre(), extras).ok());
     for (int i = 0; i < ContactCount; ++i)
         ASSERT_TRUE(cur().Contacts[i] == pre().Contacts[i]) << "contact " << i;
     EXPECT_EQ(pre().Contacts[0].Name.text(), u"李四 Zhang"_s);

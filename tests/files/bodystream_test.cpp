@@ -2,6 +2,7 @@
 
 #include "core/records/fixedtext.h"
 #include "core/records/programstate.h"
+#include "core/services/language.h"
 #include "filestesthelpers.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(FilesBodyWriter, WritesTheFieldFormsByteForByte) {
         {"bytes", [](BodyWriter& w) { w.File_Set_Bytes(FromHex("0102")); }, "01 02"},
     };
     for (const WriteCase& c : cases) {
-        BodyWriter w;
+        BodyWriter w("CP1252");
         c.write(w);
         EXPECT_TRUE(w.ok()) << c.what;
         EXPECT_EQ(Hex(w.bytes()), QString::fromLatin1(c.bytes)) << c.what;
@@ -80,7 +81,7 @@ TEST(FilesBodyWriter, RefusesValuesItsFormCannotHoldAndStopsThere) {
         {"byte of 2^31", [](BodyWriter& w) { w.setByteOf(2147483648.0); }, ""},
     };
     for (const WriteCase& c : cases) {
-        BodyWriter w;
+        BodyWriter w("CP1252");
         w.File_Set_Byte(0xAA);
         w.at("field");
         c.write(w);
@@ -90,48 +91,62 @@ TEST(FilesBodyWriter, RefusesValuesItsFormCannotHoldAndStopsThere) {
         EXPECT_STREQ(w.error().where, "field") << c.what;
         EXPECT_EQ(Hex(w.bytes()), u"AA"_s) << c.what;
     }
-    BodyWriter w;
+    BodyWriter w("CP1252");
     w.File_Set_Long(1, 5);
     EXPECT_EQ(w.error().kind, BodyErrorKind::BadWidth);
 }
 
 TEST(FilesBodyWriter, TextWithoutAWidthIsReportedAndTakesOneByteAsTheReaderDoes) {
     test::ReportRecorder rec;
-    BodyWriter w;
+    BodyWriter w("CP1252");
     w.File_Set_Byte_Data_Str(u"1234"_s, 0, 0);
     w.File_Set_Byte_Data_Str(QString(), 0, 0);
     EXPECT_EQ(Hex(w.bytes()), u"31 00"_s);
     EXPECT_EQ(rec.messages,
               QStringList({u"File_Set_Byte_Data_Str Error"_s, u"File_Set_Byte_Data_Str Error"_s}));
-    BodyReader r(w.bytes());
+    BodyReader r(w.bytes(), "CP1252");
     EXPECT_EQ(r.File_Get_Byte_Data_Str(0, 0), QString::fromUtf16(u"1\0", 2));
     EXPECT_EQ(r.File_Get_Byte_Data_Str(0, 0), QString::fromUtf16(u"\0", 1));
     EXPECT_TRUE(r.atEnd());
 }
 
 TEST(FilesBodyWriter, CutsCodePageTextsBetweenCharacters) {
-    ProgramState& p = Program();
-    const QString saved = p.SystemCodePage;
-    p.SystemCodePage = u"CP936"_s;
     const QString text = u"中文字"_s; // two bytes each in code page 936
-    BodyWriter w;
+    BodyWriter w("CP936");
     w.File_Set_Byte_Data_Str(text, 0, 5); // 4 bytes fit, then the terminator
     w.File_Set_Byte_Data_Str(text, 5, 0);
     w.File_Set_Byte_Data_Str(text, 0, 16);
     EXPECT_EQ(Hex(w.bytes()), u"D6 D0 CE C4 00 D6 D0 CE C4 00 D6 D0 CE C4 D7 D6 00"_s);
-    BodyReader r(w.bytes());
+    BodyReader r(w.bytes(), "CP936");
     EXPECT_EQ(CutNull(r.File_Get_Byte_Data_Str(0, 5)), u"中文"_s);
     EXPECT_EQ(CutNull(r.File_Get_Byte_Data_Str(5, 0)), u"中文"_s);
     EXPECT_EQ(CutNull(r.File_Get_Byte_Data_Str(0, 16)), text);
     EXPECT_TRUE(r.atEnd());
-    p.SystemCodePage = saved;
+}
+
+// The code page a writer or reader is made with is the one its texts travel in, whatever
+// another one beside it uses and whatever the language service holds.
+TEST(FilesBodyStream, TextsTravelInTheCodePageTheyAreGiven) {
+    SetSystemCodePage("CP1251");
+    const QString text = u"Grüße Привет"_s;
+    BodyWriter cyrillic("CP1251");
+    BodyWriter western("CP1252");
+    cyrillic.File_Set_Byte_Data_Str(text, 12, 0);
+    western.File_Set_Byte_Data_Str(text, 12, 0);
+    EXPECT_EQ(Hex(cyrillic.bytes()), u"47 72 3F 3F 65 20 CF F0 E8 E2 E5 F2"_s);
+    EXPECT_EQ(Hex(western.bytes()), u"47 72 FC DF 65 20 3F 3F 3F 3F 3F 3F"_s);
+    BodyReader asCyrillic(western.bytes(), "CP1251");
+    BodyReader asWestern(western.bytes(), "CP1252");
+    EXPECT_EQ(CutNull(asWestern.File_Get_Byte_Data_Str(12, 0)), u"Grüße ??????"_s);
+    EXPECT_EQ(CutNull(asCyrillic.File_Get_Byte_Data_Str(12, 0)), u"GrьЯe ??????"_s);
+    SetSystemCodePage({});
 }
 
 TEST(FilesBodyReader, ReadsTheFieldForms) {
     {
         const QByteArray body =
             FromHex("FE FF FF 7F 9C 01 02 03 FF FF FF FF FF FF 00 00 00 80 60 92 DF 00");
-        BodyReader r(body);
+        BodyReader r(body, "CP1252");
         EXPECT_EQ(r.File_Get_SInt(), -2);
         EXPECT_EQ(r.File_Get_Int(2), 32767);
         EXPECT_EQ(r.File_Get_Int(1), 156);
@@ -159,7 +174,7 @@ TEST(FilesBodyReader, ReadsTheFieldForms) {
     };
     for (const TextCase& c : texts) {
         const QByteArray body = FromHex(c.bytes);
-        BodyReader r(body);
+        BodyReader r(body, "CP1252");
         EXPECT_EQ(r.File_Get_Byte_Data_Str(c.n, c.m), c.text) << c.bytes;
         EXPECT_EQ(r.pos(), c.moved) << c.bytes;
     }
@@ -190,7 +205,7 @@ TEST(FilesBodyReader, RefusesReadsBeyondTheBodyWithTheirOffset) {
     };
     for (const Case& c : cases) {
         const QByteArray body = FromHex("EE") + FromHex(c.bytes);
-        BodyReader r(body);
+        BodyReader r(body, "CP1252");
         r.File_Get_Byte();
         r.at("field");
         c.read(r);
@@ -230,23 +245,23 @@ TEST(FilesBodyStream, EveryFormReadsBackWhatItWrote) {
         {form::L(4), 2147483647}, {form::D(4, 5), 438.12345}, {form::D(3, 5), 0.6},
         {form::D(2, 2), 108.0},   {form::D(2, 1), 1000.5},
     };
-    BodyWriter w;
+    BodyWriter w("CP1252");
     for (const Case& c : numbers)
         w.put(c.f, c.value);
     w.put(form::T(16), u"Zone A"_s);
     w.put(form::F(6), u"N0CALL"_s);
     ASSERT_TRUE(w.ok()) << DescribeBodyError(w.error()).toStdString();
-    BodyReader r(w.bytes());
+    BodyReader r(w.bytes(), "CP1252");
     for (const Case& c : numbers)
         EXPECT_DOUBLE_EQ(r.takeNumber(c.f), c.value);
     EXPECT_EQ(CutNull(r.takeText(form::T(16))), u"Zone A"_s);
     EXPECT_EQ(CutNull(r.takeText(form::F(6))), u"N0CALL"_s);
     EXPECT_TRUE(r.atEnd());
 
-    BodyWriter bad;
+    BodyWriter bad("CP1252");
     bad.put(form::T(4), 1.0);
     EXPECT_EQ(bad.error().kind, BodyErrorKind::BadWidth);
-    bad = BodyWriter();
+    bad = BodyWriter("CP1252");
     bad.put(form::I2, 40000.0);
     EXPECT_EQ(bad.error().kind, BodyErrorKind::Overflow);
 }

@@ -512,12 +512,12 @@ class FilesBodyBand : public test::BodyTest {};
 TEST_F(FilesBodyBand, OlderAutoRepeaterRangesFollowTheFilesBand) {
     Program().ModelBandText = GetBandModeText(17);
     Program().CodeplugBandCode = 17;
-    ParseModelBandText();
+    ParseModelBandText(Program());
     const ProgramState program = Program();
     for (const int band : {2, 12}) {
         cur().CodeplugSettings.Band = int16_t(band);
         QByteArray body;
-        ASSERT_TRUE(WriteBody(cur(), 1240, false, body).ok());
+        ASSERT_TRUE(WriteBody(cur(), 1240, false, CodePage, body).ok());
         BuildDefaultCodeplug(pre());
         ASSERT_TRUE(ReadInto(pre(), body, 1240).ok()) << band;
         const BandLimits limits = BandLimitsOf(band);
@@ -542,8 +542,8 @@ class FilesBodyVersions : public test::BodyTest,
 void ExpectSameContent(const Codeplug& expected, const Codeplug& actual, int tag) {
     BodySectionStarts a{}, b{};
     QByteArray x, y;
-    ASSERT_TRUE(WriteBody(expected, 1321, false, x, &a).ok());
-    ASSERT_TRUE(WriteBody(actual, 1321, false, y, &b).ok());
+    ASSERT_TRUE(WriteBody(expected, 1321, false, test::BodyTest::CodePage, x, &a).ok());
+    ASSERT_TRUE(WriteBody(actual, 1321, false, test::BodyTest::CodePage, y, &b).ok());
     for (int n = 0; n < BodySectionCount; ++n) {
         if (x.mid(a[n], a[n + 1] - a[n]) != y.mid(b[n], b[n + 1] - b[n])) {
             ADD_FAILURE() << "V" << tag << ": section " << n << " differs";
@@ -568,11 +568,11 @@ TEST_P(FilesBodyVersions, EveryTagOpensWithTheDefaultsOfWhatItLacks) {
     const auto [first, last] = GetParam();
     for (int tag = first; tag <= last; ++tag) {
         QByteArray body;
-        BodyError e = WriteBody(cur(), tag, false, body);
+        BodyError e = WriteBody(cur(), tag, false, CodePage, body);
         ASSERT_TRUE(e.ok()) << "V" << tag << ": " << DescribeBodyError(e).toStdString();
         pre() = *defaults;
         BodyExtras extras;
-        e = ReadBody(body, tag, 2, pre(), extras);
+        e = ReadBody(body, tag, 2, CodePage, pre(), extras);
         ASSERT_TRUE(e.ok()) << "V" << tag << ": " << DescribeBodyError(e).toStdString();
 
         *expected = cur();

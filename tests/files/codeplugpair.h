@@ -16,7 +16,7 @@ class CodeplugPair : public ::testing::Test {
 protected:
     void SetUp() override {
         Program() = ProgramState{};
-        ParseModelBandText();
+        ParseModelBandText(Program());
         BuildDefaultCodeplug(cur());
         pre() = cur();
     }

@@ -28,7 +28,7 @@ QString unknownFileText() {
 
 // The 14-byte body header: model, band code, layout version.
 QByteArray Header(const char* model = "HRX-5N3", int band = 2, const char* version = "V100") {
-    BodyWriter w;
+    BodyWriter w("CP1252");
     w.File_Set_Byte_Data_Str(QString::fromLatin1(model), 8, 0);
     w.File_Set_Int(int16_t(band), 2);
     w.File_Set_Byte_Data_Str(QString::fromLatin1(version), 4, 0);
@@ -103,11 +103,11 @@ TEST(FilesContainer, RecognisesTheKindOfFile) {
         {"shorter than a tag", QByteArray("V13"), FileType::Refused, unknownFileText()},
     };
     for (const Case& c : cases) {
-        const FileRecognition r = GetFileType(c.file);
+        const FileRecognition r = GetFileType(c.file, "CP1252");
         EXPECT_EQ(r.type, c.type) << c.what;
         EXPECT_EQ(r.message, c.message) << c.what;
     }
-    const FileRecognition r = GetFileType(own);
+    const FileRecognition r = GetFileType(own, "CP1252");
     EXPECT_EQ(r.model, u"HRX-5N3"_s);
     EXPECT_EQ(r.band, 2);
     EXPECT_EQ(r.modelVersion, u"V100"_s);
@@ -117,13 +117,13 @@ TEST(FilesContainer, RecognisesTheKindOfFile) {
 TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
     const QByteArray own = BuildContainer(OwnFileTag, Header() + FromHex("01 02 03"));
     for (qsizetype len = 0; len < own.size(); ++len) {
-        const OpenedFile opened = ReadCodeplugFile(own.left(len));
+        const OpenedFile opened = ReadCodeplugFile(own.left(len), "CP1252");
         EXPECT_FALSE(opened.ok) << len;
         EXPECT_FALSE(opened.image) << len;
         EXPECT_EQ(opened.message, unknownFileText()) << len;
     }
     // Whole, the container hands its three body bytes to the body parser, which refuses them.
-    const OpenedFile opened = ReadCodeplugFile(own);
+    const OpenedFile opened = ReadCodeplugFile(own, "CP1252");
     EXPECT_FALSE(opened.ok);
     EXPECT_FALSE(opened.image);
     EXPECT_EQ(opened.bodyError.kind, BodyErrorKind::PastEnd);
@@ -137,7 +137,7 @@ TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
 BodyError FakePack(Codeplug& image, const PackOptions& options, QByteArray& body) {
     if (image.ChannelData[10].Name.text() == u"TOO MANY"_s)
         return {BodyErrorKind::TooLarge, 0, "NXDN received contacts"};
-    BodyWriter w;
+    BodyWriter w("CP1252");
     const CodeplugSettings& s = image.CodeplugSettings;
     w.put(form::F(8), s.Model.text());
     w.File_Set_Int(s.Band, 2);
@@ -156,12 +156,13 @@ BodyError FakePack(Codeplug& image, const PackOptions& options, QByteArray& body
 BodyError RefusingPack(Codeplug&, const PackOptions&, QByteArray&) {
     return {BodyErrorKind::Unsupported, 0, "stand-in"};
 }
-BodyError RefusingParse(QByteArrayView, int, int, Codeplug&, BodyExtras&) {
+BodyError RefusingParse(QByteArrayView, int, int, const QByteArray&, Codeplug&, BodyExtras&) {
     return {BodyErrorKind::Unsupported, 0, "stand-in"};
 }
 
-BodyError FakeParse(QByteArrayView body, int tagValue, int, Codeplug& image, BodyExtras& extras) {
-    BodyReader r(body);
+BodyError FakeParse(QByteArrayView body, int tagValue, int, const QByteArray& codePage,
+                    Codeplug& image, BodyExtras& extras) {
+    BodyReader r(body, codePage);
     CodeplugSettings& s = image.CodeplugSettings;
     s.Model.set(r.takeText(form::F(8)));
     s.Band = r.File_Get_Int(2);
@@ -299,7 +300,7 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     Program().BandRxMin[2] = 220.0;
     const ProgramState before = Program();
 
-    const auto opened = OpenCodeplugFile(file, cur(), pre(), false, FakeParse);
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), false, "CP1252", FakeParse);
     ASSERT_TRUE(opened);
 
     EXPECT_EQ(cur().ChannelData[10].Name.text(), u"From file"_s);
@@ -334,7 +335,7 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     EXPECT_EQ(rec.messages, QStringList{u"Load File OK"_s});
 
     rec.messages.clear();
-    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, FakeParse));
+    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, "CP1252", FakeParse));
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
@@ -342,7 +343,7 @@ TEST_F(FilesRoads, AnImportedFileIsProposedUnderItsRdtNameAndStaysUntitled) {
     const QString file = path(u"sibling.dcf"_s);
     write(file, FakeFile(u"Imported"_s));
     test::ReportRecorder rec;
-    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, FakeParse);
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, "CP1252", FakeParse);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->currentFile, path(u"sibling.rdt"_s));
     EXPECT_TRUE(opened->untitled);
@@ -374,7 +375,7 @@ TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
         QFile::remove(file);
         if (!c.file.isEmpty()) write(file, c.file);
         test::ReportRecorder rec;
-        EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, c.parse)) << c.what;
+        EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, "CP1252", c.parse)) << c.what;
         EXPECT_EQ(rec.messages, QStringList{c.message}) << c.what;
         expectMarksKept(c.what);
     }
@@ -387,13 +388,13 @@ TEST_F(FilesRoads, ARefusedBodyShowsWhereItStopped) {
     BuildDefaultCodeplug(*image);
     QByteArray body;
     BodySectionStarts starts{};
-    ASSERT_TRUE(WriteBody(*image, 1321, true, body, &starts).ok());
+    ASSERT_TRUE(WriteBody(*image, 1321, true, "CP1252", body, &starts).ok());
     const qsizetype cut = starts[14] - 1;
     const QString file = path(u"damaged.rdt"_s);
     write(file, BuildContainer(OwnFileTag, body.first(cut)));
 
     test::ReportRecorder rec;
-    EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false));
+    EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, "CP1252"));
     EXPECT_EQ(rec.messages, QStringList{u"Get_FileData_Ver_Error\r\nWhere: section 13, channels"
                                         u"\r\nOffset: "_s +
                                         QString::number(cut) + u"\r\nField: ScanList2[k]"_s});

@@ -35,7 +35,7 @@ void AppendInt32(QByteArray& out, int32_t v) {
 const Codeplug& Defaults() {
     static const Codeplug* cp = [] {
         Program() = ProgramState{};
-        ParseModelBandText();
+        ParseModelBandText(Program());
         auto* d = new Codeplug;
         BuildDefaultCodeplug(*d);
         return d;
@@ -102,7 +102,8 @@ struct CountedFile {
     }
 
     QByteArray bytes(bool exHeader = false) const {
-        QByteArray out = RecordBytes(exHeader ? OldHeaderExForm() : OldHeaderForm(), header);
+        QByteArray out =
+            RecordBytes(exHeader ? OldHeaderExForm() : OldHeaderForm(), header, "CP1252");
         CountTable c = counts;
         c[counts::Channels] = c[counts::Channels] ? c[counts::Channels] : int32_t(channels.size());
         c[counts::ScanLists] = int32_t(scanLists.size());
@@ -111,33 +112,33 @@ struct CountedFile {
         for (int32_t v : c)
             AppendInt32(out, v);
         for (const ChannelData& r : channels)
-            AppendRecord(out, ChannelDataFileForm(), r);
+            AppendRecord(out, ChannelDataFileForm(), r, "CP1252");
         for (const ScanList& r : scanLists)
-            AppendRecord(out, ScanListFileForm(), r);
+            AppendRecord(out, ScanListFileForm(), r, "CP1252");
         out += contacts;
         out += rxContacts;
         for (const OldRecord52& r : legacy52)
-            AppendRecord(out, OldRecord52FileForm(), r);
+            AppendRecord(out, OldRecord52FileForm(), r, "CP1252");
         for (const OldRecord8& r : legacy8)
-            AppendRecord(out, OldRecord8FileForm(), r);
+            AppendRecord(out, OldRecord8FileForm(), r, "CP1252");
         for (const OldGCall_List& r : oldGroups)
-            AppendRecord(out, OldGroupListFileForm(), r);
+            AppendRecord(out, OldGroupListFileForm(), r, "CP1252");
         for (const GCall_List& r : groups)
-            AppendRecord(out, GroupListFileForm(), r);
+            AppendRecord(out, GroupListFileForm(), r, "CP1252");
         for (const EMG_Codes& r : tail.EMG_Codes)
-            AppendRecord(out, EmgCodeFileForm(), r);
+            AppendRecord(out, EmgCodeFileForm(), r, "CP1252");
         for (double f : tail.AutoRepFreqs) {
             char b[8];
             recordbytes::putNumber(b, f);
             out.append(b, 8);
         }
         for (const Tone2_Decode& r : tail.Tone2_Decode)
-            AppendRecord(out, Tone2DecodeFileForm(), r);
-        AppendRecord(out, ToneTipFileForm(), tail.ToneTip);
+            AppendRecord(out, Tone2DecodeFileForm(), r, "CP1252");
+        AppendRecord(out, ToneTipFileForm(), tail.ToneTip, "CP1252");
         const qsizetype gps = out.size();
         out.append(32, '\0');
-        recordbytes::putText(tail.GpsExampleText.ch.data(), 32, out.data() + gps, 32);
-        AppendRecord(out, OptionalExFileForm(), tail.Optional_Ex);
+        recordbytes::putText(tail.GpsExampleText.ch.data(), 32, out.data() + gps, 32, "CP1252");
+        AppendRecord(out, OptionalExFileForm(), tail.Optional_Ex, "CP1252");
         return out;
     }
 };
@@ -147,13 +148,13 @@ protected:
     void SetUp() override {
         Defaults();
         Program() = ProgramState{};
-        ParseModelBandText();
+        ParseModelBandText(Program());
     }
     void TearDown() override { Program() = ProgramState{}; }
 
     static OpenedFile Open(const QByteArray& file) {
         test::ReportRecorder quiet;
-        return ReadOldLayoutFile(file);
+        return ReadOldLayoutFile(file, "CP1252");
     }
 };
 
@@ -259,7 +260,7 @@ TEST_F(FilesOldLayout, FlagsChooseTheStoredForms) {
     o.Scan_Pri_Current = 1;
     Contacts c = ManyContacts(1)[0];
     c.ID = 5;
-    f.contacts = RecordBytes(ContactFileForm(), c);
+    f.contacts = RecordBytes(ContactFileForm(), c, "CP1252");
     f.counts[counts::Contacts] = 1;
     f.rxContacts.clear();
     ScanList scan = Defaults().ScanList[0];
@@ -324,10 +325,10 @@ TEST_F(FilesOldLayout, WholeListFileReadsEverySlot) {
     cp->ScanList[3].Scn_PriorityCH1 = 5;
     cp->RxContacts[499999] = ManyContacts(1)[0];
     cp->OldList8[49999] = {3, {9, 8, 7, 6, 5, 4}};
-    QByteArray file = RecordBytes(OldHeaderForm(), header);
+    QByteArray file = RecordBytes(OldHeaderForm(), header, "CP1252");
     auto all = [&file](const auto& form, const auto& list) {
         for (const auto& r : list)
-            AppendRecord(file, form, r);
+            AppendRecord(file, form, r, "CP1252");
     };
     all(ChannelDataFileForm(), cp->ChannelData);
     all(SelfCodeDataFileForm(), cp->SelfCodeData);
@@ -350,7 +351,7 @@ TEST_F(FilesOldLayout, WholeListFileReadsEverySlot) {
     g.G_Count = 1;
     g.G_Call[0] = 6;
     for (int i = 0; i < 250; ++i)
-        AppendRecord(file, OldGroupListFileForm(), g);
+        AppendRecord(file, OldGroupListFileForm(), g, "CP1252");
     for (int i = 0; i < 250; ++i) {
         char b[8];
         recordbytes::putNumber(b, 1.5 + i);
@@ -445,7 +446,7 @@ TEST_F(FilesOldLayout, HeadersOfOtherModelsOrVersionsGoToTheSiblingPath) {
         f.header.Model.set(QString::fromLatin1(c.model));
         f.header.Version.set(QString::fromLatin1(c.version));
         auto image = std::make_unique<Codeplug>(Defaults());
-        const OldLayoutResult r = LoadOldLayoutFile(f.bytes(), *image);
+        const OldLayoutResult r = LoadOldLayoutFile(f.bytes(), "CP1252", *image);
         EXPECT_EQ(r.outcome, c.check == 0 ? OldLayoutOutcome::Loaded : OldLayoutOutcome::OtherModel)
             << c.model << " " << c.version;
     }
@@ -455,13 +456,13 @@ TEST_F(FilesOldLayout, TheOpenRoadSendsUntaggedFilesHere) {
     CountedFile f;
     f.channels = {Channel(5, 147.0)};
     const QByteArray file = f.bytes();
-    ASSERT_EQ(GetFileType(file).type, FileType::OlderLayout);
-    const OpenedFile opened = ReadCodeplugFile(file);
+    ASSERT_EQ(GetFileType(file, "CP1252").type, FileType::OlderLayout);
+    const OpenedFile opened = ReadCodeplugFile(file, "CP1252");
     ASSERT_TRUE(opened.ok) << opened.message.toStdString();
     EXPECT_EQ(opened.image->ChannelData[4].RX_Fre, 147.0);
 
     f.header.Model.set(u"K506TRE"_s);
-    const OpenedFile sibling = ReadCodeplugFile(f.bytes());
+    const OpenedFile sibling = ReadCodeplugFile(f.bytes(), "CP1252");
     EXPECT_FALSE(sibling.ok);
     EXPECT_EQ(sibling.message, GetLanguageText("OTHER", 99113));
 }

@@ -64,7 +64,7 @@ TEST(FilesPackedContacts, ReadsBackWhatTheFormatCarries) {
     c.Remarks.set(u"16 characters ok"_s);
     c.MyFriend = 1;
     const QByteArray bytes = PackContact(c);
-    BodyReader r(bytes);
+    BodyReader r(bytes, "CP1252");
     Contacts back;
     ASSERT_TRUE(File_GetContacts_Compression(r, back));
     EXPECT_TRUE(r.atEnd());
@@ -90,7 +90,7 @@ TEST(FilesPackedContacts, ABlockHoldsEveryUsedRecordAndOneTrailingByte) {
     const QByteArray block = CompressContacts(list);
     EXPECT_EQ(block, PackContact(list[1]) + PackContact(list[3]) + QByteArray(1, '\0'));
 
-    BodyWriter w;
+    BodyWriter w("CP1252");
     WritePackedContactBlock(w, list);
     ASSERT_TRUE(w.ok());
     EXPECT_EQ(w.bytes().left(3), FromHex("19 00 00")); // 12 + 12 + 1
@@ -102,7 +102,7 @@ TEST(FilesPackedContacts, ReadingABlockStoresEachRecordInTheSlotOfItsID) {
     list[8] = Contact(9, 90);
     list[2] = Contact(3, 30);
     list[6] = Contact(7, 70);
-    BodyWriter w;
+    BodyWriter w("CP1252");
     WritePackedContactBlock(w, list);
     w.File_Set_Byte(0x5A); // the next section
     const QByteArray body = w.bytes();
@@ -115,7 +115,7 @@ TEST(FilesPackedContacts, ReadingABlockStoresEachRecordInTheSlotOfItsID) {
     const QByteArray body2 = QByteArray(1, char(block2.size())) + QByteArray(2, '\0') + block2;
 
     std::vector<Contacts> back(10);
-    BodyReader r(body);
+    BodyReader r(body, "CP1252");
     ReadPackedContactBlock(r, back);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.File_Get_Byte(), 0x5A);
@@ -124,7 +124,7 @@ TEST(FilesPackedContacts, ReadingABlockStoresEachRecordInTheSlotOfItsID) {
     EXPECT_EQ(back[0].Valid, 0);
 
     std::vector<Contacts> back2(10);
-    BodyReader r2(body2);
+    BodyReader r2(body2, "CP1252");
     ReadPackedContactBlock(r2, back2);
     EXPECT_EQ(back2[6].Code, 90);
     EXPECT_EQ(back2[8].Code, 70);
@@ -158,7 +158,7 @@ TEST(FilesPackedContacts, BlockEndsAndBadBlocks) {
     };
     for (const Case& c : cases) {
         std::vector<Contacts> list(10);
-        BodyReader r(c.body);
+        BodyReader r(c.body, "CP1252");
         ReadPackedContactBlock(r, list);
         EXPECT_EQ(r.error().kind, c.kind) << c.what;
         int stored = 0;
@@ -222,7 +222,7 @@ TEST_F(FilesPackedDatabase, AFullDatabaseTravelsWholeOrIsRefusedWhole) {
         c.Name.set(QString::number(i));
     }
     const std::span<const Contacts> all(db.data(), db.size());
-    BodyWriter w;
+    BodyWriter w("CP1252");
     WritePackedContactBlock(w, all);
     ASSERT_TRUE(w.ok());
     ASSERT_LE(w.bytes().size(), 3 + PackedBlockMaxLength);
@@ -230,7 +230,7 @@ TEST_F(FilesPackedDatabase, AFullDatabaseTravelsWholeOrIsRefusedWhole) {
     FixedList<Contacts, RxContactCount>& back = pre().RxContacts;
     for (Contacts& c : back)
         c.Valid = 0;
-    BodyReader r(w.bytes());
+    BodyReader r(w.bytes(), "CP1252");
     ReadPackedContactBlock(r, std::span<Contacts>(back.data(), back.size()));
     ASSERT_TRUE(r.ok()) << DescribeBodyError(r.error()).toStdString();
     EXPECT_TRUE(r.atEnd());
@@ -250,7 +250,7 @@ TEST_F(FilesPackedDatabase, AFullDatabaseTravelsWholeOrIsRefusedWhole) {
         c.CallSign.set(u"DL1ABC"_s);
         c.Country.set(u"Germany"_s);
     }
-    BodyWriter big;
+    BodyWriter big("CP1252");
     big.File_Set_Byte(0x77);
     WritePackedContactBlock(big, all);
     EXPECT_EQ(big.error().kind, BodyErrorKind::TooLarge);

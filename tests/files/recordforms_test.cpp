@@ -69,7 +69,7 @@ TEST(FilesRecordForms, EveryRecordHasItsStatedSize) {
 
 // The offset of the first byte that differs between two forms of a record.
 template <class T> int FirstDifference(const RecordForm<T>& form, const T& a, const T& b) {
-    const QByteArray x = RecordBytes(form, a), y = RecordBytes(form, b);
+    const QByteArray x = RecordBytes(form, a, "CP1252"), y = RecordBytes(form, b, "CP1252");
     for (int i = 0; i < x.size(); ++i)
         if (x[i] != y[i]) return i;
     return -1;
@@ -127,23 +127,21 @@ TEST(FilesRecordForms, ReadBackGivesTheRecordWrittenAndCarriesTextBytes) {
     c.Ring = 1;
     c.MyFriend = 3;
     Contacts back{};
-    const QByteArray bytes = RecordBytes(ContactFileForm(), c);
-    ContactFileForm().read(bytes.constData(), back);
+    const QByteArray bytes = RecordBytes(ContactFileForm(), c, "CP1252");
+    ContactFileForm().read(bytes.constData(), back, "CP1252");
     EXPECT_EQ(back, c); // the blanks of City and the NULs of the untouched texts come back
 
     // A text in the code page: two bytes per character, cut without splitting one.
-    Program().SystemCodePage = u"CP936"_s;
     SelfCodeData id{};
     // One byte, then ten characters of two bytes each.
     id.Name.set(u"A\u4E2D\u6587\u540D\u79F0\u4E2D\u6587\u540D\u79F0\u4E2D\u6587"_s);
-    const QByteArray sibling = RecordBytes(K506TR_SelfCodeDataForm(), id);
+    const QByteArray sibling = RecordBytes(K506TR_SelfCodeDataForm(), id, "CP936");
     EXPECT_EQ(uint8_t(sibling[10 + 15]), 0) << "the 8th character would straddle the cut";
     EXPECT_NE(uint8_t(sibling[10 + 13]), 0);
     SelfCodeData own{};
-    const QByteArray full = RecordBytes(SelfCodeDataFileForm(), id);
-    SelfCodeDataFileForm().read(full.constData(), own);
+    const QByteArray full = RecordBytes(SelfCodeDataFileForm(), id, "CP936");
+    SelfCodeDataFileForm().read(full.constData(), own, "CP936");
     EXPECT_EQ(own.Name.text(), id.Name.text());
-    Program() = ProgramState{};
 }
 
 TEST(FilesRecordForms, OldGroupListsBeyondFourteenMembersAreRefused) {

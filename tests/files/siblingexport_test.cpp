@@ -63,7 +63,7 @@ protected:
     }
 
     static SiblingExportOptions Options(bool pack = false) {
-        SiblingExportOptions o = SiblingExportOptionsOf(Program(), false);
+        SiblingExportOptions o = SiblingExportOptionsOf(Program(), false, "CP1252");
         o.packContacts = pack;
         o.band1RxLow = 136.0;
         o.band1RxHigh = 174.0;
@@ -165,22 +165,23 @@ TEST_F(FilesSiblingExport, WritesTheWholeFileOrNone) {
     Program().BandRxMin = {400.0, 136.0, 0};
     test::ReportRecorder messages;
     const Codeplug preBefore = pre();
-    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(Program(), false)).ok());
+    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(Program(), false, "CP1252")).ok());
     EXPECT_EQ(messages.messages.value(0), u"Export File OK"_s);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray first = f.readAll();
     f.close();
-    EXPECT_EQ(first, BuildSiblingFile(cur(), SiblingExportOptionsOf(Program(), false)));
+    EXPECT_EQ(first, BuildSiblingFile(cur(), SiblingExportOptionsOf(Program(), false, "CP1252")));
     EXPECT_TRUE(pre() == preBefore) << "the own file image keeps its state";
 
     // Fewer records: the second export leaves exactly its own length.
     cur().SelfCodeData[0].Valid = 0;
-    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(Program(), false)).ok());
+    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(Program(), false, "CP1252")).ok());
     EXPECT_EQ(QFileInfo(path).size(), first.size() - 40);
 
     const QString nowhere = dir.filePath(u"missing/export.dat"_s);
-    const ExportResult failed = ExportFile(nowhere, cur(), SiblingExportOptionsOf(Program(), false));
+    const ExportResult failed =
+        ExportFile(nowhere, cur(), SiblingExportOptionsOf(Program(), false, "CP1252"));
     EXPECT_FALSE(failed.ok());
     EXPECT_EQ(failed.message, GetLanguageText("OTHER", 99113));
     EXPECT_EQ(messages.messages.last(), failed.message);

@@ -28,16 +28,13 @@ TEST(LinkToolPort, TheMessageTableFallsBackToEnglish) {
 
 TEST(LinkToolPort, AFailedOpenNamesTheDeviceAfterItsMessage) {
     const QString missing = u"/dev/hrx-no-such-port"_s;
-    const int lang = Program().LangIndex;
-    Program().LangIndex = 2;
     QSerialPort port;
     QString failure;
-    EXPECT_FALSE(OpenToolPort(port, missing, ToolPortUse::Fast, 0, failure));
+    EXPECT_FALSE(OpenToolPort(port, missing, ToolPortUse::Fast, 0, 2, failure));
     EXPECT_TRUE(failure.startsWith(u"不能打开通信端口！\n"_s + missing)) << failure.toStdString();
-    EXPECT_FALSE(OpenToolPort(port, missing, ToolPortUse::Update, 115200, failure));
+    EXPECT_FALSE(OpenToolPort(port, missing, ToolPortUse::Update, 115200, 2, failure));
     EXPECT_TRUE(failure.startsWith(u"Open Comport Failed.\n"_s + missing)) << failure.toStdString();
     EXPECT_FALSE(port.isOpen());
-    Program().LangIndex = lang;
 }
 
 } // namespace

@@ -58,7 +58,7 @@ public:
         Link() = LinkState{};
         Link().Timeouts.readMs = readMs;
         Program() = ProgramState{};
-        ParseModelBandText(); // the band limits of the default band
+        ParseModelBandText(Program()); // the band limits of the default band
         Log().ClearLog();
         previous_ = SetReportSink([this](const QString& text) { reports << text; });
     }

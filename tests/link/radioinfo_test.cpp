@@ -26,7 +26,7 @@ struct Block {
     }
     RadioInfoData decode() {
         RadioInfoData info;
-        hrx::GetRadioInfoFromCommData(image, info);
+        hrx::GetRadioInfoFromCommData(image, "CP1252", info);
         return info;
     }
 };
@@ -118,7 +118,7 @@ TEST(LinkUiRadioInfo, DecodeLeavesTheBandRowAlone) {
     Block b;
     RadioInfoData info;
     info.BandIndex = 5;
-    hrx::GetRadioInfoFromCommData(b.image, info);
+    hrx::GetRadioInfoFromCommData(b.image, "CP1252", info);
     EXPECT_EQ(info.BandIndex, 5);
 }
 

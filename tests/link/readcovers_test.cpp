@@ -38,7 +38,7 @@ std::vector<uint32_t> MarkedLines(const LineMap& map) {
 
 TEST(LinkReadCovers, EveryLineAWriteSendsIsReadBack) {
     const ProgramState saved = Program();
-    ParseModelBandText();
+    ParseModelBandText(Program());
     auto cp = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*cp);
     // A few records in use in the lists whose records a read fetches by their bitmaps.

@@ -61,12 +61,12 @@ bool SaveDump(const hrx::test::SimRadio& radio, const QString& path) {
 // the radio's band.
 int LoadCodeplugFile(hrx::test::SimRadio& radio, const QString& path) {
     const QByteArray bytes = ReadFile(path);
-    hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes);
+    hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes, "CP1252");
     if (!opened.ok) Fail(path + u": "_s + opened.message);
     hrx::ProgramState& program = hrx::Program();
     program.CodeplugBandCode = opened.band;
     program.ModelBandText = hrx::GetBandModeText(opened.band);
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     if (opened.extras.nxdnEnabled) program.NxdnEnabled = *opened.extras.nxdnEnabled;
     if (!radio.loadCodeplug(*opened.image)) Fail(path + u": the codeplug cannot be encoded"_s);
     return opened.band;
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(codeplug) && parser.isSet(image))
         Fail(u"--codeplug and --image exclude each other"_s);
 
-    hrx::ParseModelBandText();
+    hrx::ParseModelBandText(hrx::Program());
     hrx::test::SimRadio radio;
     if (!radio.isOpen()) Fail(u"no pseudo-terminal could be opened"_s);
     radio.keepFrames = false;

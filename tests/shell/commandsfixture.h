@@ -113,7 +113,7 @@ protected:
         qputenv("HRX_USER_DIR", user_.path().toUtf8());
         Program() = ProgramState{};
         Shell() = ShellState{};
-        ParseModelBandText();
+        ParseModelBandText(Program());
         Comm().CommObj = {0, 1, 0};
         previous_ = SetReportSink([this](const QString& text) { reports << text; });
         InitAllData(cur(), pre());

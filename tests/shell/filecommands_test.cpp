@@ -106,7 +106,7 @@ TEST_F(FileCommandsTest, ADatabaseTooLargeForTheFileIsSavedWithoutTheRestOrNotAt
             << ask.asked[1].toStdString();
         EXPECT_EQ(QFileInfo::exists(file), agree);
     }
-    const OpenedFile opened = ReadCodeplugFile(Bytes(file));
+    const OpenedFile opened = ReadCodeplugFile(Bytes(file), "CP1252");
     ASSERT_TRUE(opened.ok) << opened.message.toStdString();
     EXPECT_EQ(opened.image->RxContacts[fit - 1].Code, 1000000 + fit - 1);
     EXPECT_EQ(opened.image->RxContacts[fit].Valid, 0);
@@ -254,7 +254,7 @@ TEST_F(FileCommandsTest, UnsavedChangesBeforeOpen) {
         EXPECT_EQ(Program().CurrentFile, c.opened ? other : mine);
         EXPECT_EQ(cur().ChannelData[0].Name.text(), c.opened ? u"Other file"_s : u"Edited"_s);
         // What Mine.rdt holds now.
-        const OpenedFile back = ReadCodeplugFile(Bytes(mine));
+        const OpenedFile back = ReadCodeplugFile(Bytes(mine), "CP1252");
         ASSERT_TRUE(back.ok);
         EXPECT_EQ(back.image->ChannelData[0].Name.text(), c.saved ? u"Edited"_s : u"Mine"_s);
         reports.clear();

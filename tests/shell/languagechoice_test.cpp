@@ -54,12 +54,12 @@ TEST(ShellLanguageChoice, LocalesGiveTheirIdentifiers) {
 TEST(ShellLanguageChoice, DialogRowsMapToLanguages) {
     hrx::test::ProgramDirs dirs;
     hrx::ApplyLanguage(hrx::LanguageIndexOfRow(3));
-    EXPECT_EQ(hrx::Program().LangIndex, 4);
-    EXPECT_EQ(hrx::Program().LangFileName, u"German.ini"_s);
+    EXPECT_EQ(hrx::CurrentLanguage().index, 4);
+    EXPECT_EQ(hrx::CurrentLanguage().fileName, u"German.ini"_s);
     EXPECT_EQ(hrx::LanguageChoiceRow(6), -1) << "Spanish has no row";
     EXPECT_EQ(hrx::LanguageChoiceRow(3), 2);
     hrx::ApplyLanguage(hrx::LanguageIndexOfRow(-1));
-    EXPECT_EQ(hrx::Program().LangFileName, u"english.ini"_s);
+    EXPECT_EQ(hrx::CurrentLanguage().fileName, u"english.ini"_s);
 }
 
 TEST(ShellLanguageChoice, EveryShellCaptionKeyHasAnEnglishText) {

@@ -59,7 +59,7 @@ struct RadioImage {
     CodecState encoded;
     bool ok = false;
     RadioImage() {
-        ParseModelBandText();
+        ParseModelBandText(Program());
         InitCodeplugDefaults(*source);
         ClearWriteLists(*source);
         for (int i = 0; i < 3; ++i) {

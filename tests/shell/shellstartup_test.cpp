@@ -68,8 +68,8 @@ TEST_F(ShellStartupTest, FreshUserFolderStartsWithDefaultsAndWritesTheFilesAtExi
     Program().BandRxMin[2] = 220.0; // left over from an earlier band text
     start();
     const auto& p = Program();
-    EXPECT_EQ(p.LangIndex, 1);
-    EXPECT_EQ(p.LangFileName, u"english.ini"_s);
+    EXPECT_EQ(hrx::CurrentLanguage().index, 1);
+    EXPECT_EQ(hrx::CurrentLanguage().fileName, u"english.ini"_s);
     EXPECT_EQ(p.SysLcidText, u"409"_s);
     EXPECT_EQ(p.ModelBandText, u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}"_s);
     EXPECT_EQ(p.RadioVersion, u"V101"_s);
@@ -178,13 +178,13 @@ TEST_F(ShellStartupTest, ShortFilesReadTheirMissingBytesAsZero) {
 TEST_F(ShellStartupTest, EditionAndSystemLocaleChooseTheLanguageFile) {
     ProgramDirs::write(dirs_->userFile(u"CountryData.ini"_s), "Soft_Russian");
     start();
-    EXPECT_EQ(Program().LangIndex, 5);
-    EXPECT_EQ(Program().LangFileName, u"Russian.ini"_s);
+    EXPECT_EQ(hrx::CurrentLanguage().index, 5);
+    EXPECT_EQ(hrx::CurrentLanguage().fileName, u"Russian.ini"_s);
 
     ProgramDirs::write(dirs_->userFile(u"CountryData.ini"_s), "Soft_China");
     start({QLocale(QLocale::German, QLocale::Germany), false});
     EXPECT_EQ(Program().SysLcidText, u"407"_s);
-    EXPECT_EQ(Program().LangFileName, u"German.ini"_s);
+    EXPECT_EQ(hrx::CurrentLanguage().fileName, u"German.ini"_s);
 }
 
 // Without an edition file only a Chinese system gets the Chinese edition's own captions; an

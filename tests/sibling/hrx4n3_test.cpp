@@ -86,7 +86,7 @@ TEST(HRX4N3Body, EveryTagReadsBackWithItsVersionGroups) {
             SCOPED_TRACE(tag);
             const QByteArray body = test::WriteHRX4N3Body(*sample, variant, tag);
             auto d = std::make_unique<HRX_4N3_Data>();
-            const BodyError e = HRX_4N3_Get_FileData_Ver(variant, body, tag, *d);
+            const BodyError e = HRX_4N3_Get_FileData_Ver(variant, body, tag, *d, "CP1252");
             ASSERT_TRUE(e.ok()) << DescribeBodyError(e).toStdString();
             EXPECT_EQ(d->Channels[17].Name.text(), u"CH 17"_s);
             EXPECT_EQ(d->Channels[17].simplex, tag > 1236 ? 1 : 0);
@@ -158,7 +158,7 @@ TEST(HRX4N3Body, FieldsOfOlderVersions) {
     // V1235 to V1237: four bytes, three of them combined into the speaker gain.
     QByteArray body = test::WriteHRX4N3Body(*test::SampleHRX4N3Data(Plain), Plain, 1236);
     auto d = std::make_unique<HRX_4N3_Data>();
-    ASSERT_TRUE(HRX_4N3_Get_FileData_Ver(Plain, body, 1236, *d).ok());
+    ASSERT_TRUE(HRX_4N3_Get_FileData_Ver(Plain, body, 1236, *d, "CP1252").ok());
     // At V1236 the body ends with those four bytes, WanderPerod and the two counts of the
     // code lists.
     const qsizetype at = body.size() - 2 - 1 - 4;
@@ -166,17 +166,18 @@ TEST(HRX4N3Body, FieldsOfOlderVersions) {
     body[at + 2] = 1;
     body[at + 3] = 1;
     d = std::make_unique<HRX_4N3_Data>();
-    ASSERT_TRUE(HRX_4N3_Get_FileData_Ver(Plain, body, 1236, *d).ok());
+    ASSERT_TRUE(HRX_4N3_Get_FileData_Ver(Plain, body, 1236, *d, "CP1252").ok());
     EXPECT_EQ(d->Settings.Option.BhtSpkGain, 11);
     body[at + 3] = char(40);
     d = std::make_unique<HRX_4N3_Data>();
-    EXPECT_EQ(HRX_4N3_Get_FileData_Ver(Plain, body, 1236, *d).kind, BodyErrorKind::Overflow);
+    EXPECT_EQ(HRX_4N3_Get_FileData_Ver(Plain, body, 1236, *d, "CP1252").kind,
+              BodyErrorKind::Overflow);
 
     // A body whose lists are empty resets them (the writer stores the hot keys and the
     // encryption codes whole).
     const QByteArray empty = test::WriteHRX4N3Body(HRX_4N3_Data{}, Plain, 1250);
     d = std::make_unique<HRX_4N3_Data>();
-    ASSERT_TRUE(HRX_4N3_Get_FileData_Ver(Plain, empty, 1250, *d).ok());
+    ASSERT_TRUE(HRX_4N3_Get_FileData_Ver(Plain, empty, 1250, *d, "CP1252").ok());
     EXPECT_EQ(d->Channels[4001].ID, 4002);
     EXPECT_EQ(d->Channels[4001].Valid, 0);
     EXPECT_EQ(d->Settings.Tone5.Tone5Info[99].ToneLong, 70);
@@ -197,7 +198,7 @@ protected:
     }
     bool open(const QByteArray& bytes) {
         reports.clear();
-        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), false);
+        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), false, "CP1252");
         return opened.has_value();
     }
 
@@ -406,7 +407,8 @@ TEST_F(HRX4N3Open, AnImportStartsFromAFreshCodeplug) {
 TEST(HRX4N3Tree, AFileWithEmptyListsGivesEveryRootAndNoItem) {
     auto d = std::make_unique<HRX_4N3_Data>();
     ASSERT_TRUE(
-        HRX_4N3_Get_FileData_Ver(Plain, test::WriteHRX4N3Body(*d, Plain, 1260), 1260, *d).ok());
+        HRX_4N3_Get_FileData_Ver(Plain, test::WriteHRX4N3Body(*d, Plain, 1260), 1260, *d, "CP1252")
+            .ok());
     StandardTree tree;
     ASSERT_TRUE(HRX_4N3_DataToStandard(*d, tree));
     QStringList roots;

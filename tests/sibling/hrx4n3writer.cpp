@@ -206,7 +206,7 @@ std::unique_ptr<HRX_4N3_Data> SampleHRX4N3Data(HRX_4N3_Variant variant) {
 QByteArray WriteHRX4N3Body(const HRX_4N3_Data& data, HRX_4N3_Variant variant, int tag) {
     // The walk takes its data by reference for both directions; the writer changes nothing.
     auto copy = std::make_unique<HRX_4N3_Data>(data);
-    BodyWriter w;
+    BodyWriter w("CP1252");
     BodyWriteIO io(w);
     hrx4n3::WalkBody(io, variant, tag, *copy);
     return w.take();

@@ -85,7 +85,7 @@ struct K506TRWholeRecord {
 template <class Importer> class SiblingImporterContract : public test::SiblingFixture {
 protected:
     OpenedFile read(const QByteArray& file) {
-        return ReadCodeplugFile(file, UnpackFileData, &cur());
+        return ReadCodeplugFile(file, "CP1252", UnpackFileData, &cur());
     }
     void expectRefused(const QByteArray& file, const char* what) {
         SCOPED_TRACE(what);
@@ -129,7 +129,7 @@ TYPED_TEST(SiblingImporterContract, ARefusedFileChangesNothing) {
     this->cur().ChannelData[17].Name.set(u"Mine"_s);
     this->pre() = this->cur();
     const QString path = this->writeFile(TypeParam::oneByteLess(), u"bad.rdt"_s);
-    EXPECT_FALSE(OpenCodeplugFile(path, this->cur(), this->pre(), true));
+    EXPECT_FALSE(OpenCodeplugFile(path, this->cur(), this->pre(), true, "CP1252"));
     EXPECT_EQ(this->cur().ChannelData[17].Name.text(), u"Mine"_s);
     EXPECT_EQ(this->cur(), this->pre());
     EXPECT_EQ(Program().CodeplugBandCode, 3);

@@ -63,7 +63,7 @@ protected:
 
     std::unique_ptr<K506TR_Data> parse(const QByteArray& body, BodyError* error = nullptr) {
         auto d = std::make_unique<K506TR_Data>();
-        const BodyError e = K506TR_Get_FileData_Ver(body, GetParam(), *d, {1, 2, 3, 4});
+        const BodyError e = K506TR_Get_FileData_Ver(body, GetParam(), *d, {1, 2, 3, 4}, "CP1252");
         if (error) *error = e;
         return d;
     }
@@ -147,7 +147,7 @@ TEST(K506TRBodyErrors, EntryNumbersOutsideTheirList) {
         QByteArray bad = body;
         bad[firstInfoCode] = number;
         K506TR_Data out;
-        const BodyError e = K506TR_Get_FileData_Ver(bad, 1244, out, {});
+        const BodyError e = K506TR_Get_FileData_Ver(bad, 1244, out, {}, "CP1252");
         EXPECT_EQ(e.kind, BodyErrorKind::BadIndex);
         EXPECT_EQ(e.offset, firstInfoCode);
     }

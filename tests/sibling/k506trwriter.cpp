@@ -74,7 +74,7 @@ public:
     void s(float& f) { raw(f); }
     void d(double& f) { raw(f); }
     template <int N> void t(FixedText<N>& f, int n) {
-        QByteArray bytes = BodyTextBytes(f.text()).left(n);
+        QByteArray bytes = BodyTextBytes(f.text(), "CP1252").left(n);
         bytes.resize(n, '\0');
         out_.append(bytes);
     }
@@ -266,7 +266,7 @@ QByteArray WriteK506TRBody(const K506TR_Data& data, int tag) {
     // The walk takes its data by reference for both directions; the writer changes nothing.
     auto copy = std::make_unique<K506TR_Data>(data);
     if (tag <= 1241) copy->EditionFlag = 1;
-    BodyWriter w;
+    BodyWriter w("CP1252");
     BodyWriteIO io(w);
     k506tr::WalkBody(io, tag, *copy, {});
     return w.take();

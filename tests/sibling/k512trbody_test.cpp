@@ -70,7 +70,7 @@ TEST(K512TRFamily, SmallTables) {
 BodyError parse(K512TR_Kind kind, const QByteArray& body, int tag,
                 std::unique_ptr<K512TR_Data>* out = nullptr) {
     auto d = std::make_unique<K512TR_Data>(kind);
-    const BodyError e = K512TR_Get_FileData_Ver(body, tag, *d, {136, 174, 400, 480});
+    const BodyError e = K512TR_Get_FileData_Ver(body, tag, *d, {136, 174, 400, 480}, "CP1252");
     if (out) *out = std::move(d);
     return e;
 }
@@ -145,7 +145,7 @@ TEST(K512TRBody, OldTagsGetTheStatedDefaults) {
 // How many bytes a section takes when it reads from zeros (texts then take one byte each).
 template <class F> qsizetype consumedFromZeros(F section) {
     const QByteArray zeros(40000, '\0');
-    BodyReader r(zeros);
+    BodyReader r(zeros, "CP1252");
     k512tr::BodyReadIO io(r);
     section(io);
     EXPECT_TRUE(r.ok()) << DescribeBodyError(r.error()).toStdString();
@@ -275,7 +275,7 @@ TEST(K512TRBody, AlarmSectionLayout) {
     for (const auto& [walk, consumed] :
          {std::pair{k512(1302), 26}, std::pair{k106(1279), 26}, std::pair{k106(1280), 32}}) {
         SCOPED_TRACE(walk.tag);
-        BodyReader r(bytes);
+        BodyReader r(bytes, "CP1252");
         k512tr::BodyReadIO io(r);
         alert_Information a;
         k512tr::walkAlert(io, walk, a);
@@ -308,7 +308,7 @@ TEST(K512TRBody, PackedReceivedContactBlocks) {
     const auto read = [](const QByteArray& bytes, int width, int capacity,
                          qsizetype* end = nullptr) {
         K512TR_RxContacts rx;
-        BodyReader r(bytes);
+        BodyReader r(bytes, "CP1252");
         k512tr::BodyReadIO io(r);
         io.packedRx(rx, width, capacity);
         if (end) *end = r.pos();
@@ -348,7 +348,7 @@ TEST(K512TRBody, FriendMarksAndTheIndexedList) {
     const QByteArray friends = QByteArray::fromHex("0200"
                                                    "020000"
                                                    "070000");
-    BodyReader r(friends);
+    BodyReader r(friends, "CP1252");
     k512tr::BodyReadIO io(r);
     io.friends(rx, K512TR_RxCapacity);
     ASSERT_TRUE(r.ok());
@@ -356,7 +356,7 @@ TEST(K512TRBody, FriendMarksAndTheIndexedList) {
     EXPECT_EQ(rx.stored[1].MyFriend, 0);
 
     const auto indexed = [](const QByteArray& bytes) {
-        BodyReader ir(bytes);
+        BodyReader ir(bytes, "CP1252");
         k512tr::BodyReadIO iio(ir);
         iio.indexedList();
         return ir.ok() && ir.atEnd();

@@ -332,7 +332,7 @@ QByteArray WriteK512TRBody(const K512TR_Data& data, int tag) {
     // The walk takes its data by reference for both directions; the writer changes nothing.
     auto copy = std::make_unique<K512TR_Data>(data);
     if (tag <= 1252) copy->EditionFlag = 1;
-    BodyWriter w;
+    BodyWriter w("CP1252");
     BodyWriteIO io(w);
     const k512tr::Walk walk{tag, data.Kind == K512TR_Kind::K106TR, {}};
     k512tr::WalkBody(io, walk, *copy);

@@ -16,7 +16,7 @@ constexpr std::array<double, 4> Limits{136.0, 174.0, 400.0, 480.0};
 
 BodyError parse(const QByteArray& body, int tag, K530TR_Data& d,
                 const K530TR_Layout& layout = K530TR_BodyLayout) {
-    return K530TR_Get_FileData_Ver(body, tag, layout, d, Limits);
+    return K530TR_Get_FileData_Ver(body, tag, layout, d, Limits, "CP1252");
 }
 
 TEST(K530TRBody, TheEditionByteStartsAtTag1253) {

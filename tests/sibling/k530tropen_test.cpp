@@ -24,7 +24,7 @@ protected:
         RegisterK512TRIIFamily();
     }
     bool open(const QByteArray& bytes) {
-        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), true).has_value();
+        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), true, "CP1252").has_value();
     }
 
     // What every sample brings into the working codeplug, by the file's tag.

@@ -255,7 +255,7 @@ QByteArray WriteK530TRBody(const K530TR_Data& data, int tag, const K530TR_Layout
     // The walk takes its data by reference for both directions; the writer changes nothing.
     auto copy = std::make_unique<K530TR_Data>(data);
     if (tag < 1253) copy->EditionFlag = 1;
-    BodyWriter w;
+    BodyWriter w("CP1252");
     BodyWriteIO io(w);
     k530tr::WalkBody(io, tag, layout, *copy, {});
     return w.take();

@@ -15,7 +15,7 @@ namespace {
 class K506TROpen : public test::SiblingFixture {
 protected:
     bool open(const QByteArray& bytes) {
-        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), true);
+        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), true, "CP1252");
         return opened.has_value();
     }
     std::optional<OpenedFileState> opened;
@@ -131,7 +131,7 @@ TEST(K506TRWholeRecord, SurplusReceivedContactsArePassedOver) {
     d->Settings.OptionExtra.CountPrefixed = 1;
     const QByteArray file = test::WriteK506TRWholeRecordFile(*d, 3);
     auto out = std::make_unique<K506TR_Data>();
-    const WholeRecordResult r = K506TR_LoadLegacyRecordFile(file, *out);
+    const WholeRecordResult r = K506TR_LoadLegacyRecordFile(file, *out, "CP1252");
     ASSERT_EQ(r.outcome, WholeRecordOutcome::Loaded) << DescribeBodyError(r.error).toStdString();
     EXPECT_EQ(out->GpsExampleText.text(), u"Example"_s) << "what follows is read from its place";
     EXPECT_EQ(out->RxContacts[7].MyFriend, 1);

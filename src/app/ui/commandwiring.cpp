@@ -3,13 +3,15 @@
 #include "devicetoolwiring.h"
 #include "mainwindow.h"
 
-#include "shell/filecommands.h"
-#include "shell/radiocommands.h"
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
+#include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/language.h"
 #include "link/ui/exchangerunner.h"
 #include "link/ui/transferchoicedialog.h"
+#include "shell/filecommands.h"
+#include "shell/radiocommands.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -38,7 +40,8 @@ private:
         h.showListByData = [&window] { window.ShowListByData(); };
         h.setCaption = [&window](const QString& caption) { window.setWindowTitle(caption); };
         h.startExchange = [&window](int kind, std::function<void(const ExchangeResult&)> done) {
-            return RunCodeplugExchange(&window, Cur, kind, std::move(done));
+            return RunCodeplugExchange(&window, Cur, kind, CurrentLanguage().index,
+                                       std::move(done));
         };
         return h;
     }
@@ -71,7 +74,8 @@ QString WidgetQuestions::ChooseSaveFile(const QString& startName, const QStringL
 }
 
 bool WidgetQuestions::ChooseTransfer() {
-    TransferChoiceDialog dialog(Comm(), parent_);
+    const ProgramState& p = Program();
+    TransferChoiceDialog dialog(Comm(), p.NxdnEnabled, p.IsDefaultEdition, parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,8 +1,7 @@
 #include "languagedialog.h"
 
-#include "shell/languagechoice.h"
-#include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/languagechoice.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QComboBox>
@@ -29,7 +28,7 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
     combo_->setObjectName(u"Combo1"_s);
     for (int key : LanguageChoiceKeys())
         combo_->addItem(GetLanguageText("OTHER", key));
-    combo_->setCurrentIndex(LanguageChoiceRow(Program().LangIndex));
+    combo_->setCurrentIndex(LanguageChoiceRow(CurrentLanguage().index));
     row->addWidget(label);
     row->addWidget(combo_, 1);
     layout->addLayout(row);

@@ -8,6 +8,7 @@
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "exchange/appdata/ui/appdatadialog.h"
+#include "core/services/language.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "gridview.h"
@@ -28,6 +29,21 @@
 using namespace Qt::StringLiterals;
 
 namespace hrx {
+
+namespace {
+
+// What the CSV dialogs follow of the shell's settings.
+CsvSettings ShellCsvSettings() {
+    const ProgramState& p = Program();
+    CsvSettings s;
+    s.codePage = SystemCodePageName();
+    s.sameName = p.SameName > 0;
+    s.extendedFlags = p.ExtendedFlags;
+    s.nxdnEnabled = p.NxdnEnabled;
+    return s;
+}
+
+} // namespace
 
 namespace {
 
@@ -74,7 +90,7 @@ void ConnectToolCommands(MainWindow& window) {
                              QMessageBox::Ok | QMessageBox::Cancel, w);
             if (note.exec() != QMessageBox::Ok) return;
             ImportDialog dialog(
-                Cur,
+                Cur, ShellCsvSettings(),
                 [w] {
                     int view = Program().CurrentView;
                     w->grids()->ReShowGridData(view);
@@ -85,7 +101,7 @@ void ConnectToolCommands(MainWindow& window) {
     });
     w->connectCommand(u"MnuToolOut"_s, [w] {
         RunToolCommand(u"MnuToolOut"_s, [w] {
-            ExportDialog dialog(Cur, w);
+            ExportDialog dialog(Cur, ShellCsvSettings(), w);
             dialog.exec();
         });
     });

@@ -24,10 +24,13 @@ bool HasNameTest(int kind) {
 // their name field holds 35 characters.
 constexpr int NameByteLimit = 16;
 
+// The code page the ASCII patterns are measured in: any ASCII-compatible one counts them alike.
+constexpr char PatternCodePage[] = "CP1252";
+
 // The first free name of the series that starts at the view's default name.
 QString NewName(const Codeplug& cp, View view, int index, int byteLimit = NameByteLimit) {
     QString name = QString::fromUtf16(Describe(view).newName);
-    GetNewItemName(cp, ViewNumber(view), name, index, byteLimit);
+    GetNewItemName(cp, ViewNumber(view), name, index, byteLimit, PatternCodePage);
     return name;
 }
 
@@ -39,7 +42,7 @@ bool IsNewNameFree(const Codeplug& cp, int kind, const QString& name, int index)
 }
 
 QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& baseName,
-                       int byteLimit) {
+                       int byteLimit, const QByteArray& codePage) {
     QString name = CutNull(baseName);
     qsizetype width = 1; // digits of the trailing number
     int32_t counter = 0;
@@ -53,7 +56,7 @@ QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& b
         const QChar pad = width == 1 ? u'1' : u'0';
         if (name.size() < width) name += pad;
         if (!IsNumericText(name.right(width))) name += pad;
-        if (SystemCodePageByteCount(name) > byteLimit) name.remove(0, 1);
+        if (CodePageByteCount(name, codePage) > byteLimit) name.remove(0, 1);
         const QString digits = QString::number(++counter);
         width = std::max(width, digits.size());
         // A name shorter than the number (a one-character base) becomes the number alone.
@@ -62,8 +65,9 @@ QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& b
     return name;
 }
 
-void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int byteLimit) {
-    name = MakeUniqueName(cp, kind, index, CutNull(name), byteLimit);
+void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int byteLimit,
+                    const QByteArray& codePage) {
+    name = MakeUniqueName(cp, kind, index, CutNull(name), byteLimit, codePage);
 }
 
 QString GetNewChannelName(const Codeplug& cp, int index) {
@@ -85,7 +89,7 @@ QString GetNewScanListName(const Codeplug& cp, int index) {
 QString GetNewContactName(const Codeplug& cp, int index, int view) {
     // The digital, received and NXDN contact views share the default name.
     QString name = QString::fromUtf16(Describe(View::Contacts).newName);
-    GetNewItemName(cp, view, name, index, NameByteLimit);
+    GetNewItemName(cp, view, name, index, NameByteLimit, PatternCodePage);
     return name;
 }
 

@@ -18,14 +18,16 @@ namespace hrx {
 // True when no used record of the kind's list, other than the one at `index`, has the name.
 bool IsNewNameFree(const Codeplug& cp, int kind, const QString& name, int index);
 // The first free candidate of the series that starts at `baseName`. While searching, a
-// candidate that takes more than `byteLimit` bytes in the system code page loses its first
+// candidate that takes more than `byteLimit` bytes in the code page loses its first
 // character (one per pass); a free candidate is returned as it is.
 QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& baseName,
-                       int byteLimit);
+                       int byteLimit, const QByteArray& codePage);
 // Replaces `name` by MakeUniqueName of it (the list edit operations name pasted records so).
-void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int byteLimit);
+void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int byteLimit,
+                    const QByteArray& codePage);
 
-// The default name of the record at `index` of each list.
+// The default name of the record at `index` of each list. The patterns are ASCII, so they
+// take as many bytes in every code page and need none.
 QString GetNewChannelName(const Codeplug& cp, int index);
 QString GetNewRadioIDName(const Codeplug& cp, int index);
 QString GetNewZoneName(const Codeplug& cp, int index);

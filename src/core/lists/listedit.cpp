@@ -3,6 +3,7 @@
 #include "core/lists/defaultnames.h"
 #include "core/lists/refrepair.h"
 #include "core/lists/swapremap.h"
+#include "core/services/language.h"
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ ListEditResult RowResult(bool ok, int row, ViewSet views = {}) {
 // Gives a pasted record a name no other used record of its list carries.
 template <int N> void MakeNameUnique(const Codeplug& cp, int kind, FixedText<N>& field, int index) {
     QString name = field.text();
-    GetNewItemName(cp, kind, name, index, 16);
+    // A list edit is the user's: the name is measured in the code page the shell chose.
+    GetNewItemName(cp, kind, name, index, 16, SystemCodePageName());
     if (name != field.text()) field.set(name);
 }
 

@@ -3,6 +3,7 @@
 #include "codeplug.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/gridheaders.h"
+#include "core/services/language.h"
 #include "core/services/paths.h"
 #include "core/services/textcodec.h"
 #include "programstate.h"
@@ -44,6 +45,7 @@ template <> struct FieldCodec<double> {
     }
 };
 
+// The template file is the program's own, kept in the code page the shell chose.
 template <int N> struct FieldCodec<FixedText<N>> {
     static constexpr int Size = N;
     // All N characters as they are stored (blanks and NULs included), one byte each.
@@ -318,7 +320,7 @@ void NewChannelFromDefault(const Codeplug& cp, ChannelData& channel, int n) {
     channel.TXCC = 1;
     // The record being named sits at position n - 1; that is the one the name test skips.
     QString name = DefaultChannel().Name.text();
-    GetNewItemName(cp, 0, name, n - 1, 16);
+    GetNewItemName(cp, 0, name, n - 1, 16, SystemCodePageName());
     channel.Name.set(name + QChar(u'\0'));
 }
 

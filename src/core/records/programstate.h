@@ -1,9 +1,9 @@
 #pragma once
 // Program-wide state, in three parts. `BandLimits` is what the data path needs: the band
 // mode of the codeplug and the limits it gives each band; the codec and file code take it as
-// a parameter, never from the program's instance. The radio's identity, the language and
-// system texts and the settings files' switches follow, and last what only the shell owns:
-// the open file, the view shown and the editor modes (`ShellView`).
+// a parameter, never from the program's instance. The radio's identity, the system texts and
+// the settings files' switches follow, and last what only the shell owns: the open file, the
+// view shown and the editor modes (`ShellView`). The language is the language service's.
 // The shell sets the program's instance at start-up; tests set what they need.
 
 #include <QString>
@@ -56,15 +56,11 @@ struct ProgramState : BandLimits, ShellView {
     bool IsDefaultEdition = true;
     bool IsTestMode = false;
 
-    // Language and system texts. The system's locale identifier as hexadecimal text ("804",
-    // "407", ...); the system version the code-page rules ask about is taken as 10 here.
-    int LangIndex = 1;  // 1 English, 2 Chinese, 3 Traditional Chinese, 4 German, 5 Russian, 6 Spanish
-    QString LangFileName = QStringLiteral("english.ini");
+    // System texts (the language is the language service's, CurrentLanguage()). The system's
+    // locale identifier as hexadecimal text ("804", "407", ...); the system version the
+    // code-page rules ask about is taken as 10 here.
     QString SysLcidText = QStringLiteral("409");
     int OsMajorVersion = 10;
-    // The code page that stands for the system's ANSI code page ("CP1252", "CP936", ...);
-    // empty means: the one that follows the language.
-    QString SystemCodePage;
 
     // The radio's NXDN capability (identify reply; codeplug files from "V1318" carry it).
     bool NxdnEnabled = false;

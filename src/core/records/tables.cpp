@@ -4,7 +4,6 @@
 #include "core/services/paths.h"
 #include "core/services/textcodec.h"
 #include "fixedtext.h"
-#include "programstate.h"
 
 #include <QFile>
 
@@ -178,10 +177,6 @@ void ParseModelBandText(BandLimits& limits) {
     }
 }
 
-void ParseModelBandText() {
-    ParseModelBandText(Program());
-}
-
 BandLimits BandLimitsOf(int bandCode) {
     // The start-up band first, so that a band the code's text lacks has the limits it has in
     // a program that just started.
@@ -193,16 +188,15 @@ BandLimits BandLimitsOf(int bandCode) {
     return limits;
 }
 
-void ReadCountryDataFile() {
-    ProgramState& p = Program();
-    p.IsDefaultEdition = true;
-    p.EditionStr.clear();
+CountryData ReadCountryDataFile(const QByteArray& codePage) {
+    CountryData data;
     QFile file(ProgramFile(u"CountryData.ini"_s));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return data;
     QString item;
-    if (!FirstItem(DecodeCodePage(file.readAll(), SystemCodePageName()), item)) return;
-    p.EditionStr = CutNull(item);
-    if (p.EditionStr != u"Soft_China") p.IsDefaultEdition = false;
+    if (!FirstItem(DecodeCodePage(file.readAll(), codePage), item)) return data;
+    data.edition = CutNull(item);
+    data.isDefaultEdition = data.edition == u"Soft_China";
+    return data;
 }
 
 QString TestModeMarker() {
@@ -210,23 +204,15 @@ QString TestModeMarker() {
                               u"TestModeMarker", u"Q2J4WX_7316_Kelbrun_ZopsafiVemqe"_s);
 }
 
-void ReadTestDataFile(const QString& marker) {
-    ProgramState& p = Program();
+std::optional<bool> ReadTestDataFile(const QString& marker, const QByteArray& codePage) {
     QFile file(ProgramFile(u"TestData.ini"_s));
-    if (!file.exists()) {
-        p.IsTestMode = false;
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.exists()) return false;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // One fixed text of 128 characters: a shorter file is filled with blanks.
     FixedText<128> record;
-    record.set(DecodeCodePage(file.read(128), SystemCodePageName()));
+    record.set(DecodeCodePage(file.read(128), codePage));
     // An empty marker (a blanked setting) must not turn on test mode for a blank file.
-    p.IsTestMode = !marker.isEmpty() && record.text() == marker;
-}
-
-void ReadTestDataFile() {
-    ReadTestDataFile(TestModeMarker());
+    return !marker.isEmpty() && record.text() == marker;
 }
 
 } // namespace hrx

@@ -6,9 +6,12 @@
 
 #include "programstate.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 namespace hrx {
 
@@ -39,9 +42,8 @@ QString GetModelDisplayName(const QString& text);
 QString GetVersionText(const QString& version);
 
 // Derives the range texts and the four limit tables of `limits` from its ModelBandText. A
-// band missing from the text keeps what it had. Without an argument: the program's own.
+// band missing from the text keeps what it had.
 void ParseModelBandText(BandLimits& limits);
-void ParseModelBandText();
 // The limits of band code `bandCode` (GetBandModeText) over those of the start-up band
 // text: what a codeplug of that band has, whatever band the program holds.
 BandLimits BandLimitsOf(int bandCode);
@@ -49,16 +51,22 @@ BandLimits BandLimitsOf(int bandCode);
 // "lo - hi MHz" or "Rx(lo - hi MHz) Tx(lo - hi MHz)" with "Tx(Off)" taking the receive range.
 void GetBandLimitText(const QString& text, int band, BandLimits& limits);
 
-// Reads the edition text of "CountryData.ini" into Program().EditionStr and sets
-// Program().IsDefaultEdition (true without the file or for "Soft_China").
-void ReadCountryDataFile();
+// The edition "CountryData.ini" names (its texts in `codePage`): the edition text (empty
+// without the file) and whether it is the default edition (without the file or for
+// "Soft_China").
+struct CountryData {
+    QString edition;
+    bool isDefaultEdition = true;
+};
+CountryData ReadCountryDataFile(const QByteArray& codePage);
 
 // The factory test-mode marker: key "TestModeMarker" of section "language" of the program's
 // settings file "language/mysetup.ini", with the factory's default value.
 QString TestModeMarker();
-// Sets Program().IsTestMode when the first 128 bytes of "TestData.ini" hold `marker`
-// exactly (trailing blanks and anything after a NUL ignored).
-void ReadTestDataFile(const QString& marker);
-void ReadTestDataFile();
+// Whether the program runs in test mode: true when the first 128 bytes of "TestData.ini"
+// (in `codePage`) hold `marker` exactly (trailing blanks and anything after a NUL ignored),
+// false without the file; no answer when the file is there but cannot be read (the mode
+// stays as it was).
+std::optional<bool> ReadTestDataFile(const QString& marker, const QByteArray& codePage);
 
 } // namespace hrx

@@ -137,7 +137,7 @@ int16_t TruncToTens(int16_t n) {
 
 bool IsStrOverBytes(const QString& text, int n) {
     if (text.isEmpty()) return false;
-    return SystemCodePageByteCount(text) > n;
+    return CodePageByteCount(text, SystemCodePageName()) > n;
 }
 
 QString CutStrToBytes(const QString& text, int n) {

@@ -1,6 +1,5 @@
 #include "language.h"
 
-#include "core/records/programstate.h"
 #include "inifile.h"
 #include "paths.h"
 #include "textcodec.h"
@@ -21,6 +20,11 @@ namespace {
 constexpr std::array<const char16_t*, 6> LanguageFiles = {
     u"english.ini", u"chinese.ini", u"Tchinese.ini", u"German.ini", u"Russian.ini", u"spanish.ini",
 };
+
+LanguageChoice& choice() {
+    static LanguageChoice current;
+    return current;
+}
 
 LanguageFileReadHook& readHook() {
     static LanguageFileReadHook hook;
@@ -75,7 +79,7 @@ QString languagePath(const QString& fileName) {
 QString GetLanguageText(const QString& section, int key) {
     QString text = readText(LangFilePath(), section, key);
     // The name is compared exactly, as the English file's own name.
-    if (text.isEmpty() && Program().LangFileName != u"english.ini"_s)
+    if (text.isEmpty() && choice().fileName != u"english.ini"_s)
         text = readText(EnglishLangFilePath(), section, key);
     return text;
 }
@@ -93,14 +97,31 @@ QString LanguageFileName(int langIndex) {
     return QString::fromUtf16(LanguageFiles[static_cast<size_t>(langIndex - 1)]);
 }
 
+const LanguageChoice& CurrentLanguage() {
+    return choice();
+}
+
 void SetLanguage(int langIndex) {
     if (langIndex < 1 || langIndex > static_cast<int>(LanguageFiles.size())) langIndex = 1;
-    Program().LangIndex = langIndex;
-    Program().LangFileName = LanguageFileName(langIndex);
+    choice().index = langIndex;
+    choice().fileName = LanguageFileName(langIndex);
+}
+
+void SetSystemCodePage(const QByteArray& codePage) {
+    choice().systemCodePage = codePage;
+}
+
+void SetLanguageChoice(const LanguageChoice& c) {
+    choice() = c;
+}
+
+QByteArray SystemCodePageName() {
+    const LanguageChoice& c = choice();
+    return c.systemCodePage.isEmpty() ? LanguageCodePage(c.index) : c.systemCodePage;
 }
 
 QString LangFilePath() {
-    return languagePath(Program().LangFileName);
+    return languagePath(choice().fileName);
 }
 
 QString EnglishLangFilePath() {

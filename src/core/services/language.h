@@ -1,8 +1,9 @@
 #pragma once
 // Language texts: every caption and message the user sees is looked up by a numeric key in
-// the current language file ("language/<LangFileName>" under DataDir()), falling back to the
+// the current language file ("language/<file name>" under DataDir()), falling back to the
 // English file when the current one gives nothing.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -21,9 +22,25 @@ QString GetLanguageText(const QString& section, int key);
 // fall-back (the "MSG" and "OPTION" readers), cut to `maxBytes` bytes.
 QString ReadLanguageFileText(const char* section, int key, int maxBytes = LanguageTextMaxBytes);
 
-// Sets Program().LangIndex and Program().LangFileName together (1 English, 2 Chinese,
-// 3 Traditional Chinese, 4 German, 5 Russian, 6 Spanish); any other index selects English.
+// The language the shell chose and the system code page that goes with it. There is one per
+// process, like an installed translator: the shell sets it at start-up and when the user
+// picks another language, and the lookups read it. Nothing on the data path does: readers,
+// writers and codecs are handed their code page (TextCoding).
+struct LanguageChoice {
+    int index = 1; // 1 English, 2 Chinese, 3 Traditional Chinese, 4 German, 5 Russian, 6 Spanish
+    QString fileName = QStringLiteral("english.ini");
+    // The code page that stands for the system's code page; empty: the language's.
+    QByteArray systemCodePage;
+};
+const LanguageChoice& CurrentLanguage();
+// Sets the index and the file name together; any other index selects English.
 void SetLanguage(int langIndex);
+// Sets the code page that stands for the system's one (empty: the language's).
+void SetSystemCodePage(const QByteArray& codePage);
+// The whole choice at once (tests put back what they changed).
+void SetLanguageChoice(const LanguageChoice& choice);
+// The system's code page: the one set, else the language's (LanguageCodePage).
+QByteArray SystemCodePageName();
 // The language file name of a language index ("english.ini" for an unknown index).
 QString LanguageFileName(int langIndex);
 // Full path of the current language file.

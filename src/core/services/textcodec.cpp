@@ -2,7 +2,6 @@
 
 #include "byteimage.h"
 #include "core/records/fixedtext.h"
-#include "core/records/programstate.h"
 #include "reporter.h"
 
 #include <QList>
@@ -122,18 +121,17 @@ QString decode(const QByteArray& bytes, const QByteArray& codePage, bool* incomp
     return QString::fromLatin1(bytes);
 }
 
-QByteArray radioCodePage(RadioTextCoding coding) {
-    return coding == RadioTextCoding::ChineseCodePage ? QByteArray("CP936") : SystemCodePageName();
+QByteArray radioCodePage(const TextCoding& coding) {
+    return coding.radio == RadioTextCoding::ChineseCodePage ? QByteArray("CP936") : coding.codePage;
 }
 
 // A code-page field read from `field` (the field's bytes, its length as given).
-QString decodeAnsiField(const QByteArray& field) {
+QString decodeAnsiField(const QByteArray& field, const TextCoding& coding) {
     qsizetype stop = 0;
     while (stop < field.size() && field.at(stop) != '\0' && field.at(stop) != char(0xFF))
         ++stop;
     QString text;
-    const RadioTextCoding coding = ChooseRadioTextCoding();
-    if (coding == RadioTextCoding::BytePerChar) {
+    if (coding.radio == RadioTextCoding::BytePerChar) {
         text = QString::fromLatin1(field.left(stop));
     } else {
         // The whole field is converted with the bytes from the stop on as 0x00, so that the
@@ -189,10 +187,12 @@ QString CutToCodePageBytes(const QString& text, int n, const QByteArray& codePag
     return cut;
 }
 
-QByteArray SystemCodePageName() {
-    const ProgramState& p = Program();
-    if (!p.SystemCodePage.isEmpty()) return p.SystemCodePage.toLatin1();
-    switch (p.LangIndex) {
+int CodePageByteCount(const QString& text, const QByteArray& codePage) {
+    return int(EncodeCodePage(text, codePage).size());
+}
+
+QByteArray LanguageCodePage(int langIndex) {
+    switch (langIndex) {
     case 2:
         return "CP936";
     case 3:
@@ -204,23 +204,16 @@ QByteArray SystemCodePageName() {
     }
 }
 
-int SystemCodePageByteCount(const QString& text) {
-    return int(EncodeCodePage(text, SystemCodePageName()).size());
-}
-
-RadioTextCoding ChooseRadioTextCoding() {
-    const ProgramState& p = Program();
-    const QString& lcid = p.SysLcidText;
-    if (p.EditionStr == u"Soft_German"_s && lcid != u"407"_s) return RadioTextCoding::BytePerChar;
-    if (lcid != u"404"_s && lcid != u"804"_s && p.OsMajorVersion < 6)
-        return RadioTextCoding::SystemCodePage;
+RadioTextCoding ChooseRadioTextCoding(const QString& edition, const QString& lcid, int osMajor) {
+    if (edition == u"Soft_German"_s && lcid != u"407"_s) return RadioTextCoding::BytePerChar;
+    if (lcid != u"404"_s && lcid != u"804"_s && osMajor < 6) return RadioTextCoding::SystemCodePage;
     if (lcid == u"407"_s || lcid == u"419"_s) return RadioTextCoding::SystemCodePage;
     return RadioTextCoding::ChineseCodePage;
 }
 
-QByteArray EncodeRadioText(const QString& text) {
-    const RadioTextCoding coding = ChooseRadioTextCoding();
-    if (coding != RadioTextCoding::BytePerChar) return EncodeCodePage(text, radioCodePage(coding));
+QByteArray EncodeRadioText(const QString& text, const TextCoding& coding) {
+    if (coding.radio != RadioTextCoding::BytePerChar)
+        return EncodeCodePage(text, radioCodePage(coding));
     // The UTF-16LE bytes with every zero byte left out.
     QByteArray out;
     out.reserve(text.size());
@@ -232,8 +225,8 @@ QByteArray EncodeRadioText(const QString& text) {
     return out;
 }
 
-int RadioTextByteCount(const QString& text) {
-    return int(EncodeRadioText(text).size());
+int RadioTextByteCount(const QString& text, const TextCoding& coding) {
+    return int(EncodeRadioText(text, coding).size());
 }
 
 // ---- UTF-16LE fields ----
@@ -328,22 +321,25 @@ int32_t SetUnicodeStrToCommData2(ByteImage& image, uint32_t& address, const QStr
 
 // ---- Code-page fields ----
 
-QString GetAnsiStrFromCommData(const ByteImage& image, uint32_t address, int length) {
-    return decodeAnsiField(image.bytesAt(address, length));
+QString GetAnsiStrFromCommData(const ByteImage& image, uint32_t address, int length,
+                               const TextCoding& coding) {
+    return decodeAnsiField(image.bytesAt(address, length), coding);
 }
 
-QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count) {
+QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count,
+                            const TextCoding& coding) {
     // Bytes beyond the array read as 0x00, so the field simply ends there.
     QByteArray field(std::max(count, 0), '\0');
     for (int i = 0; i < count; ++i) {
         const qsizetype at = qsizetype(start) + i;
         if (at >= 0 && at < bytes.size()) field[i] = bytes.at(at);
     }
-    return decodeAnsiField(field);
+    return decodeAnsiField(field, coding);
 }
 
-void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length) {
-    const QByteArray bytes = EncodeRadioText(text);
+void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length,
+                          const TextCoding& coding) {
+    const QByteArray bytes = EncodeRadioText(text, coding);
     for (int i = 0; i < length; ++i)
         image.setByte(address + uint32_t(i), i < bytes.size() ? uint8_t(bytes.at(i)) : 0);
 }

@@ -24,23 +24,39 @@ QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
 // double-byte character split by the cut is left out.
 QString CutToCodePageBytes(const QString& text, int n, const QByteArray& codePage);
 
-// The system's default code page: Program().SystemCodePage when set, else the one of the
-// language (Chinese CP936, Traditional Chinese CP950, Russian CP1251, others CP1252).
-QByteArray SystemCodePageName();
-// Bytes the text takes in the system's default code page.
-int SystemCodePageByteCount(const QString& text);
+// Bytes the text takes in the code page.
+int CodePageByteCount(const QString& text, const QByteArray& codePage);
+
+// The system code page that goes with a language index (Chinese CP936, Traditional Chinese
+// CP950, Russian CP1251, others CP1252).
+QByteArray LanguageCodePage(int langIndex);
 
 // How code-page fields of the radio image are converted.
 enum class RadioTextCoding {
     BytePerChar,    // one byte per character (a German edition on a non-German system)
-    SystemCodePage, // the system's default code page
+    SystemCodePage, // the system's code page
     ChineseCodePage // code page 936
 };
-RadioTextCoding ChooseRadioTextCoding();
+// The coding that follows the edition text, the system's locale identifier as hexadecimal
+// text ("804", "407", ...) and the system's major version.
+RadioTextCoding ChooseRadioTextCoding(const QString& edition, const QString& lcid, int osMajor);
+
+// How texts are converted on their way to and from bytes: the system's code page (codeplug
+// files, CSV files, language files that are not UTF-8, the radio's one-byte characters) and
+// the coding of the radio image's code-page fields. The shell makes one from its settings and
+// hands it to every reader, writer and codec; nothing on the data path looks it up. The
+// defaults are those of an English system.
+struct TextCoding {
+    QByteArray codePage = "CP1252";
+    RadioTextCoding radio = RadioTextCoding::ChineseCodePage;
+
+    bool operator==(const TextCoding&) const = default;
+};
+
 // The text as a code-page field holds it, before it is cut to the field.
-QByteArray EncodeRadioText(const QString& text);
+QByteArray EncodeRadioText(const QString& text, const TextCoding& coding);
 // Bytes the text takes in a code-page field.
-int RadioTextByteCount(const QString& text);
+int RadioTextByteCount(const QString& text, const TextCoding& coding);
 
 // ---- UTF-16LE fields ----
 
@@ -83,11 +99,14 @@ int32_t SetUnicodeStrToCommData2(ByteImage& image, uint32_t& address, const QStr
 
 // The code-page text of at most `length` bytes from the address, ending before the first
 // byte 0x00 or 0xFF.
-QString GetAnsiStrFromCommData(const ByteImage& image, uint32_t address, int length);
+QString GetAnsiStrFromCommData(const ByteImage& image, uint32_t address, int length,
+                               const TextCoding& coding);
 // The same from `count` bytes of an array from `start`.
-QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count);
+QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count,
+                            const TextCoding& coding);
 // Writes exactly `length` bytes: the text in the radio-text coding, cut at `length`, zeros
 // after it.
-void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length);
+void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length,
+                          const TextCoding& coding);
 
 } // namespace hrx

@@ -1,41 +1,18 @@
 #include "exportform.h"
 
-#include "core/records/fixedtext.h"
-#include "core/records/programstate.h"
-#include "core/services/language.h"
-
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
 
-QString other(int key) { return GetLanguageText("OTHER", key); }
-
-bool isNxdnKind(ListKind k) {
-    return k == ListKind::NxdnEncryptionCodes || k == ListKind::NxdnStatusMessages ||
-           k == ListKind::NxdnGroupLists || k == ListKind::NxdnContacts ||
-           k == ListKind::NxdnRxContacts || k == ListKind::NxdnSettings;
+QString other(int key) {
+    return OtherText(key);
 }
-
-QString withoutAmpersands(QString text) { return text.remove(u'&'); }
 
 const QString Complete = u"Export Complete!"_s;
 
 } // namespace
-
-ExportForm::ExportForm() {
-    for (int k = 0; k < ListKindCount; ++k) captions_[size_t(k)] = ListKindCaption(ListKind(k));
-    // The received-contact database sits below the digital contacts.
-    static const int order[] = {0,  1,  2,  3,  4,  5,  15, 6,  7,  8,  9,  10, 11,
-                                12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
-    for (int k : order) {
-        const ListKind kind = ListKind(k);
-        if (isNxdnKind(kind) && !Program().NxdnEnabled) continue;
-        rows_.push_back(kind);
-    }
-}
 
 QString ExportForm::windowTitle() const { return other(29130); }
 QString ExportForm::listCaption() const { return other(29131); }
@@ -45,14 +22,14 @@ QString ExportForm::closeCaption() const { return other(29103); }
 QString ExportForm::secretsNote() const {
     QStringList kinds;
     for (int k = 0; k < ListKindCount; ++k)
-        if (KindHoldsSecrets(ListKind(k))) kinds << withoutAmpersands(caption(ListKind(k)));
+        if (KindHoldsSecrets(ListKind(k))) kinds << WithoutAmpersands(caption(ListKind(k)));
     return u"The files of these lists hold the radio password or encryption codes in clear "
            u"text: "_s +
            kinds.join(u", "_s) + u"."_s;
 }
 
 QString ExportForm::fileFilter(ListKind kind) const {
-    return withoutAmpersands(caption(kind)) + u" (*.CSV)"_s;
+    return WithoutAmpersands(caption(kind)) + u" (*.CSV)"_s;
 }
 
 QString ExportForm::listFilter() const { return other(29104) + u" (*.LST)"_s; }
@@ -64,9 +41,9 @@ QString ExportForm::overwriteQuestion(const QString& path) const {
 ExportOutcome ExportForm::exportFiles(const Codeplug& cp) const {
     QStringList failures;
     for (int k = 0; k < ListKindCount; ++k) {
-        const QString p = CutNull(paths_[size_t(k)]);
+        const QString p = chosenPath(k);
         if (p.isEmpty()) continue;
-        const ExportResult r = ExportToFile(cp, k, p);
+        const ExportResult r = ExportToFile(cp, k, p, settings());
         if (!r.ok) failures << r.message;
     }
     if (failures.isEmpty()) return {true, Complete};
@@ -74,7 +51,7 @@ ExportOutcome ExportForm::exportFiles(const Codeplug& cp) const {
 }
 
 ExportOutcome ExportForm::exportListSet(const Codeplug& cp, const QString& path) const {
-    const ListExportResult r = ExportList(cp, BuildListSetTable(), path);
+    const ListExportResult r = ExportList(cp, BuildListSetTable(), path, settings());
     if (!r.listFileOk) return {false, r.listFileMessage};
     if (!r.failedEntries.isEmpty()) return {false, r.failedEntries.join(u"\r\n"_s)};
     return {true, Complete};

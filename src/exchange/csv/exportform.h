@@ -4,6 +4,7 @@
 // asks the questions and shows the messages this returns.
 
 #include "listkind.h"
+#include "listrows.h"
 #include "listwriter.h"
 
 #include "core/records/codeplug.h"
@@ -21,13 +22,10 @@ struct ExportOutcome {
     QString message; // "Export Complete!", or what failed
 };
 
-class ExportForm {
+class ExportForm : public ListRows {
 public:
-    ExportForm();
-
-    // The rows in the order the dialog shows them, the hidden NXDN rows left out.
-    const std::vector<ListKind>& rows() const { return rows_; }
-    QString caption(ListKind kind) const { return captions_[size_t(KindNumber(kind))]; }
+    // `settings` are the shell's: the files' code page, SameName, the switches, NXDN.
+    explicit ExportForm(const CsvSettings& settings) : ListRows(settings) {}
 
     QString windowTitle() const;  // T 29130
     QString listCaption() const;  // T 29131
@@ -43,18 +41,10 @@ public:
     // Asked before a list set is written.
     QString listQuestion() const { return listCaption(); }
 
-    void setPath(ListKind kind, const QString& path) { paths_[size_t(KindNumber(kind))] = path; }
-    QString path(ListKind kind) const { return paths_[size_t(KindNumber(kind))]; }
-
     // Writes every row whose path is not empty, in kind order.
     ExportOutcome exportFiles(const Codeplug& cp) const;
     // Writes the list set at `path` with every kind under its default name.
     ExportOutcome exportListSet(const Codeplug& cp, const QString& path) const;
-
-private:
-    std::vector<ListKind> rows_;
-    std::array<QString, ListKindCount> captions_;
-    std::array<QString, ListKindCount> paths_;
 };
 
 } // namespace hrx

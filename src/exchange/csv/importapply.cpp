@@ -15,7 +15,6 @@
 
 #include "core/lists/lookups.h"
 #include "core/lists/memberclean.h"
-#include "core/records/programstate.h"
 #include "core/services/convert.h"
 
 #include <QSet>
@@ -56,8 +55,6 @@ struct Touched {
     }
     bool roamMembers() const { return (*this)(ListKind::RoamZones) || (*this)(ListKind::RoamChannels); }
 };
-
-bool sameName() { return Program().SameName > 0; }
 
 KeptChannel keptChannel(const Codeplug& cp, int index) {
     if (index < 0 || index >= cp.ChannelData.size() || cp.ChannelData[size_t(index)].Valid <= 0)
@@ -257,12 +254,13 @@ void replaceLists(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touch
 
 // The members of a receive group list from its kept names: found talk groups in order,
 // each once.
-int16_t rebuildGroupList(GCall_List& list, const KeptGroupList& kept, const ContactIndex& contacts) {
+int16_t rebuildGroupList(GCall_List& list, const KeptGroupList& kept, const ContactIndex& contacts,
+                         bool sameName) {
     int16_t count = 0;
     for (int m = 0; m < GroupMemberCount; ++m) {
         const QString& name = kept.names[size_t(m)];
         if (name.isEmpty()) continue;
-        const int found = contacts.findTalkGroup(name, sameName() ? kept.ids[size_t(m)] : -1);
+        const int found = contacts.findTalkGroup(name, sameName ? kept.ids[size_t(m)] : -1);
         if (found < 0) continue;
         const auto end = list.G_Call.begin() + count;
         if (std::find(list.G_Call.begin(), end, found) != end) continue;
@@ -275,14 +273,15 @@ int16_t rebuildGroupList(GCall_List& list, const KeptGroupList& kept, const Cont
 // The same for an NXDN group list: members are NXDN contacts by their "name,remarks" text
 // (and, where names need not be unique, their IDs).
 int16_t rebuildNxdnGroupList(GCall_List& list, const KeptGroupList& kept, const Codeplug& cp,
-                             const NameIndex& labels) {
+                             const NameIndex& labels, bool sameName) {
     int16_t count = 0;
     for (int m = 0; m < GroupMemberCount; ++m) {
         const QString& label = kept.names[size_t(m)];
         if (label.isEmpty()) continue;
         int found = -1;
         for (int i : labels.records(label))
-            if (!sameName() || kept.ids[size_t(m)] < 0 || cp.PrivateContacts[size_t(i)].Code == kept.ids[size_t(m)]) {
+            if (!sameName || kept.ids[size_t(m)] < 0 ||
+                cp.PrivateContacts[size_t(i)].Code == kept.ids[size_t(m)]) {
                 found = i;
                 break;
             }
@@ -297,13 +296,14 @@ int16_t rebuildNxdnGroupList(GCall_List& list, const KeptGroupList& kept, const 
 
 // A member list of channels from its kept slots; the number of members found.
 template <size_t N>
-int16_t rebuildChannelMembers(std::array<int16_t, N>& members, const std::array<KeptChannel, N>& kept,
-                              const ChannelIndex& channels) {
+int16_t rebuildChannelMembers(std::array<int16_t, N>& members,
+                              const std::array<KeptChannel, N>& kept, const ChannelIndex& channels,
+                              bool sameName) {
     int16_t count = 0;
     for (const KeptChannel& k : kept) {
         if (k.name.isEmpty()) continue;
         int found = -1;
-        if (sameName()) {
+        if (sameName) {
             if (k.rx <= 0.0 || k.tx <= 0.0) continue;
             found = channels.find(k.name, k.rx, k.tx);
         } else {
@@ -317,8 +317,9 @@ int16_t rebuildChannelMembers(std::array<int16_t, N>& members, const std::array<
 // A zone's or scan list's members from its kept slots; one left without members is no
 // longer in use (false).
 template <class Record, class Kept>
-bool rebuildChannelList(Record& list, const Kept& kept, const ChannelIndex& channels) {
-    const int16_t count = rebuildChannelMembers(list.CH_Index, kept.members, channels);
+bool rebuildChannelList(Record& list, const Kept& kept, const ChannelIndex& channels,
+                        bool sameName) {
+    const int16_t count = rebuildChannelMembers(list.CH_Index, kept.members, channels, sameName);
     if (count == 0) {
         list.Valid = 0;
         return false;
@@ -329,14 +330,14 @@ bool rebuildChannelList(Record& list, const Kept& kept, const ChannelIndex& chan
 
 // The channel of a zone's members with the kept name (and frequencies); else the zone's
 // first member: a work channel outside the zone would take the zone off the radio.
-int zoneMember(const Codeplug& cp, const zones& zone, const KeptChannel& kept) {
+int zoneMember(const Codeplug& cp, const zones& zone, const KeptChannel& kept, bool sameName) {
     for (int m = 0; m < zone.CH_Count; ++m) {
         const int i = zone.CH_Index[size_t(m)];
         if (i < 0 || i >= cp.ChannelData.size()) continue;
         const ChannelData& c = cp.ChannelData[size_t(i)];
         if (c.Valid <= 0 || c.Name.text() != CutNull(kept.name)) continue;
-        if (sameName() && (GetChannelRxFreText(cp, i) != FormatFixed(kept.rx, 5) ||
-                           GetChannelTxFreText(cp, i) != FormatFixed(kept.tx, 5)))
+        if (sameName && (GetChannelRxFreText(cp, i) != FormatFixed(kept.rx, 5) ||
+                         GetChannelTxFreText(cp, i) != FormatFixed(kept.tx, 5)))
             continue;
         return i;
     }
@@ -362,7 +363,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             const KeptChannelRefs& k = b.channelRefs[size_t(i)];
             if (t.channelContact())
                 c.Call_ID = contacts.find(k.contact.name, k.contact.callType,
-                                          sameName() ? k.contact.id : -1, true, 0);
+                                          texts.settings().sameName ? k.contact.id : -1, true, 0);
             if (t.channelRadioId()) {
                 const int found = radioIds.first(k.radioId);
                 c.Own_ID = int16_t(found >= 0 ? found : std::max(firstRadioId, 0));
@@ -382,10 +383,10 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         }
     if (t(ListKind::Channels)) {
         alert_Information& alarm = cur.CodeplugSettings.alert_Information;
-        alarm.AnaChan = int16_t(channels.findByMode(saved.alarm[0].name, sameName(), saved.alarm[0].rx,
-                                                    saved.alarm[0].tx, 0, 0));
-        alarm.DigiChan = int16_t(channels.findByMode(saved.alarm[1].name, sameName(), saved.alarm[1].rx,
-                                                     saved.alarm[1].tx, 1, 0));
+        alarm.AnaChan = int16_t(channels.findByMode(saved.alarm[0].name, texts.settings().sameName,
+                                                    saved.alarm[0].rx, saved.alarm[0].tx, 0, 0));
+        alarm.DigiChan = int16_t(channels.findByMode(saved.alarm[1].name, texts.settings().sameName,
+                                                     saved.alarm[1].rx, saved.alarm[1].tx, 1, 0));
     }
 
     if (t.zoneMembers())
@@ -393,9 +394,9 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             zones& zone = cur.zones[size_t(z)];
             if (zone.Valid <= 0) continue;
             const KeptZone& k = b.zoneMembers[size_t(z)];
-            if (!rebuildChannelList(zone, k, channels)) continue;
-            zone.CurWorkCH = int16_t(zoneMember(cur, zone, k.workA));
-            zone.CurWorkCH_Sub = int16_t(zoneMember(cur, zone, k.workB));
+            if (!rebuildChannelList(zone, k, channels, texts.settings().sameName)) continue;
+            zone.CurWorkCH = int16_t(zoneMember(cur, zone, k.workA, texts.settings().sameName));
+            zone.CurWorkCH_Sub = int16_t(zoneMember(cur, zone, k.workB, texts.settings().sameName));
         }
     if (t(ListKind::Zones)) {
         const NameIndex zoneNames(cur.zones, [](const zones& z) { return z.ZoneName.text(); });
@@ -409,7 +410,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             ScanList& list = cur.ScanList[size_t(s)];
             if (list.Valid <= 0) continue;
             const KeptScanList& k = b.scanMembers[size_t(s)];
-            if (!rebuildChannelList(list, k, channels)) continue;
+            if (!rebuildChannelList(list, k, channels, texts.settings().sameName)) continue;
             int16_t* priority[2] = {&list.Scn_PriorityCH1, &list.Scn_PriorityCH2};
             for (int p = 0; p < 2; ++p) {
                 const KeptChannel& kp = k.priority[size_t(p)];
@@ -417,7 +418,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
                     *priority[p] = 0;
                 else if (kp.name == texts.other(10320))
                     *priority[p] = 1;
-                else if (sameName()) {
+                else if (texts.settings().sameName) {
                     const int found = channels.find(kp.name, kp.rx, kp.tx);
                     *priority[p] = int16_t(found >= 0 ? found + 2 : 0);
                 } else {
@@ -432,9 +433,13 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             // An imported list without a member found is no longer in use; one not imported
             // stays in use.
             if (t(ListKind::GroupLists)) {
-                list.Valid = rebuildGroupList(list, b.groupMembers[size_t(g)], contacts) > 0 ? 1 : 0;
+                list.Valid = rebuildGroupList(list, b.groupMembers[size_t(g)], contacts,
+                                              texts.settings().sameName) > 0
+                                 ? 1
+                                 : 0;
             } else if (list.Valid > 0) {
-                rebuildGroupList(list, b.groupMembers[size_t(g)], contacts);
+                rebuildGroupList(list, b.groupMembers[size_t(g)], contacts,
+                                 texts.settings().sameName);
             }
         }
     if (t.nxdnGroupMembers()) {
@@ -444,9 +449,13 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         for (int g = 0; g < cur.NxdnGCall_List.size(); ++g) {
             GCall_List& list = cur.NxdnGCall_List[size_t(g)];
             if (t(ListKind::NxdnGroupLists)) {
-                list.Valid = rebuildNxdnGroupList(list, b.nxdnGroupMembers[size_t(g)], cur, labels) > 0 ? 1 : 0;
+                list.Valid = rebuildNxdnGroupList(list, b.nxdnGroupMembers[size_t(g)], cur, labels,
+                                                  texts.settings().sameName) > 0
+                                 ? 1
+                                 : 0;
             } else if (list.Valid > 0) {
-                rebuildNxdnGroupList(list, b.nxdnGroupMembers[size_t(g)], cur, labels);
+                rebuildNxdnGroupList(list, b.nxdnGroupMembers[size_t(g)], cur, labels,
+                                     texts.settings().sameName);
             }
         }
     }
@@ -479,8 +488,10 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
                     if (n && *n >= 0.0 && *n <= 4.0) key.CallList = int32_t(RoundHalfEven(*n));
                 }
             } else if (key.CallAttr == 2) {
-                key.CallList = contacts.find(target.name, target.callType,
-                                             sameName() ? target.id : -1, false, -1) + 1;
+                key.CallList =
+                    contacts.find(target.name, target.callType,
+                                  texts.settings().sameName ? target.id : -1, false, -1) +
+                    1;
             }
         }
 

@@ -3,24 +3,18 @@
 #include "importbuffers.h"
 
 #include "core/records/defaultchannel.h"
+#include "core/records/defaults.h"
 
 namespace hrx {
 
 namespace {
 
 void resetContacts(FixedList<Contacts, ContactCount>& small, FixedList<Contacts, RxContactCount>* rx) {
+    // A new contact's values, but the friend mark stays: no contact file carries it.
     const auto set = [](Contacts& c, size_t i) {
-        c.ID = int32_t(i + 1);
-        c.Valid = 0;
-        c.Call_Type = 0;
-        c.Code = int32_t(i + 1);
-        c.Ring = 0;
-        c.Name.setNulEmpty();
-        c.City.setNulEmpty();
-        c.CallSign.setNulEmpty();
-        c.Prov.setNulEmpty();
-        c.Country.setNulEmpty();
-        c.Remarks.setNulEmpty();
+        const auto myFriend = c.MyFriend;
+        InitDigitalContact(c, i);
+        c.MyFriend = myFriend;
     };
     // Start values are made as records are first touched: an unused half million costs nothing.
     if (rx)

@@ -1,7 +1,6 @@
 #include "importconflicts.h"
 
 #include "core/records/fixedtext.h"
-#include "core/records/programstate.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
@@ -138,7 +137,8 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
             }
             return {};
         }
-        if (columnId == ContactName) return Program().SameName > 0 ? Conflict{} : byName(ContactName);
+        if (columnId == ContactName)
+            return texts_.settings().sameName ? Conflict{} : byName(ContactName);
         if (columnId == ContactCallType) {
             // The call type the text stands for in the language the file was written in.
             int callType = 0;
@@ -172,7 +172,7 @@ QString ImportConflicts::uniqueName(ListKind kind, const QString& name) const {
         bool numeric = false;
         s.right(digits).toUInt(&numeric);
         if (!numeric) s += pad;
-        if (width > 0 && SystemCodePageByteCount(s) > width) s.remove(0, 1);
+        if (width > 0 && CodePageByteCount(s, texts_.settings().codePage) > width) s.remove(0, 1);
         s = s.left(s.size() - digits) + QString::number(counter);
         if (isNameFree(kind, s)) return s;
         ++counter;

@@ -51,7 +51,8 @@ inline constexpr int MaxConflictLines = 10000;
 
 class ImportConflicts {
 public:
-    explicit ImportConflicts(ImportRecords records) : records_(records) {}
+    ImportConflicts(ImportRecords records, const CsvSettings& settings)
+        : records_(records), texts_(settings) {}
 
     // A new import: the report is emptied and the row values forgotten.
     void beginImport();

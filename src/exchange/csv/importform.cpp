@@ -1,24 +1,14 @@
 #include "importform.h"
 
-#include "core/records/fixedtext.h"
-#include "core/records/programstate.h"
-#include "core/services/language.h"
-
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
 
-QString other(int key) { return GetLanguageText("OTHER", key); }
-
-bool isNxdnKind(ListKind k) {
-    return k == ListKind::NxdnEncryptionCodes || k == ListKind::NxdnStatusMessages ||
-           k == ListKind::NxdnGroupLists || k == ListKind::NxdnContacts ||
-           k == ListKind::NxdnRxContacts || k == ListKind::NxdnSettings;
+QString other(int key) {
+    return OtherText(key);
 }
-
-QString withoutAmpersands(QString text) { return text.remove(u'&'); }
 
 const QString LineEnd = u"\r\n"_s;
 
@@ -35,19 +25,6 @@ ImportOutcome busy() { return {false, u"An import is already running."_s, false,
 
 } // namespace
 
-ImportForm::ImportForm() {
-    for (int k = 0; k < ListKindCount; ++k) captions_[size_t(k)] = ListKindCaption(ListKind(k));
-    // The received-contact database sits below the digital contacts.
-    static const int order[] = {0,  1,  2,  3,  4,  5,  15, 6,  7,  8,  9,  10, 11,
-                                12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
-    for (int k : order) {
-        const ListKind kind = ListKind(k);
-        if (isNxdnKind(kind) && !Program().NxdnEnabled) continue;
-        rows_.push_back(kind);
-    }
-}
-
 QString ImportForm::windowTitle() const { return other(29100); }
 QString ImportForm::listCaption() const { return other(29101); }
 QString ImportForm::importCaption() const { return other(29102); }
@@ -55,7 +32,7 @@ QString ImportForm::closeCaption() const { return other(29103); }
 QString ImportForm::conflictQuestion() const { return other(99011); }
 
 QStringList ImportForm::fileFilters(ListKind kind) const {
-    QStringList filters{withoutAmpersands(caption(kind)) + u" (*.CSV)"_s};
+    QStringList filters{WithoutAmpersands(caption(kind)) + u" (*.CSV)"_s};
     if (kind == ListKind::Contacts || kind == ListKind::RxContacts)
         filters << u"Down Contact List (*.cgi)"_s;
     return filters;
@@ -65,7 +42,7 @@ QString ImportForm::listFilter() const { return other(29104) + u" (*.LST)"_s; }
 
 QString ImportForm::fileLine(const ImportedFile& f) const {
     const auto kind = ListKindFromNumber(f.kind);
-    const QString name = kind ? withoutAmpersands(caption(*kind)) : QString::number(f.kind);
+    const QString name = kind ? WithoutAmpersands(caption(*kind)) : QString::number(f.kind);
     return u"%1: %2, rows read: %3"_s.arg(name, f.path).arg(f.result.rows);
 }
 
@@ -74,13 +51,13 @@ ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
     if (running_) return busy();
     std::vector<ImportedFile> chosen;
     for (int k = 0; k < ListKindCount; ++k) {
-        const QString p = CutNull(paths_[size_t(k)]);
+        const QString p = chosenPath(k);
         if (!p.isEmpty()) chosen.push_back({k, p, {}});
     }
     if (chosen.empty()) return {false, u"No file was chosen: nothing was imported."_s, false, {}};
 
     const RunningFlag flag(running_);
-    ListImport run(cur, questions, progress, store_);
+    ListImport run(cur, questions, progress, settings(), store_);
     run.begin();
     progress.reset();
     for (const ImportedFile& f : chosen) progress.addStage(ListRowCount(ListKind(f.kind)));
@@ -102,7 +79,7 @@ ImportOutcome ImportForm::importListSet(Codeplug& cur, const QString& path,
                                         ImportQuestions& questions, ImportProgress& progress) {
     if (running_) return busy();
     const RunningFlag flag(running_);
-    ListImport run(cur, questions, progress, store_);
+    ListImport run(cur, questions, progress, settings(), store_);
     run.begin();
     const ListSetResult set = run.importList(path);
     progress.end();

@@ -8,6 +8,7 @@
 #include "importapply.h"
 #include "listimport.h"
 #include "listkind.h"
+#include "listrows.h"
 
 #include "core/records/codeplug.h"
 
@@ -28,13 +29,10 @@ struct ImportOutcome {
     QStringList conflictLines;
 };
 
-class ImportForm {
+class ImportForm : public ListRows {
 public:
-    ImportForm();
-
-    // The rows in the order the dialog shows them, the hidden NXDN rows left out.
-    const std::vector<ListKind>& rows() const { return rows_; }
-    QString caption(ListKind kind) const { return captions_[size_t(KindNumber(kind))]; }
+    // `settings` are the shell's: the files' code page, SameName, the switches, NXDN.
+    explicit ImportForm(const CsvSettings& settings) : ListRows(settings) {}
 
     QString windowTitle() const;   // T 29100
     QString listCaption() const;   // T 29101
@@ -48,9 +46,6 @@ public:
     QString listQuestion() const { return listCaption(); }
     // Asked before the conflict report is shown.
     QString conflictQuestion() const;
-
-    void setPath(ListKind kind, const QString& path) { paths_[size_t(KindNumber(kind))] = path; }
-    QString path(ListKind kind) const { return paths_[size_t(KindNumber(kind))]; }
 
     // True while a run reads its files: a second run is refused.
     bool running() const { return running_; }
@@ -71,9 +66,6 @@ private:
                          bool allRead, const QString& failure);
     QString fileLine(const ImportedFile& f) const;
 
-    std::vector<ListKind> rows_;
-    std::array<QString, ListKindCount> captions_;
-    std::array<QString, ListKindCount> paths_;
     bool running_ = false;
     ImportFieldStore store_;
     ApplyFunction apply_ = ApplyImportedLists;

@@ -10,9 +10,9 @@ bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 } // namespace
 
-bool ImportTextFile::open(const QString& path) {
+bool ImportTextFile::open(const QString& path, const QByteArray& codePage) {
     file_.setFileName(path);
-    codePage_ = SystemCodePageName();
+    codePage_ = codePage;
     return file_.open(QIODevice::ReadOnly);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The text of an imported list file, read block by block in the system's code page: CSV
+// The text of an imported list file, read block by block in the given code page: CSV
 // lines for the list files, delimited items for the downloaded lists and the headerless
 // contact files. Nothing but the current block is kept, so a file of 500,000 lines is read
 // in little memory.
@@ -12,8 +12,8 @@ namespace hrx {
 
 class ImportTextFile {
 public:
-    // False when the file cannot be opened.
-    bool open(const QString& path);
+    // False when the file cannot be opened. Its text is in `codePage`.
+    bool open(const QString& path, const QByteArray& codePage);
     // Back to the start of the file; false when it cannot be read again.
     bool rewind();
     // True after a read error: what was read before it is all there is.

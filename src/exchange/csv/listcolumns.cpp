@@ -1,7 +1,6 @@
 #include "listcolumns.h"
 
 #include "core/records/fixedtext.h"
-#include "core/records/programstate.h"
 #include "core/services/convert.h"
 
 #include <array>
@@ -26,10 +25,11 @@ Caption Joined(Caption a, Caption b, const QString& glue) {
     return [a, b, glue](ListTexts& t) { return a(t) + glue + b(t); };
 }
 
-bool SameNameOn() { return Program().SameName > 0; }
-std::function<bool()> SameNameColumn() { return SameNameOn; }
-std::function<bool()> SwitchColumn(int flag) {
-    return [flag] { return Program().ExtendedFlags[size_t(flag)] != 0; };
+std::function<bool(const CsvSettings&)> SameNameColumn() {
+    return [](const CsvSettings& s) { return s.sameName; };
+}
+std::function<bool(const CsvSettings&)> SwitchColumn(int flag) {
+    return [flag](const CsvSettings& s) { return s.extendedFlags[size_t(flag)] != 0; };
 }
 
 QString PlusOne16(int16_t v) {

@@ -42,8 +42,8 @@ struct ListColumn {
     int id = -1;
     std::function<QString(ListTexts&)> caption;
     std::function<QString(const RowSource&)> value;
-    // Present only while this gives true; always present when empty.
-    std::function<bool()> present{};
+    // Present only while this gives true for the run's settings; always present when empty.
+    std::function<bool(const CsvSettings&)> present{};
     // Written after the closing quote of the caption (the APRS frequency captions).
     QString captionSuffix{};
     // The import's conversion of the column's text into the record (importcell.h): an empty
@@ -95,9 +95,8 @@ Caption Fixed(const QString& text);
 // Two captions joined by `glue` (one blank unless said).
 Caption Joined(Caption a, Caption b, const QString& glue = QStringLiteral(" "));
 
-bool SameNameOn();
-std::function<bool()> SameNameColumn();
-std::function<bool()> SwitchColumn(int flag);
+std::function<bool(const CsvSettings&)> SameNameColumn();
+std::function<bool(const CsvSettings&)> SwitchColumn(int flag);
 
 // Numbers by their width: 8-bit unsigned, 16- and 32-bit signed.
 inline QString Dec(int64_t v) { return QString::number(v); }

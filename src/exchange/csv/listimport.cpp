@@ -66,10 +66,11 @@ struct ListImport::File {
 };
 
 ListImport::ListImport(const Codeplug& cur, ImportQuestions& questions, ImportProgress& progress,
-                       ImportFieldStore store)
+                       const CsvSettings& settings, ImportFieldStore store)
     : cur_(cur), questions_(questions), progress_(progress),
       store_(store ? std::move(store) : ImportFieldStore(StoreListField)),
-      buffers_(std::make_unique<ImportBuffers>()), conflicts_(ConflictRecords(*buffers_)) {}
+      buffers_(std::make_unique<ImportBuffers>()), texts_(settings),
+      conflicts_(ConflictRecords(*buffers_), settings) {}
 
 ListImport::~ListImport() = default;
 
@@ -95,7 +96,7 @@ ImportFileResult ListImport::importFile(int kind, const QString& path) {
     f.kind = *k;
     f.path = path;
     f.rowCount = ListRowCount(*k);
-    f.sameName = columns::SameNameOn();
+    f.sameName = texts_.settings().sameName;
     const ImportFileResult r = readFile(f);
     // A file of fewer rows than its list leaves the rest of its stage to the next file.
     if (r.outcome == ImportFileOutcome::Read && f.steps < f.rowCount) progress_.nextStage();
@@ -111,7 +112,8 @@ ImportFileResult ListImport::readFile(File& f) {
     };
     f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName)), -1);
     conflicts_.beginFile();
-    if (!f.text.open(f.path)) return failed(u"the file cannot be opened"_s);
+    if (!f.text.open(f.path, texts_.settings().codePage))
+        return failed(u"the file cannot be opened"_s);
     ImportFileResult r = isDownloadedList(f.path) ? readDownloaded(f) : readCsv(f);
     if (r.outcome == ImportFileOutcome::Read && f.fixedLayout) r = readFixedLayout(f);
     if (f.text.failed()) return failed(u"the file cannot be read"_s);
@@ -385,7 +387,7 @@ ListSetResult ListImport::importList(const QString& path) {
         return result;
     };
     ImportTextFile set;
-    if (!set.open(path)) return fail(u"the file cannot be opened"_s);
+    if (!set.open(path, texts_.settings().codePage)) return fail(u"the file cannot be opened"_s);
     QString item;
     bool number = false;
     const int count = set.readItem(item) ? item.trimmed().toInt(&number) : 0;

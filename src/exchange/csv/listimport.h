@@ -82,8 +82,9 @@ struct ListSetResult {
 
 class ListImport {
 public:
+    // `settings` are the shell's (code page, SameName, extended switches) for the whole run.
     ListImport(const Codeplug& cur, ImportQuestions& questions, ImportProgress& progress,
-               ImportFieldStore store = {});
+               const CsvSettings& settings, ImportFieldStore store = {});
     ~ListImport();
     ListImport(const ListImport&) = delete;
     ListImport& operator=(const ListImport&) = delete;

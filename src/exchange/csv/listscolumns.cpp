@@ -260,13 +260,15 @@ ListLayout contacts(ListKind kind) {
         };
     };
     const auto text = [contact, storeText](const char16_t* caption, FixedText<16> Contacts::*field,
-                                           std::function<bool()> present) {
+                                           std::function<bool(const CsvSettings&)> present) {
         return Stored({-1, Fixed(QString::fromUtf16(caption)),
                        [contact, field](const RowSource& s) { return (contact(s).*field).text(); },
                        std::move(present)},
                       storeText(field));
     };
-    const auto optional = [rx](int flag) { return rx ? std::function<bool()>() : SwitchColumn(flag); };
+    const auto optional = [rx](int flag) {
+        return rx ? std::function<bool(const CsvSettings&)>() : SwitchColumn(flag);
+    };
     ListLayout l = Layout(
         kind,
         {rowNumber(10500),
@@ -414,7 +416,7 @@ std::function<QString(ImportCell&)> StoreGroupListMembers(bool nxdn) {
         GCall_List& g = groupList(c, nxdn);
         if (!names.isEmpty()) g.Valid = 1;
         for (qsizetype m = 0; m < names.size(); ++m) keptGroup(c, nxdn).names[size_t(m)] = names[m];
-        if (!SameNameOn()) g.G_Count = int16_t(names.size());
+        if (!c.texts.settings().sameName) g.G_Count = int16_t(names.size());
         return QString();
     };
 }
@@ -441,7 +443,7 @@ std::function<QString(ImportCell&)> StoreGroupListWideName(bool nxdn, int member
         GCall_List& g = groupList(c, nxdn);
         g.Valid = 1;
         keptGroup(c, nxdn).names[size_t(member - 1)] = c.value;
-        if (!SameNameOn()) ++g.G_Count;
+        if (!c.texts.settings().sameName) ++g.G_Count;
         return QString();
     };
 }

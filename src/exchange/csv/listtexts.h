@@ -1,25 +1,41 @@
 #pragma once
-// The language texts of one export or import, each read once: a lookup of the language
-// service reads the file, which a list of 500,000 rows must not do per cell. The texts are
-// those of the language current when the object was made.
+// What one export or import works with beside the codeplug: the settings the shell hands it
+// (CsvSettings) and the language texts, each read once: a lookup of the language service
+// reads the file, which a list of 500,000 rows must not do per cell. The texts are those of
+// the language current when the object was made.
 
 #include "listkind.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace hrx {
 
+// The shell's settings a CSV export or import follows; nothing of the exchange looks them up.
+struct CsvSettings {
+    QByteArray codePage = "CP1252"; // the code page of the files (the system's)
+    bool sameName = false;          // names need not be unique: the SameName columns and look-ups
+    // The extended-function switches ("Init.EXT"): some contact columns follow them.
+    std::array<uint8_t, 100> extendedFlags{};
+    bool nxdnEnabled = false; // the NXDN kinds are offered
+};
+
 class ListTexts {
 public:
+    explicit ListTexts(CsvSettings settings = {}) : settings_(std::move(settings)) {}
+    const CsvSettings& settings() const { return settings_; }
+
     // The text of a key in section "OTHER".
     QString other(int key);
     // The text of a key in section "OPTION".
     QString option(int key);
 
 private:
+    CsvSettings settings_;
     QHash<int, QString> other_;
     QHash<int, QString> option_;
 };

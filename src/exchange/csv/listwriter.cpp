@@ -17,7 +17,9 @@ namespace {
 
 const QString LineEnd = u"\r\n"_s;
 
-bool present(const ListColumn& c) { return !c.present || c.present(); }
+bool present(const ListColumn& c, const ListTexts& texts) {
+    return !c.present || c.present(texts.settings());
+}
 
 QString exportError(int kind, const QString& path) {
     return u"ExportToFileError---"_s + QString::number(kind) + u"--"_s + path;
@@ -26,7 +28,8 @@ QString exportError(int kind, const QString& path) {
 // Lines are gathered and written in blocks; a failed write ends the file.
 class LineFile {
 public:
-    explicit LineFile(const QString& path) : file_(path), codePage_(SystemCodePageName()) {}
+    LineFile(const QString& path, QByteArray codePage)
+        : file_(path), codePage_(std::move(codePage)) {}
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
     bool add(const QString& line) {
         buffer_ += line;
@@ -58,7 +61,7 @@ QString GetListHeaderLine(ListKind kind, ListTexts& texts) {
     QString line;
     bool first = true;
     for (const ListColumn& c : layout.columns) {
-        if (!present(c)) continue;
+        if (!present(c, texts)) continue;
         if (!first) line += u',';
         first = false;
         AppendQuotedField(line, c.caption(texts));
@@ -68,10 +71,10 @@ QString GetListHeaderLine(ListKind kind, ListTexts& texts) {
     return line;
 }
 
-QString GetListHeaderLine(int kind) {
+QString GetListHeaderLine(int kind, const CsvSettings& settings) {
     const auto k = ListKindFromNumber(kind);
     if (!k) return {};
-    ListTexts texts;
+    ListTexts texts(settings);
     return GetListHeaderLine(*k, texts);
 }
 
@@ -83,7 +86,7 @@ QString GetListRowLine(const Codeplug& cp, ListKind kind, int row, ListTexts& te
     QString line;
     bool first = true;
     for (const ListColumn& c : layout.columns) {
-        if (!present(c)) continue;
+        if (!present(c, texts)) continue;
         if (!first) line += u',';
         first = false;
         AppendQuotedField(line, c.value(source));
@@ -92,12 +95,13 @@ QString GetListRowLine(const Codeplug& cp, ListKind kind, int row, ListTexts& te
     return line;
 }
 
-ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path) {
+ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
+                          const CsvSettings& settings) {
     const auto k = ListKindFromNumber(kind);
     if (!k) return {false, exportError(kind, path)};
-    LineFile file(path);
+    LineFile file(path, settings.codePage);
     if (!file.open()) return {false, exportError(kind, path)};
-    ListTexts texts;
+    ListTexts texts(settings);
     bool ok = file.add(GetListHeaderLine(*k, texts));
     try {
         const int rows = ListRowCount(*k);
@@ -138,17 +142,18 @@ ListSetTable BuildListSetTable() {
     return table;
 }
 
-QByteArray ListSetFileBytes(const ListSetTable& table) {
+QByteArray ListSetFileBytes(const ListSetTable& table, const QByteArray& codePage) {
     QString text = QString::number(table.size()) + LineEnd;
     for (const ListSetEntry& e : table)
         text += QString::number(e.kind) + u","_s + u'"' + e.fileName + u'"' + LineEnd;
-    return EncodeCodePage(text, SystemCodePageName());
+    return EncodeCodePage(text, codePage);
 }
 
-ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path) {
+ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path,
+                            const CsvSettings& settings) {
     ListExportResult result;
     QFile list(path);
-    const QByteArray bytes = ListSetFileBytes(table);
+    const QByteArray bytes = ListSetFileBytes(table, settings.codePage);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         list.write(bytes) != bytes.size() || !list.flush()) {
         result.listFileOk = false;
@@ -158,7 +163,7 @@ ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const
     list.close();
     const QString folder = GetPathFolder(path);
     for (const ListSetEntry& e : table) {
-        const ExportResult r = ExportToFile(cp, e.kind, folder + u'/' + e.fileName);
+        const ExportResult r = ExportToFile(cp, e.kind, folder + u'/' + e.fileName, settings);
         if (!r.ok) result.failedEntries.append(r.message);
     }
     return result;

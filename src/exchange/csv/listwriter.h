@@ -2,9 +2,9 @@
 // Writing the CSV list files: the header and data lines of a kind, one kind to one file, and
 // a list set (a ".LST" file naming one CSV file per kind, beside it in the same folder).
 //
-// Files are 8-bit text in the system's code page with CR LF line ends. The export reads the
-// codeplug only. A failure is returned as the message to show; a file that failed while
-// being written keeps what was written before the failure.
+// Files are 8-bit text in the settings' code page (the system's) with CR LF line ends. The
+// export reads the codeplug only. A failure is returned as the message to show; a file that failed
+// while being written keeps what was written before the failure.
 
 #include "listkind.h"
 #include "listtexts.h"
@@ -19,7 +19,7 @@
 namespace hrx {
 
 // The header line of a kind without its line end; "" for a number outside 0-37.
-QString GetListHeaderLine(int kind);
+QString GetListHeaderLine(int kind, const CsvSettings& settings);
 QString GetListHeaderLine(ListKind kind, ListTexts& texts);
 // The data line of row `row` (1-based, within the kind's row count) without its line end;
 // "" when the row's record is not written. Throws RowError for a record that cannot be
@@ -33,7 +33,8 @@ struct ExportResult {
 };
 
 // Writes one CSV list file (an existing file is replaced).
-ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path);
+ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
+                          const CsvSettings& settings);
 
 struct ListSetEntry {
     int kind = 0;
@@ -52,7 +53,7 @@ QString SafeListFileName(const QString& caption, int kind);
 
 // The bytes of the list-set file: the entry count, then one line per entry (kind, comma and
 // the quoted file name).
-QByteArray ListSetFileBytes(const ListSetTable& table);
+QByteArray ListSetFileBytes(const ListSetTable& table, const QByteArray& codePage);
 
 struct ListExportResult {
     bool listFileOk = true;
@@ -63,7 +64,8 @@ struct ListExportResult {
 
 // Writes the list-set file at `path` and every entry's CSV file into the same folder. A
 // failing entry is reported and the next one written; a failing list-set file stops.
-ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path);
+ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path,
+                            const CsvSettings& settings);
 
 // The part of a path before its last separator ("\" or "/").
 QString GetPathFolder(const QString& path);

@@ -33,7 +33,7 @@ void AskRetry(QWidget* parent, CodeplugExchange* exchange, const QString& text) 
 
 } // namespace
 
-bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind,
+bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind, int langIndex,
                          std::function<void(const ExchangeResult&)> done) {
     if (CodeplugExchange::Busy()) return false;
     auto* exchange = new CodeplugExchange(working, parent);
@@ -72,11 +72,12 @@ bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind,
         if (window) window->finish();
     });
     QObject::connect(exchange, &CodeplugExchange::finished, exchange,
-                     [exchange, owner, kind, done = std::move(done)](bool ok) {
+                     [exchange, owner, kind, langIndex, done = std::move(done)](bool ok) {
                          exchange->deleteLater();
                          if (ok && kind == KindRadioInfo) {
-                             GetRadioInfoFromCommData(Comm().CommData, RadioInfo());
-                             OpenRadioInfoWindow(owner);
+                             GetRadioInfoFromCommData(Comm().CommData, Comm().Texts.codePage,
+                                                      RadioInfo());
+                             OpenRadioInfoWindow(owner, langIndex);
                          }
                          if (done) done(exchange->result());
                      });

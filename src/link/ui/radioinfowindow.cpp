@@ -2,8 +2,6 @@
 
 #include "windowhooks.h"
 
-#include "core/records/programstate.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -29,12 +27,12 @@ QString PlainLines(QString text) {
 
 } // namespace
 
-RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, QWidget* parent)
-    : QDialog(parent), model_(new QComboBox(this)), band_(new QComboBox(this)),
-      bandText_(new QPlainTextEdit(this)) {
+RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, int langIndex, QWidget* parent)
+    : QDialog(parent), langIndex_(langIndex), model_(new QComboBox(this)),
+      band_(new QComboBox(this)), bandText_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("FrmEMG"));
     ApplyLinkWindowHook(this, QStringLiteral("FrmEMG"));
-    const RadioInfoView v = MakeRadioInfoView(info, Program().LangIndex);
+    const RadioInfoView v = MakeRadioInfoView(info, langIndex_);
     setWindowTitle(v.windowTitle);
 
     model_->setObjectName(QStringLiteral("Combo1_0"));
@@ -77,7 +75,7 @@ RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, QWidget* parent)
 }
 
 void RadioInfoWindow::ShowBydata(const RadioInfoData& info) {
-    const RadioInfoView v = MakeRadioInfoView(info, Program().LangIndex);
+    const RadioInfoView v = MakeRadioInfoView(info, langIndex_);
     model_->setCurrentIndex(0);
     band_->setCurrentIndex(v.bandRow);
     bandText_->setPlainText(PlainLines(v.bandText));
@@ -85,8 +83,8 @@ void RadioInfoWindow::ShowBydata(const RadioInfoData& info) {
         boxes_[i]->setText(v.boxTexts[i]);
 }
 
-void OpenRadioInfoWindow(QWidget* parent) {
-    auto* window = new RadioInfoWindow(RadioInfo(), parent);
+void OpenRadioInfoWindow(QWidget* parent, int langIndex) {
+    auto* window = new RadioInfoWindow(RadioInfo(), langIndex, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     window->open();

@@ -3,7 +3,6 @@
 #include "windowhooks.h"
 
 #include "codec/codecstate.h"
-#include "core/records/programstate.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,9 +11,9 @@
 
 namespace hrx {
 
-TransferChoiceDialog::TransferChoiceDialog(CodecState& st, QWidget* parent)
-    : QDialog(parent), st_(st),
-      choice_(st.CommObj, Program().NxdnEnabled, Program().IsDefaultEdition) {
+TransferChoiceDialog::TransferChoiceDialog(CodecState& st, bool nxdnEnabled, bool defaultEdition,
+                                           QWidget* parent)
+    : QDialog(parent), st_(st), choice_(st.CommObj, nxdnEnabled, defaultEdition) {
     setObjectName(QStringLiteral("Frm_Comm_Obj"));
     ApplyLinkWindowHook(this, QStringLiteral("Frm_Comm_Obj"));
     setWindowTitle(choice_.title());
@@ -41,8 +40,9 @@ void TransferChoiceDialog::accept() {
     QDialog::accept();
 }
 
-void OpenTransferChoice(QWidget* parent, std::function<void(bool chosen)> done) {
-    auto* dialog = new TransferChoiceDialog(Comm(), parent);
+void OpenTransferChoice(QWidget* parent, bool nxdnEnabled, bool defaultEdition,
+                        std::function<void(bool chosen)> done) {
+    auto* dialog = new TransferChoiceDialog(Comm(), nxdnEnabled, defaultEdition, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     QObject::connect(dialog, &QDialog::finished, dialog, [done = std::move(done)](int result) {

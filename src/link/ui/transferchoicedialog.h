@@ -18,8 +18,10 @@ struct CodecState;
 class TransferChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    // Shows the choice held in `st`; the NXDN box only when the radio reported NXDN.
-    TransferChoiceDialog(CodecState& st, QWidget* parent = nullptr);
+    // Shows the choice held in `st`; the NXDN box only when the radio reported NXDN
+    // (`nxdnEnabled`). The caller gives the shell's state.
+    TransferChoiceDialog(CodecState& st, bool nxdnEnabled, bool defaultEdition,
+                         QWidget* parent = nullptr);
 
     QCheckBox* box(int object) const { return boxes_.at(object); }
 
@@ -33,6 +35,7 @@ private:
 
 // Opens the dialog window-modally over `parent` on the program's codec state; when it
 // closes, `done` learns whether anything is chosen (text 99022 has been shown when not).
-void OpenTransferChoice(QWidget* parent, std::function<void(bool chosen)> done);
+void OpenTransferChoice(QWidget* parent, bool nxdnEnabled, bool defaultEdition,
+                        std::function<void(bool chosen)> done);
 
 } // namespace hrx

@@ -13,6 +13,6 @@ namespace hrx {
 // `data`, which starts all zero. Except in a V1245 file the body must end exactly where its
 // last section does. On failure the first error and its offset; `data` is then partly filled.
 BodyError HRX_4N3_Get_FileData_Ver(HRX_4N3_Variant variant, QByteArrayView body, int tag,
-                                   HRX_4N3_Data& data);
+                                   HRX_4N3_Data& data, const QByteArray& codePage);
 
 } // namespace hrx

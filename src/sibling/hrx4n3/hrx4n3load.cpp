@@ -54,13 +54,13 @@ std::unique_ptr<Codeplug> importBase(const Codeplug& open) {
 }
 
 OpenedFile loadFile(HRX_4N3_Variant variant, QByteArrayView tag, QByteArrayView body,
-                    const Codeplug& open) {
+                    const Codeplug& open, const QByteArray& codePage) {
     QString message;
     const int gate = HRX_4N3_IsFileData_Ver(variant, tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<HRX_4N3_Data>();
     const BodyError parsed =
-        HRX_4N3_Get_FileData_Ver(variant, body, AcceptedFileTagValue(tag), *data);
+        HRX_4N3_Get_FileData_Ver(variant, body, AcceptedFileTagValue(tag), *data, codePage);
     if (!parsed.ok()) return refused(parseErrorText(variant, parsed), parsed);
     return HRX_4N3_Import(*data, open);
 }
@@ -91,12 +91,14 @@ OpenedFile HRX_4N3_Import(const HRX_4N3_Data& data, const Codeplug& open) {
     return result;
 }
 
-OpenedFile HRX_4N3_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
-    return loadFile(HRX_4N3_Variant::HRX_4N3, tag, body, open);
+OpenedFile HRX_4N3_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                            const QByteArray& codePage) {
+    return loadFile(HRX_4N3_Variant::HRX_4N3, tag, body, open, codePage);
 }
 
-OpenedFile HRX_4N3Pro_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
-    return loadFile(HRX_4N3_Variant::HRX_4N3Pro, tag, body, open);
+OpenedFile HRX_4N3Pro_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                               const QByteArray& codePage) {
+    return loadFile(HRX_4N3_Variant::HRX_4N3Pro, tag, body, open, codePage);
 }
 
 void RegisterHRX4N3Families() {

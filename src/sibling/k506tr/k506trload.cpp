@@ -63,20 +63,22 @@ OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
     return result;
 }
 
-OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
+OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                           const QByteArray& codePage) {
     QString message;
     const int gate = K506TR_IsFileData_Ver(tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K506TR_Data>();
     const BodyError parsed =
-        K506TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(open));
+        K506TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(open), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     return K506TR_Import(*data, open);
 }
 
-OpenedFile K506TR_LoadWholeRecordFile(QByteArrayView file, const Codeplug& open) {
+OpenedFile K506TR_LoadWholeRecordFile(QByteArrayView file, const Codeplug& open,
+                                      const QByteArray& codePage) {
     auto data = std::make_unique<K506TR_Data>();
-    const WholeRecordResult loaded = K506TR_LoadLegacyRecordFile(file, *data);
+    const WholeRecordResult loaded = K506TR_LoadLegacyRecordFile(file, *data, codePage);
     if (loaded.outcome != WholeRecordOutcome::Loaded) return refused(loadErrorText(), loaded.error);
     // The codeplug takes the file's band, and only once the whole load has succeeded.
     return K506TR_Import(*data, open, data->Settings.Band);

@@ -17,10 +17,12 @@ namespace hrx {
 
 // A file of the codeplug container whose body header names K506TR: the version gate, the
 // body, the tree, the codeplug.
-OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open);
+OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                           const QByteArray& codePage);
 
 // A whole-record file of the family. The codeplug takes the file's band code.
-OpenedFile K506TR_LoadWholeRecordFile(QByteArrayView file, const Codeplug& open);
+OpenedFile K506TR_LoadWholeRecordFile(QByteArrayView file, const Codeplug& open,
+                                      const QByteArray& codePage);
 
 // The codeplug of loaded family data, or the failure (OTHER 99113); `band` replaces the
 // open codeplug's band code.

@@ -221,8 +221,9 @@ bool K506TR_RepairLegacyTables(K506TR_Data& d, const std::array<int32_t, 100>& n
            repair(d.SMSs, n[13], all) && repair(d.FMs, n[14], all) && repair(d.GCalls, n[16], all);
 }
 
-WholeRecordResult K506TR_LoadLegacyRecordFile(QByteArrayView file, K506TR_Data& d) {
-    BodyReader r(file);
+WholeRecordResult K506TR_LoadLegacyRecordFile(QByteArrayView file, K506TR_Data& d,
+                                              const QByteArray& codePage) {
+    BodyReader r(file, codePage);
     RecordReadIO io(r);
     r.at("settings");
     rec::settings(io, d.Settings, file.size() == rec::LargeSettingsFileLength);

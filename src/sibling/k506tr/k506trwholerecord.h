@@ -22,7 +22,8 @@ struct WholeRecordResult {
 
 // Reads the whole file into `data` (all zero at the start). The file must end where its
 // layout does. On anything but Loaded `data` is partly filled and must be dropped.
-WholeRecordResult K506TR_LoadLegacyRecordFile(QByteArrayView file, K506TR_Data& data);
+WholeRecordResult K506TR_LoadLegacyRecordFile(QByteArrayView file, K506TR_Data& data,
+                                              const QByteArray& codePage);
 
 // Moves every record of the ten counted lists to the slot its 1-based ID names, takes the
 // records from the stored count on out of use and numbers every record by its slot. False

@@ -16,6 +16,7 @@ namespace hrx {
 // (band 1 low and high, band 0 low and high, MHz). The body must end exactly where its last
 // section does. On failure the first error and its offset; `data` is then partly filled.
 BodyError K512TR_Get_FileData_Ver(QByteArrayView body, int tag, K512TR_Data& data,
-                                  const std::array<double, 4>& bandLimits);
+                                  const std::array<double, 4>& bandLimits,
+                                  const QByteArray& codePage);
 
 } // namespace hrx

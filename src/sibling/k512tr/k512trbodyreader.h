@@ -123,7 +123,7 @@ private:
         const QByteArrayView bytes = r_.File_Get_Bytes(length);
         if (length == 0) return;
         const qsizetype last = length - 1;
-        BodyReader records(bytes);
+        BodyReader records(bytes, r_.codePage());
         Contacts c;
         for (int n = 0; n < capacity; ++n) {
             const qsizetype at = records.pos();

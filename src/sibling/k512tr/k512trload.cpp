@@ -39,14 +39,15 @@ std::array<double, 4> bandLimits() {
     return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
-OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
+OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                const QByteArray& codePage) {
     QString message;
     const int gate = kind == K512TR_Kind::K106TR ? K106TR_IsFileData_Ver(tag, &message)
                                                  : K512TR_IsFileData_Ver(tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K512TR_Data>(kind);
     const BodyError parsed =
-        K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits());
+        K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     return K512TR_Import(*data, open);
 }
@@ -89,12 +90,14 @@ OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open) {
     }
 }
 
-OpenedFile K512TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
-    return load(K512TR_Kind::K512TR, tag, body, open);
+OpenedFile K512TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                           const QByteArray& codePage) {
+    return load(K512TR_Kind::K512TR, tag, body, open, codePage);
 }
 
-OpenedFile K106TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
-    return load(K512TR_Kind::K106TR, tag, body, open);
+OpenedFile K106TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                           const QByteArray& codePage) {
+    return load(K512TR_Kind::K106TR, tag, body, open, codePage);
 }
 
 void RegisterK512TRFamilies() {

@@ -58,8 +58,9 @@ std::optional<int16_t> K512TRII_OwnBandCode(int16_t bandCode) {
     }
 }
 
-OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
-    return K530TR_LoadFileOf(K512TRIIForm, tag, body, open);
+OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                             const QByteArray& codePage) {
+    return K530TR_LoadFileOf(K512TRIIForm, tag, body, open, codePage);
 }
 
 OpenedFile K512TRII_Import(const K530TR_Data& data, const Codeplug& open) {

@@ -18,6 +18,7 @@ namespace hrx {
 // its last section does. On failure the first error and its offset; `data` is then partly
 // filled.
 BodyError K530TR_Get_FileData_Ver(QByteArrayView body, int tag, const K530TR_Layout& layout,
-                                  K530TR_Data& data, const std::array<double, 4>& bandLimits);
+                                  K530TR_Data& data, const std::array<double, 4>& bandLimits,
+                                  const QByteArray& codePage);
 
 } // namespace hrx

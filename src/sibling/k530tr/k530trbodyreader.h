@@ -75,7 +75,7 @@ public:
         d.ReceivedContactCount = 0;
         if (length == 0) return;
         const QByteArrayView block = r_.File_Get_Bytes(length);
-        BodyReader records(block);
+        BodyReader records(block, r_.codePage());
         Contacts c;
         for (int32_t k = 0; k < d.RxCapacity; ++k) {
             const qsizetype at = records.pos();

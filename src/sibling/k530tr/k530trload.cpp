@@ -76,19 +76,21 @@ OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
 }
 
 OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QByteArrayView body,
-                             const Codeplug& open) {
+                             const Codeplug& open, const QByteArray& codePage) {
     QString message;
     const int gate = K530TR_IsFileData_VerOf(*family.layout, tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K530TR_Data>();
-    const BodyError parsed = K530TR_Get_FileData_Ver(
-        body, K530TR_AcceptedTagValue(*family.layout, tag), *family.layout, *data, bandLimits());
+    const BodyError parsed =
+        K530TR_Get_FileData_Ver(body, K530TR_AcceptedTagValue(*family.layout, tag), *family.layout,
+                                *data, bandLimits(), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     return K530TR_ImportOf(family, *data, open);
 }
 
-OpenedFile K530TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open) {
-    return K530TR_LoadFileOf(K530TR_FamilyForm, tag, body, open);
+OpenedFile K530TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
+                           const QByteArray& codePage) {
+    return K530TR_LoadFileOf(K530TR_FamilyForm, tag, body, open, codePage);
 }
 
 void RegisterK530TRFamily() {

@@ -368,7 +368,7 @@ TEST_F(ChannelEditorTest, FrequencyBoxesSetDuplexAndOffset) {
 }
 
 TEST_F(ChannelEditorTest, NameBoxLimitAndKeyFilters) {
-    Program().SystemCodePage = u"CP936"_s;
+    SetSystemCodePage("CP936");
     Channel(0, u"A"_s);
     ChannelEditor ed(cp());
     Open(ed, 1);
@@ -396,6 +396,7 @@ TEST_F(ChannelEditorTest, NameBoxLimitAndKeyFilters) {
     };
     for (const Key& k : keys)
         EXPECT_EQ(FilterKey(k.filter, k.code), k.decision) << int(k.filter) << " " << k.code;
+    SetSystemCodePage({});
 }
 
 // ---- Showing records ----

@@ -31,7 +31,7 @@ void CsvFixture::SetUp() {
 
 QByteArray CsvFixture::exportBytes(const Codeplug& cp, int kind) {
     const QString path = tempPath(u"kind%1.csv"_s.arg(kind));
-    const ExportResult r = ExportToFile(cp, kind, path);
+    const ExportResult r = ExportToFile(cp, kind, path, settings);
     EXPECT_TRUE(r.ok) << r.message.toStdString();
     return ReadTestFile(path);
 }

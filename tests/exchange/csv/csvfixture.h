@@ -41,6 +41,15 @@ protected:
     QByteArray exportBytes(const Codeplug& cp, int kind);
     QString tempPath(const QString& name) const { return temp_.filePath(name); }
     ProgramDirs& dirs() { return *dirs_; }
+    // SameName on and the first five extended-function switches set: every optional column.
+    void allColumns() {
+        settings.sameName = true;
+        for (int flag = 0; flag < 5; ++flag)
+            settings.extendedFlags[size_t(flag)] = 1;
+    }
+
+    // The shell's settings the exports and imports of a test run with.
+    CsvSettings settings;
 
 private:
     static std::unique_ptr<Codeplug> defaults_;

@@ -18,18 +18,18 @@ TEST_F(ExportFormTest, NxdnRowsShowOnlyWithNxdn) {
     const auto has = [](const ExportForm& f, ListKind k) {
         return std::ranges::find(f.rows(), k) != f.rows().end();
     };
-    ExportForm without;
+    ExportForm without(settings);
     EXPECT_EQ(without.rows().size(), 32u);
     EXPECT_FALSE(has(without, ListKind::NxdnContacts));
     EXPECT_EQ(without.rows()[6], ListKind::RxContacts);
-    Program().NxdnEnabled = true;
-    ExportForm with;
+    settings.nxdnEnabled = true;
+    ExportForm with(settings);
     EXPECT_EQ(with.rows().size(), 38u);
     EXPECT_TRUE(has(with, ListKind::NxdnSettings));
 }
 
 TEST_F(ExportFormTest, CompletionOnlyWhenEveryFileWasWritten) {
-    ExportForm form;
+    ExportForm form(settings);
     form.setPath(ListKind::RadioIds, tempPath(u"ids.csv"_s));
     EXPECT_EQ(form.exportFiles(defaults()).message, u"Export Complete!"_s);
 
@@ -47,7 +47,7 @@ TEST_F(ExportFormTest, CompletionOnlyWhenEveryFileWasWritten) {
 }
 
 TEST_F(ExportFormTest, SecretsNoteNamesTheListsHoldingThem) {
-    const QString note = ExportForm().secretsNote();
+    const QString note = ExportForm(settings).secretsNote();
     for (const char* key : {"291101", "291103", "291117"})
         EXPECT_TRUE(note.contains(u"K"_s + QLatin1StringView(key))) << key;
     EXPECT_TRUE(note.contains(u"in clear"_s));

@@ -53,8 +53,7 @@ TEST_F(GoldenFiles, DefaultCodeplug) {
 }
 
 TEST_F(GoldenFiles, PopulatedCodeplugWithOptionalColumns) {
-    Program().SameName = 1;
-    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = 1;
+    allColumns();
     check(populated(), "populated");
 }
 

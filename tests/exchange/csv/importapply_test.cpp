@@ -17,7 +17,6 @@ class ImportApply : public CsvFixture {
 protected:
     void SetUp() override {
         CsvFixture::SetUp();
-        Program().SameName = 0;
         cur = populated();
         InitImportBuffers(buffers, cur);
     }

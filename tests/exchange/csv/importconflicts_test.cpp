@@ -47,7 +47,7 @@ protected:
     }
 
     Conflict contactRow(ImportConflicts& c, int row, int32_t id, const QString& name, int type) {
-        ListTexts texts;
+        ListTexts texts(settings);
         Conflict result;
         const auto take = [&](Conflict x) { if (x) result = x; };
         take(c.check(ListKind::Contacts, row, 1, QString::number(id)));
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(ImportConflictsTest, ColumnIdsAreThoseOfTheColumnTables) {
-    ListTexts t;
+    ListTexts t(settings);
     EXPECT_EQ(GetListColumnId(ListKind::Channels, t.other(20001)), 1);
     EXPECT_EQ(GetListColumnId(ListKind::Channels, t.other(20010)), 2);
     EXPECT_EQ(GetListColumnId(ListKind::Channels, t.other(20025)), 9);
@@ -91,7 +91,7 @@ TEST_F(ImportConflictsTest, ColumnIdsAreThoseOfTheColumnTables) {
 }
 
 TEST_F(ImportConflictsTest, RepeatedZoneNameIsReportedAndRenamed) {
-    ImportConflicts c(records);
+    ImportConflicts c(records, settings);
     c.beginImport();
     EXPECT_FALSE(c.check(ListKind::Zones, 1, 1, u"Zone"_s));
     storeZone(0, u"Zone"_s);
@@ -113,7 +113,7 @@ TEST_F(ImportConflictsTest, RepeatedZoneNameIsReportedAndRenamed) {
 }
 
 TEST_F(ImportConflictsTest, ChannelRepeatsOnlyAsAWholeAndRenamesItsName) {
-    ImportConflicts c(records);
+    ImportConflicts c(records, settings);
     c.beginImport();
     EXPECT_FALSE(channelRow(c, 1, u"CH"_s, 438.5, u"Contact"_s, 1, u"1"_s));
     EXPECT_FALSE(channelRow(c, 2, u"CH"_s, 438.5, u"Contact"_s, 1, u"2"_s)); // other slot
@@ -129,7 +129,7 @@ TEST_F(ImportConflictsTest, ChannelRepeatsOnlyAsAWholeAndRenamesItsName) {
 }
 
 TEST_F(ImportConflictsTest, RememberedRowValuesEndWithTheirFile) {
-    ImportConflicts c(records);
+    ImportConflicts c(records, settings);
     c.beginImport();
     EXPECT_FALSE(channelRow(c, 1, u"CH"_s, 438.5, u"Contact"_s, 1, u"1"_s));
     // A later file whose rows carry a slot but none of the other compared columns: the
@@ -140,7 +140,7 @@ TEST_F(ImportConflictsTest, RememberedRowValuesEndWithTheirFile) {
 }
 
 TEST_F(ImportConflictsTest, ContactsConflictByIdWithinACallTypeAndByName) {
-    ImportConflicts c(records);
+    ImportConflicts c(records, settings);
     c.beginImport();
     EXPECT_FALSE(contactRow(c, 1, 100, u"Alice"_s, 0));
     EXPECT_FALSE(contactRow(c, 2, 100, u"Group"_s, 1)); // same ID, other call type
@@ -149,12 +149,15 @@ TEST_F(ImportConflictsTest, ContactsConflictByIdWithinACallTypeAndByName) {
     EXPECT_EQ(c.lines().last(), u"K99007,K29115:K20551(K990123,K990122)"_s);
     EXPECT_EQ(contactRow(c, 4, 200, u"Alice"_s, 0).kind, ConflictCase::NameTaken);
 
-    Program().SameName = 1;
-    EXPECT_FALSE(contactRow(c, 5, 300, u"Alice"_s, 0));
+    // Where names need not be unique, a run lets the name repeat.
+    settings.sameName = true;
+    ImportConflicts relaxed(records, settings);
+    relaxed.beginImport();
+    EXPECT_FALSE(contactRow(relaxed, 5, 300, u"Alice"_s, 0));
 }
 
 TEST_F(ImportConflictsTest, ReportKeepsTheFirst10000Conflicts) {
-    ImportConflicts c(records);
+    ImportConflicts c(records, settings);
     c.beginImport();
     storeZone(0, u"Zone"_s);
     for (int row = 2; row <= MaxConflictLines + 2; ++row)

@@ -17,7 +17,6 @@ class ImportFields : public CsvFixture {
 protected:
     void SetUp() override {
         CsvFixture::SetUp();
-        Program().SameName = 0;
         InitImportBuffers(buffers, defaults());
     }
     // Stores one cell under the column of that caption; the refusal's message.

@@ -17,7 +17,7 @@ class ImportFormTest : public CsvFixture {
 protected:
     void SetUp() override {
         CsvFixture::SetUp();
-        form_ = std::make_unique<ImportForm>(); // after the language file is in place
+        form_ = std::make_unique<ImportForm>(settings); // after the language file is in place
         form().setFieldStore(store.store());
         form().setApply([this](Codeplug&, ImportBuffers&, ListTexts&) { ++applied; });
     }

@@ -38,7 +38,7 @@ QStringList ImportRows(ImportBuffers& buffers, ListTexts& texts, const Codeplug&
         const int row = HasRowNumbers(kind) ? index + 1 : line;
         const RowSource s{source, index, texts};
         for (const ListColumn& c : layout.columns) {
-            if (c.present && !c.present()) continue;
+            if (c.present && !c.present(texts.settings())) continue;
             const QString message = StoreListField(buffers, texts, kind, row, ImportColumnId(kind, c), c.value(s));
             if (!message.isEmpty())
                 refused << u"kind %1 row %2 column %3: %4"_s.arg(KindNumber(kind)).arg(row).arg(c.id).arg(message);
@@ -100,15 +100,16 @@ Codeplug RoundTripSource(const Codeplug& populated) {
 class ImportRoundTrip : public CsvFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ImportRoundTrip, EveryKindComesBackAsItWasWritten) {
-    Program().SameName = GetParam();
-    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = uint8_t(GetParam());
+    settings.sameName = GetParam() != 0;
+    for (int flag = 0; flag < 5; ++flag)
+        settings.extendedFlags[size_t(flag)] = uint8_t(GetParam());
     const Codeplug source = RoundTripSource(populated());
     Codeplug result = defaults();
     // The file gives no row of VFO B, which the codeplug's stays as it is.
     result.ChannelData[VfoB].Valid = 0;
     ImportBuffers buffers;
     InitImportBuffers(buffers, result);
-    ListTexts texts;
+    ListTexts texts(settings);
     for (int k = 0; k < ListKindCount; ++k)
         EXPECT_EQ(ImportRows(buffers, texts, source, ListKind(k)), QStringList());
     ApplyImportedLists(result, buffers, texts);
@@ -129,12 +130,13 @@ TEST_P(ImportRoundTrip, EveryKindComesBackAsItWasWritten) {
 // file, all 38 files imported in one run into a default codeplug, each kind's file from the
 // result equal to the one from the source.
 TEST_P(ImportRoundTrip, EveryExportedFileImportsBackThroughTheDialog) {
-    Program().SameName = GetParam();
-    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = uint8_t(GetParam());
+    settings.sameName = GetParam() != 0;
+    for (int flag = 0; flag < 5; ++flag)
+        settings.extendedFlags[size_t(flag)] = uint8_t(GetParam());
     const Codeplug source = RoundTripSource(populated());
     Codeplug result = defaults();
     result.ChannelData[VfoB].Valid = 0;
-    ImportForm form;
+    ImportForm form(settings);
     for (int k = 0; k < ListKindCount; ++k) {
         const QString path = tempPath(u"list%1.csv"_s.arg(k));
         WriteTestFile(path, exportBytes(source, k));

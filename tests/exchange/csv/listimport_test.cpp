@@ -29,7 +29,7 @@ protected:
         return out;
     }
     ImportFileResult import(int kind, const QString& path) {
-        ListImport run(defaults(), questions, progress, store.store());
+        ListImport run(defaults(), questions, progress, settings, store.store());
         run.begin();
         return run.importFile(kind, path);
     }
@@ -98,7 +98,7 @@ TEST_F(ListImportTest, CaptionsGetTheColumnIdsOfTheirKind) {
         {ListKind::NxdnGroupLists, u"K11516 14 K20510"_s, 29, true},
         {ListKind::GroupLists, u"K11503"_s, -1, true},
     };
-    ListTexts texts;
+    ListTexts texts(settings);
     for (const IdCase& c : cases)
         EXPECT_EQ(GetListColumnId(c.kind, c.caption, texts, c.wide), c.id)
             << int(c.kind) << " " << c.caption.toStdString();
@@ -108,7 +108,7 @@ TEST_F(ListImportTest, CaptionsGetTheColumnIdsOfTheirKind) {
 // its fields, and rows land where their row numbers say.
 TEST_F(ListImportTest, EveryExportedListIsReadBack) {
     for (int sameName : {0, 1}) {
-        Program().SameName = sameName;
+        settings.sameName = sameName != 0;
         for (int kind = 0; kind < ListKindCount; ++kind) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", SameName " << sameName);
             const QByteArray bytes = exportBytes(populated(), kind);
@@ -161,7 +161,7 @@ TEST_F(ListImportTest, LinesBeyondTheListAreReportedNotRead) {
 }
 
 TEST_F(ListImportTest, AnEmptyFileIsReadWithoutMarkingItsKind) {
-    ListImport run(defaults(), questions, progress, store.store());
+    ListImport run(defaults(), questions, progress, settings, store.store());
     run.begin();
     const ImportFileResult r = run.importFile(1, write(u"empty.csv"_s, "\r\n\r\n"));
     EXPECT_EQ(r.outcome, ImportFileOutcome::Read);
@@ -266,7 +266,7 @@ TEST_F(ListImportTest, DuplicateNamesAreAskedAboutOncePerRun) {
     const QString path = write(u"zones.csv"_s, zones);
     {
         questions.answers = {true, true}; // import, and rename
-        ListImport run(defaults(), questions, progress, store.store());
+        ListImport run(defaults(), questions, progress, settings, store.store());
         run.begin();
         ASSERT_EQ(run.importFile(2, path).outcome, ImportFileOutcome::Read);
         EXPECT_EQ(questions.asked.size(), 2);
@@ -303,7 +303,7 @@ TEST_F(ListImportTest, ListSetsReadTheirFilesFromTheirOwnFolder) {
     write(u"outside.csv"_s, crlf({R"("K10100","K10101","K10103")"}));
     const auto run = [&](const QByteArray& set) {
         store.fields.clear();
-        ListImport r(defaults(), questions, progress, store.store());
+        ListImport r(defaults(), questions, progress, settings, store.store());
         r.begin();
         return r.importList(write(u"set/all.LST"_s, set));
     };

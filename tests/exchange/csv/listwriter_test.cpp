@@ -17,23 +17,23 @@ namespace {
 using ListWriter = CsvFixture;
 
 QStringList linesOf(const QByteArray& bytes) {
-    return SplitCsvLines(DecodeCodePage(bytes, SystemCodePageName()));
+    return SplitCsvLines(DecodeCodePage(bytes, "CP1252"));
 }
 
 TEST_F(ListWriter, KindsOutsideTheTableWriteNoFile) {
     for (int kind : {-1, 38}) {
         const QString path = tempPath(u"none.csv"_s);
-        const ExportResult r = ExportToFile(defaults(), kind, path);
+        const ExportResult r = ExportToFile(defaults(), kind, path, settings);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, u"ExportToFileError---%1--%2"_s.arg(kind).arg(path));
         EXPECT_FALSE(QFile::exists(path));
-        EXPECT_EQ(GetListHeaderLine(kind), QString());
+        EXPECT_EQ(GetListHeaderLine(kind, settings), QString());
     }
 }
 
 TEST_F(ListWriter, UnwritablePathIsReported) {
     const QString path = tempPath(u"missing/folder/x.csv"_s);
-    const ExportResult r = ExportToFile(defaults(), 0, path);
+    const ExportResult r = ExportToFile(defaults(), 0, path, settings);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, u"ExportToFileError---0--"_s + path);
 }
@@ -46,7 +46,7 @@ TEST_F(ListWriter, RecordBeyondItsTableStopsTheFileWithItsMessage) {
     cp.zones[1].CH_Count = 251;
     cp.zones[2].Valid = 1;
     const QString path = tempPath(u"zones.csv"_s);
-    const ExportResult r = ExportToFile(cp, 2, path);
+    const ExportResult r = ExportToFile(cp, 2, path, settings);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, u"ExportToFileError---2--"_s + path);
     // What came before the failing row stays in the file.
@@ -54,7 +54,7 @@ TEST_F(ListWriter, RecordBeyondItsTableStopsTheFileWithItsMessage) {
 }
 
 TEST_F(ListWriter, SameNameAndSwitchesAddColumnsToHeaderAndRows) {
-    ListTexts texts;
+    ListTexts texts(settings);
     const auto fieldCount = [&](ListKind kind, int row) {
         return std::pair(SplitListLine(GetListHeaderLine(kind, texts), kind).fields.size(),
                          SplitListLine(GetListRowLine(populated(), kind, row, texts), kind)
@@ -68,8 +68,8 @@ TEST_F(ListWriter, SameNameAndSwitchesAddColumnsToHeaderAndRows) {
     EXPECT_EQ(fieldCount(ListKind::RxContacts, 1), P(10, 10));
     EXPECT_EQ(fieldCount(ListKind::HotKeys, 1), P(8, 8));
     EXPECT_EQ(fieldCount(ListKind::NxdnGroupLists, 1), P(3, 3));
-    Program().SameName = 1;
-    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = 1;
+    allColumns();
+    texts = ListTexts(settings);
     EXPECT_EQ(fieldCount(ListKind::Channels, 1), P(77, 77));
     EXPECT_EQ(fieldCount(ListKind::Zones, 1), P(12, 12));
     EXPECT_EQ(fieldCount(ListKind::ScanLists, 1), P(18, 18));
@@ -82,9 +82,8 @@ TEST_F(ListWriter, SameNameAndSwitchesAddColumnsToHeaderAndRows) {
 // the values the column table wrote: quotes, commas, blanks and line breaks inside values
 // survive, and the kinds that end lines with a comma give one empty field more.
 TEST_F(ListWriter, EveryKindRoundTripsThroughTheSplitter) {
-    Program().SameName = 1;
-    for (int flag = 0; flag < 5; ++flag) Program().ExtendedFlags[size_t(flag)] = 1;
-    ListTexts texts;
+    allColumns();
+    ListTexts texts(settings);
     for (int k = 0; k < ListKindCount; ++k) {
         const ListKind kind = ListKind(k);
         SCOPED_TRACE("kind " + std::to_string(k));
@@ -126,7 +125,7 @@ TEST_F(ListWriter, ListSetFileAndItsEntries) {
     ASSERT_EQ(table.size(), 38u);
     const QString path = tempPath(u"set/all.LST"_s);
     ASSERT_TRUE(QDir().mkpath(tempPath(u"set"_s)));
-    const ListExportResult r = ExportList(populated(), table, path);
+    const ListExportResult r = ExportList(populated(), table, path, settings);
     EXPECT_TRUE(r.ok());
     const QStringList lines = linesOf(ReadTestFile(path));
     ASSERT_EQ(lines.size(), 39);
@@ -136,19 +135,19 @@ TEST_F(ListWriter, ListSetFileAndItsEntries) {
     for (const ListSetEntry& e : table)
         EXPECT_EQ(ReadTestFile(tempPath(u"set/"_s) + e.fileName), exportBytes(populated(), e.kind));
 
-    EXPECT_EQ(ListSetFileBytes({}), QByteArray("0\r\n"));
+    EXPECT_EQ(ListSetFileBytes({}, "CP1252"), QByteArray("0\r\n"));
 }
 
 TEST_F(ListWriter, ListSetReportsEveryFailedEntryAndWritesTheOthers) {
     ListSetTable table = {{0, u"a.CSV"_s}, {40, u"b.CSV"_s}, {2, u"c.CSV"_s}};
     const QString path = tempPath(u"s.LST"_s);
-    const ListExportResult r = ExportList(defaults(), table, path);
+    const ListExportResult r = ExportList(defaults(), table, path, settings);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.listFileOk);
     EXPECT_EQ(r.failedEntries, QStringList{u"ExportToFileError---40--"_s + tempPath(u"b.CSV"_s)});
     EXPECT_TRUE(QFile::exists(tempPath(u"c.CSV"_s)));
 
-    const ListExportResult bad = ExportList(defaults(), table, tempPath(u"no/s.LST"_s));
+    const ListExportResult bad = ExportList(defaults(), table, tempPath(u"no/s.LST"_s), settings);
     EXPECT_FALSE(bad.listFileOk);
     EXPECT_EQ(bad.listFileMessage, u"ExportToFileListError"_s);
 }

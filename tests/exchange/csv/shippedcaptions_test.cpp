@@ -18,12 +18,13 @@ TEST(ShippedCaptions, EveryExportedCaptionGivesItsColumnBack) {
     WriteTestFile(dirs.dataFile(u"language/english.ini"_s),
                   ReadTestFile(QStringLiteral(HRX_SOURCE_DIR "/../data/language/english.ini")));
     for (const int sameName : {0, 1}) {
-        Program().SameName = int16_t(sameName);
-        ListTexts texts;
+        CsvSettings settings;
+        settings.sameName = sameName != 0;
+        ListTexts texts(settings);
         for (int k = 0; k < ListKindCount; ++k) {
             const ListKind kind = ListKind(k);
             for (const ListColumn& c : GetListLayout(kind).columns) {
-                if (c.present && !c.present()) continue;
+                if (c.present && !c.present(settings)) continue;
                 // The header field as the import splits it: a suffix stands behind the quote.
                 const QString caption = c.caption(texts) + c.captionSuffix;
                 EXPECT_EQ(GetListColumnId(kind, caption, texts, false), ImportColumnId(kind, c))

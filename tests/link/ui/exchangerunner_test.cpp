@@ -47,9 +47,8 @@ TEST(LinkUiExchangeRunner, APortThatCannotBeOpenedStartsNothing) {
     LinkUiEnv env;
     Link().ComPort = env.tempPath(u"no-such-device"_s);
     bool called = false;
-    EXPECT_FALSE(
-        hrx::RunCodeplugExchange(nullptr, Working(), hrx::KindRead,
-                                            [&](const hrx::ExchangeResult&) { called = true; }));
+    EXPECT_FALSE(hrx::RunCodeplugExchange(nullptr, Working(), hrx::KindRead, 1,
+                                          [&](const hrx::ExchangeResult&) { called = true; }));
     EXPECT_FALSE(called);
     EXPECT_FALSE(hrx::CodeplugExchange::Busy());
     EXPECT_EQ(VisibleTopLevel<hrx::ExchangeProgressWindow>(), nullptr);
@@ -70,7 +69,7 @@ TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
     mainWindow.show();
 
     std::optional<bool> result;
-    ASSERT_TRUE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::KindRead,
+    ASSERT_TRUE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::KindRead, 1,
                                          [&](const hrx::ExchangeResult& r) { result = r.ok; }));
     EXPECT_TRUE(hrx::CodeplugExchange::Busy());
     auto* progress = VisibleTopLevel<hrx::ExchangeProgressWindow>();
@@ -78,7 +77,7 @@ TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
     EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
     EXPECT_EQ(progress->windowTitle(), u"Read From Radio"_s);
     // One exchange at a time.
-    EXPECT_FALSE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::KindWrite));
+    EXPECT_FALSE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::KindWrite, 1));
 
     ASSERT_TRUE(AnswerRetryQuestion(QMessageBox::Retry));
     EXPECT_FALSE(result.has_value());

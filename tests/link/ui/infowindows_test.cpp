@@ -39,7 +39,7 @@ TEST(LinkUiRadioInfoWindow, ShowsTheRecordInItsBoxesAndTheBandOfItsRow) {
     info.Seller.set(u"Kim"_s);
     info.BandIndex = 2;
 
-    hrx::RadioInfoWindow w(info);
+    hrx::RadioInfoWindow w(info, 1);
     EXPECT_EQ(w.windowTitle(), u"Embedded Message"_s);
     EXPECT_EQ(w.box(0)->text(), u"01"_s);
     EXPECT_EQ(w.box(1)->text(), u"SN-1"_s);
@@ -62,11 +62,8 @@ TEST(LinkUiRadioInfoWindow, ShowsTheRecordInItsBoxesAndTheBandOfItsRow) {
 
 TEST(LinkUiRadioInfoWindow, ChineseCaptionsForOtherLanguages) {
     EnsureWidgetApp();
-    Program() = hrx::ProgramState{};
-    Program().LangIndex = 4;
-    hrx::RadioInfoWindow w(hrx::RadioInfoData{});
+    hrx::RadioInfoWindow w(hrx::RadioInfoData{}, 4);
     EXPECT_EQ(w.windowTitle(), u"嵌入信息"_s);
-    Program() = hrx::ProgramState{};
 }
 
 TEST(LinkUiModelInfoWindow, ShowsModelBandAndVersion) {

@@ -42,11 +42,9 @@ TEST(LinkUiTransferChoiceDialog, ShowsTheChoiceAndOkWritesItKeepingAHiddenNxdnCh
     EnsureWidgetApp();
     LinkUiEnv env;
     CommObjScope scope;
-    Program().NxdnEnabled = false;
-    Program().IsDefaultEdition = false;
     Comm().CommObj = {1, 0, 1};
 
-    hrx::TransferChoiceDialog dialog(Comm());
+    hrx::TransferChoiceDialog dialog(Comm(), false, false);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), u"Read or Write Objects"_s);
     EXPECT_EQ(dialog.box(0)->text(), u"DMR Digital Contact List"_s);
@@ -68,10 +66,9 @@ TEST(LinkUiTransferChoiceDialog, ClosingWithNothingChosenShowsTheMessage) {
     EnsureWidgetApp();
     LinkUiEnv env;
     CommObjScope scope;
-    Program().NxdnEnabled = true;
     Comm().CommObj = {0, 1, 0};
     std::optional<bool> chosen;
-    hrx::OpenTransferChoice(nullptr, [&](bool c) { chosen = c; });
+    hrx::OpenTransferChoice(nullptr, true, true, [&](bool c) { chosen = c; });
     auto* dialog = hrx::test::VisibleTopLevel<hrx::TransferChoiceDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->box(2)->isVisible());
@@ -88,7 +85,7 @@ TEST(LinkUiTransferChoiceDialog, EscapeCancelsWithoutAMessage) {
     CommObjScope scope;
     Comm().CommObj = {0, 1, 0};
     std::optional<bool> chosen;
-    hrx::OpenTransferChoice(nullptr, [&](bool c) { chosen = c; });
+    hrx::OpenTransferChoice(nullptr, false, true, [&](bool c) { chosen = c; });
     auto* dialog = hrx::test::VisibleTopLevel<hrx::TransferChoiceDialog>();
     ASSERT_NE(dialog, nullptr);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -1,5 +1,7 @@
 #include "exportdialog.h"
 
+#include "listrowgrid.h"
+
 #include "shell/helptips.h"
 
 #include <QDialogButtonBox>
@@ -17,7 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-ExportDialog::ExportDialog(const Codeplug& cp, QWidget* parent) : QDialog(parent), cp_(cp) {
+ExportDialog::ExportDialog(const Codeplug& cp, const CsvSettings& settings, QWidget* parent)
+    : QDialog(parent), cp_(cp), form_(settings) {
     setObjectName(u"Frm_Export"_s);
     setModal(true);
     SetFormHelpNode(objectName());
@@ -32,36 +35,10 @@ ExportDialog::ExportDialog(const Codeplug& cp, QWidget* parent) : QDialog(parent
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    // Two columns: kinds up to 19 on the left, the others on the right.
-    auto* frame = new QWidget;
-    frame->setObjectName(u"Frame1"_s);
-    auto* grid = new QGridLayout(frame);
-    int left = 0, right = 0;
-    for (ListKind kind : form_.rows()) {
-        const bool first = KindNumber(kind) < 20;
-        const int column = first ? 0 : 2;
-        int& row = first ? left : right;
-        auto* button = new QPushButton(form_.caption(kind), frame);
-        button->setObjectName(u"Command1_%1"_s.arg(KindNumber(kind)));
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(u"TextBox1_%1"_s.arg(KindNumber(kind)));
-        connect(button, &QPushButton::clicked, this, [this, kind] { chooseFile(kind); });
-        connect(box, &QLineEdit::textChanged, this,
-                [this, kind](const QString& text) { form_.setPath(kind, text); });
-        grid->addWidget(button, row, column);
-        grid->addWidget(box, row, column + 1);
-        boxes_[kind] = box;
-        ++row;
-        if (kind == ListKind::OptionalSettings) {
-            auto* label = new QLabel(u"Excluding Key Function"_s, frame);
-            label->setObjectName(u"lblExcludingKey"_s);
-            grid->addWidget(label, row++, column + 1);
-        }
-    }
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(frame);
-    layout->addWidget(scroll);
+    ListRowGrid grid =
+        BuildListRowGrid(this, form_, u"Command1_"_s, [this](ListKind kind) { chooseFile(kind); });
+    boxes_ = std::move(grid.boxes);
+    layout->addWidget(grid.scroll);
 
     auto* buttons = new QDialogButtonBox(this);
     export_ = buttons->addButton(form_.exportCaption(), QDialogButtonBox::ActionRole);

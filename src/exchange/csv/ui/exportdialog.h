@@ -16,7 +16,8 @@ namespace hrx {
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ExportDialog(const Codeplug& cp, QWidget* parent = nullptr);
+    // `settings` are the shell's (the files' code page, SameName, the switches, NXDN).
+    ExportDialog(const Codeplug& cp, const CsvSettings& settings, QWidget* parent = nullptr);
 
     ExportForm& form() { return form_; }
     QLineEdit* pathBox(ListKind kind) const;

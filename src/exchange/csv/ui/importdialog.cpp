@@ -1,6 +1,7 @@
 #include "importdialog.h"
 
 #include "conflictdialog.h"
+#include "listrowgrid.h"
 
 #include "shell/helptips.h"
 #include "shell/showprogress.h"
@@ -34,8 +35,9 @@ public:
 
 } // namespace
 
-ImportDialog::ImportDialog(Codeplug& cp, std::function<void()> refill, QWidget* parent)
-    : QDialog(parent), cp_(cp), refill_(std::move(refill)) {
+ImportDialog::ImportDialog(Codeplug& cp, const CsvSettings& settings, std::function<void()> refill,
+                           QWidget* parent)
+    : QDialog(parent), cp_(cp), refill_(std::move(refill)), form_(settings) {
     setObjectName(u"Frm_Import"_s);
     setModal(true);
     SetFormHelpNode(objectName());
@@ -46,36 +48,11 @@ ImportDialog::ImportDialog(Codeplug& cp, std::function<void()> refill, QWidget* 
     list_->setObjectName(u"Command_List"_s);
     layout->addWidget(list_);
 
-    // Two columns: kinds up to 19 on the left, the others on the right.
-    frame_ = new QWidget;
-    frame_->setObjectName(u"Frame1"_s);
-    auto* grid = new QGridLayout(frame_);
-    int left = 0, right = 0;
-    for (ListKind kind : form_.rows()) {
-        const bool first = KindNumber(kind) < 20;
-        const int column = first ? 0 : 2;
-        int& row = first ? left : right;
-        auto* button = new QPushButton(form_.caption(kind), frame_);
-        button->setObjectName(u"CommandButton1_%1"_s.arg(KindNumber(kind)));
-        auto* box = new QLineEdit(frame_);
-        box->setObjectName(u"TextBox1_%1"_s.arg(KindNumber(kind)));
-        connect(button, &QPushButton::clicked, this, [this, kind] { chooseFile(kind); });
-        connect(box, &QLineEdit::textChanged, this,
-                [this, kind](const QString& text) { form_.setPath(kind, text); });
-        grid->addWidget(button, row, column);
-        grid->addWidget(box, row, column + 1);
-        boxes_[kind] = box;
-        ++row;
-        if (kind == ListKind::OptionalSettings) {
-            auto* label = new QLabel(u"Excluding Key Function"_s, frame_);
-            label->setObjectName(u"lblExcludingKey"_s);
-            grid->addWidget(label, row++, column + 1);
-        }
-    }
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(frame_);
-    layout->addWidget(scroll);
+    ListRowGrid grid = BuildListRowGrid(this, form_, u"CommandButton1_"_s,
+                                        [this](ListKind kind) { chooseFile(kind); });
+    frame_ = grid.frame;
+    boxes_ = std::move(grid.boxes);
+    layout->addWidget(grid.scroll);
 
     auto* buttons = new QDialogButtonBox(this);
     import_ = buttons->addButton(form_.importCaption(), QDialogButtonBox::ActionRole);

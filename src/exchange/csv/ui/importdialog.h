@@ -19,8 +19,10 @@ namespace hrx {
 class ImportDialog : public QDialog, private ImportQuestions {
     Q_OBJECT
 public:
+    // `settings` are the shell's (the files' code page, SameName, the switches, NXDN);
     // `refill` refills the main window's grid after an import reached the codeplug.
-    ImportDialog(Codeplug& cp, std::function<void()> refill, QWidget* parent = nullptr);
+    ImportDialog(Codeplug& cp, const CsvSettings& settings, std::function<void()> refill,
+                 QWidget* parent = nullptr);
 
     ImportForm& form() { return form_; }
     QLineEdit* pathBox(ListKind kind) const;

@@ -66,7 +66,7 @@ protected:
         qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
         qputenv("HRX_USER_DIR", userDir_->path().toLocal8Bit());
         Program() = ProgramState{};
-        ParseModelBandText();
+        ParseModelBandText(Program());
         ResetViewState();
         InitDefaultChannel(hrx::Program());
         InitCodeplugDefaults(*cp_);

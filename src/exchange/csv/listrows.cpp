@@ -1,0 +1,43 @@
+#include "listrows.h"
+
+#include "core/records/fixedtext.h"
+#include "core/services/language.h"
+
+namespace hrx {
+
+namespace {
+
+bool isNxdnKind(ListKind k) {
+    return k == ListKind::NxdnEncryptionCodes || k == ListKind::NxdnStatusMessages ||
+           k == ListKind::NxdnGroupLists || k == ListKind::NxdnContacts ||
+           k == ListKind::NxdnRxContacts || k == ListKind::NxdnSettings;
+}
+
+} // namespace
+
+ListRows::ListRows(const CsvSettings& settings) : settings_(settings) {
+    for (int k = 0; k < ListKindCount; ++k)
+        captions_[size_t(k)] = ListKindCaption(ListKind(k));
+    static const int order[] = {0,  1,  2,  3,  4,  5,  15, 6,  7,  8,  9,  10, 11,
+                                12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+    for (int k : order) {
+        const ListKind kind = ListKind(k);
+        if (isNxdnKind(kind) && !settings_.nxdnEnabled) continue;
+        rows_.push_back(kind);
+    }
+}
+
+QString ListRows::chosenPath(int k) const {
+    return CutNull(paths_[size_t(k)]);
+}
+
+QString WithoutAmpersands(QString text) {
+    return text.remove(u'&');
+}
+
+QString OtherText(int key) {
+    return GetLanguageText("OTHER", key);
+}
+
+} // namespace hrx

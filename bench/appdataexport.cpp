@@ -62,7 +62,7 @@ BENCHMARK(BM_AppDataExportFull)->Unit(benchmark::kMillisecond);
 bool MakeTable(const QString& shell, const QString& db) {
     if (QFile::exists(db)) return true;
     const QString csv = Folder().filePath(u"rx.csv"_s);
-    if (!hrx::ExportToFile(Full(), RxContactsKind, csv).ok) return false;
+    if (!hrx::ExportToFile(Full(), RxContactsKind, csv, {}).ok) return false;
     QProcess p;
     p.start(shell, {db, u".mode csv"_s, u".import '%1' t"_s.arg(csv)});
     return p.waitForFinished(-1) && p.exitCode() == 0;

@@ -1,5 +1,6 @@
 #include "aprslogcsv.h"
 
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <QSaveFile>

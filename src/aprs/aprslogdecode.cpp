@@ -36,8 +36,8 @@ template <class Bytes> int32_t distance(const Bytes& b, int i) {
 }
 
 // The code-page text of at most `count` bytes from `start`, ended by 00 or FF.
-QString text(const QByteArray& bytes, int start, int count) {
-    return CutNull(GetAnsiStrFromBytes(bytes, start, count));
+QString text(const TextCoding& c, const QByteArray& bytes, int start, int count) {
+    return CutNull(GetAnsiStrFromBytes(bytes, start, count, c));
 }
 
 QByteArray bodyBytes(const AprsBody& body) {
@@ -69,7 +69,7 @@ QString AprsRxTimeText(int year, int month, int day, int hour, int minute, int s
     return u"%1-%2-%3 %4:%5:%6"_s.arg(year).arg(month).arg(day).arg(hour).arg(minute).arg(second);
 }
 
-AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download) {
+AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download, const TextCoding& c) {
     AprsRawTables raw;
     raw.analog.resize(bounded(download.analog.size()));
     for (size_t i = 0; i < raw.analog.size(); ++i) {
@@ -77,7 +77,7 @@ AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download) {
         AprsAnaRawRecord& a = raw.analog[i];
         a.Index = int16_t(download.analog[i].number);
         a.Head = word(h, 0);
-        a.CallSign = text(h, 2, 6);
+        a.CallSign = text(c, h, 2, 6);
         a.SSID = at(h, 8);
         a.Year = word(h, 12);
         a.Month = at(h, 14);
@@ -131,7 +131,7 @@ constexpr WeatherField WeatherFields[] = {
     {'b', 5, [](AprsRxItem& w, const QString& t) { w.Pressure = t; }},
 };
 
-void decodeAnalog(const AprsAnaRawRecord& a, AprsRxRecord& r) {
+void decodeAnalog(const AprsAnaRawRecord& a, AprsRxRecord& r, const TextCoding& c) {
     const QByteArray b = bodyBytes(a.Body);
     r.Valid = 1;
     r.CallSign = a.CallSign.raw();
@@ -142,46 +142,46 @@ void decodeAnalog(const AprsAnaRawRecord& a, AprsRxRecord& r) {
     r.SymbolCode = at(a.Body, 1);
     r.Direction = word(a.Body, 2);
     r.Distance = distance(a.Body, 4);
-    r.Humidity = text(b, 8, 2);
+    r.Humidity = text(c, b, 8, 2);
     r.SymbolTable = at(a.Body, 10);
-    r.Temperature = text(b, 11, 3);
+    r.Temperature = text(c, b, 11, 3);
     for (int k = 0; k < 4; ++k)
-        r.Path[size_t(k)] = text(b, 14 + 9 * k, 9);
+        r.Path[size_t(k)] = text(c, b, 14 + 9 * k, 9);
     if (a.Kind != 0) {
-        r.InfoText = text(b, 50, 203);
+        r.InfoText = text(c, b, 50, 203);
         return;
     }
-    r.Course = text(b, 50, 5);
-    r.Speed = text(b, 55, 5);
-    r.Altitude = text(b, 60, 6);
-    r.Latitude = text(b, 66, 8);
-    r.Longitude = text(b, 74, 9);
-    r.InfoText = text(b, 83, 45);
+    r.Course = text(c, b, 50, 5);
+    r.Speed = text(c, b, 55, 5);
+    r.Altitude = text(c, b, 60, 6);
+    r.Latitude = text(c, b, 66, 8);
+    r.Longitude = text(c, b, 74, 9);
+    r.InfoText = text(c, b, 83, 45);
 }
 
-void decodeWeather(const AprsAnaRawRecord& a, AprsRxItem& w) {
+void decodeWeather(const AprsAnaRawRecord& a, AprsRxItem& w, const TextCoding& c) {
     const QByteArray b = bodyBytes(a.Body);
     w.Valid = 1;
     w.CallSign = a.CallSign.raw();
     w.SSID = a.SSID;
     w.RxTime = AprsRxTimeText(a.Year, a.Month, a.Day, a.Hour, a.Minute, a.Second);
-    w.HeadText = text(b, 0, 8);
+    w.HeadText = text(c, b, 0, 8);
     // Every position of the body, so the last occurrence of a letter wins; a value that would
     // run past the body reads zeros there and ends.
     for (int p = 0; p < AprsBodyBytes; ++p) {
         for (const WeatherField& f : WeatherFields)
-            if (a.Body[size_t(p)] == uint8_t(f.letter)) f.store(w, text(b, p + 1, f.length));
+            if (a.Body[size_t(p)] == uint8_t(f.letter)) f.store(w, text(c, b, p + 1, f.length));
     }
 }
 
-void decodeDigital(const AprsDigiRawRecord& d, AprsRxRecord& r) {
+void decodeDigital(const AprsDigiRawRecord& d, AprsRxRecord& r, const TextCoding& c) {
     r.Valid = 1;
     r.PacketKind = AprsDigital;
     r.CallSign = d.IdText.raw();
     r.RxTime = AprsRxTimeText(d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second);
     r.Distance = d.Distance;
     r.Direction = d.Direction;
-    r.InfoText = text(bodyBytes(d.Body), 5, 250);
+    r.InfoText = text(c, bodyBytes(d.Body), 5, 250);
     // The stored field, trailing blanks included, divides like an RMC sentence.
     const QStringList parts = r.InfoText.raw().split(u',');
     r.Latitude = part(parts, 3) + part(parts, 4);
@@ -192,27 +192,27 @@ void decodeDigital(const AprsDigiRawRecord& d, AprsRxRecord& r) {
 
 } // namespace
 
-void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log) {
+void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c) {
     if (log.AprsRxRecords.size() < size_t(AprsLogEntries)) log.AprsRxRecords.resize(AprsLogEntries);
     if (log.AprsRxItems.size() < size_t(AprsLogEntries)) log.AprsRxItems.resize(AprsLogEntries);
     int r = 0;
     int w = 0;
     for (const AprsAnaRawRecord& a : raw.analog) {
         if (a.Kind == 5) {
-            if (w < AprsLogEntries) decodeWeather(a, log.AprsRxItems[size_t(w++)]);
+            if (w < AprsLogEntries) decodeWeather(a, log.AprsRxItems[size_t(w++)], c);
         } else if (a.Kind <= 7) {
-            if (r < AprsLogEntries) decodeAnalog(a, log.AprsRxRecords[size_t(r++)]);
+            if (r < AprsLogEntries) decodeAnalog(a, log.AprsRxRecords[size_t(r++)], c);
         }
     }
     for (const AprsDigiRawRecord& d : raw.digital)
-        if (r < AprsLogEntries) decodeDigital(d, log.AprsRxRecords[size_t(r++)]);
+        if (r < AprsLogEntries) decodeDigital(d, log.AprsRxRecords[size_t(r++)], c);
     log.AprsRxRecordCount = r;
     log.AprsRxItemCount = w;
 }
 
-AprsLog DecodeAprsLog(const AprsLogDownload& download) {
+AprsLog DecodeAprsLog(const AprsLogDownload& download, const TextCoding& coding) {
     AprsLog log;
-    MakeAprsRxRecords(CopyRawToAprsRawTables(download), log);
+    MakeAprsRxRecords(CopyRawToAprsRawTables(download, coding), log, coding);
     return log;
 }
 

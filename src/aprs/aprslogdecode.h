@@ -7,18 +7,21 @@
 // beyond is dropped. Short headers and payloads read as zeros past their end.
 
 #include "aprslog.h"
+#include "core/services/textcodec.h"
 #include "link/recordlists.h"
 
 #include <QString>
 
 namespace hrx {
 
+// The radio's texts are read in `coding`, the shell's text coding of the exchange.
+
 // The head fields of every entry, the bodies from the payloads.
-AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download);
+AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download, const TextCoding& coding);
 // Records and items into `log` from entry 0 on, the counts set; entries past them untouched.
-void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log);
+void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& coding);
 // Both steps into an emptied log.
-AprsLog DecodeAprsLog(const AprsLogDownload& download);
+AprsLog DecodeAprsLog(const AprsLogDownload& download, const TextCoding& coding);
 
 // "2024-3-5 9:7:2": the receive time text of a record.
 QString AprsRxTimeText(int year, int month, int day, int hour, int minute, int second);

@@ -1,5 +1,6 @@
 #include "aprslogfile.h"
 
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "aprslogread.h"
 
-#include "core/records/programstate.h"
+#include "core/services/language.h"
 #include "link/aprslogexchange.h"
 #include "link/linkstate.h"
 
@@ -23,7 +23,7 @@ public:
             exchange_.get(), &AprsLogExchange::finished, exchange_.get(), [this](bool ok) {
                 end(ok ? AprsLogReadEnd::Done : AprsLogReadEnd::Failed, exchange_->result());
             });
-        if (!exchange_->Start(Link().ComPort, Program().LangIndex)) {
+        if (!exchange_->Start(Link().ComPort, CurrentLanguage().index)) {
             end(AprsLogReadEnd::Failed, {});
             return;
         }

@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-AprsLogWindowState::AprsLogWindowState(AprsLogReader* reader) : reader_(reader) {
+AprsLogWindowState::AprsLogWindowState(AprsLogReader* reader, TextCoding coding)
+    : reader_(reader), coding_(std::move(coding)) {
     grids_ = BuildAprsLogGrids(log_);
 }
 
@@ -29,7 +30,7 @@ void AprsLogWindowState::startDownload() {
 void AprsLogWindowState::finished(AprsLogReadEnd end, const AprsLogDownload& download) {
     busy_ = false;
     if (end == AprsLogReadEnd::Done) {
-        show(DecodeAprsLog(download));
+        show(DecodeAprsLog(download, coding_));
         return;
     }
     // The log shown before the download stays, with its grids.

@@ -8,6 +8,7 @@
 
 #include "aprslog.h"
 #include "aprsloggrid.h"
+#include "core/services/textcodec.h"
 #include "link/recordlists.h"
 
 #include <QString>
@@ -35,7 +36,8 @@ public:
 
 class AprsLogWindowState {
 public:
-    explicit AprsLogWindowState(AprsLogReader* reader = nullptr);
+    // `coding`: how the radio's texts of a download are read (the shell's text coding).
+    explicit AprsLogWindowState(AprsLogReader* reader = nullptr, TextCoding coding = {});
 
     // The window opens with an empty log.
     void open();
@@ -64,6 +66,7 @@ private:
     void notify();
 
     AprsLogReader* reader_;
+    TextCoding coding_;
     AprsLog log_;
     AprsLogGrids grids_;
     bool busy_ = false;

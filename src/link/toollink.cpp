@@ -69,7 +69,7 @@ bool ToolLink::open(const QString& device, int langIndex, bool clearLog, QString
         return false;
     }
     auto* port = new QSerialPort(owner_);
-    if (!OpenToolPort(*port, device, ToolPortUse::Fast, LinkBaudRate, failure)) {
+    if (!OpenToolPort(*port, device, ToolPortUse::Fast, LinkBaudRate, langIndex, failure)) {
         delete port;
         // The message table's entry of the caller's language, then the device and reason.
         const qsizetype end = failure.indexOf(u'\n');

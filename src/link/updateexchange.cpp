@@ -104,19 +104,21 @@ bool UpdateMachine::Open(const UpdateJob& job, const QString& device, const QStr
     }
     port_ = new QSerialPort(owner_);
     QString failure;
-    if (!OpenToolPort(*port_, device, ToolPortUse::Update, baud, failure)) {
+    if (!OpenToolPort(*port_, device, ToolPortUse::Update, baud,
+                      /*langIndex: the update message is English only*/ 1, failure)) {
         delete port_;
         port_ = nullptr;
         Report(failure);
         return false;
     }
     QObject::connect(port_, &QSerialPort::readyRead, owner_, [this] { onReadyRead(); });
-    QObject::connect(port_, &QSerialPort::errorOccurred, owner_, [this](QSerialPort::SerialPortError e) {
-        if (running_ && port_ &&
-            (e == QSerialPort::ResourceError || e == QSerialPort::ReadError ||
-             e == QSerialPort::WriteError))
-            communicationError();
-    });
+    QObject::connect(port_, &QSerialPort::errorOccurred, owner_,
+                     [this](QSerialPort::SerialPortError e) {
+                         if (running_ && port_ &&
+                             (e == QSerialPort::ResourceError || e == QSerialPort::ReadError ||
+                              e == QSerialPort::WriteError))
+                             communicationError();
+                     });
     job_ = job;
     packetIndex_ = -1;
     percent_ = 0;

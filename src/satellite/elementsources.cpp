@@ -1,6 +1,7 @@
 #include "elementsources.h"
 
 #include "core/records/fixedtext.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "core/records/fixedtext.h"
 #include "core/services/convert.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 #include "exchange/csv/csvline.h"
 

@@ -1,6 +1,7 @@
 #include "satelliteimage.h"
 
 #include "core/services/convert.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 namespace hrx {

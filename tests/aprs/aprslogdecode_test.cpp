@@ -36,7 +36,7 @@ QByteArray PositionPayload() {
 }
 
 TEST(AprsLogDecode, EmptyDownloadGivesNoRecordAndNoItem) {
-    const AprsLog log = DecodeAprsLog({});
+    const AprsLog log = DecodeAprsLog({}, TextCoding{});
     EXPECT_EQ(log.AprsRxRecordCount, 0);
     EXPECT_EQ(log.AprsRxItemCount, 0);
     EXPECT_EQ(log.AprsRxRecords.size(), size_t(AprsLogEntries));
@@ -46,7 +46,7 @@ TEST(AprsLogDecode, EmptyDownloadGivesNoRecordAndNoItem) {
 TEST(AprsLogDecode, AnalogPositionReport) {
     AprsLogDownload d;
     AddAnalog(d, AnalogHeader("N0CALL", 9, 0), PositionPayload());
-    const AprsLog log = DecodeAprsLog(d);
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
     ASSERT_EQ(log.AprsRxRecordCount, 1);
     const AprsRxRecord& r = log.AprsRxRecords[0];
     EXPECT_EQ(r.Valid, 1);
@@ -78,7 +78,7 @@ TEST(AprsLogDecode, OtherAnalogKindsTakeTheirTextFromByte50AndNoPosition) {
     AddAnalog(d, AnalogHeader("AB1", 0, 2), Payload({{50, ":N0CALL   :hello{01"}}));
     AddAnalog(d, AnalogHeader("CD2", 0, 8), Payload({{50, "skipped"}}));
     AddAnalog(d, AnalogHeader("EF3", 1, 7), Payload({{50, "undefined"}}));
-    const AprsLog log = DecodeAprsLog(d);
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
     ASSERT_EQ(log.AprsRxRecordCount, 2); // kind 8 leaves no trace
     EXPECT_EQ(log.AprsRxRecords[0].PacketKind, AprsMessage);
     EXPECT_EQ(log.AprsRxRecords[0].InfoText.text(), u":N0CALL   :hello{01"_s);
@@ -94,7 +94,7 @@ TEST(AprsLogDecode, WeatherPacketBecomesAnItem) {
     AprsLogDownload d;
     AddAnalog(d, AnalogHeader("WX1", 3, 5, {2024, 12, 31, 23, 59, 58}),
               Payload({{0, "c220s004g005t077r000p000P000h50b09900"}}));
-    const AprsLog log = DecodeAprsLog(d);
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
     EXPECT_EQ(log.AprsRxRecordCount, 0);
     ASSERT_EQ(log.AprsRxItemCount, 1);
     const AprsRxItem& w = log.AprsRxItems[0];
@@ -116,7 +116,7 @@ TEST(AprsLogDecode, WeatherScanStopsAtTheBodysEnd) {
     AprsLogDownload d;
     QByteArray p = Payload({{0, "c111"}, {200, "c222"}, {255, "b"}});
     AddAnalog(d, AnalogHeader("WX2", 0, 5), p);
-    const AprsLog log = DecodeAprsLog(d);
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
     ASSERT_EQ(log.AprsRxItemCount, 1);
     EXPECT_EQ(log.AprsRxItems[0].WindDir.text(), u"222"_s); // the last occurrence wins
     EXPECT_TRUE(log.AprsRxItems[0].Pressure.text().isEmpty());
@@ -131,7 +131,7 @@ TEST(AprsLogDecode, DigitalReportFromAnRmcSentence) {
     AddDigital(
         d, DigitalHeader(QByteArray("\xFF\x00\x00\x01", 4), QByteArray("\x10\x27\x00\x00", 4), 0),
         Payload({{5, "no commas"}}));
-    const AprsLog log = DecodeAprsLog(d);
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
     ASSERT_EQ(log.AprsRxRecordCount, 3);
     // Analog packets first, then the digital reports.
     EXPECT_EQ(log.AprsRxRecords[0].PacketKind, AprsStatus);
@@ -162,12 +162,12 @@ TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
         AddDigital(d, DigitalHeader("\1\2\3\4", "\0\0\0\0", 0), Payload({}));
     // A payload longer than 256 bytes leaves byte 256 at 0.
     d.analogPayload[0] = QByteArray(300, 'x');
-    const AprsRawTables raw = CopyRawToAprsRawTables(d);
+    const AprsRawTables raw = CopyRawToAprsRawTables(d, TextCoding{});
     EXPECT_EQ(raw.analog.size(), size_t(AprsLogEntries));
     EXPECT_EQ(raw.digital.size(), size_t(AprsLogEntries));
     EXPECT_EQ(raw.analog[0].Body[256], 0);
     AprsLog log;
-    MakeAprsRxRecords(raw, log);
+    MakeAprsRxRecords(raw, log, TextCoding{});
     EXPECT_EQ(log.AprsRxRecordCount, AprsLogEntries);
     EXPECT_EQ(log.AprsRxItemCount, 256); // the odd ones of the first 513 entries
     EXPECT_EQ(log.AprsRxRecords.size(), size_t(AprsLogEntries));
@@ -179,7 +179,7 @@ TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
 TEST(AprsLogDecode, MissingPayloadsAndShortHeadersReadAsZeros) {
     AprsLogDownload d;
     d.analog.push_back({0, QByteArray("\0\0AB", 4)});
-    const AprsLog log = DecodeAprsLog(d);
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
     ASSERT_EQ(log.AprsRxRecordCount, 1);
     EXPECT_EQ(log.AprsRxRecords[0].CallSign.text(), u"AB"_s);
     EXPECT_EQ(log.AprsRxRecords[0].RxTime.text(), u"0-0-0 0:0:0"_s);

@@ -27,7 +27,7 @@ AprsLog SampleLog() {
     test::AddDigital(
         d, test::DigitalHeader(QByteArray("\0\1\x0A\x12", 4), QByteArray("\x10\x27\0\0", 4), 5),
         test::Payload({{5, "$GPRMC,1,A,4807.038,N,01131.000,E,022.4,084.4"}}));
-    return DecodeAprsLog(d);
+    return DecodeAprsLog(d, TextCoding{});
 }
 
 TEST(AprsLogFile, EmptyLogIsAllZeroBytes) {

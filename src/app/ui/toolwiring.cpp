@@ -2,13 +2,11 @@
 
 #include "aboutdialog.h"
 #include "aprs/ui/aprswindows.h"
-#include "shell/extflags.h"
-#include "shell/gridlayouts.h"
-#include "shell/toolcommands.h"
+#include "codec/codecstate.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
-#include "exchange/appdata/ui/appdatadialog.h"
 #include "core/services/language.h"
+#include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "gridview.h"
@@ -17,7 +15,9 @@
 #include "mainwindow.h"
 #include "modedialog.h"
 #include "satellite/ui/satellitedialog.h"
-#include "codec/codecstate.h"
+#include "shell/extflags.h"
+#include "shell/gridlayouts.h"
+#include "shell/toolcommands.h"
 #include "shell/ui/recordeditors.h"
 #include "switchdialog.h"
 #include "tools/voice/ui/recordwindow.h"
@@ -74,7 +74,7 @@ void ConnectToolCommands(MainWindow& window) {
     });
     w->connectCommand(u"MnuToolRec"_s, [w] {
         RunToolCommand(u"MnuToolRec"_s, [w] {
-            RecordWindow dialog(Program().LangIndex, w);
+            RecordWindow dialog(CurrentLanguage().index, w);
             dialog.exec();
         });
     });

@@ -1,5 +1,7 @@
 #include "aprslogdialog.h"
 
+#include "shell/textcoding.h"
+
 #include "aprsgridmodel.h"
 #include "core/services/language.h"
 #include "shell/gridlayouts.h"
@@ -27,7 +29,7 @@ QString text(int key) {
 } // namespace
 
 AprsLogDialog::AprsLogDialog(AprsLogReader* reader, QWidget* parent)
-    : QDialog(parent), state_(reader) {
+    : QDialog(parent), state_(reader, ShellTextCoding()) {
     setObjectName(u"frm_x_aprs"_s);
     setModal(true);
     SetFormHelpNode(objectName());

@@ -4,6 +4,7 @@
 
 #include "codec/dispatch.h"
 #include "core/records/codeplug.h"
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "core/services/textcodec.h"
 

@@ -3,6 +3,7 @@
 #include "updateproject.h"
 
 #include "core/records/tables.h"
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <QSettings>

@@ -1,5 +1,6 @@
 #include "updateproject.h"
 
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "core/services/textcodec.h"
 

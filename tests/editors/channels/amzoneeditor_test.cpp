@@ -199,11 +199,11 @@ TEST_F(AMZoneEditorTest, SaveRules) {
 }
 
 TEST_F(AMZoneEditorTest, ANameIsCutToSixteenBytesWhileItIsTyped) {
-    Program().SystemCodePage = QStringLiteral("CP936");
+    SetSystemCodePage("CP936");
     Z ed = Open(1);
     ed.editName(QString::fromUtf8("\u4e00\u4e8c\u4e09\u56db\u4e94\u516d\u4e03\u516b\u4e5d\u5341"));
     EXPECT_EQ(ed.name().size(), 8) << "eight double-byte characters";
-    Program().SystemCodePage.clear();
+    SetSystemCodePage({});
 }
 
 TEST_F(AMZoneEditorTest, StoredCountsBeyondTheSlotsAreClamped) {

@@ -6,6 +6,7 @@
 #include "db/recordfile.h"
 #include "exchange/csv/listwriter.h"
 
+#include "core/services/language.h"
 #include "core/services/textcodec.h"
 
 #include <QFile>
@@ -25,11 +26,16 @@ struct Failure {
 
 bool Ticked(Box box, const KeyBoxes& boxes) {
     switch (box) {
-    case Box::Always: return true;
-    case Box::Arc4Box: return boxes.arc4;
-    case Box::AesBox: return boxes.aes;
-    case Box::CommonBox: return boxes.common;
-    case Box::NxdnBox: return boxes.nxdn;
+    case Box::Always:
+        return true;
+    case Box::Arc4Box:
+        return boxes.arc4;
+    case Box::AesBox:
+        return boxes.aes;
+    case Box::CommonBox:
+        return boxes.common;
+    case Box::NxdnBox:
+        return boxes.nxdn;
     }
     return false;
 }
@@ -43,8 +49,8 @@ int BarValue(const FileSetRow& row, const KeyBoxes& boxes, bool afterArc4, bool 
 class Run {
 public:
     Run(const Codeplug& cp, const QString& listPath, const KeyBoxes& boxes, ExportProgress& p)
-        : cp_(cp), boxes_(boxes), progress_(p), list_(listPath),
-          folder_(GetPathFolder(listPath)), codePage_(SystemCodePageName()) {}
+        : cp_(cp), boxes_(boxes), progress_(p), list_(listPath), folder_(GetPathFolder(listPath)),
+          codePage_(SystemCodePageName()) {}
 
     void run(int bandCode) {
         CreateDatabase(db_, bandCode, cp_.AutoRepFreqs);
@@ -80,7 +86,8 @@ private:
         try {
             RunFiller(row.filler, db_, cp_, recordDone);
         } catch (const DbError& e) {
-            throw Failure{u"the tables of "_s + row.file + u": "_s + QString::fromStdString(e.what())};
+            throw Failure{u"the tables of "_s + row.file + u": "_s +
+                          QString::fromStdString(e.what())};
         }
     }
 

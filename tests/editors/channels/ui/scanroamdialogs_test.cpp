@@ -9,13 +9,13 @@
 #include "editors/channels/ui/scanlisteditordialog.h"
 #include "editors/channels/ui/zoneswitcheditordialog.h"
 
-#include "shell/viewstate.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
+#include "shell/viewstate.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
         qputenv("HRX_USER_DIR", userDir_->path().toLocal8Bit());
         Program() = ProgramState{};
-        ParseModelBandText();
+        ParseModelBandText(Program());
         ResetViewState();
         InitDefaultChannel(Program());
         InitCodeplugDefaults(Cur);

@@ -1,6 +1,7 @@
 // The voice-record window over the simulated radio: a list read shown in the grid, and the
 // END its closing sends.
 
+#include "core/services/language.h"
 #include "linktestenv.h"
 #include "simradio.h"
 #include "simrecords.h"
@@ -43,7 +44,8 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
     SimRecords records(radio);
     for (int i = 0; i < 7; ++i)
         records.records.push_back(VoiceEntryFormat0(uint32_t(i), 21 * (i + 1), 3 * (i + 1), 2024, 5,
-                                                    14, 9, 10 + i, i % 5, i % 2, 0x00001000 + uint32_t(i)));
+                                                    14, 9, 10 + i, i % 5, i % 2,
+                                                    0x00001000 + uint32_t(i)));
     QTemporaryDir scratch;
     RecordController::Options o;
     o.scratchFolder = scratch.path();
@@ -85,7 +87,7 @@ TEST(RecordWindow, ChineseCaptions) {
     EXPECT_NE(Button(w, u"获取录音列表"_s), nullptr);
     EXPECT_NE(Button(w, u"导出全部(&A)"_s), nullptr);
     EXPECT_EQ(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), u"下载选择"_s);
-    EXPECT_EQ(Program().LangIndex, 1);
+    EXPECT_EQ(CurrentLanguage().index, 1);
 }
 
 } // namespace

@@ -93,8 +93,7 @@ template <class IO> void walkZones(IO& io, int v, bool pro, HRX_4N3_Data& d) {
 }
 
 template <class IO> void walkUnitsAndContacts(IO& io, int v, HRX_4N3_Data& d) {
-    // A unit without digits asks for a text of no width: one byte.
-    sibling::walkUnits(io, d.CBs, {.noDigitsNoBytes = false, .nulEmptyPreset = true});
+    sibling::walkUnits(io, d.CBs, /*nulEmptyPreset=*/true);
 
     io.at("contacts");
     if (io.reading()) presetContacts(d.Contacts);

@@ -50,7 +50,7 @@ template <class IO> void walkLists(IO& io, int tag, K506TR_Data& d) {
     sibling::walkRadioIds(io, d.RadioIds, 16);
     sibling::walkZones(io, d.Zones, sibling::noTail);
     sibling::walkScans(io, d.Scans, ScanMemberCount, [] {});
-    sibling::walkUnits(io, d.CBs, {.noDigitsNoBytes = true, .nulEmptyPreset = false});
+    sibling::walkUnits(io, d.CBs, /*nulEmptyPreset=*/false);
 
     io.at("contacts");
     if (io.reading()) presetContacts(d.Contacts);

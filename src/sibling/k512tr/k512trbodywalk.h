@@ -120,7 +120,7 @@ template <class IO> void walkIdsZonesScans(IO& io, const Walk& w, K512TR_Data& d
         io.skip(named);
     }
     sibling::walkScans(io, d.Scans, ScanMemberCount, [] {});
-    sibling::walkUnits(io, d.CBs, {.noDigitsNoBytes = false, .nulEmptyPreset = false});
+    sibling::walkUnits(io, d.CBs, /*nulEmptyPreset=*/false);
 }
 
 template <class IO> void walkContacts(IO& io, const Walk& w, K512TR_Data& d) {

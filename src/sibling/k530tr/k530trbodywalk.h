@@ -126,7 +126,7 @@ template <class IO> void walkLists(IO& io, int tag, const K530TR_Layout& l, K530
     sibling::walkRadioIds(io, d.RadioIds, tag >= 1255 ? 26 : 16);
     walkZones(io, tag, l, d);
     walkScans(io, tag, l, d);
-    sibling::walkUnits(io, d.CBs, {.noDigitsNoBytes = false, .nulEmptyPreset = true});
+    sibling::walkUnits(io, d.CBs, /*nulEmptyPreset=*/true);
     walkContacts(io, tag, l, d);
     sibling::walkSmallLists(io, d.SMSs, d, Presets, [&](Fmdata&) {
         if (tag >= l.fmName) io.skip(texts(16));

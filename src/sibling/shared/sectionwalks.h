@@ -389,15 +389,10 @@ void walkScans(IO& io, L& list, int members, Before beforeMembers) {
         });
 }
 
-// How a family keeps its communication units.
-struct UnitForm {
-    // True: a unit without digits has no CallID bytes at all. False: CallID is a fixed text
-    // of Num bytes, and with Num 0 the text reader takes one byte (and reports it).
-    bool noDigitsNoBytes;
-    bool nulEmptyPreset; // the preset texts are NUL-empty rather than cleared
-};
-
-template <class IO, class L> void walkUnits(IO& io, L& list, UnitForm form) {
+// The communication units. CallID is a fixed text of Num bytes; with Num 0 the text reader
+// takes one byte (and reports it), as every family's body has it. `nulEmptyPreset`: the
+// preset texts are NUL-empty rather than cleared.
+template <class IO, class L> void walkUnits(IO& io, L& list, bool nulEmptyPreset) {
     io.at("communication units");
     io.entries(
         EntryForm{}, list, usedRecord<CommunicationUnit>,
@@ -405,7 +400,7 @@ template <class IO, class L> void walkUnits(IO& io, L& list, UnitForm form) {
             presetIds(list);
             for (CommunicationUnit& c : list) {
                 c.Num = 0;
-                if (form.nulEmptyPreset) {
+                if (nulEmptyPreset) {
                     c.CallID.setNulEmpty();
                     c.CBName.setNulEmpty();
                 } else {
@@ -417,10 +412,7 @@ template <class IO, class L> void walkUnits(IO& io, L& list, UnitForm form) {
         [&](CommunicationUnit& c) {
             io.mark(c.Valid);
             io.u8(c.Num);
-            if (!form.noDigitsNoBytes || c.Num > 0)
-                io.fixed(c.CallID, c.Num);
-            else if (io.reading())
-                c.CallID.clear();
+            io.fixed(c.CallID, c.Num);
             io.text(c.CBName, 15);
         });
 }

@@ -153,6 +153,29 @@ TEST(K506TRBodyErrors, EntryNumbersOutsideTheirList) {
     }
 }
 
+// A unit without digits asks the text reader for a CallID of no width: it takes one byte,
+// as in the other families' bodies, and the name after it is read in place.
+TEST(K506TRBodyErrors, AUnitWithoutDigitsTakesOneByteForItsCallId) {
+    auto d = test::SampleK506TRData();
+    CommunicationUnit& u = d->CBs[6];
+    u.Valid = 1;
+    u.Num = 1;
+    u.CallID.set(u"7"_s);
+    u.CBName.set(u"Blank"_s);
+    // The unit's Num and its one digit, then made the bytes of a unit without digits.
+    QByteArray body = test::WriteK506TRBody(*d, 1244);
+    const qsizetype num = body.indexOf("\x06\x01" "7Blank") + 1;
+    ASSERT_GT(num, 0);
+    body[num] = '\0';
+    body[num + 1] = '\0';
+    K506TR_Data out;
+    ASSERT_TRUE(K506TR_Get_FileData_Ver(body, 1244, out, {}).ok());
+    EXPECT_EQ(out.CBs[6].Num, 0);
+    EXPECT_TRUE(out.CBs[6].CallID.text().isEmpty());
+    EXPECT_EQ(out.CBs[6].CBName.text(), u"Blank"_s);
+    EXPECT_EQ(out.Contacts[9].Name.text(), d->Contacts[9].Name.text());
+}
+
 TEST(K506TRTree, SectionsItemsAndMembers) {
     const auto d = test::SampleK506TRData();
     StandardTree t;

@@ -1,5 +1,7 @@
 #include "k512trwriter.h"
 
+#include "siblingwriteio.h"
+
 #include "files/bodystream.h"
 #include "files/container.h"
 #include "files/packedcontacts.h"
@@ -13,16 +15,9 @@ namespace hrx::test {
 
 namespace {
 
-class BodyWriteIO {
+class BodyWriteIO : public SiblingWriteIO {
 public:
-    explicit BodyWriteIO(BodyWriter& w) : w_(w) {}
-    static constexpr bool reading() { return false; }
-    bool ok() const { return w_.ok(); }
-    void fail(BodyErrorKind kind) { w_.fail(kind); }
-    void at(const char* where) { w_.at(where); }
-    template <class T> void u8(T& f) { w_.File_Set_Byte(uint8_t(f)); }
-    void i16(int16_t& f) { w_.File_Set_Int(f, 2); }
-    void s16(int16_t& f) { w_.File_Set_Int2(f); }
+    using SiblingWriteIO::SiblingWriteIO;
     template <class T> void un(T& f, int n) {
         const int64_t v = f;
         // Four bytes of a negative number are its two's complement, low byte first.
@@ -32,30 +27,8 @@ public:
         else
             w_.File_Set_Long(int32_t(v), n);
     }
-    template <class T> void scaled(T& f, int n, int d) { w_.File_Set_Scaled(double(f), d, n); }
-    template <int N> void text(FixedText<N>& f, int max) {
-        w_.File_Set_Byte_Data_Str(f.text(), 0, max);
-    }
-    template <int N> void fixed(FixedText<N>& f, int n) {
-        w_.File_Set_Byte_Data_Str(f.text(), n, 0);
-    }
     void skip(qsizetype n) { w_.File_Set_Bytes(QByteArray(n, '\0')); }
-    void mark(int16_t&) {}
 
-    template <class L, class Used, class Preset, class Fn>
-    void entries(k512tr::EntryForm form, L& list, Used used, Preset, Fn fn) {
-        std::vector<int> indexes;
-        for (int i = 0; i < int(list.size()); ++i)
-            if (used(list[std::size_t(i)])) indexes.push_back(i);
-        w_.File_Set_Long(int32_t(indexes.size()), form.countWidth);
-        for (int i : indexes) {
-            if (form.wideIndex)
-                w_.File_Set_Int(int16_t(i + form.first), 2);
-            else
-                w_.File_Set_Byte(uint8_t(i + form.first));
-            fn(list[std::size_t(i)]);
-        }
-    }
     template <class L> void packed(L& list, int lengthWidth) {
         QByteArray block;
         for (int i = 0; i < list.size(); ++i)
@@ -85,8 +58,6 @@ private:
         w_.File_Set_Long(int32_t(block.size()), lengthWidth);
         w_.File_Set_Bytes(block);
     }
-
-    BodyWriter& w_;
 };
 
 Contacts contact(int32_t id, const QString& name, int32_t code) {

@@ -24,12 +24,10 @@
 
 namespace hrx::hrx4n3 {
 
-using k506tr::always;
-using k506tr::EntryForm;
-using k506tr::presetContacts;
-using k506tr::presetIds;
-using k506tr::u8Since;
-using k506tr::usedRecord;
+using k506tr::Presets;
+using sibling::EntryForm;
+using sibling::presetContacts;
+using sibling::u8Since;
 
 constexpr int LayoutBytes(std::span<const FieldForm> layout) {
     int n = 0;
@@ -63,107 +61,30 @@ template <class IO> void skip(IO& io, std::span<const FieldForm> layout) {
 }
 
 template <class IO> void walkOption(IO& io, int v, option& o) {
-    io.at("Option");
-    for (int16_t* f : {&o.Beep, &o.DSP, &o.KeyLock, &o.AutoPowerOff, &o.TOT, &o.Language,
-                       &o.StartDspSet, &o.Password, &o.Step, &o.SQL1, &o.SQL2, &o.PowerSave, &o.VOX,
-                       &o.VOX_Delay, &o.ScanType, &o.MicLevel})
-        io.u8(*f);
-    for (option_key& k : o.option_key)
-        io.u8(k.pf);
-    for (int16_t* f :
-         {&o.RMV1,    &o.RMV2,      &o.STE_Type,  &o.STE_Freq, &o.GroupTalkHold, &o.PersonTalkHold,
-          &o.PreWave, &o.Preamble,  &o.Work_FMCH, &o.FM_VFO,   &o.Work_Zone1,    &o.Work_Zone2,
-          &o.FM_En,   &o.Record_En, &o.FailAlarm, &o.MonType,  &o.Lightness,     &o.AutoBKLightTime,
-          &o.Gps,     &o.MsgRing,   &o.FreqDis,   &o.FmMon,    &o.MainState,     &o.SubMode,
-          &o.TBST,    &o.CallRing,  &o.TmZone,    &o.TalkTips, &o.OverVoice,     &o.VoxHeadset})
-        io.u8(*f);
-    io.text(o.Start_Char, 14);
-    io.text(o.Password_Char, 8);
-    for (int16_t* f : {&o.Voice_Note, &o.SqOnVoice, &o.IdleWait, &o.MissCallFilter, &o.Boot_Sound,
-                       &o.TalkOverPoint, &o.MaxVol})
-        io.u8(*f);
-    for (uint8_t* f : {&o.DigiStunKillEn, &o.RemoteMoniEn, &o.GpsReplyEn, &o.ContactOutSetEn})
-        io.u8(*f);
-    io.text(o.Start_Char2, 14);
-    io.u8(o.PfLongTime);
-    io.u8(o.VolNoteEn);
-    io.u8(o.AutoRepeater);
-    u8Since(io, v > 1240, o.WanderEffectWait, 0);
-    for (uint8_t* f : {&o.DigiMoni, &o.ManDownWait, &o.AnaHoldTime, &o.DateDisKind})
-        io.u8(*f);
-    for (float* f : {&o.VfoScanFreq0, &o.VfoScanFreq1, &o.VfoScanFreq2, &o.VfoScanFreq3})
-        io.scaled(*f, 4, 5);
-    for (uint8_t* f :
-         {&o.UhfAutoRep, &o.VhfAutoRep, &o.CurTalkPathHold, &o.PriZoneA, &o.PriZoneB,
-          &o.EnSoundEffect, &o.MsgOacsuSet, &o.DigiMoniCc, &o.DigiMoniId, &o.DigiMoniSlot,
-          &o.LastCallDis, &o.EarMaxVol, &o.GpsTextUsed, &o.RecordDelay, &o.CallModeDisKind})
-        io.u8(*f);
+    sibling::walkOptionCore(io, o, [&] { u8Since(io, v > 1240, o.WanderEffectWait, 0); });
+    io.u8(o.CallModeDisKind);
 }
 
 template <class IO> void walkChannels(IO& io, int v, bool pro, HRX_4N3_Data& d) {
-    io.at("channels");
-    io.entries(
-        EntryForm{2, true, 0}, d.Channels, usedRecord<ChannelData>, [&] { presetIds(d.Channels); },
-        [&](ChannelData& c) {
-            io.mark(c.Valid);
-            io.scaled(c.RX_Fre, 4, 5);
-            io.u8(c.Dup);
-            io.scaled(c.Offset_Fre, 4, 5);
-            for (int16_t* f : {&c.Type, &c.Power, &c.WN, &c.Invert, &c.OVIE, &c.OacsuSet,
-                               &c.TalkAround, &c.Dec_Type, &c.Dec_CTCSS})
-                io.u8(*f);
-            io.i16(c.Dec_DCS);
-            io.u8(c.Enc_Type);
-            io.u8(c.Enc_CTCSS);
-            io.i16(c.Enc_DCS);
-            io.i16(c.Define_CTCSS);
-            io.un(c.Call_ID, 2);
-            for (int16_t* f : {&c.Own_ID, &c.Ptt_ID, &c.RepLock, &c.SQLCON, &c.ScanList, &c.GroupID,
-                               &c.RPGA, &c.RPGRCODE_2T, &c.RPGRCODE_5T, &c.DTMFCode, &c.CC, &c.Slot,
-                               &c.TDMA, &c.TRUNK, &c.BS_Mode, &c.EMG_Key, &c.Alone, &c.EMG_Kind})
-                io.u8(*f);
-            io.text(c.Name, 16);
-            io.u8(c.R2ToneDecGroup);
-            if (v > 1232) skip(io, form::B, 10); // Spare3, Spare4, Spare5
-            u8Since(io, v > 1234, c.link_measure, 0);
-            u8Since(io, v > 1236, c.simplex, 0);
-            u8Since(io, v > 1242, c.DigiAprsUpDate, 0);
-            u8Since(io, v > 1242, c.DigiAprsUpNum, 0);
-            if (v == 1245) skip(io, form::B, 4);       // only that version has them
-            if (v > 1246) skip(io, form::B, 4);        // Spare6 to Spare9
-            if (v > 1250) skip(io, form::B, 3);        // Spare10 to Spare12
-            if (v > 1251) skip(io, form::B);           // Spare13
-            if (v > 1254) skip(io, form::B, 2);        // Spare14, Spare15
-            if (pro && v > 1258) skip(io, form::B, 2); // Spare16, Spare17
-        });
+    sibling::walkChannels(io, d.Channels, [&](ChannelData& c) {
+        if (v > 1232) skip(io, form::B, 10); // Spare3, Spare4, Spare5
+        u8Since(io, v > 1234, c.link_measure, 0);
+        u8Since(io, v > 1236, c.simplex, 0);
+        u8Since(io, v > 1242, c.DigiAprsUpDate, 0);
+        u8Since(io, v > 1242, c.DigiAprsUpNum, 0);
+        if (v == 1245) skip(io, form::B, 4);       // only that version has them
+        if (v > 1246) skip(io, form::B, 4);        // Spare6 to Spare9
+        if (v > 1250) skip(io, form::B, 3);        // Spare10 to Spare12
+        if (v > 1251) skip(io, form::B);           // Spare13
+        if (v > 1254) skip(io, form::B, 2);        // Spare14, Spare15
+        if (pro && v > 1258) skip(io, form::B, 2); // Spare16, Spare17
+    });
 }
 
 template <class IO> void walkZones(IO& io, int v, bool pro, HRX_4N3_Data& d) {
-    io.at("zones");
-    io.entries(
-        EntryForm{}, d.Zones, usedRecord<zones>,
-        [&] {
-            presetIds(d.Zones);
-            for (zones& z : d.Zones) {
-                z.CH_Count = 0;
-                z.CH_Index.fill(-1);
-                z.CurWorkCH = 0;
-                z.CurWorkCH_Sub = 1;
-                z.ZoneName.clear();
-            }
-        },
-        [&](zones& z) {
-            io.mark(z.Valid);
-            io.u8(z.CH_Count);
-            for (int k = 0; k < z.CH_Count && io.ok(); ++k) {
-                if (k >= ZoneMemberCount) return io.fail(BodyErrorKind::BadCount);
-                io.i16(z.CH_Index[std::size_t(k)]);
-            }
-            io.i16(z.CurWorkCH);
-            io.i16(z.CurWorkCH_Sub);
-            io.text(z.ZoneName, 16);
-            if (!pro && v > 1255) skip(io, form::B); // Spare1
-        });
+    sibling::walkZones(io, d.Zones, [&](zones&) {
+        if (!pro && v > 1255) skip(io, form::B); // Spare1
+    });
     // The HRX_4N3Pro zone spares follow the zone records, one per zone of the body in
     // ascending position.
     if (pro && v > 1257)
@@ -171,72 +92,8 @@ template <class IO> void walkZones(IO& io, int v, bool pro, HRX_4N3_Data& d) {
             if (z.Valid == 1 && io.ok()) skip(io, form::B);
 }
 
-template <class IO> void walkScans(IO& io, HRX_4N3_Data& d) {
-    io.at("scan lists");
-    io.entries(
-        EntryForm{}, d.Scans, usedRecord<ScanList>,
-        [&] {
-            presetIds(d.Scans);
-            for (ScanList& s : d.Scans) {
-                s.CH_Count = 0;
-                s.CH_Index.fill(-1);
-                s.Name.clear();
-                s.Scn_Mode = s.Scn_PriorityCh = s.Scn_RevertCh = 0;
-                s.Scn_PriorityCH1 = s.Scn_PriorityCH2 = 0;
-                s.Scn_LookBackTimeA = 20;
-                s.Scn_LookBackTimeB = 30;
-                s.Scn_DropoutDelay = 31;
-                s.Scn_DwellTime = 31;
-            }
-        },
-        [&](ScanList& s) {
-            io.mark(s.Valid);
-            io.text(s.Name, 16);
-            io.u8(s.Scn_Mode);
-            io.u8(s.Scn_PriorityCh);
-            io.i16(s.Scn_PriorityCH1);
-            io.i16(s.Scn_PriorityCH2);
-            for (uint8_t* f : {&s.Scn_RevertCh, &s.Scn_LookBackTimeA, &s.Scn_LookBackTimeB,
-                               &s.Scn_DropoutDelay, &s.Scn_DwellTime})
-                io.u8(*f);
-            io.u8(s.CH_Count);
-            for (int k = 0; k < s.CH_Count && io.ok(); ++k) {
-                if (k >= ScanMemberCount) return io.fail(BodyErrorKind::BadCount);
-                io.u8(s.Zone_Index[std::size_t(k)]);
-                io.i16(s.CH_Index[std::size_t(k)]);
-            }
-        });
-}
-
-template <class IO> void walkRadioIds(IO& io, HRX_4N3_Data& d) {
-    io.at("radio IDs");
-    io.entries(
-        EntryForm{}, d.Persons, usedRecord<SelfCodeData>, [&] { presetIds(d.Persons); },
-        [&](SelfCodeData& r) {
-            io.mark(r.Valid);
-            io.un(r.Code, 3);
-            io.text(r.Name, 16);
-        });
-}
-
 template <class IO> void walkUnitsAndContacts(IO& io, int v, HRX_4N3_Data& d) {
-    io.at("communication units");
-    io.entries(
-        EntryForm{}, d.CBs, usedRecord<CommunicationUnit>,
-        [&] {
-            presetIds(d.CBs);
-            for (CommunicationUnit& c : d.CBs) {
-                c.Num = 0;
-                c.CallID.setNulEmpty();
-                c.CBName.setNulEmpty();
-            }
-        },
-        [&](CommunicationUnit& c) {
-            io.mark(c.Valid);
-            io.u8(c.Num);
-            io.fixed(c.CallID, c.Num); // Num 0 asks for a text of no width: one byte
-            io.text(c.CBName, 15);
-        });
+    sibling::walkUnits(io, d.CBs, /*nulEmptyPreset=*/true);
 
     io.at("contacts");
     if (io.reading()) presetContacts(d.Contacts);
@@ -249,91 +106,6 @@ template <class IO> void walkUnitsAndContacts(IO& io, int v, HRX_4N3_Data& d) {
         for (Contacts& c : d.RxContacts)
             c.MyFriend = 0;
     if (v > 1233) io.friends(d.RxContacts);
-}
-
-template <class IO> void walkMessagesToGps(IO& io, HRX_4N3_Data& d) {
-    io.at("short messages");
-    io.entries(
-        EntryForm{}, d.PreSMSs, usedRecord<SMSData>, [&] { presetIds(d.PreSMSs); },
-        [&](SMSData& s) {
-            io.mark(s.Valid);
-            io.text(s.Context, 200);
-        });
-
-    io.at("FM channels");
-    io.entries(
-        EntryForm{}, d.FMs, usedRecord<Fmdata>,
-        [&] {
-            presetIds(d.FMs);
-            for (Fmdata& f : d.FMs)
-                f.Scan = 0;
-        },
-        [&](Fmdata& f) {
-            io.mark(f.Valid);
-            io.u8(f.Scan);
-            io.scaled(f.RxFre, 2, 2);
-        });
-
-    io.at("group lists");
-    io.entries(
-        EntryForm{}, d.GCalls, usedRecord<GCall_List>,
-        [&] {
-            presetIds(d.GCalls);
-            for (GCall_List& g : d.GCalls) {
-                g.G_Name.clear();
-                g.G_Count = 0;
-                g.G_Call.fill(-1);
-            }
-        },
-        [&](GCall_List& g) {
-            io.mark(g.Valid);
-            io.text(g.G_Name, 35);
-            io.u8(g.G_Count);
-            for (int k = 0; k < g.G_Count && io.ok(); ++k) {
-                if (k >= GroupMemberCount) return io.fail(BodyErrorKind::BadCount);
-                io.un(g.G_Call[std::size_t(k)], 2);
-            }
-        });
-
-    io.at("encryption codes");
-    io.entries(
-        EntryForm{}, d.EmgCodes, always<EMG_Codes>, [&] { K506TR_Set_Default_List32(d.EmgCodes); },
-        [&](EMG_Codes& c) {
-            io.un(c.Code_N, 2);
-            io.un(c.Code_E, 2);
-        });
-
-    io.at("auto-repeater offsets");
-    io.entries(
-        EntryForm{}, d.AutoRepFreqs, [](const double& f) { return f != 0; },
-        [&] { K506TR_Set_Default_AutoRepFreq(d.AutoRepFreqs); },
-        [&](double& f) { io.scaled(f, 3, 5); });
-
-    io.at("2Tone decode");
-    io.entries(
-        EntryForm{}, d.Tone2Decodes, usedRecord<Tone2_Decode>,
-        [&] {
-            for (std::size_t i = 0; i < 16; ++i) {
-                d.Tone2Decodes[i] = Tone2_Decode{};
-                d.Tone2Decodes[i].ID = int16_t(i);
-                d.Tone2Decodes[i].ToneShow.clear();
-            }
-        },
-        [&](Tone2_Decode& e) {
-            io.mark(e.Valid);
-            io.scaled(e.FirstTone, 2, 1);
-            io.scaled(e.SecondTone, 2, 1);
-            io.u8(e.Decode_ACK);
-            io.text(e.ToneShow, 16);
-        });
-
-    io.at("tone tips");
-    for (auto* table : {&d.ToneTips.ToneTip_S, &d.ToneTips.ToneTip_E, &d.ToneTips.ToneTip_O})
-        for (ToneTipRow& row : *table) {
-            io.un(row.Freq, 2);
-            io.un(row.Time, 2);
-        }
-    io.text(d.GpsExampleText, 32);
 }
 
 // The option fields of the later versions, after the band limits.
@@ -429,25 +201,7 @@ template <class IO> void walkOptionalEx(IO& io, int v, bool pro, HRX_4N3_Optiona
 }
 
 template <class IO> void walkAprs(IO& io, APRS_Information& a) {
-    io.at("APRS");
-    io.u8(a.AprsUpDate);
-    io.scaled(a.AprsTxFreq, 4, 5);
-    io.u8(a.AprsTxDelay);
-    io.u8(a.AprsTxCdt);
-    io.u8(a.AprsCtc);
-    io.i16(a.AprsDcs);
-    for (int16_t* f : {&a.AprsTxSpace, &a.AprsFixTime, &a.AprsBeep, &a.FixPoinsion, &a.LatiDegree,
-                       &a.LatiMinInt, &a.LatiMinMark, &a.LatiKind, &a.LongtiDegree, &a.LongtiMinInt,
-                       &a.LongtiMinMark, &a.LongtiKind})
-        io.u8(*f);
-    io.text(a.DestAdd, 6);
-    io.u8(a.DestId);
-    io.text(a.SourceAdd, 6);
-    io.u8(a.SourceId);
-    io.text(a.GateAdd, 20);
-    io.fixed(a.GpsTable, 1);
-    io.fixed(a.GpsIcon, 1);
-    io.text(a.AprsTxText, 60);
+    sibling::walkAprsHead(io, a);
     for (uint8_t* f : {&a.AprsTxPower, &a.AprsPrewave, &a.AprsUpKind, &a.DigiAprsUpDate,
                        &a.DigiUpNum, &a.DigiUpAttr})
         io.u8(*f);
@@ -489,40 +243,9 @@ template <class IO> void skipAprsExtension(IO& io, int v) {
 
 template <class IO> void walkRoaming(IO& io, HRX_4N3_Data& d) {
     io.at("roaming channels");
-    io.entries(
-        EntryForm{2, true, 0}, d.WanderChannels, usedRecord<Wander_Channel>,
-        [&] {
-            for (Wander_Channel& w : d.WanderChannels)
-                w.Valid = 0;
-        },
-        [&](Wander_Channel& w) {
-            io.mark(w.Valid);
-            io.scaled(w.RX_Freq, 4, 5);
-            io.scaled(w.TX_Freq, 4, 5);
-            io.u8(w.CC);
-            io.u8(w.Slot);
-            io.text(w.WCName, 16);
-        });
-
+    sibling::walkWanderChannels(io, d.WanderChannels, {});
     io.at("roaming zones");
-    io.entries(
-        EntryForm{2, true, 0}, d.RoamZones, usedRecord<Cur_RomaZones>,
-        [&] {
-            presetIds(d.RoamZones);
-            for (Cur_RomaZones& z : d.RoamZones) {
-                z.RomaCH_Count = 0;
-                z.RomaCH_Index.fill(-1);
-            }
-        },
-        [&](Cur_RomaZones& z) {
-            io.mark(z.Valid);
-            io.text(z.Name, 16);
-            io.u8(z.RomaCH_Count);
-            for (int k = 0; k < z.RomaCH_Count && io.ok(); ++k) {
-                if (k >= RoamZoneMemberCount) return io.fail(BodyErrorKind::BadCount);
-                io.u8(z.RomaCH_Index[std::size_t(k)]);
-            }
-        });
+    sibling::walkRoamZones(io, d.RoamZones, [&] { sibling::presetRoamZones(d.RoamZones); });
 }
 
 // The sections after the GPS example text, up to the end of the body.
@@ -571,18 +294,19 @@ template <class IO> void WalkBody(IO& io, HRX_4N3_Variant variant, int v, HRX_4N
     io.fixed(s.Version, 4);
     // The 5-tone section is laid out as in K506TR files up to V1234 (decode tones in at most
     // six bytes); the other signalling, alarm and key sections as in every K506TR file.
-    k506tr::walkTone5(io, 1231, s.Tone5);
-    k506tr::walkDTMF(io, s.DTMF);
-    k506tr::walkTone2(io, s.Tone2);
+    sibling::walkTone5(io, true, s.Tone5, Presets);
+    sibling::walkDTMF(io, s.DTMF);
+    sibling::walkTone2(io, s.Tone2);
     walkOption(io, v, s.Option);
-    k506tr::walkAlert(io, s.Alert);
-    k506tr::walkOneKey(io, s.OneKey);
+    sibling::walkAlert(io, s.Alert, 4);
+    sibling::walkOneKey(io, s.OneKey, Presets);
     walkChannels(io, v, pro, d);
-    walkRadioIds(io, d);
+    sibling::walkRadioIds(io, d.Persons, 16);
     walkZones(io, v, pro, d);
-    walkScans(io, d);
+    sibling::walkScans(io, d.Scans, ScanMemberCount, [] {});
     walkUnitsAndContacts(io, v, d);
-    walkMessagesToGps(io, d);
+    sibling::walkSmallLists(io, d.PreSMSs, d, Presets, sibling::noTail);
+    sibling::walkToneTipsAndGps(io, d.ToneTips, false, d.GpsExampleText);
     walkLaterSections(io, v, pro, d);
 }
 

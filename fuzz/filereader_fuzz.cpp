@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const hrx::OpenedFile opened =
-        hrx::ReadCodeplugFile(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const hrx::OpenedFile opened = hrx::ReadCodeplugFile(
+        QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), "CP1252");
     if (opened.ok != bool(opened.image)) std::abort();
     if (!opened.ok && opened.message.isEmpty()) std::abort();
     return 0;

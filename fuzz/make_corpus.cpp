@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The corpus files are written as an English system writes them.
+const QByteArray CodePage = "CP1252";
+
 bool writeFile(const QDir& dir, const char* name, const QByteArray& bytes) {
     QFile f(dir.filePath(QString::fromLatin1(name)));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
@@ -50,29 +53,29 @@ QByteArray olderCountedFile(const hrx::Codeplug& cp) {
     header.option.File_Optimization = 1;
     header.option.Contact_Compression = 1;
     header.option.RX_Contact_Compression = 1;
-    QByteArray file = hrx::RecordBytes(hrx::OldHeaderForm(), header);
+    QByteArray file = hrx::RecordBytes(hrx::OldHeaderForm(), header, CodePage);
     for (int i = 0; i < 100; ++i)
         appendLe32(file, i == 0 ? 1 : 0);
     hrx::ChannelData channel = cp.ChannelData[0];
     channel.ID = 3;
     channel.Valid = 1;
-    hrx::AppendRecord(file, hrx::ChannelDataFileForm(), channel);
+    hrx::AppendRecord(file, hrx::ChannelDataFileForm(), channel, CodePage);
     for (int block = 0; block < 2; ++block) {
         appendLe32(file, 1);
         file.append('\0');
     }
     for (const hrx::EMG_Codes& c : cp.EMG_Codes)
-        hrx::AppendRecord(file, hrx::EmgCodeFileForm(), c);
+        hrx::AppendRecord(file, hrx::EmgCodeFileForm(), c, CodePage);
     for (double f : cp.AutoRepFreqs) {
         char bytes[8];
         hrx::recordbytes::putNumber(bytes, f);
         file.append(bytes, 8);
     }
     for (const hrx::Tone2_Decode& d : cp.Tone2_Decode)
-        hrx::AppendRecord(file, hrx::Tone2DecodeFileForm(), d);
-    hrx::AppendRecord(file, hrx::ToneTipFileForm(), cp.ToneTip);
+        hrx::AppendRecord(file, hrx::Tone2DecodeFileForm(), d, CodePage);
+    hrx::AppendRecord(file, hrx::ToneTipFileForm(), cp.ToneTip, CodePage);
     file.append(32, '\0'); // GPS example text
-    hrx::AppendRecord(file, hrx::OptionalExFileForm(), cp.Optional_Ex);
+    hrx::AppendRecord(file, hrx::OptionalExFileForm(), cp.Optional_Ex, CodePage);
     return file;
 }
 

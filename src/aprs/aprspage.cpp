@@ -69,7 +69,7 @@ template <class Fn> void forEachRowField(APRS_Information& a, Fn&& fn) {
     fn(35, a.AnaAprsTxWn);
     fn(36, a.AprsDisTime);
     fn(38, a.AprsPassAll);
-    fn(53, a.AprsExtOption); // the digital APRS frame choice
+    fn(53, a.DigiAprsSwitch); // the digital APRS frame choice
     fn(54, a.AprsUpDate);
 }
 
@@ -155,7 +155,7 @@ void AprsPageState::show() {
             }
     }
     for (size_t n = 0; n < 8; ++n)
-        text2_[n] = a.AprsExtText[n].text();
+        text2_[n] = a.FixPositionName[n].text();
 }
 
 bool AprsPageState::isDegreeBox(int i) {
@@ -287,7 +287,7 @@ void AprsPageState::leavePositionName(int n) {
     if (const qsizetype nul = name.indexOf(QChar(u'\0')); nul >= 0) name.truncate(nul);
     while (name.endsWith(u' '))
         name.chop(1);
-    storeText(record().AprsExtText[size_t(n)], name);
+    storeText(record().FixPositionName[size_t(n)], name);
 }
 
 void AprsPageState::leaveAltitude() {

@@ -86,7 +86,7 @@ void walkAprs(Io& io, Aprs& r, bool positionChoice, const QByteArray& codePage) 
     io.byte(0x35010AB, r.AprsPassAll);
     for (uint32_t k = 0; k < 8; ++k)
         io.bcdFrequency(0x35010AC + 4 * k, r.ANA_AprsTxFreq1[k]);
-    io.byte(0x35010CC, r.AprsExtOption);
+    io.byte(0x35010CC, r.DigiAprsSwitch);
     positionField(io, 0x35010CD, r.LatiDegree_1, r.LatiDegree_2);
     positionField(io, 0x35010D4, r.LatiMinInt_1, r.LatiMinInt_2);
     positionField(io, 0x35010DB, r.LatiMinMark_1, r.LatiMinMark_2);
@@ -96,8 +96,8 @@ void walkAprs(Io& io, Aprs& r, bool positionChoice, const QByteArray& codePage) 
     positionField(io, 0x35010F7, r.LongtiMinMark_1, r.LongtiMinMark_2);
     positionField(io, 0x35010FE, r.LongtiKind_1, r.LongtiKind_2);
 
-    for (uint32_t k = 0; k < r.AprsExtText.size(); ++k)
-        io.utf16(AprsExtTextAddress + ExtTextBytes * k, r.AprsExtText[k], ExtTextBytes);
+    for (uint32_t k = 0; k < r.FixPositionName.size(); ++k)
+        io.utf16(AprsExtTextAddress + ExtTextBytes * k, r.FixPositionName[k], ExtTextBytes);
 
     for (uint32_t k = 0; k < r.ANA_APRS.size(); ++k) {
         auto& entry = r.ANA_APRS[k];

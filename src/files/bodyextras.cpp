@@ -163,9 +163,9 @@ const Table<APRS_Information>& AprsSecondFields() {
         HRX_FIELD(DigiAprsSlot[k], B).at(0).since(1245, 0),
         Each(7, HRX_FIELD(DigiAprsSlot[k], B).since(1246, 0), 1),
         HRX_FIELD(AprsBsEnWait, B).since(1251, 0),
-        HRX_FIELD(AprsExByte1, B).since(1256, 0),
-        HRX_FIELD(DigiUpId0, L(4)).since(1268, 0),
-        HRX_FIELD(DigiUpAttr0, B).since(1268, 0),
+        HRX_FIELD(AprsSpare1, B).since(1256, 0),
+        HRX_FIELD(AprsSpare2, L(4)).since(1268, 0),
+        HRX_FIELD(AprsSpare3, B).since(1268, 0),
         Each(8, HRX_FIELD(DigiUpId1[k], L(4)).since(1269, 0)),
         Each(8, HRX_FIELD(DigiUpAttr1[k], B).since(1269, 0)),
         HRX_FIELD(AnaAprsIdCheck, B).since(1284, 0),
@@ -188,7 +188,7 @@ const Table<APRS_Information>& AprsSecondFields() {
         HRX_FIELD(highunit, B).since(1290, 0),
         Each(8, HRX_FIELD(ANA_AprsTxFreq1[k], D(4, 5)).since(1293, 0)),
         HRX_FIELD(AprsPassAll, B).since(1302, 0),
-        HRX_FIELD(AprsExtOption, B).since(1302, 0), // AprsExByte2
+        HRX_FIELD(DigiAprsSwitch, B).since(1302, 0), // AprsExByte2
         EachGroup(4, {HRX_FIELD(LatiDegree_1[k], B).since(1302),
                       HRX_FIELD(LatiMinInt_1[k], B).since(1302),
                       HRX_FIELD(LatiMinMark_1[k], B).since(1302),
@@ -205,7 +205,7 @@ const Table<APRS_Information>& AprsSecondFields() {
                       HRX_FIELD(LongtiMinInt_2[k], B).since(1302),
                       HRX_FIELD(LongtiMinMark_2[k], B).since(1302),
                       HRX_FIELD(LongtiKind_2[k], B).since(1302)}),
-        Each(8, HRX_FIELD(AprsExtText[k], T(16)).since(1302)), // AprsPosName
+        Each(8, HRX_FIELD(FixPositionName[k], T(16)).since(1302)), // AprsPosName
     });
     return t;
 }

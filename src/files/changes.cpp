@@ -211,7 +211,7 @@ APRS_Information storedAprs(APRS_Information a) {
     for (auto& e : a.ANA_APRS)
         norm(e.ID);
     norm(a.GateAdd1);
-    for (auto& t : a.AprsExtText)
+    for (auto& t : a.FixPositionName)
         norm(t);
     return a;
 }

@@ -117,7 +117,7 @@ TEST_F(AprsPage, StoresEditedValues) {
     EXPECT_EQ(a.DigiUpId1[1], 16777215);
     EXPECT_EQ(a.DigiUpAttr1[1], 2); // the all-call ID makes an all call
     EXPECT_DOUBLE_EQ(a.ANA_AprsTxFreq1[0], 144.6);
-    EXPECT_EQ(a.AprsExtText[2].text(), u"Home"_s);
+    EXPECT_EQ(a.FixPositionName[2].text(), u"Home"_s);
     EXPECT_EQ(a.AprsHighData, 328);
     EXPECT_EQ(a.highunit, 1);
     EXPECT_EQ(Program().HeightUnit, 1);
@@ -163,7 +163,7 @@ TEST_F(AprsPage, DirectEditsReachTheRecordAtOnce) {
     EXPECT_EQ(aprs().AprsRecFilter_bit_4, 1);
     page.setPositionName(0, u"Hill"_s);
     page.leavePositionName(0);
-    EXPECT_EQ(aprs().AprsExtText[0].text(), u"Hill"_s);
+    EXPECT_EQ(aprs().FixPositionName[0].text(), u"Hill"_s);
     // Cancel is simply not storing: the direct edits stay.
 }
 

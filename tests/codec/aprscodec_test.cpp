@@ -110,9 +110,9 @@ TEST_F(AprsCodec, WritesAndReadsBackTheRadioForms) {
          [&](const APRS_Information& r) { return num(r.LongtiKind_1[3] + r.LongtiKind_2[2]); },
          u"52"_s},
         {"eighth further text ends at 0x350250F",
-         [](APRS_Information& r) { r.AprsExtText[7].set(u"QRV 中继"_s); }, 0x35024EE,
+         [](APRS_Information& r) { r.FixPositionName[7].set(u"QRV 中继"_s); }, 0x35024EE,
          "51 00 52 00 56 00 20 00 2D 4E E7 7E",
-         [](const APRS_Information& r) { return r.AprsExtText[7].text(); }, u"QRV 中继"_s},
+         [](const APRS_Information& r) { return r.FixPositionName[7].text(); }, u"QRV 中继"_s},
         {"filter entry with an empty call sign",
          [](APRS_Information& r) {
              r.ANA_APRS[1].RecAllow = 1;
@@ -187,7 +187,7 @@ TEST_F(AprsCodec, ErasedAreasRead) {
     EXPECT_EQ(r.DigiAprsSlot[7], 3);
     EXPECT_EQ(r.AprsRecFilter_bit_8, 1);
     EXPECT_TRUE(r.DestAdd.text().isEmpty()) << "0xFF ends a call sign";
-    EXPECT_TRUE(r.AprsExtText[0].text().isEmpty());
+    EXPECT_TRUE(r.FixPositionName[0].text().isEmpty());
     EXPECT_EQ(r.GpsTable.raw(), QString(AnsiCharFromByte(0xFF, "CP1252")))
         << "any byte is a symbol";
     // Not held.

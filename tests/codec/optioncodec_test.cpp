@@ -214,7 +214,7 @@ OptionRecords populated() {
     a.AprsHighData = 65535;
     a.AprsRecFilter_bit_0 = 1, a.AprsRecFilter_bit_2 = 1, a.AprsRecFilter_bit_5 = 1;
     a.AprsRecFilter_bit_7 = 1, a.AprsRecFilter_bit_8 = 1;
-    a.AnaAprsTxWn = uint8_t(x()), a.AprsPassAll = 1, a.AprsExtOption = uint8_t(x());
+    a.AnaAprsTxWn = uint8_t(x()), a.AprsPassAll = 1, a.DigiAprsSwitch = uint8_t(x());
     for (int k = 0; k < 8; ++k)
         a.ANA_AprsTxFreq1[k] = (14400000 + 1250 * k) / 100000.0;
     a.ANA_AprsTxFreq1[7] = 999.99999;
@@ -232,7 +232,7 @@ OptionRecords populated() {
         a.ANA_APRS[k].SSID = int16_t(k % 17);
     }
     for (int k = 0; k < 8; ++k)
-        a.AprsExtText[k].set(k % 2 ? u"信标文本%1"_s.arg(k) : u"Beacon text no.%1"_s.arg(k));
+        a.FixPositionName[k].set(k % 2 ? u"信标文本%1"_s.arg(k) : u"Beacon text no.%1"_s.arg(k));
     a.DigiUpId = 99, a.DigiUpAttr = 99, a.AnaAprsIdCheck = 99, a.highunit = 99; // not held
 
     for (int k = 0; k < 250; ++k) {
@@ -332,7 +332,7 @@ TEST_F(OptionCodec, RoundTripOfPopulatedRecords) {
          [](OptionRecords& r) {
              nulAfterText(r.settings.option.Password_Char);
              nulAfterText(r.aprs.AprsTxText);
-             for (auto& t : r.aprs.AprsExtText)
+             for (auto& t : r.aprs.FixPositionName)
                  nulAfterText(t);
              for (auto& c : r.roamChannels)
                  if (c.Valid) nulAfterText(c.WCName);

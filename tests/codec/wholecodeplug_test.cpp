@@ -229,7 +229,7 @@ void FillLists(Codeplug& cp) {
     aprs.AprsTxFreq = 144.39;
     aprs.DestAdd.set(u"APX"_s);
     aprs.GateAdd1.set(u"WIDE1-1,WIDE2-2,WIDE3-3,WIDE4-4,WIDE"_s);
-    aprs.AprsExtText[7].set(u"扩展 text8"_s);
+    aprs.FixPositionName[7].set(u"扩展 text8"_s);
     aprs.ANA_APRS[31].ID.set(u"BG7XYZ"_s);
     aprs.ANA_APRS[31].SSID = 9;
     cp.CodeplugSettings.option.Password_Char.set(u"1234"_s);
@@ -390,7 +390,7 @@ const Unkept UnkeptFields[] = {
          for (APRS_Information_ANA_APRS& e : r.ANA_APRS)
              e.ID.set(e.ID.text());
          r.AprsTxText.set(r.AprsTxText.text() + QChar(u'\0'));
-         for (FixedText<16>& t : r.AprsExtText)
+         for (FixedText<16>& t : r.FixPositionName)
              t.set(t.text() + QChar(u'\0'));
      }},
     {"MasterCodeData.Name", "read back with a NUL after it",

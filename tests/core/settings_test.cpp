@@ -91,7 +91,7 @@ TEST(SettingsRecords, WholeValueCompareSeesNestedFields) {
     EXPECT_NE(*a, *b);
 
     hrx::APRS_Information p{}, q{};
-    q.AprsExtText[7].set(u"last"_s);
+    q.FixPositionName[7].set(u"last"_s);
     EXPECT_NE(p, q);
-    EXPECT_EQ(q.AprsExtText[7].text(), u"last"_s);
+    EXPECT_EQ(q.FixPositionName[7].text(), u"last"_s);
 }

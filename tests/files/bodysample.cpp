@@ -466,9 +466,9 @@ void FillAprsSecond(Specimen& s, APRS_Information& a) {
     for (uint8_t& slot : a.DigiAprsSlot)
         s.b(slot);
     s.b(a.AprsBsEnWait);
-    s.b(a.AprsExByte1);
-    s.l4(a.DigiUpId0);
-    s.b(a.DigiUpAttr0);
+    s.b(a.AprsSpare1);
+    s.l4(a.AprsSpare2);
+    s.b(a.AprsSpare3);
     for (int32_t& id : a.DigiUpId1)
         s.l4(id);
     for (uint8_t& attr : a.DigiUpAttr1)
@@ -492,7 +492,7 @@ void FillAprsSecond(Specimen& s, APRS_Information& a) {
     for (double& f : a.ANA_AprsTxFreq1)
         s.d45(f);
     s.b(a.AprsPassAll);
-    s.b(a.AprsExtOption);
+    s.b(a.DigiAprsSwitch);
     for (int k = 0; k < 4; ++k) {
         s.b(a.LatiDegree_1[k]);
         s.b(a.LatiMinInt_1[k]);
@@ -513,7 +513,7 @@ void FillAprsSecond(Specimen& s, APRS_Information& a) {
         s.b(a.LongtiMinMark_2[k]);
         s.b(a.LongtiKind_2[k]);
     }
-    for (FixedText<16>& name : a.AprsExtText)
+    for (FixedText<16>& name : a.FixPositionName)
         s.t(name, 16);
 }
 

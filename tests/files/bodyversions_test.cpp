@@ -156,7 +156,7 @@ const Added History[] = {
          EXT(ChanNameColour) = EXT(OutRepNote) = EXT(RxDimWait) = EXT(TimeRoamOn) =
              EXT(CurRoamZone) = 0;
      }},
-    {1256, "AprsExByte1", [](Codeplug& e, const Codeplug&) { APRS(AprsExByte1) = 0; }},
+    {1256, "AprsSpare1", [](Codeplug& e, const Codeplug&) { APRS(AprsSpare1) = 0; }},
     {1256, "RoamEffectChanDis, FixTimeMute", [](Codeplug& e, const Codeplug&) {
          EXT(RoamEffectChanDis) = EXT(FixTimeMute) = 0;
      }},
@@ -187,9 +187,9 @@ const Added History[] = {
          EXT(AutoRepMinFreqV2) = EXT(AutoRepMaxFreqV2) = EXT(AutoRepMinFreqU2) =
              EXT(autoRepMaxFreqU2) = 0;
      }},
-    {1268, "DigiUpId0, DigiUpAttr0", [](Codeplug& e, const Codeplug&) {
-         APRS(DigiUpId0) = 0;
-         APRS(DigiUpAttr0) = 0;
+    {1268, "AprsSpare2, AprsSpare3", [](Codeplug& e, const Codeplug&) {
+         APRS(AprsSpare2) = 0;
+         APRS(AprsSpare3) = 0;
      }},
     {1269, "report IDs per channel", [](Codeplug& e, const Codeplug&) {
          APRS(DigiUpId1).fill(0);
@@ -341,7 +341,7 @@ const Added History[] = {
          });
      }},
     {1302, "AprsPassAll, AprsExByte2", [](Codeplug& e, const Codeplug&) {
-         APRS(AprsPassAll) = APRS(AprsExtOption) = 0;
+         APRS(AprsPassAll) = APRS(DigiAprsSwitch) = 0;
      }},
     {1302, "stored positions and their names", [](Codeplug& e, const Codeplug& d) {
          KEEP(APRS_Information.LatiDegree_1);
@@ -360,7 +360,7 @@ const Added History[] = {
          KEEP(APRS_Information.LongtiMinInt_2);
          KEEP(APRS_Information.LongtiMinMark_2);
          KEEP(APRS_Information.LongtiKind_2);
-         KEEP(APRS_Information.AprsExtText);
+         KEEP(APRS_Information.FixPositionName);
      }},
     {1302, "weather and AM options", [](Codeplug& e, const Codeplug& d) {
          KEEP(Optional_Ex.CurWxChan);

@@ -199,7 +199,7 @@ TEST_F(FilesChanges, ComparesWhatTheFileKeeps) {
         {"one-touch key", none,
          [](Codeplug& c, Codeplug&) { c.CodeplugSettings.OneKeyData.OneKeys[2].Kind = 3; }, true},
         {"APRS position name", none,
-         [](Codeplug& c, Codeplug&) { c.APRS_Information.AprsExtText[7].set(u"Home"_s); }, true},
+         [](Codeplug& c, Codeplug&) { c.APRS_Information.FixPositionName[7].set(u"Home"_s); }, true},
         {"NXDN settings", none, [](Codeplug& c, Codeplug&) { c.nxdxSetting.OwnId += 1; }, true},
         {"talker alias", none,
          [](Codeplug& c, Codeplug&) { c.Talk_Alias.ExTxTalkAliasName.set(u"me"_s); }, true},

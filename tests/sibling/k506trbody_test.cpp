@@ -169,7 +169,7 @@ TEST(K506TRBodyErrors, AUnitWithoutDigitsTakesOneByteForItsCallId) {
     body[num] = '\0';
     body[num + 1] = '\0';
     K506TR_Data out;
-    ASSERT_TRUE(K506TR_Get_FileData_Ver(body, 1244, out, {}).ok());
+    ASSERT_TRUE(K506TR_Get_FileData_Ver(body, 1244, out, {}, "CP1252").ok());
     EXPECT_EQ(out.CBs[6].Num, 0);
     EXPECT_TRUE(out.CBs[6].CallID.text().isEmpty());
     EXPECT_EQ(out.CBs[6].CBName.text(), u"Blank"_s);

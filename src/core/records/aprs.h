@@ -57,11 +57,11 @@ struct APRS_Information {
     uint8_t AprsRoamSet{};
     std::array<uint8_t, 8> DigiAprsSlot{};
     uint8_t AprsBsEnWait{};
-    uint8_t AprsExByte1{}; // spare
+    uint8_t AprsSpare1{}; // spare
     uint8_t AnaAprsIdCheck{};
     // The reserved block before DigiUpId1; only the file body carries these two.
-    int32_t DigiUpId0{};
-    uint8_t DigiUpAttr0{};
+    int32_t AprsSpare2{};
+    uint8_t AprsSpare3{};
     std::array<int32_t, 8> DigiUpId1{};   // report ID per channel
     std::array<uint8_t, 8> DigiUpAttr1{}; // call attribute per report ID
     std::array<APRS_Information_ANA_APRS, 32> ANA_APRS{};
@@ -81,7 +81,7 @@ struct APRS_Information {
     uint8_t highunit{};                      // altitude unit
     std::array<double, 8> ANA_AprsTxFreq1{}; // MHz; app-data column AprsTxFreq1
     uint8_t AprsPassAll{};
-    uint8_t AprsExtOption{};
+    uint8_t DigiAprsSwitch{};
     // Two sets of stored positions, kept field by field: four positions, then three.
     std::array<int16_t, 4> LatiDegree_1{};
     std::array<int16_t, 4> LatiMinInt_1{};
@@ -99,7 +99,7 @@ struct APRS_Information {
     std::array<int16_t, 3> LongtiMinInt_2{};
     std::array<int16_t, 3> LongtiMinMark_2{};
     std::array<int16_t, 3> LongtiKind_2{};
-    std::array<FixedText<16>, 8> AprsExtText{};
+    std::array<FixedText<16>, 8> FixPositionName{};
 
     bool operator==(const APRS_Information&) const = default;
 };

@@ -208,7 +208,7 @@ void InitAprsScalarsAndLists(APRS_Information& a) {
     a.DigiUpAttr = 0;
     a.AprsRoamSet = 0;
     a.AprsBsEnWait = 0;
-    a.AprsExByte1 = 0;
+    a.AprsSpare1 = 0;
     for (APRS_Information_ANA_APRS& e : a.ANA_APRS) {
         e.RecAllow = 0;
         e.ID.clear();

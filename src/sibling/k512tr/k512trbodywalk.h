@@ -178,8 +178,8 @@ template <class IO> void walkAprsSecond(IO& io, const Walk& w, K512TR_Data& d) {
     u8Since(io, above(1250), a.AprsBsEnWait, 0);
     u8Since(io, above(1255), d.AnaAprsBusy, 0);
     if (above(1267)) {
-        io.un(a.DigiUpId0, 4);
-        io.u8(a.DigiUpAttr0);
+        io.un(a.AprsSpare2, 4);
+        io.u8(a.AprsSpare3);
     }
     if (above(1268)) {
         for (int32_t& id : a.DigiUpId1)

@@ -11,6 +11,7 @@
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/signalling/ui/signallingdialogs.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();
     hrx::RegisterListEditors();
+    hrx::RegisterSignallingDialogs(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);
@@ -38,6 +40,7 @@ int main(int argc, char* argv[]) {
     window.connectCommand(u"MnuToolChannel"_s, [&window] {
         hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
     });
+    window.connectCommand(u"MnuView5Tone"_s, [&window] { hrx::OpenFiveToneDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

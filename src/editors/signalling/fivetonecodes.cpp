@@ -45,7 +45,8 @@ void StoreFiveToneCode(Tone5Info& code, const FixedText<7>& ownIdField) {
     const QString ownId = ownIdField.text();
     const QString t = code.Tones.text();
     if (t.size() > 2) {
-        if (t.startsWith(u"E2"_s) || t.startsWith(u"E6"_s)) code.Tones = t.left(2) + ownIdField.raw();
+        if (t.startsWith(u"E2"_s) || t.startsWith(u"E6"_s))
+            code.Tones = t.left(2) + ownIdField.raw();
         const QString u = code.Tones.text();
         if (MatchFiveToneId(u, ownId))
             code.Tones = u.left(u.size() - (u.endsWith(u"SelfID"_s) ? 6 : 5)) + ownIdField.raw();

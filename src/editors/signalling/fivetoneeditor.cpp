@@ -145,9 +145,9 @@ void FiveToneEditor::showData() {
     showCombo1(7, t.LockOutTM == 0 ? 0 : positionOf(combo1Items_[7], QString::number(t.LockOutTM)));
     showCombo1(8, timesTen(8, t.FirstDelay));
     showCombo1(9, timesTen(9, t.StopTime));
-    showCombo1(10, t.StopTimeCode == 0
-                       ? 0
-                       : positionOf(combo1Items_[10], QString::number(t.StopTimeCode, 16).toUpper()));
+    showCombo1(10, t.StopTimeCode == 0 ? 0
+                                       : positionOf(combo1Items_[10],
+                                                    QString::number(t.StopTimeCode, 16).toUpper()));
     // These two show the item at the stored position, the first one when it has none.
     showCombo1(11, std::max(listedOrKeep(combo1Items_[11], t.DecodeTime), 0));
     showCombo1(12, std::max(listedOrKeep(combo1Items_[12], t.FirstDelayAfterStop), 0));
@@ -178,7 +178,9 @@ void FiveToneEditor::saveData() {
     SetFixedText(t.UncodeTones2, ownId_);
     t.UncodeToneCount = uint8_t(std::min<qsizetype>(ownId_.size(), 7));
 
-    const auto number = [this](int i) { return combo1Items_[size_t(i)].value(combo1_[size_t(i)]).toInt(); };
+    const auto number = [this](int i) {
+        return combo1Items_[size_t(i)].value(combo1_[size_t(i)]).toInt();
+    };
     keepOr(t.UncodeToneSet, combo1_[1]);
     keepOr(t.UncodeAck, combo1_[2]);
     t.UncodeToneLong = uint8_t(number(3));
@@ -187,7 +189,8 @@ void FiveToneEditor::saveData() {
     t.EndTM = uint8_t(combo1_[6] + 1);
     t.LockOutTM = uint8_t(combo1_[7] == 0 ? 0 : number(7));
     t.FirstDelay = int16_t(combo1_[8] + 1);
-    t.StopTimeCode = int16_t(combo1_[10] == 0 ? 0 : combo1Items_[10].value(combo1_[10]).toInt(nullptr, 16));
+    t.StopTimeCode =
+        int16_t(combo1_[10] == 0 ? 0 : combo1Items_[10].value(combo1_[10]).toInt(nullptr, 16));
     t.StopTime = int16_t(combo1_[9]);
     t.DecodeTime = int16_t(combo1_[11]);
     t.FirstDelayAfterStop = int16_t(combo1_[12]);

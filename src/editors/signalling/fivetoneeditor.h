@@ -28,7 +28,14 @@ public:
     static constexpr int Rows = 100;
     static constexpr int Columns = 6;
     static constexpr int CodeBoxLength = 24;
-    enum Column { NumberColumn = 0, LabelColumn, CodeColumn, StandardColumn, LengthColumn, NameColumn };
+    enum Column {
+        NumberColumn = 0,
+        LabelColumn,
+        CodeColumn,
+        StandardColumn,
+        LengthColumn,
+        NameColumn
+    };
 
     // Copies the working 5Tone settings and shows them.
     explicit FiveToneEditor(Codeplug& cp);

@@ -27,7 +27,8 @@ void FiveToneToneSet::ok(int focused) {
     for (int i = 0; i < Tones; ++i) {
         double value = 0;
         if (!IsNumericText(texts_[size_t(i)], &value)) continue;
-        if (const auto tenths = RoundToInt32(value * 10); tenths && *tenths >= INT16_MIN && *tenths <= INT16_MAX)
+        if (const auto tenths = RoundToInt32(value * 10);
+            tenths && *tenths >= INT16_MIN && *tenths <= INT16_MAX)
             tones_[size_t(i)] = int16_t(*tenths);
     }
 }

@@ -185,10 +185,11 @@ TEST_F(FiveToneEditorTest, RowThatIsNoLongerSpecialLosesItsLabelAndResetQuestion
     // A special row above an ordinary one leaves no label on it.
     EXPECT_EQ(ed.cell(3, Ed::LabelColumn), QString());
     // Reset and retype the message call: the label goes with the code.
-    EXPECT_EQ(ed.doubleClick(2, Ed::CodeColumn, [&asked] {
-        ++asked;
-        return true;
-    }),
+    EXPECT_EQ(ed.doubleClick(2, Ed::CodeColumn,
+                             [&asked] {
+                                 ++asked;
+                                 return true;
+                             }),
               int(Ed::CodeColumn));
     EXPECT_EQ(asked, 1);
     ed.setEditorText(u"777"_s);
@@ -223,7 +224,7 @@ TEST_F(FiveToneEditorTest, InformationCodeGivenTwiceIsRefusedWhicheverComesFirst
         {1, 2, u"222"_s, u"222"_s, true},          // passed before: only kill, stun and wake-up
         {1, 1, u"222"_s, u"222"_s, false},         // the same type twice is no conflict
         {1, 2, u"222"_s, u"333"_s, false},
-        {0, 6, QString(), QString(), false},       // empty codes are no codes
+        {0, 6, QString(), QString(), false}, // empty codes are no codes
     };
     for (const auto& c : cases) {
         Init5ToneData(cp());

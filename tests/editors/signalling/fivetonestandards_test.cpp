@@ -29,9 +29,9 @@ TEST_F(FiveToneStandardsTest, EveryStandardHasItsLengthAndSixteenTones) {
     const struct {
         const char16_t* name;
         int length;
-    } cases[] = {{u"ZVEI1", 70},   {u"CCIR1", 100},       {u"CCIR2", 70},  {u"PCCIR", 100},
-                 {u"EEA", 40},     {u"EURO SIGNAL", 100}, {u"MODAT", 40},  {u"EIA", 33},
-                 {u"NATEL", 70},   {u"ccir1", 70},        {u"", 70},       {u"User", 70}};
+    } cases[] = {{u"ZVEI1", 70}, {u"CCIR1", 100},       {u"CCIR2", 70}, {u"PCCIR", 100},
+                 {u"EEA", 40},   {u"EURO SIGNAL", 100}, {u"MODAT", 40}, {u"EIA", 33},
+                 {u"NATEL", 70}, {u"ccir1", 70},        {u"", 70},      {u"User", 70}};
     for (const auto& c : cases)
         EXPECT_EQ(FiveToneStandardLength(QString::fromUtf16(c.name)), c.length)
             << QString::fromUtf16(c.name).toStdString();

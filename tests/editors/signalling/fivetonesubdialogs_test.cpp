@@ -98,8 +98,8 @@ TEST_F(FiveToneSubDialogsTest, ToneSetBoxesKeepTheirRangeAndRoundHalfToEven) {
     EXPECT_EQ(set.text(15), u".0"_s);
     const struct {
         QString typed, left;
-    } leaves[] = {{u"100"_s, u"288.5"_s},    {u"5000"_s, u"3106.0"_s},  {QString(), u"288.5"_s},
-                  {u"."_s, u"288.5"_s},      {u"288.5"_s, u"288.5"_s},  {u"3106.0"_s, u"3106.0"_s},
+    } leaves[] = {{u"100"_s, u"288.5"_s},      {u"5000"_s, u"3106.0"_s}, {QString(), u"288.5"_s},
+                  {u"."_s, u"288.5"_s},        {u"288.5"_s, u"288.5"_s}, {u"3106.0"_s, u"3106.0"_s},
                   {u"1000.33"_s, u"1000.33"_s}};
     for (const auto& l : leaves) {
         set.setText(1, l.typed);

@@ -129,6 +129,13 @@ TEST_F(FiveToneEditorTest, CellStandardSetsTheRowsToneLengthAtOnce) {
     ed.leaveEditor();
     EXPECT_EQ(ed.edit().Tone5Info[6].ToneSet, 6);
     EXPECT_EQ(ed.cell(7, Ed::StandardColumn), u"CCIR1"_s);
+    // Opening the list on a row of another standard moves the list, and with it the length.
+    SetEntry(9, u"456"_s, 3);
+    tone5().Tone5Info[8].ToneSet = 6;
+    tone5().Tone5Info[8].ToneLong = 50;
+    Ed other(cp());
+    ASSERT_EQ(other.doubleClick(9, Ed::StandardColumn, {}), int(Ed::StandardColumn));
+    EXPECT_EQ(other.edit().Tone5Info[8].ToneLong, 100);
     // A row without a code takes no standard.
     EXPECT_EQ(ed.doubleClick(8, Ed::StandardColumn, {}), 0);
 }

@@ -440,9 +440,10 @@ QWidget* FiveToneDialog::buildGrid() {
 
 bool FiveToneDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::FocusIn && widget && widget->property(HelpTagProperty).isValid())
-        ShowControlHelpTip(widget);
-    if (watched == standardCell_ || watched == lengthCell_) {
+    const bool cellEditor = watched == standardCell_ || watched == lengthCell_;
+    // The tip is found through the tags of the control and its containers.
+    if (event->type() == QEvent::FocusIn && widget && !cellEditor) ShowControlHelpTip(widget);
+    if (cellEditor) {
         if (IsUserFocusOut(event) && widget->isVisible()) {
             editor_.leaveEditor();
             closeCellEditor();

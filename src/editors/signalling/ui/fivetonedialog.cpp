@@ -460,12 +460,13 @@ bool FiveToneDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FiveToneDialog::openCellEditor(int row, int column) {
+    // The editor that was open commits as it hides, before the next one opens.
+    closeCellEditor();
     const int open = editor_.doubleClick(row + 1, column, [this] {
         return QMessageBox::question(this, QString(),
                                      u"Reset Special Call of this channel,OK or Not?"_s,
                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     });
-    closeCellEditor();
     syncGrid();
     table_->setPlainText(editor_.standardTable());
     QWidget* w = nullptr;

@@ -6,6 +6,7 @@
 #include "editors/signalling/ui/fivetonedialog.h"
 #include "editors/signalling/ui/fivetonespecialdialog.h"
 #include "editors/signalling/ui/fivetonetonesetdialog.h"
+#include "editors/signalling/ui/signallingdialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,6 +111,16 @@ TEST_F(FiveToneDialogsTest, ToneSetDialogChecksTheBoxThatIsLeft) {
     dialog.accept();
     EXPECT_EQ(tones[0], 31060);
     EXPECT_EQ(tone5().CurTone5DefineTS[0], 24000); // only the 5Tone dialog's copy changed
+}
+
+TEST_F(FiveToneDialogsTest, TreeNodeFrm5ToneOpensTheDialog) {
+    QStringList names;
+    RegisterSignallingDialogs(
+        [&names](const QString& name, const std::function<void(QWidget*)>& open) {
+            names << name;
+            EXPECT_TRUE(bool(open));
+        });
+    EXPECT_EQ(names, QStringList{u"Frm5Tone"_s});
 }
 
 // With HRX_SCREENSHOT_DIR set, the 5Tone dialog is saved with a few codes of every form.

@@ -12,6 +12,7 @@
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
 #include "editors/lists/ui/idlisteditors.h"
+#include "editors/signalling/ui/signallingdialogs.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     hrx::RegisterChannelEditors();
     hrx::RegisterListEditors();
     hrx::RegisterIdListEditors();
+    hrx::RegisterSignallingDialogs(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);
@@ -40,6 +42,7 @@ int main(int argc, char* argv[]) {
     window.connectCommand(u"MnuToolChannel"_s, [&window] {
         hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
     });
+    window.connectCommand(u"MnuView5Tone"_s, [&window] { hrx::OpenFiveToneDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

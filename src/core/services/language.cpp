@@ -45,7 +45,7 @@ std::map<QString, ParsedFile>& parsedFiles() {
     return files;
 }
 
-QString readText(const QString& path, const QString& section, int key,
+QString readText(const QString& path, const QString& section, const QString& key,
                  int maxBytes = LanguageTextMaxBytes) {
     if (readHook()) readHook()(path);
     QFile file(path);
@@ -67,7 +67,12 @@ QString readText(const QString& path, const QString& section, int key,
                  .first;
     }
     // The value comes without its surrounding blanks, so the cut leaves no leading ones.
-    return it->second.ini.value(section, QString::number(key), QString(), maxBytes);
+    return it->second.ini.value(section, key, QString(), maxBytes);
+}
+
+QString readText(const QString& path, const QString& section, int key,
+                 int maxBytes = LanguageTextMaxBytes) {
+    return readText(path, section, QString::number(key), maxBytes);
 }
 
 QString languagePath(const QString& fileName) {
@@ -89,6 +94,10 @@ QString GetLanguageText(const char* section, int key) {
 }
 
 QString ReadLanguageFileText(const char* section, int key, int maxBytes) {
+    return readText(LangFilePath(), QString::fromLatin1(section), key, maxBytes);
+}
+
+QString ReadLanguageFileText(const char* section, const QString& key, int maxBytes) {
     return readText(LangFilePath(), QString::fromLatin1(section), key, maxBytes);
 }
 

@@ -21,6 +21,9 @@ QString GetLanguageText(const QString& section, int key);
 // The text of `key` in `section` of the current language file only, without the English
 // fall-back (the "MSG" and "OPTION" readers), cut to `maxBytes` bytes.
 QString ReadLanguageFileText(const char* section, int key, int maxBytes = LanguageTextMaxBytes);
+// The same for a key that is not a number (section "MSG" has keys such as "900C").
+QString ReadLanguageFileText(const char* section, const QString& key,
+                             int maxBytes = LanguageTextMaxBytes);
 
 // The language the shell chose and the system code page that goes with it. There is one per
 // process, like an installed translator: the shell sets it at start-up and when the user

@@ -1,0 +1,49 @@
+#include "fivetonekeys.h"
+
+namespace hrx {
+
+namespace {
+
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+int raised(int c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// The printable character as the box takes it; 0 when it is dropped.
+int printable(FiveToneBox box, int c) {
+    switch (box) {
+    case FiveToneBox::OwnId:
+        return isDigit(c) ? c : 0;
+    case FiveToneBox::Code:
+        return isDigit(c) || (raised(c) >= 'A' && raised(c) <= 'F') ? raised(c) : 0;
+    case FiveToneBox::InfoName:
+        return c;
+    case FiveToneBox::NameCell:
+        return c <= 125 && c != '\\' ? c : 0;
+    case FiveToneBox::SideId:
+        return isDigit(c) || raised(c) == 'A' ? raised(c) : 0;
+    case FiveToneBox::DataText:
+        return isDigit(c) || (raised(c) >= 'A' && raised(c) <= 'Z') ? raised(c) : 0;
+    case FiveToneBox::Frequency:
+        return isDigit(c) || c == '.' ? c : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+FiveToneKey FilterFiveToneKey(FiveToneBox box, int code) {
+    if (code < 0 || code > 127) return {};
+    if (code == 13) return {0, box != FiveToneBox::InfoName};
+    if (code < 32 || code == 127) {
+        // The name box takes the clipboard keys as well; the others drop them.
+        const bool clipboard = code == 3 || code == 22 || code == 24;
+        return {clipboard && box != FiveToneBox::InfoName ? 0 : code, false};
+    }
+    return {printable(box, code), false};
+}
+
+} // namespace hrx

@@ -11,6 +11,9 @@
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/lists/ui/hotkeydialog.h"
+#include "editors/lists/ui/keyeditors.h"
+#include "editors/lists/ui/settingsdialogs.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -29,6 +32,10 @@ int main(int argc, char* argv[]) {
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();
     hrx::RegisterListEditors();
+    hrx::RegisterKeyEditors();
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_OneKey"_s, hrx::OpenHotKeyDialog);
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_TxAlias"_s, hrx::OpenTalkerAliasDialog);
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Master_Id"_s, hrx::OpenMasterIdDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);

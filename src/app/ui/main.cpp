@@ -11,6 +11,7 @@
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/lists/ui/idlisteditors.h"
 #include "editors/lists/ui/hotkeydialog.h"
 #include "editors/lists/ui/keyeditors.h"
 #include "editors/lists/ui/settingsdialogs.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();
     hrx::RegisterListEditors();
+    hrx::RegisterIdListEditors();
     hrx::RegisterKeyEditors();
     hrx::MainWindow::RegisterTreeDialog(u"Frm_OneKey"_s, hrx::OpenHotKeyDialog);
     hrx::MainWindow::RegisterTreeDialog(u"Frm_TxAlias"_s, hrx::OpenTalkerAliasDialog);

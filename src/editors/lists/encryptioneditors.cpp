@@ -26,7 +26,7 @@ void KeyBox::show(const QString& stored, bool visible) {
 }
 
 void KeyBox::edit(const QString& text) {
-    text_ = CleanCodeText(CodeBox::Hex, text.trimmed(), digits_);
+    text_ = CleanHexText(text.trimmed(), digits_);
 }
 
 bool KeyBox::changed() const {
@@ -147,7 +147,7 @@ QString EncryptionCodeEditor::caption(int box) {
 }
 
 void EncryptionCodeEditor::editCode(int box, const QString& text) {
-    boxes_[box] = CleanCodeText(CodeBox::Hex, text, CodeDigits);
+    boxes_[box] = CleanHexText(text, CodeDigits);
     if (box == 0) firstEdited_ = true;
 }
 

@@ -1,6 +1,6 @@
 #include "editors/lists/hotkeyeditor.h"
 
-#include "editors/frame/editorframe.h"
+#include "editors/lists/listeditorframe.h"
 
 #include "core/lists/lookups.h"
 #include "core/lists/refrepair.h"
@@ -410,7 +410,7 @@ void HotKeyEditor::choose(int position) {
 
 void HotKeyEditor::editText(const QString& text) {
     if (editor_.kind != HotKeyCellEditor::Kind::Text) return;
-    editor_.text = LimitNameText(text.left(StateTextBytes), StateTextBytes);
+    editor_.text = LimitBoxText(text, StateTextBytes, StateTextBytes);
 }
 
 void HotKeyEditor::pickContact() {

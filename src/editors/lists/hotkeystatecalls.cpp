@@ -2,6 +2,8 @@
 
 #include "editors/lists/hotkeyeditor.h"
 
+#include "editors/lists/listeditorframe.h"
+
 #include "core/lists/lookups.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
@@ -37,7 +39,7 @@ void HotKeyEditor::commitStateInfo(int row) {
         return;
     }
     s.Valid = 1;
-    s.Content.set(text + QChar(u'\0'));
+    SetNulText(s.Content, text);
 }
 
 // ---- Analog quick calls ----

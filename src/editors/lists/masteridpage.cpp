@@ -1,7 +1,6 @@
 #include "editors/lists/masteridpage.h"
 
-#include "editors/frame/editorframe.h"
-#include "editors/lists/codeboxes.h"
+#include "editors/lists/listeditorframe.h"
 
 #include "core/lists/lookups.h"
 #include "core/services/language.h"
@@ -32,19 +31,17 @@ QString MasterIdPage::switchCaption() {
 }
 
 void MasterIdPage::editCode(const QString& text) {
-    code_ = CleanCodeText(CodeBox::Digits, text, CodeLength);
+    code_ = DigitsOrEmpty(text.left(CodeLength));
     codeEdited_ = true;
 }
 
 void MasterIdPage::leaveCode() {
-    code_ = ZeroPadText(code_, 0);
+    code_ = ClampNumberText(code_, 1, MaxCode);
     codeEdited_ = false;
-    if (code_.isEmpty()) return;
-    code_ = QString::number(std::clamp(code_.toLongLong(), 1LL, qint64(MaxCode)));
 }
 
 void MasterIdPage::editName(const QString& text) {
-    name_ = LimitNameText(text.left(NameLength), NameLength);
+    name_ = LimitBoxText(text, NameLength, NameLength);
 }
 
 bool MasterIdPage::ok() {

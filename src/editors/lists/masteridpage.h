@@ -24,7 +24,7 @@ public:
     static QString switchCaption();
 
     const QString& code() const { return code_; }
-    // Digits only, at most CodeLength.
+    // Digits only, at most CodeLength; a pasted text with anything else empties the box.
     void editCode(const QString& text);
     // Leaving the box: a number becomes its plain decimal text within 1..MaxCode, anything
     // else the empty text.

@@ -1,6 +1,6 @@
 #include "editors/lists/talkeraliaspage.h"
 
-#include "editors/frame/editorframe.h"
+#include "editors/lists/listeditorframe.h"
 
 #include "core/services/language.h"
 
@@ -50,7 +50,7 @@ void TalkerAliasPage::choose(int list, int position) {
 }
 
 void TalkerAliasPage::editName(const QString& text) {
-    name_ = LimitNameText(text.left(NameLength), NameLength);
+    name_ = LimitBoxText(text, NameLength, NameLength);
 }
 
 void TalkerAliasPage::ok() {

@@ -172,29 +172,25 @@ TEST_F(EncryptionEditorsTest, EncryptionCodesStayWithinTheirLimits) {
     EXPECT_EQ(ed.row(), 1);
 }
 
-TEST_F(EncryptionEditorsTest, NumberBoxesTakeTheirDigitsOnly) {
+TEST_F(EncryptionEditorsTest, HexBoxesTakeHexDigitsOnly) {
     struct Case {
-        CodeBox box;
         int code;
         CodeKey expected;
     } cases[] = {
-        {CodeBox::Hex, 'b', {true, false, u'B'}},    {CodeBox::Hex, 'F', {true, false, u'F'}},
-        {CodeBox::Hex, 'g', {false, false, {}}},     {CodeBox::Hex, 22, {false, false, {}}},
-        {CodeBox::Hex, 13, {false, true, {}}},       {CodeBox::Hex, 8, {true, false, QChar(8)}},
-        {CodeBox::Hex, 0xE9, {false, false, {}}},    {CodeBox::Digits, 'a', {false, false, {}}},
-        {CodeBox::Digits, '7', {true, false, u'7'}}, {CodeBox::Digits, ' ', {false, false, {}}},
-        {CodeBox::Digits, 3, {false, false, {}}},    {CodeBox::Digits, 24, {false, false, {}}},
+        {'b', {true, false, u'B'}},   {'F', {true, false, u'F'}}, {'7', {true, false, u'7'}},
+        {'g', {false, false, {}}},    {' ', {false, false, {}}},  {22, {false, false, {}}},
+        {3, {false, false, {}}},      {24, {false, false, {}}},   {13, {false, true, {}}},
+        {8, {true, false, QChar(8)}}, {0xE9, {false, false, {}}},
     };
     for (const Case& c : cases) {
-        const CodeKey k = FilterCodeKey(c.box, c.code);
+        const CodeKey k = FilterHexKey(c.code);
         EXPECT_EQ(k.accept, c.expected.accept) << c.code;
         EXPECT_EQ(k.focusNext, c.expected.focusNext) << c.code;
         if (k.accept) {
             EXPECT_EQ(k.ch, c.expected.ch) << c.code;
         }
     }
-    EXPECT_EQ(CleanCodeText(CodeBox::Hex, u"a-b c\u00e9d12"_s, 4), u"ABCD"_s);
-    EXPECT_EQ(CleanCodeText(CodeBox::Digits, u"0x12"_s, 8), u"012"_s);
+    EXPECT_EQ(CleanHexText(u"a-b c\u00e9d12"_s, 4), u"ABCD"_s);
 }
 
 } // namespace

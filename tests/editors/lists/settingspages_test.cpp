@@ -64,8 +64,8 @@ TEST_F(SettingsPagesTest, TheMasterCodeIsNormalisedWhenLeft) {
     struct Case {
         const char16_t* typed;
         const char16_t* shown;
-    } cases[] = {{u"99999999", u"16776415"}, {u"0", u"1"},      {u"007", u"7"},
-                 {u"16776415", u"16776415"}, {u"12a3", u"123"}, {u"", u""}};
+    } cases[] = {{u"99999999", u"16776415"}, {u"0", u"1"},   {u"007", u"7"},
+                 {u"16776415", u"16776415"}, {u"12a3", u""}, {u"", u""}};
     MasterIdPage page(cp());
     page.load();
     for (const Case& c : cases) {

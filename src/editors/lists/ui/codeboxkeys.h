@@ -1,5 +1,5 @@
 #pragma once
-// The key filter of the number boxes (codeboxes.h) on a key press in a line edit.
+// The key filter of the hexadecimal boxes (codeboxes.h) on a key press in a line edit.
 
 #include "editors/lists/codeboxes.h"
 
@@ -13,6 +13,6 @@ enum class CodeKeyAction {
     Handled,     // dropped, or typed into the box here (a to f as A to F)
     NextControl, // Enter: dropped; the dialog moves the focus on
 };
-CodeKeyAction HandleCodeKey(QLineEdit* box, const QKeyEvent* key, CodeBox kind);
+CodeKeyAction HandleHexKey(QLineEdit* box, const QKeyEvent* key);
 
 } // namespace hrx

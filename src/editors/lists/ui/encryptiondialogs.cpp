@@ -90,7 +90,7 @@ CodeKeyAction FilterKeyControls(const KeyControls& k, QObject* watched, QEvent* 
         return !key->text().isEmpty() && key->key() != Qt::Key_Escape ? CodeKeyAction::Handled
                                                                       : CodeKeyAction::Pass;
     if (watched != k.key) return CodeKeyAction::Pass;
-    return HandleCodeKey(k.key, key, CodeBox::Hex);
+    return HandleHexKey(k.key, key);
 }
 
 template <class Editor>
@@ -233,7 +233,7 @@ bool EncryptionCodeDialog::eventFilter(QObject* watched, QEvent* event) {
         if (watched != boxes_[i]) continue;
         switch (event->type()) {
         case QEvent::KeyPress:
-            switch (HandleCodeKey(boxes_[i], static_cast<QKeyEvent*>(event), CodeBox::Hex)) {
+            switch (HandleHexKey(boxes_[i], static_cast<QKeyEvent*>(event))) {
             case CodeKeyAction::Pass:
                 break;
             case CodeKeyAction::NextControl:

@@ -1,5 +1,7 @@
 #include "hotkeydialog.h"
 
+#include "editors/frame/ui/celleditor.h"
+
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "shell/helptips.h"
@@ -7,6 +9,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -89,6 +92,13 @@ HotKeyDialog::HotKeyDialog(Codeplug& cp, bool nxdn, HotKeyEditor::ContactChooser
     contact_ = new QPushButton(this);
     contact_->setObjectName(u"Command_Contact"_s);
     contact_->setAutoDefault(false);
+    const QString frameNames[3] = {u"Frame_List"_s, u"Frame_Text"_s, u"Frame_Contact"_s};
+    QWidget* controls[3] = {list_, text_, contact_};
+    for (int i = 0; i < 3; ++i) {
+        frames_[i] = new QFrame(this);
+        frames_[i]->setObjectName(frameNames[i]);
+        controls[i]->setParent(frames_[i]);
+    }
     connect(list_, &QComboBox::activated, this, [this](int i) {
         editor_.choose(i);
         const HotKeyList list = editor_.editor().list;
@@ -160,46 +170,52 @@ void HotKeyDialog::showGrids() {
     }
 }
 
-// Hides every cell editor, then shows the open one over its cell and focuses it.
+// Hides every cell editor, then lays the open one's frame over its cell and focuses it.
 void HotKeyDialog::showEditor() {
-    for (QWidget* w : {static_cast<QWidget*>(list_), static_cast<QWidget*>(text_),
-                       static_cast<QWidget*>(contact_)})
-        w->hide();
+    for (QFrame* f : frames_)
+        f->hide();
     const HotKeyCellEditor& e = editor_.editor();
     if (e.kind == HotKeyCellEditor::Kind::None || editor_.editGrid() < 0) return;
-    const int g = editor_.editGrid();
-    QTableWidget* table = grids_[g];
-    QWidget* w = nullptr;
+    QWidget* control = nullptr;
+    QFrame* frame = nullptr;
     switch (e.kind) {
     case HotKeyCellEditor::Kind::List: {
         const QSignalBlocker block(list_);
         list_->clear();
         list_->addItems(e.entries);
         list_->setCurrentIndex(e.current);
-        w = list_;
+        control = list_;
+        frame = frames_[0];
         break;
     }
     case HotKeyCellEditor::Kind::Text: {
         const QSignalBlocker block(text_);
         text_->setText(e.text);
-        w = text_;
+        control = text_;
+        frame = frames_[1];
         break;
     }
     case HotKeyCellEditor::Kind::ContactButton:
         contact_->setText(e.caption);
         contact_->setToolTip(e.toolTip);
-        w = contact_;
+        control = contact_;
+        frame = frames_[2];
         break;
     case HotKeyCellEditor::Kind::None:
         return;
     }
-    const QModelIndex cell = table->model()->index(editor_.editRow(g) - 1, editor_.editColumn(g));
-    table->scrollTo(cell);
-    w->setParent(table->viewport());
-    w->setGeometry(table->visualRect(cell));
-    w->show();
-    w->setFocus();
-    if (w == text_) text_->selectAll();
+    const int g = editor_.editGrid();
+    QTableWidget* table = grids_[g];
+    {
+        const QSignalBlocker block(table);
+        table->setCurrentCell(editor_.editRow(g) - 1, editor_.editColumn(g));
+    }
+    table->scrollTo(table->currentIndex());
+    MoveEditFrameToCell(frame, table);
+    frame->show();
+    frame->raise();
+    control->setFocus();
+    if (control == text_) text_->selectAll();
 }
 
 void HotKeyDialog::commit() {

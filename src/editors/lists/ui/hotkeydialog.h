@@ -10,6 +10,7 @@
 #include <array>
 
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -41,9 +42,11 @@ private:
     HotKeyEditor editor_;
     QTabWidget* tabs_ = nullptr;           // SSTab1
     std::array<QTableWidget*, 3> grids_{}; // MSHFlexGrid1(0-2)
-    QComboBox* list_ = nullptr;            // the list editors
-    QLineEdit* text_ = nullptr;            // TextBox1
-    QPushButton* contact_ = nullptr;       // Command_Contact
+    // The cell editors, each in a frame of its own that is laid over the edited cell.
+    QComboBox* list_ = nullptr;      // the list editors
+    QLineEdit* text_ = nullptr;      // TextBox1
+    QPushButton* contact_ = nullptr; // Command_Contact
+    std::array<QFrame*, 3> frames_{};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

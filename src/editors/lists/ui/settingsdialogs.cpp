@@ -1,6 +1,6 @@
 #include "settingsdialogs.h"
 
-#include "editors/lists/ui/codeboxkeys.h"
+#include "editors/frame/ui/keyfilter.h"
 
 #include "core/records/globals.h"
 #include "shell/helptips.h"
@@ -176,13 +176,13 @@ bool MasterIdDialog::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress:
         if (box != code_) break;
-        switch (HandleCodeKey(code_, static_cast<QKeyEvent*>(event), CodeBox::Digits)) {
-        case CodeKeyAction::Pass:
+        switch (FilterBoxKey(static_cast<QKeyEvent*>(event), KeyFilter::Digits)) {
+        case BoxKey::Pass:
             break;
-        case CodeKeyAction::NextControl:
+        case BoxKey::NextControl:
             focusNextChild();
             return true;
-        case CodeKeyAction::Handled:
+        case BoxKey::Drop:
             return true;
         }
         break;

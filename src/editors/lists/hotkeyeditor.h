@@ -71,9 +71,11 @@ public:
     // The list a contact was picked from.
     enum ContactList : int { DigitalList = 0, NxdnList = 1 };
 
-    // The contact-type chooser: lets the user choose the digital or the NXDN contact list,
-    // opens its picker and, on a pick, calls setParameter. The NXDN editors install the
-    // chooser that offers both lists; the dialog's own opens the digital picker.
+    // The contact-type chooser, where the contact-type dialog of the NXDN editors plugs in:
+    // it lets the user choose the digital or the NXDN contact list, opens that list's picker
+    // and, on a pick, calls setParameter (list DigitalList or NxdnList). Until it is there the
+    // program may install one that opens the digital picker alone; without any, the contact
+    // button opens nothing and its commit keeps the shown contact.
     using ContactChooser = std::function<void(HotKeyEditor& editor, const HotKeyContactPreset&)>;
 
     HotKeyEditor(Codeplug& cp, bool nxdn);

@@ -246,6 +246,7 @@ bool HotKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenHotKeyDialog(QWidget* parent) {
+    // The contact-type chooser of the NXDN editors goes in here (HotKeyEditor::ContactChooser).
     HotKeyDialog dialog(Cur, Program().NxdnEnabled, {}, parent);
     dialog.exec();
 }

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <memory>
@@ -99,6 +100,25 @@ TEST_F(HotKeyKeyDialogsTest, ACellEditorOpensOverItsCellAndOkWritesIt) {
     Child<QPushButton>(dialog, u"CommandOK"_s)->click();
     EXPECT_EQ(cp().CodeplugSettings.OneKeyData.OneKeys[0].MenuType, 14);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(HotKeyKeyDialogsTest, TheFocusReachingTheGridCommitsTheCell) {
+    HotKeyDialog dialog(cp(), false);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTableWidget* states = dialog.grid(HotKeyGrid::StateInfo);
+    dialog.findChild<QTabWidget*>(u"SSTab1"_s)->setCurrentIndex(HotKeyGrid::StateInfo);
+    emit states->cellDoubleClicked(2, 1);
+    auto* box = Child<QLineEdit>(dialog, u"TextBox1"_s);
+    ASSERT_TRUE(box->isVisible());
+    box->setText(u"Arrived"_s);
+    states->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(states->item(2, 1)->text(), u"Arrived"_s);
+    // Cancel writes nothing.
+    Child<QPushButton>(dialog, u"CommandCancel"_s)->click();
+    EXPECT_EQ(cp().CodeplugSettings.OneKeyData.StatusInformation[2].Valid, 0);
 }
 
 TEST_F(HotKeyKeyDialogsTest, TheKeyBoxIsMaskedAndTakesHexDigits) {

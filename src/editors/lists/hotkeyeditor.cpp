@@ -113,6 +113,7 @@ void HotKeyEditor::load() {
     modeKey_ = -1;
     nxdnMode_ = false;
     keyContactIds_.fill(-1);
+    keyContactTypeTexts_.fill(QString());
     for (int g = 0; g < 3; ++g) {
         rows_[g].assign(Rows[g],
                         Row{std::vector<QString>(Columns[g]), std::vector<bool>(Columns[g], true)});

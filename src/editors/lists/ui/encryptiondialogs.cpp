@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,12 @@ namespace {
 bool MovedByUser(const QEvent* event) {
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
+// The dialog large enough for its page and the button row, so the frame needs no scroll bars.
+void FitToPage(QDialog* dialog, QWidget* page) {
+    const QSize hint = page->sizeHint();
+    dialog->resize(std::max(hint.width() + 40, 420), hint.height() + 70);
 }
 
 // The page of a key editor: the key-ID list and the key box under their labels, the "show
@@ -101,6 +108,7 @@ void BuildKeyDialog(QDialog* dialog, Editor& editor, KeyControls& controls, Reco
     controls = MakeKeyPage(dialog, page, editor, digits);
     buttons = MakeRecordButtons(dialog, std::move(save));
     LayOutRecordEditor(dialog, page, u"Frame1"_s, buttons);
+    FitToPage(dialog, page);
     SetFormFont(dialog);
     SetOKCancelCaptions(dialog);
 }
@@ -206,6 +214,7 @@ EncryptionCodeDialog::EncryptionCodeDialog(Codeplug& cp, const EditorContext& co
     grid->setRowStretch(2, 1);
     buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
     LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    FitToPage(this, page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
     editor_.load();

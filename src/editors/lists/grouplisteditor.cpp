@@ -4,6 +4,7 @@
 #include "core/lists/lookups.h"
 #include "core/lists/refrepair.h"
 #include "core/services/language.h"
+#include "core/services/reporter.h"
 
 #include <QHash>
 
@@ -128,7 +129,7 @@ void GroupListEditor::selectMember(int row) {
 bool GroupListEditor::add() {
     QList<ListItem>& rows = available_.items;
     if (std::none_of(rows.cbegin(), rows.cend(), [](const ListItem& i) { return i.selected; })) {
-        RefuseSave(99002);
+        Report(GetLanguageText("OTHER", 99002));
         return false;
     }
     if (MarkSelectedItemsIn(available_, int(members_.items.size()), GroupMemberCount) == 0)
@@ -167,7 +168,7 @@ bool GroupListEditor::add() {
 bool GroupListEditor::remove() {
     const int cur = members_.current;
     if (cur < 0 || cur >= members_.items.size()) {
-        RefuseSave(99003);
+        Report(GetLanguageText("OTHER", 99003));
         return false;
     }
     available_.items << Moved(members_.items[cur]);

@@ -1,5 +1,6 @@
 #include "encryptiondialogs.h"
 
+#include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/lists/ui/codeboxkeys.h"
 
@@ -69,10 +70,7 @@ KeyControls MakeKeyPage(QDialog* dialog, QWidget* page, Editor& editor, int digi
     QObject::connect(k.key, &QLineEdit::textChanged, dialog,
                      [&editor, box = k.key](const QString& t) {
                          editor.key().edit(t);
-                         if (box->text() != editor.key().text()) {
-                             const QSignalBlocker block(box);
-                             box->setText(editor.key().text());
-                         }
+                         ShowBoxText(box, editor.key().text());
                      });
     QObject::connect(k.reveal, &QCheckBox::toggled, dialog, [&editor, box = k.key](bool on) {
         editor.key().revealed = on;
@@ -208,7 +206,7 @@ EncryptionCodeDialog::EncryptionCodeDialog(Codeplug& cp, const EditorContext& co
         grid->addWidget(boxes_[i], i, 1);
         connect(boxes_[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
             editor_.editCode(i, t);
-            if (boxes_[i]->text() != editor_.code(i)) showCode(i);
+            showCode(i);
         });
     }
     grid->setRowStretch(2, 1);
@@ -222,8 +220,7 @@ EncryptionCodeDialog::EncryptionCodeDialog(Codeplug& cp, const EditorContext& co
 }
 
 void EncryptionCodeDialog::showCode(int box) {
-    const QSignalBlocker block(boxes_[box]);
-    boxes_[box]->setText(editor_.code(box));
+    ShowBoxText(boxes_[box], editor_.code(box));
 }
 
 void EncryptionCodeDialog::showState() {

@@ -1,5 +1,6 @@
 #include "hotkeydialog.h"
 
+#include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/celleditor.h"
 
 #include "core/records/globals.h"
@@ -108,10 +109,7 @@ HotKeyDialog::HotKeyDialog(Codeplug& cp, bool nxdn, HotKeyEditor::ContactChooser
     });
     connect(text_, &QLineEdit::textChanged, this, [this](const QString& t) {
         editor_.editText(t);
-        if (text_->text() != editor_.editor().text) {
-            const QSignalBlocker block(text_);
-            text_->setText(editor_.editor().text);
-        }
+        ShowBoxText(text_, editor_.editor().text);
     });
     connect(contact_, &QPushButton::clicked, this, [this] {
         editor_.pickContact();
@@ -189,8 +187,7 @@ void HotKeyDialog::showEditor() {
         break;
     }
     case HotKeyCellEditor::Kind::Text: {
-        const QSignalBlocker block(text_);
-        text_->setText(e.text);
+        ShowBoxText(text_, e.text);
         control = text_;
         frame = frames_[1];
         break;

@@ -1,5 +1,6 @@
 #include "settingsdialogs.h"
 
+#include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/keyfilter.h"
 
 #include "core/records/globals.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -82,10 +82,7 @@ TalkerAliasDialog::TalkerAliasDialog(Codeplug& cp, QWidget* parent) : QDialog(pa
     grid->addWidget(name_, TalkerAliasPage::ListCount, 1);
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
         page_.editName(t);
-        if (name_->text() != page_.name()) {
-            const QSignalBlocker block(name_);
-            name_->setText(page_.name());
-        }
+        ShowBoxText(name_, page_.name());
     });
     AddOkCancel(this, layout, [this] {
         page_.ok();
@@ -139,14 +136,11 @@ MasterIdDialog::MasterIdDialog(Codeplug& cp, QWidget* parent) : QDialog(parent),
     showCode();
     connect(code_, &QLineEdit::textChanged, this, [this](const QString& t) {
         page_.editCode(t);
-        if (code_->text() != page_.code()) showCode();
+        showCode();
     });
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
         page_.editName(t);
-        if (name_->text() != page_.name()) {
-            const QSignalBlocker block(name_);
-            name_->setText(page_.name());
-        }
+        ShowBoxText(name_, page_.name());
     });
     connect(on_, &QCheckBox::toggled, this, [this](bool on) { page_.setEnabled(on); });
     AddOkCancel(this, layout, [this] { return page_.ok(); });
@@ -155,8 +149,7 @@ MasterIdDialog::MasterIdDialog(Codeplug& cp, QWidget* parent) : QDialog(parent),
 }
 
 void MasterIdDialog::showCode() {
-    const QSignalBlocker block(code_);
-    code_->setText(page_.code());
+    ShowBoxText(code_, page_.code());
 }
 
 bool MasterIdDialog::eventFilter(QObject* watched, QEvent* event) {

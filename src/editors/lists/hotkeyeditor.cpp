@@ -44,7 +44,10 @@ constexpr int Rows[3] = {5, 33, 19};
 
 } // namespace
 
-HotKeyEditor::HotKeyEditor(Codeplug& cp, bool nxdn) : cp_(cp), nxdn_(nxdn) {}
+HotKeyEditor::HotKeyEditor(Codeplug& cp, bool nxdn) : cp_(cp), nxdn_(nxdn) {
+    for (size_t i = 0; i < lists_.size(); ++i)
+        lists_[i] = makeList(HotKeyList(i));
+}
 
 QString HotKeyEditor::title() {
     return T(30300);
@@ -71,7 +74,8 @@ QString HotKeyEditor::rowLabel(int grid, int row) {
     return QString::number(row);
 }
 
-QStringList HotKeyEditor::listEntries(HotKeyList list) const {
+// The fixed lists' entries; the others are filled when their editor opens.
+QStringList HotKeyEditor::makeList(HotKeyList list) {
     switch (list) {
     case HotKeyList::QuickCallKind:
         return Texts({30350, 30351, 30352, 30353}) << u"KTC 1200"_s;
@@ -96,8 +100,12 @@ QStringList HotKeyEditor::listEntries(HotKeyList list) const {
     return {};
 }
 
+QStringList HotKeyEditor::listEntries(HotKeyList list) const {
+    return lists_[size_t(list)];
+}
+
 QString HotKeyEditor::listText(HotKeyList list, int position) const {
-    const QStringList entries = listEntries(list);
+    const QStringList& entries = lists_[size_t(list)];
     if (entries.isEmpty()) return {};
     return entries.value(position, entries.first());
 }

@@ -124,9 +124,10 @@ public:
     // The quick-help text of a menu or call-attribute entry; empty when it has none.
     static QString QuickHelpText(const QString& listText);
 
-    // Texts of the lists and the contacts (the cells show them).
-    QString listText(HotKeyList list, int position) const;
+    // The entries of a fixed list (empty for the lists filled when opened), and the entry at a
+    // position (the first entry for a position outside the list): what the cells show.
     QStringList listEntries(HotKeyList list) const;
+    QString listText(HotKeyList list, int position) const;
 
 private:
     struct Row {
@@ -134,6 +135,7 @@ private:
         std::vector<bool> enabled;
     };
 
+    static QStringList makeList(HotKeyList list);
     void showRow(int grid, int row);
     void showQuickCall(int row);
     void showStateInfo(int row);
@@ -167,6 +169,7 @@ private:
     Codeplug& cp_;
     bool nxdn_;
     ContactChooser chooser_;
+    std::array<QStringList, size_t(HotKeyList::ShownCallKind) + 1> lists_; // by HotKeyList
     OneKeyData edit_{};
     std::array<std::vector<Row>, 3> rows_;
     HotKeyCellEditor editor_;

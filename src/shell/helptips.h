@@ -59,6 +59,9 @@ using HelpTipSink = std::function<void(const QString& caption, const QString& te
 HelpTipSink SetHelpTipSink(HelpTipSink sink);
 
 void ShowHelpTip(int node, const QString& caption);
+// Puts a text of a window's own into the quick-help pane, keeping the pane's caption (the
+// hot-key dialog explains the menu entry chosen).
+void ShowQuickHelpText(const QString& text);
 // Makes the window's top-level node current and shows it; -1 when the window has none.
 void SetFormHelpNode(const QString& windowName);
 void ShowMenuHelpTip(const QString& commandName);

@@ -13,6 +13,9 @@
 #include "editors/channels/ui/listeditors.h"
 #include "editors/lists/ui/idlisteditors.h"
 #include "editors/signalling/ui/signallingdialogs.h"
+#include "editors/lists/ui/hotkeydialog.h"
+#include "editors/lists/ui/keyeditors.h"
+#include "editors/lists/ui/settingsdialogs.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -33,6 +36,10 @@ int main(int argc, char* argv[]) {
     hrx::RegisterListEditors();
     hrx::RegisterIdListEditors();
     hrx::RegisterSignallingDialogs(&hrx::MainWindow::RegisterTreeDialog);
+    hrx::RegisterKeyEditors();
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_OneKey"_s, hrx::OpenHotKeyDialog);
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_TxAlias"_s, hrx::OpenTalkerAliasDialog);
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Master_Id"_s, hrx::OpenMasterIdDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);

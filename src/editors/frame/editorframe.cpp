@@ -58,6 +58,7 @@ KeyDecision FilterKey(KeyFilter filter, int code) {
     if (code < 0 || code > 127) return {false, false};
     if (code < 32 || code == 127) return {true, false}; // Backspace and the other control codes
     const bool digit = code >= '0' && code <= '9';
+    if (filter == KeyFilter::Digits) return {digit, false};
     const QChar extra = filter == KeyFilter::Frequency ? u'.' : u'-';
     return {digit || code == extra.unicode(), false};
 }

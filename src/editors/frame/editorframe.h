@@ -110,6 +110,7 @@ enum class KeyFilter {
     Frequency,  // digits and "."; Enter moves on; copy, paste and cut keys dropped
     Correction, // digits and "-"; otherwise as Frequency
     Name,       // everything but "|"
+    Digits,     // the digits only; otherwise as Frequency
 };
 struct KeyDecision {
     bool accept = true;     // the character goes into the box

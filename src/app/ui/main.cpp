@@ -11,6 +11,7 @@
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/lists/ui/idlisteditors.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();
     hrx::RegisterListEditors();
+    hrx::RegisterIdListEditors();
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);

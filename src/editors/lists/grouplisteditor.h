@@ -1,0 +1,84 @@
+#pragma once
+// The receive group list editor without widgets: one of the 250 receive group lists
+// (view 15), a name and up to 64 member talk groups, edited in a copy of the record. Two
+// lists stand side by side: the group-call contacts that can be added and the members, each
+// row a contact's name and DMR ID. Members are stored as contact positions and shown by ID;
+// a save maps every member row back to the first used group call with its ID. A list saved
+// without members goes out of use and loses its name.
+//
+// An ID may reach the editor twice (two group calls, or two members, with one ID, from a file
+// or an import): each is listed once, the load names every such pair (duplicateMessage) and
+// the editor stays open, so the user can save the list with one member per ID and mend the
+// contacts in their own list.
+
+#include "editors/lists/listeditorframe.h"
+
+#include "editors/frame/editorcontext.h"
+
+#include "core/records/codeplug.h"
+#include "shell/listhelpers.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace hrx {
+
+inline constexpr int GroupListView = 15;
+
+class GroupListEditor {
+public:
+    static constexpr int NameChars = 16;
+
+    GroupListEditor(Codeplug& cp, const EditorContext& context);
+
+    void load();
+
+    int row() const { return frame_.row(); }
+    QString title() const { return frame_.title(21500); }
+    NavigationState navigation() const { return frame_.navigation(); }
+    const QString& name() const { return name_; }
+    // The group calls that can be added (several can be selected) and the members (one).
+    // Each row: text the name, key the ID and "M", one sub-item with the ID (key ID and "C").
+    const ListViewState& available() const { return available_; }
+    const ListViewState& members() const { return members_; }
+    // The IDs the last load found twice, as a message; empty when there were none.
+    QString duplicateMessage() const;
+    ViewSet changedViews() const { return saved_.views(); }
+
+    // The name box changed; the text comes back held to 16 characters and 16 bytes.
+    void editName(const QString& text);
+    // The user's selection in the lists (rows top to bottom; the current row, -1 none).
+    void selectAvailable(const QList<int>& rows, int current);
+    void selectMember(int row);
+    // Moves the selected group calls to the end of the members while there is room; false
+    // (after message 99002) when none is selected.
+    bool add();
+    // Moves the selected member back to the end of the available list; false (after message
+    // 99003) when none is selected.
+    bool remove();
+
+    SaveResult save(SaveAction action);
+
+private:
+    struct Duplicate {
+        int32_t id;
+        int first; // contact positions
+        int second;
+        bool member; // between members, else between group calls
+    };
+    void showMembers();
+    void showGroupCalls();
+
+    Codeplug& cp_;
+    RecordFrame frame_;
+    RecordCopy<decltype(Codeplug::GCall_List)> copy_;
+    QString name_;
+    ListViewState available_;
+    ListViewState members_;
+    QList<Duplicate> duplicates_;
+    ListSaveState saved_;
+};
+
+} // namespace hrx

@@ -1,0 +1,43 @@
+#pragma once
+// The receive group list editor's dialog (Frm_X_GCall): a view over GroupListEditor.
+
+#include "editors/lists/grouplisteditor.h"
+
+#include "editors/frame/ui/recordbuttons.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+class QTreeWidget;
+
+namespace hrx {
+
+class GroupListDialog : public QDialog {
+    Q_OBJECT
+public:
+    GroupListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+
+    int row() const { return editor_.row(); }
+    const GroupListEditor& editor() const { return editor_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void showLists();
+    // The IDs found twice, once the window shows.
+    void reportDuplicates();
+    void save(SaveAction action);
+
+    GroupListEditor editor_;
+    int page_;
+    QLineEdit* name_ = nullptr;           // Text1
+    std::array<QTreeWidget*, 2> lists_{}; // ListView1(0) group calls, (1) members
+    RecordButtons buttons_;
+};
+
+} // namespace hrx

@@ -1,0 +1,96 @@
+#include "editors/lists/ui/radioiddialog.h"
+
+#include "editors/lists/ui/listeditorboxes.h"
+
+#include "editors/frame/ui/editorlayout.h"
+
+#include "shell/ui/formlanguage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+    : QDialog(parent), editor_(cp, context), page_(context.page) {
+    setObjectName(u"Frm_X_Person"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+
+    boxes_[RadioIdEditor::Id] =
+        MakeListBox(page, u"Text1_0"_s, RadioIdEditor::IdChars, u"RadioID"_s);
+    boxes_[RadioIdEditor::Name] =
+        MakeListBox(page, u"Text1_1"_s, RadioIdEditor::NameChars, u"RadioIDName"_s);
+    for (int i = 0; i < 2; ++i) {
+        const auto box = RadioIdEditor::Box(i);
+        boxes_[i]->installEventFilter(this);
+        connect(boxes_[i], &QLineEdit::textEdited, this, [this, box](const QString& text) {
+            editor_.editText(box, text);
+            ShowBoxText(boxes_[box], editor_.text(box));
+        });
+    }
+    colourCode_ = new QComboBox(page);
+    colourCode_->setObjectName(u"Combo1"_s);
+    colourCode_->addItems(RadioIdEditor::ColourCodeItems());
+    connect(colourCode_, &QComboBox::activated, this,
+            [this](int row) { editor_.chooseColourCode(row); });
+
+    form->addRow(MakeListLabel(page, u"Label1_0"_s, 20110), boxes_[RadioIdEditor::Id]);
+    form->addRow(MakeListLabel(page, u"Label1_1"_s, 20111), boxes_[RadioIdEditor::Name]);
+    form->addRow(MakeListLabel(page, u"Label2"_s, 20101), colourCode_);
+
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    SetFormFont(this);
+    SetOKCancelCaptions(this);
+    editor_.load();
+    showState();
+    resize(380, 180);
+}
+
+void RadioIdDialog::showState() {
+    setWindowTitle(editor_.title());
+    for (int i = 0; i < 2; ++i)
+        ShowBoxText(boxes_[i], editor_.text(RadioIdEditor::Box(i)));
+    const QSignalBlocker block(colourCode_);
+    colourCode_->setCurrentIndex(editor_.colourCode());
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void RadioIdDialog::save(SaveAction action) {
+    SaveListRecord(this, RadioIdView, page_, editor_, action);
+    // A refused save shows the normalised ID; a move shows the new record.
+    if (result() != Accepted) showState();
+}
+
+bool RadioIdDialog::eventFilter(QObject* watched, QEvent* event) {
+    const bool id = watched == boxes_[RadioIdEditor::Id];
+    const bool name = watched == boxes_[RadioIdEditor::Name];
+    if (id && DropBoxKey(watched, event, [](int code) {
+            return RadioIdEditor::FilterKey(RadioIdEditor::Id, code);
+        }))
+        return true;
+    if (event->type() == QEvent::FocusIn && (id || name)) {
+        if (name) {
+            editor_.enterName();
+            ShowBoxText(boxes_[RadioIdEditor::Name], editor_.text(RadioIdEditor::Name));
+        }
+        auto* box = static_cast<QLineEdit*>(watched);
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        ShowControlHelpTip(box);
+    }
+    if (event->type() == QEvent::FocusOut && id) {
+        editor_.leaveId();
+        ShowBoxText(boxes_[RadioIdEditor::Id], editor_.text(RadioIdEditor::Id));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hrx

@@ -1,0 +1,84 @@
+#include "editors/lists/ui/unitdialog.h"
+
+#include "editors/lists/ui/listeditorboxes.h"
+
+#include "editors/frame/ui/editorlayout.h"
+
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+    : QDialog(parent), editor_(cp, context), page_(context.page) {
+    setObjectName(u"Frm_X_CB"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+
+    boxes_[UnitEditor::Code] = MakeListBox(page, u"Text1_0"_s, UnitEditor::CodeChars, u"CallID"_s);
+    boxes_[UnitEditor::Name] =
+        MakeListBox(page, u"Text1_1"_s, UnitEditor::NameChars, u"CallName"_s);
+    for (int i = 0; i < 2; ++i) {
+        const auto box = UnitEditor::Box(i);
+        boxes_[i]->installEventFilter(this);
+        connect(boxes_[i], &QLineEdit::textEdited, this, [this, box](const QString& text) {
+            editor_.editText(box, text);
+            ShowBoxText(boxes_[box], editor_.text(box));
+        });
+    }
+    form->addRow(MakeListLabel(page, u"Label1_0"_s, 20410), boxes_[UnitEditor::Code]);
+    form->addRow(MakeListLabel(page, u"Label1_1"_s, 20411), boxes_[UnitEditor::Name]);
+
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    SetFormFont(this);
+    SetOKCancelCaptions(this);
+    editor_.load();
+    showState();
+    resize(380, 150);
+}
+
+void UnitDialog::showState() {
+    setWindowTitle(editor_.title());
+    for (int i = 0; i < 2; ++i)
+        ShowBoxText(boxes_[i], editor_.text(UnitEditor::Box(i)));
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void UnitDialog::save(SaveAction action) {
+    SaveListRecord(this, UnitView, page_, editor_, action);
+    if (result() != Accepted) showState();
+}
+
+bool UnitDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) SetFormHelpNode(u"FrmAnalogAddressBook"_s);
+    return QDialog::event(event);
+}
+
+bool UnitDialog::eventFilter(QObject* watched, QEvent* event) {
+    const bool code = watched == boxes_[UnitEditor::Code];
+    const bool name = watched == boxes_[UnitEditor::Name];
+    if (code && DropBoxKey(watched, event,
+                           [](int c) { return UnitEditor::FilterKey(UnitEditor::Code, c); }))
+        return true;
+    if (event->type() == QEvent::FocusIn && (code || name)) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        ShowControlHelpTip(box);
+    }
+    if (event->type() == QEvent::FocusOut && code) {
+        editor_.leaveCode();
+        ShowBoxText(boxes_[UnitEditor::Code], editor_.text(UnitEditor::Code));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hrx

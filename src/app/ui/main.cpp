@@ -12,6 +12,8 @@
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
 #include "editors/lists/ui/idlisteditors.h"
+#include "editors/lists/ui/contacteditors.h"
+#include "editors/lists/ui/friendsdialog.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -31,6 +33,8 @@ int main(int argc, char* argv[]) {
     hrx::RegisterChannelEditors();
     hrx::RegisterListEditors();
     hrx::RegisterIdListEditors();
+    hrx::RegisterContactEditors();
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Friend"_s, hrx::OpenFriendsDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);

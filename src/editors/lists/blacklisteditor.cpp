@@ -1,6 +1,7 @@
 #include "editors/lists/blacklisteditor.h"
 
 #include "editors/lists/contactid.h"
+#include "editors/lists/listeditorframe.h"
 
 #include "core/lists/gridheaders.h"
 #include "core/services/language.h"
@@ -38,7 +39,7 @@ void BlackListEditor::leaveId() {
 
 SaveResult BlackListEditor::save(SaveAction action) {
     leaveId();
-    if (IsIdAboveAllCall(id_)) return RefuseWithMessage(IdTooLargeKey);
+    if (IsIdAboveAllCall(id_)) return RefuseSave(IdTooLargeKey);
     Relay_Black_contact& r = stored();
     if (id_.isEmpty()) {
         r.Valid = 0;

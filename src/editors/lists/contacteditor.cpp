@@ -1,6 +1,7 @@
 #include "editors/lists/contacteditor.h"
 
 #include "editors/lists/contactid.h"
+#include "editors/lists/listeditorframe.h"
 
 #include "core/lists/defaultnames.h"
 #include "core/lists/fieldview.h"
@@ -19,11 +20,6 @@ namespace {
 
 QString T(int key) {
     return GetLanguageText("OTHER", key);
-}
-
-// The records keep a text followed by one NUL when it is shorter than the field, then blanks.
-template <int N> void SetNulText(FixedText<N>& field, const QString& text) {
-    field.set(text.size() < N ? text + QChar(u'\0') : text);
 }
 
 int RxPageCount() {
@@ -124,7 +120,7 @@ int ContactEditor::ringRowFor(int value) const {
 void ContactEditor::editText(int box, const QString& text) {
     if (box < 0 || box >= ContactBox::Count) return;
     const int length = ContactBoxLength[box];
-    texts_[box] = LimitNameText(text.left(length), length);
+    texts_[box] = LimitBoxText(text, length, length);
 }
 
 bool ContactEditor::isAllCallIdFree() const {
@@ -179,11 +175,11 @@ SaveResult ContactEditor::save(SaveAction action) {
     const QString id = texts_[ContactBox::Id];
     const QString name = CutNull(texts_[ContactBox::Name]);
     const int index = editIndex();
-    if (IsIdAboveAllCall(id)) return RefuseWithMessage(IdTooLargeKey);
+    if (IsIdAboveAllCall(id)) return RefuseSave(IdTooLargeKey);
     // The digital contact list keeps one group call, whichever way the save would free it.
     if (view() == ContactView && IsLastGroupCallContact(cp_, index) &&
         (callType_ != 1 || id.isEmpty() || name.isEmpty()))
-        return RefuseWithMessage(99006);
+        return RefuseSave(99006);
 
     const int oldValid = record_.Valid;
     const int oldType = record_.Call_Type;

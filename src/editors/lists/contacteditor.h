@@ -86,7 +86,7 @@ public:
     // frees the entry and keeps its other fields.
     SaveResult save(SaveAction action);
     // The views other than the edited row whose grids the last save's reference repair changed.
-    ViewSet repairedViews() const { return repaired_; }
+    ViewSet changedViews() const { return repaired_; }
 
     // True when no used entry of the edited list other than the edited one holds the
     // all-call ID.

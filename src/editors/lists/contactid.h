@@ -3,8 +3,6 @@
 // eight of them, normalised to a plain decimal number when the box is left. The largest DMR
 // ID, 16777215, is the all-call ID.
 
-#include "editors/frame/editorframe.h"
-
 #include <QString>
 
 #include <cstdint>
@@ -23,10 +21,4 @@ QString NormalisedIdText(const QString& text);
 bool IsIdAboveAllCall(const QString& idText);
 // The text is exactly the all-call ID.
 bool IsAllCallIdText(const QString& idText);
-// The key filter of the ID box: digits pass, Enter moves on, copy, paste and cut are dropped.
-KeyDecision FilterIdKey(int code);
-
-// Shows the text of "OTHER" key `key` and returns Refused: a save that writes nothing.
-SaveResult RefuseWithMessage(int key);
-
 } // namespace hrx

@@ -200,7 +200,7 @@ TEST_F(ContactEditorTest, TheLastGroupCallStays) {
     ASSERT_EQ(ed.save(SaveAction::Close), SaveResult::Closed);
     EXPECT_EQ(cp().GCall_List[0].G_Count, 1);
     EXPECT_EQ(cp().GCall_List[0].G_Call[0], 5);
-    EXPECT_TRUE(ed.repairedViews().has(15));
+    EXPECT_TRUE(ed.changedViews().has(15));
 }
 
 TEST_F(ContactEditorTest, TheAllCallIdBelongsToOneAllCallOfTheEditedList) {

@@ -21,6 +21,12 @@ QString TrimBlanks(const QString& text) {
     return text.mid(from, to - from);
 }
 
+// A cut between CR and LF would leave half a line break.
+QString CutLineBreakSafe(QString cut) {
+    if (cut.endsWith(u'\r')) cut.chop(1);
+    return cut;
+}
+
 } // namespace
 
 SaveResult RefuseSave(int messageKey) {
@@ -29,14 +35,12 @@ SaveResult RefuseSave(int messageKey) {
 }
 
 QString LimitBoxText(const QString& text, int chars, int bytes) {
-    QString t = chars > 0 ? text.left(chars) : text;
+    QString t = text;
+    if (chars > 0 && t.size() > chars) t = CutLineBreakSafe(t.left(chars));
     if (bytes < 1) return t;
     const QString trimmed = TrimBlanks(t);
     if (!IsStrOverBytes(trimmed, bytes)) return t;
-    t = CutStrToBytes(trimmed, bytes);
-    // A cut between CR and LF would leave half a line break.
-    if (t.endsWith(u'\r')) t.chop(1);
-    return t;
+    return CutLineBreakSafe(CutStrToBytes(trimmed, bytes));
 }
 
 QString ClampNumberText(const QString& text, int32_t low, int32_t high) {

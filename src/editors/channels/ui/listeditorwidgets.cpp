@@ -17,14 +17,6 @@ int TypedCode(const QKeyEvent* key) {
     return key->text().at(0).unicode();
 }
 
-void ShowBoxText(QLineEdit* box, const QString& text) {
-    if (box->text() == text) return;
-    const QSignalBlocker block(box);
-    const int cursor = box->cursorPosition();
-    box->setText(text);
-    box->setCursorPosition(std::min<int>(cursor, int(text.size())));
-}
-
 void ShowComboItems(QComboBox* combo, const QStringList& items, int index) {
     const QSignalBlocker block(combo);
     QStringList shown;

@@ -1,6 +1,8 @@
 #pragma once
 // Small widget helpers of the scan-list, roaming and zone-switch dialogs.
 
+#include "editors/frame/ui/boxtext.h"
+
 #include "shell/fillers.h"
 
 #include <QList>
@@ -18,8 +20,6 @@ namespace hrx {
 // The character code a key press types (13 for Enter and Return, 22 for Ctrl+V, ...); -1 for
 // keys that type nothing (cursor and function keys), which the filters let pass.
 int TypedCode(const QKeyEvent* key);
-// The box shows `text`; the cursor stays where it was when the text did not change.
-void ShowBoxText(QLineEdit* box, const QString& text);
 // The combo's items and chosen row, with its signals blocked.
 void ShowComboItems(QComboBox* combo, const QStringList& items, int index);
 void ShowComboItems(QComboBox* combo, const QList<ComboItem>& items, int index);

@@ -30,14 +30,6 @@ QLabel* MakeListLabel(QWidget* parent, const QString& objectName, int key) {
     return label;
 }
 
-void ShowBoxText(QLineEdit* box, const QString& text) {
-    if (box->text() == text) return;
-    const QSignalBlocker block(box);
-    const int cursor = box->cursorPosition();
-    box->setText(text);
-    box->setCursorPosition(std::min<int>(cursor, int(text.size())));
-}
-
 bool DropBoxKey(QObject* box, QEvent* event, const std::function<KeyDecision(int)>& filter) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);

@@ -2,6 +2,7 @@
 // Widget pieces the list record editors' dialogs share: their text boxes, the key handling of
 // a box, and the save step that redraws what the save changed.
 
+#include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/recordbuttons.h"
 
 #include "core/lists/viewset.h"
@@ -24,8 +25,6 @@ QLineEdit* MakeListBox(QWidget* parent, const QString& objectName, int maxLength
                        const QString& helpTag);
 // A label of a caption key (section "OTHER").
 QLabel* MakeListLabel(QWidget* parent, const QString& objectName, int key);
-// The box shows `text`, its signals blocked; the cursor stays where it was when it can.
-void ShowBoxText(QLineEdit* box, const QString& text);
 
 // A key press in a box through `filter` (the character code of the key, as the editors'
 // filters take it): true when the key is dropped. A dropped Enter that moves on sends the box

@@ -1,0 +1,140 @@
+// The radio-ID, short message and receive group list dialogs as views: they forward what the
+// user does to their controllers and show what those hold. The rules are tested headless.
+
+#include "editors/lists/ui/grouplistdialog.h"
+#include "editors/lists/ui/messagedialog.h"
+#include "editors/lists/ui/radioiddialog.h"
+
+#include "../idlistfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+template <class W> W* Child(QWidget& parent, const QString& name) {
+    W* w = parent.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+void Key(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text)
+        Key(w, 0, Qt::NoModifier, QString(c));
+}
+
+void FocusIn(QWidget* w) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &in);
+}
+
+using IdListDialogsTest = IdListFixture;
+
+TEST_F(IdListDialogsTest, TheRadioIdBoxTakesDigitsAndTheNameBoxOffersTheDefault) {
+    RadioIdDialog dialog(cp(), Context(RadioIdView, 2));
+    auto* id = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    auto* name = Child<QLineEdit>(dialog, u"Text1_1"_s);
+    Type(id, u"12a3"_s);
+    Key(id, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    EXPECT_EQ(id->text(), u"123"_s);
+    FocusIn(name);
+    EXPECT_EQ(name->text(), u"Radio 1"_s);
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(cp().SelfCodeData[1].Code, 123);
+    EXPECT_EQ(cp().SelfCodeData[1].Name.text(), u"Radio 1"_s);
+}
+
+TEST_F(IdListDialogsTest, TheMessageDialogKeepsARadioMessageItDidNotChange) {
+    SMSData& m = cp().SMSData[0];
+    m.Valid = 1;
+    m.Code = 42;
+    m.Readed = 1;
+    m.Attr = 2;
+    m.Context.set(u"Hi"_s + QChar(u'\0'));
+    const SMSData before = m;
+    MessageDialog dialog(cp(), Context(MessageView, 1));
+    auto* text = Child<QPlainTextEdit>(dialog, u"Text1_1"_s);
+    EXPECT_EQ(text->toPlainText(), u"Hi"_s);
+    EXPECT_FALSE(Child<QWidget>(dialog, u"ComboBox1_0"_s)->isVisibleTo(&dialog));
+    Child<QPushButton>(dialog, u"Command_Next"_s)->click();
+    EXPECT_EQ(cp().SMSData[0], before);
+
+    Child<QPushButton>(dialog, u"Command_Prev"_s)->click();
+    text->setPlainText(u"one\ntwo"_s);
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    EXPECT_EQ(cp().SMSData[0].Context.text(), u"one\r\ntwo"_s);
+    EXPECT_EQ(cp().SMSData[0].Code, 42);
+}
+
+TEST_F(IdListDialogsTest, TheGroupListDialogMovesTheSelectedGroupCalls) {
+    for (int i = 0; i < 3; ++i)
+        Contact(i, 1, 100 + i, u"TG%1"_s.arg(i));
+    GroupListDialog dialog(cp(), Context(GroupListView, 1));
+    auto* available = Child<QTreeWidget>(dialog, u"ListView1_0"_s);
+    auto* members = Child<QTreeWidget>(dialog, u"ListView1_1"_s);
+    ASSERT_EQ(available->topLevelItemCount(), 3);
+    EXPECT_EQ(available->headerItem()->text(1), u"ContactCode"_s);
+    available->topLevelItem(0)->setSelected(true);
+    available->topLevelItem(2)->setSelected(true);
+    Child<QPushButton>(dialog, u"CommandIn"_s)->click();
+    ASSERT_EQ(members->topLevelItemCount(), 2);
+    EXPECT_EQ(members->topLevelItem(1)->text(1), u"102"_s);
+    EXPECT_EQ(available->topLevelItemCount(), 1);
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    const GCall_List& g = cp().GCall_List[0];
+    EXPECT_EQ(g.Valid, 1);
+    EXPECT_EQ(g.G_Count, 2);
+    EXPECT_EQ(g.G_Call[1], 2);
+}
+
+TEST_F(IdListDialogsTest, TheGroupListDialogNamesIdsListedTwiceAndStaysOpen) {
+    Contact(0, 1, 100, u"One"_s);
+    Contact(1, 1, 100, u"Twin"_s);
+    GroupListDialog dialog(cp(), Context(GroupListView, 1));
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(Text(21506)));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Child<QTreeWidget>(dialog, u"ListView1_0"_s)->topLevelItemCount(), 1);
+}
+
+// With HRX_SCREENSHOT_DIR set (under a display server such as Xvfb), the receive group list
+// editor with three members is saved there as a picture.
+TEST_F(IdListDialogsTest, GroupListDialogScreenshot) {
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
+    for (int i = 0; i < 8; ++i)
+        Contact(i, 1, 2300 + i, u"Talk group %1"_s.arg(i + 1));
+    GCall_List& g = cp().GCall_List[0];
+    g.Valid = 1;
+    g.G_Name.set(u"Region North"_s);
+    g.G_Count = 3;
+    g.G_Call[0] = 1;
+    g.G_Call[1] = 4;
+    g.G_Call[2] = 6;
+    GroupListDialog dialog(cp(), Context(GroupListView, 1));
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"grouplisteditor.png"_s)));
+}
+
+} // namespace
+} // namespace hrx::test

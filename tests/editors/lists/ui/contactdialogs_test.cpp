@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <memory>
 
@@ -164,6 +165,25 @@ TEST_F(ContactDialogsTest, PickerStartsOnThePresetAndPicksWithEnter) {
     EXPECT_EQ(dialog.model().result().caption, u"Car"_s);
     EXPECT_EQ(dialog.model().result().id, 12);
     EXPECT_EQ(dialog.model().result().typeText, Text(20550));
+}
+
+TEST_F(ContactDialogsTest, PickDigitalContactHandsBackOnlyAPick) {
+    Put(1, u"Base"_s, 9, 1);
+    ContactPick pick;
+    pick.caption = u"Old"_s;
+    pick.id = 5;
+    // The modal picker gets Esc, then Enter on its first cell (Base).
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QTimer::singleShot(0, [key] {
+            auto* picker = qobject_cast<ContactPickerDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            Press(key == Qt::Key_Escape ? static_cast<QWidget*>(picker) : picker->grid(), key);
+        });
+        const bool picked = PickDigitalContact(cp(), pick, nullptr);
+        EXPECT_EQ(picked, key == Qt::Key_Return);
+        EXPECT_EQ(pick.caption, key == Qt::Key_Return ? u"Base"_s : u"Old"_s);
+        EXPECT_EQ(pick.id, key == Qt::Key_Return ? 9 : 5);
+    }
 }
 
 TEST_F(ContactDialogsTest, FriendsDialogSearchesAddsAndWritesOnOk) {

@@ -2,6 +2,7 @@
 
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/lists/listeditorframe.h"
+#include "editors/lists/ui/idboxevents.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
 #include "shell/helptips.h"
@@ -60,21 +61,11 @@ void BlackListDialog::save(SaveAction action) {
 }
 
 bool BlackListDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != id_) return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (DropBoxKey(id_, event, FilterNumberKey)) return true;
-        break;
-    case QEvent::FocusIn:
-        QMetaObject::invokeMethod(id_, &QLineEdit::selectAll, Qt::QueuedConnection);
-        break;
-    case QEvent::FocusOut:
-        editor_.leaveId();
-        showState();
-        break;
-    default:
-        break;
-    }
+    if (watched == id_ && HandleBoxEvent(id_, event, [this] {
+            editor_.leaveId();
+            showState();
+        }))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/lists/listeditorframe.h"
+#include "editors/lists/ui/idboxevents.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
 #include "shell/helptips.h"
@@ -127,23 +128,13 @@ void ContactEditorDialog::save(SaveAction action) {
 bool ContactEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QDialog::eventFilter(watched, event);
-    QLineEdit* id = boxes_[ContactBox::Id];
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (box == id && DropBoxKey(box, event, FilterNumberKey)) return true;
-        break;
-    case QEvent::FocusIn:
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        break;
-    case QEvent::FocusOut:
-        if (box == id) {
-            editor_.leaveId();
-            showState();
-        }
-        break;
-    default:
-        break;
-    }
+    const auto leaveId = [this] {
+        editor_.leaveId();
+        showState();
+    };
+    if (HandleBoxEvent(box, event,
+                       box == boxes_[ContactBox::Id] ? leaveId : std::function<void()>{}))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

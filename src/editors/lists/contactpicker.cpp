@@ -37,14 +37,15 @@ ContactPickerModel::ContactPickerModel(const Contacts* records, int count,
     for (int t = 0; t < 3; ++t)
         typeTexts_[t] = CallTypeToText(t);
     std::vector<NameKey> keys;
-    keys.reserve(std::min(count, 1 << 16));
+    keys.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         const Contacts& c = records[i];
         if (c.Valid > 0 && !CutNullView(c.Name).isEmpty()) keys.push_back(KeyOf(c, i));
     }
     // Equal names keep their list order.
     std::sort(keys.begin(), keys.end(), [](const NameKey& a, const NameKey& b) {
-        if (a.words != b.words) return a.words < b.words;
+        for (int w = 0; w < 4; ++w)
+            if (a.words[w] != b.words[w]) return a.words[w] < b.words[w];
         return a.record < b.record;
     });
     const bool none = preset.offerNone;

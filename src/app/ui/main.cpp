@@ -16,6 +16,8 @@
 #include "editors/lists/ui/hotkeydialog.h"
 #include "editors/lists/ui/keyeditors.h"
 #include "editors/lists/ui/settingsdialogs.h"
+#include "editors/lists/ui/contacteditors.h"
+#include "editors/lists/ui/friendsdialog.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -40,6 +42,8 @@ int main(int argc, char* argv[]) {
     hrx::MainWindow::RegisterTreeDialog(u"Frm_OneKey"_s, hrx::OpenHotKeyDialog);
     hrx::MainWindow::RegisterTreeDialog(u"Frm_TxAlias"_s, hrx::OpenTalkerAliasDialog);
     hrx::MainWindow::RegisterTreeDialog(u"Frm_Master_Id"_s, hrx::OpenMasterIdDialog);
+    hrx::RegisterContactEditors();
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Friend"_s, hrx::OpenFriendsDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);

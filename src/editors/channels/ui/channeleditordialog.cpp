@@ -2,6 +2,8 @@
 
 #include "channelscanlistdialog.h"
 
+#include "editors/lists/ui/contactpickerdialog.h"
+
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/keyfilter.h"
 
@@ -97,8 +99,13 @@ void ChannelEditorDialog::installHooks(const Codeplug& cp, int page) {
         ChannelScanListDialog dialog(cp, work, GetViewRowNoText(0, editor_.row(), 0), this);
         dialog.exec();
     };
-    // The contact pickers are not built yet: their buttons open nothing until their dialogs
-    // are installed here.
+    hooks.pickContact = [this, &cp](ContactSelection& sel) {
+        ContactPick pick{false, false, sel.caption, sel.callTypeText, sel.id};
+        if (!PickDigitalContact(cp, pick, this)) return;
+        sel = {sel.mode, true, pick.caption, pick.typeText, pick.id};
+    };
+    // The NXDN contact picker is not built yet: its button opens nothing until its dialog is
+    // installed here.
     editor_.setHooks(std::move(hooks));
 }
 

@@ -1,0 +1,230 @@
+// The app-data import: a fully populated codeplug exported and imported again comes back
+// equal, bad lines refuse the whole set with their file, line and text, and the faults the
+// import mends stay mended.
+
+#include "appdatafixture.h"
+
+#include "import/appdataimport.h"
+#include "import/bindings.h"
+
+#include "core/lists/memberclean.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+using appdata::Binding;
+using appdata::Pick;
+
+// A value for column `c` of record `at` (member `m`) that the field takes: the selecting
+// key numbers the record as the set does, a flag of use is 1, member slots name distinct
+// entries, and every other column gets a number of its own.
+QStringList Candidates(const Binding& b, const appdata::Table& t, int at, int m, int c) {
+    const QString column = QString::fromLatin1(t.columns[size_t(c)].name).toUpper();
+    const bool members = b.pick == Pick::Member || b.pick == Pick::ZoneMember;
+    if (!b.key.isEmpty() && column == b.key.toUpper())
+        return {QString::number(at + (members ? 1 : b.base))};
+    if (column == u"VALID"_s || column == u"ENC_VALID"_s || column == u"ONOFF"_s) return {u"1"_s};
+    if (t.name == u"machine"_s) return {u"3"_s};
+    if (t.name == u"zones"_s && column == u"COUNT"_s) return {QString::number(ZoneMemberCount)};
+    if (members) return {QString::number(m)};
+    return {QString::number((at * 31 + m * 7 + c * 13) % 97 + 2), u"1"_s, u"0"_s};
+}
+
+// Every record of every table the set carries, with every column the import reads: the
+// first 300 records of a list (50 of the received-contact lists), all of the others.
+void PopulateAll(Codeplug& cp) {
+    for (const Binding& b : appdata::Bindings()) {
+        const appdata::Table& t = *appdata::FindTable(b.table);
+        const bool members = b.pick == Pick::Member || b.pick == Pick::ZoneMember;
+        const int records = b.wide ? 50 : 300;
+        for (int at = 0; at < records; ++at) {
+            bool stored = false;
+            for (int m = 0; m < (members ? 100000 : 1); ++m) {
+                bool slot = false;
+                for (int c = 0; c < int(t.columns.size()); ++c) {
+                    const QString name = QString::fromLatin1(t.columns[size_t(c)].name);
+                    if (!t.columns[size_t(c)].store || b.ignored.contains(name)) continue;
+                    for (const QString& v : Candidates(b, t, at, m, c))
+                        if (b.target(cp, at, m, t, c, v)) {
+                            slot = true;
+                            break;
+                        }
+                }
+                if (!slot) break;
+                stored = true;
+            }
+            if (!stored || b.pick == Pick::One) break;
+        }
+    }
+}
+
+// The entries in use first, in their order; the freed slots as a new list has them.
+template <class L, class Used> std::vector<int> Pack(L& list, const L& defaults, Used used) {
+    std::vector<int> place(size_t(list.size()), -1);
+    L packed = defaults;
+    int next = 0;
+    for (int i = 0; i < list.size(); ++i)
+        if (used(list[size_t(i)])) {
+            place[size_t(i)] = next;
+            packed[size_t(next++)] = list[size_t(i)];
+        }
+    list = packed;
+    return place;
+}
+
+// What the set does not carry as it stands, applied to the exported codeplug to give what
+// the import must return. Besides these, the set's own rules hold the fixture to what it
+// carries: texts come back padded with blanks (the fixture stores them so), numbers at 15
+// significant digits and singles at 7 (the fixture's fit), records not in use and member
+// slots beyond their counts are not carried (the fixture uses all of them, but for the
+// records after the 300th, which stay as a new codeplug has them).
+struct Normalisation {
+    const char* what;
+    void (*apply)(Codeplug& expected, const Codeplug& defaults);
+};
+const Normalisation Normalisations[] = {
+    {"zone switches in use come back packed to the front",
+     [](Codeplug& e, const Codeplug& d) {
+         Pack(e.STR_ZONE_BARS, d.STR_ZONE_BARS, [](const STR_ZONE_BARS& z) { return z.OnOff > 0; });
+     }},
+    {"roaming channels in use come back packed; the zones name them at their new places",
+     [](Codeplug& e, const Codeplug& d) {
+         const std::vector<int> place = Pack(e.Wander_Channel, d.Wander_Channel,
+                                             [](const Wander_Channel& w) { return w.Valid > 0; });
+         for (Cur_RomaZones& z : e.RomaZoneList)
+             for (int16_t& m : z.RomaCH_Index)
+                 if (m >= 0 && m < int(place.size())) m = int16_t(place[size_t(m)]);
+     }},
+    {"zone and scan-list members cleaned of repeats and empty slots",
+     [](Codeplug& e, const Codeplug&) { CheckListMembers(e); }},
+};
+
+class Import : public AppDataFixture {
+protected:
+    static void SetUpTestSuite() {
+        AppDataFixture::SetUpTestSuite();
+        if (full_) return;
+        full_ = std::make_unique<Codeplug>(defaults());
+        PopulateAll(*full_);
+        // A zone's member count is not a column the import reads: its members set it.
+        for (zones& z : full_->zones)
+            z.CH_Count = ZoneMemberCount;
+        // A gap among the roaming channels and the zone switches.
+        full_->Wander_Channel[3].Valid = 0;
+        full_->STR_ZONE_BARS[2].OnOff = 0;
+        expected_ = std::make_unique<Codeplug>(*full_);
+        for (const Normalisation& n : Normalisations)
+            n.apply(*expected_, defaults());
+    }
+    static const Codeplug& full() { return *full_; }
+    static const Codeplug& expected() { return *expected_; }
+
+    appdata::ImportOutcome import(const Codeplug& into, const QString& list = u"set.LSTJ"_s) {
+        return appdata::ImportAppData(into, path(list), quiet_);
+    }
+    // A set of hand-written files: the list names them in order.
+    void writeSet(const std::vector<std::pair<QString, QByteArray>>& files) {
+        QByteArray list;
+        for (const auto& [name, body] : files) {
+            list += name.toLatin1() + "\r\n";
+            WriteTestFile(path(name), body);
+        }
+        WriteTestFile(path(u"set.LSTJ"_s), list);
+    }
+
+    appdata::ExportProgress quiet_;
+
+private:
+    static std::unique_ptr<Codeplug> full_;
+    static std::unique_ptr<Codeplug> expected_;
+};
+std::unique_ptr<Codeplug> Import::full_;
+std::unique_ptr<Codeplug> Import::expected_;
+
+// One record file of lines ended by CR LF.
+QByteArray RecordFile(const QList<QByteArray>& records) {
+    QByteArray out = "[\r\n";
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (i > 0) out += ",\r\n";
+        out += records[i] + "\r\n";
+    }
+    return out + "]\r\n";
+}
+
+#define EXPECT_LIST(member) EXPECT_TRUE(expected.member == got.member) << #member " differs"
+
+TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
+    // The files of the codeplug the import must give back, every column as the companion
+    // application reads it.
+    ASSERT_TRUE(exportTo(expected(), AllBoxes(), 3).ok);
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(path(QString())).entryList(QDir::Files))
+        files[name] = file(name);
+    EXPECT_EQ(files.size(), 97);
+
+    ASSERT_TRUE(exportTo(full(), AllBoxes(), 3).ok);
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& expected = Import::expected();
+    const Codeplug& got = *out.codeplug;
+    EXPECT_LIST(ChannelData);
+    EXPECT_LIST(SelfCodeData);
+    EXPECT_LIST(zones);
+    EXPECT_LIST(ScanList);
+    EXPECT_LIST(CommunicationUnit);
+    EXPECT_LIST(Contacts);
+    EXPECT_LIST(RxContacts);
+    EXPECT_LIST(RomaZoneList);
+    EXPECT_LIST(STR_ZONE_BARS);
+    EXPECT_LIST(ARC4s);
+    EXPECT_LIST(Amdata);
+    EXPECT_LIST(nxdnStatus);
+    EXPECT_LIST(SMSData);
+    EXPECT_LIST(Fmdata);
+    EXPECT_LIST(Mdc_Contacts);
+    EXPECT_LIST(GCall_List);
+    EXPECT_LIST(EMG_Code32s);
+    EXPECT_LIST(Wander_Channel);
+    EXPECT_LIST(NxdnGCall_List);
+    EXPECT_LIST(PrivateContacts);
+    EXPECT_LIST(AMZoneDatas);
+    EXPECT_LIST(PrivateRxContacts);
+    EXPECT_LIST(Relay_Black_contact);
+    EXPECT_LIST(Relay_Black_Rxcontact);
+    EXPECT_LIST(EMG_Codes);
+    EXPECT_LIST(Tone2_Decode);
+    EXPECT_LIST(CodeplugSettings.Tone5Data);
+    EXPECT_LIST(CodeplugSettings.DTMFData);
+    EXPECT_LIST(CodeplugSettings.Tone2Data);
+    EXPECT_LIST(CodeplugSettings.option);
+    EXPECT_LIST(CodeplugSettings.alert_Information);
+    EXPECT_LIST(CodeplugSettings.OneKeyData);
+    EXPECT_LIST(Optional_Ex);
+    EXPECT_LIST(ToneTip);
+    EXPECT_LIST(Talk_Alias);
+    EXPECT_LIST(GpsExampleText);
+    EXPECT_LIST(APRS_Information);
+    EXPECT_LIST(MasterCodeData);
+    EXPECT_LIST(nxdxSetting);
+    EXPECT_LIST(mdc);
+    EXPECT_LIST(NXDN_EMG_Codes);
+    EXPECT_EQ(got.CodeplugSettings.Band, 3);
+    EXPECT_TRUE(expected == got);
+    // The roaming zones still name the channels they named before the gap.
+    EXPECT_EQ(full().RomaZoneList[0].RomaCH_Index[5], 5);
+    EXPECT_EQ(got.RomaZoneList[0].RomaCH_Index[5], 4);
+    EXPECT_EQ(got.RomaZoneList[0].RomaCH_Index[3], -1);
+
+    // Exported again, the imported codeplug writes the same files.
+    ASSERT_TRUE(exportTo(got, AllBoxes(), 3).ok);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        EXPECT_TRUE(file(it.key()) == it.value()) << it.key().toStdString();
+}
+
+} // namespace
+} // namespace hrx::test

@@ -31,6 +31,7 @@ QStringList Candidates(const Binding& b, const appdata::Table& t, int at, int m,
     if (column == u"VALID"_s || column == u"ENC_VALID"_s || column == u"ONOFF"_s) return {u"1"_s};
     if (t.name == u"machine"_s) return {u"3"_s};
     if (t.name == u"zones"_s && column == u"COUNT"_s) return {QString::number(ZoneMemberCount)};
+    if (t.name == u"ScanList_ChannelList2"_s) return {QString::number(ScanMemberCount)};
     if (members) return {QString::number(m)};
     return {QString::number((at * 31 + m * 7 + c * 13) % 97 + 2), u"1"_s, u"0"_s};
 }
@@ -159,15 +160,12 @@ QByteArray RecordFile(const QList<QByteArray>& records) {
 #define EXPECT_LIST(member) EXPECT_TRUE(expected.member == got.member) << #member " differs"
 
 TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
-    // The files of the codeplug the import must give back, every column as the companion
-    // application reads it.
-    ASSERT_TRUE(exportTo(expected(), AllBoxes(), 3).ok);
+    ASSERT_TRUE(exportTo(full(), AllBoxes(), 3).ok);
+    // The files as the companion application reads them, every column of every record.
     QMap<QString, QByteArray> files;
     for (const QString& name : QDir(path(QString())).entryList(QDir::Files))
         files[name] = file(name);
     EXPECT_EQ(files.size(), 97);
-
-    ASSERT_TRUE(exportTo(full(), AllBoxes(), 3).ok);
     const appdata::ImportOutcome out = import(defaults());
     ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
     const Codeplug& expected = Import::expected();
@@ -220,10 +218,140 @@ TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
     EXPECT_EQ(got.RomaZoneList[0].RomaCH_Index[5], 4);
     EXPECT_EQ(got.RomaZoneList[0].RomaCH_Index[3], -1);
 
-    // Exported again, the imported codeplug writes the same files.
+    // Exported again, the imported codeplug writes the same files (the export packs and
+    // renames as the normalisations do).
     ASSERT_TRUE(exportTo(got, AllBoxes(), 3).ok);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         EXPECT_TRUE(file(it.key()) == it.value()) << it.key().toStdString();
+}
+
+// A line the JSON reader does not take refuses the whole set: nothing of it reaches the
+// codeplug, and the error names the file, the line and the reader's text.
+TEST_F(Import, BadLinesRefuseTheSetWithFileLineAndText) {
+    struct Case {
+        const char* what;
+        QByteArray line;
+        QString text; // what the error text holds
+    };
+    const Case cases[] = {
+        {"an unterminated object", R"({"ID":"1","ZoneName":"x")", u"Missing '}'"_s},
+        {"no JSON at all", "zone one", u"An error occurred parsing "_s},
+        {"an array, not a record", R"([{"ID":"1"}])", u"the line holds no record"_s},
+        {"a key given twice", R"({"ID":"1","ID":"2"})", u"Duplicate key"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSet({{u"machine.json"_s, RecordFile({R"({"id":"5","type":"K530TR"})"})},
+                  {u"zones.json"_s, RecordFile({R"({"ID":"2","ZoneName":"Two"})", c.line})}});
+        const appdata::ImportOutcome out = import(defaults());
+        ASSERT_FALSE(out.ok());
+        EXPECT_EQ(out.error->file, u"zones.json"_s);
+        EXPECT_EQ(out.error->line, 4); // "[", the first record, ",", this one
+        EXPECT_TRUE(out.error->text.contains(c.text)) << out.error->text.toStdString();
+        EXPECT_TRUE(out.error->message().contains(u"zones.json, line 4"_s));
+    }
+}
+
+TEST_F(Import, AFileTheSetCannotReadRefusesIt) {
+    // A file of the set that the folder lacks.
+    writeSet({{u"machine.json"_s, RecordFile({R"({"id":"5","type":"K530TR"})"})}});
+    WriteTestFile(path(u"set.LSTJ"_s), "machine.json\r\nzones.json\r\n");
+    appdata::ImportOutcome out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->file, u"zones.json"_s);
+    EXPECT_EQ(out.error->text, u"the file is missing"_s);
+
+    // A band code the program has no band text for.
+    writeSet({{u"machine.json"_s, RecordFile({R"({"id":"19","type":"K530TR"})"})}});
+    out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->file, u"machine.json"_s);
+
+    // A value the extended options cannot take.
+    writeSet({{u"Cur_Opt_Ex.json"_s,
+               RecordFile({R"({"AutoRepeaterB":"1","BookOwnId":"256","StartChUse":"1"})"})}});
+    out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->line, 2);
+    EXPECT_TRUE(out.error->text.contains(u"BOOKOWNID"_s));
+}
+
+// Only the set's own names are opened, and only inside the list file's folder.
+TEST_F(Import, OpensOnlyTheSetsFilesInsideItsFolder) {
+    QTemporaryDir outside;
+    WriteTestFile(outside.filePath(u"zones.json"_s), RecordFile({R"({"ID":"1","ZoneName":"Out"})"}));
+    // Names the set does not know are passed over unopened, whatever they point at.
+    WriteTestFile(path(u"set.LSTJ"_s), (u"../zones.json\r\n"_s + outside.filePath(u"zones.json"_s) +
+                                        u"\r\nZones.json\r\n zones.json\r\n\r\n   \r\n"_s)
+                                           .toLocal8Bit());
+    appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    EXPECT_TRUE(*out.codeplug == defaults());
+
+    // A link from the folder to a file outside it is refused.
+    ASSERT_TRUE(QFile::link(outside.filePath(u"zones.json"_s), path(u"zones.json"_s)));
+    WriteTestFile(path(u"set.LSTJ"_s), "zones.json\r\n");
+    out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->file, u"zones.json"_s);
+    EXPECT_TRUE(out.error->text.contains(u"outside"_s));
+}
+
+// Fields the set once narrowed come back whole, and a lone CR or LF stays in its value.
+TEST_F(Import, ValuesComeBackAtTheirFullWidth) {
+    writeSet({
+        {u"STR_ZONE_BARS.json"_s, RecordFile({R"({"OnOff":"1","Zone":"2","Radius":"40000"})"})},
+        {u"APRS_Information.json"_s, RecordFile({R"({"AprsHighData":"-70000","AprsUpDate":"12.5"})"})},
+        {u"SMSData.json"_s,
+         RecordFile({R"({"ID":"3","Valid":"1","Duration":"99999","Code":"123456789"})"})},
+        {u"Cur_Opt_Ex.json"_s,
+         RecordFile({R"({"AutoRepFreq0":"434.125","AutoRepMinFreqV2":"145.125","autoRepMaxFreqU2":"447.9875"})"})},
+        {u"zones.json"_s, RecordFile({"{\"ID\":\"1\",\"ZoneName\":\"a\rb\nc\"}"})},
+    });
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& cp = *out.codeplug;
+    EXPECT_EQ(cp.STR_ZONE_BARS[0].Radius, 40000);
+    EXPECT_EQ(cp.APRS_Information.AprsHighData, -70000);
+    EXPECT_EQ(cp.APRS_Information.AprsUpDate, 12); // halves to the even number
+    EXPECT_EQ(cp.SMSData[2].Duration, 99999);
+    EXPECT_EQ(cp.SMSData[2].Code, 123456789);
+    EXPECT_EQ(cp.Optional_Ex.AutoRepFreq0, 434.125);
+    EXPECT_EQ(cp.Optional_Ex.AutoRepMinFreqV2, 145.125);
+    EXPECT_EQ(cp.Optional_Ex.autoRepMaxFreqU2, 447.9875);
+    EXPECT_EQ(cp.zones[0].ZoneName.text(), u"a\rb\nc"_s);
+}
+
+// How lines choose their records where the files leave them to their order.
+TEST_F(Import, LinesFindTheirRecords) {
+    QList<QByteArray> keys, members, scanSlots;
+    for (int i = 1; i <= 12; ++i) keys << QByteArray(R"({"pf":")") + QByteArray::number(i) + "\"}";
+    for (int i = 0; i < 251; ++i)
+        members << QByteArray(R"({"zoneId":"3","CH_Index":")") + QByteArray::number(i) + "\"}";
+    for (int i = 0; i < 9; ++i)
+        scanSlots << QByteArray(R"({"channelid":"5","ScanList2":")") + QByteArray::number(i) + "\"}";
+    writeSet({
+        {u"option_key.json"_s, RecordFile(keys)},
+        {u"zoness.json"_s, RecordFile(members)},
+        {u"channel_ScanList2.json"_s, RecordFile(scanSlots)},
+        // The ID first or the line finds no record; keys in any letter case.
+        {u"ChannelDadas.json"_s, RecordFile({R"({"name":"Early","ID":"7"})",
+                                             R"({"id":"4002","NAME":"VFO B","simplex":"300"})",
+                                             R"({"ID":"0","Name":"None"})"})},
+    });
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& cp = *out.codeplug;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(cp.CodeplugSettings.option.option_key[size_t(i)].pf, i + 1);
+    // The 251st member of a zone is dropped and not counted.
+    EXPECT_EQ(cp.zones[2].CH_Count, 250);
+    EXPECT_EQ(cp.zones[2].CH_Index[249], 249);
+    EXPECT_EQ(cp.zones[0].CH_Count, 0); // the set began with another zone
+    // A ninth scan-list slot changes nothing.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(cp.ChannelData[4].ScanList2[size_t(i)], i);
+    EXPECT_EQ(cp.ChannelData[6].Name, defaults().ChannelData[6].Name);
+    EXPECT_EQ(cp.ChannelData[VfoB].Name.text(), u"VFO B"_s);
+    EXPECT_EQ(cp.ChannelData[VfoB].simplex, defaults().ChannelData[VfoB].simplex); // 300 is no byte
 }
 
 } // namespace

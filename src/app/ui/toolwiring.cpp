@@ -5,6 +5,7 @@
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "core/records/tables.h"
 #include "core/services/language.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
@@ -110,7 +111,17 @@ void ConnectToolCommands(MainWindow& window) {
     MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
     w->connectCommand(u"mnujsondata"_s, [w] {
         RunToolCommand(u"mnujsondata"_s, [w] {
-            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w);
+            appdata::ImportHooks hooks{
+                [w] {
+                    if (QAction* save = w->commandAction(u"mnuFileSave"_s)) save->trigger();
+                },
+                [w](std::unique_ptr<Codeplug> imported) {
+                    // Unsaved changes of the open codeplug, as an edit would leave them.
+                    Cur = std::move(*imported);
+                    static_cast<BandLimits&>(Program()) = BandLimitsOf(Cur.CodeplugSettings.Band);
+                    w->ShowListByData();
+                }};
+            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w, std::move(hooks));
             dialog.exec();
         });
     });

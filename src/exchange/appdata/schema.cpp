@@ -98,13 +98,6 @@ QString Table::insertStatement() const {
     return u"insert into "_s + quoted(name) + u" ("_s + names + u") values ("_s + values + u')';
 }
 
-int Table::columnIndex(const QString& column) const {
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (column.compare(QLatin1String(columns[i].name), Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
-}
-
 Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, const char*>> cols) {
     Table t{QString::fromLatin1(name), {}, nullptr, nullptr};
     for (const auto& [column, type] : cols) t.columns.push_back({column, type, {}});

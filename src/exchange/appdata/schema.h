@@ -114,8 +114,6 @@ struct Table {
             throw std::logic_error("a row of another kind for " + name.toStdString());
         return columns[size_t(column)].store(&row, text);
     }
-    // The column of that name, letter case ignored; -1 for none.
-    int columnIndex(const QString& name) const;
 
     // The columns as "create table" takes them.
     QString createStatement() const;

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -301,6 +302,18 @@ TEST_F(ToolMenuCommands, TheAppDataImportTakesTheImportedCodeplugOver) {
     EXPECT_EQ(Cur.zones[0].ZoneName.text(), u"Imported"_s);
     EXPECT_EQ(Program().CodeplugBandCode, 2);
     EXPECT_EQ(Program().ModelBandText, GetBandModeText(2));
+}
+
+// With HRX_SCREENSHOT_DIR set (run under a real display server such as Xvfb), the app-data
+// dialog with its import button live is saved there as a picture.
+TEST_F(ToolDialogs, AppDataDialogScreenshot) {
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
+    appdata::AppDataDialog dialog(Cur, 0, nullptr, {[] {}, [](std::unique_ptr<Codeplug>) {}});
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.importButton()->isEnabled());
+    ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"appdata-dialog.png"_s)));
 }
 
 TEST_F(ToolMenuCommands, TheCsvImportCommandShowsItsNoteThenTheModalDialog) {

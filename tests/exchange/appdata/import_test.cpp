@@ -354,5 +354,28 @@ TEST_F(Import, LinesFindTheirRecords) {
     EXPECT_EQ(cp.ChannelData[VfoB].simplex, defaults().ChannelData[VfoB].simplex); // 300 is no byte
 }
 
+// The bar: fixed marks for the settings files, one step per contact line up to a maximum
+// guessed from the contact file's size.
+TEST_F(Import, TheBarFollowsTheFiles) {
+    struct Bar : appdata::ImportProgress {
+        QList<int> values, maxima;
+        void setValue(int v) override { values << v; }
+        void setMaximum(int m) override { maxima << m; }
+    } bar;
+    QList<QByteArray> contacts;
+    for (int i = 1; i <= 5; ++i) contacts << R"({"ID":")" + QByteArray::number(i) + R"("})";
+    const QByteArray contactFile = RecordFile(contacts);
+    writeSet({{u"ChannelDadas.json"_s, RecordFile({R"({"ID":"1","Valid":"1"})"})},
+              {u"Contacts.json"_s, contactFile},
+              {u"machine.json"_s, RecordFile({R"({"id":"0"})"})}});
+    ASSERT_TRUE(appdata::ImportAppData(defaults(), path(u"set.LSTJ"_s), bar).ok());
+    // 100 for the channels; a contact file below half a guessed line keeps it.
+    ASSERT_LT(contactFile.size(), 143);
+    EXPECT_EQ(bar.maxima, QList<int>{100});
+    // 40 after the channel line, 0 and then a step per contact line, 100 for the machine.
+    QList<int> expected{40, 0, 1, 2, 3, 4, 5, 100};
+    EXPECT_EQ(bar.values, expected);
+}
+
 } // namespace
 } // namespace hrx::test

@@ -73,9 +73,18 @@ struct Row : Binding {
         member = c;
         return *this;
     }
-    Row& bar(int value, Progress p = Progress::None) {
+    // The bar's value after each line.
+    Row& barAt(int value) {
         mark = value;
-        progress = p;
+        return *this;
+    }
+    Row& barOutOf100() {
+        progress = Progress::Hundred;
+        return *this;
+    }
+    // The bar's maximum from the file's size, and a step for each line.
+    Row& barPerLine() {
+        progress = Progress::Contacts;
         return *this;
     }
     Row& ignore(const QStringList& columns) {
@@ -132,16 +141,16 @@ using enum Counter;
 std::vector<Binding> Build() {
     // clang-format off
     std::vector<Binding> b{
-        Row(u"ChannelData", Pick::IdLocal, u"ID", None, LIST(cp.ChannelData)).bar(40, Progress::Hundred),
-        MembersOf(u"channel_ScanList2", u"channelid", SharedA, MEMBERS(cp.ChannelData, 8)).bar(0, Progress::Hundred),
+        Row(u"ChannelData", Pick::IdLocal, u"ID", None, LIST(cp.ChannelData)).barOutOf100().barAt(40),
+        MembersOf(u"channel_ScanList2", u"channelid", SharedA, MEMBERS(cp.ChannelData, 8)).barOutOf100(),
         Row(u"zones", Pick::IdLocal, u"ID", None, LIST(cp.zones)).ignore({u"CH_Count"_s}),
         // Its counters: the zone (from 0), the member and the zone's member count (from 0).
-        Row(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).bar(41),
+        Row(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).barAt(41),
         Row(u"zones_roam_ch", Pick::Member, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2),
         InOrder(u"STR_ZONE_BARS", u"OnOff", Own, LIST(cp.STR_ZONE_BARS)),
         Single(u"option", One([](Codeplug& cp) {
                    return std::make_unique<OptionRef>(OptionRef{cp.CodeplugSettings.option, cp.GpsExampleText});
-               })).bar(42),
+               })).barAt(42),
         Single(u"Optional_Ex", ONE(cp.Optional_Ex)).refusesBadValues(),
         InOrder(u"option_key", u"pf", Own, LIST(cp.CodeplugSettings.option.option_key)),
         InOrder(u"ToneTip_S", u"Freq", Own, LIST(cp.ToneTip.ToneTip_S)),
@@ -150,7 +159,7 @@ std::vector<Binding> Build() {
         InOrder(u"ToneTip_A", u"Freq", Own, LIST(cp.ToneTip.ToneTip_A)),
         InOrder(u"ToneTip_B", u"Freq", Own, LIST(cp.ToneTip.ToneTip_B)),
         Single(u"MasterCodeData", ONE(cp.MasterCodeData)),
-        Single(u"Talk_Alias", ONE(cp.Talk_Alias)).bar(43),
+        Single(u"Talk_Alias", ONE(cp.Talk_Alias)).barAt(43),
         Single(u"APRS_Information", ONE(cp.APRS_Information)),
         APRS_ARRAY(DigiAprsSlot),
         APRS_ARRAY(DigiUpChan),
@@ -174,14 +183,14 @@ std::vector<Binding> Build() {
         APRS_ARRAY(LongtiMinMark_2),
         APRS_ARRAY(LongtiKind_1),
         APRS_ARRAY(LongtiKind_2),
-        ById(u"ScanList", u"ID", SharedA, LIST(cp.ScanList)).ignore({u"Reserved_Name"_s}).bar(44),
+        ById(u"ScanList", u"ID", SharedA, LIST(cp.ScanList)).ignore({u"Reserved_Name"_s}).barAt(44),
         ById(u"ScanList_ScanSetting", u"ScanList_id", SharedA, LIST(cp.ScanList)).keyNotStored(),
         ById(u"ScanList_ChannelList2", u"ScanList_id", SharedA, LIST(cp.ScanList)).keyNotStored(),
         MembersOf(u"ScanList_ChannelList2_Zone_Index", u"ScanList_id", SharedA, MEMBERS(cp.ScanList, ScanMemberCount)),
         MembersOf(u"ScanList_ChannelList2_CH_Index", u"ScanList_id", SharedA, MEMBERS(cp.ScanList, ScanMemberCount)),
         ById(u"AMData", u"ID", SharedA, LIST(cp.Amdata)),
         ById(u"Fmdata", u"ID", SharedA, LIST(cp.Fmdata)),
-        ById(u"GCall_List", u"ID", SharedA, LIST(cp.GCall_List)).bar(50),
+        ById(u"GCall_List", u"ID", SharedA, LIST(cp.GCall_List)).barAt(50),
         MembersOf(u"GCall_List_G_Call", u"id", SharedA, MEMBERS(cp.GCall_List, GroupMemberCount)),
         // No record number: the channels fill the slots in line order.
         InOrder(u"Wander_Channel", u"Valid", SharedB, LIST(cp.Wander_Channel)),
@@ -192,14 +201,14 @@ std::vector<Binding> Build() {
         InOrder(u"emg_codes", u"Code_N", Own, LIST(cp.EMG_Codes)),
         InOrder(u"QiuckCall", u"Kind", Own, LIST(cp.CodeplugSettings.OneKeyData.QiuckCall)),
         InOrder(u"StatusInformation", u"Valid", Own, LIST(cp.CodeplugSettings.OneKeyData.StatusInformation)),
-        InOrder(u"OneKeys", u"Kind", Own, LIST(cp.CodeplugSettings.OneKeyData.OneKeys)).bar(60),
+        InOrder(u"OneKeys", u"Kind", Own, LIST(cp.CodeplugSettings.OneKeyData.OneKeys)).barAt(60),
         ById(u"SelfCodeData", u"ID", SharedB, LIST(cp.SelfCodeData)).ignore({u"Reserved_Name"_s}),
         ById(u"SMSData", u"ID", SharedB, LIST(cp.SMSData)),
         ById(u"CommunicationUnit", u"ID", SharedB, LIST(cp.CommunicationUnit)).ignore({u"Reserved_Name"_s}),
         Single(u"Tone2Data", ONE(cp.CodeplugSettings.Tone2Data)),
         ById(u"tone2inf", u"ID", SharedB, LIST(cp.CodeplugSettings.Tone2Data.tone2inf)),
         // Decode entries are numbered from 0.
-        ById(u"Tone2_Decode", u"ID", SharedB, LIST(cp.Tone2_Decode)).numberedFrom(0).bar(70),
+        ById(u"Tone2_Decode", u"ID", SharedB, LIST(cp.Tone2_Decode)).numberedFrom(0).barAt(70),
         Single(u"Tone5Data", ONE(cp.CodeplugSettings.Tone5Data)),
         InOrder(u"Tone5Infomation2", u"CodeType", Own, LIST(cp.CodeplugSettings.Tone5Data.Tone5Infomation2)),
         Single(u"Tone5InfoStart", ONE(cp.CodeplugSettings.Tone5Data.Tone5InfoStart)),
@@ -207,7 +216,7 @@ std::vector<Binding> Build() {
         ById(u"Tone5Info", u"ID", SharedB, LIST(cp.CodeplugSettings.Tone5Data.Tone5Info)),
         InOrder(u"CurTone5DefineTS", u"code", Own, Elements([](Codeplug& cp) { return &cp.CodeplugSettings.Tone5Data; }, int(Tone5Data{}.CurTone5DefineTS.size()))),
         Single(u"DTMFData", ONE(cp.CodeplugSettings.DTMFData)),
-        InOrder(u"DTMFEncInfo", u"Code", Own, LIST(cp.CodeplugSettings.DTMFData.DTMFEncInfo)).bar(80),
+        InOrder(u"DTMFEncInfo", u"Code", Own, LIST(cp.CodeplugSettings.DTMFData.DTMFEncInfo)).barAt(80),
         Single(u"DTMFEncStart", ONE(cp.CodeplugSettings.DTMFData.DTMFEncStart)),
         Single(u"DTMFEncEnd", ONE(cp.CodeplugSettings.DTMFData.DTMFEncEnd)),
         Single(u"DTMFKill", ONE(cp.CodeplugSettings.DTMFData.DTMFKill)),
@@ -217,7 +226,7 @@ std::vector<Binding> Build() {
         // Only the band code: the type names the companion application's model.
         Single(u"machine", One([](Codeplug& cp) {
                    return std::make_unique<MachineRef>(MachineRef{cp.CodeplugSettings.Band, {}});
-               })).ignore({u"type"_s}).bar(100),
+               })).ignore({u"type"_s}).barAt(100),
         ById(u"Relay_Black_contact", u"ID", SharedB, LIST(cp.Relay_Black_contact)),
         ById(u"Relay_Black_Rxcontact", u"ID", SharedB, LIST(cp.Relay_Black_Rxcontact)),
         ById(u"AMZoneDatas", u"ID", SharedB, LIST(cp.AMZoneDatas)),
@@ -235,8 +244,8 @@ std::vector<Binding> Build() {
         ById(u"PrivateRxContacts", u"ID", Own, LIST(cp.PrivateRxContacts)).wide32(),
         ById(u"PrivateContacts", u"ID", SharedB, LIST(cp.PrivateContacts)),
         Single(u"nxdxSetting", ONE(cp.nxdxSetting)),
-        ById(u"Contacts", u"ID", SharedA, LIST(cp.Contacts)).ignore(ReservedContactTexts).bar(0, Progress::Contacts),
-        ById(u"RxContacts", u"ID", Own, LIST(cp.RxContacts)).ignore(ReservedContactTexts).wide32().bar(0, Progress::Contacts),
+        ById(u"Contacts", u"ID", SharedA, LIST(cp.Contacts)).ignore(ReservedContactTexts).barPerLine(),
+        ById(u"RxContacts", u"ID", Own, LIST(cp.RxContacts)).ignore(ReservedContactTexts).wide32().barPerLine(),
     };
     // clang-format on
     // The file names are the export's, row for row.

@@ -116,8 +116,9 @@ void ConnectToolCommands(MainWindow& window) {
                     if (QAction* save = w->commandAction(u"mnuFileSave"_s)) save->trigger();
                 },
                 [w](std::unique_ptr<Codeplug> imported) {
-                    // Unsaved changes of the open codeplug, as an edit would leave them.
-                    Cur = std::move(*imported);
+                    // Unsaved changes of the open codeplug, as an edit would leave them. A
+                    // copy keeps the working lists where the views hold them.
+                    Cur = *imported;
                     static_cast<BandLimits&>(Program()) = BandLimitsOf(Cur.CodeplugSettings.Band);
                     w->ShowListByData();
                 }};

@@ -111,17 +111,19 @@ void ConnectToolCommands(MainWindow& window) {
     MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
     w->connectCommand(u"mnujsondata"_s, [w] {
         RunToolCommand(u"mnujsondata"_s, [w] {
-            appdata::ImportHooks hooks{
-                [w] {
-                    if (QAction* save = w->commandAction(u"mnuFileSave"_s)) save->trigger();
-                },
-                [w](std::unique_ptr<Codeplug> imported) {
-                    // Unsaved changes of the open codeplug, as an edit would leave them. A
-                    // copy keeps the working lists where the views hold them.
-                    Cur = *imported;
-                    static_cast<BandLimits&>(Program()) = BandLimitsOf(Cur.CodeplugSettings.Band);
-                    w->ShowListByData();
-                }};
+            appdata::ImportHooks hooks{[w] {
+                                           if (QAction* save = w->commandAction(u"mnuFileSave"_s))
+                                               save->trigger();
+                                       },
+                                       [w](std::unique_ptr<Codeplug> imported) {
+                                           // Unsaved changes of the open codeplug, as an edit would
+                                           // leave them. A copy keeps the working lists where the
+                                           // views hold them.
+                                           Cur = *imported;
+                                           static_cast<BandLimits&>(Program()) =
+                                               BandLimitsOf(Cur.CodeplugSettings.Band);
+                                           w->ShowListByData();
+                                       }};
             appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w, std::move(hooks));
             dialog.exec();
         });

@@ -51,6 +51,22 @@ namespace {
 constexpr int ChannelView = 0;
 constexpr int ContactView = 5;
 
+// The app-data import saves through the main window's command, and its codeplug becomes
+// the working one: unsaved changes of the open codeplug, as an edit would leave them. A copy
+// keeps the working lists where the views hold them.
+appdata::ImportHooks AppDataImportHooks(MainWindow* w) {
+    appdata::ImportHooks hooks;
+    hooks.save = [w] {
+        if (QAction* save = w->commandAction(u"mnuFileSave"_s)) save->trigger();
+    };
+    hooks.takeOver = [w](std::unique_ptr<Codeplug> imported) {
+        Cur = *imported;
+        static_cast<BandLimits&>(Program()) = BandLimitsOf(Cur.CodeplugSettings.Band);
+        w->ShowListByData();
+    };
+    return hooks;
+}
+
 } // namespace
 
 void ApplySwitchedContactColumns(ListGrids* grids) {
@@ -111,20 +127,8 @@ void ConnectToolCommands(MainWindow& window) {
     MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
     w->connectCommand(u"mnujsondata"_s, [w] {
         RunToolCommand(u"mnujsondata"_s, [w] {
-            appdata::ImportHooks hooks{[w] {
-                                           if (QAction* save = w->commandAction(u"mnuFileSave"_s))
-                                               save->trigger();
-                                       },
-                                       [w](std::unique_ptr<Codeplug> imported) {
-                                           // Unsaved changes of the open codeplug, as an edit would
-                                           // leave them. A copy keeps the working lists where the
-                                           // views hold them.
-                                           Cur = *imported;
-                                           static_cast<BandLimits&>(Program()) =
-                                               BandLimitsOf(Cur.CodeplugSettings.Band);
-                                           w->ShowListByData();
-                                       }};
-            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w, std::move(hooks));
+            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w,
+                                          AppDataImportHooks(w));
             dialog.exec();
         });
     });

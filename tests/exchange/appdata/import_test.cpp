@@ -377,5 +377,38 @@ TEST_F(Import, TheBarFollowsTheFiles) {
     EXPECT_EQ(bar.values, expected);
 }
 
+// Lists numbered from 1 and from 0, member runs that come back to a parent, and a file
+// listed twice going on where its first reading stopped.
+TEST_F(Import, NumbersAndRunsPlaceTheirRecords) {
+    writeSet({
+        {u"Tone2_Decode.json"_s, RecordFile({R"({"ID":"0","FirstTone":"1.5"})",
+                                             R"({"ID":"16","FirstTone":"9"})"})},
+        {u"Tone5Info.json"_s, RecordFile({R"({"ID":"100","Tones":"123"})",
+                                          R"({"ID":"101","Tones":"999"})"})},
+        {u"Mdc_Contacts.json"_s, RecordFile({R"({"ID":"0","name":"First"})"})},
+        {u"Cur_RomaZonesList.json"_s,
+         RecordFile({R"({"ID":"1","RomaCH_Index":"10"})", R"({"ID":"1","RomaCH_Index":"11"})",
+                     R"({"ID":"2","RomaCH_Index":"20"})", R"({"ID":"1","RomaCH_Index":"12"})"})},
+        {u"option_key.json"_s, RecordFile({R"({"pf":"7"})"})},
+    });
+    // The list names the key file again: its counter goes on from the first reading.
+    WriteTestFile(path(u"set.LSTJ"_s), file(u"set.LSTJ"_s) + "option_key.json\r\n");
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& cp = *out.codeplug;
+    EXPECT_EQ(cp.Tone2_Decode[0].FirstTone, 1.5);
+    EXPECT_EQ(cp.Tone2_Decode[15].FirstTone, defaults().Tone2_Decode[15].FirstTone);
+    EXPECT_EQ(cp.CodeplugSettings.Tone5Data.Tone5Info[99].Tones.text(), u"123"_s);
+    EXPECT_EQ(cp.Mdc_Contacts[0].name.text(), u"First"_s);
+    const auto& roam = cp.RomaZoneList;
+    EXPECT_EQ(roam[0].RomaCH_Index[0], 12); // the run of zone 1 began again at member 0
+    EXPECT_EQ(roam[0].RomaCH_Index[1], 11);
+    EXPECT_EQ(roam[1].RomaCH_Index[0], 20);
+    const auto& keys = cp.CodeplugSettings.option.option_key;
+    EXPECT_EQ(keys[0].pf, 7);
+    EXPECT_EQ(keys[1].pf, 7);
+    EXPECT_EQ(keys[2].pf, defaults().CodeplugSettings.option.option_key[2].pf);
+}
+
 } // namespace
 } // namespace hrx::test

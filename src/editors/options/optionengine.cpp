@@ -78,7 +78,8 @@ void OptionEngine::open(OptionEdit& e, Tables tables) {
 
 void OptionEngine::choose(OptionEdit& e, int item, int row) {
     const OptionItemView& v = e.item(item);
-    if (!v.enabled || !v.visible) return;
+    const OptionItem* it = e.table_.at(size_t(item));
+    if (!it || !v.enabled || !v.visible || !e.groupEnabled(it->group)) return;
     e.select(item, row);
 }
 

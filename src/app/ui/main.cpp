@@ -1,17 +1,18 @@
 // The programming software of the HRX-5N3: start-up, then the main window's event loop.
 
-#include "shell/startup.h"
+#include "aboutdialog.h"
+#include "commandwiring.h"
 #include "core/records/globals.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
-#include "aboutdialog.h"
-#include "commandwiring.h"
-#include "mainwindow.h"
-#include "toolwiring.h"
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/options/ui/optionsdialog.h"
 #include "link/ui/showlogwindow.h"
+#include "mainwindow.h"
+#include "shell/startup.h"
+#include "toolwiring.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     window.connectCommand(u"MnuToolChannel"_s, [&window] {
         hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
     });
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, hrx::OpenOptionsDialog);
+    window.connectCommand(u"MnuViewSetMode"_s, [&window] { hrx::OpenOptionsDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

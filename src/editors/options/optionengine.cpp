@@ -70,6 +70,9 @@ void OptionEngine::open(OptionEdit& e, Tables tables) {
         if (i == 48) RunEffects(e, e.table_[0], 0);
     }
 
+    // Item 116 stays hidden whatever its flag says.
+    e.items_[116].visible = false;
+
     e.opt = opt;
     e.ex = ex;
     e.aprsFixPosition = aprs;

@@ -108,12 +108,12 @@ void OptionsDialog::buildPages() {
         for (int n = 0; n < int(items.size()); ++n) {
             const OptionItem& item = *items[size_t(n)];
             addItem(item);
-            const int column = n / rows * 2;
+            const int column = n / rows * 3; // column 2 keeps the pairs apart
             grid->addWidget(labels_[size_t(item.number)], n % rows, column);
             grid->addWidget(combos_[size_t(item.number)], n % rows, column + 1);
         }
-        grid->setColumnStretch(1, 1);
-        if (rows < int(items.size())) grid->setColumnStretch(3, 1);
+        grid->setColumnMinimumWidth(2, 24);
+        grid->setColumnStretch(5, 1);
     }
 }
 
@@ -137,8 +137,7 @@ void OptionsDialog::addItem(const OptionItem& item) {
     auto* combo = new QComboBox;
     combo->setObjectName(u"ComboBox1_%1"_s.arg(i));
     combo->setProperty(HelpTagProperty, QString::fromLatin1(item.helpTopic));
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(10);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->installEventFilter(this);
     connect(combo, &QComboBox::activated, this, [this, i](int row) { choose(i, row); });
     auto* label = new QLabel(Other(item.captionKey));

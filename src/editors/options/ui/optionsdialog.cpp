@@ -95,11 +95,13 @@ OptionsDialog::OptionsDialog(Codeplug& cp, const EditorContext& context, bool de
 
 void OptionsDialog::buildPages() {
     // Each page, and each frame on a page, lists its items in table order; a long list takes
-    // two columns, filled top to bottom.
+    // two columns, filled top to bottom. Visibility is settled when the dialog opens, so items
+    // hidden by their flags (or always) get no place.
+    const OptionEdit& e = editor_.items();
     std::map<std::pair<int, OptionGroup>, std::vector<const OptionItem*>> placed;
     for (std::span<const OptionItem> table : AllOptionItemTables())
         for (const OptionItem& item : table)
-            if (item.tab != OptionNoTab && item.number >= 0 && item.number < OptionItemCount)
+            if (item.number >= 0 && item.number < OptionItemCount && e.item(item.number).visible)
                 placed[{item.tab, item.group}].push_back(&item);
     for (const auto& [where, items] : placed) {
         QGridLayout* grid = itemGrid(where.first, where.second);
@@ -137,7 +139,9 @@ void OptionsDialog::addItem(const OptionItem& item) {
     auto* combo = new QComboBox;
     combo->setObjectName(u"ComboBox1_%1"_s.arg(i));
     combo->setProperty(HelpTagProperty, QString::fromLatin1(item.helpTopic));
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A fixed width keeps the pages apart from their longest row; the list shows it whole.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(18);
     combo->installEventFilter(this);
     connect(combo, &QComboBox::activated, this, [this, i](int row) { choose(i, row); });
     auto* label = new QLabel(Other(item.captionKey));

@@ -83,6 +83,12 @@ void OptionEngine::choose(OptionEdit& e, int item, int row) {
     const OptionItemView& v = e.item(item);
     const OptionItem* it = e.table_.at(size_t(item));
     if (!it || !v.enabled || !v.visible || !e.groupEnabled(it->group)) return;
+    // Choosing the row already shown stores it: the row may stand in for a stored value it
+    // does not represent, and the user has now picked it.
+    if (row >= 0 && row == v.selected) {
+        if (it->store) it->store(e, item, row);
+        return;
+    }
     e.select(item, row);
 }
 

@@ -152,6 +152,8 @@ void OptionsDialog::addItem(const OptionItem& item) {
     auto* label = new QLabel(Other(item.captionKey));
     label->setObjectName(u"Label8_%1"_s.arg(i));
     label->setBuddy(combo);
+    label->setWordWrap(true); // a long caption wraps rather than widening its page
+    label->setMaximumWidth(280);
     combos_[size_t(i)] = combo;
     labels_[size_t(i)] = label;
 }

@@ -152,8 +152,12 @@ void OptionsDialog::addItem(const OptionItem& item) {
     auto* label = new QLabel(Other(item.captionKey));
     label->setObjectName(u"Label8_%1"_s.arg(i));
     label->setBuddy(combo);
-    label->setWordWrap(true); // a long caption wraps rather than widening its page
-    label->setMaximumWidth(280);
+    // A long caption wraps rather than widening its page.
+    constexpr int CaptionWidth = 280;
+    if (label->sizeHint().width() > CaptionWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(CaptionWidth);
+    }
     combos_[size_t(i)] = combo;
     labels_[size_t(i)] = label;
 }

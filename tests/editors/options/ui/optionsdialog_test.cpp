@@ -146,8 +146,9 @@ TEST_F(OptionsDialogTest, OkWithoutEditsLeavesTheSettings) {
     }
 }
 
-// With HRX_SCREENSHOT_DIR set (run under a real display server such as Xvfb), the power-on
-// and the tones pages are saved there as pictures.
+// With HRX_SCREENSHOT_DIR set (run under a real display server such as Xvfb, with
+// QT_QPA_PLATFORM=xcb), the power-on and the tones pages are saved there as pictures. The
+// pictures in docs/screenshots were taken with the item tables of all three branches merged.
 TEST_F(OptionsDialogTest, Screenshots) {
     const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";

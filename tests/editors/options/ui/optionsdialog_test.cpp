@@ -102,6 +102,21 @@ TEST_F(OptionsDialogTest, TypingRunsThroughThePowerOnBoxesInCapitals) {
     EXPECT_EQ(cp_->CodeplugSettings.option.Start_Char.raw(), u"AB1           "_s);
 }
 
+// Needs the item tables: without items 45 and 137 there is nowhere for the focus to go.
+TEST_F(OptionsDialogTest, FocusLeavesTheLastBoxAndTheLastItemOfAPage) {
+    auto d = Show(8);
+    if (!d->itemBox(45) || !d->itemBox(137)) GTEST_SKIP() << "items 45 and 137 not in the tables";
+    Child<QLineEdit>(d.get(), u"TextBox1_27"_s)->setFocus();
+    Type(QApplication::focusWidget(), 0, u"x"_s);
+    Wait(60);
+    EXPECT_EQ(QApplication::focusWidget(), d->itemBox(45)); // the password switch
+    d->tabs()->setCurrentIndex(0);
+    d->itemBox(137)->setFocus();
+    Type(d->itemBox(137), Qt::Key_Tab, u"\t"_s);
+    Wait(20);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(d.get(), u"CommandOK"_s));
+}
+
 TEST_F(OptionsDialogTest, PasswordIsMaskedAndTakesDigitsOnly) {
     cp_->CodeplugSettings.option.Password_Char.set(u"1234"_s + QChar(0));
     auto d = Show(8);

@@ -92,9 +92,22 @@ void OptionEngine::choose(OptionEdit& e, int item, int row) {
     e.select(item, row);
 }
 
+// A page rule applies an item's effects as its shown row stands, also where that row stands in
+// for a stored value it does not represent; like the show pass it writes nothing.
 void OptionEngine::applyPageRules(OptionEdit& e, int tab) {
-    if (tab == 0) RunEffects(e, e.table_[0], 0);
-    if (tab == 8) RunEffects(e, e.table_[117], 117);
+    const int item = tab == 0 ? 0 : tab == 8 ? 117 : -1;
+    if (item < 0) return;
+    const OptionItem* it = e.table_[size_t(item)];
+    const int row = e.selected(item);
+    if (!it || row < 0) return;
+    const option opt = e.opt;
+    const Optional_Ex ex = e.ex;
+    const int16_t aprs = e.aprsFixPosition;
+    if (it->store) it->store(e, item, row);
+    RunEffects(e, it, item);
+    e.opt = opt;
+    e.ex = ex;
+    e.aprsFixPosition = aprs;
 }
 
 } // namespace hrx

@@ -30,7 +30,7 @@ public:
     // already selected is stored again, without effects: it may stand in for a value it does
     // not represent.
     static void choose(OptionEdit& edit, int item, int row);
-    // The page rules of the tab that became current.
+    // The page rules of the tab that became current (they change enabled states, no value).
     static void applyPageRules(OptionEdit& edit, int tab);
 
     // Item numbers in the order the show pass visits them (all 203).

@@ -68,6 +68,10 @@ std::vector<OptionItem> Table() {
     };
     t.push_back(Switch(8, 3, &Optional_Ex::CurRoamZone));
     t.back().group = OptionGroup::Fm;
+    // Item 117 enables item 118 by its field (its effects double as the page rule of tab 8).
+    t.push_back(Switch(117, 8, &Optional_Ex::StartChUse));
+    t.back().effects = [](OptionEdit& e, int, int) { e.setEnabled(118, e.ex.StartChUse != 0); };
+    t.push_back(Switch(118, 8, &Optional_Ex::StartZone1));
     return t;
 }
 
@@ -150,6 +154,16 @@ TEST_F(OptionEngineTest, PageRuleAndGroupEnabling) {
     EXPECT_FALSE(e.item(1).enabled);
     OptionEngine::applyPageRules(e, 0);
     EXPECT_TRUE(e.item(1).enabled);
+}
+
+TEST_F(OptionEngineTest, PageRuleFollowsTheShownRowAndWritesNothing) {
+    Optional_Ex ex;
+    ex.StartChUse = 9; // no row has it: item 117 shows "off", item 118 is disabled
+    OptionEdit& e = Open(ex);
+    EXPECT_FALSE(e.item(118).enabled);
+    OptionEngine::applyPageRules(e, 8);
+    EXPECT_FALSE(e.item(118).enabled);
+    EXPECT_EQ(e.ex, ex);
 }
 
 TEST_F(OptionEngineTest, ChoosingTheShownRowStoresItOverAnUnrepresentedValue) {

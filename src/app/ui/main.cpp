@@ -18,6 +18,7 @@
 #include "editors/lists/ui/settingsdialogs.h"
 #include "editors/lists/ui/contacteditors.h"
 #include "editors/lists/ui/friendsdialog.h"
+#include "editors/options/ui/optionsdialog.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
         hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
     });
     window.connectCommand(u"MnuView5Tone"_s, [&window] { hrx::OpenFiveToneDialog(&window); });
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, hrx::OpenOptionsDialog);
+    window.connectCommand(u"MnuViewSetMode"_s, [&window] { hrx::OpenOptionsDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

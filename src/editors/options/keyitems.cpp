@@ -1,0 +1,11 @@
+// Placeholder table; its items are written beside the engine.
+
+#include "optionitems.h"
+
+namespace hrx {
+
+std::span<const OptionItem> KeyOptionItems() {
+    return {};
+}
+
+} // namespace hrx

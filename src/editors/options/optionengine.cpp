@@ -70,6 +70,9 @@ void OptionEngine::open(OptionEdit& e, Tables tables) {
         if (i == 48) RunEffects(e, e.table_[0], 0);
     }
 
+    // Item 116 stays hidden whatever its flag says.
+    e.items_[116].visible = false;
+
     e.opt = opt;
     e.ex = ex;
     e.aprsFixPosition = aprs;
@@ -80,6 +83,12 @@ void OptionEngine::choose(OptionEdit& e, int item, int row) {
     const OptionItemView& v = e.item(item);
     const OptionItem* it = e.table_.at(size_t(item));
     if (!it || !v.enabled || !v.visible || !e.groupEnabled(it->group)) return;
+    // Choosing the row already shown stores it: the row may stand in for a stored value it
+    // does not represent, and the user has now picked it.
+    if (row >= 0 && row == v.selected) {
+        if (it->store) it->store(e, item, row);
+        return;
+    }
     e.select(item, row);
 }
 

@@ -26,7 +26,9 @@ public:
     // With every table of optionitems.h.
     static void open(OptionEdit& edit);
 
-    // The user chose `row` of item i (ignored while the item is disabled or hidden).
+    // The user chose `row` of item i (ignored while the item is disabled or hidden). The row
+    // already selected is stored again, without effects: it may stand in for a value it does
+    // not represent.
     static void choose(OptionEdit& edit, int item, int row);
     // The page rules of the tab that became current.
     static void applyPageRules(OptionEdit& edit, int tab);

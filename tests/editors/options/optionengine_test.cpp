@@ -57,6 +57,8 @@ std::vector<OptionItem> Table() {
     t.push_back(Switch(92, 1, &Optional_Ex::LastHeardChanSet));
     t.back().group = OptionGroup::Bluetooth;
     t.push_back(Switch(122, OptionNoTab, &Optional_Ex::ChanNameColour));
+    t.push_back(Switch(116, 8, &Optional_Ex::StartTestGps)); // hidden after loading, whatever
+    t.back().flag = 5;
     t.push_back(Switch(172, 2, &Optional_Ex::OutRepNote));
     t.back().hidden = true;
     // Item 7 enables the FM frame holding item 8.
@@ -97,7 +99,7 @@ TEST_F(OptionEngineTest, VisibilityByFlagGroupAndPlace) {
     };
     const std::vector<Case> cases = {
         {0, 37, false}, {1, 37, true},   {0, 90, true},   {1, 90, false}, {0, 92, false},
-        {1, 92, true},  {1, 122, false}, {1, 172, false}, {0, 0, true},
+        {1, 92, true},  {1, 122, false}, {1, 172, false}, {0, 0, true},   {1, 116, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Open({}, c.flags).item(c.item).visible, c.visible)
@@ -148,6 +150,16 @@ TEST_F(OptionEngineTest, PageRuleAndGroupEnabling) {
     EXPECT_FALSE(e.item(1).enabled);
     OptionEngine::applyPageRules(e, 0);
     EXPECT_TRUE(e.item(1).enabled);
+}
+
+TEST_F(OptionEngineTest, ChoosingTheShownRowStoresItOverAnUnrepresentedValue) {
+    Optional_Ex ex;
+    ex.OutRepNote = 0;
+    ex.DiviDisEn = 7; // shows row 0
+    OptionEdit& e = Open(ex);
+    EXPECT_EQ(e.selected(90), 0);
+    OptionEngine::choose(e, 90, 0);
+    EXPECT_EQ(e.ex.DiviDisEn, 0);
 }
 
 TEST(OptionShowOrder, VisitsEveryItemOnce) {

@@ -11,6 +11,7 @@
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/options/ui/optionsdialog.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
     window.connectCommand(u"MnuToolChannel"_s, [&window] {
         hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
     });
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, hrx::OpenOptionsDialog);
+    window.connectCommand(u"MnuViewSetMode"_s, [&window] { hrx::OpenOptionsDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

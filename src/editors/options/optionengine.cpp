@@ -70,6 +70,9 @@ void OptionEngine::open(OptionEdit& e, Tables tables) {
         if (i == 48) RunEffects(e, e.table_[0], 0);
     }
 
+    // Item 116 stays hidden whatever its flag says.
+    e.items_[116].visible = false;
+
     e.opt = opt;
     e.ex = ex;
     e.aprsFixPosition = aprs;
@@ -78,7 +81,8 @@ void OptionEngine::open(OptionEdit& e, Tables tables) {
 
 void OptionEngine::choose(OptionEdit& e, int item, int row) {
     const OptionItemView& v = e.item(item);
-    if (!v.enabled || !v.visible) return;
+    const OptionItem* it = e.table_.at(size_t(item));
+    if (!it || !v.enabled || !v.visible || !e.groupEnabled(it->group)) return;
     e.select(item, row);
 }
 

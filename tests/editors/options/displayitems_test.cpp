@@ -248,7 +248,7 @@ TEST_F(DisplayItemsTest, NxdnIsOfferedOnlyWhenTheRadioHasIt) {
         EXPECT_EQ(e.ex.ResetDigiProtocal, 2);
     }
     OptionEngine::choose(*edit, 188, 0);
-    EXPECT_EQ(edit->ex.DigiProtocal, 1) << "DMR was already shown: no change";
+    EXPECT_EQ(edit->ex.DigiProtocal, 0) << "the user chose the DMR shown";
     OptionEngine::choose(*edit, 192, 1);
     EXPECT_EQ(edit->ex.ResetDigiProtocal, 1);
 }

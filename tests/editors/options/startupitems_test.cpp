@@ -151,11 +151,11 @@ TEST_F(StartupItemsTest, OpeningKeepsValuesNoRowRepresents) {
     EXPECT_EQ(e.ex.CurRoamZone, 70);
     EXPECT_EQ(e.ex.StartZone1, 9);
     EXPECT_EQ(e.ex.StartCurChan1, 200);
-    OptionEngine::choose(e, 151, 0);
-    EXPECT_EQ(e.ex.SteTime, 0) << "choosing the row already shown is no change";
-    OptionEngine::choose(e, 151, 1);
+    // Choosing the row that stands in for the value stores that row's value.
     OptionEngine::choose(e, 151, 0);
     EXPECT_EQ(e.ex.SteTime, 1);
+    OptionEngine::choose(e, 152, 0);
+    EXPECT_EQ(e.ex.DialGroupHold, 1);
 }
 
 TEST_F(StartupItemsTest, StartChannelListsTheZoneMembersInUseByPosition) {

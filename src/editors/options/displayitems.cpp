@@ -247,9 +247,11 @@ const std::vector<OptionItem>& Items() {
          .fill = SwitchPair(),
          .show = ShowDirect(&X::Drc),
          .store = StoreDirect(&X::Drc)},
+        // Key 302536 is the sibling import's warning about received contacts past 200,000;
+        // the caption has a key of its own, the first after the item captions.
         {.number = 191,
          .tab = 15,
-         .captionKey = 302536,
+         .captionKey = 302548,
          .helpTopic = "NXDN Mic gain",
          .fill = MicGainRows,
          .show = ShowDirect(&X::NxdnMic),

@@ -278,8 +278,10 @@ TEST_F(DisplayItemsTest, EveryItemStandsOnItsPageWithItsCaption) {
         for (const auto& [t, items] : pages)
             if (items.contains(i)) tab = t;
         EXPECT_EQ(Item(i).tab, tab);
-        EXPECT_EQ(Item(i).captionKey, 302345 + i);
-        EXPECT_FALSE(T(302345 + i).isEmpty());
+        const int caption = i == 191 ? 302548 : 302345 + i;
+        EXPECT_EQ(Item(i).captionKey, caption);
+        EXPECT_FALSE(T(caption).isEmpty());
+        EXPECT_LT(T(caption).size(), 40);
         EXPECT_EQ(Item(i).group, (i >= 180 && i <= 183) || i == 197 ? OptionGroup::Am
                                  : i == 189 || i == 190             ? OptionGroup::Bluetooth
                                                                     : OptionGroup::None);

@@ -86,10 +86,7 @@ OptionRows StartChannelRows(const Codeplug& cp, const QString& zoneName) {
     return rows;
 }
 
-// The channel item of a zone item (118 -> 119, 120 -> 121).
-int ChannelItemOf(int zoneItem) {
-    return zoneItem + 1;
-}
+// Each channel item follows its zone item: 118 and 119 for side A, 120 and 121 for side B.
 
 // Channel item show: its rows follow the zone its zone item shows.
 ShowRule ShowStartChannel(uint8_t X::*field) {
@@ -104,7 +101,7 @@ ShowRule ShowStartChannel(uint8_t X::*field) {
 // loads, the channel item's own show builds it.
 void RebuildStartChannel(OptionEdit& e, int item, int) {
     if (e.loading()) return;
-    const int channelItem = ChannelItemOf(item);
+    const int channelItem = item + 1;
     const int position = e.rowValue(channelItem, -1, 0);
     e.setRows(channelItem, StartChannelRows(e.data(), e.selectedText(item)));
     e.select(channelItem, e.rowOfValue(channelItem, position));

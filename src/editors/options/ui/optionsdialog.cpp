@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -80,7 +82,10 @@ OptionsDialog::OptionsDialog(Codeplug& cp, const EditorContext& context, bool de
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);
-    resize(960, 660);
+    // Wide enough for the widest page; on a smaller screen the frame scrolls.
+    QSize size(std::max(960, tabs_->minimumSizeHint().width() + 40), 660);
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
+    resize(size);
 
     SetOKCancelCaptions(this);
     SetFormFont(this);
@@ -147,6 +152,8 @@ void OptionsDialog::addItem(const OptionItem& item) {
     auto* label = new QLabel(Other(item.captionKey));
     label->setObjectName(u"Label8_%1"_s.arg(i));
     label->setBuddy(combo);
+    label->setWordWrap(true); // a long caption wraps rather than widening its page
+    label->setMaximumWidth(280);
     combos_[size_t(i)] = combo;
     labels_[size_t(i)] = label;
 }

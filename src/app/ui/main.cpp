@@ -1,18 +1,19 @@
 // The programming software of the HRX-5N3: start-up, then the main window's event loop.
 
-#include "shell/startup.h"
+#include "aboutdialog.h"
+#include "commandwiring.h"
 #include "core/records/globals.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
-#include "aboutdialog.h"
-#include "commandwiring.h"
-#include "mainwindow.h"
-#include "toolwiring.h"
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/signalling/ui/dtmfdialogs.h"
 #include "editors/signalling/ui/signallingdialogs.h"
 #include "link/ui/showlogwindow.h"
+#include "mainwindow.h"
+#include "shell/startup.h"
+#include "toolwiring.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     hrx::RegisterChannelEditors();
     hrx::RegisterListEditors();
     hrx::RegisterSignallingDialogs(&hrx::MainWindow::RegisterTreeDialog);
+    hrx::RegisterDtmfTwoToneDialogs(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);
@@ -41,6 +43,9 @@ int main(int argc, char* argv[]) {
         hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
     });
     window.connectCommand(u"MnuView5Tone"_s, [&window] { hrx::OpenFiveToneDialog(&window); });
+    window.connectCommand(u"MnuViewDTMF"_s, [&window] { hrx::OpenDtmfDialog(&window); });
+    window.connectCommand(u"MnuView2Tone"_s, [&window] { hrx::OpenTwoToneDialog(&window); });
+    window.connectCommand(u"MnuViewAlert"_s, [&window] { hrx::OpenAlarmDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

@@ -158,6 +158,7 @@ QWidget* DtmfDialog::buildCodes() {
         auto* code = new QLineEdit;
         code->setObjectName(u"TextBox1_"_s + QString::number(box));
         code->setMaxLength(Ed::CodeBoxLength(box));
+        code->setMinimumWidth(code->fontMetrics().horizontalAdvance(QString(17, u'0')));
         const bool single = box >= Ed::StartCode;
         code->setProperty(HelpTagProperty, single ? QString::fromUtf16(SingleCodes[box - 16].tag)
                                                   : u"DTMF Encode"_s);

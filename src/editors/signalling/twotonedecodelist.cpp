@@ -54,12 +54,12 @@ void TwoToneDecodeList::showRow(int row) {
 }
 
 int TwoToneDecodeList::openEditor(int row, int column) {
-    if (row < 1 || row > Rows || column < 0 || column >= Columns) return 0;
+    // The number column has no editor; an editor still open stays so.
+    if (row < 1 || row > Rows || column < FirstColumn || column >= Columns) return 0;
     editRow_ = row;
     const auto& cells = cells_[size_t(row)];
     if (column >= SecondColumn && cells[FirstColumn].isEmpty()) column = FirstColumn;
     editCol_ = column;
-    if (column == NumberColumn) return 0;
     open_ = column;
     if (column == AckColumn)
         ack_ = std::max(0, int(ackItems().indexOf(cells[AckColumn])));

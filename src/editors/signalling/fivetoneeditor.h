@@ -132,8 +132,8 @@ public:
     void setAniInterChar(int value) { edit_.ANI_InterChar = int16_t(value); }
 
     // OK: stores, checks the information codes (their messages are reported) and on success
-    // replaces the working 5Tone settings and repairs the tone references; returns the views
-    // to redraw, or nothing when the dialog must stay open.
+    // replaces the working 5Tone settings, repairs the tone references, gives the views to
+    // redraw in *redraw and returns true; false when the dialog must stay open.
     bool ok(ViewSet* redraw = nullptr);
 
 private:

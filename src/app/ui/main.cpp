@@ -19,6 +19,7 @@
 #include "editors/lists/ui/contacteditors.h"
 #include "editors/lists/ui/friendsdialog.h"
 #include "editors/options/ui/optionsdialog.h"
+#include "editors/signalling/ui/dtmfdialogs.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     hrx::MainWindow::RegisterTreeDialog(u"Frm_Master_Id"_s, hrx::OpenMasterIdDialog);
     hrx::RegisterContactEditors();
     hrx::MainWindow::RegisterTreeDialog(u"Frm_Friend"_s, hrx::OpenFriendsDialog);
+    hrx::RegisterDtmfTwoToneDialogs(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);
@@ -57,6 +59,9 @@ int main(int argc, char* argv[]) {
     window.connectCommand(u"MnuView5Tone"_s, [&window] { hrx::OpenFiveToneDialog(&window); });
     hrx::MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, hrx::OpenOptionsDialog);
     window.connectCommand(u"MnuViewSetMode"_s, [&window] { hrx::OpenOptionsDialog(&window); });
+    window.connectCommand(u"MnuViewDTMF"_s, [&window] { hrx::OpenDtmfDialog(&window); });
+    window.connectCommand(u"MnuView2Tone"_s, [&window] { hrx::OpenTwoToneDialog(&window); });
+    window.connectCommand(u"MnuViewAlert"_s, [&window] { hrx::OpenAlarmDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

@@ -14,6 +14,7 @@
 #include "shell/categorytree.h"
 #include "shell/cellformat.h"
 #include "shell/extflags.h"
+#include "shell/helptips.h"
 #include "shell/languagechoice.h"
 #include "shell/listcommands.h"
 #include "shell/menutable.h"
@@ -184,6 +185,36 @@ TEST(LanguageFiles, EveryShippedFileHasExactlyTheEnglishKeys) {
     }
     // The languages offered are shipped; an absent file would fall back to English unseen.
     EXPECT_EQ(shipped, 5);
+}
+
+// Each help file loads in its language's code page and has the English file's nodes, so a
+// window shows a tip in every language that it shows in English.
+TEST(LanguageFiles, EveryHelpFileHasTheEnglishNodes) {
+    const LanguageChoice saved = CurrentLanguage();
+    const auto load = [](int language) {
+        SetLanguage(language);
+        QString name = LanguageFileName(language);
+        name.chop(3);
+        EXPECT_TRUE(LoadHelpTree(QStringLiteral(HRX_DATA_DIR "/Help/") + name + u"HPT"_s))
+            << name.toStdString();
+        return HelpTips().HelpNodes;
+    };
+    const auto english = load(1);
+    ASSERT_GT(english.size(), 1u);
+    EXPECT_GE(FindHelpNode(0, u"ListChannel"_s), 0);
+    for (int language = 2; language <= 6; ++language) {
+        const auto nodes = load(language);
+        ASSERT_EQ(nodes.size(), english.size()) << language;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(nodes[i].NodeName, english[i].NodeName) << language << " node " << i;
+            EXPECT_EQ(nodes[i].NextSibling, english[i].NextSibling) << language << " node " << i;
+            EXPECT_EQ(nodes[i].FirstChild, english[i].FirstChild) << language << " node " << i;
+            EXPECT_FALSE(nodes[i].TipText.isEmpty() || nodes[i].TipText.contains(QChar(0xFFFD)))
+                << language << " node " << i;
+        }
+    }
+    SetLanguageChoice(saved);
+    HelpTips() = HelpTipStore();
 }
 
 } // namespace

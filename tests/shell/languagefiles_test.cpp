@@ -133,6 +133,51 @@ QSet<QString> sourceTokens() {
     return tokens;
 }
 
+// The editors and the CSV columns fetch their texts through one-line helpers (T(2402),
+// Other(20010), Option(60053), Texts({30354, 30355})), which the core test's scan of direct
+// lookups does not see. Field tables of the byte layouts (HRX_FIELD(..., T(200))) are no
+// lookups.
+TEST(LanguageFiles, EveryKeyPassedToATextHelperHasAnEnglishText) {
+    QSet<QString> english;
+    for (const Entry& e : readLanguageFile(u"english.ini"_s))
+        english.insert(id(e));
+    static const QRegularExpression call(
+        uR"(\b(T|Other|OtherText|text|caption|Texts|Option|optionText)\(\s*(\{[\d,\s]+\}|\d{3,7})\s*\))"_s);
+    static const QRegularExpression number(uR"(\d+)"_s);
+    QStringList missing;
+    int found = 0;
+    QDirIterator it(QStringLiteral(HRX_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            if (lines[n].contains(u"HRX_FIELD"_s)) continue;
+            for (auto m = call.globalMatch(lines[n]); m.hasNext();) {
+                const auto c = m.next();
+                const QString section =
+                    c.captured(1).startsWith(u"Option"_s) || c.captured(1) == u"optionText"_s
+                        ? u"OPTION"_s
+                        : u"OTHER"_s;
+                for (auto k = number.globalMatch(c.captured(2)); k.hasNext();) {
+                    ++found;
+                    const QString key = k.next().captured();
+                    if (!english.contains(u'[' + section + u"] "_s + key))
+                        missing << u"[%1] %2 (%3:%4)"_s
+                                       .arg(section, key,
+                                            path.mid(qsizetype(sizeof HRX_SOURCE_DIR)))
+                                       .arg(n + 1);
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 100); // the scan sees the helpers at all
+    EXPECT_TRUE(missing.isEmpty()) << "keys without an English text:\n"
+                                   << missing.join(u'\n').toStdString();
+}
+
 TEST(LanguageFiles, EveryEnglishKeyIsAskedForSomewhere) {
     const std::vector<Entry> english = readLanguageFile(u"english.ini"_s);
     ASSERT_GT(english.size(), 100u);

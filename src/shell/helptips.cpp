@@ -81,7 +81,8 @@ QString decodeFile(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
-    return DecodeCodePage(bytes, SystemCodePageName());
+    // A help file is in the code page of its language, as the language file beside it.
+    return DecodeCodePage(bytes, LanguageFileCodePage(CurrentLanguage().fileName));
 }
 
 bool validNode(int node) {

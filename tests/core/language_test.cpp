@@ -144,17 +144,41 @@ TEST_F(LanguageText, EveryLookupSeesTheFileAsItIsNow) {
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), QString());
 }
 
-TEST_F(LanguageText, FileThatIsNotUtf8IsReadInTheSystemCodePage) {
-    QTemporaryDir dir;
-    useDataDir(dir.path());
-    hrx::SetLanguage(4);
-    writeLanguageFile(dir, u"German.ini"_s,
-                      "[OTHER]\n90002=Schlie\xDF"
-                      "en\n");
-    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90002), u"Schließen"_s); // CP1252
-    // Another system code page decodes the same bytes anew.
-    hrx::SetSystemCodePage("CP1251");
-    EXPECT_EQ(hrx::GetLanguageText("OTHER", 90002), u"SchlieЯen"_s);
+// A file that is not UTF-8 is read in its own language's code page, also on a machine whose
+// code page is another; a UTF-8 file is read as UTF-8.
+TEST_F(LanguageText, EachFileIsReadInTheCodePageOfItsLanguage) {
+    struct Case {
+        int language;
+        const char16_t* file;
+        QByteArray bytes; // the value of key 90002
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {2, u"chinese.ini", "\xB9\xD8\xB1\xD5", u"关闭"},  // CP936
+        {3, u"Tchinese.ini", "\xC3\xF6\xB3\xAC", u"關閉"}, // CP950
+        {4, u"German.ini",
+         "Schlie\xDF"
+         "en",
+         u"Schließen"},                                                  // CP1252
+        {5, u"Russian.ini", "\xC7\xE0\xEA\xF0\xFB\xF2\xFC", u"Закрыть"}, // CP1251
+        {6, u"spanish.ini",
+         "Se\xF1"
+         "al",
+         u"Señal"},                                     // CP1252
+        {5, u"Russian.ini", "\xD0\x97\xD0\xB0", u"За"}, // UTF-8
+    };
+    for (const QByteArray systemCodePage :
+         {QByteArray(), QByteArray("CP1252"), QByteArray("CP936")}) {
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            useDataDir(dir.path());
+            hrx::SetLanguage(c.language);
+            hrx::SetSystemCodePage(systemCodePage);
+            writeLanguageFile(dir, QString::fromUtf16(c.file), "[OTHER]\n90002=" + c.bytes + "\n");
+            EXPECT_EQ(hrx::GetLanguageText("OTHER", 90002), QString::fromUtf16(c.text))
+                << QString::fromUtf16(c.file).toStdString() << " on " << systemCodePage.constData();
+        }
+    }
 }
 
 TEST(LanguageChoice, SetLanguageKeepsIndexAndFileTogether) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <map>
@@ -54,8 +55,7 @@ QString readText(const QString& path, const QString& section, const QString& key
         return {};
     }
     const QByteArray bytes = file.readAll();
-    // Language files that are not UTF-8 are in the code page of the system.
-    const QByteArray codePage = SystemCodePageName();
+    const QByteArray codePage = LanguageFileCodePage(QFileInfo(path).fileName());
     auto it = parsedFiles().find(path);
     if (it == parsedFiles().end() || it->second.bytes != bytes ||
         (!it->second.ini.isUtf8() && it->second.codePage != codePage)) {
@@ -99,6 +99,13 @@ QString ReadLanguageFileText(const char* section, int key, int maxBytes) {
 
 QString ReadLanguageFileText(const char* section, const QString& key, int maxBytes) {
     return readText(LangFilePath(), QString::fromLatin1(section), key, maxBytes);
+}
+
+QByteArray LanguageFileCodePage(const QString& fileName) {
+    for (size_t i = 0; i < LanguageFiles.size(); ++i)
+        if (fileName.compare(QString::fromUtf16(LanguageFiles[i]), Qt::CaseInsensitive) == 0)
+            return LanguageCodePage(static_cast<int>(i) + 1);
+    return SystemCodePageName();
 }
 
 QString LanguageFileName(int langIndex) {

@@ -46,6 +46,11 @@ void SetLanguageChoice(const LanguageChoice& choice);
 QByteArray SystemCodePageName();
 // The language file name of a language index ("english.ini" for an unknown index).
 QString LanguageFileName(int langIndex);
+// The code page a language file that is not UTF-8 is read in: the system code page of the
+// file's own language (Chinese CP936, Traditional Chinese CP950, Russian CP1251, the others
+// CP1252), whatever the system's code page is, so that every file reads right on any
+// machine; a file of another name is read in the system's code page (SystemCodePageName).
+QByteArray LanguageFileCodePage(const QString& fileName);
 // Full path of the current language file.
 QString LangFilePath();
 // Full path of the English language file, the fall-back of every lookup.

@@ -92,9 +92,9 @@ TEST_F(ShellMainWindow, ComesUpWithCaptionTreeAndTheChannelView) {
     EXPECT_EQ(root->childCount(), 3) << "no NXDN group without NXDN support";
     EXPECT_EQ(Program().CurrentView, 0);
     EXPECT_TRUE(window_->grids()->MoveUpAction()->isVisible());
-    // Without a help-tip file the quick-help pane and its menu item are hidden.
-    EXPECT_TRUE(window_->quickHelpPane()->isHidden());
-    EXPECT_FALSE(window_->commandAction(u"MnuViewQuickHelp"_s)->isVisible());
+    // The shipped help-tip file of English shows the quick-help pane and its menu item.
+    EXPECT_FALSE(window_->quickHelpPane()->isHidden());
+    EXPECT_TRUE(window_->commandAction(u"MnuViewQuickHelp"_s)->isVisible());
 }
 
 // The tree is as wide as its longest label (within half the window) and scrolls sideways when

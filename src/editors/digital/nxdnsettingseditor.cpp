@@ -79,6 +79,7 @@ void NxdnSettingsEditor::load() {
     texts_ = {QString::number(copy_.OwnId), QString::number(copy_.StationId),
               QString::number(copy_.OwnIdAbleMin), QString::number(copy_.OwnIdAbleMax),
               copy_.TxAliasName2.text()};
+    shown_ = texts_;
     for (int j = 0; j < Lists; ++j)
         choices_[j].reset(ListFields[j].get(copy_), int(items(j).size()));
 }
@@ -204,7 +205,11 @@ KeyDecision NxdnSettingsEditor::FilterKey(int box, int code) {
 }
 
 bool NxdnSettingsEditor::ok() {
+    // A box the user did not change keeps its stored ID, even one outside the range.
+    std::array<bool, AliasBox> edited{};
     for (int box = 0; box < AliasBox; ++box) {
+        edited[box] = texts_[box] != shown_[box];
+        if (!edited[box]) continue;
         leaveBox(box);
         if (!texts_[box].trimmed().isEmpty() &&
             !ReadClampedNumber(texts_[box], LowestId, HighestId)) {
@@ -214,8 +219,9 @@ bool NxdnSettingsEditor::ok() {
     }
     nxdxSetting& s = copy_;
     for (int box = 0; box < AliasBox; ++box)
-        if (const auto v = ReadClampedNumber(texts_[box], LowestId, HighestId))
-            *IdField(s, box) = *v;
+        if (edited[box])
+            if (const auto v = ReadClampedNumber(texts_[box], LowestId, HighestId))
+                *IdField(s, box) = *v;
     s.TxAliasName2.set(CutNull(texts_[AliasBox]));
     for (int j = 0; j < Lists; ++j)
         ListFields[j].set(s, choices_[j].value());

@@ -6,7 +6,8 @@
 // Each list gives back its stored value unless the user chose an entry, so a value the list
 // has no entry for, in a hidden list above all, survives an OK without edits. An ID box is held
 // to 1..65519 when it is left, whatever number it holds; OK refuses, with a message, an ID box
-// holding anything but digits (a pasted text), and keeps the stored ID of an empty box.
+// holding anything but digits (a pasted text), and keeps the stored ID of a box left empty or
+// unchanged.
 
 #include "editors/digital/digitalboxes.h"
 
@@ -60,6 +61,7 @@ private:
     Codeplug& cp_;
     nxdxSetting copy_{};
     std::array<QString, Boxes> texts_;
+    std::array<QString, Boxes> shown_; // what load showed
     std::array<StoredChoice, Lists> choices_;
 };
 

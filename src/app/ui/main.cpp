@@ -1,19 +1,20 @@
 // The programming software of the HRX-5N3: start-up, then the main window's event loop.
 
-#include "shell/startup.h"
+#include "aboutdialog.h"
+#include "commandwiring.h"
 #include "core/records/globals.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
-#include "aboutdialog.h"
-#include "commandwiring.h"
-#include "mainwindow.h"
-#include "toolwiring.h"
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/digital/ui/digitaleditors.h"
 #include "editors/lists/ui/idlisteditors.h"
 #include "editors/signalling/ui/signallingdialogs.h"
 #include "link/ui/showlogwindow.h"
+#include "mainwindow.h"
+#include "shell/startup.h"
+#include "toolwiring.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     hrx::RegisterListEditors();
     hrx::RegisterIdListEditors();
     hrx::RegisterSignallingDialogs(&hrx::MainWindow::RegisterTreeDialog);
+    hrx::RegisterDigitalEditors(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);

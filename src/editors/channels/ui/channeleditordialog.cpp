@@ -2,14 +2,15 @@
 
 #include "channelscanlistdialog.h"
 
+#include "editors/digital/ui/nxdncontactpickerdialog.h"
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/keyfilter.h"
 
+#include "core/lists/gridheaders.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
-#include "core/lists/gridheaders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,8 +98,16 @@ void ChannelEditorDialog::installHooks(const Codeplug& cp, int page) {
         ChannelScanListDialog dialog(cp, work, GetViewRowNoText(0, editor_.row(), 0), this);
         dialog.exec();
     };
-    // The contact pickers are not built yet: their buttons open nothing until their dialogs
-    // are installed here.
+    hooks.pickNxdnContact = [this, &cp](ContactSelection& sel) {
+        const auto p = PickNxdnContact(cp, {false, sel.caption, sel.callTypeText, sel.id}, this);
+        if (!p) return;
+        sel.picked = true;
+        sel.caption = p->caption;
+        sel.callTypeText = p->typeText;
+        sel.id = p->id;
+    };
+    // The digital contact picker is not built yet: its button opens nothing until its dialog
+    // is installed here.
     editor_.setHooks(std::move(hooks));
 }
 

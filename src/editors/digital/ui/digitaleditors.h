@@ -1,0 +1,26 @@
+#pragma once
+// The NXDN and MDC1200 editors as the main window opens them, on the working codeplug.
+
+#include "editors/digital/nxdncontactpicker.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace hrx {
+
+// Registers the record editors with their views (10, 11, 14, 21, 22 and 24) and the MDC1200
+// and NXDN settings pages with the category tree, by form name, through the main window's
+// registration (MainWindow::RegisterTreeDialog); once, when the program starts.
+using DigitalTreeRegistrar =
+    std::function<void(const QString& name, std::function<void(QWidget*)> open)>;
+void RegisterDigitalEditors(const DigitalTreeRegistrar& registerTreeDialog);
+
+// The NXDN contact picker over the working codeplug, for the channel editor's NXDN contact
+// button.
+std::optional<ContactPick> PickWorkingNxdnContact(const ContactPreset& preset, QWidget* parent);
+
+} // namespace hrx

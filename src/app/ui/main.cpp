@@ -1,10 +1,13 @@
 // The programming software of the HRX-5N3: start-up, then the main window's event loop.
 
-#include "aboutdialog.h"
-#include "commandwiring.h"
+#include "shell/startup.h"
 #include "core/records/globals.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
+#include "aboutdialog.h"
+#include "commandwiring.h"
+#include "mainwindow.h"
+#include "toolwiring.h"
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
@@ -12,9 +15,6 @@
 #include "editors/lists/ui/idlisteditors.h"
 #include "editors/signalling/ui/signallingdialogs.h"
 #include "link/ui/showlogwindow.h"
-#include "mainwindow.h"
-#include "shell/startup.h"
-#include "toolwiring.h"
 
 #include <QApplication>
 #include <QMessageBox>

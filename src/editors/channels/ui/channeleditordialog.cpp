@@ -6,11 +6,11 @@
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/keyfilter.h"
 
-#include "core/lists/gridheaders.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
+#include "core/lists/gridheaders.h"
 
 #include <QCheckBox>
 #include <QComboBox>

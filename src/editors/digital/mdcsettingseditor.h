@@ -29,6 +29,9 @@ public:
     enum Box { PrivateIdBox = 0, GroupIdBox = 1 };                    // txtText1(0), (1)
 
     explicit MdcSettingsEditor(Codeplug& cp);
+    // The call list works on this editor's own copy.
+    MdcSettingsEditor(const MdcSettingsEditor&) = delete;
+    MdcSettingsEditor& operator=(const MdcSettingsEditor&) = delete;
 
     // Copies the record in and shows it.
     void load();

@@ -9,17 +9,11 @@ namespace {
 using S = MdcSettingsEditor;
 using G = MdcCallList;
 
-class MdcSettingsTest : public DigitalFixture {
-protected:
-    static S Open() {
-        S ed(cp());
-        ed.load();
-        return ed;
-    }
-};
+using MdcSettingsTest = DigitalFixture;
 
 TEST_F(MdcSettingsTest, AFreshRecordShowsEachListsFirstEntry) {
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     const std::pair<S::List, const char*> shown[] = {{S::ResetTime, "0"},
                                                      {S::PreTime, "10"},
                                                      {S::AckWait, "0.5"},
@@ -53,7 +47,8 @@ TEST_F(MdcSettingsTest, OkWithoutEditsKeepsValuesTheListsCannotShow) {
     m.DEC_PRI_ID = 0x1234;
     m.mdc_list[5].ENC_Valid = 1;
     m.mdc_list[5].Enc_Type = 9;
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     EXPECT_EQ(ed.row(S::ResetTime), 0);
     EXPECT_EQ(ed.row(S::MonitorTime), 0);
     EXPECT_TRUE(ed.checked(S::KillAllowed));
@@ -66,7 +61,8 @@ TEST_F(MdcSettingsTest, OkWithoutEditsKeepsValuesTheListsCannotShow) {
     EXPECT_EQ(cp().mdc.DEC_Beep, 0); // 255 is "not set"
     EXPECT_EQ(cp().mdc.mdc_list[5].Enc_Type, 9);
 
-    S again = Open();
+    S again(cp());
+    again.load();
     again.choose(S::ResetTime, 3);
     again.setChecked(S::KillAllowed, false);
     ASSERT_TRUE(again.ok());
@@ -75,7 +71,8 @@ TEST_F(MdcSettingsTest, OkWithoutEditsKeepsValuesTheListsCannotShow) {
 }
 
 TEST_F(MdcSettingsTest, IdBoxesTakeHexadecimalDigitsAndAreFilledWhenLeft) {
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     ed.editText(S::PrivateIdBox, QStringLiteral("1a"));
     EXPECT_EQ(ed.text(S::PrivateIdBox), QStringLiteral("1A"));
     ed.leaveBox(S::PrivateIdBox);
@@ -103,7 +100,8 @@ TEST_F(MdcSettingsTest, AnEmptyPrivateIdIsRefusedAndAnEmptyGroupIdIsZero) {
     cp().mdc.DEC_PRI_ID = 5;
     cp().mdc.DEC_GROUP_ID = 9;
     const mdc before = cp().mdc;
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     ed.editText(S::PrivateIdBox, QString());
     ed.choose(S::Resend, 2);
     EXPECT_FALSE(ed.ok());
@@ -127,7 +125,8 @@ protected:
 };
 
 TEST_F(MdcCallListTest, NewEntriesComeIntoUseWhenTheirIdIsCommitted) {
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     G& grid = ed.callList();
     // Individual: call type 0, ID 12.
     ASSERT_TRUE(grid.enterCell(1, G::CallType));
@@ -172,7 +171,8 @@ TEST_F(MdcCallListTest, NewEntriesComeIntoUseWhenTheirIdIsCommitted) {
 }
 
 TEST_F(MdcCallListTest, OkCommitsAnOpenIdEditor) {
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     G& grid = ed.callList();
     grid.enterCell(1, G::CallType);
     grid.enterCell(1, G::PrivateId);
@@ -190,7 +190,8 @@ TEST_F(MdcCallListTest, EmptyingAnIdTakesTheEntryOutOfUse) {
     e.Enc_Type = 2;
     e.ENC_MDC_ACK = 1;
     e.ENC_MDC_ENC_NAME.set(QStringLiteral("Last"));
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     G& grid = ed.callList();
     EXPECT_EQ(grid.cell(100, G::Ack), MdcCallList::AckTexts()[1]);
     grid.enterCell(100, G::PrivateId);
@@ -224,7 +225,8 @@ TEST_F(MdcCallListTest, EditorsOpenOnlyWhereTheirFieldApplies) {
     p.ENC_PRI_ID = 1;
     p.Enc_Type = 6;
     p.ENC_MDC_ACK = 1;
-    S ed = Open();
+    S ed(cp());
+    ed.load();
     G& grid = ed.callList();
     // An empty row: only the call type.
     for (int c : {G::PrivateId, G::GroupId, G::Function, G::Ack, G::Name})
@@ -263,7 +265,8 @@ TEST_F(MdcCallListTest, EditorsOpenOnlyWhereTheirFieldApplies) {
 TEST_F(MdcCallListTest, CancelLeavesTheWorkingRecord) {
     const mdc before = cp().mdc;
     {
-        S ed = Open();
+        S ed(cp());
+        ed.load();
         ed.callList().enterCell(1, G::CallType);
         ed.callList().enterCell(1, G::Name);
         ed.choose(S::PreTime, 9);

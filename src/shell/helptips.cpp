@@ -173,6 +173,10 @@ void ShowHelpTip(int node, const QString& caption) {
     sink()(caption, hasText ? HelpTips().HelpNodes[size_t(node)].TipText : QString(), hasText);
 }
 
+void ShowQuickHelpText(const QString& text) {
+    if (sink()) sink()(QString(), text, true);
+}
+
 void SetFormHelpNode(const QString& windowName) {
     HelpTipStore& store = HelpTips();
     if (!store.HelpTipsOn) return;

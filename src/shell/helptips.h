@@ -59,6 +59,10 @@ using HelpTipSink = std::function<void(const QString& caption, const QString& te
 HelpTipSink SetHelpTipSink(HelpTipSink sink);
 
 void ShowHelpTip(int node, const QString& caption);
+// A text of the program's own in the quick-help pane, keeping the pane's caption (the key
+// functions' explanations, the hot-key dialog's menu entries); shown whether or not a help-tip
+// file is loaded.
+void ShowQuickHelpText(const QString& text);
 // Makes the window's top-level node current and shows it; -1 when the window has none.
 void SetFormHelpNode(const QString& windowName);
 void ShowMenuHelpTip(const QString& commandName);

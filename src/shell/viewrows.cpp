@@ -147,13 +147,15 @@ void GroupListRow(const GCall_List& g, Cells& c, const auto& nameOf) {
     c[3] = MemberNames(g, nameOf);
 }
 
-void KeyRow(int keyId, bool shown, const QString& key, Cells& c) {
+// A key is a secret: the grid never shows it, typed or read from a radio (its editor shows it
+// on request).
+void KeyRow(int keyId, Cells& c) {
     if (keyId == 0) {
         c[1] = T(39006);
         return;
     }
     c[1] = Dec(keyId);
-    c[2] = shown ? key : u"xxxxxxxx"_s;
+    c[2] = u"xxxxxxxx"_s;
 }
 
 // Fills the data cells of a record in use; false when the record fails the view's use test.
@@ -238,8 +240,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         return true;
     }
     case View::Arc4Keys: {
-        const ARC4s& k = cp.ARC4s[i];
-        KeyRow(k.key_id, k.isshowdata == 1, Stored(k.emg_key), c);
+        KeyRow(cp.ARC4s[i].key_id, c);
         return true;
     }
     case View::AmChannels: {
@@ -310,9 +311,7 @@ bool FillCells(const Codeplug& cp, int view, int i, Cells& c, uint32_t& grey) {
         return true;
     }
     case View::Keys256: {
-        const EMG_Code32s& k = cp.EMG_Code32s[i];
-        // The record's first byte is the show flag.
-        KeyRow(k.key_id, k.Spare == 1, Stored(k.EMG_Key), c);
+        KeyRow(cp.EMG_Code32s[i].key_id, c);
         return true;
     }
     case View::RepeaterOffsets:

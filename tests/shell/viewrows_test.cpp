@@ -228,7 +228,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {9, u"0"_s},
           {10, T(22042)},
           {11, u"0"_s}}},
-        {"ARC4 key shown",
+        {"ARC4 key typed in the editor stays hidden",
          8,
          1,
          [](Codeplug& c) {
@@ -236,7 +236,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
              c.ARC4s[0].isshowdata = 1;
              c.ARC4s[0].emg_key.set(u"0123456789"_s);
          },
-         {{1, u"3"_s}, {2, u"0123456789"_s}}},
+         {{1, u"3"_s}, {2, u"xxxxxxxx"_s}}},
         {"ARC4 key hidden",
          8,
          2,

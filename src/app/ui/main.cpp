@@ -14,6 +14,13 @@
 #include "editors/digital/ui/digitaleditors.h"
 #include "editors/lists/ui/idlisteditors.h"
 #include "editors/signalling/ui/signallingdialogs.h"
+#include "editors/lists/ui/hotkeydialog.h"
+#include "editors/lists/ui/keyeditors.h"
+#include "editors/lists/ui/settingsdialogs.h"
+#include "editors/lists/ui/contacteditors.h"
+#include "editors/lists/ui/friendsdialog.h"
+#include "editors/options/ui/optionsdialog.h"
+#include "editors/signalling/ui/dtmfdialogs.h"
 #include "link/ui/showlogwindow.h"
 
 #include <QApplication>
@@ -34,6 +41,13 @@ int main(int argc, char* argv[]) {
     hrx::RegisterListEditors();
     hrx::RegisterIdListEditors();
     hrx::RegisterSignallingDialogs(&hrx::MainWindow::RegisterTreeDialog);
+    hrx::RegisterKeyEditors();
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_OneKey"_s, hrx::OpenHotKeyDialogWithContactTypes);
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_TxAlias"_s, hrx::OpenTalkerAliasDialog);
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Master_Id"_s, hrx::OpenMasterIdDialog);
+    hrx::RegisterContactEditors();
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Friend"_s, hrx::OpenFriendsDialog);
+    hrx::RegisterDtmfTwoToneDialogs(&hrx::MainWindow::RegisterTreeDialog);
     hrx::RegisterDigitalEditors(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
@@ -45,6 +59,11 @@ int main(int argc, char* argv[]) {
         hrx::OpenBulkFlagDialog(hrx::BulkFlag::ChannelTalkerAlias, &window);
     });
     window.connectCommand(u"MnuView5Tone"_s, [&window] { hrx::OpenFiveToneDialog(&window); });
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, hrx::OpenOptionsDialog);
+    window.connectCommand(u"MnuViewSetMode"_s, [&window] { hrx::OpenOptionsDialog(&window); });
+    window.connectCommand(u"MnuViewDTMF"_s, [&window] { hrx::OpenDtmfDialog(&window); });
+    window.connectCommand(u"MnuView2Tone"_s, [&window] { hrx::OpenTwoToneDialog(&window); });
+    window.connectCommand(u"MnuViewAlert"_s, [&window] { hrx::OpenAlarmDialog(&window); });
     window.show();
     hrx::FinishStartup();
     return QApplication::exec();

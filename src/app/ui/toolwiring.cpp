@@ -5,6 +5,7 @@
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "core/records/tables.h"
 #include "core/services/language.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
@@ -49,6 +50,22 @@ namespace {
 
 constexpr int ChannelView = 0;
 constexpr int ContactView = 5;
+
+// The app-data import saves through the main window's command, and its codeplug becomes
+// the working one: unsaved changes of the open codeplug, as an edit would leave them. A copy
+// keeps the working lists where the views hold them.
+appdata::ImportHooks AppDataImportHooks(MainWindow* w) {
+    appdata::ImportHooks hooks;
+    hooks.save = [w] {
+        if (QAction* save = w->commandAction(u"mnuFileSave"_s)) save->trigger();
+    };
+    hooks.takeOver = [w](std::unique_ptr<Codeplug> imported) {
+        Cur = *imported;
+        static_cast<BandLimits&>(Program()) = BandLimitsOf(Cur.CodeplugSettings.Band);
+        w->ShowListByData();
+    };
+    return hooks;
+}
 
 } // namespace
 
@@ -110,7 +127,8 @@ void ConnectToolCommands(MainWindow& window) {
     MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
     w->connectCommand(u"mnujsondata"_s, [w] {
         RunToolCommand(u"mnujsondata"_s, [w] {
-            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w);
+            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w,
+                                          AppDataImportHooks(w));
             dialog.exec();
         });
     });

@@ -17,14 +17,6 @@ QString LeftFilled(const QString& text, int width) {
 
 } // namespace
 
-std::optional<int> FilterHexKey(int code) {
-    if (code == 3 || code == 22 || code == 24) return std::nullopt;
-    if (code < 0 || code > 127) return std::nullopt;
-    if (code >= 32 && code <= 126 && !IsHexDigit(QChar(code))) return std::nullopt;
-    if (code >= 'a' && code <= 'f') return code - 'a' + 'A';
-    return code;
-}
-
 QString HexText(int64_t value, int width) {
     return LeftFilled(QString::number(qulonglong(value) & 0xFFFFFFFFull, 16).toUpper(), width);
 }

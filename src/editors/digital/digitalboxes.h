@@ -4,6 +4,7 @@
 // a value the user did not change, even one the list has no entry for.
 
 #include "editors/frame/editorframe.h"
+#include "editors/lists/codeboxes.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,10 +18,8 @@ namespace hrx {
 
 // The highest individual MDC ID.
 inline constexpr int32_t MdcMaxPrivateId = 0xDEEE;
-// The key filter of a hexadecimal ID box: the character to put into the box (a-f become
-// A-F; control keys such as Backspace pass), or nothing when the key is dropped (copy, paste
-// and cut keys, anything else printable, codes outside 0..127).
-std::optional<int> FilterHexKey(int code);
+// The key filter of a hexadecimal ID box is the code boxes' FilterHexKey, its text cleaner
+// CleanHexText (editors/lists/codeboxes.h).
 // Upper-case hexadecimal, left-filled with "0" to at least `width` digits.
 QString HexText(int64_t value, int width);
 // The value of a text of hexadecimal digits; nothing for an empty text or any other character.

@@ -128,10 +128,7 @@ void MdcCallList::editText(const QString& text) {
         editor_.text = t;
         return;
     }
-    QString kept;
-    for (QChar ch : t)
-        if (const auto c = FilterHexKey(ch.unicode()); c && *c >= 32) kept += QChar(*c);
-    editor_.text = kept;
+    editor_.text = CleanHexText(t, editor_.maxLength);
 }
 
 void MdcCallList::leaveEditor() {

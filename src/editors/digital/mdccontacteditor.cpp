@@ -79,10 +79,7 @@ void MdcContactEditor::editText(Box box, const QString& text) {
         texts_[Name] = text.left(BoxChars[Name]);
         return;
     }
-    QString kept;
-    for (QChar ch : text)
-        if (const auto c = FilterHexKey(ch.unicode()); c && *c >= 32) kept += QChar(*c);
-    texts_[box] = kept.left(BoxChars[box]);
+    texts_[box] = CleanHexText(text, BoxChars[box]);
 }
 
 void MdcContactEditor::leaveBox(Box box) {

@@ -100,10 +100,7 @@ void MdcSettingsEditor::setChecked(Check check, bool on) {
 }
 
 void MdcSettingsEditor::editText(Box box, const QString& text) {
-    QString kept;
-    for (QChar ch : text)
-        if (const auto c = FilterHexKey(ch.unicode()); c && *c >= 32) kept += QChar(*c);
-    texts_[box] = kept.left(box == PrivateIdBox ? 4 : 3);
+    texts_[box] = CleanHexText(text, box == PrivateIdBox ? 4 : 3);
 }
 
 void MdcSettingsEditor::leaveBox(Box box) {

@@ -7,7 +7,7 @@
 
 namespace hrx {
 
-NxdnContactPicker::NxdnContactPicker(int count, Record record, const ContactPreset& preset)
+NxdnContactPicker::NxdnContactPicker(int count, Record record, const ContactPick& preset)
     : record_(std::move(record)) {
     if (preset.offerNone) entries_.push_back({-1, GetLanguageText("OTHER", 30350)});
     const auto first = std::ptrdiff_t(entries_.size());
@@ -21,10 +21,9 @@ NxdnContactPicker::NxdnContactPicker(int count, Record record, const ContactPres
     std::stable_sort(entries_.begin() + first, entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.name < b.name; });
     for (int k = 0; k < int(entries_.size()); ++k) {
-        if (entry(k) == ContactPick{preset.caption, preset.typeText, preset.id}) {
+        const ContactPick e = entry(k);
+        if (e.caption == preset.caption && e.id == preset.id && e.typeText == preset.typeText)
             selected_ = k;
-            break;
-        }
     }
 }
 
@@ -34,9 +33,9 @@ QString NxdnContactPicker::title() {
 
 ContactPick NxdnContactPicker::entry(int k) const {
     const Entry& e = entries_[k];
-    if (e.position < 0) return {e.name, QString(), -1};
+    if (e.position < 0) return {false, false, e.name, QString(), -1};
     const PrivateContacts& c = record_(e.position);
-    return {e.name, CallTypeToText(c.Attr), c.Code};
+    return {false, false, e.name, CallTypeToText(c.Attr), c.Code};
 }
 
 int NxdnContactPicker::entryAt(int row, int column) const {
@@ -59,7 +58,9 @@ void NxdnContactPicker::select(int row, int column) {
 
 std::optional<ContactPick> NxdnContactPicker::pick() const {
     if (selected_ < 0) return std::nullopt;
-    return entry(selected_);
+    ContactPick p = entry(selected_);
+    p.picked = true;
+    return p;
 }
 
 } // namespace hrx

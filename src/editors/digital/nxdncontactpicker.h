@@ -4,6 +4,8 @@
 // current contact selected. The picker keeps positions into the list, never copies of its
 // records, so the 66,000 received contacts cost one pass and one sort when it opens.
 
+#include "editors/lists/contactpicker.h"
+
 #include "core/records/nxdnmdc.h"
 
 #include <QString>
@@ -14,29 +16,15 @@
 
 namespace hrx {
 
-// What the caller hands a picker: whether a no-contact entry comes first, and its current
-// contact (the button's caption, call-type text and ID) to select.
-struct ContactPreset {
-    bool offerNone = false;
-    QString caption;
-    QString typeText;
-    int32_t id = 0;
-};
-// The entry the user picked; the no-contact entry has ID -1 and no call-type text.
-struct ContactPick {
-    QString caption;
-    QString typeText;
-    int32_t id = -1;
-    bool operator==(const ContactPick&) const = default;
-};
-
 class NxdnContactPicker {
 public:
     static constexpr int Columns = 6;
     using Record = std::function<const PrivateContacts&(int position)>;
 
-    // Over `count` records of a list, read through `record`.
-    NxdnContactPicker(int count, Record record, const ContactPreset& preset);
+    // Over `count` records of a list, read through `record`. The preset (the pickers' shared
+    // ContactPick) says whether a no-contact entry (ID -1, no call-type text) comes first and
+    // names the caller's current contact, whose cell is selected (the last one that matches).
+    NxdnContactPicker(int count, Record record, const ContactPick& preset);
     static QString title();
 
     int count() const { return int(entries_.size()); }
@@ -50,8 +38,10 @@ public:
     int selectedRow() const { return selected_ < 0 ? -1 : selected_ / Columns; }
     int selectedColumn() const { return selected_ < 0 ? -1 : selected_ % Columns; }
     void select(int row, int column);
-    // A double click or Enter on the selected cell: its entry, or nothing for an empty cell.
+    // A double click or Enter on the selected cell: its entry (picked set), or nothing for an
+    // empty cell.
     std::optional<ContactPick> pick() const;
+    // Entry k's name, call-type text and ID.
     ContactPick entry(int k) const;
 
 private:

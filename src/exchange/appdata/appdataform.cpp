@@ -10,6 +10,8 @@ QString AppDataForm::windowTitle() const { return GetLanguageText("OTHER", 29021
 QString AppDataForm::exportCaption() const { return GetLanguageText("OTHER", 3201); }
 QString AppDataForm::clearTextNote() const { return GetLanguageText("OTHER", 29022); }
 QString AppDataForm::question() const { return GetLanguageText("OTHER", 29133); }
+QString AppDataForm::saveQuestion() const { return ReadLanguageFileText("MSG", 9001); }
+QString AppDataForm::importQuestion() const { return GetLanguageText("OTHER", 29134); }
 
 QString AppDataForm::fileFilter() const {
     return GetLanguageText("OTHER", 29104) + u" (*.LSTJ)"_s;
@@ -25,6 +27,23 @@ AppDataForm::Result AppDataForm::runExport(const Codeplug& cp, int bandCode,
     r.ok = out.ok;
     r.messages << out.message;
     if (out.ok) r.messages << u"Export Complete!"_s;
+    return r;
+}
+
+AppDataForm::Result AppDataForm::runImport(const Codeplug& working, const QString& listPath,
+                                           ImportProgress& progress) {
+    Result r;
+    if (running_ || listPath.isEmpty()) return r;
+    running_ = true;
+    ImportOutcome out = ImportAppData(working, listPath, progress);
+    running_ = false;
+    r.ok = out.ok();
+    if (r.ok) {
+        r.imported = std::move(out.codeplug);
+        r.messages << u"Import Complete!"_s;
+    } else {
+        r.messages << out.error->message();
+    }
     return r;
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // The app-data dialog "frm_datajsonImportExport" without its widgets: its texts, the four
-// key boxes and the export command's steps. The dialog asks for the list file and the
-// confirmation, then runs the export and shows the messages this returns, in order.
+// key boxes and the steps of the export and import commands. The dialog asks for the list
+// file and the confirmation, then runs the command and shows the messages this returns, in
+// order.
 
 #include "export/appdataexport.h"
+#include "import/appdataimport.h"
 
 #include "core/records/codeplug.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace hrx::appdata {
 
@@ -28,6 +32,11 @@ public:
     QString fileFilter() const;
     // Asked (Yes / No) before the export runs: T 29133.
     QString question() const;
+    // Asked (Yes / No / Cancel) before the import chooses its file: the current language
+    // file's MSG 9001; Yes saves the codeplug first.
+    QString saveQuestion() const;
+    // Asked (Yes / No) before the import runs: T 29134.
+    QString importQuestion() const;
 
     // The key boxes start unticked: the keys leave the program only when asked for.
     KeyBoxes& boxes() { return boxes_; }
@@ -38,11 +47,17 @@ public:
     struct Result {
         bool ok = false;
         QStringList messages; // shown in this order
+        std::unique_ptr<Codeplug> imported; // the codeplug an import read, to take over
     };
     // The export to the chosen list file. An empty path (the save dialog cancelled) does
     // nothing. A run under way refuses a second one.
     Result runExport(const Codeplug& cp, int bandCode, const QString& listPath,
                      ExportProgress& progress);
+
+    // The import of the chosen list file into a copy of the working codeplug; "Import
+    // Complete!" only when the whole set was read. An empty path does nothing; a run under
+    // way refuses a second one.
+    Result runImport(const Codeplug& working, const QString& listPath, ImportProgress& progress);
 
 private:
     KeyBoxes boxes_;

@@ -4,16 +4,18 @@
 // tables the export fills, where each column's value comes from.
 //
 // A table's rows are made from one kind of row object (a record, a member slot of a record,
-// an element of an array); each column reads its value from that object. The import reads
-// the same table for its column names.
+// an element of an array); each column reads its value from that object, and the import
+// stores a value text into the same field, converted by the field's own width.
 
 #include "db/memdb.h"
+#include "valuestore.h"
 
 #include "core/records/codeplug.h"
 
 #include <QString>
 
 #include <concepts>
+#include <stdexcept>
 #include <functional>
 #include <typeinfo>
 #include <vector>
@@ -30,46 +32,6 @@ inline DbValue ToValue(float v) { return SingleValue(v); }
 inline DbValue ToValue(const QString& v) { return v; }
 template <int N>
 DbValue ToValue(const FixedText<N>& v) { return v.text(); }
-
-struct Column {
-    const char* name;
-    const char* type; // the type word; "" for none
-    std::function<DbValue(const void* row)> value; // empty for tables no filler fills
-};
-
-struct Table {
-    QString name;
-    std::vector<Column> columns;
-    const std::type_info* row = nullptr; // the row object its columns read
-
-    // The columns as "create table" takes them.
-    QString createStatement() const;
-    // An insert naming every column, one parameter each.
-    QString insertStatement() const;
-};
-
-// A column of a table whose rows are objects of type R.
-template <class R>
-struct Col {
-    const char* name;
-    const char* type;
-    DbValue (*get)(const R&);
-};
-
-template <class R>
-Table MakeTable(const char* name, std::initializer_list<Col<R>> cols) {
-    Table t{QString::fromLatin1(name), {}, &typeid(R)};
-    for (const Col<R>& c : cols) {
-        auto get = c.get;
-        t.columns.push_back({c.name, c.type, [get](const void* row) {
-                                 return get(*static_cast<const R*>(row));
-                             }});
-    }
-    return t;
-}
-
-// A table that no filler fills: its columns only.
-Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, const char*>> cols);
 
 // A member slot of a record: the row of a child table (`zoness`, `GCall_List_G_Call`, ...).
 template <class P>
@@ -93,6 +55,98 @@ struct MachineRow {
 struct LocaleRow {
     QString locale;
 };
+
+// What the import writes a row of a table into: the row object itself for a record, and for
+// the rows that only refer to fields elsewhere, the same references made writable.
+template <class R>
+struct WritableOf {
+    using type = R;
+};
+template <class R>
+using Writable = typename WritableOf<R>::type;
+
+template <class P>
+struct SlotRef {
+    P& parent;
+    int slot; // checked against the array by whoever makes the row
+};
+template <class P>
+struct WritableOf<Slot<P>> {
+    using type = SlotRef<P>;
+};
+struct OptionRef {
+    option& record;
+    FixedText<32>& gpsExampleText;
+};
+template <>
+struct WritableOf<OptionRow> {
+    using type = OptionRef;
+};
+// The band code of the codeplug; the type is read and dropped.
+struct MachineRef {
+    int16_t& id;
+    QString type;
+};
+template <>
+struct WritableOf<MachineRow> {
+    using type = MachineRef;
+};
+
+struct Column {
+    const char* name;
+    const char* type; // the type word; "" for none
+    std::function<DbValue(const void* row)> value; // empty for tables no filler fills
+    // Stores a value text into the writable row's field; false when it does not convert.
+    // Empty where the table has no row object.
+    std::function<bool(void* row, const QString& text)> store;
+};
+
+struct Table {
+    QString name;
+    std::vector<Column> columns;
+    const std::type_info* row = nullptr;      // the row object its columns read
+    const std::type_info* writable = nullptr; // the object its columns store into
+
+    // Stores a value text into column `column` of the row; false when it does not convert.
+    template <class W>
+    bool store(int column, W& row, const QString& text) const {
+        if (!writable || typeid(W) != *writable)
+            throw std::logic_error("a row of another kind for " + name.toStdString());
+        return columns[size_t(column)].store(&row, text);
+    }
+
+    // The columns as "create table" takes them.
+    QString createStatement() const;
+    // An insert naming every column, one parameter each.
+    QString insertStatement() const;
+};
+
+// A column of a table whose rows are objects of type R.
+template <class R>
+struct Col {
+    const char* name;
+    const char* type;
+    DbValue (*get)(const R&);
+    bool (*set)(Writable<R>&, const QString&);
+};
+
+template <class R>
+Table MakeTable(const char* name, std::initializer_list<Col<R>> cols) {
+    Table t{QString::fromLatin1(name), {}, &typeid(R), &typeid(Writable<R>)};
+    for (const Col<R>& c : cols) {
+        auto get = c.get;
+        auto set = c.set;
+        t.columns.push_back({c.name, c.type,
+                             [get](const void* row) { return get(*static_cast<const R*>(row)); },
+                             [set](void* row, const QString& text) {
+                                 return set(*static_cast<Writable<R>*>(row), text);
+                             }});
+    }
+    return t;
+}
+
+// A table that no filler fills: its columns only.
+Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, const char*>> cols);
 
 // The 101 tables in creation order.
 const std::vector<Table>& Schema();

@@ -1,14 +1,19 @@
 #pragma once
 // Writing the schema's tables: one column per line, named after the row's field it reads.
 // Inside a table, `Row` names the row object: FIELD(field, type) is a column read from the field
-// of that name, CALC(name, type, expr) one computed from the row `r`.
+// of that name, CALC(name, type, expr) one that reads the field `expr` names in the row `r`.
+// Either stores a value text back into the same field of the writable row.
 
 #include "schema.h"
 
 #include <vector>
 
-#define FIELD(field, type) Col<Row>{#field, type, [](const Row& r) { return ToValue(r.field); }}
-#define CALC(name, type, expr) Col<Row>{name, type, [](const Row& r) { return ToValue(expr); }}
+#define FIELD(field, type)                                                                  \
+    Col<Row>{#field, type, [](const Row& r) { return ToValue(r.field); },                    \
+             [](Writable<Row>& r, const QString& v) { return Store(r.field, v); }}
+#define CALC(name, type, expr)                                                              \
+    Col<Row>{name, type, [](const Row& r) { return ToValue(expr); },                         \
+             [](Writable<Row>& r, const QString& v) { return Store(expr, v); }}
 
 namespace hrx::appdata {
 

@@ -11,8 +11,12 @@ namespace {
 template <auto Array>
 Table AprsArrayTable(const char* table, const char* column) {
     using Row = Slot<APRS_Information>;
-    return MakeTable<Row>(table, {Col<Row>{column, "int", [](const Row& r) {
+    return MakeTable<Row>(table, {Col<Row>{column, "int",
+                                           [](const Row& r) {
                                                return ToValue((r.parent.*Array)[r.slot]);
+                                           },
+                                           [](Writable<Row>& r, const QString& v) {
+                                               return Store((r.parent.*Array)[r.slot], v);
                                            }}});
 }
 #define APRS_ARRAY(field) \

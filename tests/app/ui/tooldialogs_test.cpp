@@ -15,6 +15,7 @@
 #include "app/ui/toolwiring.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "core/records/tables.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -274,6 +276,44 @@ TEST_F(ToolMenuCommands, TheAppDataCommandExportsWithTheKeyBoxesUnticked) {
     EXPECT_EQ(messages, (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
     EXPECT_FALSE(test::ProgramDirs::read(path).contains("ARC4s.json"));
     EXPECT_TRUE(test::ProgramDirs::read(path).endsWith("RxContacts.json\r\n"));
+}
+
+TEST_F(ToolMenuCommands, TheAppDataImportTakesTheImportedCodeplugOver) {
+    const QString path = user_.filePath(u"set.LSTJ"_s);
+    test::ProgramDirs::write(user_.filePath(u"machine.json"_s),
+                             "[\r\n{\"id\":\"2\",\"type\":\"K530TR\"}\r\n]\r\n");
+    test::ProgramDirs::write(user_.filePath(u"zones.json"_s),
+                             "[\r\n{\"ID\":\"1\",\"ZoneName\":\"Imported\"}\r\n]\r\n");
+    test::ProgramDirs::write(path, "machine.json\r\nzones.json\r\n");
+    QString message;
+    onNextDialog<appdata::AppDataDialog>([&](appdata::AppDataDialog* d) {
+        EXPECT_TRUE(d->importButton()->isEnabled());
+        onNextMessageBox([&](QMessageBox* question) {
+            onNextMessageBox([&](QMessageBox* done) {
+                message = done->text();
+                done->accept();
+            });
+            question->button(QMessageBox::Yes)->click();
+        });
+        d->importFrom(path);
+    });
+    command(u"mnujsondata"_s)->trigger();
+    EXPECT_EQ(message, u"Import Complete!"_s);
+    EXPECT_EQ(Cur.zones[0].ZoneName.text(), u"Imported"_s);
+    EXPECT_EQ(Program().CodeplugBandCode, 2);
+    EXPECT_EQ(Program().ModelBandText, GetBandModeText(2));
+}
+
+// With HRX_SCREENSHOT_DIR set (run under a real display server such as Xvfb), the app-data
+// dialog with its import button live is saved there as a picture.
+TEST_F(ToolDialogs, AppDataDialogScreenshot) {
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
+    appdata::AppDataDialog dialog(Cur, 0, nullptr, {[] {}, [](std::unique_ptr<Codeplug>) {}});
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.importButton()->isEnabled());
+    ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"appdata-dialog.png"_s)));
 }
 
 TEST_F(ToolMenuCommands, TheCsvImportCommandShowsItsNoteThenTheModalDialog) {

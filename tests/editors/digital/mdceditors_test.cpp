@@ -88,11 +88,6 @@ TEST_F(MdcSettingsTest, IdBoxesTakeHexadecimalDigitsAndAreFilledWhenLeft) {
         ed.leaveBox(S::PrivateIdBox);
         EXPECT_EQ(ed.text(S::PrivateIdBox), QString::fromLatin1(left)) << typed;
     }
-    EXPECT_EQ(FilterHexKey(22), std::nullopt); // Ctrl+V
-    EXPECT_EQ(FilterHexKey('g'), std::nullopt);
-    EXPECT_EQ(FilterHexKey('-'), std::nullopt);
-    EXPECT_EQ(FilterHexKey('c'), int('C'));
-    EXPECT_EQ(FilterHexKey(8), 8);
 }
 
 // An emptied individual ID used to be read as a number that is not there.

@@ -122,9 +122,24 @@ TEST_F(NxdnGroupListTest, TwoGroupCallsWithOneIdAreNamedAndTheEditorStaysOpen) {
 
 // ---- The picker ----
 
+// A preset or a pick: no-contact entry offered, name, call-type text, ID.
+ContactPick Pick(bool offerNone, const QString& caption, const QString& typeText, int32_t id) {
+    return {offerNone, false, caption, typeText, id};
+}
+
+// The name, call-type text and ID of a pick, and that it was picked.
+void ExpectPicked(const std::optional<ContactPick>& p, const QString& caption,
+                  const QString& typeText, int32_t id) {
+    ASSERT_TRUE(p.has_value());
+    EXPECT_TRUE(p->picked);
+    EXPECT_EQ(p->caption, caption);
+    EXPECT_EQ(p->typeText, typeText);
+    EXPECT_EQ(p->id, id);
+}
+
 class NxdnPickerTest : public DigitalFixture {
 protected:
-    static NxdnContactPicker Picker(const ContactPreset& preset) {
+    static NxdnContactPicker Picker(const ContactPick& preset) {
         return NxdnContactPicker(
             cp().PrivateContacts.size(),
             [](int i) -> const PrivateContacts& { return cp().PrivateContacts[i]; }, preset);
@@ -135,7 +150,7 @@ TEST_F(NxdnPickerTest, NamedContactsSortedByNameSixToARow) {
     for (int i = 0; i < 13; ++i)
         NxdnContact(i, i % 3, 100 + i, QStringLiteral("N%1").arg(12 - i, 2, 10, QChar(u'0')));
     NxdnContact(20, 0, 5, QString()); // unnamed: not listed
-    NxdnContactPicker p = Picker({});
+    NxdnContactPicker p = Picker(Pick(false, {}, {}, 0));
     EXPECT_EQ(p.count(), 13);
     EXPECT_EQ(p.rows(), 3);
     EXPECT_EQ(p.cellText(0, 0), QStringLiteral("N00"));
@@ -143,26 +158,26 @@ TEST_F(NxdnPickerTest, NamedContactsSortedByNameSixToARow) {
     EXPECT_EQ(p.entryAt(2, 1), -1);
     EXPECT_EQ(p.selected(), -1);
     p.select(2, 1);
-    EXPECT_EQ(p.pick(), std::nullopt); // an empty cell picks nothing
-    p.select(0, 1);                    // N01: contact 11, call type 2
+    EXPECT_FALSE(p.pick().has_value()); // an empty cell picks nothing
+    p.select(0, 1);                     // N01: contact 11, call type 2
     EXPECT_EQ(p.cellText(0, 1), QStringLiteral("N01(111)(") + CallTypeToText(2) + u')');
-    EXPECT_EQ(p.pick(), (ContactPick{QStringLiteral("N01"), CallTypeToText(2), 111}));
+    ExpectPicked(p.pick(), QStringLiteral("N01"), CallTypeToText(2), 111);
 }
 
 TEST_F(NxdnPickerTest, TheNoContactEntryAndTheCallersContact) {
     NxdnContact(0, 1, 300, QStringLiteral("Base"));
     NxdnContact(1, 0, 301, QStringLiteral("Base"));
-    NxdnContactPicker p = Picker({true, QStringLiteral("Base"), CallTypeToText(0), 301});
+    NxdnContactPicker p = Picker(Pick(true, QStringLiteral("Base"), CallTypeToText(0), 301));
     EXPECT_EQ(p.cellText(0, 0), Text(30350));
     EXPECT_EQ(p.selected(), 2); // by name, ID and call type
     p.select(0, 0);
-    EXPECT_EQ(p.pick(), (ContactPick{Text(30350), QString(), -1}));
-    NxdnContactPicker other = Picker({false, QStringLiteral("Base"), CallTypeToText(0), 999});
+    ExpectPicked(p.pick(), Text(30350), QString(), -1);
+    NxdnContactPicker other = Picker(Pick(false, QStringLiteral("Base"), CallTypeToText(0), 999));
     EXPECT_EQ(other.selected(), -1);
     cp() = Codeplug();
-    NxdnContactPicker empty = Picker({});
+    NxdnContactPicker empty = Picker(Pick(false, {}, {}, 0));
     EXPECT_EQ(empty.rows(), 0);
-    EXPECT_EQ(empty.pick(), std::nullopt);
+    EXPECT_FALSE(empty.pick().has_value());
 }
 
 // Over all 66,000 received contacts the picker opens with one pass and one sort, and a
@@ -178,12 +193,13 @@ TEST_F(NxdnPickerTest, OpensOverSixtySixThousandReceivedContacts) {
     int reads = 0;
     QElapsedTimer clock;
     clock.start();
-    NxdnContactPicker p(rx.size(),
-                        [&reads](int i) -> const PrivateContacts& {
-                            ++reads;
-                            return cp().PrivateRxContacts[i];
-                        },
-                        {false, QStringLiteral("R00001"), CallTypeToText(0), 66000});
+    NxdnContactPicker p(
+        rx.size(),
+        [&reads](int i) -> const PrivateContacts& {
+            ++reads;
+            return cp().PrivateRxContacts[i];
+        },
+        Pick(false, QStringLiteral("R00001"), CallTypeToText(0), 66000));
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(p.count(), 66000);
     EXPECT_EQ(p.selected(), 0);

@@ -82,5 +82,28 @@ TEST_F(Form, ASecondExportWhileOneRunsIsRefused) {
     EXPECT_FALSE(QFile::exists(path(u"other.LSTJ"_s)));
 }
 
+// "Import Complete!" only with the whole set read; a failure shows only what failed and
+// hands nothing over.
+TEST_F(Form, ImportCompletesOnlyWhenTheWholeSetWasRead) {
+    ASSERT_TRUE(exportTo(populated(), AllBoxes()).ok);
+    AppDataForm form;
+    EXPECT_EQ(form.importQuestion(),
+              u"Import the app data? The records the files hold replace those of the codeplug."_s);
+    AppDataForm::Result r = form.runImport(defaults(), path(u"set.LSTJ"_s), quiet_);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.messages, QStringList{u"Import Complete!"_s});
+    ASSERT_NE(r.imported, nullptr);
+    EXPECT_EQ(r.imported->ChannelData[2].RX_Fre, 146.0);
+
+    WriteTestFile(path(u"zones.json"_s), "[\r\n{\"ID\":\"1\"\r\n]\r\n");
+    r = form.runImport(defaults(), path(u"set.LSTJ"_s), quiet_);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.imported, nullptr);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages[0].startsWith(u"import data error\nzones.json, line 2:"_s));
+    EXPECT_FALSE(form.running());
+    EXPECT_TRUE(form.runImport(defaults(), QString(), quiet_).messages.isEmpty());
+}
+
 } // namespace
 } // namespace hrx::test

@@ -2,7 +2,9 @@
 
 #include "channelscanlistdialog.h"
 
+#include "editors/lists/ui/contactpickerdialog.h"
 #include "editors/digital/ui/nxdncontactpickerdialog.h"
+
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/keyfilter.h"
 
@@ -98,16 +100,16 @@ void ChannelEditorDialog::installHooks(const Codeplug& cp, int page) {
         ChannelScanListDialog dialog(cp, work, GetViewRowNoText(0, editor_.row(), 0), this);
         dialog.exec();
     };
-    hooks.pickNxdnContact = [this, &cp](ContactSelection& sel) {
-        const auto p = PickNxdnContact(cp, {false, sel.caption, sel.callTypeText, sel.id}, this);
-        if (!p) return;
-        sel.picked = true;
-        sel.caption = p->caption;
-        sel.callTypeText = p->typeText;
-        sel.id = p->id;
+    hooks.pickContact = [this, &cp](ContactSelection& sel) {
+        ContactPick pick{false, false, sel.caption, sel.callTypeText, sel.id};
+        if (!PickDigitalContact(cp, pick, this)) return;
+        sel = {sel.mode, true, pick.caption, pick.typeText, pick.id};
     };
-    // The digital contact picker is not built yet: its button opens nothing until its dialog
-    // is installed here.
+    hooks.pickNxdnContact = [this, &cp](ContactSelection& sel) {
+        ContactPick pick{false, false, sel.caption, sel.callTypeText, sel.id};
+        if (!PickNxdnContact(cp, pick, this)) return;
+        sel = {sel.mode, true, pick.caption, pick.typeText, pick.id};
+    };
     editor_.setHooks(std::move(hooks));
 }
 

@@ -6,8 +6,10 @@
 #include "editors/digital/ui/nxdnsettingsdialog.h"
 
 #include "editors/frame/ui/recordlaunch.h"
+#include "editors/lists/ui/hotkeydialog.h"
 
 #include "core/records/globals.h"
+#include "core/records/programstate.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +32,18 @@ void RegisterDigitalEditors(const DigitalTreeRegistrar& registerTreeDialog) {
     });
 }
 
-std::optional<ContactPick> PickWorkingNxdnContact(const ContactPreset& preset, QWidget* parent) {
-    return PickNxdnContact(Cur, preset, parent);
+void OpenHotKeyDialogWithContactTypes(QWidget* parent) {
+    const bool nxdn = Program().NxdnEnabled;
+    QWidget* owner = parent; // the hot-key dialog once it is there
+    auto chooser = [&owner](HotKeyEditor& editor, const HotKeyContactPreset& p) {
+        const ContactPick preset{p.offerNone, false, p.caption, p.typeText, p.id};
+        if (const auto chosen = ChooseContactType(Cur, preset, p.nxdnAllowed, owner))
+            editor.setParameter(chosen->pick.caption, chosen->pick.typeText, chosen->pick.id,
+                                chosen->kind);
+    };
+    HotKeyDialog dialog(Cur, nxdn, chooser, parent);
+    owner = &dialog;
+    dialog.exec();
 }
 
 } // namespace hrx

@@ -1,12 +1,9 @@
 #pragma once
 // The NXDN and MDC1200 editors as the main window opens them, on the working codeplug.
 
-#include "editors/digital/nxdncontactpicker.h"
-
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -19,8 +16,8 @@ using DigitalTreeRegistrar =
     std::function<void(const QString& name, std::function<void(QWidget*)> open)>;
 void RegisterDigitalEditors(const DigitalTreeRegistrar& registerTreeDialog);
 
-// The NXDN contact picker over the working codeplug, for the channel editor's NXDN contact
-// button.
-std::optional<ContactPick> PickWorkingNxdnContact(const ContactPreset& preset, QWidget* parent);
+// The hot-key page over the working codeplug, its contact buttons opening the contact-type
+// chooser (the digital or the NXDN contact picker); the tree's "Frm_OneKey" node opens it.
+void OpenHotKeyDialogWithContactTypes(QWidget* parent);
 
 } // namespace hrx

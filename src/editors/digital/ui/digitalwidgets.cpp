@@ -22,7 +22,8 @@ void ShowComboRow(QComboBox* combo, int row) {
 
 bool DropHexKey(QObject* box, QEvent* event) {
     return DropBoxKey(box, event, [](int code) {
-        return KeyDecision{FilterHexKey(code).has_value(), false};
+        const CodeKey key = FilterHexKey(code);
+        return KeyDecision{key.accept, key.focusNext};
     });
 }
 

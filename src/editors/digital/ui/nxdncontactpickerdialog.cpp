@@ -1,5 +1,7 @@
 #include "editors/digital/ui/nxdncontactpickerdialog.h"
 
+#include "editors/lists/ui/contactpickerdialog.h"
+
 #include "shell/gridlayouts.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
@@ -42,7 +44,7 @@ private:
     const NxdnContactPicker& picker_;
 };
 
-NxdnContactPickerDialog::NxdnContactPickerDialog(const Codeplug& cp, const ContactPreset& preset,
+NxdnContactPickerDialog::NxdnContactPickerDialog(const Codeplug& cp, const ContactPick& preset,
                                                  QWidget* parent)
     : QDialog(parent),
       picker_(
@@ -101,11 +103,12 @@ bool NxdnContactPickerDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::optional<ContactPick> PickNxdnContact(const Codeplug& cp, const ContactPreset& preset,
-                                           QWidget* parent) {
-    NxdnContactPickerDialog dialog(cp, preset, parent);
+bool PickNxdnContact(const Codeplug& cp, ContactPick& pick, QWidget* parent) {
+    NxdnContactPickerDialog dialog(cp, pick, parent);
     dialog.exec();
-    return dialog.picked();
+    if (!dialog.picked()) return false;
+    pick = *dialog.picked();
+    return true;
 }
 
 ContactTypeDialog::ContactTypeDialog(bool nxdn, QWidget* parent) : QDialog(parent) {
@@ -135,18 +138,17 @@ bool ContactTypeDialog::nxdnChosen() const {
     return options_[1]->isChecked();
 }
 
-std::optional<ChosenContact> ChooseContactType(const Codeplug& cp, const ContactPreset& preset,
-                                               bool nxdn, const DigitalContactPicker& pickDigital,
-                                               QWidget* parent) {
+std::optional<ChosenContact> ChooseContactType(const Codeplug& cp, const ContactPick& preset,
+                                               bool nxdn, QWidget* parent) {
     ContactTypeDialog chooser(nxdn, parent);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
-    if (chooser.nxdnChosen()) {
-        if (const auto p = PickNxdnContact(cp, preset, parent)) return ChosenContact{*p, 1};
-        return std::nullopt;
-    }
-    if (!pickDigital) return std::nullopt;
-    if (const auto p = pickDigital(preset)) return ChosenContact{*p, 0};
-    return std::nullopt;
+    const int kind = chooser.nxdnChosen() ? 1 : 0;
+    ContactPick pick = preset;
+    pick.picked = false;
+    const bool picked =
+        kind == 1 ? PickNxdnContact(cp, pick, parent) : PickDigitalContact(cp, pick, parent);
+    if (!picked) return std::nullopt;
+    return ChosenContact{pick, kind};
 }
 
 } // namespace hrx

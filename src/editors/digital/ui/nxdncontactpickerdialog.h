@@ -8,7 +8,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,7 +22,7 @@ class NxdnContactPickerDialog : public QDialog {
     Q_OBJECT
 public:
     // Over the NXDN contact list.
-    NxdnContactPickerDialog(const Codeplug& cp, const ContactPreset& preset,
+    NxdnContactPickerDialog(const Codeplug& cp, const ContactPick& preset,
                             QWidget* parent = nullptr);
     ~NxdnContactPickerDialog() override;
 
@@ -44,18 +43,16 @@ private:
     std::optional<ContactPick> picked_;
 };
 
-// Opens the NXDN picker modally; the pick, or nothing on Escape or the close box.
-std::optional<ContactPick> PickNxdnContact(const Codeplug& cp, const ContactPreset& preset,
-                                           QWidget* parent);
+// Shows the picker modally over the NXDN contact list; true (and `pick` holding the new
+// contact) when the user picked one, false with `pick` as it was otherwise (Escape, the close
+// box).
+bool PickNxdnContact(const Codeplug& cp, ContactPick& pick, QWidget* parent);
 
 // The chooser's result: the pick and its list, 0 the digital contacts, 1 the NXDN ones.
 struct ChosenContact {
     ContactPick pick;
     int kind = 0;
 };
-// The digital contact picker the chooser opens for "DMR".
-using DigitalContactPicker = std::function<std::optional<ContactPick>(const ContactPreset&)>;
-
 class ContactTypeDialog : public QDialog {
     Q_OBJECT
 public:
@@ -68,10 +65,9 @@ private:
     QRadioButton* options_[2] = {};
 };
 
-// The hot keys' contact button: asks for the list, opens its picker on `preset` and returns
-// the pick; nothing on Cancel or when the picker picked nothing.
-std::optional<ChosenContact> ChooseContactType(const Codeplug& cp, const ContactPreset& preset,
-                                               bool nxdn, const DigitalContactPicker& pickDigital,
-                                               QWidget* parent);
+// The hot keys' contact button: asks for the list, opens the digital or the NXDN picker on
+// `preset` and returns the pick; nothing on Cancel or when the picker picked nothing.
+std::optional<ChosenContact> ChooseContactType(const Codeplug& cp, const ContactPick& preset,
+                                               bool nxdn, QWidget* parent);
 
 } // namespace hrx

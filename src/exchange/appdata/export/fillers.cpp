@@ -2,6 +2,8 @@
 
 #include "schema.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx::appdata {
@@ -119,11 +121,21 @@ void GroupLists(MemDb& db, const FixedList<GCall_List, 250>& lists, const QStrin
     }
 }
 
+// The roaming channels go out without their slots, only those in use, and come back in
+// line order: a zone's member names a channel by its place among those written (-1 for a
+// channel not in use), so that it names the same channel again after an import.
 void RoamZones(MemDb& db, const Codeplug& cp) {
+    std::array<int16_t, decltype(cp.Wander_Channel)::Count> place{};
+    int16_t written = 0;
+    for (int i = 0; i < cp.Wander_Channel.size(); ++i)
+        place[size_t(i)] = cp.Wander_Channel[size_t(i)].Valid > 0 ? written++ : int16_t(-1);
     TableInserter zones(db, u"Cur_RomaZones"_s), members(db, u"Cur_RomaZonesList"_s);
     for (const Cur_RomaZones& z : cp.RomaZoneList) {
         zones.insert(z);
-        InsertSlots(members, z, RoamZoneMemberCount, RoamZoneMemberCount);
+        Cur_RomaZones packed = z;
+        for (int16_t& m : packed.RomaCH_Index)
+            if (m >= 0 && m < int(place.size())) m = place[size_t(m)];
+        InsertSlots(members, packed, RoamZoneMemberCount, RoamZoneMemberCount);
     }
 }
 

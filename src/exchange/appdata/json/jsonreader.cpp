@@ -194,7 +194,18 @@ private:
         skipBlanks();
         const QChar quote = t_.at(pos_);
         ++pos_;
+        JsonValue v;
+        v.kind = JsonValue::Kind::Text;
+        // Most texts hold no escape: they are taken whole.
+        const qsizetype end = t_.indexOf(quote, pos_);
+        if (end >= 0 && !QStringView(t_).sliced(pos_, end - pos_).contains(u'\\')) {
+            v.text = t_.mid(pos_, end - pos_);
+            pos_ = int(end) + 1;
+            return v;
+        }
+        // A text is short: the builder grows by small chunks, not by its default page.
         StringBuilder sb;
+        sb.setChunkSize(64);
         while (pos_ < n_) {
             const QChar c = t_.at(pos_);
             if (c == u'\\') {
@@ -229,8 +240,6 @@ private:
                 ++pos_;
             }
         }
-        JsonValue v;
-        v.kind = JsonValue::Kind::Text;
         v.text = sb.toString();
         return v;
     }

@@ -35,8 +35,9 @@ private:
 
 } // namespace
 
-AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent)
-    : QDialog(parent), cp_(cp), bandCode_(bandCode) {
+AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent,
+                             ImportHooks hooks)
+    : QDialog(parent), cp_(cp), bandCode_(bandCode), hooks_(std::move(hooks)) {
     setWindowTitle(form_.windowTitle());
     setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
 
@@ -56,9 +57,8 @@ AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent)
     bar_->setValue(0);
 
     export_ = new QPushButton(form_.exportCaption(), this);
-    // The app-data import is not part of this program yet.
     import_ = new QPushButton(form_.importCaption(), this);
-    import_->setEnabled(false);
+    import_->setEnabled(bool(hooks_.takeOver));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(export_);
     buttons->addWidget(import_);
@@ -69,6 +69,7 @@ AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent)
     layout->addWidget(bar_);
 
     connect(export_, &QPushButton::clicked, this, &AppDataDialog::exportCommand);
+    connect(import_, &QPushButton::clicked, this, &AppDataDialog::importCommand);
     setObjectName(QStringLiteral("frm_datajsonImportExport"));
     SetFormHelpNode(objectName());
 }
@@ -96,8 +97,45 @@ void AppDataDialog::exportTo(const QString& listPath) {
     accept();
 }
 
+void AppDataDialog::importCommand() {
+    const QMessageBox::StandardButton save = QMessageBox::warning(
+        this, QString(), form_.saveQuestion(),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (save == QMessageBox::Yes && hooks_.save) hooks_.save();
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      form_.fileFilter());
+    if (path.isEmpty()) return;
+    importFrom(path);
+}
+
+void AppDataDialog::importFrom(const QString& listPath) {
+    if (form_.running() || listPath.isEmpty() || !hooks_.takeOver) return;
+    if (QMessageBox::question(this, QString(), form_.importQuestion()) != QMessageBox::Yes)
+        return;
+    setBusy(true);
+    BarProgress progress(bar_);
+    progress.processEvents(3);
+    AppDataForm::Result r = form_.runImport(cp_, listPath, progress);
+    setBusy(false);
+    if (!r.ok) {
+        for (const QString& m : r.messages) QMessageBox::warning(this, QString(), m);
+        return;
+    }
+    QWidget* owner = parentWidget();
+    accept();
+    hooks_.takeOver(std::move(r.imported));
+    for (const QString& m : r.messages) QMessageBox::information(owner, QString(), m);
+}
+
+// While a command runs the window stays live for the bar, but starts nothing else.
+void AppDataDialog::setBusy(bool busy) {
+    for (QWidget* w : std::initializer_list<QWidget*>{arc4_, aes_, common_, nxdn_, export_})
+        w->setEnabled(!busy);
+    import_->setEnabled(!busy && hooks_.takeOver);
+}
+
 void AppDataDialog::reject() {
-    // The window stays while an export runs; it closes itself at the end.
+    // The window stays while an export or import runs; it closes itself at the end.
     if (!form_.running()) QDialog::reject();
 }
 

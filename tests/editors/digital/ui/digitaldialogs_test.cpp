@@ -102,7 +102,7 @@ TEST_F(DigitalDialogsTest, ThePickerPicksWithEnterAndNotWithEscape) {
     NxdnContact(0, 1, 300, u"Base"_s);
     NxdnContact(1, 0, 301, u"Alpha"_s);
     {
-        NxdnContactPickerDialog dialog(cp(), {false, u"Base"_s, CallTypeToText(1), 300});
+        NxdnContactPickerDialog dialog(cp(), {false, false, u"Base"_s, CallTypeToText(1), 300});
         EXPECT_EQ(dialog.grid()->currentIndex().column(), 1);
         EXPECT_EQ(dialog.grid()->model()->data(dialog.grid()->model()->index(0, 1)).toString(),
                   u"Base(300)("_s + CallTypeToText(1) + u')');
@@ -111,7 +111,7 @@ TEST_F(DigitalDialogsTest, ThePickerPicksWithEnterAndNotWithEscape) {
         ASSERT_TRUE(dialog.picked().has_value());
         EXPECT_EQ(dialog.picked()->id, 301);
     }
-    NxdnContactPickerDialog escaped(cp(), {});
+    NxdnContactPickerDialog escaped(cp(), ContactPick{});
     Key(escaped.grid(), Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
     EXPECT_FALSE(escaped.picked().has_value());
 
@@ -154,7 +154,7 @@ TEST_F(DigitalDialogsTest, Screenshots) {
 
     for (int i = 1; i < 14; ++i)
         NxdnContact(i, i % 3, 1300 + i, u"Unit %1"_s.arg(i));
-    NxdnContactPickerDialog picker(cp(), {false, u"Rescue"_s, CallTypeToText(1), 1201});
+    NxdnContactPickerDialog picker(cp(), {false, false, u"Rescue"_s, CallTypeToText(1), 1201});
     Save(picker, u"nxdncontactpicker.png"_s);
 
     NxdnContact(20, 1, 900, u"Fire"_s);

@@ -1,0 +1,261 @@
+// The optional settings dialog's controller (optionseditor.h).
+
+#include "optionseditor.h"
+
+#include "core/records/fixedtext.h"
+
+namespace hrx {
+namespace {
+
+ToneTipRow& ToneRow(ToneTip& t, int box) {
+    std::array<ToneTipRow, 5>* tables[] = {&t.ToneTip_S, &t.ToneTip_E, &t.ToneTip_O, &t.ToneTip_A,
+                                           &t.ToneTip_B};
+    return (*tables[box / 5])[size_t(box % 5)];
+}
+
+// A text field ends with a NUL when the text is shorter than the field, then blanks.
+template <int N> void SetWithNul(FixedText<N>& field, const QString& text) {
+    field.set(text + QChar(u'\0'));
+}
+
+} // namespace
+
+OptionsEditor::OptionsEditor(Codeplug& cp, const EditorContext& context, bool defaultEdition,
+                             OptionEditCopies copies)
+    : cp_(cp), copies_(copies), edit_(cp, context, defaultEdition) {}
+
+void OptionsEditor::load() {
+    edit_.opt = cp_.CodeplugSettings.option;
+    edit_.ex = cp_.Optional_Ex;
+    edit_.tones = cp_.ToneTip;
+    edit_.aprsFixPosition = cp_.APRS_Information.FixPoinsion;
+    keepInShellCopies();
+    OptionEngine::open(edit_);
+
+    const QString line1 = edit_.opt.Start_Char.raw();
+    const QString line2 = edit_.opt.Start_Char2.raw();
+    for (int i = 0; i < PowerOnLineLength; ++i) {
+        powerOn_[size_t(i)] = CutNull(line1.mid(i, 1));
+        powerOn_[size_t(PowerOnLineLength + i)] = CutNull(line2.mid(i, 1));
+    }
+    powerOnShown_ = powerOn_;
+    password_ = passwordShown_ = edit_.opt.Password_Char.text();
+    for (int i = 0; i < RangeBoxCount; ++i)
+        range_[size_t(i)] = i < 4 ? SingleFreqText(rangeField(i)) : [&] {
+            const double* doubles[] = {&ex().AutoRepFreq0,     &ex().AutoRepFreq1,
+                                       &ex().AutoRepFreq2,     &ex().AutoRepFreq3,
+                                       &ex().AutoRepMinFreqV2, &ex().AutoRepMaxFreqV2,
+                                       &ex().AutoRepMinFreqU2, &ex().autoRepMaxFreqU2};
+            return DoubleFreqText(*doubles[i - 4]);
+        }();
+    rangeEdited_.fill(false);
+    for (int b = 0; b < ToneTipBoxCount; ++b) {
+        const ToneTipRow& row = ToneRow(edit_.tones, b);
+        toneFreq_[size_t(b)] = QString::number(row.Freq);
+        toneTime_[size_t(b)] = QString::number(row.Time);
+    }
+    toneFreqEdited_.fill(false);
+    toneTimeEdited_.fill(false);
+    gps_ = gpsShown_ = cp_.GpsExampleText.text();
+}
+
+// ---- Frequency ranges ----
+
+float OptionsEditor::rangeField(int box) const {
+    const option& o = edit_.opt;
+    const Optional_Ex& x = edit_.ex;
+    switch (box) {
+    case 0:
+        return o.VfoScanFreq0;
+    case 1:
+        return o.VfoScanFreq1;
+    case 2:
+        return o.VfoScanFreq2;
+    case 3:
+        return o.VfoScanFreq3;
+    case 4:
+        return float(x.AutoRepFreq0);
+    case 5:
+        return float(x.AutoRepFreq1);
+    case 6:
+        return float(x.AutoRepFreq2);
+    case 7:
+        return float(x.AutoRepFreq3);
+    case 8:
+        return float(x.AutoRepMinFreqV2);
+    case 9:
+        return float(x.AutoRepMaxFreqV2);
+    case 10:
+        return float(x.AutoRepMinFreqU2);
+    default:
+        return float(x.autoRepMaxFreqU2);
+    }
+}
+
+void OptionsEditor::setRangeField(int box, double value) {
+    option& o = opt();
+    Optional_Ex& x = ex();
+    switch (box) {
+    case 0:
+        o.VfoScanFreq0 = float(value);
+        break;
+    case 1:
+        o.VfoScanFreq1 = float(value);
+        break;
+    case 2:
+        o.VfoScanFreq2 = float(value);
+        break;
+    case 3:
+        o.VfoScanFreq3 = float(value);
+        break;
+    case 4:
+        x.AutoRepFreq0 = value;
+        break;
+    case 5:
+        x.AutoRepFreq1 = value;
+        break;
+    case 6:
+        x.AutoRepFreq2 = value;
+        break;
+    case 7:
+        x.AutoRepFreq3 = value;
+        break;
+    case 8:
+        x.AutoRepMinFreqV2 = value;
+        break;
+    case 9:
+        x.AutoRepMaxFreqV2 = value;
+        break;
+    case 10:
+        x.AutoRepMinFreqU2 = value;
+        break;
+    default:
+        x.autoRepMaxFreqU2 = value;
+        break;
+    }
+}
+
+void OptionsEditor::editRangeBox(int box, const QString& text) {
+    range_.at(size_t(box)) = text;
+    rangeEdited_.at(size_t(box)) = true;
+}
+
+void OptionsEditor::leaveRangeBox(int box) {
+    if (!rangeEdited_.at(size_t(box))) return;
+    rangeEdited_[size_t(box)] = false;
+    const BandLimits& limits = edit_.context().bands;
+    const int band = RangeBoxAt(box).band;
+    QString text = CheckRangeText(range_[size_t(box)], band, rangeField(box), limits);
+    if (box >= 8 && text == range_[size_t(box - 4)])
+        text = ShiftSecondRangeText(text, band, limits);
+    range_[size_t(box)] = text;
+    setRangeField(box, text.toDouble());
+    if (box < 8) orderPair(box & ~1);
+}
+
+// The two limits of a range in ascending order. A VFO pair is single precision; a repeater
+// pair moves its upper value unchanged and its lower one through single precision.
+void OptionsEditor::orderPair(int first) {
+    if (first < 4) {
+        const float a = rangeField(first), b = rangeField(first + 1);
+        if (a <= b) return;
+        setRangeField(first, b);
+        setRangeField(first + 1, a);
+        range_[size_t(first)] = SingleFreqText(b);
+        range_[size_t(first + 1)] = SingleFreqText(a);
+        return;
+    }
+    double* fields[] = {&ex().AutoRepFreq0, &ex().AutoRepFreq1, &ex().AutoRepFreq2,
+                        &ex().AutoRepFreq3};
+    double& lower = *fields[first - 4];
+    double& upper = *fields[first - 3];
+    if (lower <= upper) return;
+    const double movedDown = upper;
+    upper = double(float(lower));
+    lower = movedDown;
+    range_[size_t(first)] = DoubleFreqText(lower);
+    range_[size_t(first + 1)] = DoubleFreqText(upper);
+}
+
+// ---- Tone tips ----
+
+void OptionsEditor::editToneFreqBox(int box, const QString& text) {
+    toneFreq_.at(size_t(box)) = text;
+    toneFreqEdited_.at(size_t(box)) = true;
+}
+
+void OptionsEditor::editToneTimeBox(int box, const QString& text) {
+    toneTime_.at(size_t(box)) = text;
+    toneTimeEdited_.at(size_t(box)) = true;
+}
+
+void OptionsEditor::leaveToneFreqBox(int box) {
+    if (!toneFreqEdited_.at(size_t(box))) return;
+    toneFreqEdited_[size_t(box)] = false;
+    toneFreq_[size_t(box)] = FixToneFreqText(toneFreq_[size_t(box)]);
+}
+
+void OptionsEditor::leaveToneTimeBox(int box) {
+    if (!toneTimeEdited_.at(size_t(box))) return;
+    toneTimeEdited_[size_t(box)] = false;
+    toneTime_[size_t(box)] = FixToneTimeText(toneTime_[size_t(box)]);
+}
+
+void OptionsEditor::checkToneTips() {
+    for (int b = 0; b < ToneTipBoxCount; ++b) {
+        leaveToneFreqBox(b);
+        leaveToneTimeBox(b);
+        // A box showing its stored value keeps it, also one the checks would correct.
+        ToneTipRow& row = ToneRow(edit_.tones, b);
+        if (toneFreq_[size_t(b)] != QString::number(row.Freq))
+            row.Freq = toneFreq_[size_t(b)].toInt();
+        if (toneTime_[size_t(b)] != QString::number(row.Time))
+            row.Time = toneTime_[size_t(b)].toInt();
+    }
+}
+
+std::array<ToneTipRow, 5> OptionsEditor::toneTipToPlay(int table) {
+    checkToneTips();
+    std::array<ToneTipRow, 5> rows{};
+    for (int r = 0; r < 5; ++r)
+        rows[size_t(r)] = ToneRow(edit_.tones, 5 * table + r);
+    return rows;
+}
+
+// ---- OK and Cancel ----
+
+void OptionsEditor::accept() {
+    for (int line = 0; line < 2; ++line) {
+        bool edited = false;
+        QString text;
+        for (int i = 0; i < PowerOnLineLength; ++i) {
+            const size_t box = size_t(line * PowerOnLineLength + i);
+            edited = edited || powerOn_[box] != powerOnShown_[box];
+            text += powerOn_[box].isEmpty() ? QStringLiteral(" ") : powerOn_[box].left(1);
+        }
+        if (edited) SetWithNul(line == 0 ? opt().Start_Char : opt().Start_Char2, text);
+    }
+    if (password_ != passwordShown_) SetWithNul(opt().Password_Char, CutNull(password_));
+    checkToneTips();
+    for (int box = 0; box < RangeBoxCount; ++box)
+        leaveRangeBox(box);
+
+    cp_.Optional_Ex = edit_.ex;
+    cp_.ToneTip = edit_.tones;
+    if (gps_ != gpsShown_) SetWithNul(cp_.GpsExampleText, CutNull(gps_));
+    cp_.APRS_Information.FixPoinsion = edit_.aprsFixPosition;
+    cp_.CodeplugSettings.option = edit_.opt;
+    keepInShellCopies();
+}
+
+void OptionsEditor::cancel() {
+    keepInShellCopies();
+}
+
+void OptionsEditor::keepInShellCopies() {
+    copies_.opt = edit_.opt;
+    copies_.ex = edit_.ex;
+    copies_.tones = edit_.tones;
+}
+
+} // namespace hrx

@@ -1,0 +1,44 @@
+#include "toneboxkeys.h"
+
+namespace hrx {
+
+namespace {
+
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+int raised(int c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// The printable character as the box takes it; 0 when it is dropped.
+int printable(ToneBox box, int c) {
+    switch (box) {
+    case ToneBox::DtmfCode:
+        return isDigit(c) || c == '*' || c == '#' || (raised(c) >= 'A' && raised(c) <= 'D')
+                   ? raised(c)
+                   : 0;
+    case ToneBox::Digits:
+        return isDigit(c) ? c : 0;
+    case ToneBox::Frequency:
+        return isDigit(c) || c == '.' ? c : 0;
+    case ToneBox::ToneName:
+        return c == '~' || c == '\\' ? 0 : c;
+    case ToneBox::Hex:
+        return isDigit(c) || (raised(c) >= 'A' && raised(c) <= 'F') ? raised(c) : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+ToneKey FilterToneKey(ToneBox box, int code) {
+    if (code < 0 || code > 127) return {};
+    if (code == 13) return {0, true};
+    if (code == 3 || code == 22 || code == 24) return {};
+    if (code < 32 || code == 127) return {code, false};
+    return {printable(box, code), false};
+}
+
+} // namespace hrx

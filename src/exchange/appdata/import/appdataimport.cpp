@@ -1,0 +1,167 @@
+#include "appdataimport.h"
+
+#include "bindings.h"
+#include "lineapply.h"
+#include "recordlines.h"
+
+#include "core/lists/memberclean.h"
+#include "core/records/fixedtext.h"
+#include "core/records/tables.h"
+#include "core/services/language.h"
+#include "core/services/textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::appdata {
+
+namespace {
+
+// The bytes a contact line takes, for the bar's maximum before the file is read.
+constexpr double ContactLineBytes = 286.0;
+
+struct Refused {
+    ImportError error;
+};
+
+QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
+}
+
+class Run {
+public:
+    Run(const Codeplug& working, const QString& listPath, ImportProgress& progress)
+        : cp_(std::make_unique<Codeplug>(working)), listPath_(listPath), progress_(progress),
+          codePage_(SystemCodePageName()) {}
+
+    std::unique_ptr<Codeplug> run() {
+        QFile list(listPath_);
+        const QString listName = QFileInfo(listPath_).fileName();
+        if (!list.open(QIODevice::ReadOnly)) throw Refused{{listName, 0, list.errorString()}};
+        folder_ = QFileInfo(listPath_).absoluteDir();
+        const QStringList names = Decode(list.readAll(), codePage_).split(u'\n');
+        if (list.error() != QFileDevice::NoError) throw Refused{{listName, 0, list.errorString()}};
+        for (QString name : names) {
+            if (name.endsWith(u'\r')) name.chop(1);
+            if (CutNull(name).isEmpty()) continue;
+            // Only the set's own names: anything else is never opened.
+            if (const Binding* b = FindBinding(name)) readFile(*b);
+        }
+        const int band = cp_->CodeplugSettings.Band;
+        if (GetBandModeText(band).isEmpty())
+            throw Refused{
+                {u"machine.json"_s, 0,
+                 u"band code "_s + QString::number(band) + u" is not one the program knows"_s}};
+        CheckListMembers(*cp_);
+        return std::move(cp_);
+    }
+
+private:
+    // Opens a file of the set inside the list's folder; a link that leads elsewhere, or
+    // anything but a plain file, is refused.
+    void open(QFile& file, const QString& name) {
+        const QFileInfo info(folder_.filePath(name));
+        if (!info.exists()) throw Refused{{name, 0, u"the file is missing"_s}};
+        const QString inside = folder_.canonicalPath() + u'/';
+        if (!info.isFile() || !info.canonicalFilePath().startsWith(inside))
+            throw Refused{{name, 0, u"the file lies outside the list file's folder"_s}};
+        file.setFileName(info.canonicalFilePath());
+        if (!file.open(QIODevice::ReadOnly)) throw Refused{{name, 0, file.errorString()}};
+    }
+
+    void readFile(const Binding& b) {
+        QFile file;
+        open(file, b.file);
+        startProgress(b, file.size());
+        FileApplier applier(b);
+        RecordLines lines(file);
+        QByteArray bytes;
+        try {
+            while (lines.next(bytes)) {
+                const QString line = Decode(bytes, codePage_);
+                // "[", "," and "]" and blank lines hold no record.
+                if (CutNull(line).size() < 4) continue;
+                const JsonResult parsed = JsonParse(line);
+                if (!parsed.value)
+                    throw Refused{{b.file, lines.number(), u"An error occurred parsing "_s}};
+                if (!parsed.errors.isEmpty())
+                    throw Refused{{b.file, lines.number(), parsed.errors.trimmed()}};
+                if (parsed.value->kind != JsonValue::Kind::Object)
+                    throw Refused{{b.file, lines.number(), u"the line holds no record"_s}};
+                const std::optional<QString> failed = applier.apply(*parsed.value, *cp_, counters_);
+                if (failed && b.strict)
+                    throw Refused{{b.file, lines.number(),
+                                   u"the value of "_s + *failed + u" does not convert"_s}};
+                stepProgress(b);
+            }
+        } catch (const std::runtime_error& e) {
+            throw Refused{{b.file, lines.number(), QString::fromStdString(e.what())}};
+        }
+    }
+
+    void startProgress(const Binding& b, qint64 bytes) {
+        if (b.progress == Progress::Hundred) setMaximum(100);
+        if (b.progress != Progress::Contacts) return;
+        const int estimate = int(std::nearbyint(double(bytes) / ContactLineBytes));
+        setValue(0);
+        if (estimate >= 1) setMaximum(estimate);
+        progress_.processEvents(3);
+    }
+
+    void stepProgress(const Binding& b) {
+        if (b.mark > 0) setValue(std::min(b.mark, maximum_));
+        if (b.progress != Progress::Contacts) return;
+        if (value_ < maximum_) setValue(value_ + 1);
+        progress_.processEvents(3);
+    }
+
+    void setValue(int v) {
+        value_ = v;
+        progress_.setValue(v);
+    }
+    void setMaximum(int m) {
+        maximum_ = m;
+        progress_.setMaximum(m);
+    }
+
+    std::unique_ptr<Codeplug> cp_;
+    const QString listPath_;
+    ImportProgress& progress_;
+    const QByteArray codePage_;
+    QDir folder_;
+    ImportCounters counters_;
+    int value_ = 0;
+    int maximum_ = 100;
+};
+
+} // namespace
+
+QString ImportError::message() const {
+    QString where = file;
+    if (line > 0) where += u", line "_s + QString::number(line);
+    return u"import data error\n"_s + where + u":\n"_s + text;
+}
+
+ImportOutcome ImportAppData(const Codeplug& working, const QString& listPath,
+                            ImportProgress& progress) {
+    ImportOutcome out;
+    try {
+        Run run(working, listPath, progress);
+        out.codeplug = run.run();
+    } catch (const Refused& r) {
+        out.error = r.error;
+    } catch (const std::bad_alloc&) {
+        out.error = ImportError{QFileInfo(listPath).fileName(), 0, u"out of memory"_s};
+    }
+    return out;
+}
+
+} // namespace hrx::appdata

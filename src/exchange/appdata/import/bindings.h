@@ -1,0 +1,67 @@
+#pragma once
+// The JSON files of an app-data set that the import knows, in the order the export lists
+// them: for each, the schema table whose columns its keys name, how a line chooses the
+// record (and member slot) it writes, and where that record lies in the codeplug.
+//
+// A line's keys are walked in order. The selecting key (when the file has one) first moves
+// the position; then a key naming a column stores its value into that column's field of the
+// record at the position. A position outside the target ends the line.
+
+#include "exchange/appdata/schema.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace hrx::appdata {
+
+// How a line chooses its record.
+enum class Pick {
+    One,       // a single record
+    IdLocal,   // the key's number minus the base, for this line only (0 until the key)
+    IdCounter, // the key's number minus the base, kept in the record counter
+    Step,      // the key moves the record counter on by one: records in line order
+    Member,    // the key names the parent: the same parent moves to its next member slot,
+               // another starts at member 0
+    ZoneMember // as Member, and the zone's member count follows its lines
+};
+
+// The counters that lines carry over. Two are shared by several files (they keep the
+// record one file chose for the next); the others belong to one file.
+enum class Counter { None, SharedA, SharedB, Own, Own2, Own3 };
+
+// Stores a value text into column `column` of the record at position `at` (member `member`);
+// false when the position lies outside the target or the value does not convert.
+using Target = std::function<bool(Codeplug& cp, int at, int member, const Table& table, int column,
+                                  const QString& text)>;
+
+// What the progress bar does for a file.
+enum class Progress { None, Hundred, Contacts };
+
+struct Binding {
+    QString file;
+    QString table;
+    Pick pick = Pick::One;
+    QString key;                    // the selecting key, as the table names it
+    Counter record = Counter::None; // the record (or parent) counter
+    Counter member = Counter::None; // the member counter
+    int base = 1;                   // what an ID counts from
+    bool wide = false;              // 32-bit numbers and counter (received contacts)
+    bool storeKey = true;           // the selecting key is also a field
+    QStringList ignored;            // columns read and dropped
+    Target target;
+    Progress progress = Progress::None; // set up when the file starts
+    int mark = 0;                       // the bar's value after each line; 0 none
+    bool strict = false;                // a value that does not convert refuses the set
+};
+
+// The 96 files, in the export's order.
+const std::vector<Binding>& Bindings();
+// The binding of a list-file name (letter case counts); nullptr for a name it does not know.
+const Binding* FindBinding(const QString& file);
+
+} // namespace hrx::appdata

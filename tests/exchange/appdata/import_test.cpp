@@ -1,0 +1,414 @@
+// The app-data import: a fully populated codeplug exported and imported again comes back
+// equal, bad lines refuse the whole set with their file, line and text, and the faults the
+// import mends stay mended.
+
+#include "appdatafixture.h"
+
+#include "import/appdataimport.h"
+#include "import/bindings.h"
+
+#include "core/lists/memberclean.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx::test {
+namespace {
+
+using appdata::Binding;
+using appdata::Pick;
+
+// A value for column `c` of record `at` (member `m`) that the field takes: the selecting
+// key numbers the record as the set does, a flag of use is 1, member slots name distinct
+// entries, and every other column gets a number of its own.
+QStringList Candidates(const Binding& b, const appdata::Table& t, int at, int m, int c) {
+    const QString column = QString::fromLatin1(t.columns[size_t(c)].name).toUpper();
+    const bool members = b.pick == Pick::Member || b.pick == Pick::ZoneMember;
+    if (!b.key.isEmpty() && column == b.key.toUpper())
+        return {QString::number(at + (members ? 1 : b.base))};
+    if (column == u"VALID"_s || column == u"ENC_VALID"_s || column == u"ONOFF"_s) return {u"1"_s};
+    if (t.name == u"machine"_s) return {u"3"_s};
+    if (t.name == u"zones"_s && column == u"COUNT"_s) return {QString::number(ZoneMemberCount)};
+    if (t.name == u"ScanList_ChannelList2"_s) return {QString::number(ScanMemberCount)};
+    if (members) return {QString::number(m)};
+    return {QString::number((at * 31 + m * 7 + c * 13) % 97 + 2), u"1"_s, u"0"_s};
+}
+
+// Every record of every table the set carries, with every column the import reads: the
+// first 300 records of a list (50 of the received-contact lists), all of the others.
+void PopulateAll(Codeplug& cp) {
+    for (const Binding& b : appdata::Bindings()) {
+        const appdata::Table& t = *appdata::FindTable(b.table);
+        const bool members = b.pick == Pick::Member || b.pick == Pick::ZoneMember;
+        const int records = b.wide ? 50 : 300;
+        for (int at = 0; at < records; ++at) {
+            bool stored = false;
+            for (int m = 0; m < (members ? 100000 : 1); ++m) {
+                bool slot = false;
+                for (int c = 0; c < int(t.columns.size()); ++c) {
+                    const QString name = QString::fromLatin1(t.columns[size_t(c)].name);
+                    if (!t.columns[size_t(c)].store || b.ignored.contains(name)) continue;
+                    for (const QString& v : Candidates(b, t, at, m, c))
+                        if (b.target(cp, at, m, t, c, v)) {
+                            slot = true;
+                            break;
+                        }
+                }
+                if (!slot) break;
+                stored = true;
+            }
+            if (!stored || b.pick == Pick::One) break;
+        }
+    }
+}
+
+// The entries in use first, in their order; the freed slots as a new list has them.
+template <class L, class Used> std::vector<int> Pack(L& list, const L& defaults, Used used) {
+    std::vector<int> place(size_t(list.size()), -1);
+    L packed = defaults;
+    int next = 0;
+    for (int i = 0; i < list.size(); ++i)
+        if (used(list[size_t(i)])) {
+            place[size_t(i)] = next;
+            packed[size_t(next++)] = list[size_t(i)];
+        }
+    list = packed;
+    return place;
+}
+
+// What the set does not carry as it stands, applied to the exported codeplug to give what
+// the import must return. Besides these, the set's own rules hold the fixture to what it
+// carries: texts come back padded with blanks (the fixture stores them so), numbers at 15
+// significant digits and singles at 7 (the fixture's fit), records not in use and member
+// slots beyond their counts are not carried (the fixture uses all of them, but for the
+// records after the 300th, which stay as a new codeplug has them).
+struct Normalisation {
+    const char* what;
+    void (*apply)(Codeplug& expected, const Codeplug& defaults);
+};
+const Normalisation Normalisations[] = {
+    {"zone switches in use come back packed to the front",
+     [](Codeplug& e, const Codeplug& d) {
+         Pack(e.STR_ZONE_BARS, d.STR_ZONE_BARS, [](const STR_ZONE_BARS& z) { return z.OnOff > 0; });
+     }},
+    {"roaming channels in use come back packed; the zones name them at their new places",
+     [](Codeplug& e, const Codeplug& d) {
+         const std::vector<int> place = Pack(e.Wander_Channel, d.Wander_Channel,
+                                             [](const Wander_Channel& w) { return w.Valid > 0; });
+         for (Cur_RomaZones& z : e.RomaZoneList)
+             for (int16_t& m : z.RomaCH_Index)
+                 if (m >= 0 && m < int(place.size())) m = int16_t(place[size_t(m)]);
+     }},
+    {"zone and scan-list members cleaned of repeats and empty slots",
+     [](Codeplug& e, const Codeplug&) { CheckListMembers(e); }},
+};
+
+class Import : public AppDataFixture {
+protected:
+    static void SetUpTestSuite() {
+        AppDataFixture::SetUpTestSuite();
+        if (full_) return;
+        full_ = std::make_unique<Codeplug>(defaults());
+        PopulateAll(*full_);
+        // A zone's member count is not a column the import reads: its members set it.
+        for (zones& z : full_->zones)
+            z.CH_Count = ZoneMemberCount;
+        // A gap among the roaming channels and the zone switches.
+        full_->Wander_Channel[3].Valid = 0;
+        full_->STR_ZONE_BARS[2].OnOff = 0;
+        expected_ = std::make_unique<Codeplug>(*full_);
+        for (const Normalisation& n : Normalisations)
+            n.apply(*expected_, defaults());
+    }
+    static const Codeplug& full() { return *full_; }
+    static const Codeplug& expected() { return *expected_; }
+
+    appdata::ImportOutcome import(const Codeplug& into, const QString& list = u"set.LSTJ"_s) {
+        return appdata::ImportAppData(into, path(list), quiet_);
+    }
+    // A set of hand-written files: the list names them in order.
+    void writeSet(const std::vector<std::pair<QString, QByteArray>>& files) {
+        QByteArray list;
+        for (const auto& [name, body] : files) {
+            list += name.toLatin1() + "\r\n";
+            WriteTestFile(path(name), body);
+        }
+        WriteTestFile(path(u"set.LSTJ"_s), list);
+    }
+
+    appdata::ExportProgress quiet_;
+
+private:
+    static std::unique_ptr<Codeplug> full_;
+    static std::unique_ptr<Codeplug> expected_;
+};
+std::unique_ptr<Codeplug> Import::full_;
+std::unique_ptr<Codeplug> Import::expected_;
+
+// One record file of lines ended by CR LF.
+QByteArray RecordFile(const QList<QByteArray>& records) {
+    QByteArray out = "[\r\n";
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (i > 0) out += ",\r\n";
+        out += records[i] + "\r\n";
+    }
+    return out + "]\r\n";
+}
+
+#define EXPECT_LIST(member) EXPECT_TRUE(expected.member == got.member) << #member " differs"
+
+TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
+    ASSERT_TRUE(exportTo(full(), AllBoxes(), 3).ok);
+    // The files as the companion application reads them, every column of every record.
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(path(QString())).entryList(QDir::Files))
+        files[name] = file(name);
+    EXPECT_EQ(files.size(), 97);
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& expected = Import::expected();
+    const Codeplug& got = *out.codeplug;
+    EXPECT_LIST(ChannelData);
+    EXPECT_LIST(SelfCodeData);
+    EXPECT_LIST(zones);
+    EXPECT_LIST(ScanList);
+    EXPECT_LIST(CommunicationUnit);
+    EXPECT_LIST(Contacts);
+    EXPECT_LIST(RxContacts);
+    EXPECT_LIST(RomaZoneList);
+    EXPECT_LIST(STR_ZONE_BARS);
+    EXPECT_LIST(ARC4s);
+    EXPECT_LIST(Amdata);
+    EXPECT_LIST(nxdnStatus);
+    EXPECT_LIST(SMSData);
+    EXPECT_LIST(Fmdata);
+    EXPECT_LIST(Mdc_Contacts);
+    EXPECT_LIST(GCall_List);
+    EXPECT_LIST(EMG_Code32s);
+    EXPECT_LIST(Wander_Channel);
+    EXPECT_LIST(NxdnGCall_List);
+    EXPECT_LIST(PrivateContacts);
+    EXPECT_LIST(AMZoneDatas);
+    EXPECT_LIST(PrivateRxContacts);
+    EXPECT_LIST(Relay_Black_contact);
+    EXPECT_LIST(Relay_Black_Rxcontact);
+    EXPECT_LIST(EMG_Codes);
+    EXPECT_LIST(Tone2_Decode);
+    EXPECT_LIST(CodeplugSettings.Tone5Data);
+    EXPECT_LIST(CodeplugSettings.DTMFData);
+    EXPECT_LIST(CodeplugSettings.Tone2Data);
+    EXPECT_LIST(CodeplugSettings.option);
+    EXPECT_LIST(CodeplugSettings.alert_Information);
+    EXPECT_LIST(CodeplugSettings.OneKeyData);
+    EXPECT_LIST(Optional_Ex);
+    EXPECT_LIST(ToneTip);
+    EXPECT_LIST(Talk_Alias);
+    EXPECT_LIST(GpsExampleText);
+    EXPECT_LIST(APRS_Information);
+    EXPECT_LIST(MasterCodeData);
+    EXPECT_LIST(nxdxSetting);
+    EXPECT_LIST(mdc);
+    EXPECT_LIST(NXDN_EMG_Codes);
+    EXPECT_EQ(got.CodeplugSettings.Band, 3);
+    EXPECT_TRUE(expected == got);
+    // The roaming zones still name the channels they named before the gap.
+    EXPECT_EQ(full().RomaZoneList[0].RomaCH_Index[5], 5);
+    EXPECT_EQ(got.RomaZoneList[0].RomaCH_Index[5], 4);
+    EXPECT_EQ(got.RomaZoneList[0].RomaCH_Index[3], -1);
+
+    // Exported again, the imported codeplug writes the same files (the export packs and
+    // renames as the normalisations do).
+    ASSERT_TRUE(exportTo(got, AllBoxes(), 3).ok);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        EXPECT_TRUE(file(it.key()) == it.value()) << it.key().toStdString();
+}
+
+// A line the JSON reader does not take refuses the whole set: nothing of it reaches the
+// codeplug, and the error names the file, the line and the reader's text.
+TEST_F(Import, BadLinesRefuseTheSetWithFileLineAndText) {
+    struct Case {
+        const char* what;
+        QByteArray line;
+        QString text; // what the error text holds
+    };
+    const Case cases[] = {
+        {"an unterminated object", R"({"ID":"1","ZoneName":"x")", u"Missing '}'"_s},
+        {"no JSON at all", "zone one", u"An error occurred parsing "_s},
+        {"an array, not a record", R"([{"ID":"1"}])", u"the line holds no record"_s},
+        {"a key given twice", R"({"ID":"1","ID":"2"})", u"Duplicate key"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSet({{u"machine.json"_s, RecordFile({R"({"id":"5","type":"K530TR"})"})},
+                  {u"zones.json"_s, RecordFile({R"({"ID":"2","ZoneName":"Two"})", c.line})}});
+        const appdata::ImportOutcome out = import(defaults());
+        ASSERT_FALSE(out.ok());
+        EXPECT_EQ(out.error->file, u"zones.json"_s);
+        EXPECT_EQ(out.error->line, 4); // "[", the first record, ",", this one
+        EXPECT_TRUE(out.error->text.contains(c.text)) << out.error->text.toStdString();
+        EXPECT_TRUE(out.error->message().contains(u"zones.json, line 4"_s));
+    }
+}
+
+TEST_F(Import, AFileTheSetCannotReadRefusesIt) {
+    // A file of the set that the folder lacks.
+    writeSet({{u"machine.json"_s, RecordFile({R"({"id":"5","type":"K530TR"})"})}});
+    WriteTestFile(path(u"set.LSTJ"_s), "machine.json\r\nzones.json\r\n");
+    appdata::ImportOutcome out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->file, u"zones.json"_s);
+    EXPECT_EQ(out.error->text, u"the file is missing"_s);
+
+    // A band code the program has no band text for.
+    writeSet({{u"machine.json"_s, RecordFile({R"({"id":"19","type":"K530TR"})"})}});
+    out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->file, u"machine.json"_s);
+
+    // A value the extended options cannot take.
+    writeSet({{u"Cur_Opt_Ex.json"_s,
+               RecordFile({R"({"AutoRepeaterB":"1","BookOwnId":"256","StartChUse":"1"})"})}});
+    out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->line, 2);
+    EXPECT_TRUE(out.error->text.contains(u"BOOKOWNID"_s));
+}
+
+// Only the set's own names are opened, and only inside the list file's folder.
+TEST_F(Import, OpensOnlyTheSetsFilesInsideItsFolder) {
+    QTemporaryDir outside;
+    WriteTestFile(outside.filePath(u"zones.json"_s), RecordFile({R"({"ID":"1","ZoneName":"Out"})"}));
+    // Names the set does not know are passed over unopened, whatever they point at.
+    WriteTestFile(path(u"set.LSTJ"_s), (u"../zones.json\r\n"_s + outside.filePath(u"zones.json"_s) +
+                                        u"\r\nZones.json\r\n zones.json\r\n\r\n   \r\n"_s)
+                                           .toLocal8Bit());
+    appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    EXPECT_TRUE(*out.codeplug == defaults());
+
+    // A link from the folder to a file outside it is refused.
+    ASSERT_TRUE(QFile::link(outside.filePath(u"zones.json"_s), path(u"zones.json"_s)));
+    WriteTestFile(path(u"set.LSTJ"_s), "zones.json\r\n");
+    out = import(defaults());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->file, u"zones.json"_s);
+    EXPECT_TRUE(out.error->text.contains(u"outside"_s));
+}
+
+// Fields the set once narrowed come back whole, and a lone CR or LF stays in its value.
+TEST_F(Import, ValuesComeBackAtTheirFullWidth) {
+    writeSet({
+        {u"STR_ZONE_BARS.json"_s, RecordFile({R"({"OnOff":"1","Zone":"2","Radius":"40000"})"})},
+        {u"APRS_Information.json"_s, RecordFile({R"({"AprsHighData":"-70000","AprsUpDate":"12.5"})"})},
+        {u"SMSData.json"_s,
+         RecordFile({R"({"ID":"3","Valid":"1","Duration":"99999","Code":"123456789"})"})},
+        {u"Cur_Opt_Ex.json"_s,
+         RecordFile({R"({"AutoRepFreq0":"434.125","AutoRepMinFreqV2":"145.125","autoRepMaxFreqU2":"447.9875"})"})},
+        {u"zones.json"_s, RecordFile({"{\"ID\":\"1\",\"ZoneName\":\"a\rb\nc\"}"})},
+    });
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& cp = *out.codeplug;
+    EXPECT_EQ(cp.STR_ZONE_BARS[0].Radius, 40000);
+    EXPECT_EQ(cp.APRS_Information.AprsHighData, -70000);
+    EXPECT_EQ(cp.APRS_Information.AprsUpDate, 12); // halves to the even number
+    EXPECT_EQ(cp.SMSData[2].Duration, 99999);
+    EXPECT_EQ(cp.SMSData[2].Code, 123456789);
+    EXPECT_EQ(cp.Optional_Ex.AutoRepFreq0, 434.125);
+    EXPECT_EQ(cp.Optional_Ex.AutoRepMinFreqV2, 145.125);
+    EXPECT_EQ(cp.Optional_Ex.autoRepMaxFreqU2, 447.9875);
+    EXPECT_EQ(cp.zones[0].ZoneName.text(), u"a\rb\nc"_s);
+}
+
+// How lines choose their records where the files leave them to their order.
+TEST_F(Import, LinesFindTheirRecords) {
+    QList<QByteArray> keys, members, scanSlots;
+    for (int i = 1; i <= 12; ++i) keys << QByteArray(R"({"pf":")") + QByteArray::number(i) + "\"}";
+    for (int i = 0; i < 251; ++i)
+        members << QByteArray(R"({"zoneId":"3","CH_Index":")") + QByteArray::number(i) + "\"}";
+    for (int i = 0; i < 9; ++i)
+        scanSlots << QByteArray(R"({"channelid":"5","ScanList2":")") + QByteArray::number(i) + "\"}";
+    writeSet({
+        {u"option_key.json"_s, RecordFile(keys)},
+        {u"zoness.json"_s, RecordFile(members)},
+        {u"channel_ScanList2.json"_s, RecordFile(scanSlots)},
+        // The ID first or the line finds no record; keys in any letter case.
+        {u"ChannelDadas.json"_s, RecordFile({R"({"name":"Early","ID":"7"})",
+                                             R"({"id":"4002","NAME":"VFO B","simplex":"300"})",
+                                             R"({"ID":"0","Name":"None"})"})},
+    });
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& cp = *out.codeplug;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(cp.CodeplugSettings.option.option_key[size_t(i)].pf, i + 1);
+    // The 251st member of a zone is dropped and not counted.
+    EXPECT_EQ(cp.zones[2].CH_Count, 250);
+    EXPECT_EQ(cp.zones[2].CH_Index[249], 249);
+    EXPECT_EQ(cp.zones[0].CH_Count, 0); // the set began with another zone
+    // A ninth scan-list slot changes nothing.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(cp.ChannelData[4].ScanList2[size_t(i)], i);
+    EXPECT_EQ(cp.ChannelData[6].Name, defaults().ChannelData[6].Name);
+    EXPECT_EQ(cp.ChannelData[VfoB].Name.text(), u"VFO B"_s);
+    EXPECT_EQ(cp.ChannelData[VfoB].simplex, defaults().ChannelData[VfoB].simplex); // 300 is no byte
+}
+
+// The bar: fixed marks for the settings files, one step per contact line up to a maximum
+// guessed from the contact file's size.
+TEST_F(Import, TheBarFollowsTheFiles) {
+    struct Bar : appdata::ImportProgress {
+        QList<int> values, maxima;
+        void setValue(int v) override { values << v; }
+        void setMaximum(int m) override { maxima << m; }
+    } bar;
+    QList<QByteArray> contacts;
+    for (int i = 1; i <= 5; ++i) contacts << R"({"ID":")" + QByteArray::number(i) + R"("})";
+    const QByteArray contactFile = RecordFile(contacts);
+    writeSet({{u"ChannelDadas.json"_s, RecordFile({R"({"ID":"1","Valid":"1"})"})},
+              {u"Contacts.json"_s, contactFile},
+              {u"machine.json"_s, RecordFile({R"({"id":"0"})"})}});
+    ASSERT_TRUE(appdata::ImportAppData(defaults(), path(u"set.LSTJ"_s), bar).ok());
+    // 100 for the channels; a contact file below half a guessed line keeps it.
+    ASSERT_LT(contactFile.size(), 143);
+    EXPECT_EQ(bar.maxima, QList<int>{100});
+    // 40 after the channel line, 0 and then a step per contact line, 100 for the machine.
+    QList<int> expected{40, 0, 1, 2, 3, 4, 5, 100};
+    EXPECT_EQ(bar.values, expected);
+}
+
+// Lists numbered from 1 and from 0, member runs that come back to a parent, and a file
+// listed twice going on where its first reading stopped.
+TEST_F(Import, NumbersAndRunsPlaceTheirRecords) {
+    writeSet({
+        {u"Tone2_Decode.json"_s, RecordFile({R"({"ID":"0","FirstTone":"1.5"})",
+                                             R"({"ID":"16","FirstTone":"9"})"})},
+        {u"Tone5Info.json"_s, RecordFile({R"({"ID":"100","Tones":"123"})",
+                                          R"({"ID":"101","Tones":"999"})"})},
+        {u"Mdc_Contacts.json"_s, RecordFile({R"({"ID":"0","name":"First"})"})},
+        {u"Cur_RomaZonesList.json"_s,
+         RecordFile({R"({"ID":"1","RomaCH_Index":"10"})", R"({"ID":"1","RomaCH_Index":"11"})",
+                     R"({"ID":"2","RomaCH_Index":"20"})", R"({"ID":"1","RomaCH_Index":"12"})"})},
+        {u"option_key.json"_s, RecordFile({R"({"pf":"7"})"})},
+    });
+    // The list names the key file again: its counter goes on from the first reading.
+    WriteTestFile(path(u"set.LSTJ"_s), file(u"set.LSTJ"_s) + "option_key.json\r\n");
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const Codeplug& cp = *out.codeplug;
+    EXPECT_EQ(cp.Tone2_Decode[0].FirstTone, 1.5);
+    EXPECT_EQ(cp.Tone2_Decode[15].FirstTone, defaults().Tone2_Decode[15].FirstTone);
+    EXPECT_EQ(cp.CodeplugSettings.Tone5Data.Tone5Info[99].Tones.text(), u"123"_s);
+    EXPECT_EQ(cp.Mdc_Contacts[0].name.text(), u"First"_s);
+    const auto& roam = cp.RomaZoneList;
+    EXPECT_EQ(roam[0].RomaCH_Index[0], 12); // the run of zone 1 began again at member 0
+    EXPECT_EQ(roam[0].RomaCH_Index[1], 11);
+    EXPECT_EQ(roam[1].RomaCH_Index[0], 20);
+    const auto& keys = cp.CodeplugSettings.option.option_key;
+    EXPECT_EQ(keys[0].pf, 7);
+    EXPECT_EQ(keys[1].pf, 7);
+    EXPECT_EQ(keys[2].pf, defaults().CodeplugSettings.option.option_key[2].pf);
+}
+
+} // namespace
+} // namespace hrx::test

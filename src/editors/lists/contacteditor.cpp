@@ -109,6 +109,8 @@ void ContactEditor::load() {
     // Selecting the call type runs its handler, as the user's choice does.
     chooseCallType(type);
     if (IsAllCallIdText(texts_[ContactBox::Id])) idEnabled_ = false;
+    allCallIdHidden_ = record_.Valid > 0 && record_.Code == AllCallId && callType_ != 2 &&
+                       texts_[ContactBox::Id].isEmpty();
 }
 
 int ContactEditor::ringRowFor(int value) const {
@@ -121,6 +123,7 @@ void ContactEditor::editText(int box, const QString& text) {
     if (box < 0 || box >= ContactBox::Count) return;
     const int length = ContactBoxLength[box];
     texts_[box] = LimitBoxText(text, length, length);
+    if (box == ContactBox::Id) allCallIdHidden_ = false;
 }
 
 bool ContactEditor::isAllCallIdFree() const {
@@ -176,6 +179,8 @@ SaveResult ContactEditor::save(SaveAction action) {
     const QString name = CutNull(texts_[ContactBox::Name]);
     const int index = editIndex();
     if (IsIdAboveAllCall(id)) return RefuseSave(IdTooLargeKey);
+    // Browsing past such an entry must not free it.
+    if (allCallIdHidden_ && id.isEmpty()) return RefuseSave(HiddenAllCallIdKey);
     // The digital contact list keeps one group call, whichever way the save would free it.
     if (view() == ContactView && IsLastGroupCallContact(cp_, index) &&
         (callType_ != 1 || id.isEmpty() || name.isEmpty()))

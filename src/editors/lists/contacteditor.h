@@ -108,6 +108,9 @@ private:
     QList<RingChoice> rings_;
     int ring_ = 0;
     bool idEnabled_ = true;
+    // The entry is a private or group call holding the all-call ID, which the show empties:
+    // until the user types an ID, a save would free the entry, so it is refused instead.
+    bool allCallIdHidden_ = false;
     ViewSet repaired_;
 };
 

@@ -13,6 +13,9 @@ inline constexpr int32_t AllCallId = 16777215;
 inline constexpr int IdBoxLength = 8;
 // "OTHER" key of the message that refuses an ID above the all-call ID.
 inline constexpr int IdTooLargeKey = 20560;
+// "OTHER" key of the message that refuses to free a private or group call whose stored ID is
+// the all-call ID (shown as an empty box) when the user has not touched the box.
+inline constexpr int HiddenAllCallIdKey = 20561;
 
 // The box text when the box is left: empty when it is no number, else its plain decimal value
 // (leading zeros dropped).

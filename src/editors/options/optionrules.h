@@ -75,15 +75,21 @@ std::function<void(OptionEdit&, int, int)> StoreBit(T Rec::*field, int bit) {
     };
 }
 
-template <class Rec, class T> std::function<int(OptionEdit&, int)> ShowZoneByName(T Rec::*field) {
-    return [field](OptionEdit& e, int item) {
-        return e.rowOfText(item, GetZoneName(e.data(), int(optionrules::Record<Rec>(e).*field)));
+// A zone field shown by the zone's name. `base` is what the field adds to the zone's position:
+// 0 for the work and start-up zones, 1 for the priority zones, which hold a zone number (0 =
+// none) as the reference repair and the radio read them.
+template <class Rec, class T>
+std::function<int(OptionEdit&, int)> ShowZoneByName(T Rec::*field, int base = 0) {
+    return [field, base](OptionEdit& e, int item) {
+        const int position = int(optionrules::Record<Rec>(e).*field) - base;
+        return e.rowOfText(item, GetZoneName(e.data(), position));
     };
 }
 template <class Rec, class T>
-std::function<void(OptionEdit&, int, int)> StoreZoneByName(T Rec::*field) {
-    return [field](OptionEdit& e, int item, int) {
-        optionrules::Record<Rec>(e).*field = T(FindZoneByName(e.data(), e.selectedText(item), 0));
+std::function<void(OptionEdit&, int, int)> StoreZoneByName(T Rec::*field, int base = 0) {
+    return [field, base](OptionEdit& e, int item, int) {
+        optionrules::Record<Rec>(e).*field =
+            T(FindZoneByName(e.data(), e.selectedText(item), 0) + base);
     };
 }
 

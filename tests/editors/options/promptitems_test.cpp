@@ -152,7 +152,9 @@ TEST_F(OffsetItemsTest, OfTwoEntriesWithOneTextTheFirstIsShown) {
     EXPECT_EQ(e.opt.UhfAutoRep, 1);
 }
 
-TEST_F(PromptItemsTest, PriorityZonesAreShownByNameAndStoredAsTheFirstZoneOfThatName) {
+// The priority zones hold a zone number (position + 1, 0 = none), as the reference repair and
+// the radio read them; the list shows the zones by name.
+TEST_F(PromptItemsTest, PriorityZonesAreShownByNameAndStoredAsTheNumberOfTheFirstZoneOfThatName) {
     for (int i = 0; i < data.zones.size(); ++i)
         data.zones[i].Valid = 0;
     for (auto [index, name] :
@@ -161,24 +163,28 @@ TEST_F(PromptItemsTest, PriorityZonesAreShownByNameAndStoredAsTheFirstZoneOfThat
         data.zones[index].ZoneName.set(name);
     }
     OptionEdit& e = Open([](OptionEdit& x) {
-        x.opt.PriZoneA = 8;
-        x.opt.PriZoneB = 5; // not in use
+        x.opt.PriZoneA = 9; // zone position 8
+        x.opt.PriZoneB = 6; // not in use
     });
     EXPECT_EQ(Texts(80), (QStringList{u"Port"_s, u"Port"_s, u"Ridge"_s}));
     EXPECT_EQ(e.selected(80), 2);
     EXPECT_EQ(e.selected(81), 0);
-    EXPECT_EQ(e.opt.PriZoneB, 5);
+    EXPECT_EQ(e.opt.PriZoneB, 6);
     OptionEngine::choose(e, 81, 1);
-    EXPECT_EQ(e.opt.PriZoneB, 1);
+    EXPECT_EQ(e.opt.PriZoneB, 2);
     OptionEngine::choose(e, 81, 2);
+    EXPECT_EQ(e.opt.PriZoneB, 9);
     OptionEngine::choose(e, 81, 0);
-    EXPECT_EQ(e.opt.PriZoneB, 1);
+    EXPECT_EQ(e.opt.PriZoneB, 2);
 
+    // None (0) and a number whose zone is gone stay as they are until the user chooses.
+    Open([](OptionEdit& x) { x.opt.PriZoneA = 0; });
+    EXPECT_EQ(edit->opt.PriZoneA, 0);
     for (int i = 0; i < data.zones.size(); ++i)
         data.zones[i].Valid = 0;
-    Open([](OptionEdit& x) { x.opt.PriZoneA = 8; });
+    Open([](OptionEdit& x) { x.opt.PriZoneA = 9; });
     EXPECT_EQ(edit->selected(80), -1);
-    EXPECT_EQ(edit->opt.PriZoneA, 8);
+    EXPECT_EQ(edit->opt.PriZoneA, 9);
 }
 
 TEST_F(PromptItemsTest, RangingIntervalIsTheNumberInItsRow) {

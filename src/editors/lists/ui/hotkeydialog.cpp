@@ -1,5 +1,7 @@
 #include "hotkeydialog.h"
 
+#include "contactpickerdialog.h"
+
 #include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/celleditor.h"
 
@@ -8,6 +10,7 @@
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -243,8 +246,19 @@ bool HotKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenHotKeyDialog(QWidget* parent) {
-    // The contact-type chooser of the NXDN editors goes in here (HotKeyEditor::ContactChooser).
-    HotKeyDialog dialog(Cur, Program().NxdnEnabled, {}, parent);
+    // The contact button opens the digital contact picker, with a none entry so that a hot key
+    // can be left without a contact. (With NXDN the contact-type chooser goes in here.)
+    HotKeyEditor::ContactChooser chooser = [](HotKeyEditor& editor,
+                                              const HotKeyContactPreset& preset) {
+        ContactPick pick;
+        pick.offerNone = preset.offerNone;
+        pick.caption = preset.caption;
+        pick.typeText = preset.typeText;
+        pick.id = preset.id;
+        if (PickDigitalContact(Cur, pick, QApplication::activeWindow()))
+            editor.setParameter(pick.caption, pick.typeText, pick.id, HotKeyEditor::DigitalList);
+    };
+    HotKeyDialog dialog(Cur, Program().NxdnEnabled, std::move(chooser), parent);
     dialog.exec();
 }
 

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +119,33 @@ TEST_F(DigitalDialogsTest, ThePickerPicksWithEnterAndNotWithEscape) {
     ContactTypeDialog dmrOnly(false);
     EXPECT_TRUE(dmrOnly.option(1)->isHidden());
     EXPECT_TRUE(dmrOnly.option(0)->isChecked());
+}
+
+// The hot keys' chooser: "NX" opens the NXDN picker on the hot key's contact, and its pick
+// comes back with the NXDN list.
+TEST_F(DigitalDialogsTest, TheChooserHandsOnTheNxdnPick) {
+    NxdnContact(0, 0, 301, u"Alpha"_s);
+    QTimer::singleShot(0, [] {
+        auto* chooser = qobject_cast<ContactTypeDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_FALSE(chooser->option(1)->isHidden());
+        chooser->option(1)->setChecked(true);
+        QTimer::singleShot(0, [] {
+            auto* picker =
+                qobject_cast<NxdnContactPickerDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->picker().cellText(0, 0), Text(30350)); // offered by the hot key
+            picker->grid()->setCurrentIndex(picker->grid()->model()->index(0, 1));
+            Key(picker->grid(), Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        });
+        chooser->accept();
+    });
+    const auto chosen =
+        ChooseContactType(cp(), {true, false, QString(), QString(), -1}, true, nullptr);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, 1);
+    EXPECT_EQ(chosen->pick.caption, u"Alpha"_s);
+    EXPECT_EQ(chosen->pick.id, 301);
 }
 
 TEST_F(DigitalDialogsTest, TheSettingsPagesRegisterUnderTheirTreeNodes) {

@@ -37,19 +37,14 @@ QString MdcSettingsEditor::tabCaption(int tab) {
     return CutNull(ReadLanguageFileText("OTHER", 23001 + tab));
 }
 
-QString MdcSettingsEditor::caption(int labelOrCheck) {
-    switch (labelOrCheck) {
-    case -1:
-        return CutNull(ReadLanguageFileText("OTHER", 23003)); // Check1
-    case -2:
-        return GetLanguageText("OTHER", 23019); // Check2
-    case -3:
-        return GetLanguageText("OTHER", 23020); // Check3
-    case 11:
-        return GetLanguageText("OTHER", 23018);
-    default:
-        return GetLanguageText("OTHER", 23004 + labelOrCheck); // Label1(0..5)
-    }
+QString MdcSettingsEditor::labelText(int label) {
+    return GetLanguageText("OTHER", label == 11 ? 23018 : 23004 + label);
+}
+
+QString MdcSettingsEditor::checkText(Check check) {
+    // The side tone's caption is read from the language file alone.
+    if (check == SideTone) return CutNull(ReadLanguageFileText("OTHER", 23003));
+    return GetLanguageText("OTHER", check == KillAllowed ? 23019 : 23020);
 }
 
 QString MdcSettingsEditor::toolTip(const QString& controlName) {

@@ -38,8 +38,9 @@ public:
 
     // Captions: the dialog, the two tabs and Check1 are read from the language file alone.
     static QString title();
-    static QString tabCaption(int tab); // 0, 1
-    static QString caption(int labelOrCheck);
+    static QString tabCaption(int tab);  // 0, 1
+    static QString labelText(int label); // Label1(0..5), (11)
+    static QString checkText(Check check);
     static QString toolTip(const QString& controlName);
     static QStringList items(List list);
 

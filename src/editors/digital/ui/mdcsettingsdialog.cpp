@@ -57,7 +57,7 @@ MdcSettingsDialog::MdcSettingsDialog(Codeplug& cp, QWidget* parent) : QDialog(pa
         combos_[list] = combo;
     }
     for (S::Check check : {S::SideTone, S::KillAllowed, S::MonitorAllowed}) {
-        auto* box = new QCheckBox(S::caption(-int(check)), this);
+        auto* box = new QCheckBox(S::checkText(check), this);
         box->setObjectName(u"Check%1"_s.arg(int(check)));
         box->setToolTip(S::toolTip(box->objectName()));
         box->installEventFilter(this);
@@ -80,10 +80,10 @@ MdcSettingsDialog::MdcSettingsDialog(Codeplug& cp, QWidget* parent) : QDialog(pa
 
     auto* basic = new QWidget;
     auto* basicForm = new QFormLayout(basic);
-    basicForm->addRow(Label(basic, 1, S::caption(1)), combos_[S::ResetTime]);
-    basicForm->addRow(Label(basic, 2, S::caption(2)), ids_[0]);
-    basicForm->addRow(Label(basic, 3, S::caption(3)), ids_[1]);
-    basicForm->addRow(Label(basic, 11, S::caption(11)), combos_[S::MonitorTime]);
+    basicForm->addRow(Label(basic, 1, S::labelText(1)), combos_[S::ResetTime]);
+    basicForm->addRow(Label(basic, 2, S::labelText(2)), ids_[0]);
+    basicForm->addRow(Label(basic, 3, S::labelText(3)), ids_[1]);
+    basicForm->addRow(Label(basic, 11, S::labelText(11)), combos_[S::MonitorTime]);
     basicForm->addRow(checks_[1]);
     basicForm->addRow(checks_[2]);
     tabs->addTab(basic, S::tabCaption(0));
@@ -93,10 +93,10 @@ MdcSettingsDialog::MdcSettingsDialog(Codeplug& cp, QWidget* parent) : QDialog(pa
     callsLayout->addWidget(checks_[0]);
     auto* row = new QHBoxLayout;
     auto* left = new QFormLayout;
-    left->addRow(Label(calls, 4, S::caption(4)), combos_[S::AckWait]);
+    left->addRow(Label(calls, 4, S::labelText(4)), combos_[S::AckWait]);
     auto* right = new QFormLayout;
-    right->addRow(Label(calls, 0, S::caption(0)), combos_[S::PreTime]);
-    right->addRow(Label(calls, 5, S::caption(5)), combos_[S::Resend]);
+    right->addRow(Label(calls, 0, S::labelText(0)), combos_[S::PreTime]);
+    right->addRow(Label(calls, 5, S::labelText(5)), combos_[S::Resend]);
     row->addLayout(left);
     row->addLayout(right);
     callsLayout->addLayout(row);

@@ -11,6 +11,7 @@
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
+#include "editors/digital/ui/digitaleditors.h"
 #include "editors/lists/ui/idlisteditors.h"
 #include "editors/signalling/ui/signallingdialogs.h"
 #include "editors/lists/ui/hotkeydialog.h"
@@ -41,12 +42,13 @@ int main(int argc, char* argv[]) {
     hrx::RegisterIdListEditors();
     hrx::RegisterSignallingDialogs(&hrx::MainWindow::RegisterTreeDialog);
     hrx::RegisterKeyEditors();
-    hrx::MainWindow::RegisterTreeDialog(u"Frm_OneKey"_s, hrx::OpenHotKeyDialog);
+    hrx::MainWindow::RegisterTreeDialog(u"Frm_OneKey"_s, hrx::OpenHotKeyDialogWithContactTypes);
     hrx::MainWindow::RegisterTreeDialog(u"Frm_TxAlias"_s, hrx::OpenTalkerAliasDialog);
     hrx::MainWindow::RegisterTreeDialog(u"Frm_Master_Id"_s, hrx::OpenMasterIdDialog);
     hrx::RegisterContactEditors();
     hrx::MainWindow::RegisterTreeDialog(u"Frm_Friend"_s, hrx::OpenFriendsDialog);
     hrx::RegisterDtmfTwoToneDialogs(&hrx::MainWindow::RegisterTreeDialog);
+    hrx::RegisterDigitalEditors(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);

@@ -3,6 +3,7 @@
 #include "channelscanlistdialog.h"
 
 #include "editors/lists/ui/contactpickerdialog.h"
+#include "editors/digital/ui/nxdncontactpickerdialog.h"
 
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/keyfilter.h"
@@ -104,8 +105,11 @@ void ChannelEditorDialog::installHooks(const Codeplug& cp, int page) {
         if (!PickDigitalContact(cp, pick, this)) return;
         sel = {sel.mode, true, pick.caption, pick.typeText, pick.id};
     };
-    // The NXDN contact picker is not built yet: its button opens nothing until its dialog is
-    // installed here.
+    hooks.pickNxdnContact = [this, &cp](ContactSelection& sel) {
+        ContactPick pick{false, false, sel.caption, sel.callTypeText, sel.id};
+        if (!PickNxdnContact(cp, pick, this)) return;
+        sel = {sel.mode, true, pick.caption, pick.typeText, pick.id};
+    };
     editor_.setHooks(std::move(hooks));
 }
 

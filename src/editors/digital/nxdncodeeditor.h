@@ -1,0 +1,56 @@
+#pragma once
+// The NXDN encryption-code editor without widgets (Frm_X_NxdnEMG_Code): one of the 32 entries
+// of the NXDN encryption block (view 10), a code 0..32767 for the normal encryption and a key
+// number 0..63 for the enhanced one. The entry is in use exactly when its code is above 0, and
+// is always written back; the block's encryption type is never touched. A save with an empty
+// code box is refused with a message.
+
+#include "editors/digital/digitalboxes.h"
+
+#include "editors/frame/editorcontext.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace hrx {
+
+inline constexpr int NxdnCodeView = 10;
+
+class NxdnCodeEditor {
+public:
+    static constexpr int CodeChars = 5;
+    static constexpr int32_t HighestCode = 32767;
+    static constexpr int Keys = 64;
+
+    NxdnCodeEditor(Codeplug& cp, const EditorContext& context);
+
+    void load();
+
+    int row() const { return frame_.row(); }
+    QString title() const { return frame_.title(21600); }
+    NavigationState navigation() const { return frame_.navigation(); }
+    static QString label(int index); // Label1(0), (1)
+    static QStringList keyItems() { return NumberTexts(0, Keys - 1); }
+
+    const QString& code() const { return code_; }
+    int keyRow() const { return key_.row(); }
+
+    void editCode(const QString& text);
+    void leaveCode();
+    // The up-down arrows: one up or down, stopping at 0 and 32767.
+    void stepCode(int step);
+    void chooseKey(int row) { key_.choose(row); }
+    static KeyDecision FilterKey(int code) { return FilterIdKey(code); }
+
+    SaveResult save(SaveAction action);
+
+private:
+    RecordFrame frame_;
+    RecordCopy<decltype(NXDN_EMG_Codes::Codes)> copy_;
+    QString code_;
+    StoredChoice key_;
+};
+
+} // namespace hrx

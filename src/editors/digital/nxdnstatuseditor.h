@@ -1,0 +1,54 @@
+#pragma once
+// The NXDN status-message editor without widgets (Frm_X_StateMsg): one of the 50 status
+// messages (view 11), a name and three lists (status number, transmit forbid, beep). Nothing
+// is tested; every save puts the message in use. A stored value a list has no entry for is
+// kept unless the user chooses an entry.
+
+#include "editors/digital/digitalboxes.h"
+
+#include "editors/frame/editorcontext.h"
+
+#include "core/records/codeplug.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace hrx {
+
+inline constexpr int NxdnStatusView = 11;
+
+class NxdnStatusEditor {
+public:
+    enum List { StateNumber = 0, TxForbid = 1, Beep = 2 }; // Combo2(i)
+    static constexpr int NameChars = 16;
+
+    NxdnStatusEditor(Codeplug& cp, const EditorContext& context);
+
+    void load();
+
+    int row() const { return frame_.row(); }
+    QString title() const { return frame_.title(21100); }
+    NavigationState navigation() const { return frame_.navigation(); }
+    static QString nameLabel();
+    static QString listLabel(List list);
+    static QStringList items(List list);
+
+    const QString& name() const { return name_; }
+    int row(List list) const { return choices_[list].row(); }
+
+    // The name box changed: held to 16 characters and 16 bytes.
+    void editName(const QString& text);
+    void choose(List list, int row) { choices_[list].choose(row); }
+
+    SaveResult save(SaveAction action);
+
+private:
+    RecordFrame frame_;
+    RecordCopy<decltype(Codeplug::nxdnStatus)> copy_;
+    QString name_;
+    std::array<StoredChoice, 3> choices_;
+};
+
+} // namespace hrx

@@ -1,0 +1,401 @@
+#include "editors/digital/ui/digitalrecorddialogs.h"
+
+#include "editors/digital/ui/digitalwidgets.h"
+#include "editors/lists/ui/listeditorboxes.h"
+
+#include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/memberlistview.h"
+
+#include "core/services/reporter.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+#include "shell/ui/listcontrols.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+QLabel* Caption(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// Selects the whole text of a box once it has the focus.
+void SelectAllLater(QLineEdit* box) {
+    QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+} // namespace
+
+// ---- MDC contacts ----
+
+MdcContactDialog::MdcContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+    : QDialog(parent), editor_(cp, context) {
+    using C = MdcContactEditor;
+    setObjectName(u"Frm_X_Vrx_Contact"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (int i = 0; i < 3; ++i) {
+        boxes_[i] = new QLineEdit(page);
+        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
+        boxes_[i]->setMaxLength(C::BoxChars[i]);
+        boxes_[i]->installEventFilter(this);
+        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            editor_.editText(C::Box(i), text);
+            ShowBoxText(boxes_[i], editor_.text(C::Box(i)));
+        });
+        lists_[i] = MakeDigitalCombo(page, u"ComboBox1_%1"_s.arg(i), {});
+    }
+    connect(lists_[0], &QComboBox::activated, this, [this](int r) {
+        editor_.chooseCallType(r);
+        showState();
+    });
+    connect(lists_[1], &QComboBox::activated, this, [this](int r) {
+        editor_.chooseFunction(r);
+        showState();
+    });
+    connect(lists_[2], &QComboBox::activated, this, [this](int r) { editor_.chooseAck(r); });
+    QWidget* rows[6] = {lists_[0], boxes_[0], boxes_[1], lists_[1], lists_[2], boxes_[2]};
+    for (int i = 0; i < 6; ++i)
+        form->addRow(Caption(page, u"Label1_%1"_s.arg(i), C::LabelText(i)), rows[i]);
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    SetFormFont(this);
+    SetOKCancelCaptions(this);
+    SetFormHelpNode(objectName());
+    editor_.load();
+    showState();
+}
+
+void MdcContactDialog::showState() {
+    using C = MdcContactEditor;
+    setWindowTitle(editor_.title());
+    for (int i = 0; i < 3; ++i) {
+        ShowBoxText(boxes_[i], editor_.text(C::Box(i)));
+        boxes_[i]->setEnabled(editor_.boxEnabled(C::Box(i)));
+        const QSignalBlocker block(lists_[i]);
+        lists_[i]->clear();
+        lists_[i]->addItems(editor_.items(C::List(i)));
+        lists_[i]->setCurrentIndex(editor_.chosen(C::List(i)));
+    }
+    lists_[2]->setEnabled(editor_.ackEnabled());
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void MdcContactDialog::save(SaveAction action) {
+    if (SaveRecord(this, MdcContactView, editor_, action)) showState();
+}
+
+bool MdcContactDialog::eventFilter(QObject* watched, QEvent* event) {
+    using C = MdcContactEditor;
+    for (int i = 0; i < 2; ++i) {
+        if (watched != boxes_[i]) continue;
+        if (DropHexKey(watched, event)) return true;
+        if (event->type() == QEvent::FocusOut) {
+            editor_.leaveBox(C::Box(i));
+            ShowBoxText(boxes_[i], editor_.text(C::Box(i)));
+        }
+    }
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- NXDN encryption codes ----
+
+NxdnCodeDialog::NxdnCodeDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+    : QDialog(parent), editor_(cp, context) {
+    setObjectName(u"Frm_X_NxdnEMG_Code"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    code_ = MakeListBox(page, u"Text1"_s, NxdnCodeEditor::CodeChars, u"Encryption KEY"_s);
+    code_->installEventFilter(this);
+    connect(code_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.editCode(text);
+        ShowBoxText(code_, editor_.code());
+    });
+    auto* arrows = new QHBoxLayout;
+    arrows->addWidget(code_, 1);
+    for (const auto& [name, step, arrow] :
+         {std::tuple{u"UpDown1_Up"_s, 1, Qt::UpArrow}, {u"UpDown1_Down"_s, -1, Qt::DownArrow}}) {
+        auto* b = new QToolButton(page);
+        b->setObjectName(name);
+        b->setArrowType(arrow);
+        connect(b, &QToolButton::clicked, this, [this, s = step] {
+            editor_.stepCode(s);
+            ShowBoxText(code_, editor_.code());
+        });
+        arrows->addWidget(b);
+    }
+    key_ = MakeDigitalCombo(page, u"Combo1"_s, NxdnCodeEditor::keyItems());
+    key_->setProperty(HelpTagProperty, u"Encryption ID"_s);
+    key_->installEventFilter(this);
+    connect(key_, &QComboBox::activated, this, [this](int r) { editor_.chooseKey(r); });
+    form->addRow(Caption(page, u"Label1_0"_s, NxdnCodeEditor::label(0)), arrows);
+    form->addRow(Caption(page, u"Label1_1"_s, NxdnCodeEditor::label(1)), key_);
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    SetOKCancelCaptions(this);
+    SetFormHelpNode(objectName());
+    editor_.load();
+    showState();
+}
+
+void NxdnCodeDialog::showState() {
+    setWindowTitle(editor_.title());
+    ShowBoxText(code_, editor_.code());
+    ShowComboRow(key_, editor_.keyRow());
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void NxdnCodeDialog::save(SaveAction action) {
+    if (SaveRecord(this, NxdnCodeView, editor_, action)) showState();
+}
+
+bool NxdnCodeDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == code_) {
+        if (DropFilteredKey(watched, event, &NxdnCodeEditor::FilterKey)) return true;
+        if (event->type() == QEvent::FocusOut) {
+            editor_.leaveCode();
+            ShowBoxText(code_, editor_.code());
+        }
+    }
+    if (event->type() == QEvent::FocusIn && (watched == code_ || watched == key_))
+        ShowControlHelpTip(static_cast<QWidget*>(watched));
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- NXDN contacts ----
+
+NxdnContactDialog::NxdnContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+    : QDialog(parent), editor_(cp, context) {
+    using NC = NxdnContactEditor;
+    setObjectName(u"Frm_X_PrivateContact"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (int i = 0; i < NC::Boxes; ++i) {
+        boxes_[i] = new QLineEdit(page);
+        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
+        boxes_[i]->setMaxLength(i == NC::Id ? NC::IdChars : NC::TextChars);
+        boxes_[i]->installEventFilter(this);
+        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            editor_.editText(NC::Box(i), text);
+            ShowBoxText(boxes_[i], editor_.text(NC::Box(i)));
+        });
+        labels_[i] = Caption(page, u"Label1_%1"_s.arg(i), NC::boxLabel(NC::Box(i)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        lists_[i] = MakeDigitalCombo(page, u"Combo1_%1"_s.arg(i), NC::items(NC::List(i)));
+        connect(lists_[i], &QComboBox::activated, this, [this, i](int r) {
+            editor_.choose(NC::List(i), r);
+            showState();
+        });
+    }
+    for (NC::Box b : {NC::Name, NC::Remarks, NC::Id})
+        form->addRow(labels_[b], boxes_[b]);
+    for (int i = 0; i < 3; ++i)
+        form->addRow(Caption(page, u"Label2_%1"_s.arg(i), NC::listLabel(NC::List(i))), lists_[i]);
+    auto* lower = new QWidget;
+    auto* lowerForm = new QFormLayout(lower);
+    for (NC::Box b : {NC::City, NC::CallSign, NC::Province, NC::Country}) {
+        lowerForm->addRow(labels_[b], boxes_[b]);
+        lowerForm->setRowVisible(labels_[b], editor_.boxShown(b));
+    }
+    auto* both = new QWidget;
+    auto* stack = new QVBoxLayout(both);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(page);
+    stack->addWidget(lower);
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, both, u"Frame1"_s, buttons_);
+    SetOKCancelCaptions(this);
+    editor_.load();
+    showState();
+}
+
+void NxdnContactDialog::showState() {
+    using NC = NxdnContactEditor;
+    setWindowTitle(editor_.title());
+    for (int i = 0; i < NC::Boxes; ++i) {
+        ShowBoxText(boxes_[i], editor_.text(NC::Box(i)));
+        boxes_[i]->setEnabled(editor_.boxEnabled(NC::Box(i)));
+    }
+    for (int i = 0; i < 3; ++i)
+        ShowComboRow(lists_[i], editor_.chosen(NC::List(i)));
+    lists_[NC::Ring]->setEnabled(editor_.ringEnabled());
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void NxdnContactDialog::save(SaveAction action) {
+    if (SaveRecord(this, editor_.receivedList() ? NxdnRxContactView : NxdnContactView, editor_,
+                   action))
+        showState();
+}
+
+bool NxdnContactDialog::eventFilter(QObject* watched, QEvent* event) {
+    using NC = NxdnContactEditor;
+    if (watched == boxes_[NC::Id]) {
+        if (DropFilteredKey(watched, event, [](int c) { return NC::FilterKey(NC::Id, c); }))
+            return true;
+        if (event->type() == QEvent::FocusOut) {
+            editor_.leaveBox(NC::Id);
+            ShowBoxText(boxes_[NC::Id], editor_.text(NC::Id));
+        }
+    }
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- NXDN status messages ----
+
+NxdnStatusDialog::NxdnStatusDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+    : QDialog(parent), editor_(cp, context) {
+    using St = NxdnStatusEditor;
+    setObjectName(u"Frm_X_StateMsg"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    name_ = MakeListBox(page, u"Text1"_s, St::NameChars, QString());
+    name_->installEventFilter(this);
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.editName(text);
+        ShowBoxText(name_, editor_.name());
+    });
+    form->addRow(Caption(page, u"Label1"_s, St::nameLabel()), name_);
+    for (int i = 0; i < 3; ++i) {
+        lists_[i] = MakeDigitalCombo(page, u"Combo2_%1"_s.arg(i), St::items(St::List(i)));
+        connect(lists_[i], &QComboBox::activated, this,
+                [this, i](int r) { editor_.choose(St::List(i), r); });
+        form->addRow(Caption(page, u"lblLabel2_%1"_s.arg(i), St::listLabel(St::List(i))),
+                     lists_[i]);
+    }
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    SetOKCancelCaptions(this);
+    editor_.load();
+    showState();
+}
+
+void NxdnStatusDialog::showState() {
+    setWindowTitle(editor_.title());
+    ShowBoxText(name_, editor_.name());
+    for (int i = 0; i < 3; ++i)
+        ShowComboRow(lists_[i], editor_.row(NxdnStatusEditor::List(i)));
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void NxdnStatusDialog::save(SaveAction action) {
+    if (SaveRecord(this, NxdnStatusView, editor_, action)) showState();
+}
+
+bool NxdnStatusDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == name_ && event->type() == QEvent::FocusIn) SelectAllLater(name_);
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- NXDN receive group lists ----
+
+NxdnGroupListDialog::NxdnGroupListDialog(Codeplug& cp, const EditorContext& context,
+                                         QWidget* parent)
+    : QDialog(parent), editor_(cp, context), page_(context.page) {
+    setObjectName(u"Frm_X_NxdnGCall"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    name_ = MakeListBox(page, u"Text1"_s, NxdnGroupListEditor::NameChars, QString());
+    name_->installEventFilter(this);
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.editName(text);
+        ShowBoxText(name_, editor_.name());
+    });
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(MakeListLabel(page, u"Label1"_s, 21503));
+    nameRow->addWidget(name_, 1);
+    grid->addLayout(nameRow, 0, 0, 1, 3);
+    const QStringList headers{u"Contact"_s, u"NXDN ID"_s};
+    lists_[0] = MakeMemberListView(page, u"ListView1_0"_s, QString(), true, headers);
+    lists_[1] = MakeMemberListView(page, u"ListView1_1"_s, QString(), false, headers);
+    connect(lists_[0], &QTreeWidget::itemSelectionChanged, this, [this] {
+        const ViewSelection s = ReadMemberSelection(lists_[0]);
+        editor_.selectAvailable(s.rows, s.current);
+    });
+    connect(lists_[1], &QTreeWidget::itemSelectionChanged, this,
+            [this] { editor_.selectMember(ReadMemberSelection(lists_[1]).current); });
+    QPushButton* in = MakeEditorButton(u">>"_s, u"CommandIn"_s, page);
+    QPushButton* out = MakeEditorButton(u"<<"_s, u"CommandOut"_s, page);
+    connect(in, &QPushButton::clicked, this, [this] {
+        if (editor_.add()) showLists();
+    });
+    connect(out, &QPushButton::clicked, this, [this] {
+        if (editor_.remove()) showLists();
+    });
+    PlaceListPair(
+        grid, 1,
+        {MakeListLabel(page, u"Label3_0"_s, 21501), MakeListLabel(page, u"Label3_1"_s, 21502)},
+        {lists_[0], lists_[1]}, in, out);
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    SetFormFont(this);
+    SetOKCancelCaptions(this);
+    SetFormHelpNode(objectName());
+    editor_.load();
+    showState();
+    reportDuplicates();
+    resize(640, 460);
+}
+
+void NxdnGroupListDialog::showState() {
+    setWindowTitle(editor_.title());
+    ShowBoxText(name_, editor_.name());
+    showLists();
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void NxdnGroupListDialog::showLists() {
+    const ListViewState* states[2] = {&editor_.available(), &editor_.members()};
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker block(lists_[i]);
+        ApplyListViewState(*lists_[i], *states[i]);
+    }
+}
+
+void NxdnGroupListDialog::reportDuplicates() {
+    const QString message = editor_.duplicateMessage();
+    if (message.isEmpty()) return;
+    QTimer::singleShot(0, this, [message] { Report(message); });
+}
+
+void NxdnGroupListDialog::save(SaveAction action) {
+    if (SaveListRecord(this, NxdnGroupListView, page_, editor_, action)) {
+        showState();
+        reportDuplicates();
+    }
+}
+
+bool NxdnGroupListDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == name_ && event->type() == QEvent::FocusIn) SelectAllLater(name_);
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace hrx

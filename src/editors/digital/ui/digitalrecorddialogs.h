@@ -1,0 +1,135 @@
+#pragma once
+// The record editors' dialogs of the NXDN and MDC1200 lists: thin views over their
+// controllers, each constructed as Dialog(Codeplug&, const EditorContext&, QWidget*) so that
+// the main window opens it on its view's row (RegisterRecordDialog).
+
+#include "editors/digital/mdccontacteditor.h"
+#include "editors/digital/nxdncodeeditor.h"
+#include "editors/digital/nxdncontacteditor.h"
+#include "editors/digital/nxdngrouplisteditor.h"
+#include "editors/digital/nxdnstatuseditor.h"
+
+#include "editors/frame/ui/recordbuttons.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTreeWidget;
+
+namespace hrx {
+
+// Frm_X_Vrx_Contact, view 14.
+class MdcContactDialog : public QDialog {
+    Q_OBJECT
+public:
+    MdcContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+    int row() const { return editor_.row(); }
+    MdcContactEditor& editor() { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void save(SaveAction action);
+
+    MdcContactEditor editor_;
+    std::array<QLineEdit*, 3> boxes_{}; // Text1(i)
+    std::array<QComboBox*, 3> lists_{}; // ComboBox1(i)
+    RecordButtons buttons_;
+};
+
+// Frm_X_NxdnEMG_Code, view 10.
+class NxdnCodeDialog : public QDialog {
+    Q_OBJECT
+public:
+    NxdnCodeDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+    int row() const { return editor_.row(); }
+    NxdnCodeEditor& editor() { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void save(SaveAction action);
+
+    NxdnCodeEditor editor_;
+    QLineEdit* code_ = nullptr; // Text1 with the arrows UpDown1 beside it
+    QComboBox* key_ = nullptr;  // Combo1
+    RecordButtons buttons_;
+};
+
+// Frm_X_PrivateContact, views 22 and 24.
+class NxdnContactDialog : public QDialog {
+    Q_OBJECT
+public:
+    NxdnContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+    int row() const { return editor_.row(); }
+    NxdnContactEditor& editor() { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void save(SaveAction action);
+
+    NxdnContactEditor editor_;
+    std::array<QLineEdit*, NxdnContactEditor::Boxes> boxes_{};
+    std::array<QLabel*, NxdnContactEditor::Boxes> labels_{};
+    std::array<QComboBox*, 3> lists_{};
+    RecordButtons buttons_;
+};
+
+// Frm_X_StateMsg, view 11.
+class NxdnStatusDialog : public QDialog {
+    Q_OBJECT
+public:
+    NxdnStatusDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+    int row() const { return editor_.row(); }
+    NxdnStatusEditor& editor() { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void save(SaveAction action);
+
+    NxdnStatusEditor editor_;
+    QLineEdit* name_ = nullptr;
+    std::array<QComboBox*, 3> lists_{}; // Combo2(i)
+    RecordButtons buttons_;
+};
+
+// Frm_X_NxdnGCall, view 21.
+class NxdnGroupListDialog : public QDialog {
+    Q_OBJECT
+public:
+    NxdnGroupListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+    int row() const { return editor_.row(); }
+    const NxdnGroupListEditor& editor() const { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void showLists();
+    void reportDuplicates();
+    void save(SaveAction action);
+
+    NxdnGroupListEditor editor_;
+    int page_;
+    QLineEdit* name_ = nullptr;
+    std::array<QTreeWidget*, 2> lists_{}; // ListView1(0) available, (1) members
+    RecordButtons buttons_;
+};
+
+} // namespace hrx

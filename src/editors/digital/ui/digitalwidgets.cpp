@@ -1,0 +1,34 @@
+#include "editors/digital/ui/digitalwidgets.h"
+
+#include "editors/digital/digitalboxes.h"
+#include "editors/lists/ui/listeditorboxes.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace hrx {
+
+QComboBox* MakeDigitalCombo(QWidget* parent, const QString& objectName, const QStringList& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(objectName);
+    combo->addItems(items);
+    return combo;
+}
+
+void ShowComboRow(QComboBox* combo, int row) {
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(row);
+}
+
+bool DropHexKey(QObject* box, QEvent* event) {
+    return DropBoxKey(box, event, [](int code) {
+        const CodeKey key = FilterHexKey(code);
+        return KeyDecision{key.accept, key.focusNext};
+    });
+}
+
+bool DropFilteredKey(QObject* box, QEvent* event, const std::function<KeyDecision(int)>& filter) {
+    return DropBoxKey(box, event, filter);
+}
+
+} // namespace hrx

@@ -27,8 +27,9 @@ NxdnContactPicker::NxdnContactPicker(int count, Record record, const ContactPick
     }
 }
 
+// Its own key: 99131 is the channel scan-list dialog's message.
 QString NxdnContactPicker::title() {
-    return GetLanguageText("OTHER", 99131);
+    return GetLanguageText("OTHER", 2999802);
 }
 
 ContactPick NxdnContactPicker::entry(int k) const {

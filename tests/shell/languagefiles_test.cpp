@@ -103,6 +103,20 @@ constexpr ComputedRange ComputedRanges[] = {
     {30370, 30384, "hot key menu choices (30370 to 30382, 30384)"},
     {60057, 60059, "5Tone answer choices (60057 + k)"},
     {332529, 332536, "APRS receive entry names"},
+    {20510, 20516, "digital contact editor labels (20510 + box)"},
+    {20541, 20545, "NXDN group-contact editor labels (20541 + index)"},
+    {20720, 20722, "NXDN contact editor lists (20720 + list)"},
+    {21101, 21103, "NXDN status-message lists (21101 + list)"},
+    {23001, 23014, "MDC1200 settings tabs and labels (23001 + tab, 23004 + label)"},
+    {30050, 30079, "key function names 1 to 30 (30049 + code)"},
+    {30104, 30115, "frequency range boxes (30104 + box)"},
+    {39200, 39235, "key function names 31 to 66 (39169 + code)"},
+    {39301, 39304, "tone-tip table frames (39300 + table)"},
+    {39313, 39316, "tone-tip table rows (39312 + row)"},
+    {39400, 39417, "optional settings tabs (39400 + tab)"},
+    {201001, 201039, "NXDN settings labels (201001 + box)"},
+    {302016, 302022, "option colour rows (302016 to 302022)"},
+    {302025, 302032, "option rows of KeyRange(302025, 302032)"},
 };
 
 // Every key that a *Keys() function lists.

@@ -11,12 +11,6 @@
 
 namespace hrx {
 
-int TypedCode(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return 13;
-    if (key->text().isEmpty()) return -1;
-    return key->text().at(0).unicode();
-}
-
 void ShowComboItems(QComboBox* combo, const QStringList& items, int index) {
     const QSignalBlocker block(combo);
     QStringList shown;

@@ -17,9 +17,6 @@ class QWidget;
 
 namespace hrx {
 
-// The character code a key press types (13 for Enter and Return, 22 for Ctrl+V, ...); -1 for
-// keys that type nothing (cursor and function keys), which the filters let pass.
-int TypedCode(const QKeyEvent* key);
 // The combo's items and chosen row, with its signals blocked.
 void ShowComboItems(QComboBox* combo, const QStringList& items, int index);
 void ShowComboItems(QComboBox* combo, const QList<ComboItem>& items, int index);

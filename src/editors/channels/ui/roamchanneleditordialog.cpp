@@ -2,6 +2,7 @@
 
 #include "listeditorwidgets.h"
 
+#include "editors/frame/ui/keyfilter.h"
 #include "editors/frame/ui/editorlayout.h"
 
 #include "shell/helptips.h"
@@ -121,7 +122,7 @@ bool RoamChannelEditorDialog::event(QEvent* event) {
 bool RoamChannelEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto box = std::find(boxes_.begin(), boxes_.end(), watched);
     if (event->type() == QEvent::KeyPress && box != boxes_.end()) {
-        const int code = TypedCode(static_cast<QKeyEvent*>(event));
+        const int code = TypedKeyCode(static_cast<QKeyEvent*>(event));
         if (code >= 0) {
             const KeyDecision d =
                 RoamChannelEditor::FilterKey(RoamChannelEditor::Box(box - boxes_.begin()), code);

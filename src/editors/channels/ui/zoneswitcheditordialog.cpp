@@ -2,6 +2,7 @@
 
 #include "listeditorwidgets.h"
 
+#include "editors/frame/ui/keyfilter.h"
 #include "editors/channels/zoneswitchfields.h"
 #include "editors/frame/ui/editorlayout.h"
 
@@ -191,7 +192,7 @@ bool ZoneSwitchEditorDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (watched == radius_) {
-            const int code = TypedCode(static_cast<QKeyEvent*>(event));
+            const int code = TypedKeyCode(static_cast<QKeyEvent*>(event));
             if (code < 0) break;
             const RadiusKey k = FilterRadiusKey(code);
             if (k.focusNext) {

@@ -4,6 +4,7 @@
 #include "editors/frame/editorframe.h"
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace hrx {
 
@@ -13,5 +14,14 @@ enum class BoxKey {
     NextControl, // Enter: dropped, and the dialog moves the focus on (focusNextChild)
 };
 BoxKey FilterBoxKey(const QKeyEvent* key, KeyFilter filter);
+
+// The code of the character a key press types (13 for Enter); -1 for cursor and function
+// keys, which always pass.
+int TypedKeyCode(const QKeyEvent* key);
+
+// Carries out a box filter's answer to the typed `code`: `replacement` is the character the
+// box takes instead (0 drops the key), `focusNext` sends a Tab to the box. True when the key
+// press is used up; false when the box takes it as typed.
+bool ApplyTypedKey(QLineEdit* box, int code, int replacement, bool focusNext);
 
 } // namespace hrx

@@ -1,5 +1,6 @@
 #include "editors/lists/ui/listeditorboxes.h"
 
+#include "editors/frame/ui/keyfilter.h"
 #include "core/services/language.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
@@ -33,11 +34,7 @@ QLabel* MakeListLabel(QWidget* parent, const QString& objectName, int key) {
 bool DropBoxKey(QObject* box, QEvent* event, const std::function<KeyDecision(int)>& filter) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    int code = -1;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        code = 13;
-    else if (!key->text().isEmpty())
-        code = key->text().at(0).unicode();
+    const int code = TypedKeyCode(key);
     if (code < 0) return false; // cursor and function keys
     const KeyDecision d = filter(code);
     if (d.focusNext) {

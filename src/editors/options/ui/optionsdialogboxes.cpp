@@ -1,6 +1,8 @@
 // The text boxes of the optional settings dialog: power-on text and password (tab 8), the
+
 // frequency ranges (tabs 12 and 13), the tone-tip tables (tabs 9 and 16), the GPS text (tab 11).
 
+#include "editors/frame/ui/keyfilter.h"
 #include "optionsdialog.h"
 
 #include "core/services/language.h"
@@ -182,11 +184,7 @@ void OptionsDialog::showBoxes() {
 }
 
 bool OptionsDialog::filterBoxKey(QLineEdit* box, QKeyEvent* key) {
-    int code = -1;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        code = 13;
-    else if (!key->text().isEmpty())
-        code = key->text().at(0).unicode();
+    const int code = TypedKeyCode(key);
     if (code < 0) return false; // cursor and function keys
     const int powerOn = IndexOf(powerOn_, box);
     const BoxKeyResult r = powerOn >= 0                ? PowerOnKey(code)

@@ -1,5 +1,6 @@
 #include "toneboxfilter.h"
 
+#include "editors/frame/ui/keyfilter.h"
 #include "fivetoneboxes.h"
 
 #include "shell/ui/formlanguage.h"
@@ -45,28 +46,14 @@ bool ToneBoxFilter::eventFilter(QObject* watched, QEvent* event) {
     } else if (IsUserFocusOut(event)) {
         if (handlers_.onLeave) handlers_.onLeave();
     } else if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        int code = -1;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!key->text().isEmpty())
-            code = key->text().at(0).unicode();
+        const int code = TypedKeyCode(static_cast<QKeyEvent*>(event));
         if (code < 0) return false; // cursor and function keys
         if (code == 13 && handlers_.onEnter) {
             handlers_.onEnter();
             return true;
         }
         const ToneKey result = FilterToneKey(kind_, code);
-        if (result.focusNext) {
-            QCoreApplication::postEvent(
-                box_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-            return true;
-        }
-        if (result.code == 0) return true;
-        if (result.code != code) {
-            box_->insert(QString(QChar(result.code)));
-            return true;
-        }
+        if (ApplyTypedKey(box_, code, result.code, result.focusNext)) return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -16,15 +16,6 @@ namespace {
 
 constexpr int GroupCallType = 1;
 
-ListItem ContactRow(int32_t id, const QString& name) {
-    const QString code = QString::number(id);
-    ListItem item;
-    item.key = code + u'M';
-    item.text = name;
-    item.subItems = {{code + u'C', code}};
-    return item;
-}
-
 // Rows keep their key, texts and sub-item when they move; not their marks.
 ListItem Moved(const ListItem& item) {
     ListItem m = item;
@@ -35,8 +26,38 @@ ListItem Moved(const ListItem& item) {
 
 } // namespace
 
-GroupListEditor::GroupListEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(GroupListView, int(cp.GCall_List.size()), context.row), copy_(cp.GCall_List) {
+const GroupListKind DmrGroupListKind{
+    .view = GroupListView,
+    .lists = &Codeplug::GCall_List,
+    .newName = GetNewGroupListName,
+    .contactCount = [](const Codeplug& cp) { return int(cp.Contacts.size()); },
+    .isGroupCall =
+        [](const Codeplug& cp, int i) {
+            const Contacts& c = cp.Contacts[i];
+            return c.Valid >= 1 && c.Call_Type == GroupCallType;
+        },
+    .contactLabel = GetContactName,
+    .contactId = GetContactId,
+    .findGroupCall = FindGroupContactById,
+    .idBeforeKeyMark = true,
+    .selectsNextRow = true,
+    .uniqueNames = true,
+    .keepsDroppedList = false,
+    .duplicateTitle = nullptr,
+};
+
+GroupListEditor::GroupListEditor(Codeplug& cp, const EditorContext& context,
+                                 const GroupListKind& kind)
+    : kind_(kind), cp_(cp), frame_(kind.view, int((cp.*kind.lists).size()), context.row),
+      copy_(cp.*kind.lists) {}
+
+ListItem GroupListEditor::contactRow(int32_t id, const QString& label) const {
+    const QString code = QString::number(id);
+    ListItem item;
+    item.key = kind_.idBeforeKeyMark ? code + u'M' : u'M' + code;
+    item.text = label;
+    item.subItems = {{kind_.idBeforeKeyMark ? code + u'C' : u'C' + code, code}};
+    return item;
 }
 
 void GroupListEditor::load() {
@@ -45,7 +66,7 @@ void GroupListEditor::load() {
     showMembers();
     showGroupCalls();
     const GCall_List& g = copy_.record();
-    name_ = g.Valid < 1 ? GetNewGroupListName(cp_, frame_.index()) : g.G_Name.text();
+    name_ = g.Valid < 1 ? kind_.newName(cp_, frame_.index()) : g.G_Name.text();
 }
 
 void GroupListEditor::showMembers() {
@@ -56,15 +77,15 @@ void GroupListEditor::showMembers() {
     QHash<int32_t, int> shown; // ID -> contact position
     for (int i = 0; i < count; ++i) {
         const int contact = g.G_Call[i];
-        const QString name = GetContactName(cp_, contact);
-        if (name.isEmpty()) continue; // a contact no longer in use: the next save drops it
-        const int32_t id = GetContactId(cp_, contact);
+        const QString label = kind_.contactLabel(cp_, contact);
+        if (label.isEmpty()) continue; // a contact no longer in use: the next save drops it
+        const int32_t id = kind_.contactId(cp_, contact);
         if (const auto it = shown.constFind(id); it != shown.cend()) {
             duplicates_ << Duplicate{id, *it, contact, true};
             continue;
         }
         shown.insert(id, contact);
-        members_.items << ContactRow(id, name);
+        members_.items << contactRow(id, label);
     }
 }
 
@@ -74,15 +95,16 @@ void GroupListEditor::showGroupCalls() {
     for (const ListItem& m : members_.items)
         memberKeys.insert(m.key, true);
     QHash<int32_t, int> seen; // ID -> first group call's position
-    for (int i = 0; i < cp_.Contacts.size(); ++i) {
-        const Contacts& c = cp_.Contacts[i];
-        if (c.Valid < 1 || c.Call_Type != GroupCallType) continue;
-        if (const auto it = seen.constFind(c.Code); it != seen.cend()) {
-            duplicates_ << Duplicate{c.Code, *it, i, false};
+    const int contacts = kind_.contactCount(cp_);
+    for (int i = 0; i < contacts; ++i) {
+        if (!kind_.isGroupCall(cp_, i)) continue;
+        const int32_t id = kind_.contactId(cp_, i);
+        if (const auto it = seen.constFind(id); it != seen.cend()) {
+            duplicates_ << Duplicate{id, *it, i, false};
             continue;
         }
-        seen.insert(c.Code, i);
-        ListItem item = ContactRow(c.Code, c.Name.text());
+        seen.insert(id, i);
+        ListItem item = contactRow(id, kind_.contactLabel(cp_, i));
         if (!memberKeys.contains(item.key)) available_.items << item;
     }
 }
@@ -91,14 +113,22 @@ QString GroupListEditor::duplicateMessage() const {
     if (duplicates_.isEmpty()) return {};
     const QString list = GetLanguageText("OTHER", 12005);
     const QString no = GetLanguageText("OTHER", 10500);
+    const auto pair = [&](const Duplicate& d) {
+        return QString::number(d.id) + QStringLiteral(": ") + list + u' ' + no +
+               QString::number(d.first + 1) + QStringLiteral(", ") + no +
+               QString::number(d.second + 1);
+    };
     QStringList lines;
+    if (kind_.duplicateTitle) {
+        lines << QString::fromUtf16(kind_.duplicateTitle);
+        for (const Duplicate& d : duplicates_)
+            lines << pair(d);
+        return lines.join(QStringLiteral("\r\n"));
+    }
     for (bool member : {true, false}) {
         QStringList pairs;
         for (const Duplicate& d : duplicates_)
-            if (d.member == member)
-                pairs << QString::number(d.id) + QStringLiteral(": ") + list + u' ' + no +
-                             QString::number(d.first + 1) + QStringLiteral(", ") + no +
-                             QString::number(d.second + 1);
+            if (d.member == member) pairs << pair(d);
         if (pairs.isEmpty()) continue;
         lines << GetLanguageText("OTHER", member ? 21505 : 21506) << pairs;
     }
@@ -160,7 +190,7 @@ bool GroupListEditor::add() {
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].key == nextKey) {
             available_.current = i;
-            rows[i].selected = true;
+            if (kind_.selectsNextRow) rows[i].selected = true;
         }
     return true;
 }
@@ -183,18 +213,21 @@ SaveResult GroupListEditor::save(SaveAction action) {
     // group call holds any more are dropped.
     QList<int32_t> positions;
     for (const ListItem& m : members_.items) {
-        const int contact = FindGroupContactById(cp_, m.subItems.value(0).text.toInt());
+        const int contact = kind_.findGroupCall(cp_, m.subItems.value(0).text.toInt());
         if (contact >= 0) positions << contact;
     }
-    if (positions.isEmpty()) {
+    // Where kept, a list whose every row was dropped (a contact changed its call type)
+    // stays in use without members.
+    if (kind_.keepsDroppedList ? members_.items.isEmpty() : positions.isEmpty()) {
         // Out of use; the member slots keep their values beyond the count.
         g.G_Name.clear();
         g.Valid = 0;
         g.G_Count = 0;
     } else {
         QString name = CutNull(name_);
-        if (name.isEmpty()) name = GetNewGroupListName(cp_, frame_.index());
-        if (!IsNameUnique(cp_, frame_.index(), GroupListView, name)) return RefuseSave(99000);
+        if (name.isEmpty()) name = kind_.newName(cp_, frame_.index());
+        if (kind_.uniqueNames && !IsNameUnique(cp_, frame_.index(), kind_.view, name))
+            return RefuseSave(99000);
         g.G_Name.set(name); // padded with blanks, without a NUL
         for (int k = 0; k < positions.size(); ++k)
             g.G_Call[k] = positions[k];

@@ -1,10 +1,11 @@
 #pragma once
-// The receive group list editor without widgets: one of the 250 receive group lists
-// (view 15), a name and up to 64 member talk groups, edited in a copy of the record. Two
-// lists stand side by side: the group-call contacts that can be added and the members, each
-// row a contact's name and DMR ID. Members are stored as contact positions and shown by ID;
-// a save maps every member row back to the first used group call with its ID. A list saved
-// without members goes out of use and loses its name.
+// The receive group list editor without widgets: one of the 250 receive group lists, a name
+// and up to 64 member talk groups, edited in a copy of the record. Two lists stand side by
+// side: the group-call contacts that can be added and the members, each row a contact's name
+// and ID. Members are stored as contact positions and shown by ID; a save maps every member
+// row back to the first used group call with its ID. A list saved without members goes out
+// of use and loses its name. One editor serves the DMR lists (view 15, DmrGroupListKind) and
+// the NXDN ones (NxdnGroupListEditor); a GroupListKind holds what tells them apart.
 //
 // An ID may reach the editor twice (two group calls, or two members, with one ID, from a file
 // or an import): each is listed once, the load names every such pair (duplicateMessage) and
@@ -27,11 +28,35 @@ namespace hrx {
 
 inline constexpr int GroupListView = 15;
 
+// What tells one family of receive group lists from another.
+struct GroupListKind {
+    int view;
+    decltype(Codeplug::GCall_List) Codeplug::*lists;
+    QString (*newName)(const Codeplug& cp, int index);
+    // The contacts members are taken from: how many there are, whether one is a used group
+    // call, its row text (empty when not in use) and ID.
+    int (*contactCount)(const Codeplug& cp);
+    bool (*isGroupCall)(const Codeplug& cp, int contact);
+    QString (*contactLabel)(const Codeplug& cp, int contact);
+    int32_t (*contactId)(const Codeplug& cp, int contact);
+    int (*findGroupCall)(const Codeplug& cp, int32_t id);
+    bool idBeforeKeyMark;  // row keys "<ID>M", sub-item keys "<ID>C"; else "M<ID>", "C<ID>"
+    bool selectsNextRow;   // ">>" leaves the row it makes current selected
+    bool uniqueNames;      // a save refuses a name another list holds (message 99000)
+    bool keepsDroppedList; // a list whose member rows were all dropped on save stays in use
+    // The duplicate message's first line; none: the pairs come under keys 21505 (members)
+    // and 21506 (group calls).
+    const char16_t* duplicateTitle;
+};
+
+extern const GroupListKind DmrGroupListKind;
+
 class GroupListEditor {
 public:
     static constexpr int NameChars = 16;
 
-    GroupListEditor(Codeplug& cp, const EditorContext& context);
+    GroupListEditor(Codeplug& cp, const EditorContext& context,
+                    const GroupListKind& kind = DmrGroupListKind);
 
     void load();
 
@@ -70,7 +95,9 @@ private:
     };
     void showMembers();
     void showGroupCalls();
+    ListItem contactRow(int32_t id, const QString& label) const;
 
+    const GroupListKind& kind_;
     Codeplug& cp_;
     RecordFrame frame_;
     RecordCopy<decltype(Codeplug::GCall_List)> copy_;

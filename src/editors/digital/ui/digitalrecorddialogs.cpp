@@ -4,9 +4,7 @@
 #include "editors/lists/ui/listeditorboxes.h"
 
 #include "editors/frame/ui/editorlayout.h"
-#include "editors/frame/ui/memberlistview.h"
 
-#include "core/services/reporter.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/listcontrols.h"
@@ -14,15 +12,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -318,84 +312,11 @@ bool NxdnStatusDialog::eventFilter(QObject* watched, QEvent* event) {
 
 NxdnGroupListDialog::NxdnGroupListDialog(Codeplug& cp, const EditorContext& context,
                                          QWidget* parent)
-    : QDialog(parent), editor_(cp, context), page_(context.page) {
-    setObjectName(u"Frm_X_NxdnGCall"_s);
-    setModal(true);
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    name_ = MakeListBox(page, u"Text1"_s, NxdnGroupListEditor::NameChars, QString());
-    name_->installEventFilter(this);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        editor_.editName(text);
-        ShowBoxText(name_, editor_.name());
-    });
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(MakeListLabel(page, u"Label1"_s, 21503));
-    nameRow->addWidget(name_, 1);
-    grid->addLayout(nameRow, 0, 0, 1, 3);
-    const QStringList headers{u"Contact"_s, u"NXDN ID"_s};
-    lists_[0] = MakeMemberListView(page, u"ListView1_0"_s, QString(), true, headers);
-    lists_[1] = MakeMemberListView(page, u"ListView1_1"_s, QString(), false, headers);
-    connect(lists_[0], &QTreeWidget::itemSelectionChanged, this, [this] {
-        const ViewSelection s = ReadMemberSelection(lists_[0]);
-        editor_.selectAvailable(s.rows, s.current);
-    });
-    connect(lists_[1], &QTreeWidget::itemSelectionChanged, this,
-            [this] { editor_.selectMember(ReadMemberSelection(lists_[1]).current); });
-    QPushButton* in = MakeEditorButton(u">>"_s, u"CommandIn"_s, page);
-    QPushButton* out = MakeEditorButton(u"<<"_s, u"CommandOut"_s, page);
-    connect(in, &QPushButton::clicked, this, [this] {
-        if (editor_.add()) showLists();
-    });
-    connect(out, &QPushButton::clicked, this, [this] {
-        if (editor_.remove()) showLists();
-    });
-    PlaceListPair(
-        grid, 1,
-        {MakeListLabel(page, u"Label3_0"_s, 21501), MakeListLabel(page, u"Label3_1"_s, 21502)},
-        {lists_[0], lists_[1]}, in, out);
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
-    SetFormFont(this);
-    SetOKCancelCaptions(this);
+    : GroupListDialog(
+          cp, context, NxdnGroupListKind,
+          {u"Frm_X_NxdnGCall"_s, u"Frm_X_NxdnGCall"_s, QString(), {}, {u"Contact"_s, u"NXDN ID"_s}},
+          parent) {
     SetFormHelpNode(objectName());
-    editor_.load();
-    showState();
-    reportDuplicates();
-    resize(640, 460);
-}
-
-void NxdnGroupListDialog::showState() {
-    setWindowTitle(editor_.title());
-    ShowBoxText(name_, editor_.name());
-    showLists();
-    ShowNavigation(buttons_, editor_.navigation());
-}
-
-void NxdnGroupListDialog::showLists() {
-    const ListViewState* states[2] = {&editor_.available(), &editor_.members()};
-    for (int i = 0; i < 2; ++i) {
-        const QSignalBlocker block(lists_[i]);
-        ApplyListViewState(*lists_[i], *states[i]);
-    }
-}
-
-void NxdnGroupListDialog::reportDuplicates() {
-    const QString message = editor_.duplicateMessage();
-    if (message.isEmpty()) return;
-    QTimer::singleShot(0, this, [message] { Report(message); });
-}
-
-void NxdnGroupListDialog::save(SaveAction action) {
-    if (SaveListRecord(this, NxdnGroupListView, page_, editor_, action)) {
-        showState();
-        reportDuplicates();
-    }
-}
-
-bool NxdnGroupListDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == name_ && event->type() == QEvent::FocusIn) SelectAllLater(name_);
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace hrx

@@ -8,6 +8,7 @@
 #include "editors/digital/nxdncontacteditor.h"
 #include "editors/digital/nxdngrouplisteditor.h"
 #include "editors/digital/nxdnstatuseditor.h"
+#include "editors/lists/ui/grouplistdialog.h"
 
 #include "editors/frame/ui/recordbuttons.h"
 
@@ -19,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
-class QTreeWidget;
 
 namespace hrx {
 
@@ -108,28 +108,11 @@ private:
     RecordButtons buttons_;
 };
 
-// Frm_X_NxdnGCall, view 21.
-class NxdnGroupListDialog : public QDialog {
+// Frm_X_NxdnGCall, view 21: the receive group list dialog over the NXDN lists.
+class NxdnGroupListDialog : public GroupListDialog {
     Q_OBJECT
 public:
     NxdnGroupListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    int row() const { return editor_.row(); }
-    const NxdnGroupListEditor& editor() const { return editor_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void showState();
-    void showLists();
-    void reportDuplicates();
-    void save(SaveAction action);
-
-    NxdnGroupListEditor editor_;
-    int page_;
-    QLineEdit* name_ = nullptr;
-    std::array<QTreeWidget*, 2> lists_{}; // ListView1(0) available, (1) members
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

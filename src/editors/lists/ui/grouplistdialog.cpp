@@ -25,13 +25,26 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context), page_(context.page) {
-    setObjectName(u"Frm_X_GCall"_s);
+    : GroupListDialog(cp, context, DmrGroupListKind,
+                      // The column headings are the form's own fixed texts.
+                      {u"Frm_X_GCall"_s,
+                       u"FrmReceiveGroupCallList"_s,
+                       u"GroupListName"_s,
+                       {u"GroupCallList"_s, u"GroupListMembers"_s},
+                       {u"ContactName"_s, u"ContactCode"_s}},
+                      parent) {}
+
+GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context,
+                                 const GroupListKind& kind, const GroupListForm& form,
+                                 QWidget* parent)
+    : QDialog(parent), editor_(cp, context, kind), view_(kind.view), helpNode_(form.helpNode),
+      nameTip_(!form.nameTip.isEmpty()), page_(context.page) {
+    setObjectName(form.name);
     setModal(true);
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
 
-    name_ = MakeListBox(page, u"Text1"_s, GroupListEditor::NameChars, u"GroupListName"_s);
+    name_ = MakeListBox(page, u"Text1"_s, GroupListEditor::NameChars, form.nameTip);
     name_->installEventFilter(this);
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         editor_.editName(text);
@@ -42,10 +55,8 @@ GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context, QWi
     nameRow->addWidget(name_, 1);
     grid->addLayout(nameRow, 0, 0, 1, 3);
 
-    // The column headings are the form's own fixed texts.
-    const QStringList headers{u"ContactName"_s, u"ContactCode"_s};
-    lists_[0] = MakeMemberListView(page, u"ListView1_0"_s, u"GroupCallList"_s, true, headers);
-    lists_[1] = MakeMemberListView(page, u"ListView1_1"_s, u"GroupListMembers"_s, false, headers);
+    lists_[0] = MakeMemberListView(page, u"ListView1_0"_s, form.listTips[0], true, form.headers);
+    lists_[1] = MakeMemberListView(page, u"ListView1_1"_s, form.listTips[1], false, form.headers);
     connect(lists_[0], &QTreeWidget::itemSelectionChanged, this, [this] {
         const ViewSelection s = ReadMemberSelection(lists_[0]);
         editor_.selectAvailable(s.rows, s.current);
@@ -97,21 +108,21 @@ void GroupListDialog::reportDuplicates() {
 }
 
 void GroupListDialog::save(SaveAction action) {
-    if (SaveListRecord(this, GroupListView, page_, editor_, action)) {
+    if (SaveListRecord(this, view_, page_, editor_, action)) {
         showState();
         reportDuplicates();
     }
 }
 
 bool GroupListDialog::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) SetFormHelpNode(u"FrmReceiveGroupCallList"_s);
+    if (event->type() == QEvent::WindowActivate) SetFormHelpNode(helpNode_);
     return QDialog::event(event);
 }
 
 bool GroupListDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == name_ && event->type() == QEvent::FocusIn) {
         QMetaObject::invokeMethod(name_, &QLineEdit::selectAll, Qt::QueuedConnection);
-        ShowControlHelpTip(name_);
+        if (nameTip_) ShowControlHelpTip(name_);
     }
     return QDialog::eventFilter(watched, event);
 }

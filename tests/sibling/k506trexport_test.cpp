@@ -38,12 +38,27 @@ template <class M> M At(const QByteArray& file, qsizetype offset) {
 constexpr int Tone5InfoOffset = 14 + 957;
 constexpr int OptionOffset = 14 + 8189 + 399 + 1096;
 
-class K506TRExport : public test::SiblingFixture {
+// The default codeplug keeps the band it finds: the next test gets the one it had back.
+class BandKeeping : public test::SiblingFixture {
 protected:
     void SetUp() override {
         SiblingFixture::SetUp();
+        band_ = cur().CodeplugSettings.Band;
+    }
+    void TearDown() override {
+        cur().CodeplugSettings.Band = band_;
+        SiblingFixture::TearDown();
+    }
+
+private:
+    int16_t band_ = 0;
+};
+
+class K506TRExport : public BandKeeping {
+protected:
+    void SetUp() override {
+        BandKeeping::SetUp();
         Codeplug& cp = cur();
-        band_ = cp.CodeplugSettings.Band;
         cp.CodeplugSettings.Band = 2;
         Program().CodeplugBandCode = 5; // the working band code, not the header's
         cp.SelfCodeData[0].Valid = 1;
@@ -72,12 +87,6 @@ protected:
         cp.OldList8[7] = {5, {1, 2, 3, 4, 5, 6}};
     }
 
-    // The default codeplug keeps the band it finds: the next test gets it back.
-    void TearDown() override {
-        cur().CodeplugSettings.Band = band_;
-        SiblingFixture::TearDown();
-    }
-
     static SiblingExportOptions Options(bool pack = false) {
         SiblingExportOptions o = SiblingExportOptionsOf(Program(), false, "CP1252");
         o.packContacts = pack;
@@ -87,8 +96,6 @@ protected:
         o.band0RxHigh = 480.0;
         return o;
     }
-
-    int16_t band_ = 0;
 };
 
 TEST_F(K506TRExport, HeaderHoldsTheConvertedSettings) {
@@ -241,7 +248,7 @@ template <class R, class Walk> QByteArray LayoutBytes(R r, Walk walk) {
     return out;
 }
 
-class K506TRExportRoundTrip : public test::SiblingFixture {
+class K506TRExportRoundTrip : public BandKeeping {
 protected:
     // Records in use in these slots of every list, with gaps, each field its own value.
     static constexpr std::array<int, 4> Slots{0, 2, 3, 7};

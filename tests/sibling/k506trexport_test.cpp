@@ -323,7 +323,13 @@ protected:
             g.G_Call[0] = 1;
             g.G_Call[1] = 3;
         }
-        // A friend after a gap, a private contact that is none and a group.
+        // Call types and rings the packed form holds; a friend after a gap, a private contact
+        // that is none and groups.
+        for (int s : Slots)
+            for (Contacts* c : {&cp.Contacts[std::size_t(s)], &cp.RxContacts[std::size_t(s)]}) {
+                c->Call_Type = 1;
+                c->Ring = 2;
+            }
         for (int s : Slots)
             cp.RxContacts[std::size_t(s)].MyFriend = 0;
         cp.RxContacts[2].Call_Type = 0;
@@ -472,6 +478,17 @@ TEST_F(K506TRExportRoundTrip, APopulatedCodeplugComesBackThroughTheOpenRoad) {
     EXPECT_EQ(back.Optional_Ex.StartZone1, 2);
     EXPECT_EQ(back.Optional_Ex.LastHeardChanSet, 1);
     EXPECT_EQ(opened->band.CodeplugBandCode, 6);
+
+    // The English edition packs both contact lists; the packed form has no friend flag, so
+    // only the received contacts' friend marks bring it back.
+    const QByteArray packed =
+        BuildSiblingFile(*source, SiblingExportOptionsOf(Program(), true, "CP1252"));
+    ASSERT_TRUE(OpenCodeplugFile(writeFile(packed, u"packed.rdt"_s), cur(), pre(), true, "CP1252"));
+    ExpectList("packed contact", source->Contacts, back.Contacts, K506TR_ContactCount,
+               rec::contact<WriteIO>,
+               [](Contacts& e, const Contacts& r) { e.MyFriend = r.MyFriend; });
+    ExpectList("packed received contact", source->RxContacts, back.RxContacts,
+               K506TR_RxContactCount, rec::contact<WriteIO>, none);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "sibling/k506tr/k506trexport.h"
 #include "sibling/k506tr/k506trrecordwalk.h"
 #include "sibling/k506tr/k506trrecordwrite.h"
+#include "sibling/k506tr/k506trwholerecord.h"
 
 #include "core/services/language.h"
 
@@ -38,26 +39,10 @@ template <class M> M At(const QByteArray& file, qsizetype offset) {
 constexpr int Tone5InfoOffset = 14 + 957;
 constexpr int OptionOffset = 14 + 8189 + 399 + 1096;
 
-// The default codeplug keeps the band it finds: the next test gets the one it had back.
-class BandKeeping : public test::SiblingFixture {
+class K506TRExport : public test::SiblingFixture {
 protected:
     void SetUp() override {
         SiblingFixture::SetUp();
-        band_ = cur().CodeplugSettings.Band;
-    }
-    void TearDown() override {
-        cur().CodeplugSettings.Band = band_;
-        SiblingFixture::TearDown();
-    }
-
-private:
-    int16_t band_ = 0;
-};
-
-class K506TRExport : public BandKeeping {
-protected:
-    void SetUp() override {
-        BandKeeping::SetUp();
         Codeplug& cp = cur();
         cp.CodeplugSettings.Band = 2;
         Program().CodeplugBandCode = 5; // the working band code, not the header's
@@ -187,6 +172,24 @@ TEST_F(K506TRExport, PackedContactsTravelAsOneBlock) {
     EXPECT_EQ(file.mid(rx + 4, rxBlock.size()), rxBlock);
 }
 
+// The family holds 200,000 received contacts: one beyond them would name a slot the loader
+// cannot seat it in and so refuse the whole file.
+TEST_F(K506TRExport, ReceivedContactsBeyondTheFamilysListStayOut) {
+    Contacts& late = cur().RxContacts[K506TR_RxContactCount];
+    late.ID = K506TR_RxContactCount + 1;
+    late.Valid = 1;
+    for (bool pack : {false, true}) {
+        SCOPED_TRACE(pack);
+        const QByteArray file = BuildSiblingFile(cur(), Options(pack));
+        EXPECT_EQ(At<int32_t>(file, rec::SmallSettingsBytes + 4 * 6), 3) << "slots 3, 10, 20";
+        auto read = std::make_unique<K506TR_Data>();
+        const WholeRecordResult r = K506TR_LoadLegacyRecordFile(file, *read, "CP1252");
+        ASSERT_EQ(r.outcome, WholeRecordOutcome::Loaded)
+            << DescribeBodyError(r.error).toStdString();
+        EXPECT_EQ(read->RxContacts[10].Valid, 1);
+    }
+}
+
 TEST_F(K506TRExport, WritesTheWholeFileOrNone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"export.dat"_s);
@@ -248,7 +251,7 @@ template <class R, class Walk> QByteArray LayoutBytes(R r, Walk walk) {
     return out;
 }
 
-class K506TRExportRoundTrip : public BandKeeping {
+class K506TRExportRoundTrip : public test::SiblingFixture {
 protected:
     // Records in use in these slots of every list, with gaps, each field its own value.
     static constexpr std::array<int, 4> Slots{0, 2, 3, 7};

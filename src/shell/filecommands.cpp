@@ -10,7 +10,7 @@
 #include "core/services/reporter.h"
 #include "files/changes.h"
 #include "files/container.h"
-#include "files/siblingexport.h"
+#include "sibling/k506tr/k506trexport.h"
 #include "link/exchange.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,6 @@
-// The whole-record forms of the older layout and of the sibling layout: sizes, the offsets
-// that alignment decides, and texts carried byte for byte.
+// The whole-record forms of the older layout: sizes, the offsets that alignment decides, and
+// texts carried byte for byte.
 #include "files/oldrecords.h"
-#include "files/siblingrecords.h"
 
 #include "filestesthelpers.h"
 
@@ -48,20 +47,6 @@ TEST(FilesRecordForms, EveryRecordHasItsStatedSize) {
         {"OneKeyData", OneKeyFileForm().size(), 1528},
         {"CodeplugSettings", OldHeaderForm().size(), 10404},
         {"CodeplugSettingsEx", OldHeaderExForm().size(), 10808},
-        {"K506TR_ChannelData", K506TR_ChannelDataForm().size(), 220},
-        {"K506TR_SelfCodeData", K506TR_SelfCodeDataForm().size(), 40},
-        {"K506TR_zones", K506TR_zonesForm().size(), 612},
-        {"K506TR_ScanList", K506TR_ScanListForm().size(), 300},
-        {"K506TR_Fmdata", K506TR_FmdataForm().size(), 32},
-        {"K506TR_Tone5Data", K506TR_Tone5DataForm().size(), 8190},
-        {"K506TR_DTMFData", K506TR_DTMFDataForm().size(), 400},
-        {"K506TR_Tone2Data", K506TR_Tone2DataForm().size(), 1096},
-        {"K506TR_option", K506TR_optionForm().size(), 244},
-        {"K506TR_alert_Information", K506TR_alert_InformationForm().size(), 1216},
-        {"K506TR_ToneTip", K506TR_ToneTipForm().size(), 120},
-        {"K506TR_APRS_Information", K506TR_APRS_InformationForm().size(), 148},
-        {"K506TR_Optional_Ex", K506TR_Optional_ExForm().size(), 106},
-        {"K506TR_CodeplugSettings", K506TR_CodeplugSettingsForm().size(), 12688},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.size, c.expected) << c.record;
@@ -135,7 +120,9 @@ TEST(FilesRecordForms, ReadBackGivesTheRecordWrittenAndCarriesTextBytes) {
     SelfCodeData id{};
     // One byte, then ten characters of two bytes each.
     id.Name.set(u"A\u4E2D\u6587\u540D\u79F0\u4E2D\u6587\u540D\u79F0\u4E2D\u6587"_s);
-    const QByteArray sibling = RecordBytes(K506TR_SelfCodeDataForm(), id, "CP936");
+    using S = SelfCodeData;
+    const auto cut = RecordForm<S>().fields(&S::ID, &S::Valid, &S::Code, &S::CC).text(&S::Name, 16);
+    const QByteArray sibling = RecordBytes(cut, id, "CP936");
     EXPECT_EQ(uint8_t(sibling[10 + 15]), 0) << "the 8th character would straddle the cut";
     EXPECT_NE(uint8_t(sibling[10 + 13]), 0);
     SelfCodeData own{};

@@ -7,8 +7,8 @@
 #include "files/packedcontacts.h"
 #include "sibling/k506tr/k506trbodywalk.h"
 #include "sibling/k506tr/k506trrecordwalk.h"
+#include "sibling/k506tr/k506trrecordwrite.h"
 
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -23,24 +23,10 @@ public:
     using SiblingWriteIO::SiblingWriteIO;
 };
 
-class RecordWriteIO {
+// Texts in the code page the tests read with.
+class RecordWriteIO : public k506tr::RecordWriteIO {
 public:
-    explicit RecordWriteIO(QByteArray& out) : out_(out) {}
-    template <class T> void b(T& f) { out_.append(char(uint8_t(f))); }
-    void i(int16_t& f) { raw(f); }
-    void l(int32_t& f) { raw(f); }
-    void s(float& f) { raw(f); }
-    void d(double& f) { raw(f); }
-    template <int N> void t(FixedText<N>& f, int n) {
-        QByteArray bytes = BodyTextBytes(f.text(), "CP1252").left(n);
-        bytes.resize(n, '\0');
-        out_.append(bytes);
-    }
-    void skip(qsizetype n) { out_.append(QByteArray(n, '\0')); }
-
-private:
-    template <class T> void raw(T v) { out_.append(reinterpret_cast<const char*>(&v), sizeof(T)); }
-    QByteArray& out_;
+    explicit RecordWriteIO(QByteArray& out) : k506tr::RecordWriteIO(out, "CP1252") {}
 };
 
 template <class L> int32_t usedEnd(const L& list) {

@@ -17,6 +17,8 @@ class SiblingFixture : public CodeplugPair {
 protected:
     void SetUp() override {
         CodeplugPair::SetUp();
+        // The default codeplug keeps the band it finds, which an earlier test may have set.
+        cur().CodeplugSettings.Band = pre().CodeplugSettings.Band = 0;
         RegisterK506TRFamily();
         RegisterK512TRFamilies();
     }

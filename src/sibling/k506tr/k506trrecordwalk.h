@@ -3,7 +3,8 @@
 // gaps, numbers little-endian. Kinds: b byte, i 16-bit signed, l 32-bit signed, s 32-bit
 // float, d 64-bit float, t fixed text of n bytes, skip bytes the import does not use.
 //
-// Each walk serves a reading IO (the loader) and a writing IO (tests synthesise files).
+// Each walk serves a reading IO (the loader) and a writing IO (k506trrecordwrite.h: the
+// export, and the tests that synthesise files).
 
 #include "k506trrecords.h"
 

@@ -1,23 +1,19 @@
 #pragma once
-// The export of the working codeplug as a codeplug file of the sibling model "K506TRE" in
-// its untagged counted layout: the settings header (model "K506TRE", version "V102", the
-// converted settings parts), the count table, the records in use of each list, the fixed
-// parts, the received contacts marked as friends, the band limits, APRS and the extended
-// options. The own file image is not touched: an export is not a save of the own file.
-
-#include "compaction.h"
+// The export of the working codeplug as a whole-record file of the sibling model "K506TRE",
+// in the count-prefixed layout the family's loader reads (k506trwholerecord.h): the settings
+// block (model "K506TRE", version "V102", the working band code, the converted settings
+// parts and the layout flags), the count table, the records in use of each list the layout
+// holds, the fixed parts, the friend marks, the band limits, APRS and the start-channel
+// block. Every record goes through the family's record walks, so the file is written in the
+// very layout it is read in. The own file image is not touched: an export is not a save.
 
 #include <QByteArray>
 #include <QString>
-
-#include <cstdint>
 
 namespace hrx {
 
 struct BandLimits;
 struct Codeplug;
-
-inline constexpr int SiblingHeaderLength = 12688;
 
 struct SiblingExportOptions {
     bool packContacts = false; // both contact lists as packed blocks (the English edition)
@@ -32,23 +28,18 @@ struct SiblingExportOptions {
 SiblingExportOptions SiblingExportOptionsOf(const BandLimits& band, bool englishEdition,
                                             const QByteArray& codePage);
 
-// The number of received contacts in use that are private calls marked as friends.
-int32_t CountFriendContacts(const Codeplug& cp);
-
-// The whole file for `cp`.
+// The whole file for `cp`. Received contacts beyond the family's 200,000 have no place in it.
 QByteArray BuildSiblingFile(const Codeplug& cp, const SiblingExportOptions& options);
 
-enum class ExportOutcome { Written, Failed };
-
-struct ExportResult {
-    ExportOutcome outcome = ExportOutcome::Failed;
+struct SiblingExportResult {
+    bool written = false;
     QString message; // what was shown
-    bool ok() const { return outcome == ExportOutcome::Written; }
+    bool ok() const { return written; }
 };
 
 // Writes the export of the working codeplug to `path` (replacing a file of that name only
 // once the new one is complete) and shows "Export File OK", or OTHER 99113 on failure.
-ExportResult ExportFile(const QString& path, const Codeplug& cur,
-                        const SiblingExportOptions& options);
+SiblingExportResult ExportFile(const QString& path, const Codeplug& cur,
+                               const SiblingExportOptions& options);
 
 } // namespace hrx

@@ -62,11 +62,13 @@ hrx::Codeplug& Full() {
     return *cp;
 }
 
-QByteArray Save(hrx::Codeplug& cp) {
+// The body, as the save writes it: the file is its tag, its length, the body and the tag
+// again, each written to the file as it stands.
+QByteArray SaveBody(hrx::Codeplug& cp) {
     QByteArray body;
     const hrx::BodyError error = hrx::PackFileData(cp, Options, body);
     if (!error.ok()) Stop(hrx::DescribeBodyError(error));
-    return hrx::BuildContainer(hrx::OwnFileTag, body);
+    return body;
 }
 
 QString& FilePath() {
@@ -80,7 +82,8 @@ const QString& SavedFile() {
     if (path.isEmpty()) {
         path = qEnvironmentVariable("HRX_USER_DIR") + QStringLiteral("/full.rdt");
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(Save(Full())) < 0)
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(hrx::BuildContainer(hrx::OwnFileTag, SaveBody(Full()))) < 0)
             Stop(QStringLiteral("cannot write ") + path);
     }
     return path;
@@ -92,19 +95,19 @@ QByteArray ReadBytes(const QString& path) {
     return file.readAll();
 }
 
-// PackFileData and the container, in memory.
+// PackFileData, in memory.
 void BM_PackFileData(benchmark::State& state) {
     hrx::Codeplug& cp = Full();
     qsizetype bytes = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const QByteArray file = Save(cp);
+        const QByteArray file = SaveBody(cp);
         SaveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         bytes = file.size();
         benchmark::DoNotOptimize(file.constData());
     }
     SaveSeconds /= double(state.iterations());
-    state.counters["file_MB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["body_MB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_PackFileData)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -30,9 +30,11 @@ namespace hrx {
 // time; the block's bytes do not change. A hint: where the system has no such call it does
 // nothing.
 void TakeMemoryNow(void* block, std::size_t bytes);
+// Asks for large pages for a block to be written over time: its memory is then taken a large
+// page per fault, and only where written. A hint, as above.
+void PreferLargePages(void* block, std::size_t bytes);
 
-template <class T, std::size_t N>
-class FixedList {
+template <class T, std::size_t N> class FixedList {
     // Records are plain values: a block of zero bytes may hold them, and filling a chunk
     // again over old records needs no destructor.
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -195,7 +197,8 @@ private:
     }
 
     // A chunk's records: its own when filled, else its defaults made in `scratch`.
-    const T* chunkRecords(std::size_t c, std::unique_ptr<std::array<T, ChunkRecords>>& scratch) const {
+    const T* chunkRecords(std::size_t c,
+                          std::unique_ptr<std::array<T, ChunkRecords>>& scratch) const {
         if (filled_[c]) return d_.get() + chunkBegin(c);
         scratch = std::make_unique<std::array<T, ChunkRecords>>();
         makeDefaults(scratch->data(), chunkBegin(c), chunkEnd(c));

@@ -110,6 +110,50 @@ public:
         TakeMemoryNow(d_.get(), std::min(count, N) * sizeof(T));
     }
 
+    // Writes records at ascending positions, as a reader of records kept in position order
+    // does: a chunk untouched so far is made as the writes go, its defaults only where no
+    // record lands, rather than made whole and then written over. A record from `at` is to be
+    // written whole; a position not above an earlier one is written over what it holds. The
+    // list is not read while a writer is at work; it reads as usual once the writer is gone.
+    class InOrder {
+    public:
+        explicit InOrder(FixedList& list) : list_(list) {}
+        ~InOrder() { finish(); }
+        InOrder(const InOrder&) = delete;
+        InOrder& operator=(const InOrder&) = delete;
+
+        T& at(std::size_t i) {
+            assert(i < N);
+            const std::size_t c = i / ChunkRecords;
+            if (c != chunk_) {
+                finish();
+                if (list_.filled_[c]) return list_.d_.get()[i];
+                list_.allocate();
+                list_.filled_[c] = true;
+                chunk_ = c;
+                next_ = chunkBegin(c);
+            }
+            T* d = list_.d_.get();
+            if (i >= next_) {
+                list_.makeDefaults(d + next_, next_, i);
+                next_ = i + 1;
+            }
+            return d[i];
+        }
+
+    private:
+        // Makes the rest of the chunk being written.
+        void finish() {
+            if (chunk_ == Chunks) return;
+            list_.makeDefaults(list_.d_.get() + next_, next_, chunkEnd(chunk_));
+            chunk_ = Chunks;
+        }
+
+        FixedList& list_;
+        std::size_t chunk_ = Chunks; // the chunk being made, if any
+        std::size_t next_ = 0;       // its records below this are made
+    };
+
     // How many records hold memory of their own (the rest read as defaults): what the list
     // costs.
     std::size_t touchedRecords() const {

@@ -18,6 +18,8 @@
 
 #include "bodystream.h"
 
+#include "textfields.h"
+
 #include "core/records/fixedtext.h"
 
 #include <QByteArrayView>
@@ -88,6 +90,9 @@ template <class R> struct Field {
     using TextSet = void (*)(R&, int k, const QString&);
     // Stores a text of plain ASCII bytes as setText would store them and a NUL.
     using AsciiSet = void (*)(R&, int k, QByteArrayView ascii);
+    // Writes the text in the field's form when it is plain ASCII, as put of getText would;
+    // false, with nothing written, when it is not.
+    using AsciiPut = bool (*)(const R&, int k, BodyWriter& w, FieldForm form);
 
     const char* name = "";
     FieldForm form{};
@@ -96,6 +101,7 @@ template <class R> struct Field {
     TextGet getText = nullptr;
     TextSet setText = nullptr;
     AsciiSet setAscii = nullptr;
+    AsciiPut putAscii = nullptr;
     int16_t index = 0; // k of an array entry
 
     // Tags that carry the field: `from` to `until`.
@@ -181,6 +187,10 @@ template <class R, class Ref> constexpr Field<R> MakeField(const char* name, Fie
         f.getText = [](const R& r, int k) { return Ref{}(r, k).raw(); };
         f.setText = [](R& r, int k, const QString& v) { Ref{}(r, k).set(v); };
         f.setAscii = [](R& r, int k, QByteArrayView v) { StoreAscii(Ref{}(r, k), v); };
+        f.putAscii = [](const R& r, int k, BodyWriter& w, FieldForm to) {
+            const auto& t = Ref{}(r, k);
+            return w.putAscii(to, t.ch.data(), CutNullLength(t));
+        };
     } else {
         static_assert(std::is_arithmetic_v<T>);
         assert(!form.isText());

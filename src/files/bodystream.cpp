@@ -262,6 +262,26 @@ void BodyWriter::put(FieldForm f, const QString& text) {
     fail(BodyErrorKind::BadWidth);
 }
 
+bool BodyWriter::putAscii(FieldForm f, const char16_t* chars, int n) {
+    const bool fixed = f.kind == FieldKind::Fixed && f.width > 0;
+    if (!fixed && !(f.kind == FieldKind::Term && f.width > 0)) return false;
+    for (int i = 0; i < n; ++i)
+        if (chars[i] >= 0x80) return false;
+    if (!ok()) return true;
+    // A fixed field: the text cut or padded with zeros; a terminated one: the text cut to
+    // the limit, and a zero byte when shorter.
+    const int taken = std::min(n, int(f.width));
+    const int size = fixed ? f.width : taken + (taken < f.width ? 1 : 0);
+    room(size);
+    const qsizetype at = data_.size();
+    data_.resize(at + size);
+    char* out = data_.data() + at;
+    for (int i = 0; i < taken; ++i)
+        out[i] = char(chars[i]);
+    std::fill(out + taken, out + size, '\0');
+    return true;
+}
+
 // ---- Reader ----
 
 void BodyReader::fail(BodyErrorKind kind, const char* where) {

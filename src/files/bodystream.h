@@ -153,6 +153,9 @@ public:
     // One field in the given form.
     void put(FieldForm f, double value);
     void put(FieldForm f, const QString& text);
+    // put of the first n characters of a text field when all are plain ASCII (below 0x80);
+    // false, with nothing written, when one is not or the form is no text form.
+    bool putAscii(FieldForm f, const char16_t* chars, int n);
 
 private:
     void append(uint8_t b) {

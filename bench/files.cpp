@@ -3,6 +3,11 @@
 // file's bytes alone, so the share of parsing over raw I/O shows in one run. The file was
 // just written, so its bytes come from the page cache: this is the floor of the raw read.
 // Each row shows the time and the process's peak resident memory so far.
+//
+// Every large buffer is taken from the system afresh, as the open takes its image: the
+// allocator is told not to keep freed large blocks for reuse, so reading the bytes pays for
+// its new pages like the open and the save do. The warm row reads into one buffer kept
+// across iterations, for comparison.
 
 #include "bodycodeplugs.h"
 
@@ -18,6 +23,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -53,11 +62,13 @@ hrx::Codeplug& Full() {
     return *cp;
 }
 
-QByteArray Save(hrx::Codeplug& cp) {
+// The body, as the save writes it: the file is its tag, its length, the body and the tag
+// again, each written to the file as it stands.
+QByteArray SaveBody(hrx::Codeplug& cp) {
     QByteArray body;
     const hrx::BodyError error = hrx::PackFileData(cp, Options, body);
     if (!error.ok()) Stop(hrx::DescribeBodyError(error));
-    return hrx::BuildContainer(hrx::OwnFileTag, body);
+    return body;
 }
 
 QString& FilePath() {
@@ -71,7 +82,8 @@ const QString& SavedFile() {
     if (path.isEmpty()) {
         path = qEnvironmentVariable("HRX_USER_DIR") + QStringLiteral("/full.rdt");
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(Save(Full())) < 0)
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(hrx::BuildContainer(hrx::OwnFileTag, SaveBody(Full()))) < 0)
             Stop(QStringLiteral("cannot write ") + path);
     }
     return path;
@@ -83,19 +95,19 @@ QByteArray ReadBytes(const QString& path) {
     return file.readAll();
 }
 
-// PackFileData and the container, in memory.
+// PackFileData, in memory.
 void BM_PackFileData(benchmark::State& state) {
     hrx::Codeplug& cp = Full();
     qsizetype bytes = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const QByteArray file = Save(cp);
+        const QByteArray file = SaveBody(cp);
         SaveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         bytes = file.size();
         benchmark::DoNotOptimize(file.constData());
     }
     SaveSeconds /= double(state.iterations());
-    state.counters["file_MB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["body_MB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_PackFileData)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -106,13 +118,29 @@ void BM_ReadFileBytes(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const QByteArray bytes = ReadBytes(path);
-        BytesSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        BytesSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         benchmark::DoNotOptimize(bytes.constData());
     }
     BytesSeconds /= double(state.iterations());
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same bytes into one buffer whose pages were taken before.
+void BM_ReadFileBytesWarm(benchmark::State& state) {
+    QFile file(SavedFile());
+    if (!file.open(QIODevice::ReadOnly)) Stop(QStringLiteral("cannot read ") + file.fileName());
+    QByteArray buffer(file.size(), '\0');
+    for (auto _ : state) {
+        file.seek(0);
+        if (file.read(buffer.data(), buffer.size()) != buffer.size())
+            Stop(QStringLiteral("short read"));
+        benchmark::DoNotOptimize(buffer.constData());
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_ReadFileBytesWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Opening from disk: the raw read, then the open road on the bytes. The counters split one
 // iteration into the two and give their ratio.
@@ -145,6 +173,11 @@ BENCHMARK(BM_ReadCodeplugFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A fixed threshold: blocks of a megabyte and more come from the system and go back to it
+    // when freed, rather than the allocator raising the threshold and reusing them.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
     // A fresh per-user folder: no "Default.ini" of the user's shapes the defaults; the saved
     // file goes there too.
     QTemporaryDir userDir;

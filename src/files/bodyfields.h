@@ -18,10 +18,14 @@
 
 #include "bodystream.h"
 
+#include "textfields.h"
+
 #include "core/records/fixedtext.h"
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -65,6 +69,16 @@ template <int N> void StoreBodyText(FixedText<N>& field, const QString& text) {
     field.set(text.size() < N ? text + QChar(u'\0') : text);
 }
 
+// What StoreBodyText stores for the text of plain ASCII bytes, without making the text.
+template <int N> void StoreAscii(FixedText<N>& field, QByteArrayView ascii) {
+    const int n = int(std::min<qsizetype>(ascii.size(), N));
+    for (int i = 0; i < n; ++i)
+        field.ch[i] = char16_t(uint8_t(ascii[i]));
+    if (n < N) field.ch[n] = u'\0';
+    for (int i = n + 1; i < N; ++i)
+        field.ch[i] = u' ';
+}
+
 // The value a reader gets back for a number written in form `f`: what a count or condition
 // decided by this field means on the reading side.
 double ReadBack(FieldForm f, double value);
@@ -74,6 +88,11 @@ template <class R> struct Field {
     using NumSet = void (*)(R&, int k, double);
     using TextGet = QString (*)(const R&, int k);
     using TextSet = void (*)(R&, int k, const QString&);
+    // Stores a text of plain ASCII bytes as setText would store them and a NUL.
+    using AsciiSet = void (*)(R&, int k, QByteArrayView ascii);
+    // Writes the text in the field's form when it is plain ASCII, as put of getText would;
+    // false, with nothing written, when it is not.
+    using AsciiPut = bool (*)(const R&, int k, BodyWriter& w, FieldForm form);
 
     const char* name = "";
     FieldForm form{};
@@ -81,6 +100,8 @@ template <class R> struct Field {
     NumSet setNum = nullptr;
     TextGet getText = nullptr;
     TextSet setText = nullptr;
+    AsciiSet setAscii = nullptr;
+    AsciiPut putAscii = nullptr;
     int16_t index = 0; // k of an array entry
 
     // Tags that carry the field: `from` to `until`.
@@ -88,7 +109,7 @@ template <class R> struct Field {
     int16_t until = LatestTag;
     // What a file older than `from` gets; otherwise the field keeps what the image holds.
     bool hasOlder = false;
-    double older = 0;              // numbers; texts get the empty text
+    double older = 0; // numbers; texts get the empty text
     // A default that depends on what was read before it (the codeplug's band).
     double (*olderOf)(const Codeplug& image) = nullptr;
 
@@ -165,6 +186,11 @@ template <class R, class Ref> constexpr Field<R> MakeField(const char* name, Fie
         assert(form.isText());
         f.getText = [](const R& r, int k) { return Ref{}(r, k).raw(); };
         f.setText = [](R& r, int k, const QString& v) { Ref{}(r, k).set(v); };
+        f.setAscii = [](R& r, int k, QByteArrayView v) { StoreAscii(Ref{}(r, k), v); };
+        f.putAscii = [](const R& r, int k, BodyWriter& w, FieldForm to) {
+            const auto& t = Ref{}(r, k);
+            return w.putAscii(to, t.ch.data(), CutNullLength(t));
+        };
     } else {
         static_assert(std::is_arithmetic_v<T>);
         assert(!form.isText());
@@ -204,8 +230,7 @@ template <class R> constexpr FieldRun<R> Each(int n, const Field<R>& f, int firs
 
 // Entry by entry: the fields of entry 0, then those of entry 1, ... The group lives as long
 // as the table's initialiser that names it, and MakeTable copies it out.
-template <class R>
-constexpr FieldRun<R> EachGroup(int n, std::initializer_list<Field<R>> group) {
+template <class R> constexpr FieldRun<R> EachGroup(int n, std::initializer_list<Field<R>> group) {
     FieldRun<R> run{Field<R>{}};
     run.group = group.begin();
     run.groupSize = int(group.size());

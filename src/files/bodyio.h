@@ -144,7 +144,7 @@ private:
         if (f.isText()) {
             if (f.widthBy >= 0)
                 w_.File_Set_Byte_Data_Str(f.getText(rec, k), int(read[f.widthBy]), 0);
-            else
+            else if (!f.putAscii || !f.putAscii(rec, k, w_, f.form)) // plain ASCII needs no text
                 w_.put(f.form, f.getText(rec, k));
             return;
         }
@@ -285,9 +285,14 @@ private:
     template <class R> void take(R& rec, const Field<R>& f, int k, double* values) {
         r_.atField(f.name);
         if (f.isText()) {
-            const QString s = f.widthBy >= 0 ? r_.File_Get_Byte_Data_Str(int(values[f.widthBy]), 0)
-                                             : r_.takeText(f.form);
-            if (ok()) f.setText(rec, k, s);
+            const QByteArrayView bytes =
+                f.widthBy >= 0 ? r_.textBytes(int(values[f.widthBy]), 0) : r_.takeTextBytes(f.form);
+            if (!ok()) return;
+            // Plain ASCII, as most texts are, is stored without making a text of it.
+            if (f.setAscii && IsAsciiBytes(bytes))
+                f.setAscii(rec, k, bytes);
+            else
+                f.setText(rec, k, BodyTextFromBytes(bytes, r_.codePage()) + QChar(u'\0'));
             return;
         }
         const double v = r_.takeNumber(f.form);

@@ -347,15 +347,16 @@ const ListForm<Contacts> ContactList{
 
 // A packed block; reading resets the whole list first, as records land by their IDs. The
 // reset is lazy and the records are reached one at a time, so no pass goes over the list:
-// only the chunks the block stores into are made, each just before its records are written.
-// A block keeps its records in ascending position, so the room its length allows for is
-// taken up front.
+// only the chunks the block stores into are made, as its records are written. A block keeps
+// its records in ascending position, so the room its length allows for is taken up front, and
+// a record's defaults are made only where no record lands.
 template <class Io, class L> void PackedBlock(Io& io, L& list) {
     if constexpr (Io::reading) {
         list.resetTo(InitDigitalContact);
         list.prepare(PackedBlockMostRecords(io.stream()));
+        typename L::InOrder inOrder(list);
         ReadPackedContactBlock(io.stream(), std::size_t(list.size()),
-                               [&list](std::size_t p) -> Contacts& { return list[p]; });
+                               [&inOrder](std::size_t p) -> Contacts& { return inOrder.at(p); });
     } else {
         WritePackedContactBlock(io.stream(), Span(list));
     }

@@ -280,6 +280,11 @@ template <class Io> void NxdnContactsSecond(Io& io) {
 
 template <class Io> void NxdnReceivedContacts(Io& io) {
     if (!io.has(1312)) return;
+    if constexpr (Io::reading) {
+        // The records the count states are about to be written: their memory in one step.
+        BodyReader peek = io.stream();
+        io.cp().PrivateRxContacts.prepare(std::size_t(peek.File_Get_Hex_Long(2)));
+    }
     io.unindexed(Span(io.cp().PrivateRxContacts), 2, NxdnContactUsed, MarkValid<PrivateContacts>,
                  NxdnContactFields());
 }

@@ -1,10 +1,12 @@
 #include "bodystream.h"
 
+#include "core/records/fixedlist.h"
 #include "core/records/fixedtext.h"
 #include "core/services/convert.h"
 #include "core/services/reporter.h"
 #include "core/services/textcodec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -114,6 +116,10 @@ QString BodyTextFromBytes(QByteArrayView bytes, const QByteArray& codePage) {
     return DecodeCodePage(bytes.toByteArray(), codePage);
 }
 
+bool IsAsciiBytes(QByteArrayView bytes) {
+    return isAscii(bytes);
+}
+
 // ---- Writer ----
 
 void BodyWriter::fail(BodyErrorKind kind, const char* where) {
@@ -121,12 +127,28 @@ void BodyWriter::fail(BodyErrorKind kind, const char* where) {
     error_ = {kind, pos(), (where && *where) ? where : where_};
 }
 
+void BodyWriter::failAt(qsizetype offset, BodyErrorKind kind) {
+    if (!ok()) return;
+    data_.truncate(std::clamp<qsizetype>(offset, 0, data_.size()));
+    error_ = {kind, data_.size(), where_};
+}
+
+void BodyWriter::grow(qsizetype n) {
+    // A full codeplug's body fits the first step, so it is written without being moved; the
+    // room costs memory only where it is written.
+    constexpr qsizetype FirstStep = 16 * 1024 * 1024;
+    data_.reserve(std::max({data_.capacity() * 2, data_.size() + n, FirstStep}));
+    PreferLargePages(data_.data(), std::size_t(data_.capacity()));
+}
+
 void BodyWriter::File_Set_Byte(uint8_t b) {
     if (ok()) append(b);
 }
 
 void BodyWriter::File_Set_Bytes(QByteArrayView bytes) {
-    if (ok()) data_.append(bytes);
+    if (!ok()) return;
+    room(bytes.size());
+    data_.append(bytes);
 }
 
 void BodyWriter::File_Set_Int(int16_t v, int n) {
@@ -159,6 +181,16 @@ void BodyWriter::File_Set_Long(int32_t v, int n) {
         append(uint8_t(u & 0xFF));
 }
 
+void BodyWriter::File_Set_Long_At(qsizetype offset, int32_t v, int n) {
+    if (!ok()) return;
+    if (n < 1 || n > 4) return fail(BodyErrorKind::BadWidth);
+    if (v < 0) return fail(BodyErrorKind::Overflow);
+    if (offset < 0 || offset + n > data_.size()) return fail(BodyErrorKind::PastEnd);
+    auto u = uint32_t(v);
+    for (int i = 0; i < n; ++i, u >>= 8)
+        data_[offset + i] = char(u & 0xFF);
+}
+
 void BodyWriter::File_Set_Scaled(double value, int d, int n) {
     if (!ok()) return;
     if (d < 0 || d > 9) {
@@ -173,9 +205,10 @@ void BodyWriter::File_Set_Scaled(double value, int d, int n) {
 void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
     if (!ok()) return;
     const QString t = CutNull(text);
-    QByteArray bytes = BodyTextBytes(t, codePage_);
+    QByteArray bytes = isAscii(QStringView(t)) ? t.toLatin1() : encoder_.encode(t);
     if (n > 0) {
-        bytes = cutBytes(t, std::move(bytes), n, codePage_);
+        bytes = cutBytes(t, std::move(bytes), n, codePage());
+        room(n);
         data_.append(bytes);
         data_.append(n - bytes.size(), '\0');
         return;
@@ -184,7 +217,8 @@ void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
         Report(u"File_Set_Byte_Data_Str Error"_s);
         m = 1; // the width the reader falls back to
     }
-    bytes = cutBytes(t, std::move(bytes), m, codePage_);
+    bytes = cutBytes(t, std::move(bytes), m, codePage());
+    room(bytes.size() + 1);
     data_.append(bytes);
     if (bytes.size() < m) append(0);
 }
@@ -226,6 +260,26 @@ void BodyWriter::put(FieldForm f, const QString& text) {
     if (f.kind == FieldKind::Fixed) return File_Set_Byte_Data_Str(text, f.width, 0);
     if (f.kind == FieldKind::Term) return File_Set_Byte_Data_Str(text, 0, f.width);
     fail(BodyErrorKind::BadWidth);
+}
+
+bool BodyWriter::putAscii(FieldForm f, const char16_t* chars, int n) {
+    const bool fixed = f.kind == FieldKind::Fixed && f.width > 0;
+    if (!fixed && !(f.kind == FieldKind::Term && f.width > 0)) return false;
+    for (int i = 0; i < n; ++i)
+        if (chars[i] >= 0x80) return false;
+    if (!ok()) return true;
+    // A fixed field: the text cut or padded with zeros; a terminated one: the text cut to
+    // the limit, and a zero byte when shorter.
+    const int taken = std::min(n, int(f.width));
+    const int size = fixed ? f.width : taken + (taken < f.width ? 1 : 0);
+    room(size);
+    const qsizetype at = data_.size();
+    data_.resize(at + size);
+    char* out = data_.data() + at;
+    for (int i = 0; i < taken; ++i)
+        out[i] = char(chars[i]);
+    std::fill(out + taken, out + size, '\0');
+    return true;
 }
 
 // ---- Reader ----
@@ -300,7 +354,15 @@ double BodyReader::File_Get_Hex_Double(int d, int n) {
 }
 
 QString BodyReader::File_Get_Byte_Data_Str(int n, int m) {
+    const QByteArrayView bytes = textBytes(n, m);
     if (!ok()) return QString();
+    QString text = BodyTextFromBytes(bytes, codePage_);
+    text.append(QChar(u'\0'));
+    return text;
+}
+
+QByteArrayView BodyReader::textBytes(int n, int m) {
+    if (!ok()) return {};
     qsizetype look = n > 0 ? n : m;
     if (n <= 0 && m <= 0) {
         Report(u"File_Get_Byte_Data_Str Error"_s);
@@ -309,7 +371,7 @@ QString BodyReader::File_Get_Byte_Data_Str(int n, int m) {
     qsizetype len = 0; // text bytes
     qsizetype used = 0;
     if (n > 0) {
-        if (!need(n)) return QString();
+        if (!need(n)) return {};
         while (len < n && data_[pos_ + len] != '\0')
             ++len;
         used = n;
@@ -319,7 +381,7 @@ QString BodyReader::File_Get_Byte_Data_Str(int n, int m) {
                 used = len;
                 break;
             }
-            if (!need(len + 1)) return QString();
+            if (!need(len + 1)) return {};
             if (data_[pos_ + len] == '\0') {
                 used = len + 1;
                 break;
@@ -327,10 +389,9 @@ QString BodyReader::File_Get_Byte_Data_Str(int n, int m) {
             ++len;
         }
     }
-    QString text = BodyTextFromBytes(data_.sliced(pos_, len), codePage_);
-    text.append(QChar(u'\0'));
+    const QByteArrayView bytes = data_.sliced(pos_, len);
     pos_ += used;
-    return text;
+    return bytes;
 }
 
 QByteArrayView BodyReader::File_Get_Bytes(qsizetype n) {
@@ -364,6 +425,13 @@ double BodyReader::takeNumber(FieldForm f) {
     }
     fail(BodyErrorKind::BadWidth);
     return 0.0;
+}
+
+QByteArrayView BodyReader::takeTextBytes(FieldForm f) {
+    if (f.kind == FieldKind::Fixed) return textBytes(f.width, 0);
+    if (f.kind == FieldKind::Term) return textBytes(0, f.width);
+    fail(BodyErrorKind::BadWidth);
+    return {};
 }
 
 QString BodyReader::takeText(FieldForm f) {

@@ -19,6 +19,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "core/services/textcodec.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -106,7 +108,7 @@ public:
     // Texts are written in `codePage`. Reserves room for an expected body size; the buffer
     // grows beyond it as needed.
     explicit BodyWriter(QByteArray codePage, qsizetype expected = 0)
-        : codePage_(std::move(codePage)) {
+        : encoder_(std::move(codePage)) {
         if (expected > 0) data_.reserve(expected);
     }
 
@@ -115,9 +117,12 @@ public:
     qsizetype pos() const { return data_.size(); }
     bool ok() const { return error_.ok(); }
     const BodyError& error() const { return error_; }
-    const QByteArray& codePage() const { return codePage_; }
+    const QByteArray& codePage() const { return encoder_.codePage(); }
     // Records a failure of the caller's own (the first one is kept).
     void fail(BodyErrorKind kind, const char* where = "");
+    // A failure found after writing from `offset` on: what was written from there is dropped
+    // and the failure carries that offset.
+    void failAt(qsizetype offset, BodyErrorKind kind);
     // Names what is being written (a string literal); a later failure carries the name.
     void at(const char* where) { where_ = where; }
 
@@ -131,6 +136,9 @@ public:
     // n = 1 to 4 bytes, low first, of a value from 0 up (fails when negative); higher bytes
     // of a larger value are dropped (70000 in 2 bytes is 70 11).
     void File_Set_Long(int32_t v, int n);
+    // File_Set_Long over n bytes already written from `offset` (a length known only after
+    // what it counts): the body's size stays.
+    void File_Set_Long_At(qsizetype offset, int32_t v, int n);
     // value x 10^d rounded half to even, as File_Set_Long; d = 0 writes zeros.
     void File_Set_Scaled(double value, int d, int n);
     // A text field: n > 0 a fixed field of n bytes (cut or padded with zeros); n <= 0 and
@@ -145,11 +153,22 @@ public:
     // One field in the given form.
     void put(FieldForm f, double value);
     void put(FieldForm f, const QString& text);
+    // put of the first n characters of a text field when all are plain ASCII (below 0x80);
+    // false, with nothing written, when one is not or the form is no text form.
+    bool putAscii(FieldForm f, const char16_t* chars, int n);
 
 private:
-    void append(uint8_t b) { data_.append(char(b)); }
+    void append(uint8_t b) {
+        room(1);
+        data_.append(char(b));
+    }
+    // Makes room for n more bytes: the buffer grows in large steps, in large pages.
+    void room(qsizetype n) {
+        if (data_.capacity() - data_.size() < n) grow(n);
+    }
+    void grow(qsizetype n);
 
-    QByteArray codePage_;
+    CodePageEncoder encoder_; // the texts' code page, its converter kept for every text
     QByteArray data_;
     BodyError error_;
     const char* where_ = "";
@@ -197,6 +216,8 @@ public:
     // byte, or m bytes without one. With neither width it reports
     // "File_Get_Byte_Data_Str Error" and takes at most one byte.
     QString File_Get_Byte_Data_Str(int n, int m);
+    // The same field's bytes up to its end (without the zero byte), not yet converted.
+    QByteArrayView textBytes(int n, int m);
     // The next n bytes (a packed block); empty after a failure.
     QByteArrayView File_Get_Bytes(qsizetype n);
     // Moves the cursor to an offset within the body (or records PastEnd).
@@ -204,6 +225,7 @@ public:
 
     double takeNumber(FieldForm f);
     QString takeText(FieldForm f);
+    QByteArrayView takeTextBytes(FieldForm f);
 
 private:
     QByteArrayView data_;
@@ -217,5 +239,8 @@ private:
 // Text <-> bytes of the code page, with a fast path for plain ASCII.
 QByteArray BodyTextBytes(const QString& text, const QByteArray& codePage);
 QString BodyTextFromBytes(QByteArrayView bytes, const QByteArray& codePage);
+// True when every byte is plain ASCII (below 0x80): such bytes are the same text in every
+// code page.
+bool IsAsciiBytes(QByteArrayView bytes);
 
 } // namespace hrx

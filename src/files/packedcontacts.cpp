@@ -138,10 +138,12 @@ void SetContacts_Compression(QByteArray& block, const Contacts& r) {
     PackRecord(block, r, r.ID);
 }
 
-void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
+namespace {
+
+// One record into its buffer.
+void packInto(RecordBuffer& record, const Contacts& r, int32_t recordNumber) {
     const auto code = uint32_t(r.Code) & 0xFFFFFF;
     const auto id = uint32_t(recordNumber) & 0xFFFFF;
-    RecordBuffer record;
     record.put(uint8_t(code & 0xFF));
     record.put(uint8_t((code >> 8) & 0xFF));
     record.put(uint8_t(code >> 16));
@@ -157,6 +159,13 @@ void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
     putText(w, r.Country);
     putText(w, r.Remarks);
     w.finish();
+}
+
+} // namespace
+
+void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
+    RecordBuffer record;
+    packInto(record, r, recordNumber);
     block.append(record.bytes());
 }
 
@@ -200,12 +209,11 @@ QByteArray CompressContacts(std::span<const Contacts> list) {
 
 std::size_t PackedBlockFit(std::span<const Contacts> list) {
     qsizetype length = 1; // the trailing byte
-    QByteArray record;
     for (std::size_t p = 0; p < list.size(); ++p) {
         if (list[p].Valid <= 0) continue;
-        record.clear();
-        PackRecord(record, list[p], int32_t(p + 1));
-        length += record.size();
+        RecordBuffer record;
+        packInto(record, list[p], int32_t(p + 1));
+        length += record.bytes().size();
         if (length > PackedBlockMaxLength) return p;
     }
     return list.size();
@@ -217,13 +225,20 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list)
     // the reader puts a record in the slot its number names and refuses a number outside the
     // list, so an odd `ID` (0, negative, beyond the list, another record's) would make the
     // file unreadable or move records.
-    QByteArray block;
-    for (std::size_t p = 0; p < list.size(); ++p)
-        if (list[p].Valid > 0) PackRecord(block, list[p], int32_t(p + 1));
-    block.append('\0');
-    if (block.size() > PackedBlockMaxLength) return writer.fail(BodyErrorKind::TooLarge);
-    writer.File_Set_Long(int32_t(block.size()), 3);
-    writer.File_Set_Bytes(block);
+    // The records go straight into the body after a length written once they are known.
+    const qsizetype lengthAt = writer.pos();
+    writer.File_Set_Long(0, 3);
+    const qsizetype start = writer.pos();
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        if (list[p].Valid <= 0) continue;
+        RecordBuffer record;
+        packInto(record, list[p], int32_t(p + 1));
+        writer.File_Set_Bytes(record.bytes());
+    }
+    writer.File_Set_Byte(0);
+    const qsizetype length = writer.pos() - start;
+    if (length > PackedBlockMaxLength) return writer.failAt(lengthAt, BodyErrorKind::TooLarge);
+    writer.File_Set_Long_At(lengthAt, int32_t(length), 3);
 }
 
 std::size_t PackedBlockMostRecords(BodyReader reader) {

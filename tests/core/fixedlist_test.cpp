@@ -78,6 +78,49 @@ TEST(FixedList, ResetDropsEveryRecordAndPreparingChangesNone) {
         ASSERT_EQ(r.ID, int32_t(++i));
 }
 
+// Writing in position order over old records gives the list that writing through
+// operator[] gives: defaults wherever no record landed, a chunk touched before keeps its
+// records, a position written again takes the later record, and chunks never reached stay
+// untouched.
+TEST(FixedList, InOrderWritesGiveWhatIndexedWritesGive) {
+    List list;
+    list.setEach(Other);
+    for (std::size_t i = 0; i < N; i += 3)
+        list[i].Valid = 9; // old records in every chunk
+    list.resetTo(Numbered);
+    list[2100].Valid = 4; // a chunk touched before the writes
+    List expected;
+    expected.setEach(Numbered);
+    expected[2100].Valid = 4;
+
+    const auto record = [](std::size_t p) {
+        Rec r = NumberedAt(p);
+        r.Valid = 1;
+        r.ID = int32_t(p) * 10;
+        return r;
+    };
+    const std::size_t positions[] = {5, 6, 1023, 2050, 2051, 2101, 2101, 3072, 3000, 3073};
+    {
+        List::InOrder inOrder(list);
+        for (const std::size_t p : positions)
+            inOrder.at(p) = record(p);
+    }
+    for (const std::size_t p : positions)
+        expected[p] = record(p);
+    EXPECT_EQ(list, expected);
+    for (std::size_t i = 0; i < N; ++i)
+        ASSERT_EQ(std::as_const(list)[i], std::as_const(expected)[i]) << i;
+    // Only the chunks a record lands in are made.
+    List reached;
+    reached.resetTo(Numbered);
+    {
+        List::InOrder inOrder(reached);
+        inOrder.at(0) = record(0);
+        inOrder.at(2048) = record(2048);
+    }
+    EXPECT_EQ(reached.touchedRecords(), 2048u);
+}
+
 TEST(FixedList, CopiesAndComparisonsTouchOnlyWhatIsUsed) {
     List a;
     a.setEach(Numbered);

@@ -30,9 +30,11 @@ namespace hrx {
 // time; the block's bytes do not change. A hint: where the system has no such call it does
 // nothing.
 void TakeMemoryNow(void* block, std::size_t bytes);
+// Asks for large pages for a block to be written over time: its memory is then taken a large
+// page per fault, and only where written. A hint, as above.
+void PreferLargePages(void* block, std::size_t bytes);
 
-template <class T, std::size_t N>
-class FixedList {
+template <class T, std::size_t N> class FixedList {
     // Records are plain values: a block of zero bytes may hold them, and filling a chunk
     // again over old records needs no destructor.
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -107,6 +109,50 @@ public:
         allocate();
         TakeMemoryNow(d_.get(), std::min(count, N) * sizeof(T));
     }
+
+    // Writes records at ascending positions, as a reader of records kept in position order
+    // does: a chunk untouched so far is made as the writes go, its defaults only where no
+    // record lands, rather than made whole and then written over. A record from `at` is to be
+    // written whole; a position not above an earlier one is written over what it holds. The
+    // list is not read while a writer is at work; it reads as usual once the writer is gone.
+    class InOrder {
+    public:
+        explicit InOrder(FixedList& list) : list_(list) {}
+        ~InOrder() { finish(); }
+        InOrder(const InOrder&) = delete;
+        InOrder& operator=(const InOrder&) = delete;
+
+        T& at(std::size_t i) {
+            assert(i < N);
+            const std::size_t c = i / ChunkRecords;
+            if (c != chunk_) {
+                finish();
+                if (list_.filled_[c]) return list_.d_.get()[i];
+                list_.allocate();
+                list_.filled_[c] = true;
+                chunk_ = c;
+                next_ = chunkBegin(c);
+            }
+            T* d = list_.d_.get();
+            if (i >= next_) {
+                list_.makeDefaults(d + next_, next_, i);
+                next_ = i + 1;
+            }
+            return d[i];
+        }
+
+    private:
+        // Makes the rest of the chunk being written.
+        void finish() {
+            if (chunk_ == Chunks) return;
+            list_.makeDefaults(list_.d_.get() + next_, next_, chunkEnd(chunk_));
+            chunk_ = Chunks;
+        }
+
+        FixedList& list_;
+        std::size_t chunk_ = Chunks; // the chunk being made, if any
+        std::size_t next_ = 0;       // its records below this are made
+    };
 
     // How many records hold memory of their own (the rest read as defaults): what the list
     // costs.
@@ -195,7 +241,8 @@ private:
     }
 
     // A chunk's records: its own when filled, else its defaults made in `scratch`.
-    const T* chunkRecords(std::size_t c, std::unique_ptr<std::array<T, ChunkRecords>>& scratch) const {
+    const T* chunkRecords(std::size_t c,
+                          std::unique_ptr<std::array<T, ChunkRecords>>& scratch) const {
         if (filled_[c]) return d_.get() + chunkBegin(c);
         scratch = std::make_unique<std::array<T, ChunkRecords>>();
         makeDefaults(scratch->data(), chunkBegin(c), chunkEnd(c));

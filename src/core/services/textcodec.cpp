@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -145,34 +146,61 @@ QString decodeAnsiField(const QByteArray& field, const TextCoding& coding) {
 
 } // namespace
 
-QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {
+CodePageEncoder::CodePageEncoder(QByteArray codePage) : codePage_(std::move(codePage)) {}
+
+CodePageEncoder::~CodePageEncoder() {
+    if (converter_) iconv_close(iconv_t(converter_));
+}
+
+CodePageEncoder::CodePageEncoder(CodePageEncoder&& other) noexcept
+    : codePage_(std::move(other.codePage_)), converter_(std::exchange(other.converter_, nullptr)),
+      opened_(std::exchange(other.opened_, false)) {}
+
+CodePageEncoder& CodePageEncoder::operator=(CodePageEncoder&& other) noexcept {
+    std::swap(codePage_, other.codePage_);
+    std::swap(converter_, other.converter_);
+    std::swap(opened_, other.opened_);
+    return *this;
+}
+
+QByteArray CodePageEncoder::encode(const QString& text) {
     if (text.isEmpty()) return QByteArray();
-    for (const QByteArray& name : codePageNames(codePage)) {
-        Converter conv(name, "UTF-16LE");
-        if (!conv.ok()) continue;
-        char* in = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
-        size_t inLeft = size_t(text.size()) * 2;
-        Output out(text.size() * 2 + 8);
-        while (inLeft > 0) {
-            if (iconv(conv.handle(), &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
-            if (errno == E2BIG) {
-                out.grow();
-                continue;
-            }
-            // A character the code page lacks (or a lone surrogate): "?" in its place.
-            size_t skip = 2;
-            if (inLeft >= 4 && isHighSurrogate(in) && isLowSurrogate(in + 2)) skip = 4;
-            skip = std::min(skip, inLeft);
-            in += skip;
-            inLeft -= skip;
-            out.put("?", 1);
+    if (!opened_) {
+        opened_ = true;
+        for (const QByteArray& name : codePageNames(codePage_)) {
+            const iconv_t cd = iconv_open(name.constData(), "UTF-16LE");
+            if (cd == iconv_t(-1)) continue;
+            converter_ = cd;
+            break;
         }
-        while (iconv(conv.handle(), nullptr, nullptr, &out.ptr, &out.left) == size_t(-1) &&
-               errno == E2BIG)
-            out.grow();
-        return out.finish();
     }
-    return encodeLatin1(text);
+    if (!converter_) return encodeLatin1(text);
+    const auto conv = iconv_t(converter_);
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
+    size_t inLeft = size_t(text.size()) * 2;
+    Output out(text.size() * 2 + 8);
+    while (inLeft > 0) {
+        if (iconv(conv, &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
+        if (errno == E2BIG) {
+            out.grow();
+            continue;
+        }
+        // A character the code page lacks (or a lone surrogate): "?" in its place.
+        size_t skip = 2;
+        if (inLeft >= 4 && isHighSurrogate(in) && isLowSurrogate(in + 2)) skip = 4;
+        skip = std::min(skip, inLeft);
+        in += skip;
+        inLeft -= skip;
+        out.put("?", 1);
+    }
+    // Ends the text and returns the converter to its initial state for the next one.
+    while (iconv(conv, nullptr, nullptr, &out.ptr, &out.left) == size_t(-1) && errno == E2BIG)
+        out.grow();
+    return out.finish();
+}
+
+QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {
+    return CodePageEncoder(codePage).encode(text);
 }
 
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage) {

@@ -19,6 +19,23 @@ class ByteImage;
 // "CP1251", "CP1252", ...). A character the code page lacks becomes "?", a byte sequence it
 // cannot read becomes U+FFFD; the rest of the text is converted all the same.
 QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage);
+// EncodeCodePage for many texts in one code page: its converter is opened at the first text
+// and kept for the others.
+class CodePageEncoder {
+public:
+    explicit CodePageEncoder(QByteArray codePage);
+    ~CodePageEncoder();
+    CodePageEncoder(CodePageEncoder&& other) noexcept;
+    CodePageEncoder& operator=(CodePageEncoder&& other) noexcept;
+
+    const QByteArray& codePage() const { return codePage_; }
+    QByteArray encode(const QString& text);
+
+private:
+    QByteArray codePage_;
+    void* converter_ = nullptr; // an iconv_t once opened
+    bool opened_ = false;       // an open was tried (it may have found no converter)
+};
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
 // The text converted to the code page, cut to its first n bytes and converted back; a
 // double-byte character split by the cut is left out.

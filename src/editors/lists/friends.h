@@ -2,8 +2,7 @@
 // Friends: the private-call entries of the received-contact database that carry the friend
 // flag. The friends list is a snapshot of them in database order; the search finds a private
 // contact by DMR ID, name or call sign for the friends dialog to add. Both walk the database
-// in place. (The file writers count friends with CountFriendContacts, files/siblingexport.h;
-// the CSV import keeps the flags across a replacement of the database itself.)
+// in place. (The CSV import keeps the flags across a replacement of the database itself.)
 
 #include "core/records/codeplug.h"
 

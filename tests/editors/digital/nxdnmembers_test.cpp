@@ -5,7 +5,6 @@
 
 #include "core/lists/lookups.h"
 
-#include <QElapsedTimer>
 
 namespace hrx::test {
 namespace {
@@ -191,8 +190,6 @@ TEST_F(NxdnPickerTest, OpensOverSixtySixThousandReceivedContacts) {
         c.name.set(QStringLiteral("R%1").arg(rx.size() - i, 5, 10, QChar(u'0')));
     }
     int reads = 0;
-    QElapsedTimer clock;
-    clock.start();
     NxdnContactPicker p(
         rx.size(),
         [&reads](int i) -> const PrivateContacts& {
@@ -200,7 +197,8 @@ TEST_F(NxdnPickerTest, OpensOverSixtySixThousandReceivedContacts) {
             return cp().PrivateRxContacts[i];
         },
         Pick(false, QStringLiteral("R00001"), CallTypeToText(0), 66000));
-    EXPECT_LT(clock.elapsed(), 5000);
+    // One pass over the list: the sort works on the names it took, not on the records.
+    EXPECT_LE(reads, 2 * rx.size());
     EXPECT_EQ(p.count(), 66000);
     EXPECT_EQ(p.selected(), 0);
     EXPECT_EQ(p.cellText(0, 1), QStringLiteral("R00002"));

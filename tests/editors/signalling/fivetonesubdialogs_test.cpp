@@ -3,9 +3,9 @@
 
 #include "fivetonefixture.h"
 
+#include "editors/signalling/fivetonecallcode.h"
 #include "editors/signalling/fivetoneeditor.h"
 #include "editors/signalling/fivetonekeys.h"
-#include "editors/signalling/fivetonespecialcall.h"
 #include "editors/signalling/fivetonetoneset.h"
 
 #include "core/services/language.h"
@@ -16,7 +16,7 @@ namespace hrx::test {
 namespace {
 
 using Ed = FiveToneEditor;
-using Sc = FiveToneSpecialCall;
+using Sc = FiveToneCallCode;
 
 class FiveToneSubDialogsTest : public FiveToneFixture {};
 

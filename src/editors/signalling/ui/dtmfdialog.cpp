@@ -1,7 +1,7 @@
 #include "dtmfdialog.h"
 
+#include "dtmfanidialog.h"
 #include "dtmfdialogs.h"
-#include "dtmfspecialdialog.h"
 #include "toneboxfilter.h"
 
 #include "core/services/language.h"
@@ -209,7 +209,7 @@ void DtmfDialog::sync() {
 
 void DtmfDialog::openSpecialCall() {
     if (!editor_.canOpenSpecialCall()) return;
-    DtmfSpecialDialog dialog(editor_, this);
+    DtmfAniDialog dialog(editor_, this);
     dialog.exec();
     sync();
 }

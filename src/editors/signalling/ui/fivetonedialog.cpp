@@ -1,7 +1,7 @@
 #include "fivetonedialog.h"
 
 #include "fivetoneboxes.h"
-#include "fivetonespecialdialog.h"
+#include "fivetonecallcodedialog.h"
 #include "fivetonetonesetdialog.h"
 
 #include "core/lists/views.h"
@@ -532,7 +532,7 @@ void FiveToneDialog::openSpecialCall(int target) {
         editor_.prepareSpecialCall();
         closeCellEditor();
     }
-    FiveToneSpecialDialog dialog(editor_, target, grid_->currentRow() + 1, this);
+    FiveToneCallCodeDialog dialog(editor_, target, grid_->currentRow() + 1, this);
     dialog.exec();
     sync();
 }

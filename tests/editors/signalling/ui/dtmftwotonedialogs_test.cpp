@@ -4,9 +4,9 @@
 #include "../tonesettingsfixture.h"
 
 #include "editors/signalling/ui/alarmdialog.h"
+#include "editors/signalling/ui/dtmfanidialog.h"
 #include "editors/signalling/ui/dtmfdialog.h"
 #include "editors/signalling/ui/dtmfdialogs.h"
-#include "editors/signalling/ui/dtmfspecialdialog.h"
 #include "editors/signalling/ui/twotonedialog.h"
 
 #include "core/services/language.h"
@@ -84,7 +84,7 @@ TEST_F(ToneDialogsTest, DtmfSpecialCallGoesToTheCodeBoxFocusedLast) {
     DtmfDialog dialog(cp());
     Focus(Child<QLineEdit>(dialog, u"TextBox1_2"_s), QEvent::FocusIn);
     {
-        DtmfSpecialDialog special(dialog.editor());
+        DtmfAniDialog special(dialog.editor());
         QLineEdit* called = Child<QLineEdit>(special, u"Text1"_s);
         Type(called, u"4x"_s);
         Focus(called, QEvent::FocusOut);

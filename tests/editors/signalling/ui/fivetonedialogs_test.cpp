@@ -3,8 +3,8 @@
 
 #include "../fivetonefixture.h"
 
+#include "editors/signalling/ui/fivetonecallcodedialog.h"
 #include "editors/signalling/ui/fivetonedialog.h"
-#include "editors/signalling/ui/fivetonespecialdialog.h"
 #include "editors/signalling/ui/fivetonetonesetdialog.h"
 #include "editors/signalling/ui/signallingdialogs.h"
 
@@ -90,10 +90,10 @@ TEST_F(FiveToneDialogsTest, CancelLeavesTheSettingsAsTheyWere) {
 TEST_F(FiveToneDialogsTest, SpecialCallDialogWritesTheBeginCodeBox) {
     tone5().UncodeTones2 = u"12345"_s;
     FiveToneDialog dialog(cp());
-    FiveToneSpecialDialog special(dialog.editor(), FiveToneSpecialCall::BeginCode, 0, &dialog);
+    FiveToneCallCodeDialog special(dialog.editor(), FiveToneCallCode::BeginCode, 0, &dialog);
     auto* kind = Child<QComboBox>(special, u"Combo1_1"_s);
-    kind->setCurrentIndex(FiveToneSpecialCall::PttId);
-    emit kind->activated(FiveToneSpecialCall::PttId);
+    kind->setCurrentIndex(FiveToneCallCode::PttId);
+    emit kind->activated(FiveToneCallCode::PttId);
     special.accept();
     EXPECT_EQ(dialog.editor().code(0), u"E612345"_s);
 }

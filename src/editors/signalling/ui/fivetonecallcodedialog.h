@@ -1,8 +1,8 @@
 #pragma once
-// The 5Tone special-call dialog "FrmSpecial": a thin view over FiveToneSpecialCall. OK hands
+// The 5Tone special-call dialog "FrmSpecial": a thin view over FiveToneCallCode. OK hands
 // the composed code to the 5Tone dialog's editor and closes; Cancel closes.
 
-#include "editors/signalling/fivetonespecialcall.h"
+#include "editors/signalling/fivetonecallcode.h"
 
 #include <QDialog>
 
@@ -15,22 +15,22 @@ namespace hrx {
 
 class FiveToneEditor;
 
-class FiveToneSpecialDialog : public QDialog {
+class FiveToneCallCodeDialog : public QDialog {
     Q_OBJECT
 public:
     // `target` 0 the encode grid's `currentRow` (1-100, 0 for none), 1 and 2 the PTT-ID
     // begin and end codes.
-    FiveToneSpecialDialog(FiveToneEditor& editor, int target, int currentRow,
-                          QWidget* parent = nullptr);
+    FiveToneCallCodeDialog(FiveToneEditor& editor, int target, int currentRow,
+                           QWidget* parent = nullptr);
 
-    FiveToneSpecialCall& state() { return state_; }
+    FiveToneCallCode& state() { return state_; }
 
     void accept() override;
 
 private:
     void sync();
 
-    FiveToneSpecialCall state_;
+    FiveToneCallCode state_;
     QComboBox* entry_ = nullptr;
     QComboBox* kind_ = nullptr;
     QGroupBox* dataFrame_ = nullptr;

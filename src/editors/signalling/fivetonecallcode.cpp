@@ -1,4 +1,4 @@
-#include "fivetonespecialcall.h"
+#include "fivetonecallcode.h"
 
 #include "fivetoneeditor.h"
 
@@ -30,43 +30,43 @@ QString dataInHex(const QString& data) {
 
 } // namespace
 
-FiveToneSpecialCall::FiveToneSpecialCall(FiveToneEditor& editor, int target, int currentRow)
+FiveToneCallCode::FiveToneCallCode(FiveToneEditor& editor, int target, int currentRow)
     : editor_(editor), target_(target) {
     entry_ = currentRow > 0 ? currentRow - 1 : 0;
     chooseKind(Data);
 }
 
-QStringList FiveToneSpecialCall::kindItems() const {
+QStringList FiveToneCallCode::kindItems() const {
     return {optionText(DataKindCaption), u"ANI"_s, u"PTTID"_s};
 }
 
-QStringList FiveToneSpecialCall::separatorItems() {
+QStringList FiveToneCallCode::separatorItems() {
     return {optionText(NoSeparatorCaption), u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s};
 }
 
-QString FiveToneSpecialCall::ownId() const {
+QString FiveToneCallCode::ownId() const {
     return CutNull(editor_.ownId());
 }
 
-int FiveToneSpecialCall::sideIdMaxLength() const {
+int FiveToneCallCode::sideIdMaxLength() const {
     return int(ownId().size());
 }
 
-void FiveToneSpecialCall::showStoredSeparator() {
+void FiveToneCallCode::showStoredSeparator() {
     const int stored = editor_.edit().ANI_InterChar;
     separator_ = stored >= 10 && stored <= 15 ? stored - 9 : 0;
 }
 
-void FiveToneSpecialCall::chooseKind(int position) {
+void FiveToneCallCode::chooseKind(int position) {
     showStoredSeparator();
     kind_ = position;
 }
 
-void FiveToneSpecialCall::leaveSideId(int box) {
+void FiveToneCallCode::leaveSideId(int box) {
     if (sideId_[box].size() < SideIdMinLength) Report(ReadLanguageFileText("MSG", u"900C"_s));
 }
 
-bool FiveToneSpecialCall::ok(int* focusBox) {
+bool FiveToneCallCode::ok(int* focusBox) {
     if (focusBox) *focusBox = -1;
     const QString self = ownId();
     for (const int box : {0, 1}) {

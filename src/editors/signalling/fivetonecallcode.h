@@ -12,7 +12,7 @@ namespace hrx {
 
 class FiveToneEditor;
 
-class FiveToneSpecialCall {
+class FiveToneCallCode {
 public:
     enum Kind { Data = 0, Ani = 1, PttId = 2 };
     enum Target { EncodeEntry = 0, BeginCode = 1, EndCode = 2 };
@@ -20,7 +20,7 @@ public:
     static constexpr int DataLength = 16;
 
     // `currentRow` is the encode grid's current row (0 for none).
-    FiveToneSpecialCall(FiveToneEditor& editor, int target, int currentRow);
+    FiveToneCallCode(FiveToneEditor& editor, int target, int currentRow);
 
     int target() const { return target_; }
     QStringList kindItems() const;

@@ -1,4 +1,4 @@
-#include "fivetonespecialdialog.h"
+#include "fivetonecallcodedialog.h"
 
 #include "fivetoneboxes.h"
 
@@ -32,8 +32,8 @@ QLabel* labelFor(int key) {
 
 } // namespace
 
-FiveToneSpecialDialog::FiveToneSpecialDialog(FiveToneEditor& editor, int target, int currentRow,
-                                             QWidget* parent)
+FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int target, int currentRow,
+                                               QWidget* parent)
     : QDialog(parent), state_(editor, target, currentRow) {
     setObjectName(u"FrmSpecial"_s);
     setModal(true);
@@ -45,7 +45,7 @@ FiveToneSpecialDialog::FiveToneSpecialDialog(FiveToneEditor& editor, int target,
     entry_->setObjectName(u"Combo1_0"_s);
     for (int n = 1; n <= 100; ++n)
         entry_->addItem(QString::number(n));
-    entry_->setVisible(target == FiveToneSpecialCall::EncodeEntry);
+    entry_->setVisible(target == FiveToneCallCode::EncodeEntry);
     connect(entry_, &QComboBox::activated, this, [this](int i) { state_.chooseEntry(i); });
     choosers->addWidget(labelFor(entryKey), 0, 0);
     choosers->addWidget(entry_, 0, 1);
@@ -75,7 +75,7 @@ FiveToneSpecialDialog::FiveToneSpecialDialog(FiveToneEditor& editor, int target,
     auto* dataGrid = new QGridLayout(dataFrame_);
     data_ = new QLineEdit;
     data_->setObjectName(u"Text2"_s);
-    data_->setMaxLength(FiveToneSpecialCall::DataLength);
+    data_->setMaxLength(FiveToneCallCode::DataLength);
     new FiveToneBoxFilter(data_, FiveToneBox::DataText);
     connect(data_, &QLineEdit::textChanged, this, [this](const QString& t) { state_.setData(t); });
     dataGrid->addWidget(labelFor(60076), 0, 0);
@@ -88,7 +88,7 @@ FiveToneSpecialDialog::FiveToneSpecialDialog(FiveToneEditor& editor, int target,
     auto* aniGrid = new QGridLayout(aniFrame_);
     separator_ = new QComboBox;
     separator_->setObjectName(u"Combo3"_s);
-    separator_->addItems(FiveToneSpecialCall::separatorItems());
+    separator_->addItems(FiveToneCallCode::separatorItems());
     connect(separator_, &QComboBox::activated, this, [this](int i) { state_.chooseSeparator(i); });
     aniGrid->addWidget(labelFor(60076), 0, 0);
     aniGrid->addWidget(sideId_[1], 0, 1);
@@ -104,7 +104,7 @@ FiveToneSpecialDialog::FiveToneSpecialDialog(FiveToneEditor& editor, int target,
     cancel->setText(optionText(60025));
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneSpecialDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneCallCodeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -115,7 +115,7 @@ FiveToneSpecialDialog::FiveToneSpecialDialog(FiveToneEditor& editor, int target,
     sync();
 }
 
-void FiveToneSpecialDialog::sync() {
+void FiveToneCallCodeDialog::sync() {
     const QSignalBlocker b1(entry_);
     entry_->setCurrentIndex(state_.entry());
     const QSignalBlocker b2(kind_);
@@ -127,7 +127,7 @@ void FiveToneSpecialDialog::sync() {
     aniFrame_->setVisible(state_.aniFrameShown());
 }
 
-void FiveToneSpecialDialog::accept() {
+void FiveToneCallCodeDialog::accept() {
     int focus = -1;
     if (!state_.ok(&focus)) {
         if (focus >= 0) sideId_[focus]->setFocus();

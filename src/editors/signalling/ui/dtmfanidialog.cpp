@@ -1,4 +1,4 @@
-#include "dtmfspecialdialog.h"
+#include "dtmfanidialog.h"
 
 #include "toneboxfilter.h"
 
@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-DtmfSpecialDialog::DtmfSpecialDialog(DtmfEditor& editor, QWidget* parent)
+DtmfAniDialog::DtmfAniDialog(DtmfEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
     setObjectName(u"FrmDTMFSpecial"_s);
     setModal(true);
@@ -51,7 +51,7 @@ DtmfSpecialDialog::DtmfSpecialDialog(DtmfEditor& editor, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
-    connect(buttons, &QDialogButtonBox::accepted, this, &DtmfSpecialDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DtmfAniDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -62,7 +62,7 @@ DtmfSpecialDialog::DtmfSpecialDialog(DtmfEditor& editor, QWidget* parent)
     SetFormFont(this);
 }
 
-void DtmfSpecialDialog::accept() {
+void DtmfAniDialog::accept() {
     editor_.applySpecialCall(called_->text());
     QDialog::accept();
 }

@@ -12,10 +12,10 @@ namespace hrx {
 
 class DtmfEditor;
 
-class DtmfSpecialDialog : public QDialog {
+class DtmfAniDialog : public QDialog {
     Q_OBJECT
 public:
-    DtmfSpecialDialog(DtmfEditor& editor, QWidget* parent = nullptr);
+    DtmfAniDialog(DtmfEditor& editor, QWidget* parent = nullptr);
 
     void accept() override;
 

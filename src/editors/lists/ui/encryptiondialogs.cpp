@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -113,33 +114,41 @@ void BuildKeyDialog(QDialog* dialog, Editor& editor, KeyControls& controls, Reco
 
 } // namespace
 
-// ---- AES keys ----
+// ---- AES and ARC4 keys ----
 
-AesKeyDialog::AesKeyDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
+template <class Editor>
+KeyListDialog<Editor>::KeyListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
     : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_EMG_Code"_s);
-    BuildKeyDialog(this, editor_, controls_, buttons_, AesKeyEditor::KeyDigits,
+    constexpr bool aes = std::is_same_v<Editor, AesKeyEditor>;
+    setObjectName(aes ? u"Frm_X_EMG_Code"_s : u"Frm_x_ARC4"_s);
+    BuildKeyDialog(this, editor_, controls_, buttons_, Editor::KeyDigits,
                    [this](SaveAction action) { save(action); });
     connect(controls_.keyId, &QComboBox::activated, this, [this](int i) {
-        const int taken = editor_.pickKeyId(i);
-        const QSignalBlocker block(controls_.keyId);
-        controls_.keyId->setCurrentIndex(taken);
+        if constexpr (aes) {
+            // The AES list refuses an ID another key holds: the list shows the ID taken.
+            const int taken = editor_.pickKeyId(i);
+            const QSignalBlocker block(controls_.keyId);
+            controls_.keyId->setCurrentIndex(taken);
+        } else {
+            editor_.pickKeyId(i);
+        }
     });
     editor_.load();
     showState();
 }
 
-void AesKeyDialog::showState() {
+template <class Editor> void KeyListDialog<Editor>::showState() {
     setWindowTitle(editor_.title());
     ShowKey(controls_, editor_);
     ShowNavigation(buttons_, editor_.navigation());
 }
 
-void AesKeyDialog::save(SaveAction action) {
-    if (SaveRecord(this, AesKeyView, editor_, action)) showState();
+template <class Editor> void KeyListDialog<Editor>::save(SaveAction action) {
+    const int view = std::is_same_v<Editor, AesKeyEditor> ? AesKeyView : Arc4KeyView;
+    if (SaveRecord(this, view, editor_, action)) showState();
 }
 
-bool AesKeyDialog::eventFilter(QObject* watched, QEvent* event) {
+template <class Editor> bool KeyListDialog<Editor>::eventFilter(QObject* watched, QEvent* event) {
     switch (FilterKeyControls(controls_, watched, event)) {
     case CodeKeyAction::Pass:
         return QDialog::eventFilter(watched, event);
@@ -152,40 +161,8 @@ bool AesKeyDialog::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// ---- ARC4 keys ----
-
-Arc4KeyDialog::Arc4KeyDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_x_ARC4"_s);
-    BuildKeyDialog(this, editor_, controls_, buttons_, Arc4KeyEditor::KeyDigits,
-                   [this](SaveAction action) { save(action); });
-    connect(controls_.keyId, &QComboBox::activated, this, [this](int i) { editor_.pickKeyId(i); });
-    editor_.load();
-    showState();
-}
-
-void Arc4KeyDialog::showState() {
-    setWindowTitle(editor_.title());
-    ShowKey(controls_, editor_);
-    ShowNavigation(buttons_, editor_.navigation());
-}
-
-void Arc4KeyDialog::save(SaveAction action) {
-    if (SaveRecord(this, Arc4KeyView, editor_, action)) showState();
-}
-
-bool Arc4KeyDialog::eventFilter(QObject* watched, QEvent* event) {
-    switch (FilterKeyControls(controls_, watched, event)) {
-    case CodeKeyAction::Pass:
-        return QDialog::eventFilter(watched, event);
-    case CodeKeyAction::NextControl:
-        focusNextChild();
-        return true;
-    case CodeKeyAction::Handled:
-        return true;
-    }
-    return false;
-}
+template class KeyListDialog<AesKeyEditor>;
+template class KeyListDialog<Arc4KeyEditor>;
 
 // ---- Encryption codes ----
 

@@ -22,11 +22,12 @@ struct KeyControls {
     QLabel* note = nullptr;
 };
 
-class AesKeyDialog : public QDialog {
-    Q_OBJECT
+// The dialog of a key list, AES or ARC4: the key-ID list, the masked key box and the record
+// buttons over its editor.
+template <class Editor> class KeyListDialog : public QDialog {
 public:
-    AesKeyDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    const AesKeyEditor& editor() const { return editor_; }
+    KeyListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+    const Editor& editor() const { return editor_; }
     int row() const { return editor_.row(); }
 
 protected:
@@ -36,29 +37,15 @@ private:
     void showState();
     void save(SaveAction action);
 
-    AesKeyEditor editor_;
+    Editor editor_;
     KeyControls controls_;
     RecordButtons buttons_;
 };
 
-class Arc4KeyDialog : public QDialog {
-    Q_OBJECT
-public:
-    Arc4KeyDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    const Arc4KeyEditor& editor() const { return editor_; }
-    int row() const { return editor_.row(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void showState();
-    void save(SaveAction action);
-
-    Arc4KeyEditor editor_;
-    KeyControls controls_;
-    RecordButtons buttons_;
-};
+extern template class KeyListDialog<AesKeyEditor>;
+extern template class KeyListDialog<Arc4KeyEditor>;
+using AesKeyDialog = KeyListDialog<AesKeyEditor>;
+using Arc4KeyDialog = KeyListDialog<Arc4KeyEditor>;
 
 class EncryptionCodeDialog : public QDialog {
     Q_OBJECT

@@ -14,7 +14,6 @@
 #include "editors/digital/ui/digitaleditors.h"
 #include "editors/lists/ui/idlisteditors.h"
 #include "editors/signalling/ui/signallingdialogs.h"
-#include "editors/lists/ui/hotkeydialog.h"
 #include "editors/lists/ui/keyeditors.h"
 #include "editors/lists/ui/settingsdialogs.h"
 #include "editors/lists/ui/contacteditors.h"

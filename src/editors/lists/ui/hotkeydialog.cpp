@@ -1,16 +1,11 @@
 #include "hotkeydialog.h"
 
-#include "contactpickerdialog.h"
-
 #include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/celleditor.h"
 
-#include "core/records/globals.h"
-#include "core/records/programstate.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -243,23 +238,6 @@ bool HotKeyDialog::eventFilter(QObject* watched, QEvent* event) {
         if (watched == tabs_->tabBar()) showTabTip(tabs_->currentIndex());
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void OpenHotKeyDialog(QWidget* parent) {
-    // The contact button opens the digital contact picker, with a none entry so that a hot key
-    // can be left without a contact. (With NXDN the contact-type chooser goes in here.)
-    HotKeyEditor::ContactChooser chooser = [](HotKeyEditor& editor,
-                                              const HotKeyContactPreset& preset) {
-        ContactPick pick;
-        pick.offerNone = preset.offerNone;
-        pick.caption = preset.caption;
-        pick.typeText = preset.typeText;
-        pick.id = preset.id;
-        if (PickDigitalContact(Cur, pick, QApplication::activeWindow()))
-            editor.setParameter(pick.caption, pick.typeText, pick.id, HotKeyEditor::DigitalList);
-    };
-    HotKeyDialog dialog(Cur, Program().NxdnEnabled, std::move(chooser), parent);
-    dialog.exec();
 }
 
 } // namespace hrx

@@ -51,7 +51,4 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
-// The tree's hot-key node ("Frm_OneKey"), on the working codeplug.
-void OpenHotKeyDialog(QWidget* parent);
-
 } // namespace hrx

@@ -1,22 +1,23 @@
 // The shell beside the least a Qt program can do, on the offscreen platform:
-// - start-up to the shown main window: a process that starts, runs StartProgram and shows and
-//   paints the main window (this program, started again with --child=shell), against a
-//   separate program that shows and paints one empty QTableView (bench_minimalwindow, built
-//   beside this one); the time runs from the start of the process to its "shown" line, and
-//   each child's resident memory a second after that is printed beside the goal;
+// - start-up to the shown main window: a program that runs StartProgram and shows and paints
+//   the main window (bench_shellwindow), against one that shows and paints one empty
+//   QTableView (bench_minimalwindow), both built beside this one. The two are started in
+//   turn, several times each, so that a machine busier at one moment weighs on both; the
+//   time runs from the start of the process to its "shown" line, the median start of each is
+//   the figure, and each one's resident memory a second after that is printed beside the goal;
 // - switching the grid to a page of 20,000 used received contacts (the tree's page node)
 //   against switching a stacked widget to a QTableView over a 20,000-row model, in process.
-// Each pair runs in the same run, one after the other, and the ratio of their times is
-// printed at the end: it is the figure, the absolute times depend on the machine.
+// The ratio of each pair's times is printed: it is the figure, the absolute times depend on
+// the machine.
 
-#include "shell/helptips.h"
-#include "shell/shellsettings.h"
-#include "shell/startup.h"
 #include "app/ui/mainwindow.h"
 #include "core/records/codeplug.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/reporter.h"
+#include "shell/helptips.h"
+#include "shell/shellsettings.h"
+#include "shell/startup.h"
 
 #include "benchchild.h"
 
@@ -33,10 +34,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +52,7 @@ using hrx::bench::WindowWidth;
 // The goals: start-up within 1.5 times the minimal program's, and memory after it.
 constexpr double StartupGoal = 1.5;
 constexpr double MemoryGoalMB = 150;
+constexpr int Starts = 11; // of each program
 constexpr int PageRows = 20000;
 constexpr int ContactView = 17;
 constexpr int ContactColumns = 10;
@@ -75,21 +80,14 @@ void Show(QWidget& w) {
     w.repaint();
 }
 
-// The resident memory each child reported, by its mode, in MB (the last start's).
-std::map<std::string, double>& ChildMemory() {
-    static std::map<std::string, double> mb;
-    return mb;
-}
-
 // One start of a child program, timed to its "shown" line; the second it then settles and
 // its exit are not part of the time.
-bool TimeChildStart(const QString& program, const QStringList& args, double& seconds,
-                    double& residentMB) {
+bool TimeChildStart(const QString& program, double& seconds, double& residentMB) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(program, args);
+    child.start(program, {});
     QByteArray out;
     while (!out.contains("shown\n")) {
         if (!child.waitForReadyRead(30000)) return false;
@@ -104,27 +102,44 @@ bool TimeChildStart(const QString& program, const QStringList& args, double& sec
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
-void StartupPair(benchmark::State& state, const char* mode, const QString& program,
-                 const QStringList& args) {
-    for (auto _ : state) {
-        double seconds = 0, mb = 0;
-        if (!TimeChildStart(program, args, seconds, mb)) {
-            state.SkipWithError("the child did not show its window");
-            break;
-        }
-        state.SetIterationTime(seconds);
-        ChildMemory()[mode] = mb;
-        state.counters["rss_MB"] = mb;
+struct StartFigures {
+    std::vector<double> ms;
+    double residentMB = 0; // the last start's
+    double median() const {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
     }
-}
+};
 
-void BM_StartupShell(benchmark::State& state) {
-    StartupPair(state, "shell", QCoreApplication::applicationFilePath(), {u"--child=shell"_s});
-}
-
-void BM_StartupMinimal(benchmark::State& state) {
-    StartupPair(state, "minimal",
-                QCoreApplication::applicationDirPath() + u"/bench_minimalwindow"_s, {});
+// Starts the two programs in turn and prints their median starts, the ratio and the memory.
+bool TimeStartups() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    StartFigures shell, minimal;
+    const std::pair<QString, StartFigures*> programs[] = {
+        {dir + u"/bench_shellwindow"_s, &shell}, {dir + u"/bench_minimalwindow"_s, &minimal}};
+    for (int i = 0; i < Starts; ++i) {
+        for (const auto& [program, figures] : programs) {
+            double seconds = 0, mb = 0;
+            if (!TimeChildStart(program, seconds, mb)) {
+                std::fprintf(stderr, "%s did not show its window\n", qPrintable(program));
+                return false;
+            }
+            figures->ms.push_back(seconds * 1000);
+            figures->residentMB = mb;
+        }
+    }
+    const double ratio = shell.median() / minimal.median();
+    std::printf("start-up, the median of %d starts each\n", Starts);
+    std::printf("%-30s %10s %12s %8s %8s\n", "", "shell", "minimal", "ratio", "goal");
+    std::printf("%-30s %10.2f %12.2f %8.2f %8s\n", "to the shown window, ms", shell.median(),
+                minimal.median(), ratio, "<= 1.5");
+    std::printf("%-30s %10.1f %12.1f %8s %8s\n", "resident MB after 1 s", shell.residentMB,
+                minimal.residentMB, "", "<= 150");
+    if (ratio > StartupGoal) std::printf("  start-up is above its goal\n");
+    if (shell.residentMB > MemoryGoalMB) std::printf("  memory is above its goal\n");
+    std::printf("\n");
+    return true;
 }
 
 void FillContactPage() {
@@ -190,12 +205,10 @@ void BM_ContactPageMinimal(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_StartupShell)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_StartupMinimal)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_ContactPageShell)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ContactPageMinimal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console rows, and the ratio of each shell row to its minimal partner after them.
+// The console rows, and the ratio of the shell's page switch to its minimal partner after them.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -206,28 +219,13 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_StartupShell", "BM_StartupMinimal"},
-            {"BM_ContactPageShell", "BM_ContactPageMinimal"},
-        };
-        std::printf("\n%-22s %12s %12s %8s %8s\n", "shell / minimal", "shell ms", "minimal ms",
-                    "ratio", "goal");
-        for (const auto& [shell, minimal] : pairs) {
-            const auto s = seconds_.find(Name(shell));
-            const auto m = seconds_.find(Name(minimal));
-            if (s == seconds_.end() || m == seconds_.end() || m->second <= 0) continue;
-            const bool startup = std::string(shell) == "BM_StartupShell";
-            std::printf("%-22s %12.2f %12.2f %8.1f %8s\n", shell + 3, s->second, m->second,
-                        s->second / m->second, startup ? "<= 1.5" : "-");
-            if (startup && s->second / m->second > StartupGoal)
-                std::printf("  start-up is above its goal\n");
-        }
-        const auto shellMB = ChildMemory().find("shell");
-        const auto minimalMB = ChildMemory().find("minimal");
-        if (shellMB != ChildMemory().end() && minimalMB != ChildMemory().end())
-            std::printf("\n%-22s %12.1f %12.1f %8s %8s\n%s", "resident MB after 1 s",
-                        shellMB->second, minimalMB->second, "", "<= 150",
-                        shellMB->second > MemoryGoalMB ? "  memory is above its goal\n" : "");
+        const auto s = seconds_.find(Name("BM_ContactPageShell"));
+        const auto m = seconds_.find(Name("BM_ContactPageMinimal"));
+        if (s == seconds_.end() || m == seconds_.end() || m->second <= 0) return;
+        std::printf("\n%-22s %12s %12s %8s\n", "shell / minimal", "shell ms", "minimal ms",
+                    "ratio");
+        std::printf("%-22s %12.2f %12.2f %8.1f\n", "ContactPageShell", s->second, m->second,
+                    s->second / m->second);
     }
 
 private:
@@ -245,13 +243,6 @@ QtMessageHandler StandardHandler = nullptr;
 void QuietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.contains(u"propagateSizeHints"_s)) return;
     if (StandardHandler) StandardHandler(type, context, text);
-}
-
-int RunChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    FreshStart();
-    const auto window = ShownMainWindow();
-    return hrx::bench::ReportShownAndMemory(app);
 }
 
 } // namespace
@@ -277,7 +268,6 @@ int main(int argc, char** argv) {
     StandardHandler = qInstallMessageHandler(QuietSizeHints);
     hrx::SetReportSink(
         [](const QString& text) { std::fprintf(stderr, "reported: %s\n", qPrintable(text)); });
-    if (argc >= 2 && QByteArray(argv[1]) == "--child=shell") return RunChild(1, argv);
 
     QApplication app(argc, argv);
     // The first window of a process loads fonts and styles: not part of the page figures.
@@ -288,6 +278,7 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!TimeStartups()) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,7 +1,7 @@
 #include "viewmodel.h"
 
-#include "shell/viewtable.h"
 #include "core/lists/gridheaders.h"
+#include "shell/viewtable.h"
 
 namespace hrx {
 
@@ -13,8 +13,7 @@ constexpr int CachedRows = 512;
 } // namespace
 
 ViewModel::ViewModel(Codeplug& cp, int view, QObject* parent)
-    : QAbstractTableModel(parent), cp_(cp), view_(view), rows_(ViewGridRowCount(view, 0)),
-      headers_(GetViewHeaderTexts(view, GridColumnCount(view))) {}
+    : QAbstractTableModel(parent), cp_(cp), view_(view), rows_(ViewGridRowCount(view, 0)) {}
 
 void ViewModel::setPage(int page) {
     if (!IsPagedView(view_)) return;
@@ -46,7 +45,7 @@ void ViewModel::rowsChanged(int firstRow, int lastRow) {
 void ViewModel::refill() {
     // No reset: the grid keeps its current cell, selection and top row.
     cache_.clear();
-    headers_ = GetViewHeaderTexts(view_, GridColumnCount(view_));
+    headers_.clear(); // looked up again when a header is next drawn
     if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
@@ -89,6 +88,8 @@ QVariant ViewModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return ViewRowLabel(view_, section + 1, page_);
+    // The texts are looked up when first drawn: most views are never shown in a session.
+    if (headers_.isEmpty()) headers_ = GetViewHeaderTexts(view_, GridColumnCount(view_));
     return headers_.value(section + 1);
 }
 

@@ -4,8 +4,8 @@
 // not the list. Column c of the model is grid column c + 1 (the row labels are the vertical
 // header); the last model column is the grid's spare column.
 
-#include "shell/viewrows.h"
 #include "core/records/codeplug.h"
+#include "shell/viewrows.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -50,7 +50,7 @@ private:
     const int view_;
     int page_ = 0;
     int rows_ = 0;
-    QStringList headers_;
+    mutable QStringList headers_; // empty until a header is asked for
     // The rows formatted lately; painting asks for the same row once per cell.
     mutable QHash<int, ViewRowTexts> cache_;
     mutable qint64 formatted_ = 0;

@@ -1,15 +1,15 @@
 #include "listgrids.h"
 
+#include "app/ui/gridview.h"
+#include "core/records/globals.h"
+#include "core/records/programstate.h"
+#include "core/services/language.h"
 #include "shell/gridlayouts.h"
 #include "shell/listcommands.h"
-#include "app/ui/gridview.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewmodel.h"
 #include "shell/viewstate.h"
 #include "shell/viewtable.h"
-#include "core/records/globals.h"
-#include "core/records/programstate.h"
-#include "core/services/language.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -36,6 +36,8 @@ struct ListGrids::Impl {
     ListGrids* q = nullptr;
     QStackedLayout* stack = nullptr;
     std::array<ViewModel*, ViewCount> models{};
+    // Made when first asked for (grid()): a session opens few of the views, and 27 table
+    // views cost more at start-up than the rest of the main window.
     std::array<GridView*, ViewCount> grids{};
     std::array<QAction*, 7> actions{}; // in the order of ListCommand
     QMenu* menu = nullptr;
@@ -45,8 +47,14 @@ struct ListGrids::Impl {
         return v >= 0 && v < ViewCount ? v : 0;
     }
 
+    GridView* grid(int view) {
+        if (!grids[view]) makeGrid(view);
+        return grids[view];
+    }
+
     void applyLayout(int view) {
         GridView* g = grids[view];
+        if (!g) return; // laid out when it is made
         const GridLayout layout = ViewGridLayout(view, Program().ExtendedFlags);
         for (int c = 1; c < layout.columns; ++c) {
             const int width = layout.widths.value(c - 1, DefaultColumnWidth);
@@ -60,7 +68,7 @@ struct ListGrids::Impl {
 
     void updateMenu() {
         const int view = currentView();
-        const int row = grids[view]->currentGridRow();
+        const int row = grid(view)->currentGridRow();
         const ListEditMenuState m =
             row >= 1 ? UpdateListEditMenu(Cur, view, row, ContactPage())
                      : ListEditMenuState{false, false, false, false, false, false, false};
@@ -69,7 +77,7 @@ struct ListGrids::Impl {
     }
 
     void apply(int view, const ListCommandResult& r) {
-        GridView* g = grids[view];
+        GridView* g = grid(view);
         if (r.firstRow > 0) models[view]->rowsChanged(r.firstRow, r.lastRow);
         for (int v = 0; v < ViewCount; ++v)
             if (v != view && r.views.has(v)) models[v]->refill();
@@ -86,7 +94,7 @@ struct ListGrids::Impl {
 
     void runCommand(ListCommand command) {
         const int view = currentView();
-        GridView* g = grids[view];
+        GridView* g = grid(view);
         const int row = g->currentGridRow();
         if (row < 1) return;
         apply(view, RunListCommand(Cur, command, view, row, models[view]->page(),
@@ -94,7 +102,7 @@ struct ListGrids::Impl {
     }
 
     void runKey(int view, GridKey key) {
-        GridView* g = grids[view];
+        GridView* g = grid(view);
         const int row = g->currentGridRow();
         if (row < 1) return;
         apply(view, RunGridKey(Cur, key, view, row, models[view]->page(), models[view]->rowCount(),
@@ -102,7 +110,7 @@ struct ListGrids::Impl {
     }
 
     void openEditor(int view) {
-        GridView* g = grids[view];
+        GridView* g = grid(view);
         const int row = g->currentGridRow();
         if (row < 1) return;
         Views().CurrentViewRow[view] = row;
@@ -136,27 +144,29 @@ struct ListGrids::Impl {
         for (const CommandItem& item : items)
             menu->addAction(actions[int(item.command)]);
 
-        for (int view = 0; view < ViewCount; ++view) {
+        for (int view = 0; view < ViewCount; ++view)
             models[view] = new ViewModel(Cur, view, q);
-            auto* g = new GridView(models[view], q);
-            grids[view] = g;
-            applyLayout(view);
-            g->setFirstCurrentCell();
-            stack->addWidget(g);
-            QObject::connect(g, &GridView::gridKeyPressed, q,
-                             [this, view](GridKey key) { runKey(view, key); });
-            QObject::connect(g, &GridView::editRequested, q, [this, view] { openEditor(view); });
-            QObject::connect(g, &GridView::contextMenuRequested, q, [this](const QPoint& pos) {
-                updateMenu();
-                menu->popup(pos);
-            });
-            QObject::connect(g, &GridView::focused, q,
-                             [this, view] { emit q->helpTipRequested(ViewHelpTag(view)); });
-            QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, q,
-                             [this, view] {
-                                 if (view == currentView()) updateMenu();
-                             });
-        }
+    }
+
+    void makeGrid(int view) {
+        auto* g = new GridView(models[view], q);
+        grids[view] = g;
+        applyLayout(view);
+        g->setFirstCurrentCell();
+        stack->addWidget(g);
+        QObject::connect(g, &GridView::gridKeyPressed, q,
+                         [this, view](GridKey key) { runKey(view, key); });
+        QObject::connect(g, &GridView::editRequested, q, [this, view] { openEditor(view); });
+        QObject::connect(g, &GridView::contextMenuRequested, q, [this](const QPoint& pos) {
+            updateMenu();
+            menu->popup(pos);
+        });
+        QObject::connect(g, &GridView::focused, q,
+                         [this, view] { emit q->helpTipRequested(ViewHelpTag(view)); });
+        QObject::connect(g->selectionModel(), &QItemSelectionModel::currentChanged, q,
+                         [this, view] {
+                             if (view == currentView()) updateMenu();
+                         });
     }
 };
 
@@ -178,7 +188,7 @@ ListGrids::~ListGrids() {
 
 void ListGrids::ShowView(int view) {
     if (view < 0 || view >= ViewCount) return;
-    GridView* g = d->grids[view];
+    GridView* g = d->grid(view);
     d->stack->setCurrentWidget(g);
     Program().CurrentView = view;
     // The paged views keep their own page; the editors and commands read the shown one.
@@ -208,7 +218,8 @@ void ListGrids::ShowPage(int view, int page) {
     if (!IsPagedView(view) || page < 0 || page >= ViewPageCount(view)) return;
     ContactPage() = page;
     d->models[view]->setPage(page);
-    d->grids[view]->setFirstCurrentCell(); // the new page's rows replaced the current cell
+    // The new page's rows replaced the current cell (a grid made later starts at it anyway).
+    if (d->grids[view]) d->grids[view]->setFirstCurrentCell();
     ShowView(view);
 }
 
@@ -220,7 +231,11 @@ void ListGrids::ShowViewRow(int view, int row) {
 }
 
 int ListGrids::VisibleGridRows() const {
-    return d->grids[d->currentView()]->visibleRowCount();
+    return d->grid(d->currentView())->visibleRowCount();
+}
+
+GridView* ListGrids::Grid(int view) const {
+    return view >= 0 && view < ViewCount ? d->grid(view) : nullptr;
 }
 
 QList<QAction*> ListGrids::EditActions() const {

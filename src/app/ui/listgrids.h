@@ -10,6 +10,8 @@ class QAction;
 
 namespace hrx {
 
+class GridView;
+
 class ListGrids : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ public:
     // Redraws one row (1-based) of a view after an editor saved its record.
     void ShowViewRow(int view, int row);
     int VisibleGridRows() const;
+    // The grid of `view` (nullptr for no view); a grid is made when first shown or asked for.
+    GridView* Grid(int view) const;
 
     // The list edit commands, for the main window's menu and the grids' context menu.
     QList<QAction*> EditActions() const;

@@ -1,13 +1,5 @@
 #include "mainwindow.h"
 
-#include "shell/categorytree.h"
-#include "shell/framelimits.h"
-#include "shell/helptips.h"
-#include "shell/menutable.h"
-#include "shell/shellsettings.h"
-#include "shell/showprogress.h"
-#include "shell/startup.h"
-#include "shell/viewtable.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
@@ -15,10 +7,18 @@
 #include "files/changes.h"
 #include "files/container.h"
 #include "fontdialog.h"
-#include "shell/ui/formlanguage.h"
 #include "languagedialog.h"
 #include "listgrids.h"
 #include "progresswindow.h"
+#include "shell/categorytree.h"
+#include "shell/framelimits.h"
+#include "shell/helptips.h"
+#include "shell/menutable.h"
+#include "shell/shellsettings.h"
+#include "shell/showprogress.h"
+#include "shell/startup.h"
+#include "shell/ui/formlanguage.h"
+#include "shell/viewtable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,7 +188,7 @@ void MainWindow::buildMenus() {
     for (const MenuDef& def : MainMenus()) {
         auto* menu = new QMenu(this);
         menu->setObjectName(def.name);
-        SetLangKey(menu, def.key);
+        TagLangKey(menu, def.key); // the window is translated whole once it is built
         menus_[def.name] = menu;
         if (def.name == u"MnuListEdit"_s) {
             // The grids' pop-up menu: the views' edit actions stand for its items.
@@ -204,7 +204,7 @@ void MainWindow::buildMenus() {
             }
             auto* action = new QAction(this);
             action->setObjectName(item.name);
-            SetLangKey(action, item.key);
+            TagLangKey(action, item.key);
             if (!item.shortcut.isEmpty()) action->setShortcut(QKeySequence(item.shortcut));
             action->setCheckable(item.checkable);
             action->setVisible(!item.hidden);
@@ -228,14 +228,20 @@ void MainWindow::buildToolBar() {
     toolBar_ = addToolBar(QString());
     toolBar_->setObjectName(u"tbToolBar"_s);
     toolBar_->setMovable(false);
+    // The style's 16-pixel images: its whole icons decode every size up to 128 pixels,
+    // which costs more than the rest of the toolbar.
+    toolBar_->setIconSize(QSize(16, 16));
+    const auto image = [this](QStyle::StandardPixmap icon) {
+        return QIcon(style()->standardPixmap(icon));
+    };
     struct Button {
         const char16_t* command;
         QStyle::StandardPixmap icon;
     };
-    const auto add = [this](const Button& b) {
+    const auto add = [&](const Button& b) {
         QAction* action = commandAction(QString::fromUtf16(b.command));
         if (!action) return;
-        action->setIcon(style()->standardIcon(b.icon));
+        action->setIcon(image(b.icon));
         toolBar_->addAction(action);
     };
     toolBar_->addSeparator();
@@ -255,12 +261,12 @@ void MainWindow::buildToolBar() {
     QAction* down = grids_->MoveDownAction();
     if (up) {
         up->setToolTip(u"Up"_s);
-        if (up->icon().isNull()) up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+        if (up->icon().isNull()) up->setIcon(image(QStyle::SP_ArrowUp));
         toolBar_->addAction(up);
     }
     if (down) {
         down->setToolTip(u"Down"_s);
-        if (down->icon().isNull()) down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+        if (down->icon().isNull()) down->setIcon(image(QStyle::SP_ArrowDown));
         toolBar_->addAction(down);
     }
 }

@@ -31,15 +31,72 @@ template <int N> void SetWithNul(FixedText<N>& field, const QString& text) {
     field.set(text + QChar(u'\0'));
 }
 
+// The record initialisers of the larger lists, given to setEach: a record takes them when it
+// is first used, so a new codeplug costs and copies only the records it fills.
+void InitGroupList(GCall_List& g, std::size_t position) {
+    g.ID = int16_t(position + 1);
+    g.Valid = 0;
+    g.G_Name.clear();
+    g.G_Count = 0;
+    g.G_Call.fill(-1);
+}
+
 void InitGroupLists(FixedList<GCall_List, 250>& list) {
-    for (int i = 0; i < list.size(); ++i) {
-        GCall_List& g = list[i];
-        g.ID = int16_t(i + 1);
-        g.Valid = 0;
-        g.G_Name.clear();
-        g.G_Count = 0;
-        g.G_Call.fill(-1);
-    }
+    list.setEach(InitGroupList);
+}
+
+void InitChannel(ChannelData& c, std::size_t position) {
+    c.ID = int16_t(position + 1);
+    c.Valid = 0;
+    c.Call_ID_Index = -1;
+    c.GroupID_Index = -1;
+}
+
+void InitZone(zones& z, std::size_t position) {
+    z.ID = int16_t(position + 1);
+    z.Valid = 0;
+    z.CH_Count = 0;
+    z.CH_Index.fill(-1);
+    z.CurWorkCH = 0;
+    z.CurWorkCH_Sub = 1;
+    z.ZoneName.clear();
+    z.count = 0;
+    z.roam_ch.fill(-1);
+}
+
+// The three holds and Zone_Index keep what they hold.
+void InitScanList(ScanList& s, std::size_t position) {
+    s.ID = int16_t(position + 1);
+    s.Valid = 0;
+    s.CH_Count = 0;
+    s.CH_Index.fill(-1);
+    s.Name.clear();
+    s.Scn_Mode = 0;
+    s.Scn_PriorityCh = 0;
+    s.Scn_PriorityCH1 = 0;
+    s.Scn_PriorityCH2 = 0;
+    s.Scn_RevertCh = 0;
+    s.Scn_LookBackTimeA = 20;
+    s.Scn_LookBackTimeB = 30;
+    s.Scn_DropoutDelay = 31;
+    s.Scn_DwellTime = 31;
+}
+
+void InitOldMessage(SMSData& m, std::size_t position) {
+    m.ID = int16_t(position + 1);
+    m.Valid = 0;
+}
+
+void InitMessage(SMSData& m, std::size_t position) {
+    InitOldMessage(m, position);
+    m.NoteAdd = int16_t(position);
+}
+
+void InitEmergencyKey(EMG_Code32s& e, std::size_t) {
+    e.Spare = 0;
+    e.key_id = 0;
+    e.EMG_Key.set(u"0"_s);
+    e.aes_key_num = 0;
 }
 
 void InitNxdnContact(PrivateContacts& c, std::size_t position) {
@@ -634,12 +691,7 @@ void InitEMGCodes(Codeplug& cp) {
 }
 
 void InitEMGCode32s(Codeplug& cp) {
-    for (EMG_Code32s& e : cp.EMG_Code32s) {
-        e.Spare = 0;
-        e.key_id = 0;
-        e.EMG_Key.set(u"0"_s);
-        e.aes_key_num = 0;
-    }
+    cp.EMG_Code32s.setEach(InitEmergencyKey);
 }
 
 void InitARC4s(Codeplug& cp) {
@@ -651,13 +703,7 @@ void InitARC4s(Codeplug& cp) {
 }
 
 void InitChannels(Codeplug& cp) {
-    for (int i = 0; i < cp.ChannelData.size(); ++i) {
-        ChannelData& c = cp.ChannelData[i];
-        c.ID = int16_t(i + 1);
-        c.Valid = 0;
-        c.Call_ID_Index = -1;
-        c.GroupID_Index = -1;
-    }
+    cp.ChannelData.setEach(InitChannel);
 }
 
 void InitChannelData(Codeplug& cp) {
@@ -680,18 +726,7 @@ void InitSelfCodeData(Codeplug& cp) {
 }
 
 void InitZones(Codeplug& cp) {
-    for (int i = 0; i < cp.zones.size(); ++i) {
-        zones& z = cp.zones[i];
-        z.ID = int16_t(i + 1);
-        z.Valid = 0;
-        z.CH_Count = 0;
-        z.CH_Index.fill(-1);
-        z.CurWorkCH = 0;
-        z.CurWorkCH_Sub = 1;
-        z.ZoneName.clear();
-        z.count = 0;
-        z.roam_ch.fill(-1);
-    }
+    cp.zones.setEach(InitZone);
     for (int i = 0; i < cp.AMZoneDatas.size(); ++i) {
         AMZoneDatas& z = cp.AMZoneDatas[i];
         z.ID = int16_t(i + 1);
@@ -705,24 +740,7 @@ void InitZones(Codeplug& cp) {
 }
 
 void InitScanLists(Codeplug& cp) {
-    // The three holds and Zone_Index keep what they hold.
-    for (int i = 0; i < cp.ScanList.size(); ++i) {
-        ScanList& s = cp.ScanList[i];
-        s.ID = int16_t(i + 1);
-        s.Valid = 0;
-        s.CH_Count = 0;
-        s.CH_Index.fill(-1);
-        s.Name.clear();
-        s.Scn_Mode = 0;
-        s.Scn_PriorityCh = 0;
-        s.Scn_PriorityCH1 = 0;
-        s.Scn_PriorityCH2 = 0;
-        s.Scn_RevertCh = 0;
-        s.Scn_LookBackTimeA = 20;
-        s.Scn_LookBackTimeB = 30;
-        s.Scn_DropoutDelay = 31;
-        s.Scn_DwellTime = 31;
-    }
+    cp.ScanList.setEach(InitScanList);
 }
 
 void InitCommunicationUnit(Codeplug& cp) {
@@ -781,18 +799,9 @@ void InitOldLists28(Codeplug& cp) {
 }
 
 void InitSMSData(Codeplug& cp) {
-    for (auto* list : {&cp.OldSMS_1, &cp.OldSMS_2, &cp.OldSMS_3}) {
-        for (int i = 0; i < list->size(); ++i) {
-            (*list)[i].ID = int16_t(i + 1);
-            (*list)[i].Valid = 0;
-        }
-    }
-    for (int i = 0; i < cp.SMSData.size(); ++i) {
-        SMSData& m = cp.SMSData[i];
-        m.ID = int16_t(i + 1);
-        m.Valid = 0;
-        m.NoteAdd = int16_t(i);
-    }
+    for (auto* list : {&cp.OldSMS_1, &cp.OldSMS_2, &cp.OldSMS_3})
+        list->setEach(InitOldMessage);
+    cp.SMSData.setEach(InitMessage);
 }
 
 void SetFMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {

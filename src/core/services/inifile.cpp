@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -19,14 +21,18 @@ bool isBlank(char16_t c) {
 }
 
 // Only ASCII blanks count, so that the text and the byte form of a value trim alike.
-QString trimBlanks(QStringView s) {
+QStringView trimmedView(QStringView s) {
     qsizetype b = 0;
     qsizetype e = s.size();
     while (b < e && isBlank(s[b].unicode()))
         ++b;
     while (e > b && isBlank(s[e - 1].unicode()))
         --e;
-    return s.sliced(b, e - b).toString();
+    return s.sliced(b, e - b);
+}
+
+QString trimBlanks(QStringView s) {
+    return trimmedView(s).toString();
 }
 
 QByteArray trimBlanks(const QByteArray& s) {
@@ -39,10 +45,26 @@ QByteArray trimBlanks(const QByteArray& s) {
     return s.sliced(b, e - b);
 }
 
-bool isValidUtf8(const QByteArray& bytes) {
+// The text of UTF-8 bytes, or nothing when they are not valid UTF-8.
+std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString text = decoder(bytes);
-    return !decoder.hasError();
+    QString text = decoder(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return text;
+}
+
+char16_t unitAt(const QString& text, qsizetype i) {
+    return text[i].unicode();
+}
+char16_t unitAt(const QByteArray& bytes, qsizetype i) {
+    return static_cast<unsigned char>(bytes[i]);
+}
+
+// The line ends, shared rather than made for every line.
+const QByteArray& lineEnd(bool cr, bool lf) {
+    static const QByteArray crlf = QByteArrayLiteral("\r\n"), lfOnly = QByteArrayLiteral("\n"),
+                            crOnly = QByteArrayLiteral("\r"), none;
+    return cr ? (lf ? crlf : crOnly) : (lf ? lfOnly : none);
 }
 
 // At most `maxBytes` bytes of a UTF-8 text, ending on a character boundary.
@@ -66,23 +88,23 @@ IniFile::Line IniFile::classify(QString text, QByteArray eol) {
     Line line;
     line.text = std::move(text);
     line.eol = std::move(eol);
-    const QString t = trimBlanks(line.text);
+    const QStringView t = trimmedView(line.text);
     if (t.startsWith(u'[')) {
         const qsizetype close = t.indexOf(u']');
         if (close > 0) {
             line.kind = Kind::Section;
-            line.name = trimBlanks(QStringView(t).sliced(1, close - 1));
+            line.name = trimBlanks(t.sliced(1, close - 1));
         }
         return line;
     }
     if (t.startsWith(u';')) return line;
     const qsizetype eq = t.indexOf(u'=');
     if (eq < 0) return line;
-    const QString name = trimBlanks(QStringView(t).first(eq));
+    const QStringView name = trimmedView(t.first(eq));
     if (name.isEmpty()) return line;
     line.kind = Kind::Key;
-    line.name = name;
-    line.value = trimBlanks(QStringView(t).sliced(eq + 1));
+    line.name = name.toString();
+    line.value = trimBlanks(t.sliced(eq + 1));
     return line;
 }
 
@@ -94,32 +116,40 @@ IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
         ini.bom_ = true;
         body.remove(0, Utf8Bom.size());
     }
-    ini.utf8_ = isValidUtf8(body);
-    const auto decode = [&](const QByteArray& raw) {
-        if (ini.utf8_) return QString::fromUtf8(raw);
-        return fallback ? fallback(raw) : QString::fromLatin1(raw);
-    };
-
-    qsizetype pos = 0;
-    const qsizetype size = body.size();
-    while (pos < size) {
-        qsizetype end = pos;
-        while (end < size && body[end] != '\n' && body[end] != '\r')
-            ++end;
-        QByteArray eol;
-        if (end < size) {
-            const bool crlf = body[end] == '\r' && end + 1 < size && body[end + 1] == '\n';
-            eol = body.sliced(end, crlf ? 2 : 1);
+    // A UTF-8 file is decoded once and split as text: its line ends are single code units.
+    // Any other file is decoded line by line, keeping each value's bytes beside its text.
+    const std::optional<QString> text = decodeUtf8(body);
+    ini.utf8_ = text.has_value();
+    ini.lines_.reserve(size_t(body.count('\n')) + 1);
+    const auto split = [&ini](const auto& all, const auto& makeLine) {
+        qsizetype pos = 0;
+        const qsizetype size = all.size();
+        while (pos < size) {
+            qsizetype end = pos;
+            while (end < size && unitAt(all, end) != u'\n' && unitAt(all, end) != u'\r')
+                ++end;
+            const bool cr = end < size && unitAt(all, end) == u'\r';
+            const bool lf =
+                end < size && (!cr || (end + 1 < size && unitAt(all, end + 1) == u'\n'));
+            const QByteArray& eol = lineEnd(cr, lf);
+            ini.lines_.push_back(makeLine(pos, end - pos, eol));
+            pos = end + eol.size();
         }
-        const QByteArray raw = body.sliced(pos, end - pos);
-        Line line = classify(decode(raw), eol);
+    };
+    if (text) {
+        split(*text, [&](qsizetype at, qsizetype n, const QByteArray& eol) {
+            return classify(text->mid(at, n), eol);
+        });
+        return ini;
+    }
+    split(body, [&](qsizetype at, qsizetype n, const QByteArray& eol) {
+        const QByteArray raw = body.sliced(at, n);
+        Line line = classify(fallback ? fallback(raw) : QString::fromLatin1(raw), eol);
         // Line ends and '=' are plain ASCII bytes in the code pages in use: their lead and
         // trail bytes lie above 0x3F, so the byte form splits where the text does.
-        if (!ini.utf8_ && line.kind == Kind::Key)
-            line.rawValue = trimBlanks(raw.sliced(raw.indexOf('=') + 1));
-        ini.lines_.push_back(std::move(line));
-        pos = end + eol.size();
-    }
+        if (line.kind == Kind::Key) line.rawValue = trimBlanks(raw.sliced(raw.indexOf('=') + 1));
+        return line;
+    });
     return ini;
 }
 

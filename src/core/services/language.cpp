@@ -8,8 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <array>
+#include <ctime>
 #include <map>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -32,13 +36,45 @@ LanguageFileReadHook& readHook() {
     return hook;
 }
 
-// The last contents seen of each language file with their parsed form. Every lookup reads
-// the file again and parses it only when its bytes (or the code page that decodes a file
-// that is not UTF-8) changed, so an edited file is seen at once, as with a fresh read.
+// What a file's status tells of its contents: any write changes the change time, and a
+// replaced file has another inode or size.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return device == o.device && inode == o.inode && size == o.size &&
+               same(modified, o.modified) && same(changed, o.changed);
+    }
+};
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// A file whose last change lies this far before a read of it cannot change again with the
+// same stamp: the coarsest file time stamps in use step by 2 s.
+constexpr time_t SettledSeconds = 3;
+
+// The last contents seen of each language file with their parsed form. Every lookup looks
+// at the file again, so an edited file is seen at once, as with a fresh read. The bytes are
+// read again unless the file has settled since they were read and its stamp is unchanged
+// (a file changed within the last seconds is read on every lookup); they are parsed again
+// only when they (or the code page that decodes a file that is not UTF-8) changed.
 struct ParsedFile {
     QByteArray bytes;
     QByteArray codePage;
     IniFile ini;
+    FileStamp stamp;      // taken just before the bytes were read
+    bool settled = false; // the file's last change came well before that read
 };
 
 std::map<QString, ParsedFile>& parsedFiles() {
@@ -49,22 +85,34 @@ std::map<QString, ParsedFile>& parsedFiles() {
 QString readText(const QString& path, const QString& section, const QString& key,
                  int maxBytes = LanguageTextMaxBytes) {
     if (readHook()) readHook()(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        parsedFiles().erase(path);
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
     const QByteArray codePage = LanguageFileCodePage(QFileInfo(path).fileName());
+    const auto sameCodePage = [&codePage](const ParsedFile& f) {
+        return f.ini.isUtf8() || f.codePage == codePage;
+    };
+    const std::optional<FileStamp> stamp = stampOf(path);
     auto it = parsedFiles().find(path);
-    if (it == parsedFiles().end() || it->second.bytes != bytes ||
-        (!it->second.ini.isUtf8() && it->second.codePage != codePage)) {
-        const auto decode = [codePage](const QByteArray& raw) {
-            return DecodeCodePage(raw, codePage);
-        };
-        it = parsedFiles()
-                 .insert_or_assign(path, ParsedFile{bytes, codePage, IniFile::parse(bytes, decode)})
-                 .first;
+    if (!stamp || it == parsedFiles().end() || !it->second.settled ||
+        !(it->second.stamp == *stamp) || !sameCodePage(it->second)) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        QFile file(path);
+        if (!stamp || !file.open(QIODevice::ReadOnly)) {
+            parsedFiles().erase(path);
+            return {};
+        }
+        const QByteArray bytes = file.readAll();
+        if (it == parsedFiles().end() || it->second.bytes != bytes || !sameCodePage(it->second)) {
+            const auto decode = [codePage](const QByteArray& raw) {
+                return DecodeCodePage(raw, codePage);
+            };
+            ParsedFile parsed;
+            parsed.bytes = bytes;
+            parsed.codePage = codePage;
+            parsed.ini = IniFile::parse(bytes, decode);
+            it = parsedFiles().insert_or_assign(path, std::move(parsed)).first;
+        }
+        it->second.stamp = *stamp;
+        it->second.settled = stamp->changed.tv_sec + SettledSeconds < now.tv_sec;
     }
     // The value comes without its surrounding blanks, so the cut leaves no leading ones.
     return it->second.ini.value(section, key, QString(), maxBytes);

@@ -21,11 +21,23 @@ QString envDir(const char* name) {
 QString DataDir() {
     if (QString dir = envDir("HRX_DATA_DIR"); !dir.isEmpty()) return dir;
     if (QCoreApplication::instance()) {
-        const QDir appDir(QCoreApplication::applicationDirPath());
-        for (const QString& candidate : {u"data"_s, u"../data"_s, u"../../data"_s}) {
-            const QString dir = QDir::cleanPath(appDir.absoluteFilePath(candidate));
-            if (QFileInfo(dir).isDir()) return dir;
+        // Searched once per program folder: every language lookup asks, hundreds of times
+        // while the main window is built.
+        static QString searchedFrom, found;
+        const QString appDirPath = QCoreApplication::applicationDirPath();
+        if (appDirPath != searchedFrom) {
+            searchedFrom = appDirPath;
+            found.clear();
+            const QDir appDir(appDirPath);
+            for (const QString& candidate : {u"data"_s, u"../data"_s, u"../../data"_s}) {
+                const QString dir = QDir::cleanPath(appDir.absoluteFilePath(candidate));
+                if (QFileInfo(dir).isDir()) {
+                    found = dir;
+                    break;
+                }
+            }
         }
+        if (!found.isEmpty()) return found;
     }
     return QDir::cleanPath(QStringLiteral(HRX_SOURCE_DATA_DIR));
 }

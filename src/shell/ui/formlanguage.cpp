@@ -1,8 +1,8 @@
 #include "formlanguage.h"
 
-#include "shell/helptips.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/helptips.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,8 +56,12 @@ void setButtonCaption(QWidget* window, const char* name, const QString& text) {
 } // namespace
 
 void SetLangKey(QObject* object, int key) {
-    object->setProperty(LangKeyProperty, key);
+    TagLangKey(object, key);
     translate(object);
+}
+
+void TagLangKey(QObject* object, int key) {
+    object->setProperty(LangKeyProperty, key);
 }
 
 void LoadFormLanguage(QWidget* window) {

@@ -16,6 +16,8 @@ inline constexpr char HelpTagProperty[] = "helpTag";
 
 // Gives a widget or action its caption key (and its text in the current language).
 void SetLangKey(QObject* object, int key);
+// Gives it the key only, for a window that LoadFormLanguage translates whole right after.
+void TagLangKey(QObject* object, int key);
 // Translates a window and everything in it by their keys and applies the chosen font. Objects
 // without a key keep their texts.
 void LoadFormLanguage(QWidget* window);

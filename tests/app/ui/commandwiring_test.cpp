@@ -6,12 +6,10 @@
 
 #include "windowfixture.h"
 
-#include "shell/startup.h"
 #include "app/ui/commandwiring.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
-#include "shell/viewmodel.h"
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
 #include "core/records/defaults.h"
@@ -24,6 +22,8 @@
 #include "link/exchange.h"
 #include "link/linkstate.h"
 #include "link/ui/transferchoicedialog.h"
+#include "shell/startup.h"
+#include "shell/viewmodel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -85,15 +85,11 @@ protected:
         return done();
     }
     QString channelRow(int row) const {
-        for (GridView* g : window_->grids()->findChildren<GridView*>()) {
-            if (g->view() != 0) continue;
-            ViewModel* m = g->viewModel();
-            QStringList cells;
-            for (int c = 0; c < m->columnCount(); ++c)
-                cells << m->data(m->index(row - 1, c)).toString();
-            return cells.join(u'|');
-        }
-        return {};
+        ViewModel* m = window_->grids()->Grid(0)->viewModel();
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->data(m->index(row - 1, c)).toString();
+        return cells.join(u'|');
     }
 
     QTimer answerer_;

@@ -3,10 +3,11 @@
 
 #include "windowfixture.h"
 
-#include "shell/startup.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
+#include "core/records/codeplug.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -59,9 +60,11 @@ TEST_F(ShellGridStart, HeadersFitTheirColumnsAndEveryGridHasACurrentCell) {
     window_->show();
     QApplication::processEvents();
 
-    const QList<GridView*> grids = window_->grids()->findChildren<GridView*>();
-    ASSERT_EQ(grids.size(), 27);
-    for (GridView* g : grids) {
+    // Only the shown grid is made at start-up; the others are made when asked for.
+    EXPECT_EQ(window_->grids()->findChildren<GridView*>().size(), 1);
+    for (int view = 0; view < ViewCount; ++view) {
+        GridView* g = window_->grids()->Grid(view);
+        ASSERT_NE(g, nullptr);
         const QHeaderView* header = g->horizontalHeader();
         for (int c = 0; c < g->model()->columnCount(); ++c) {
             const QString text = g->model()->headerData(c, Qt::Horizontal).toString();

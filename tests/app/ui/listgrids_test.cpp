@@ -3,14 +3,14 @@
 
 #include "app/ui/listgrids.h"
 
-#include "shell/listcommands.h"
 #include "app/ui/gridview.h"
-#include "shell/ui/recordeditors.h"
-#include "shell/viewmodel.h"
-#include "shell/viewstate.h"
 #include "core/lists/listedit.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "shell/listcommands.h"
+#include "shell/ui/recordeditors.h"
+#include "shell/viewmodel.h"
+#include "shell/viewstate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,11 +54,7 @@ protected:
         Program() = ProgramState{};
     }
 
-    GridView* Grid(int view) const {
-        for (GridView* g : grids->findChildren<GridView*>())
-            if (g->view() == view) return g;
-        return nullptr;
-    }
+    GridView* Grid(int view) const { return grids->Grid(view); }
     static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyPress, key, mods);
         QApplication::sendEvent(w, &e);

@@ -4,13 +4,11 @@
 #include "windowfixture.h"
 
 #include "../../core/programdirs.h"
-#include "shell/shellsettings.h"
 #include "app/ui/aboutdialog.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/modedialog.h"
-#include "shell/ui/recordeditors.h"
 #include "app/ui/switchdialog.h"
 #include "app/ui/toolwiring.h"
 #include "core/records/globals.h"
@@ -20,6 +18,8 @@
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "link/linkstate.h"
+#include "shell/shellsettings.h"
+#include "shell/ui/recordeditors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,23 +152,18 @@ protected:
     }
 
     QAction* command(const QString& name) const { return window_->commandAction(name); }
-    GridView* contactGrid() const {
-        for (GridView* g : window_->grids()->findChildren<GridView*>())
-            if (g->view() == 5) return g;
-        return nullptr;
-    }
+    GridView* contactGrid() const { return window_->grids()->Grid(5); }
 };
 
 TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled) {
-    for (const QString& name : {u"MnuSetCom"_s, u"MnuToolIn"_s, u"MnuToolOut"_s, u"MnuToolMode"_s,
-                                u"MnuToolExtended"_s, u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s,
-                                u"MnuHelpAbout"_s, u"MnuTool_Satellite"_s, u"MnuToolAprs"_s,
-                                u"MnuToolRec"_s, u"mnujsondata"_s})
+    for (const QString& name :
+         {u"MnuSetCom"_s, u"MnuToolIn"_s, u"MnuToolOut"_s, u"MnuToolMode"_s, u"MnuToolExtended"_s,
+          u"MnuToolAnnex"_s, u"MnuToolDefaultCH"_s, u"MnuHelpAbout"_s, u"MnuTool_Satellite"_s,
+          u"MnuToolAprs"_s, u"MnuToolRec"_s, u"mnujsondata"_s})
         EXPECT_TRUE(command(name)->isEnabled()) << name.toStdString();
     for (const QString& name :
-         {u"MnuModelInfo"_s, u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s, u"MnuToolCHPic1"_s,
-          u"MnuToolZoneHide"_s, u"MnuToolChannel"_s,
-          u"MnuHelpAutoTest"_s})
+         {u"MnuModelInfo"_s, u"MnuToolUpdate"_s, u"MnuToolBootImage"_s, u"MnuToolCHPic"_s,
+          u"MnuToolCHPic1"_s, u"MnuToolZoneHide"_s, u"MnuToolChannel"_s, u"MnuHelpAutoTest"_s})
         EXPECT_FALSE(command(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(command(u"MnuHelpContent"_s)->isVisible());
 }

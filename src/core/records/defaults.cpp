@@ -31,8 +31,14 @@ template <int N> void SetWithNul(FixedText<N>& field, const QString& text) {
     field.set(text + QChar(u'\0'));
 }
 
-// The record initialisers of the larger lists, given to setEach: a record takes them when it
-// is first used, so a new codeplug costs and copies only the records it fills.
+// The record initialisers of the lists, given to setEach: a record takes them when it is first
+// used, so a new codeplug costs and copies only the records it fills.
+
+// Records that are only numbered and out of use.
+template <class T> void InitNumbered(T& r, std::size_t position) {
+    r.ID = decltype(r.ID)(position + 1);
+    r.Valid = 0;
+}
 void InitGroupList(GCall_List& g, std::size_t position) {
     g.ID = int16_t(position + 1);
     g.Valid = 0;
@@ -82,13 +88,8 @@ void InitScanList(ScanList& s, std::size_t position) {
     s.Scn_DwellTime = 31;
 }
 
-void InitOldMessage(SMSData& m, std::size_t position) {
-    m.ID = int16_t(position + 1);
-    m.Valid = 0;
-}
-
 void InitMessage(SMSData& m, std::size_t position) {
-    InitOldMessage(m, position);
+    InitNumbered(m, position);
     m.NoteAdd = int16_t(position);
 }
 
@@ -106,19 +107,73 @@ void InitNxdnContact(PrivateContacts& c, std::size_t position) {
     c.name.clear();
 }
 
-void InitOldRecord52(OldRecord52& r, std::size_t position) {
-    r.ID = int(position) + 1;
-    r.Valid = 0;
+void InitBlackListEntry(Relay_Black_contact& b, std::size_t position) {
+    b.ID = int16_t(position + 1);
+    b.Valid = 0;
+    b.Call_Type = 0;
+    b.Code = 0;
 }
 
 void InitBlackList(FixedList<Relay_Black_contact, 1000>& list) {
-    for (int i = 0; i < list.size(); ++i) {
-        Relay_Black_contact& b = list[i];
-        b.ID = int16_t(i + 1);
-        b.Valid = 0;
-        b.Call_Type = 0;
-        b.Code = 0;
-    }
+    list.setEach(InitBlackListEntry);
+}
+
+void InitNxdnStatusEntry(nxdnStatus& s, std::size_t) {
+    s.ID = 0;
+    s.Valid = 0;
+    s.StateNum = 0;
+    s.TxForbid = 0;
+    s.Beep = 0;
+    s.name.clear();
+}
+
+// The decode entries are numbered from 0.
+void InitTwoToneDecode(Tone2_Decode& d, std::size_t position) {
+    d.ID = int16_t(position);
+    d.Valid = 0;
+    d.FirstTone = 0.0;
+    d.SecondTone = 0.0;
+    d.Decode_ACK = 0;
+    d.ToneShow.clear();
+}
+
+void InitEmergencyCode(EMG_Codes& e, std::size_t) {
+    e.Code_N = 65535;
+    e.Code_E = 65535;
+}
+
+void InitArc4Key(ARC4s& e, std::size_t) {
+    e.isshowdata = 0;
+    e.key_id = 0;
+    e.emg_key.set(u"0"_s);
+}
+
+void InitAmZone(AMZoneDatas& z, std::size_t position) {
+    z.ID = int16_t(position + 1);
+    z.Valid = 0;
+    z.count = 0;
+    z.CH_Index.fill(-1);
+    z.CH_Scan.fill(-1);
+    z.CurWorkCH = 0;
+    z.ZoneName.clear();
+}
+
+void InitUnit(CommunicationUnit& u, std::size_t position) {
+    u.ID = int16_t(position + 1);
+    u.Valid = 0;
+    u.CallID.setNulEmpty();
+    u.Num = 0;
+    u.CBName.setNulEmpty();
+}
+
+void InitGroupContact(GroupContact& g, std::size_t position) {
+    g.ID = int(position) + 1;
+    g.Valid = 0;
+    g.Code = 0;
+    g.Attr1 = 0;
+    g.Attr2 = 0;
+    g.Attr3 = 0;
+    g.name.clear();
 }
 
 void InitOption(option& o, const BandLimits& p) {
@@ -372,10 +427,7 @@ void InitAllData(Codeplug& cur, Codeplug& pre) {
 }
 
 void InitMdcContacts(Codeplug& cp) {
-    for (int i = 0; i < cp.Mdc_Contacts.size(); ++i) {
-        cp.Mdc_Contacts[i].ID = int16_t(i + 1);
-        cp.Mdc_Contacts[i].Valid = 0;
-    }
+    cp.Mdc_Contacts.setEach(InitNumbered<Mdc_Contacts>);
 }
 
 void InitSettingsHeader(Codeplug& cp) {
@@ -502,14 +554,7 @@ void InitNxdnSetting(Codeplug& cp) {
 }
 
 void InitNxdnStatus(Codeplug& cp) {
-    for (nxdnStatus& s : cp.nxdnStatus) {
-        s.ID = 0;
-        s.Valid = 0;
-        s.StateNum = 0;
-        s.TxForbid = 0;
-        s.Beep = 0;
-        s.name.clear();
-    }
+    cp.nxdnStatus.setEach(InitNxdnStatusEntry);
 }
 
 void InitMasterCodeData(Codeplug& cp) {
@@ -539,16 +584,7 @@ void Init2ToneData(Codeplug& cp) {
         code.SecondTone = 0.0;
         code.ToneShow.clear();
     }
-    // The decode entries are numbered from 0.
-    for (int i = 0; i < cp.Tone2_Decode.size(); ++i) {
-        Tone2_Decode& d = cp.Tone2_Decode[i];
-        d.ID = int16_t(i);
-        d.Valid = 0;
-        d.FirstTone = 0.0;
-        d.SecondTone = 0.0;
-        d.Decode_ACK = 0;
-        d.ToneShow.clear();
-    }
+    cp.Tone2_Decode.setEach(InitTwoToneDecode);
 }
 
 void InitMdc(Codeplug& cp) {
@@ -684,10 +720,7 @@ void InitOneKeyData(Codeplug& cp) {
 }
 
 void InitEMGCodes(Codeplug& cp) {
-    for (EMG_Codes& e : cp.EMG_Codes) {
-        e.Code_N = 65535;
-        e.Code_E = 65535;
-    }
+    cp.EMG_Codes.setEach(InitEmergencyCode);
 }
 
 void InitEMGCode32s(Codeplug& cp) {
@@ -695,11 +728,7 @@ void InitEMGCode32s(Codeplug& cp) {
 }
 
 void InitARC4s(Codeplug& cp) {
-    for (ARC4s& e : cp.ARC4s) {
-        e.isshowdata = 0;
-        e.key_id = 0;
-        e.emg_key.set(u"0"_s);
-    }
+    cp.ARC4s.setEach(InitArc4Key);
 }
 
 void InitChannels(Codeplug& cp) {
@@ -719,24 +748,12 @@ void InitChannelData(Codeplug& cp) {
 }
 
 void InitSelfCodeData(Codeplug& cp) {
-    for (int i = 0; i < cp.SelfCodeData.size(); ++i) {
-        cp.SelfCodeData[i].ID = int16_t(i + 1);
-        cp.SelfCodeData[i].Valid = 0;
-    }
+    cp.SelfCodeData.setEach(InitNumbered<SelfCodeData>);
 }
 
 void InitZones(Codeplug& cp) {
     cp.zones.setEach(InitZone);
-    for (int i = 0; i < cp.AMZoneDatas.size(); ++i) {
-        AMZoneDatas& z = cp.AMZoneDatas[i];
-        z.ID = int16_t(i + 1);
-        z.Valid = 0;
-        z.count = 0;
-        z.CH_Index.fill(-1);
-        z.CH_Scan.fill(-1);
-        z.CurWorkCH = 0;
-        z.ZoneName.clear();
-    }
+    cp.AMZoneDatas.setEach(InitAmZone);
 }
 
 void InitScanLists(Codeplug& cp) {
@@ -744,14 +761,7 @@ void InitScanLists(Codeplug& cp) {
 }
 
 void InitCommunicationUnit(Codeplug& cp) {
-    for (int i = 0; i < cp.CommunicationUnit.size(); ++i) {
-        CommunicationUnit& u = cp.CommunicationUnit[i];
-        u.ID = int16_t(i + 1);
-        u.Valid = 0;
-        u.CallID.setNulEmpty();
-        u.Num = 0;
-        u.CBName.setNulEmpty();
-    }
+    cp.CommunicationUnit.setEach(InitUnit);
 }
 
 void InitContacts(Codeplug& cp) {
@@ -774,33 +784,20 @@ void InitContacts(Codeplug& cp) {
     cp.PrivateContacts.setEach(InitNxdnContact);
     cp.PrivateRxContacts.setEach(InitNxdnContact);
 
-    for (int i = 0; i < cp.GroupContact.size(); ++i) {
-        GroupContact& g = cp.GroupContact[i];
-        g.ID = i + 1;
-        g.Valid = 0;
-        g.Code = 0;
-        g.Attr1 = 0;
-        g.Attr2 = 0;
-        g.Attr3 = 0;
-        g.name.clear();
-    }
+    cp.GroupContact.setEach(InitGroupContact);
 
     InitBlackList(cp.Relay_Black_contact);
     InitBlackList(cp.Relay_Black_Rxcontact);
 }
 
 void InitOldLists28(Codeplug& cp) {
-    for (auto* list : {&cp.OldList28_1, &cp.OldList28_2, &cp.OldList28_3}) {
-        for (int i = 0; i < list->size(); ++i) {
-            (*list)[i].ID = int16_t(i + 1);
-            (*list)[i].Valid = 0;
-        }
-    }
+    for (auto* list : {&cp.OldList28_1, &cp.OldList28_2, &cp.OldList28_3})
+        list->setEach(InitNumbered<OldRecord28>);
 }
 
 void InitSMSData(Codeplug& cp) {
     for (auto* list : {&cp.OldSMS_1, &cp.OldSMS_2, &cp.OldSMS_3})
-        list->setEach(InitOldMessage);
+        list->setEach(InitNumbered<SMSData>);
     cp.SMSData.setEach(InitMessage);
 }
 
@@ -846,7 +843,7 @@ void InitAMChannels(Codeplug& cp) {
 }
 
 void InitOldList52(Codeplug& cp) {
-    cp.OldList52.setEach(InitOldRecord52);
+    cp.OldList52.setEach(InitNumbered<OldRecord52>);
 }
 
 void InitGCallList(Codeplug& cp) {
@@ -858,8 +855,7 @@ void InitNxdnGCallList(Codeplug& cp) {
 }
 
 void InitAutoRepFreqs(Codeplug& cp) {
-    for (double& f : cp.AutoRepFreqs)
-        f = 0.0;
+    cp.AutoRepFreqs.setEach([](double& f, std::size_t) { f = 0.0; });
 }
 
 void InitRadioInfo(RadioInfoData& info, QDate today) {

@@ -88,12 +88,17 @@ IniFile::Line IniFile::classify(QString text, QByteArray eol) {
     Line line;
     line.text = std::move(text);
     line.eol = std::move(eol);
-    const QStringView t = trimmedView(line.text);
+    const QStringView whole(line.text);
+    const auto place = [&whole](QStringView part, qsizetype& at, qsizetype& size) {
+        at = part.data() - whole.data();
+        size = part.size();
+    };
+    const QStringView t = trimmedView(whole);
     if (t.startsWith(u'[')) {
         const qsizetype close = t.indexOf(u']');
         if (close > 0) {
             line.kind = Kind::Section;
-            line.name = trimBlanks(t.sliced(1, close - 1));
+            place(trimmedView(t.sliced(1, close - 1)), line.nameAt, line.nameSize);
         }
         return line;
     }
@@ -103,8 +108,8 @@ IniFile::Line IniFile::classify(QString text, QByteArray eol) {
     const QStringView name = trimmedView(t.first(eq));
     if (name.isEmpty()) return line;
     line.kind = Kind::Key;
-    line.name = name.toString();
-    line.value = trimBlanks(t.sliced(eq + 1));
+    place(name, line.nameAt, line.nameSize);
+    place(trimmedView(t.sliced(eq + 1)), line.valueAt, line.valueSize);
     return line;
 }
 
@@ -167,7 +172,7 @@ std::optional<IniFile> IniFile::load(const QString& path, const IniDecoder& fall
 qsizetype IniFile::findSection(QStringView section) const {
     const QString wanted = trimBlanks(section);
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name, wanted))
+        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name(), wanted))
             return static_cast<qsizetype>(i) + 1;
     }
     return -1;
@@ -178,7 +183,8 @@ qsizetype IniFile::findKey(qsizetype bodyStart, QStringView key) const {
     for (auto i = static_cast<size_t>(bodyStart); i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         if (line.kind == Kind::Section) break;
-        if (line.kind == Kind::Key && sameName(line.name, wanted)) return static_cast<qsizetype>(i);
+        if (line.kind == Kind::Key && sameName(line.name(), wanted))
+            return static_cast<qsizetype>(i);
     }
     return -1;
 }
@@ -190,9 +196,10 @@ QString IniFile::value(QStringView section, QStringView key, const QString& defa
     const qsizetype k = findKey(body, key);
     if (k < 0) return defaultValue;
     const Line& line = lines_[static_cast<size_t>(k)];
-    if (maxBytes < 0) return line.value;
-    if (utf8_) return cutUtf8(line.value, maxBytes);
-    if (line.rawValue.size() <= maxBytes) return line.value;
+    const QString text = line.value().toString();
+    if (maxBytes < 0) return text;
+    if (utf8_) return cutUtf8(text, maxBytes);
+    if (line.rawValue.size() <= maxBytes) return text;
     const QByteArray cut = line.rawValue.first(maxBytes);
     return fallback_ ? fallback_(cut) : QString::fromLatin1(cut);
 }
@@ -229,7 +236,7 @@ bool IniFile::setValue(QStringView section, QStringView key, const QString& valu
         const qsizetype k = findKey(body, keyName);
         if (k >= 0) {
             Line& line = lines_[static_cast<size_t>(k)];
-            line = classify(line.name + u'=' + value, line.eol);
+            line = classify(line.name().toString() + u'=' + value, line.eol);
             return true;
         }
         // After the section's last non-blank line, so blank separators stay before the next.

@@ -68,9 +68,13 @@ private:
         QString text;   // the line without its line end
         QByteArray eol; // "\r\n", "\n", "\r", or empty for a last line without one
         Kind kind = Kind::Other;
-        QString name;        // section or key name, trimmed
-        QString value;       // key value, trimmed
+        // The section or key name and the key's value, trimmed, as places in the text: a
+        // file of a thousand keys is parsed without a thousand more strings.
+        qsizetype nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
         QByteArray rawValue; // the value's bytes in a file that is not UTF-8
+
+        QStringView name() const { return QStringView(text).sliced(nameAt, nameSize); }
+        QStringView value() const { return QStringView(text).sliced(valueAt, valueSize); }
     };
 
     static Line classify(QString text, QByteArray eol);

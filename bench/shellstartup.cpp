@@ -52,7 +52,7 @@ using hrx::bench::WindowWidth;
 // The goals: start-up within 1.5 times the minimal program's, and memory after it.
 constexpr double StartupGoal = 1.5;
 constexpr double MemoryGoalMB = 150;
-constexpr int Starts = 11; // of each program
+constexpr int Starts = 21; // of each program
 constexpr int PageRows = 20000;
 constexpr int ContactView = 17;
 constexpr int ContactColumns = 10;

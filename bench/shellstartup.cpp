@@ -5,6 +5,8 @@
 //   turn, several times each, so that a machine busier at one moment weighs on both; the
 //   time runs from the start of the process to its "shown" line, the median start of each is
 //   the figure, and each one's resident memory a second after that is printed beside the goal;
+//   --earlier=<program> starts an earlier build's bench_shellwindow in the same turns, so that
+//   a change's before and after come from one run;
 // - switching the grid to a page of 20,000 used received contacts (the tree's page node)
 //   against switching a stacked widget to a QTableView over a 20,000-row model, in process.
 // The ratio of each pair's times is printed: it is the figure, the absolute times depend on
@@ -112,12 +114,13 @@ struct StartFigures {
     }
 };
 
-// Starts the two programs in turn and prints their median starts, the ratio and the memory.
-bool TimeStartups() {
+// Starts the programs in turn and prints their median starts, the ratio and the memory.
+bool TimeStartups(const QString& earlierShell) {
     const QString dir = QCoreApplication::applicationDirPath();
-    StartFigures shell, minimal;
-    const std::pair<QString, StartFigures*> programs[] = {
+    StartFigures shell, minimal, earlier;
+    std::vector<std::pair<QString, StartFigures*>> programs = {
         {dir + u"/bench_shellwindow"_s, &shell}, {dir + u"/bench_minimalwindow"_s, &minimal}};
+    if (!earlierShell.isEmpty()) programs.emplace_back(earlierShell, &earlier);
     for (int i = 0; i < Starts; ++i) {
         for (const auto& [program, figures] : programs) {
             double seconds = 0, mb = 0;
@@ -136,6 +139,9 @@ bool TimeStartups() {
                 minimal.median(), ratio, "<= 1.5");
     std::printf("%-30s %10.1f %12.1f %8s %8s\n", "resident MB after 1 s", shell.residentMB,
                 minimal.residentMB, "", "<= 150");
+    if (!earlierShell.isEmpty())
+        std::printf("%-30s %10.2f %12s %8.2f   (%.1f MB)\n", "the earlier shell, ms",
+                    earlier.median(), "", earlier.median() / minimal.median(), earlier.residentMB);
     if (ratio > StartupGoal) std::printf("  start-up is above its goal\n");
     if (shell.residentMB > MemoryGoalMB) std::printf("  memory is above its goal\n");
     std::printf("\n");
@@ -276,9 +282,19 @@ int main(int argc, char** argv) {
         Show(warm);
     }
 
+    // Our own argument first: the benchmark library refuses the ones it does not know.
+    QString earlierShell;
+    const QByteArray earlierFlag = "--earlier=";
+    for (int i = 1; i < argc; ++i) {
+        if (!QByteArray(argv[i]).startsWith(earlierFlag)) continue;
+        earlierShell = QString::fromLocal8Bit(argv[i] + earlierFlag.size());
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        break;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!TimeStartups()) return 1;
+    if (!TimeStartups(earlierShell)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -258,34 +258,46 @@ TEST(K512TRBody, ChannelEntryTailGrowsWithTheTag) {
     }
 }
 
-// The alarm section: 26 bytes (32 in K106TR files from 1280), the contact ID in 3 of them.
+// The alarm section, written from its field list: 27 bytes (33 in K106TR files from 1280),
+// the contact ID a 4-byte number; the next byte is the first quick call's kind.
 TEST(K512TRBody, AlarmSectionLayout) {
-    QByteArray bytes = QByteArray::fromHex("010203040506"
-                                           "2c01"
-                                           "070809"
-                                           "a10f"
-                                           "0a0b0c0d0e0f101112"
-                                           "02"
-                                           "40e201");
-    bytes += QByteArray::fromHex("aa"
-                                 "ffff"
-                                 "0100"
-                                 "bb"
-                                 "ee");
-    for (const auto& [walk, consumed] :
-         {std::pair{k512(1302), 26}, std::pair{k106(1279), 26}, std::pair{k106(1280), 32}}) {
-        SCOPED_TRACE(walk.tag);
-        BodyReader r(bytes, "CP1252");
-        k512tr::BodyReadIO io(r);
-        alert_Information a;
-        k512tr::walkAlert(io, walk, a);
-        ASSERT_TRUE(r.ok());
-        EXPECT_EQ(r.pos(), consumed);
-        EXPECT_EQ(a.AnaChan, 300);
-        EXPECT_EQ(a.DigiChan, 4001);
-        EXPECT_EQ(a.DigiAlarmRevEn, 0x12);
-        EXPECT_EQ(a.alert_Information_contact.Call_Type, 2);
-        EXPECT_EQ(a.alert_Information_contact.Code, 123456);
+    const QByteArray head = QByteArray::fromHex("010203040506"       // AnaKind .. Rx_Time
+                                                "2c01"               // AnaChan 300
+                                                "070809"             // Set, Cycle, DigiKind
+                                                "a10f"               // DigiChan 4001
+                                                "0a0b0c0d0e0f101112" // Digi_Time .. DigiAlarmRevEn
+                                                "02");               // CallType
+    const QByteArray k106Extra = QByteArray::fromHex("aa"
+                                                     "ffff"
+                                                     "0100"
+                                                     "bb");
+    const struct {
+        const char* callCode;
+        int32_t id;
+    } codes[] = {{"40e20100", 123456}, {"15cd5b07", 123456789}, {"feffffff", -2}};
+    for (const auto& code : codes) {
+        for (const auto& [walk, extra] :
+             {std::pair{k512(1302), false}, std::pair{k106(1279), false},
+              std::pair{k106(1280), true}}) {
+            SCOPED_TRACE(testing::Message()
+                         << code.callCode << " K106TR " << walk.k106 << " V" << walk.tag);
+            const QByteArray bytes = head + QByteArray::fromHex(code.callCode) +
+                                     (extra ? k106Extra : QByteArray()) + QByteArray::fromHex("ee");
+            BodyReader r(bytes, "CP1252");
+            k512tr::BodyReadIO io(r);
+            alert_Information a;
+            k512tr::walkAlert(io, walk, a);
+            ASSERT_TRUE(r.ok());
+            EXPECT_EQ(r.pos(), extra ? 33 : 27);
+            EXPECT_EQ(a.AnaKind, 1);
+            EXPECT_EQ(a.Rx_Time, 6);
+            EXPECT_EQ(a.AnaChan, 300);
+            EXPECT_EQ(a.DigiKind, 9);
+            EXPECT_EQ(a.DigiChan, 4001);
+            EXPECT_EQ(a.DigiAlarmRevEn, 0x12);
+            EXPECT_EQ(a.alert_Information_contact.Call_Type, 2);
+            EXPECT_EQ(a.alert_Information_contact.Code, code.id);
+        }
     }
 }
 

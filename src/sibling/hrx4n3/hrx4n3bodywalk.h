@@ -298,7 +298,7 @@ template <class IO> void WalkBody(IO& io, HRX_4N3_Variant variant, int v, HRX_4N
     sibling::walkDTMF(io, s.DTMF);
     sibling::walkTone2(io, s.Tone2);
     walkOption(io, v, s.Option);
-    sibling::walkAlert(io, s.Alert, 4);
+    sibling::walkAlert(io, s.Alert);
     sibling::walkOneKey(io, s.OneKey, Presets);
     walkChannels(io, v, pro, d);
     sibling::walkRadioIds(io, d.Persons, 16);

@@ -84,7 +84,7 @@ void WalkBody(IO& io, int tag, K506TR_Data& d, const std::array<double, 4>& band
     sibling::walkDTMF(io, s.DTMF);
     sibling::walkTone2(io, s.Tone2);
     walkOption(io, tag, s.Option, s.OptionExtra);
-    sibling::walkAlert(io, s.Alert, 4);
+    sibling::walkAlert(io, s.Alert);
     sibling::walkOneKey(io, s.OneKey, Presets);
     walkChannels(io, tag, d);
     walkLists(io, tag, d);

@@ -55,11 +55,10 @@ template <class IO> void walkOption(IO& io, const Walk& w, option& o) {
     sibling::walkOptionLater(io, w.tag, o);
 }
 
-// The alarm section is 26 bytes: the field list adds up to 27 with a 4-byte alarm contact
-// ID, and that ID is the one field that fits one byte less, since a radio ID has 24 bits
-// here as everywhere in these bodies, while the two channels need their 2-byte words.
+// The alarm section is 27 bytes (33 in K106TR files from 1280): the contact ID is a 4-byte
+// number here as in every other family, so bytes 40 E2 01 00 give 123,456.
 template <class IO> void walkAlert(IO& io, const Walk& w, alert_Information& a) {
-    sibling::walkAlert(io, a, 3);
+    sibling::walkAlert(io, a);
     // K106TR files from tag 1280 carry six further bytes the import does not use.
     if (w.k106 && w.tag > 1279) {
         io.u8(a.AlarmExByte2);

@@ -54,7 +54,7 @@ template <class IO> void walkOption(IO& io, int tag, option& o) {
 }
 
 template <class IO> void walkAlert(IO& io, int tag, const K530TR_Layout& l, alert_Information& a) {
-    sibling::walkAlert(io, a, 4);
+    sibling::walkAlert(io, a);
     if (!l.alertExtras) return;
     if (tag >= 1302) io.skip(bytes(6)); // Ext1302a to Ext1302d
     if (tag >= 1310) io.skip(bytes(4)); // Ext1310a to Ext1310c

@@ -230,8 +230,8 @@ template <class IO> void walkOptionLater(IO& io, int tag, option& o) {
     u8Since(io, tag >= 1238, o.Ext_Opt2, 0);
 }
 
-// `codeBytes`: the width of the alarm contact's radio ID.
-template <class IO> void walkAlert(IO& io, alert_Information& a, int codeBytes) {
+// The alarm section every family shares: 27 bytes, the alarm contact's ID a 4-byte number.
+template <class IO> void walkAlert(IO& io, alert_Information& a) {
     io.at("Alert");
     for (int16_t* f : {&a.AnaKind, &a.ToneType, &a.Tone_ID, &a.Time, &a.Tx_Time, &a.Rx_Time})
         io.u8(*f);
@@ -243,7 +243,7 @@ template <class IO> void walkAlert(IO& io, alert_Information& a, int codeBytes) 
                        &a.AloneTime, &a.AloneProTime, &a.AloneAck, &a.DigiAlarmRevEn})
         io.u8(*f);
     io.u8(a.alert_Information_contact.Call_Type);
-    io.un(a.alert_Information_contact.Code, codeBytes);
+    io.un(a.alert_Information_contact.Code, 4);
 }
 
 template <class IO> void walkOneKey(IO& io, OneKeyData& k, const Presets& presets) {

@@ -1,9 +1,13 @@
 // The K530TR-shaped body reader on synthesised bodies: version steps, defaults of older
 // tags, the received-contact count and what makes a body fail.
+#include "../files/filestesthelpers.h"
 #include "k530trwriter.h"
+
+#include "core/records/defaults.h"
 
 #include "sibling/k512trii/k512triifamily.h"
 #include "sibling/k530tr/k530trbody.h"
+#include "sibling/k530tr/k530trload.h"
 
 #include <gtest/gtest.h>
 
@@ -88,15 +92,12 @@ QByteArray withRxCount(QByteArray body, int32_t from, int32_t to) {
 TEST(K530TRBody, TheReceivedContactCountSizesTheFamilyList) {
     auto sample = test::SampleK530TRData(); // contacts at 7 and 999 of 1000
     const QByteArray body = test::WriteK530TRBody(*sample, 1323);
-    struct Case {
-        int32_t count;
-        int32_t capacity;
-    };
-    for (const Case c : {Case{1000, 1000}, Case{0xFFFFFF, K530TR_RxContactMax}}) {
-        SCOPED_TRACE(c.count);
+    // The list has as many records as the file counts, more than the own database too.
+    for (const int32_t count : {1000, 0xFFFFFF}) {
+        SCOPED_TRACE(count);
         auto d = std::make_unique<K530TR_Data>();
-        ASSERT_TRUE(parse(withRxCount(body, 1000, c.count), 1323, *d).ok());
-        EXPECT_EQ(d->RxCapacity, c.capacity);
+        ASSERT_TRUE(parse(withRxCount(body, 1000, count), 1323, *d).ok());
+        EXPECT_EQ(d->RxCapacity, count);
         EXPECT_EQ(d->RxContacts[999].Name.text(), u"Dan"_s);
         EXPECT_EQ(d->ReceivedContactCount, 999);
     }
@@ -118,6 +119,82 @@ TEST(K530TRBody, TheReceivedContactCountSizesTheFamilyList) {
     d = std::make_unique<K530TR_Data>();
     ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, 1323), 1323, *d).ok());
     EXPECT_EQ(d->RxCapacity, 2);
+}
+
+// A packed received contact with empty texts, as its 12 bytes stand in a body: the DMR ID
+// in 3 bytes, the entry number in 20 bits (call type and ring 0), six 0 characters.
+QByteArray packedRx(uint32_t code, uint32_t id) {
+    QByteArray r;
+    for (int i = 0; i < 3; ++i)
+        r.append(char((code >> (8 * i)) & 0xFF));
+    r.append(char(id & 0xFF)).append(char((id >> 8) & 0xFF)).append(char((id >> 16) & 0x0F));
+    return r + QByteArray(6, '\0');
+}
+
+// The sample body with its received-contact section (count, block, friends) replaced by
+// `section`, written by hand.
+QByteArray withRxSection(const QByteArray& section) {
+    auto sample = test::SampleK530TRData(); // count 1000, one friend
+    QByteArray body = test::WriteK530TRBody(*sample, 1323);
+    const qsizetype at = body.indexOf(QByteArray::fromHex("e80300"));
+    EXPECT_EQ(body.indexOf(QByteArray::fromHex("e80300"), at + 1), -1);
+    const auto byte = [&](qsizetype i) { return int(uint8_t(body[i])); };
+    const qsizetype length = byte(at + 3) | byte(at + 4) << 8 | byte(at + 5) << 16;
+    const qsizetype end = at + 6 + length + 2 + 3;
+    EXPECT_EQ(body.mid(at + 6 + length, 5), QByteArray::fromHex("0100070000")) << "friend 7";
+    return body.replace(at, end - at, section);
+}
+
+// A file may count more received contacts than the own database holds (500,000): those
+// beyond it are dropped, with the friend marks that name them; what lies beyond the file's
+// own count still fails.
+TEST(K530TRBody, ReceivedContactsBeyondTheDatabaseAreDroppedWithTheirFriendMarks) {
+    const QByteArray count = QByteArray::fromHex("c02709"); // 600,000
+    const QByteArray records =
+        packedRx(2001, 500000) + packedRx(2002, 500001) + packedRx(2003, 600000);
+    const QByteArray block = QByteArray::fromHex("250000") + records + QByteArray(1, '\0');
+    const QByteArray friends = QByteArray::fromHex("0300"
+                                                   "1fa107"   // 499,999
+                                                   "20a107"   // 500,000
+                                                   "bf2709"); // 599,999
+    auto d = std::make_unique<K530TR_Data>();
+    const BodyError e = parse(withRxSection(count + block + friends), 1323, *d);
+    ASSERT_TRUE(e.ok()) << DescribeBodyError(e).toStdString();
+    EXPECT_EQ(d->RxCapacity, 600000);
+    EXPECT_EQ(d->RxDropped, 2);
+    EXPECT_EQ(d->ReceivedContactCount, 599999);
+    const Contacts& last = d->RxContacts[499999];
+    EXPECT_EQ(last.Valid, 1);
+    EXPECT_EQ(last.Code, 2001);
+    EXPECT_EQ(last.MyFriend, 1);
+
+    Codeplug open;
+    InitCodeplugDefaults(open);
+    test::ReportRecorder reports;
+    const OpenedFile r = K530TR_ImportOf(K530TR_FamilyForm, *d, open);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.image->RxContacts[499999].Code, 2001);
+    EXPECT_EQ(r.image->RxContacts[499999].MyFriend, 1);
+    EXPECT_EQ(reports.messages,
+              QStringList{u"2 received contacts of the file lie beyond the 500,000 the "
+                          u"received-contact database holds and are not imported."_s});
+
+    const struct {
+        const char* what;
+        QByteArray section;
+    } beyondTheCount[] = {
+        {"record 600,001", count + QByteArray::fromHex("0d0000") + packedRx(1, 600001) +
+                               QByteArray(1, '\0') + QByteArray::fromHex("0000")},
+        {"friend 600,000", count + QByteArray::fromHex("010000") + QByteArray(1, '\0') +
+                               QByteArray::fromHex("0100c02709")},
+    };
+    for (const auto& c : beyondTheCount) {
+        SCOPED_TRACE(c.what);
+        d = std::make_unique<K530TR_Data>();
+        const BodyError failed = parse(withRxSection(c.section), 1323, *d);
+        EXPECT_EQ(failed.kind, BodyErrorKind::BadIndex);
+        EXPECT_STREQ(failed.where, "received contacts");
+    }
 }
 
 TEST(K530TRBody, K512TRIIBodiesEndWhereTheirLayoutSays) {

@@ -9,6 +9,8 @@
 #include "files/packedcontacts.h"
 #include "sibling/k506tr/k506trbodyreader.h"
 
+#include <vector>
+
 namespace hrx::k530tr {
 
 class BodyReadIO : public k506tr::BodyReadIO {
@@ -60,22 +62,27 @@ public:
     }
 
     // The received contacts: the record count (`counted`: the family's list holds that many
-    // records, at most the own database's), then the block with a length of `lengthWidth`
-    // bytes. Each record goes to the slot its ID names; the last one stored is remembered.
+    // records; older files hold the own database's size), then the block with a length of
+    // `lengthWidth` bytes. Each record goes to the slot its ID names; the last one named is
+    // remembered. A list longer than the own database keeps its first slots: records beyond
+    // them are dropped and counted, a record beyond the list fails.
     void rxContacts(K530TR_Data& d, bool counted, int lengthWidth) {
         if (counted) {
             const int32_t n = r_.File_Get_Hex_Long(3);
             // A count of 0 leaves the family two empty slots.
-            d.RxCapacity = n <= 0 ? 2 : std::min(n, K530TR_RxContactMax);
+            d.RxCapacity = n <= 0 ? 2 : n;
         }
         const int32_t length = r_.File_Get_Hex_Long(lengthWidth);
         if (!r_.ok()) return;
         const qsizetype start = r_.pos();
         if (length < 0 || length > r_.remaining()) return fail(BodyErrorKind::BadLength);
         d.ReceivedContactCount = 0;
+        d.RxDropped = 0;
         if (length == 0) return;
         const QByteArrayView block = r_.File_Get_Bytes(length);
         BodyReader records(block, r_.codePage());
+        // The slots beyond the own database that a record named, each counted once.
+        std::vector<bool> dropped;
         Contacts c;
         for (int32_t k = 0; k < d.RxCapacity; ++k) {
             const qsizetype at = records.pos();
@@ -85,13 +92,22 @@ public:
                 r_.seek(start + at);
                 return fail(BodyErrorKind::BadIndex);
             }
-            d.RxContacts[std::size_t(c.ID - 1)] = c;
-            d.ReceivedContactCount = c.ID - 1;
+            const int32_t slot = c.ID - 1;
+            if (slot < K530TR_RxContactMax) {
+                d.RxContacts[std::size_t(slot)] = c;
+            } else {
+                const std::size_t beyond = std::size_t(slot - K530TR_RxContactMax);
+                if (dropped.size() <= beyond) dropped.resize(beyond + 1);
+                if (!dropped[beyond]) ++d.RxDropped;
+                dropped[beyond] = true;
+            }
+            d.ReceivedContactCount = slot;
             if (records.pos() == length - 1) break;
         }
     }
 
-    // The received contacts marked as friends: a count, then their positions.
+    // The received contacts marked as friends: a count, then their positions. A mark beyond
+    // the own database goes with the record it names.
     void rxFriends(K530TR_Data& d) {
         const int32_t count = r_.File_Get_Hex_Long(2);
         for (int32_t c = 0; c < count && r_.ok(); ++c) {
@@ -102,7 +118,7 @@ public:
                 r_.seek(at);
                 return fail(BodyErrorKind::BadIndex);
             }
-            d.RxContacts[std::size_t(i)].MyFriend = 1;
+            if (i < K530TR_RxContactMax) d.RxContacts[std::size_t(i)].MyFriend = 1;
         }
     }
 

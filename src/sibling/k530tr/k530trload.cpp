@@ -13,6 +13,8 @@
 #include "sibling/standard/importbase.h"
 #include "sibling/standard/standardreader.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -53,7 +55,13 @@ OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
         InitCodeplugDefaults(defaults);
         image->RxContacts = std::move(defaults.RxContacts);
     }
-    if (data.ReceivedContactCount > K530TR_RxContactWarnAbove)
+    // The warning says every received contact is imported; when some lay beyond the own
+    // database, the user is told how many were left out instead.
+    if (data.RxDropped > 0)
+        Report(u"%1 received contacts of the file lie beyond the %2 the received-contact "
+               u"database holds and are not imported."_s.arg(data.RxDropped)
+                   .arg(QLocale(QLocale::English).toString(K530TR_RxContactMax)));
+    else if (data.ReceivedContactCount > K530TR_RxContactWarnAbove)
         Report(GetLanguageText("OTHER", 302536));
     {
         StandardTree tree;

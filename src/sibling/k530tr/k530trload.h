@@ -27,7 +27,8 @@ struct K530TR_Family {
 
 extern const K530TR_Family K530TR_FamilyForm;
 
-// The received contacts above which a load warns (OTHER 302536) and goes on.
+// The received contacts above which a load warns (OTHER 302536) and goes on. A file with
+// received contacts beyond the own database's loads without them and says how many.
 inline constexpr int32_t K530TR_RxContactWarnAbove = 200000;
 
 // A file of the codeplug container whose body header names the family: the version gate,

@@ -71,11 +71,12 @@ struct K530TR_Data {
     FixedList<K530TR_Scan, 250> Scans;
     FixedList<hrx::CommunicationUnit, 128> CBs;
     FixedList<hrx::Contacts, K530TR_ContactCount> Contacts;
-    // The first RxCapacity records are the family's list (the count the file gives, at most
-    // the own database's size); the rest stay empty.
+    // The family's list holds RxCapacity records (the count the file gives); the own
+    // database keeps its first K530TR_RxContactMax, the slots past RxCapacity stay empty.
     FixedList<hrx::Contacts, K530TR_RxContactMax> RxContacts;
     int32_t RxCapacity = K530TR_RxContactMax;
-    int32_t ReceivedContactCount = 0; // position of the last received contact stored
+    int32_t ReceivedContactCount = 0; // position of the last received contact named
+    int32_t RxDropped = 0;            // records named beyond the own database, not kept
     FixedList<hrx::SMSData, 100> SMSs;
     FixedList<hrx::Fmdata, 101> FMs;
     FixedList<hrx::GCall_List, 250> GCalls; // G_Call holds the members (ContactID)

@@ -122,6 +122,37 @@ TEST_F(K530TRShapedOpen, AnImportReplacesTheReceivedContactsAndRoamingListsAndAF
     EXPECT_EQ(cur().Wander_Channel[3].Valid, 1);
 }
 
+// The file's height unit (0 feet, 1 metres) does not outlast the import: the working
+// codeplug's APRS record keeps its own, which then sets the program's.
+TEST_F(K530TRShapedOpen, AnImportKeepsTheOpenCodeplugsHeightUnit) {
+    auto d = test::SampleK530TRData();
+    d->OptionEx.AutoRepeaterB = 0xA5;
+    d->OptionEx.AutoRepFreq[0] = 123.45678;
+    const QByteArray body = test::WriteK530TRBody(*d, 1290);
+    // In a V1290 body the height unit is the last byte before the optional settings, which
+    // start with AutoRepeaterB and AutoRepFreq0 (12345678 in 4 bytes).
+    const QByteArray options = QByteArray::fromHex("a54e61bc00");
+    const qsizetype at = body.indexOf(options) - 1;
+    ASSERT_GT(at, 0);
+    ASSERT_EQ(body.indexOf(options, at + 2), -1);
+    ASSERT_EQ(body[at], '\0');
+
+    for (const auto& [fileUnit, openUnit] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "file " << fileUnit << " open " << openUnit);
+        QByteArray file = body;
+        file[at] = char(fileUnit);
+        for (Codeplug* c : {&cur(), &pre()})
+            c->APRS_Information.highunit = uint8_t(openUnit);
+        const std::optional<OpenedFileState> opened = OpenCodeplugFile(
+            writeFile(BuildContainer("V1290", file)), cur(), pre(), true, "CP1252");
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->heightUnit, openUnit);
+        EXPECT_EQ(cur().APRS_Information.highunit, openUnit);
+        EXPECT_EQ(pre().APRS_Information.highunit, openUnit);
+        EXPECT_EQ(cur().CodeplugSettings.OneKeyData.OneKeys[4].CallList, 9) << "imported";
+    }
+}
+
 TEST(K512TRIIBand, CodesTranslateToTheOwnCodeOfTheSameRanges) {
     const std::pair<int16_t, int> same[] = {{0, 0},  {3, 2},   {6, 6},   {8, 8},   {9, 9},
                                             {10, 7}, {11, 11}, {12, 12}, {14, 14}, {15, 15}};

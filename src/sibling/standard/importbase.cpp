@@ -23,6 +23,9 @@ std::unique_ptr<Codeplug> SiblingImportBase(const Codeplug& open) {
     cp->Tone2_Decode = defaults.Tone2_Decode;
     cp->GpsExampleText = defaults.GpsExampleText;
     cp->APRS_Information = defaults.APRS_Information;
+    // The height unit is how the user enters altitudes, not data of the radio; no sibling
+    // file carries it, and the program's unit is set from the codeplug after every open.
+    cp->APRS_Information.highunit = open.APRS_Information.highunit;
     cp->ToneTip.ToneTip_S = defaults.ToneTip.ToneTip_S;
     cp->ToneTip.ToneTip_E = defaults.ToneTip.ToneTip_E;
     cp->ToneTip.ToneTip_O = defaults.ToneTip.ToneTip_O;

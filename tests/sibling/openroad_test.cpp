@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -157,6 +159,40 @@ TEST(K506TRWholeRecord, RepairSeatsRecordsByTheirIds) {
     d->Zones[0].ID = 300;
     counts[2] = 1;
     EXPECT_FALSE(K506TR_RepairLegacyTables(*d, counts));
+}
+
+// Records whose IDs name each other's slots all reach their own: moving one must not
+// overwrite another that has yet to move.
+TEST(K506TRWholeRecord, RepairOfPermutedIdsLosesNoRecord) {
+    const struct {
+        std::vector<int16_t> ids;    // the stored records' IDs, by slot
+        std::vector<QString> seated; // the names by slot afterwards ("" out of use)
+    } cases[] = {
+        {{2, 1}, {u"B"_s, u"A"_s}},
+        {{2, 3, 1}, {u"C"_s, u"A"_s, u"B"_s}},
+        {{3, 1}, {u"B"_s, QString(), u"A"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.ids));
+        auto d = std::make_unique<K506TR_Data>();
+        for (std::size_t p = 0; p < c.ids.size(); ++p) {
+            ChannelData& ch = d->Channels[p];
+            ch.ID = c.ids[p];
+            ch.Valid = 1;
+            ch.Name.set(QString(QChar(u'A' + int(p))));
+        }
+        std::array<int32_t, 100> counts{};
+        counts[0] = int32_t(c.ids.size());
+        ASSERT_TRUE(K506TR_RepairLegacyTables(*d, counts));
+        for (std::size_t p = 0; p < c.seated.size(); ++p) {
+            const ChannelData& ch = d->Channels[p];
+            EXPECT_EQ(ch.Valid, c.seated[p].isEmpty() ? 0 : 1) << "slot " << p;
+            if (!c.seated[p].isEmpty()) {
+                EXPECT_EQ(ch.Name.text().toStdString(), c.seated[p].toStdString()) << "slot " << p;
+            }
+            EXPECT_EQ(ch.ID, int(p) + 1);
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace hrx {
 
@@ -193,19 +196,26 @@ void readCountedLayout(BodyReader& r, RecordReadIO& io, K506TR_Data& d) {
 }
 
 // One counted list: records to the slot their ID names, the rest out of use, IDs renumbered.
+// The records that move are taken out first, so that none is overwritten by another before
+// it has moved itself (IDs that name each other's slots). A record moving to a slot
+// overwrites what sits there; of two naming the same slot, the one stored first stays.
 template <class L> bool repair(L& list, int32_t count, int32_t movable) {
+    using Record = std::remove_cvref_t<decltype(list[0])>;
     const int32_t size = int32_t(list.size());
     const int32_t c = std::clamp(count, 0, size);
     for (int32_t p = c; p < size; ++p)
         list[std::size_t(p)].Valid = 0;
+    std::vector<std::pair<int32_t, Record>> moving; // target slot and record, last slot first
     for (int32_t p = std::min(c, movable) - 1; p >= 0; --p) {
-        auto& r = list[std::size_t(p)];
+        Record& r = list[std::size_t(p)];
         const auto id = int64_t(r.ID);
         if (id <= 0 || id - 1 == p) continue;
         if (id > size) return false;
-        list[std::size_t(id - 1)] = r;
-        list[std::size_t(p)].Valid = 0;
+        moving.emplace_back(int32_t(id - 1), r);
+        r.Valid = 0;
     }
+    for (const auto& [target, r] : moving)
+        list[std::size_t(target)] = r;
     for (int32_t p = 0; p < size; ++p)
         list[std::size_t(p)].ID = decltype(list[std::size_t(p)].ID)(p + 1);
     return true;

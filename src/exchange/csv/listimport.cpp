@@ -252,8 +252,13 @@ ImportFileResult ListImport::readCsv(File& f) {
     };
     ImportTextFile::Line line;
     const qsizetype limit = contacts ? MaxRxContactLineLength : 0;
+    // A double quote that is never closed took the rest of the file into its line.
+    const auto openQuote = [&f](const ImportTextFile::Line& l) {
+        f.line = l.openQuoteLine;
+        return u"a double quote opened on this line is never closed"_s;
+    };
     while (f.counter <= f.rowCount && f.text.readLine(line, limit)) {
-        ++f.line;
+        f.line = line.number;
         if (line.text.isEmpty() && !line.tooLong) continue;
         if (f.counter == 0) {
             // A received-contact file whose first line is too long for a header, or holds a
@@ -266,6 +271,7 @@ ImportFileResult ListImport::readCsv(File& f) {
                 f.counter = 1;
                 return {};
             }
+            if (line.openQuoteLine > 0) return headerRefused(f, openQuote(line));
             if (line.text.contains(u'\n'))
                 return headerRefused(
                     f, u"the lines end with LF alone; list files end them with CR LF"_s);
@@ -289,6 +295,7 @@ ImportFileResult ListImport::readCsv(File& f) {
             }
             continue;
         }
+        if (line.openQuoteLine > 0) return failed(openQuote(line));
         if (line.tooLong)
             return failed(u"the line is longer than %1 characters"_s.arg(MaxRxContactLineLength));
         SplitLine split = SplitListLine(line.text, f.kind);

@@ -200,6 +200,23 @@ TEST_F(ListImportTest, BadLinesNameTheirFileAndLineAndStopTheFile) {
     EXPECT_TRUE(import(1, tempPath(u"none.csv"_s)).message.contains(u"cannot be opened"_s));
 }
 
+// A double quote that is never closed would take the rest of the file into one line: the
+// file is refused at the line where the quote opened (lines counted as the file holds them,
+// a quoted field of two lines taking two).
+TEST_F(ListImportTest, AQuoteNeverClosedIsRefusedAtTheLineWhereItOpened) {
+    const QByteArray header = R"("K11200","K11204")";
+    ImportFileResult r = import(6, write(u"sms.csv"_s, crlf({header, "\"1\",\"two\r\nlines\"",
+                                                          R"("2",ab"c)", R"("3","d")"})));
+    EXPECT_EQ(r.outcome, ImportFileOutcome::Failed);
+    EXPECT_TRUE(r.message.contains(u"sms.csv, line 4: a double quote opened on this line is never "
+                                   u"closed"_s))
+        << r.message.toStdString();
+    // In the header the file is skipped.
+    r = import(6, write(u"head.csv"_s, crlf({R"("K11200","K11204)", R"("1","a")"})));
+    EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
+    EXPECT_TRUE(r.message.contains(u"line 1: a double quote"_s)) << r.message.toStdString();
+}
+
 // A header that is not accepted skips its file with the message naming the kind and the
 // path; the kind is not imported, and the run goes on.
 TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {

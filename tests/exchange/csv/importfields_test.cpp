@@ -236,6 +236,30 @@ TEST_F(ImportFields, ChannelTonesAndTransmitFrequency) {
     EXPECT_DOUBLE_EQ(b().AutoRepFreqs[0], 0.0125);
 }
 
+// The tone list holds 51 standard tones, 50 (254.1 Hz) the last: index 51 is the channel's
+// own tone, written as its frequency, and 254.1 reads back as the standard tone.
+TEST_F(ImportFields, TheLastStandardToneIsNotTheOwnTone) {
+    Codeplug cp = defaults();
+    ChannelData& c = cp.ChannelData[0];
+    c.Enc_Type = 1;
+    c.Define_CTCSS = 1005;
+    const ListColumn* tx = FindImportColumn(ListKind::Channels, 8);
+    ASSERT_NE(tx, nullptr);
+    c.Enc_CTCSS = 50;
+    EXPECT_EQ(tx->value({cp, 0, texts}), u"254.1"_s);
+    c.Enc_CTCSS = 51;
+    EXPECT_EQ(tx->value({cp, 0, texts}), u"100.5"_s);
+
+    const ChannelData& imported = b().ChannelData[0];
+    const int16_t ownTone = imported.Define_CTCSS;
+    ASSERT_EQ(store(ListKind::Channels, 1, u"K20024"_s, u"254.1"_s), QString());
+    EXPECT_EQ(imported.Enc_CTCSS, 50);
+    EXPECT_EQ(imported.Define_CTCSS, ownTone);
+    ASSERT_EQ(store(ListKind::Channels, 1, u"K20024"_s, u"254.2"_s), QString());
+    EXPECT_EQ(imported.Enc_CTCSS, 51);
+    EXPECT_EQ(imported.Define_CTCSS, 2542);
+}
+
 TEST_F(ImportFields, MemberListsKeepTheirNamesInOrder) {
     ASSERT_TRUE(store(ListKind::Zones, 1, u"K20202"_s, u"a|b||c"_s).isEmpty());
     EXPECT_EQ(b().zones[0].CH_Count, 3);

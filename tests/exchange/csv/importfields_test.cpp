@@ -117,17 +117,16 @@ TEST_F(ImportFields, ACellThatIsNoNumberStoresTheValueItsColumnGivesForIt) {
         Read read;
         double expected;
     };
-    const auto channel = [](auto ChannelData::*f) {
-        return Read([f](const Codeplug& b) { return double(b.ChannelData[0].*f); });
+    // A field of the first record of a list of the buffers.
+    const auto first = [](auto list, auto field) {
+        return Read([list, field](const Codeplug& b) { return double((b.*list)[0].*field); });
     };
-    const auto bar = [](auto STR_ZONE_BARS::*f) {
-        return Read([f](const Codeplug& b) { return double(b.STR_ZONE_BARS[0].*f); });
-    };
+    const auto channel = [first](auto ChannelData::*f) { return first(&Codeplug::ChannelData, f); };
+    const auto bar = [first](auto STR_ZONE_BARS::*f) { return first(&Codeplug::STR_ZONE_BARS, f); };
     const auto twoTone = [](auto tone2inf::*f) {
         return Read(
             [f](const Codeplug& b) { return double(b.CodeplugSettings.Tone2Data.tone2inf[0].*f); });
     };
-    const Read rxContact = [](const Codeplug& b) { return double(b.RxContacts[0].Code); };
     const Read hotKeyId = [this](const Codeplug&) { return double(buffers.hotKeyTargets[0].id); };
     const Read contactId = [this](const Codeplug&) {
         return double(buffers.channelRefs[0].contact.id);
@@ -149,11 +148,11 @@ TEST_F(ImportFields, ACellThatIsNoNumberStoresTheValueItsColumnGivesForIt) {
         // The contact's ID is kept for the look-up; no number leaves it as it was.
         {ListKind::Channels, u"K20025 K20510", u"77", contactId, 77},
         {ListKind::FmChannels, u"K11301", u"88.0",
-         [](const Codeplug& b) { return double(b.Fmdata[0].Valid); }, 0},
+         first(&Codeplug::Fmdata, &Fmdata::Valid), 0},
         {ListKind::FmChannels, u"K11301", u"88.0",
-         [](const Codeplug& b) { return b.Fmdata[0].RxFre; }, 88.0},
+         first(&Codeplug::Fmdata, &Fmdata::RxFre), 88.0},
         {ListKind::AmChannels, u"K10901", u"118.0",
-         [](const Codeplug& b) { return double(b.Amdata[0].Valid); }, 0},
+         first(&Codeplug::Amdata, &Amdata::Valid), 0},
         {ListKind::ZoneSwitches, u"K22000", u"1", bar(&STR_ZONE_BARS::OnOff), 0},
         {ListKind::ZoneSwitches, u"K22001", u"3", bar(&STR_ZONE_BARS::Zone), 255},
         {ListKind::ZoneSwitches, u"K22002", u"22", bar(&STR_ZONE_BARS::LatiDegree), 0},
@@ -177,16 +176,16 @@ TEST_F(ImportFields, ACellThatIsNoNumberStoresTheValueItsColumnGivesForIt) {
          0},
         {ListKind::HotKeys, u"K30334 K20510", u"77", hotKeyId, 77},
         {ListKind::RadioIds, u"K10101", u"123",
-         [](const Codeplug& b) { return double(b.SelfCodeData[0].Code); }, 0},
+         first(&Codeplug::SelfCodeData, &SelfCodeData::Code), 0},
         {ListKind::RadioIds, u"K10101", u"123",
-         [](const Codeplug& b) { return double(b.SelfCodeData[0].Valid); }, 0},
+         first(&Codeplug::SelfCodeData, &SelfCodeData::Valid), 0},
         {ListKind::Contacts, u"Radio ID", u"123",
-         [](const Codeplug& b) { return double(b.Contacts[0].Valid); }, 0},
-        {ListKind::RxContacts, u"Radio ID", u"123", rxContact, 0},
+         first(&Codeplug::Contacts, &Contacts::Valid), 0},
+        {ListKind::RxContacts, u"Radio ID", u"123", first(&Codeplug::RxContacts, &Contacts::Code),
+         0},
         {ListKind::AesKeys, u"num", u"3",
-         [](const Codeplug& b) { return double(b.EMG_Code32s[0].aes_key_num); }, 0},
-        {ListKind::Arc4Keys, u"id", u"3",
-         [](const Codeplug& b) { return double(b.ARC4s[0].key_id); }, 0},
+         first(&Codeplug::EMG_Code32s, &EMG_Code32s::aes_key_num), 0},
+        {ListKind::Arc4Keys, u"id", u"3", first(&Codeplug::ARC4s, &ARC4s::key_id), 0},
     };
     for (const Case& c : cases) {
         const QString caption = QString::fromUtf16(c.caption);

@@ -172,7 +172,8 @@ TEST_P(ImportRoundTrip, AListSetBringsEveryRecordBackToItsPosition) {
     source.Relay_Black_contact[999] = defaults().Relay_Black_contact[999];
     for (int i = 0; i < int(source.Mdc_Contacts.size()); ++i) {
         Mdc_Contacts& m = source.Mdc_Contacts[size_t(i)];
-        m = {int16_t(i + 1), 1, int16_t(i % 7), int16_t(i % 3), int16_t(i % 2), 0x100 + i, 0x1000 + i, {}};
+        m = {int16_t(i + 1), 1,          int16_t(i % 7), int16_t(i % 3),
+             int16_t(i % 2), 0x100 + i, 0x1000 + i,     {}};
         m.name.set(u"Mdc %1"_s.arg(i + 1));
     }
     for (int i = 0; i < int(source.mdc.mdc_list.size()); ++i) {

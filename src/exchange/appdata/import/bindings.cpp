@@ -107,8 +107,8 @@ struct Row : Binding {
         strict = true;
         return *this;
     }
-    Row& quietOnNoJson() {
-        Binding::quietOnNoJson = true;
+    Row& passOverNoJson() {
+        quietOnNoJson = true;
         return *this;
     }
 };
@@ -131,7 +131,7 @@ Row MembersOf(const char16_t* table, const char16_t* key, Counter parent, Target
 Row AprsArray(const char16_t* table, const char16_t* column, int count) {
     return InOrder(table, column, Counter::Own,
                    Elements([](Codeplug& cp) { return &cp.APRS_Information; }, count))
-        .quietOnNoJson();
+        .passOverNoJson();
 }
 #define APRS_ARRAY(array)                                                      \
     AprsArray(u"APRS_Information_" #array, u"" #array,                         \
@@ -150,21 +150,21 @@ std::vector<Binding> Build() {
         MembersOf(u"channel_ScanList2", u"channelid", SharedA, MEMBERS(cp.ChannelData, 8)).barOutOf100(),
         // The zone files, the zone switches, the programmable keys, the tone tips and the APRS
         // arrays pass over a line that is no JSON at all without a word.
-        Row(u"zones", Pick::IdLocal, u"ID", None, LIST(cp.zones)).ignore({u"CH_Count"_s}).quietOnNoJson(),
+        Row(u"zones", Pick::IdLocal, u"ID", None, LIST(cp.zones)).ignore({u"CH_Count"_s}).passOverNoJson(),
         // Its counters: the zone (from 0), the member and the zone's member count (from 0).
-        Row(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).barAt(41).quietOnNoJson(),
-        Row(u"zones_roam_ch", Pick::Member, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).quietOnNoJson(),
-        InOrder(u"STR_ZONE_BARS", u"OnOff", Own, LIST(cp.STR_ZONE_BARS)).quietOnNoJson(),
+        Row(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).barAt(41).passOverNoJson(),
+        Row(u"zones_roam_ch", Pick::Member, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).passOverNoJson(),
+        InOrder(u"STR_ZONE_BARS", u"OnOff", Own, LIST(cp.STR_ZONE_BARS)).passOverNoJson(),
         Single(u"option", One([](Codeplug& cp) {
                    return std::make_unique<OptionRef>(OptionRef{cp.CodeplugSettings.option, cp.GpsExampleText});
                })).barAt(42),
         Single(u"Optional_Ex", ONE(cp.Optional_Ex)).refusesBadValues(),
-        InOrder(u"option_key", u"pf", Own, LIST(cp.CodeplugSettings.option.option_key)).quietOnNoJson(),
-        InOrder(u"ToneTip_S", u"Freq", Own, LIST(cp.ToneTip.ToneTip_S)).quietOnNoJson(),
-        InOrder(u"ToneTip_E", u"Freq", Own, LIST(cp.ToneTip.ToneTip_E)).quietOnNoJson(),
-        InOrder(u"ToneTip_O", u"Freq", Own, LIST(cp.ToneTip.ToneTip_O)).quietOnNoJson(),
-        InOrder(u"ToneTip_A", u"Freq", Own, LIST(cp.ToneTip.ToneTip_A)).quietOnNoJson(),
-        InOrder(u"ToneTip_B", u"Freq", Own, LIST(cp.ToneTip.ToneTip_B)).quietOnNoJson(),
+        InOrder(u"option_key", u"pf", Own, LIST(cp.CodeplugSettings.option.option_key)).passOverNoJson(),
+        InOrder(u"ToneTip_S", u"Freq", Own, LIST(cp.ToneTip.ToneTip_S)).passOverNoJson(),
+        InOrder(u"ToneTip_E", u"Freq", Own, LIST(cp.ToneTip.ToneTip_E)).passOverNoJson(),
+        InOrder(u"ToneTip_O", u"Freq", Own, LIST(cp.ToneTip.ToneTip_O)).passOverNoJson(),
+        InOrder(u"ToneTip_A", u"Freq", Own, LIST(cp.ToneTip.ToneTip_A)).passOverNoJson(),
+        InOrder(u"ToneTip_B", u"Freq", Own, LIST(cp.ToneTip.ToneTip_B)).passOverNoJson(),
         Single(u"MasterCodeData", ONE(cp.MasterCodeData)),
         Single(u"Talk_Alias", ONE(cp.Talk_Alias)).barAt(43),
         Single(u"APRS_Information", ONE(cp.APRS_Information)),

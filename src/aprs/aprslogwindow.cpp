@@ -60,7 +60,10 @@ bool AprsLogWindowState::load(const QString& path) {
 
 bool AprsLogWindowState::exportCsv(const QString& path) {
     if (busy_ || path.isEmpty()) return false;
-    return WriteAprsLogCsv(path, grids_);
+    if (WriteAprsLogCsv(path, grids_)) return true;
+    // A file not written is not left to pass for an export.
+    Report(u"The CSV file could not be written: "_s + path);
+    return false;
 }
 
 void AprsLogWindowState::close() {

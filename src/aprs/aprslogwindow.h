@@ -52,7 +52,8 @@ public:
     // Save and load show "File saved." or the failure text; nothing changes on failure.
     bool save(const QString& path);
     bool load(const QString& path);
-    // An empty path (the dialog was cancelled) writes nothing.
+    // An empty path (the dialog was cancelled) writes nothing. A file that cannot be written
+    // is reported with its path; success shows no message.
     bool exportCsv(const QString& path);
     // The window closes: a running download is ended.
     void close();

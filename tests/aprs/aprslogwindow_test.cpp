@@ -124,6 +124,7 @@ TEST_F(AprsLogWindow, AFailedLoadOrSaveChangesNothing) {
 
 TEST_F(AprsLogWindow, ExportWritesTheGridsAndNothingWhenCancelled) {
     Download(OnePosition("N0CALL"));
+    messages.clear();
     const QString path = dir.filePath(u"log.csv"_s);
     EXPECT_FALSE(window.exportCsv(QString()));
     ASSERT_TRUE(window.exportCsv(path));
@@ -132,6 +133,16 @@ TEST_F(AprsLogWindow, ExportWritesTheGridsAndNothingWhenCancelled) {
     const QByteArray csv = f.readAll();
     EXPECT_TRUE(csv.contains("\"1\",\"N0CALL-1\",\"POSITION\","));
     EXPECT_TRUE(csv.endsWith("\r\n"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AprsLogWindow, AnExportThatCannotBeWrittenNamesTheFile) {
+    Download(OnePosition("N0CALL"));
+    messages.clear();
+    const QString path = dir.filePath(u"missing/log.csv"_s);
+    EXPECT_FALSE(window.exportCsv(path));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
 }
 
 } // namespace

@@ -137,11 +137,6 @@ void InitTwoToneDecode(Tone2_Decode& d, std::size_t position) {
     d.ToneShow.clear();
 }
 
-void InitEmergencyCode(EMG_Codes& e, std::size_t) {
-    e.Code_N = 65535;
-    e.Code_E = 65535;
-}
-
 void InitArc4Key(ARC4s& e, std::size_t) {
     e.isshowdata = 0;
     e.key_id = 0;
@@ -379,6 +374,11 @@ void InitDigitalContact(Contacts& c, std::size_t position) {
     c.Prov.setNulEmpty();
     c.Country.setNulEmpty();
     c.Remarks.setNulEmpty();
+}
+
+void InitEmergencyCode(EMG_Codes& e, std::size_t) {
+    e.Code_N = 65535;
+    e.Code_E = 65535;
 }
 
 void InitCodeplugDefaults(Codeplug& cp) {

@@ -16,6 +16,7 @@ namespace hrx {
 
 struct Codeplug;
 struct Contacts;
+struct EMG_Codes;
 struct RadioInfoData;
 
 // A codeplug's defaults are those of the band its settings header names (`Band`, kept as it
@@ -60,6 +61,8 @@ void InitCommunicationUnit(Codeplug& cp);
 void InitContacts(Codeplug& cp);
 // A digital or received contact not in use: ID and `Code` the position + 1, empty texts.
 void InitDigitalContact(Contacts& c, std::size_t position);
+// An encryption code not in use: 65535 in both fields.
+void InitEmergencyCode(EMG_Codes& e, std::size_t position);
 void InitOldLists28(Codeplug& cp);
 void InitSMSData(Codeplug& cp); // the three legacy message lists and the short messages
 void InitFMChannels(Codeplug& cp);

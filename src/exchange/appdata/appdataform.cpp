@@ -17,6 +17,12 @@ QString AppDataForm::fileFilter() const {
     return GetLanguageText("OTHER", 29104) + u" (*.LSTJ)"_s;
 }
 
+QStringList AppDataForm::Result::texts() const {
+    QStringList out;
+    for (const Notice& n : notices) out << n.text;
+    return out;
+}
+
 AppDataForm::Result AppDataForm::runExport(const Codeplug& cp, int bandCode,
                                            const QString& listPath, ExportProgress& progress) {
     Result r;
@@ -25,8 +31,9 @@ AppDataForm::Result AppDataForm::runExport(const Codeplug& cp, int bandCode,
     const ExportOutcome out = ExportAppData(cp, bandCode, listPath, boxes_, progress);
     running_ = false;
     r.ok = out.ok;
-    r.messages << out.message;
-    if (out.ok) r.messages << u"Export Complete!"_s;
+    const Notice::Icon icon = out.ok ? Notice::Icon::Information : Notice::Icon::Warning;
+    r.notices.push_back({out.message, {}, icon});
+    if (out.ok) r.notices.push_back({u"Export Complete!"_s, {}, icon});
     return r;
 }
 
@@ -40,9 +47,12 @@ AppDataForm::Result AppDataForm::runImport(const Codeplug& working, const QStrin
     r.ok = out.ok();
     if (r.ok) {
         r.imported = std::move(out.codeplug);
-        r.messages << u"Import Complete!"_s;
+        for (const LineReport& l : out.reports)
+            r.notices.push_back(
+                {l.text, l.title, l.information ? Notice::Icon::Information : Notice::Icon::None});
+        r.notices.push_back({u"Import Complete!"_s, {}, Notice::Icon::None});
     } else {
-        r.messages << out.error->message();
+        r.notices.push_back({out.error->message(), {}, Notice::Icon::Warning});
     }
     return r;
 }

@@ -13,8 +13,18 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace hrx::appdata {
+
+// One message box of a command: its text, its title (empty for the program's) and its icon.
+struct Notice {
+    enum class Icon { None, Information, Warning };
+    QString text;
+    QString title;
+    Icon icon = Icon::None;
+    bool operator==(const Notice&) const = default;
+};
 
 class AppDataForm {
 public:
@@ -46,17 +56,19 @@ public:
 
     struct Result {
         bool ok = false;
-        QStringList messages; // shown in this order
+        std::vector<Notice> notices;        // shown in this order
         std::unique_ptr<Codeplug> imported; // the codeplug an import read, to take over
+        QStringList texts() const;          // the notices' texts
     };
     // The export to the chosen list file. An empty path (the save dialog cancelled) does
     // nothing. A run under way refuses a second one.
     Result runExport(const Codeplug& cp, int bandCode, const QString& listPath,
                      ExportProgress& progress);
 
-    // The import of the chosen list file into a copy of the working codeplug; "Import
-    // Complete!" only when the whole set was read. An empty path does nothing; a run under
-    // way refuses a second one.
+    // The import of the chosen list file into a copy of the working codeplug: a box for every
+    // line the JSON reader did not take, then "Import Complete!" (without icon) when the whole
+    // set was read; else only what failed. An empty path does nothing; a run under way
+    // refuses a second one.
     Result runImport(const Codeplug& working, const QString& listPath, ImportProgress& progress);
 
 private:

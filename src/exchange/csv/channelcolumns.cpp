@@ -47,15 +47,21 @@ ListColumn decimal(Caption caption, F ChannelData::*field, EmptyCell empty) {
             {}, {},
             [field, empty](ImportCell& c) { return StoreNumber(ch(c).*field, c.value, empty); }};
 }
+// "If numeric: the number; else 0".
 template <class F>
-ListColumn decimal(const char16_t* name, F ChannelData::*field) {
-    return decimal(Fixed(QString::fromUtf16(name)), field, EmptyCell::Zero);
+ListColumn decimalOr0(Caption caption, F ChannelData::*field) {
+    return {-1, std::move(caption), [field](const RowSource& s) { return Dec(ch(s).*field); },
+            {}, {}, [field](ImportCell& c) { return StoreNumberOr(ch(c).*field, c.value, F(0)); }};
 }
-// The file counts the encode entries from 1.
+template <class F>
+ListColumn decimalOr0(const char16_t* name, F ChannelData::*field) {
+    return decimalOr0(Fixed(QString::fromUtf16(name)), field);
+}
+// The file counts the encode entries from 1; a cell that is no number is the first.
 ListColumn plusOne(int key, int16_t ChannelData::*field) {
     return {-1, Other(key), [field](const RowSource& s) { return PlusOne16(ch(s).*field); }, {},
             {}, [field](ImportCell& c) {
-                if (c.value.isEmpty()) {
+                if (!ImportNumber(c.value)) {
                     ch(c).*field = 0;
                     return QString();
                 }
@@ -171,7 +177,11 @@ ListLayout ChannelLayout() {
         Stored({ContactIdColumnId, Joined(Other(20025), Other(20510)),
                 [](const RowSource& s) { return Dec(GetContactId(s.cp, ch(s).Call_ID)); },
                 SameNameColumn()},
-               [](ImportCell& c) { return StoreNumber(refs(c).contact.id, c.value, EmptyCell::Keeps); }),
+               [](ImportCell& c) {
+                   // A cell that is no number leaves the contact to be found by name alone.
+                   if (!ImportNumber(c.value)) return QString();
+                   return StoreNumber(refs(c).contact.id, c.value, EmptyCell::Keeps);
+               }),
         kept(Other(20026), [](const RowSource& s) { return GetRadioIdName(s.cp, ch(s).Own_ID); },
              &KeptChannelRefs::radioId),
         Stored({-1, Joined(Other(20027), Other(20081), u"/"_s),
@@ -189,7 +199,7 @@ ListLayout ChannelLayout() {
         plusOne(20031, &C::RPGRCODE_2T),
         plusOne(20032, &C::RPGRCODE_5T),
         coded(20033, 17, &C::Ptt_ID, {{20073, 1}, {20074, 2}, {20075, 3}}),
-        decimal(Other(20034), &C::CC, EmptyCell::Zero),
+        decimalOr0(Other(20034), &C::CC),
         Stored({-1, Other(20035), [](const RowSource& s) {
                     return GetListValueText(s.texts, ListKind::Channels, 19, ch(s).Slot);
                 }},
@@ -210,12 +220,8 @@ ListLayout ChannelLayout() {
                     return GetListValueText(s.texts, ListKind::Channels, 27, ch(s).EMG_Key);
                 }},
                [](ImportCell& c) {
-                   // The key's number; the "off" text is no key.
-                   if (c.value == c.texts.other(20050)) {
-                       ch(c).EMG_Key = 0;
-                       return QString();
-                   }
-                   return StoreNumber(ch(c).EMG_Key, c.value, EmptyCell::Zero);
+                   // The key's number; any other text (the "off" text among them) is no key.
+                   return StoreNumberOr(ch(c).EMG_Key, c.value, int16_t(0));
                }),
         onOff(20046, 28, &C::OacsuSet),
         onOff(20047, 29, &C::TalkAround),
@@ -223,12 +229,12 @@ ListLayout ChannelLayout() {
         Stored({-1, Other(20002),
                 [](const RowSource& s) { return Pattern(ch(s).Define_CTCSS / 10.0, 1); }},
                [](ImportCell& c) {
-                   if (c.value.isEmpty()) {
+                   // A cell that is no tone is the own tone's start value, 251.1 Hz.
+                   const std::optional<double> hz = ImportNumber(c.value);
+                   if (!hz) {
                        ch(c).Define_CTCSS = 2511;
                        return QString();
                    }
-                   const std::optional<double> hz = ImportNumber(c.value);
-                   if (!hz) return NotANumber(c.value);
                    int64_t tenths = 0;
                    const QString error = ParseWhole(QString::number(*hz * 10.0, 'g', 15), INT16_MIN, INT16_MAX, tenths);
                    if (!error.isEmpty()) return OutOfRange(c.value);
@@ -244,12 +250,11 @@ ListLayout ChannelLayout() {
         coded(20153, 40, &C::AprsUpKind, {{29993, 2}, {29992, 1}}),
         Stored({-1, Other(20154), [](const RowSource& s) { return Dec(ch(s).DigiAprsUpNum + 1); }},
                [](ImportCell& c) {
-                   // 1 to 8 in the file; any other number is the first.
+                   // 1 to 8 in the file; any other text is the first.
                    ch(c).DigiAprsUpNum = 0;
-                   if (c.value.isEmpty()) return QString();
                    const std::optional<double> v = ImportNumber(c.value);
-                   if (!v) return NotANumber(c.value);
-                   if (*v >= 1.0 && *v <= 8.0) ch(c).DigiAprsUpNum = uint8_t(RoundHalfEven(*v - 1.0));
+                   if (v && *v >= 1.0 && *v <= 8.0)
+                       ch(c).DigiAprsUpNum = uint8_t(RoundHalfEven(*v - 1.0));
                    return QString();
                }),
         Stored({-1, Other(20012),
@@ -260,12 +265,11 @@ ListLayout ChannelLayout() {
                     return GetTextMul10(ch(s).Offset_Fre_Ex);
                 }},
                [](ImportCell& c) {
-                   // The file gives ten times the field; beyond +-1250 is no offset.
+                   // The file gives ten times the field; beyond +-1250, or no number, is
+                   // no offset.
                    ch(c).Offset_Fre_Ex = 0;
-                   if (c.value.isEmpty()) return QString();
                    const std::optional<double> v = ImportNumber(c.value);
-                   if (!v) return NotANumber(c.value);
-                   if (*v / 10.0 >= -1250.0 && *v / 10.0 <= 1250.0)
+                   if (v && *v / 10.0 >= -1250.0 && *v / 10.0 <= 1250.0)
                        ch(c).Offset_Fre_Ex = int16_t(RoundHalfEven(*v / 10.0));
                    return QString();
                }),
@@ -290,32 +294,32 @@ ListLayout ChannelLayout() {
         decimal(Other(20163), &C::R5ToneEot, EmptyCell::Fails),
         decimal(Other(19903), &C::auto_scan, EmptyCell::Fails),
         decimal(Other(19904), &C::ana_aprs_mute, EmptyCell::Fails),
-        decimal(Other(19905), &C::SctTxTalkAliasEn, EmptyCell::Zero),
-        decimal(u"AnaAprsTxPath", &C::AnaAprsTxPath),
-        decimal(u"ARC4", &C::Arc4EmgCode),
-        decimal(u"ex_emg_kind", &C::ex_emg_kind),
-        decimal(u"Rpga_Mdc", &C::Rpga_Mdc),
-        decimal(u"DisturEn", &C::DisturEn),
-        decimal(u"DisturFreq", &C::DisturFreq),
-        decimal(u"dmr_crc_ignore", &C::dmr_crc_ignore),
-        decimal(u"compand", &C::compand),
-        decimal(u"tx_talkalaes", &C::tx_talkalaes),
-        decimal(u"dup_call", &C::dup_call),
-        decimal(u"tx_int", &C::tx_int),
-        decimal(u"BtRxState", &C::BtRxState),
-        decimal(u"idle_tx", &C::idle_tx),
-        decimal(u"nxdn_wn", &C::nxdn_wn),
-        decimal(u"NxdnRpga", &C::NxdnRpga),
-        decimal(u"nxdnSqCon", &C::nxdnSqCon),
-        decimal(u"NxdnTxBusy", &C::NxdnTxBusy),
-        decimal(u"NxDnPttId", &C::NxDnPttId),
-        decimal(u"EnRan", &C::EnRan),
-        decimal(u"DeRan", &C::DeRan),
-        decimal(u"NxdnEncry", &C::NxdnEncry),
-        decimal(u"NxdnGroupId", &C::NxdnGroupId),
-        decimal(u"NxdnIdNum", &C::NxdnIdNum),
-        decimal(u"NxdnStateNum", &C::NxdnStateNum),
-        decimal(u"txcc", &C::TXCC),
+        decimalOr0(Other(19905), &C::SctTxTalkAliasEn),
+        decimalOr0(u"AnaAprsTxPath", &C::AnaAprsTxPath),
+        decimalOr0(u"ARC4", &C::Arc4EmgCode),
+        decimalOr0(u"ex_emg_kind", &C::ex_emg_kind),
+        decimalOr0(u"Rpga_Mdc", &C::Rpga_Mdc),
+        decimalOr0(u"DisturEn", &C::DisturEn),
+        decimalOr0(u"DisturFreq", &C::DisturFreq),
+        decimalOr0(u"dmr_crc_ignore", &C::dmr_crc_ignore),
+        decimalOr0(u"compand", &C::compand),
+        decimalOr0(u"tx_talkalaes", &C::tx_talkalaes),
+        decimalOr0(u"dup_call", &C::dup_call),
+        decimalOr0(u"tx_int", &C::tx_int),
+        decimalOr0(u"BtRxState", &C::BtRxState),
+        decimalOr0(u"idle_tx", &C::idle_tx),
+        decimalOr0(u"nxdn_wn", &C::nxdn_wn),
+        decimalOr0(u"NxdnRpga", &C::NxdnRpga),
+        decimalOr0(u"nxdnSqCon", &C::nxdnSqCon),
+        decimalOr0(u"NxdnTxBusy", &C::NxdnTxBusy),
+        decimalOr0(u"NxDnPttId", &C::NxDnPttId),
+        decimalOr0(u"EnRan", &C::EnRan),
+        decimalOr0(u"DeRan", &C::DeRan),
+        decimalOr0(u"NxdnEncry", &C::NxdnEncry),
+        decimalOr0(u"NxdnGroupId", &C::NxdnGroupId),
+        decimalOr0(u"NxdnIdNum", &C::NxdnIdNum),
+        decimalOr0(u"NxdnStateNum", &C::NxdnStateNum),
+        decimalOr0(u"txcc", &C::TXCC),
     };
     ListLayout layout = Layout(ListKind::Channels, std::move(cols));
     layout.inUse = [](const Codeplug& cp, int i) { return cp.ChannelData[size_t(i)].Valid > 0; };

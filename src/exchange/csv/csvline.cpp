@@ -65,24 +65,36 @@ QString TooManyFieldsMessage(const QString& line) {
     return u"Data Error,"_s + line;
 }
 
-QStringList SplitCsvLines(const QString& text) {
+QStringList SplitCsvLines(const QString& text, int* openQuoteLine) {
     QStringList lines;
     QString current;
     bool inQuotes = false;
+    int line = 1; // the line of the text being read, line breaks inside quotes counted
+    OpenQuote open;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
-        if (c == u'"') inQuotes = !inQuotes;
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+            if (inQuotes) open.opened(line);
+        }
         const bool crlf = c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n';
+        if (crlf || c == u'\n') {
+            if (inQuotes) open.holdsBreak();
+            ++line;
+        }
         if (!inQuotes && (crlf || c == u'\n')) {
             lines.append(current);
             current.clear();
+            open = {};
             if (crlf) ++i;
             continue;
         }
         current += c;
+        if (crlf) current += text.at(++i);
     }
     if (!current.isEmpty()) lines.append(current);
+    if (openQuoteLine) *openQuoteLine = inQuotes ? open.line() : 0;
     return lines;
 }
 

@@ -38,7 +38,27 @@ SplitLine SplitListLine(const QString& line, ListKind kind);
 QString TooManyFieldsMessage(const QString& line);
 
 // The lines of a file's text, without their ends (CR LF, or a lone LF). A line break inside
-// an open quote belongs to the line; a file ending inside an open quote ends the last line.
-QStringList SplitCsvLines(const QString& text);
+// an open quote belongs to the line. A quote that is never closed (a stray one inside an
+// unquoted field, say) makes everything after it one last line: the text is then not a
+// sound CSV file, and `openQuoteLine` (when given) is set to the line, counted from 1, where
+// that quote opened; else to 0.
+QStringList SplitCsvLines(const QString& text, int* openQuoteLine = nullptr);
+
+// Which quote of a line is the one never closed, when the text ends inside quotes: the quote
+// that held the line's first line break, for the quotes after it flip at every field (a
+// stray quote, or a closing one left out, shows where the line first ran on); without a
+// line break held, the last quote opened.
+class OpenQuote {
+public:
+    void opened(int line) { last_ = line; }
+    void holdsBreak() {
+        if (first_ == 0) first_ = last_;
+    }
+    int line() const { return first_ > 0 ? first_ : last_; }
+
+private:
+    int last_ = 0;
+    int first_ = 0;
+};
 
 } // namespace hrx

@@ -528,6 +528,8 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         }
     }
 
+    // The new list holds no friend mark (its records start without one); the friends saved
+    // before the replacement are marked again wherever the file put them.
     if (t(ListKind::RxContacts) && !saved.friends.isEmpty())
         for (Contacts& c : cur.RxContacts)
             c.MyFriend = c.Valid > 0 && c.Call_Type == 0 && saved.friends.contains(friendKey(c)) ? 1 : 0;

@@ -9,18 +9,12 @@ namespace hrx {
 
 namespace {
 
-void resetContacts(FixedList<Contacts, ContactCount>& small, FixedList<Contacts, RxContactCount>* rx) {
-    // A new contact's values, but the friend mark stays: no contact file carries it.
-    const auto set = [](Contacts& c, size_t i) {
-        const auto myFriend = c.MyFriend;
-        InitDigitalContact(c, i);
-        c.MyFriend = myFriend;
-    };
-    // Start values are made as records are first touched: an unused half million costs nothing.
-    if (rx)
-        rx->setEach(set);
-    else
-        small.setEach(set);
+// A new contact's values, friend mark cleared: no contact file carries one, so a replaced
+// list holds no friend until the friends saved before the import are marked again (as a
+// pass over the whole list clearing every mark would leave it). Start values are made as
+// records are first touched: an unused half million costs nothing.
+template <size_t N> void resetContacts(FixedList<Contacts, N>& list) {
+    list.setEach(InitDigitalContact);
 }
 
 void resetGroupLists(FixedList<GCall_List, 250>& list, std::vector<KeptGroupList>& kept) {
@@ -97,8 +91,8 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             u.CBName.clear();
         });
         break;
-    case ListKind::Contacts: resetContacts(b.Contacts, nullptr); break;
-    case ListKind::RxContacts: resetContacts(b.Contacts, &b.RxContacts); break;
+    case ListKind::Contacts: resetContacts(b.Contacts); break;
+    case ListKind::RxContacts: resetContacts(b.RxContacts); break;
     case ListKind::ShortMessages:
         b.SMSData.setEach([](SMSData& m, size_t i) {
             m.ID = int16_t(i + 1);
@@ -205,10 +199,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         }
         break;
     case ListKind::EncryptionCodes:
-        b.EMG_Codes.setEach([](EMG_Codes& c, size_t) {
-            c.Code_N = -1;
-            c.Code_E = -1;
-        });
+        b.EMG_Codes.setEach(InitEmergencyCode);
         break;
     // Settings records and the lists a file fills in place: the codeplug's own.
     case ListKind::AprsSettings: b.APRS_Information = cur.APRS_Information; break;

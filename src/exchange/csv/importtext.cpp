@@ -1,5 +1,7 @@
 #include "importtext.h"
 
+#include "csvline.h"
+
 #include "core/services/textcodec.h"
 
 namespace hrx {
@@ -20,6 +22,7 @@ bool ImportTextFile::rewind() {
     carry_.clear();
     chunk_.clear();
     pos_ = 0;
+    lineNumber_ = 1;
     eof_ = false;
     failed_ = false;
     return file_.seek(0);
@@ -60,16 +63,25 @@ void ImportTextFile::skipLfAfterCr() {
 bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
     line.text.clear();
     line.tooLong = false;
+    line.number = lineNumber_;
+    line.openQuoteLine = 0;
     if (!fill()) return false;
     bool inQuotes = false;
+    OpenQuote open;
     qsizetype length = 0;
     while (fill()) {
         const QChar* data = chunk_.constData();
         const qsizetype n = chunk_.size();
         qsizetype i = pos_;
         for (; i < n; ++i) {
-            if (data[i] == u'"') inQuotes = !inQuotes;
-            else if (data[i] == u'\r' && !inQuotes) break;
+            if (data[i] == u'"') {
+                inQuotes = !inQuotes;
+                if (inQuotes) open.opened(lineNumber_);
+            } else if (data[i] == u'\r') {
+                if (!inQuotes) break;
+                open.holdsBreak();
+                ++lineNumber_;
+            }
         }
         // Characters pos_ .. i belong to the line.
         const qsizetype span = i - pos_;
@@ -83,10 +95,12 @@ bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
         pos_ = i;
         if (i < n) { // the CR
             ++pos_;
+            ++lineNumber_;
             skipLfAfterCr();
             return true;
         }
     }
+    if (inQuotes) line.openQuoteLine = open.line();
     return true;
 }
 

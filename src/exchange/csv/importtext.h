@@ -24,11 +24,15 @@ public:
     struct Line {
         QString text;
         bool tooLong = false; // more than the limit: `text` holds the first characters only
+        int number = 0;       // the line of the file it starts on, counted from 1
+        // A double quote that is never closed: the line (as `number` counts) where it opened,
+        // the line then running to the end of the file; 0 when every quote is closed.
+        int openQuoteLine = 0;
     };
     // The next line without its end. A line ends at CR LF or CR outside double quotes; a lone
     // LF, and a line break inside quotes, belong to the line. A line longer than `maxChars`
     // characters (when above 0) is read to its end but kept only up to the limit. False at
-    // the end of the file.
+    // the end of the file. Lines are counted by their CR ends, those inside quotes too.
     bool readLine(Line& line, qsizetype maxChars = 0);
 
     // The next delimited item: items are separated by commas or by CR or CR LF; a lone LF
@@ -48,6 +52,7 @@ private:
     QByteArray carry_; // bytes read but not decoded yet (after the block's last line end)
     QString chunk_;
     qsizetype pos_ = 0;
+    int lineNumber_ = 1; // the line readLine is at
     bool eof_ = false;
     bool failed_ = false;
 };

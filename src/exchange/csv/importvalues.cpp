@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +86,18 @@ QString storeReal(T& field, const QString& text, EmptyCell empty) {
     return {};
 }
 
+template <class T>
+QString storeOr(T& field, const QString& text, T otherwise) {
+    if (!ImportNumber(text)) {
+        field = otherwise;
+        return {};
+    }
+    if constexpr (std::is_floating_point_v<T>)
+        return storeReal(field, text, EmptyCell::Fails);
+    else
+        return storeWhole(field, text, EmptyCell::Fails);
+}
+
 } // namespace
 
 QString StoreNumber(int16_t& f, const QString& t, EmptyCell e) { return storeWhole(f, t, e); }
@@ -92,6 +105,10 @@ QString StoreNumber(int32_t& f, const QString& t, EmptyCell e) { return storeWho
 QString StoreNumber(uint8_t& f, const QString& t, EmptyCell e) { return storeWhole(f, t, e); }
 QString StoreNumber(double& f, const QString& t, EmptyCell e) { return storeReal(f, t, e); }
 QString StoreNumber(float& f, const QString& t, EmptyCell e) { return storeReal(f, t, e); }
+QString StoreNumberOr(int16_t& f, const QString& t, int16_t o) { return storeOr(f, t, o); }
+QString StoreNumberOr(int32_t& f, const QString& t, int32_t o) { return storeOr(f, t, o); }
+QString StoreNumberOr(uint8_t& f, const QString& t, uint8_t o) { return storeOr(f, t, o); }
+QString StoreNumberOr(double& f, const QString& t, double o) { return storeOr(f, t, o); }
 
 QString OtherText(ListTexts& texts, int key) { return texts.other(key); }
 

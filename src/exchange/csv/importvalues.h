@@ -3,9 +3,10 @@
 //
 // Each returns an empty text when the field was stored (or left as the rules say), or the
 // message of the refused text. A number is a plain decimal (sign, digits, one ".", an
-// exponent; blanks around it); a fraction rounds half to even. A text that is no number,
-// or a number beyond the field's range, is refused; what an empty cell does is the
-// column's choice (`EmptyCell`).
+// exponent; blanks around it); a fraction rounds half to even. A number beyond the field's
+// range is refused. A text that is no number is refused too, unless the column gives a
+// value for it (`StoreNumberOr`); what an empty cell does is the column's choice
+// (`EmptyCell`).
 
 #include "core/records/fixedtext.h"
 
@@ -40,6 +41,13 @@ QString StoreNumber(int32_t& field, const QString& text, EmptyCell empty);
 QString StoreNumber(uint8_t& field, const QString& text, EmptyCell empty);
 QString StoreNumber(double& field, const QString& text, EmptyCell empty);
 QString StoreNumber(float& field, const QString& text, EmptyCell empty);
+
+// "If numeric: the number, else `otherwise`": a cell that holds no number (an empty one
+// too) stores `otherwise`; a number beyond the field's range is refused.
+QString StoreNumberOr(int16_t& field, const QString& text, int16_t otherwise);
+QString StoreNumberOr(int32_t& field, const QString& text, int32_t otherwise);
+QString StoreNumberOr(uint8_t& field, const QString& text, uint8_t otherwise);
+QString StoreNumberOr(double& field, const QString& text, double otherwise);
 
 // The text padded or cut to the field.
 template <int N>

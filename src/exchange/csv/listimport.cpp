@@ -98,9 +98,20 @@ ImportFileResult ListImport::importFile(int kind, const QString& path) {
     f.rowCount = ListRowCount(*k);
     f.sameName = texts_.settings().sameName;
     const ImportFileResult r = readFile(f);
-    // A file of fewer rows than its list leaves the rest of its stage to the next file.
-    if (r.outcome == ImportFileOutcome::Read && f.steps < f.rowCount) progress_.nextStage();
+    // A file of fewer rows than its list (or one skipped) leaves the rest of its stage.
+    if (r.goesOn() && f.steps < f.rowCount) progress_.nextStage();
     return r;
+}
+
+ImportFileResult ListImport::headerRefused(File& f, const QString& what) {
+    // The file is passed over: nothing of it is imported, and the run goes on.
+    buffers_->imported[size_t(KindNumber(f.kind))] = false;
+    return {ImportFileOutcome::Skipped, 0,
+            u"ImportFromFileError---%1--%2: line %3: %4"_s.arg(KindNumber(f.kind))
+                .arg(f.path)
+                .arg(f.line)
+                .arg(what),
+            {}};
 }
 
 ImportFileResult ListImport::readFile(File& f) {
@@ -241,8 +252,13 @@ ImportFileResult ListImport::readCsv(File& f) {
     };
     ImportTextFile::Line line;
     const qsizetype limit = contacts ? MaxRxContactLineLength : 0;
+    // A double quote that is never closed took the rest of the file into its line.
+    const auto openQuote = [&f](const ImportTextFile::Line& l) {
+        f.line = l.openQuoteLine;
+        return u"a double quote opened on this line is never closed"_s;
+    };
     while (f.counter <= f.rowCount && f.text.readLine(line, limit)) {
-        ++f.line;
+        f.line = line.number;
         if (line.text.isEmpty() && !line.tooLong) continue;
         if (f.counter == 0) {
             // A received-contact file whose first line is too long for a header, or holds a
@@ -255,18 +271,21 @@ ImportFileResult ListImport::readCsv(File& f) {
                 f.counter = 1;
                 return {};
             }
+            if (line.openQuoteLine > 0) return headerRefused(f, openQuote(line));
             if (line.text.contains(u'\n'))
-                return failed(u"the lines end with LF alone; list files end them with CR LF"_s);
+                return headerRefused(
+                    f, u"the lines end with LF alone; list files end them with CR LF"_s);
             f.wideGroups = IsWideGroupListHeader(f.kind, line.text);
             buffers_->groupListWide = f.wideGroups;
             if (f.wideGroups)
                 f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName, true)), -1);
             SplitLine split = SplitListLine(line.text, f.kind);
             if (split.tooManyFields)
-                return failed(u"the header has more than %1 fields"_s.arg(MaxListLineFields));
+                return headerRefused(
+                    f, u"the header has more than %1 fields"_s.arg(MaxListLineFields));
             const QString error = mapHeader(f, split.fields);
-            buffers_->imported[size_t(KindNumber(f.kind))] = error.isEmpty();
-            if (!error.isEmpty()) return failed(error);
+            if (!error.isEmpty()) return headerRefused(f, error);
+            buffers_->imported[size_t(KindNumber(f.kind))] = true;
             f.counter = 1;
             if (f.fixedLayout) {
                 // Seven fields and no caption: the line is the first record.
@@ -276,6 +295,7 @@ ImportFileResult ListImport::readCsv(File& f) {
             }
             continue;
         }
+        if (line.openQuoteLine > 0) return failed(openQuote(line));
         if (line.tooLong)
             return failed(u"the line is longer than %1 characters"_s.arg(MaxRxContactLineLength));
         SplitLine split = SplitListLine(line.text, f.kind);
@@ -319,8 +339,8 @@ ImportFileResult ListImport::readDownloaded(File& f) {
         f.line = f.counter + 1;
         if (f.counter == 0) {
             const QString error = mapHeader(f, fields);
-            buffers_->imported[size_t(KindNumber(f.kind))] = error.isEmpty();
-            if (!error.isEmpty()) return failed(error);
+            if (!error.isEmpty()) return headerRefused(f, error);
+            buffers_->imported[size_t(KindNumber(f.kind))] = true;
         } else {
             const ImportFileResult r = storeRow(f, fields, !contacts);
             if (r.outcome != ImportFileOutcome::Read) return r;

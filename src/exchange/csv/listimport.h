@@ -53,7 +53,8 @@ public:
 
 enum class ImportFileOutcome {
     Read,    // the file is in the buffers
-    Skipped, // a list-set entry of a kind this program does not know; the run goes on
+    Skipped, // a kind this program does not know, or a header not accepted: nothing of the
+             // file is imported, and the run goes on
     Refused, // a row was refused over a conflict (or No to the duplicate-name question)
     Failed,  // the file cannot be read, or a line of it is bad
 };
@@ -94,7 +95,8 @@ public:
     void begin();
 
     // Reads one file of a kind (0-37) into the buffers; its progress stage is finished when
-    // the file held fewer rows than the list.
+    // the file held fewer rows than the list. A header that is not accepted skips the file
+    // ("ImportFromFileError---" with the kind, the path and why): its kind is not imported.
     ImportFileResult importFile(int kind, const QString& path);
     // Reads a list set and every file it names, in order, until the first that fails. The
     // names are taken from the folder of the list file and must stay inside it.
@@ -115,6 +117,8 @@ private:
     ImportFileResult readFixedLayout(File& f);
     // The header's fields mapped to column ids; an error text when it is not accepted.
     QString mapHeader(File& f, const QStringList& fields);
+    // A header not accepted: the file is skipped with its message.
+    ImportFileResult headerRefused(File& f, const QString& what);
     void setDefaultContactColumns(File& f);
     // One data row of `fields` at the line counter; an error text (or Refused) when refused.
     ImportFileResult storeRow(File& f, QStringList& fields, bool conflictPass);

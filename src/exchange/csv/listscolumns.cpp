@@ -121,8 +121,8 @@ ListLayout radioIds() {
                 [](ImportCell& c) {
                     // A radio ID without its number is not in use.
                     SelfCodeData& r = c.b().SelfCodeData[size_t(c.index)];
-                    const QString error = StoreNumber(r.Code, c.value, EmptyCell::Zero);
-                    r.Valid = error.isEmpty() && !c.value.isEmpty() ? 1 : 0;
+                    const QString error = StoreNumberOr(r.Code, c.value, 0);
+                    r.Valid = error.isEmpty() && ImportNumber(c.value) ? 1 : 0;
                     return error;
                 }),
          Stored({-1, Other(10103),
@@ -275,8 +275,8 @@ ListLayout contacts(ListKind kind) {
          Stored({-1, Fixed(u"Radio ID"_s), [contact](const RowSource& s) { return Dec(contact(s).Code); }},
                 [record](ImportCell& c) {
                     Contacts& r = record(c);
-                    const QString error = StoreNumber(r.Code, c.value, EmptyCell::Zero);
-                    r.Valid = error.isEmpty() && !c.value.isEmpty() ? 1 : 0;
+                    const QString error = StoreNumberOr(r.Code, c.value, 0);
+                    r.Valid = error.isEmpty() && ImportNumber(c.value) ? 1 : 0;
                     return error;
                 }),
          Stored({-1, Fixed(u"Callsign"_s),
@@ -341,9 +341,11 @@ ListLayout fmChannels() {
         {rowNumber(11300),
          Stored({-1, Other(11301), [fm](const RowSource& s) { return Pattern(fm(s).RxFre, 3); }},
                 [fmb](ImportCell& c) {
-                    // A channel without its frequency is not in use.
-                    const QString error = StoreNumber(fmb(c).RxFre, c.value, EmptyCell::Keeps);
-                    fmb(c).Valid = error.isEmpty() && !c.value.isEmpty() ? 1 : 0;
+                    // A channel without its frequency is not in use; its frequency stays.
+                    fmb(c).Valid = 0;
+                    if (!ImportNumber(c.value)) return QString();
+                    const QString error = StoreNumber(fmb(c).RxFre, c.value, EmptyCell::Fails);
+                    if (error.isEmpty()) fmb(c).Valid = 1;
                     return error;
                 }),
          Stored({-1, Other(11302),

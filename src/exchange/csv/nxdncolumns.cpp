@@ -80,25 +80,31 @@ ListLayout hotKeys() {
                      return Dec(GetContactId(s.cp, contactIndex(s)));
                  },
                  SameNameColumn()},
-                [](ImportCell& c) { return StoreNumber(target(c).id, c.value, EmptyCell::Keeps); }),
+                [](ImportCell& c) {
+                    // A cell that is no number leaves the contact to be found by name alone.
+                    if (!ImportNumber(c.value)) return QString();
+                    return StoreNumber(target(c).id, c.value, EmptyCell::Keeps);
+                }),
          coded(30335, 5, &OneKeys::CallKind,
                {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}}, 0),
          Stored({-1, Other(30336), [](const RowSource& s) { return Dec(hotKey(s).Content_ID); }},
-                [](ImportCell& c) { return StoreNumber(hotKey(c).Content_ID, c.value, EmptyCell::Zero); })});
+                [](ImportCell& c) {
+                    return StoreNumberOr(hotKey(c).Content_ID, c.value, int16_t(0));
+                })});
 }
 
 const STR_ZONE_BARS& bar(const RowSource& s) { return s.cp.STR_ZONE_BARS[size_t(s.index)]; }
 STR_ZONE_BARS& bar(ImportCell& c) { return c.b().STR_ZONE_BARS[size_t(c.index)]; }
 
 ListLayout zoneSwitches() {
-    // The import takes a number; an empty cell is refused, or gives `none` where one is set.
+    // The import takes a number; a cell that is no number is refused, or gives `none` where
+    // one is set.
     const auto num = [](Caption c, auto STR_ZONE_BARS::*f, int none = -1) {
         return ListColumn{-1, std::move(c), [f](const RowSource& s) { return Dec(bar(s).*f); }, {},
                           {}, [f, none](ImportCell& cell) {
-                              if (none >= 0 && cell.value.isEmpty()) {
-                                  bar(cell).*f = std::remove_reference_t<decltype(bar(cell).*f)>(none);
-                                  return QString();
-                              }
+                              using F = std::remove_reference_t<decltype(bar(cell).*f)>;
+                              if (none >= 0)
+                                  return StoreNumberOr(bar(cell).*f, cell.value, F(none));
                               return StoreNumber(bar(cell).*f, cell.value, EmptyCell::Fails);
                           }};
     };

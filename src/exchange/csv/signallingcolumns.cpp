@@ -76,12 +76,11 @@ ListLayout fiveTone() {
          Stored({-1, Option(60080), [](const RowSource& s) { return Dec(five(s).ToneLong); }},
                 [](ImportCell& c) {
                     // 30 to 100; 70 when not given.
-                    if (c.value.isEmpty()) {
+                    const std::optional<double> v = ImportNumber(c.value);
+                    if (!v) {
                         five(c).ToneLong = 70;
                         return QString();
                     }
-                    const std::optional<double> v = ImportNumber(c.value);
-                    if (!v) return NotANumber(c.value);
                     five(c).ToneLong = uint8_t(RoundHalfEven(std::clamp(*v, 30.0, 100.0)));
                     return QString();
                 }),
@@ -101,14 +100,14 @@ ListLayout twoTone() {
                 [](ImportCell& c) {
                     // An entry without its first tone is not in use; the tone stays.
                     two(c).Valid = 0;
-                    if (c.value.isEmpty()) return QString();
+                    if (!ImportNumber(c.value)) return QString();
                     const QString error = storeTone(two(c).FirstTone, c.value);
                     if (error.isEmpty()) two(c).Valid = 1;
                     return error;
                 }),
          Stored({-1, Option(60055), [](const RowSource& s) { return Pattern(two(s).SecondTone, 1); }},
                 [](ImportCell& c) {
-                    if (c.value.isEmpty()) {
+                    if (!ImportNumber(c.value)) {
                         two(c).SecondTone = 0.0;
                         return QString();
                     }
@@ -164,12 +163,9 @@ ListLayout quickCalls() {
                                return GetListValueText(s.texts, ListKind::QuickCalls, 2, call(s).Call_ID);
                            }},
                           [](ImportCell& c) {
+                              // Any text that is no number (the text for none among them) is none.
                               int16_t& id = keys(c).QiuckCall[size_t(c.index)].Call_ID;
-                              if (c.value == c.texts.other(30350)) { // none
-                                  id = 0;
-                                  return QString();
-                              }
-                              return StoreNumber(id, c.value, EmptyCell::Zero);
+                              return StoreNumberOr(id, c.value, int16_t(0));
                           })});
 }
 

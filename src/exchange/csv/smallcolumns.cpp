@@ -41,7 +41,7 @@ ListLayout amChannels() {
                 [](ImportCell& c) {
                     // A channel without its frequency is not in use.
                     am(c).Valid = 0;
-                    if (c.value.isEmpty()) return QString();
+                    if (!ImportNumber(c.value)) return QString();
                     const QString error = StoreNumber(am(c).RxFre, c.value, EmptyCell::Fails);
                     if (!error.isEmpty()) return error;
                     am(c).Valid = 1;
@@ -167,7 +167,7 @@ EMG_Codes& code(ImportCell& c) { return c.b().EMG_Codes[size_t(c.index)]; }
 template <class Record, class F>
 ListColumn keyNumber(const char16_t* caption, Record& (*stored)(ImportCell&), F Record::*f) {
     return {-1, Fixed(QString::fromUtf16(caption)), [](const RowSource&) { return QString(); }, {},
-            {}, [stored, f](ImportCell& c) { return StoreNumber(stored(c).*f, c.value, EmptyCell::Zero); }};
+            {}, [stored, f](ImportCell& c) { return StoreNumberOr(stored(c).*f, c.value, F(0)); }};
 }
 template <class Record, int N>
 ListColumn keyText(const char16_t* caption, Record& (*stored)(ImportCell&), FixedText<N> Record::*f) {

@@ -281,19 +281,24 @@ TEST_F(ToolMenuCommands, TheAppDataImportTakesTheImportedCodeplugOver) {
                              "[\r\n{\"ID\":\"1\",\"ZoneName\":\"Imported\"}\r\n]\r\n");
     test::ProgramDirs::write(path, "machine.json\r\nzones.json\r\n");
     QString message;
+    // Neither the question nor the completion shows an icon.
+    QList<QMessageBox::Icon> icons;
     onNextDialog<appdata::AppDataDialog>([&](appdata::AppDataDialog* d) {
         EXPECT_TRUE(d->importButton()->isEnabled());
         onNextMessageBox([&](QMessageBox* question) {
             onNextMessageBox([&](QMessageBox* done) {
                 message = done->text();
+                icons << done->icon();
                 done->accept();
             });
+            icons << question->icon();
             question->button(QMessageBox::Yes)->click();
         });
         d->importFrom(path);
     });
     command(u"mnujsondata"_s)->trigger();
     EXPECT_EQ(message, u"Import Complete!"_s);
+    EXPECT_EQ(icons, (QList<QMessageBox::Icon>{QMessageBox::NoIcon, QMessageBox::NoIcon}));
     EXPECT_EQ(Cur.zones[0].ZoneName.text(), u"Imported"_s);
     EXPECT_EQ(Program().CodeplugBandCode, 2);
     EXPECT_EQ(Program().ModelBandText, GetBandModeText(2));

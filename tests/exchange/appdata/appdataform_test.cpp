@@ -41,7 +41,7 @@ TEST_F(Form, ExportShowsBothMessagesOnSuccess) {
     AppDataForm form;
     const AppDataForm::Result r = form.runExport(defaults(), 0, path(u"set.LSTJ"_s), quiet_);
     EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.messages, (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
+    EXPECT_EQ(r.texts(), (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
     EXPECT_FALSE(form.running());
     EXPECT_EQ(QString::fromLatin1(file(u"set.LSTJ"_s)).count(u"\r\n"_s), 91);
 }
@@ -51,15 +51,16 @@ TEST_F(Form, AFailedExportShowsOnlyWhatFailed) {
     const AppDataForm::Result r =
         form.runExport(defaults(), 0, path(u"missing/set.LSTJ"_s), quiet_);
     EXPECT_FALSE(r.ok);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages[0].startsWith(u"export data error"_s));
+    ASSERT_EQ(r.notices.size(), 1u);
+    EXPECT_TRUE(r.notices[0].text.startsWith(u"export data error"_s));
+    EXPECT_EQ(r.notices[0].icon, appdata::Notice::Icon::Warning);
 }
 
 TEST_F(Form, ACancelledSaveDialogDoesNothing) {
     AppDataForm form;
     const AppDataForm::Result r = form.runExport(defaults(), 0, QString(), quiet_);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.messages.isEmpty());
+    EXPECT_TRUE(r.notices.empty());
 }
 
 // A click on the export command while one runs (the window processes its events) is refused.
@@ -70,7 +71,7 @@ TEST_F(Form, ASecondExportWhileOneRunsIsRefused) {
         QString path;
         int refused = 0;
         void processEvents(int) override {
-            if (form->runExport(*cp, 0, path, *this).messages.isEmpty()) ++refused;
+            if (form->runExport(*cp, 0, path, *this).notices.empty()) ++refused;
         }
     } progress;
     AppDataForm form;
@@ -82,27 +83,43 @@ TEST_F(Form, ASecondExportWhileOneRunsIsRefused) {
     EXPECT_FALSE(QFile::exists(path(u"other.LSTJ"_s)));
 }
 
-// "Import Complete!" only with the whole set read; a failure shows only what failed and
-// hands nothing over.
-TEST_F(Form, ImportCompletesOnlyWhenTheWholeSetWasRead) {
+// "Import Complete!" (without icon) when the whole set was read, after a box for every line
+// the JSON reader did not take; a failure shows only what failed and hands nothing over.
+TEST_F(Form, ImportReportsBadLinesThenCompletes) {
     ASSERT_TRUE(exportTo(populated(), AllBoxes()).ok);
     AppDataForm form;
     EXPECT_EQ(form.importQuestion(),
               u"Import the app data? The records the files hold replace those of the codeplug."_s);
+    using appdata::Notice;
+    const Notice complete{u"Import Complete!"_s, {}, Notice::Icon::None};
     AppDataForm::Result r = form.runImport(defaults(), path(u"set.LSTJ"_s), quiet_);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.messages, QStringList{u"Import Complete!"_s});
+    EXPECT_EQ(r.notices, std::vector<Notice>{complete});
     ASSERT_NE(r.imported, nullptr);
     EXPECT_EQ(r.imported->ChannelData[2].RX_Fre, 146.0);
 
+    WriteTestFile(path(u"ChannelDadas.json"_s), "[\r\nno record\r\n]\r\n");
     WriteTestFile(path(u"zones.json"_s), "[\r\n{\"ID\":\"1\"\r\n]\r\n");
+    r = form.runImport(defaults(), path(u"set.LSTJ"_s), quiet_);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.notices.size(), 3u);
+    EXPECT_EQ(r.notices[0], (Notice{u"An error occurred parsing ChannelDadas.json, line 2"_s, {},
+                                    Notice::Icon::None}));
+    EXPECT_EQ(r.notices[1].title, u"Parsing Error(s) "_s);
+    EXPECT_EQ(r.notices[1].icon, Notice::Icon::Information);
+    EXPECT_TRUE(r.notices[1].text.startsWith(u"zones.json, line 2:\r\n"_s))
+        << r.notices[1].text.toStdString();
+    EXPECT_EQ(r.notices[2], complete);
+
+    QFile::remove(path(u"zones.json"_s));
     r = form.runImport(defaults(), path(u"set.LSTJ"_s), quiet_);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.imported, nullptr);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages[0].startsWith(u"import data error\nzones.json, line 2:"_s));
+    ASSERT_EQ(r.notices.size(), 1u);
+    EXPECT_TRUE(r.notices[0].text.startsWith(u"import data error\nzones.json:"_s))
+        << r.notices[0].text.toStdString();
     EXPECT_FALSE(form.running());
-    EXPECT_TRUE(form.runImport(defaults(), QString(), quiet_).messages.isEmpty());
+    EXPECT_TRUE(form.runImport(defaults(), QString(), quiet_).notices.empty());
 }
 
 } // namespace

@@ -20,14 +20,18 @@ namespace {
 using appdata::Binding;
 using appdata::Pick;
 
+// The number of the first record of a list, as a new codeplug numbers its records: from 1,
+// but the 2Tone decode entries from 0.
+int FirstNumber(const appdata::Table& t) { return t.name == u"Tone2_Decode"_s ? 0 : 1; }
+
 // A value for column `c` of record `at` (member `m`) that the field takes: the selecting
-// key numbers the record as the set does, a flag of use is 1, member slots name distinct
-// entries, and every other column gets a number of its own.
+// key numbers the record as the codeplug does, a flag of use is 1, member slots name
+// distinct entries, and every other column gets a number of its own.
 QStringList Candidates(const Binding& b, const appdata::Table& t, int at, int m, int c) {
     const QString column = QString::fromLatin1(t.columns[size_t(c)].name).toUpper();
     const bool members = b.pick == Pick::Member || b.pick == Pick::ZoneMember;
     if (!b.key.isEmpty() && column == b.key.toUpper())
-        return {QString::number(at + (members ? 1 : b.base))};
+        return {QString::number(at + (members ? 1 : FirstNumber(t)))};
     if (column == u"VALID"_s || column == u"ENC_VALID"_s || column == u"ONOFF"_s) return {u"1"_s};
     if (t.name == u"machine"_s) return {u"3"_s};
     if (t.name == u"zones"_s && column == u"COUNT"_s) return {QString::number(ZoneMemberCount)};
@@ -159,7 +163,10 @@ QByteArray RecordFile(const QList<QByteArray>& records) {
 
 #define EXPECT_LIST(member) EXPECT_TRUE(expected.member == got.member) << #member " differs"
 
+// Every list filled (all 128 MDC contacts among them), exported and imported into a new
+// codeplug: every record comes back at its position.
 TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
+    for (const Mdc_Contacts& m : full().Mdc_Contacts) ASSERT_GT(m.Valid, 0);
     ASSERT_TRUE(exportTo(full(), AllBoxes(), 3).ok);
     // The files as the companion application reads them, every column of every record.
     QMap<QString, QByteArray> files;
@@ -185,6 +192,7 @@ TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
     EXPECT_LIST(SMSData);
     EXPECT_LIST(Fmdata);
     EXPECT_LIST(Mdc_Contacts);
+    EXPECT_EQ(got.Mdc_Contacts[127].ID, 128);
     EXPECT_LIST(GCall_List);
     EXPECT_LIST(EMG_Code32s);
     EXPECT_LIST(Wander_Channel);
@@ -225,30 +233,59 @@ TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
         EXPECT_TRUE(file(it.key()) == it.value()) << it.key().toStdString();
 }
 
-// A line the JSON reader does not take refuses the whole set: nothing of it reaches the
-// codeplug, and the error names the file, the line and the reader's text.
-TEST_F(Import, BadLinesRefuseTheSetWithFileLineAndText) {
+// A line the JSON reader does not take applies nothing and is reported in its own box (the
+// zone files pass over text that is no JSON at all without a word); the import goes on with
+// the next line. An array fails at its first member, without a word.
+TEST_F(Import, BadLinesAreReportedAndTheImportGoesOn) {
     struct Case {
         const char* what;
+        QString file;
         QByteArray line;
-        QString text; // what the error text holds
+        bool reported;
+        QString title; // of the box
+        QString text;  // in the box's text
     };
+    const QString zones = u"zones.json"_s, channels = u"ChannelDadas.json"_s;
+    const QString reader = u"Parsing Error(s) "_s;
     const Case cases[] = {
-        {"an unterminated object", R"({"ID":"1","ZoneName":"x")", u"Missing '}'"_s},
-        {"no JSON at all", "zone one", u"An error occurred parsing "_s},
-        {"an array, not a record", R"([{"ID":"1"}])", u"the line holds no record"_s},
-        {"a key given twice", R"({"ID":"1","ID":"2"})", u"Duplicate key"_s},
+        {"an unterminated object", zones, R"({"ID":"1","ZoneName":"x")", true, reader,
+         u"Missing '}'"_s},
+        {"a key given twice", zones, R"({"ID":"1","ID":"2"})", true, reader, u"Duplicate key"_s},
+        {"no JSON at all", channels, "zone one", true, {},
+         u"An error occurred parsing ChannelDadas.json, line 4"_s},
+        {"no JSON at all, in a zone file", zones, "zone one", false, {}, {}},
+        {"an array, not a record", zones, R"([{"ID":"1","ZoneName":"x"}])", false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const QByteArray id = c.file == zones ? "ZoneName" : "Name";
         writeSet({{u"machine.json"_s, RecordFile({R"({"id":"5","type":"K530TR"})"})},
-                  {u"zones.json"_s, RecordFile({R"({"ID":"2","ZoneName":"Two"})", c.line})}});
+                  {c.file, RecordFile({R"({"ID":"2",")" + id + R"(":"Two"})", c.line,
+                                       R"({"ID":"3",")" + id + R"(":"Three"})"})}});
         const appdata::ImportOutcome out = import(defaults());
-        ASSERT_FALSE(out.ok());
-        EXPECT_EQ(out.error->file, u"zones.json"_s);
-        EXPECT_EQ(out.error->line, 4); // "[", the first record, ",", this one
-        EXPECT_TRUE(out.error->text.contains(c.text)) << out.error->text.toStdString();
-        EXPECT_TRUE(out.error->message().contains(u"zones.json, line 4"_s));
+        ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+        const Codeplug& cp = *out.codeplug;
+        if (c.file == zones) {
+            EXPECT_EQ(cp.zones[1].ZoneName.text(), u"Two"_s);
+            EXPECT_EQ(cp.zones[2].ZoneName.text(), u"Three"_s);
+            // The bad line applied nothing.
+            EXPECT_EQ(cp.zones[0].ZoneName, defaults().zones[0].ZoneName);
+        } else {
+            EXPECT_EQ(cp.ChannelData[2].Name.text(), u"Three"_s);
+        }
+        EXPECT_EQ(cp.CodeplugSettings.Band, 5);
+        if (!c.reported) {
+            EXPECT_TRUE(out.reports.empty());
+            continue;
+        }
+        ASSERT_EQ(out.reports.size(), 1u);
+        const appdata::LineReport& r = out.reports[0];
+        EXPECT_EQ(r.file, c.file);
+        EXPECT_EQ(r.line, 4); // "[", the first record, ",", this one
+        EXPECT_EQ(r.title, c.title);
+        EXPECT_EQ(r.information, c.title == reader);
+        EXPECT_TRUE(r.text.contains(c.text)) << r.text.toStdString();
+        EXPECT_TRUE(r.text.contains(c.file + u", line 4"_s)) << r.text.toStdString();
     }
 }
 
@@ -377,6 +414,22 @@ TEST_F(Import, TheBarFollowsTheFiles) {
     EXPECT_EQ(bar.values, expected);
 }
 
+// A member line that leaves a zone outside the list has no count to store there: the line
+// ends, and the zone counter stays outside, so the lines after it apply nothing either.
+TEST_F(Import, AZoneOutsideTheListEndsTheMemberLinesAfterIt) {
+    writeSet({{u"zoness.json"_s,
+               RecordFile({R"({"zoneId":"1","CH_Index":"7"})",
+                           R"({"zoneId":"300","CH_Index":"1"})",
+                           R"({"zoneId":"3","CH_Index":"2"})",
+                           R"({"zoneId":"3","CH_Index":"4"})"})}});
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    const zones& first = out.codeplug->zones[0];
+    EXPECT_EQ(first.CH_Index[0], 7);
+    EXPECT_EQ(first.CH_Count, 1); // stored when its lines were left
+    EXPECT_TRUE(out.codeplug->zones[2] == defaults().zones[2]);
+}
+
 // Lists numbered from 1 and from 0, member runs that come back to a parent, and a file
 // listed twice going on where its first reading stopped.
 TEST_F(Import, NumbersAndRunsPlaceTheirRecords) {
@@ -385,7 +438,9 @@ TEST_F(Import, NumbersAndRunsPlaceTheirRecords) {
                                              R"({"ID":"16","FirstTone":"9"})"})},
         {u"Tone5Info.json"_s, RecordFile({R"({"ID":"100","Tones":"123"})",
                                           R"({"ID":"101","Tones":"999"})"})},
-        {u"Mdc_Contacts.json"_s, RecordFile({R"({"ID":"0","name":"First"})"})},
+        {u"Mdc_Contacts.json"_s,
+         RecordFile({R"({"ID":"1","name":"First"})", R"({"ID":"128","name":"Last"})",
+                     R"({"ID":"0","name":"None"})", R"({"ID":"129","name":"None"})"})},
         {u"Cur_RomaZonesList.json"_s,
          RecordFile({R"({"ID":"1","RomaCH_Index":"10"})", R"({"ID":"1","RomaCH_Index":"11"})",
                      R"({"ID":"2","RomaCH_Index":"20"})", R"({"ID":"1","RomaCH_Index":"12"})"})},
@@ -399,7 +454,10 @@ TEST_F(Import, NumbersAndRunsPlaceTheirRecords) {
     EXPECT_EQ(cp.Tone2_Decode[0].FirstTone, 1.5);
     EXPECT_EQ(cp.Tone2_Decode[15].FirstTone, defaults().Tone2_Decode[15].FirstTone);
     EXPECT_EQ(cp.CodeplugSettings.Tone5Data.Tone5Info[99].Tones.text(), u"123"_s);
+    // MDC contacts by their number, from 1 as the codeplug numbers them.
     EXPECT_EQ(cp.Mdc_Contacts[0].name.text(), u"First"_s);
+    EXPECT_EQ(cp.Mdc_Contacts[127].name.text(), u"Last"_s);
+    EXPECT_EQ(cp.Mdc_Contacts[127].ID, 128);
     const auto& roam = cp.RomaZoneList;
     EXPECT_EQ(roam[0].RomaCH_Index[0], 12); // the run of zone 1 began again at member 0
     EXPECT_EQ(roam[0].RomaCH_Index[1], 11);

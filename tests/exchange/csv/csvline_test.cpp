@@ -77,5 +77,26 @@ TEST(SplitCsvLines, LineBreaksInsideQuotesStayInTheLine) {
     EXPECT_TRUE(SplitCsvLines(QString()).isEmpty());
 }
 
+// A quote never closed names the line where it opened, counting the lines a closed quote
+// holds; every quote closed gives 0.
+TEST(SplitCsvLines, AQuoteNeverClosedNamesTheLineWhereItOpened) {
+    struct Case {
+        QString text;
+        int openQuoteLine;
+    };
+    const Case cases[] = {
+        {u"\"h\"\r\n\"1\",\"a\r\nb\"\r\n\"2\",\"c\"\r\n"_s, 0},
+        {u"h\r\n1,ab\"c,3\r\n2,x\r\n3,y\r\n"_s, 2},      // a stray quote in an unquoted field
+        {u"h\r\n\"1\",\"a\r\nb\"\r\n2,x\"y\r\n3\r\n"_s, 4}, // after a field of two lines
+        {u"\"h\"\r\n\"1\",\"a\r\n\"2\",\"b\"\r\n"_s, 2}, // a closing quote left out
+        {u"h\n1\n\"open"_s, 3},
+    };
+    for (const Case& c : cases) {
+        int line = -1;
+        SplitCsvLines(c.text, &line);
+        EXPECT_EQ(line, c.openQuoteLine) << c.text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace hrx

@@ -194,6 +194,40 @@ TEST_F(ImportApply, ReceivedContactsKeepTheirFriendsWhereverTheFilePutsThem) {
     EXPECT_EQ(cur.RxContacts[0].Valid, 0);
 }
 
+TEST_F(ImportApply, WithoutFriendsBeforeTheImportTheNewListHasNone) {
+    cur.RxContacts[0].MyFriend = 0; // the fixture's one friend
+    // A buffer left from an earlier run whose contact carried a friend mark.
+    buffers.lists.RxContacts[2].MyFriend = 1;
+    InitImportBuffers(buffers, cur);
+    file(ListKind::RxContacts);
+    cell(ListKind::RxContacts, 3, u"Radio ID"_s, u"4711"_s);
+    apply();
+    EXPECT_EQ(cur.RxContacts[2].Valid, 1);
+    EXPECT_EQ(cur.RxContacts[2].MyFriend, 0);
+}
+
+// Records a file does not give are those of a new codeplug: the encryption codes not in use
+// (65535 in both fields), the MDC contacts numbered from 1.
+TEST_F(ImportApply, RecordsTheFileDoesNotGiveAreNewOnes) {
+    file(ListKind::EncryptionCodes);
+    cell(ListKind::EncryptionCodes, 2, u"Encryption Key"_s, u"7"_s);
+    file(ListKind::MdcContacts);
+    cell(ListKind::MdcContacts, 1, u"ID"_s, u"5"_s);
+    cell(ListKind::MdcContacts, 1, u"Name"_s, u"Five"_s);
+    apply();
+    for (int i = 0; i < int(cur.EMG_Codes.size()); ++i) {
+        if (i == 1) continue;
+        EXPECT_EQ(cur.EMG_Codes[size_t(i)].Code_N, 65535) << i;
+        EXPECT_EQ(cur.EMG_Codes[size_t(i)].Code_E, 65535) << i;
+    }
+    EXPECT_EQ(cur.EMG_Codes[1].Code_E, 7);
+    for (int i = 0; i < int(cur.Mdc_Contacts.size()); ++i) {
+        EXPECT_EQ(cur.Mdc_Contacts[size_t(i)].ID, i + 1);
+        EXPECT_EQ(cur.Mdc_Contacts[size_t(i)].Valid, i == 4 ? 1 : 0) << i;
+    }
+    EXPECT_EQ(cur.Mdc_Contacts[4].name.text(), u"Five"_s);
+}
+
 TEST_F(ImportApply, AmZonesFollowTheirChannelsToTheirNewPlaces) {
     // The AM-channel file moves "Tower" from record 1 to record 4.
     file(ListKind::AmChannels);

@@ -8,6 +8,8 @@
 #include "exchange/csv/importfields.h"
 #include "importcolumn.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx::test {
@@ -77,21 +79,17 @@ TEST_F(ImportFields, NumbersAreRefusedUnlessTheyAreNumbersAndEmptyCellsDoWhatThe
         bool refused;
     };
     const Case cases[] = {
-        {ListKind::Channels, u"K20034", u"", false},      // colour code: empty is 0
-        {ListKind::Channels, u"K20034", u"abc", true},    // ... but text is no number
-        {ListKind::Channels, u"K20034", u"70000", true},  // beyond 16 bits
+        {ListKind::Channels, u"K20034", u"70000", true},  // colour code: beyond 16 bits
         {ListKind::Channels, u"K20150", u"", true},       // a column that must hold a number
+        {ListKind::Channels, u"K20156", u"x", true},
         {ListKind::Channels, u"K20010", u"", false},      // frequency: empty keeps it
         {ListKind::Channels, u"K20010", u"4x0", true},
-        {ListKind::Channels, u"K20045", u"K20050", false}, // the key column's "off" text
-        {ListKind::RadioIds, u"K10101", u"12a", true},
         {ListKind::RadioIds, u"K10101", u"99999999999", true},
-        {ListKind::FmChannels, u"K11301", u"x", true},
         {ListKind::OptionalSettings, u"Beep", u"", false},
         {ListKind::OptionalSettings, u"Beep", u"loud", true},
         {ListKind::AprsSettings, u"K29935", u"", true},
         {ListKind::AutoRepeaterOffsets, u"K11801", u"5", true}, // no unit
-        {ListKind::TwoToneEncode, u"O60055", u"x", true},
+        {ListKind::RoamChannels, u"K11903", u"x", true},  // the colour code's one text is K11912
         {ListKind::ZoneSwitches, u"K22005", u"", true},
         {ListKind::NxdnSettings, u"OwnId", u"", false},
         {ListKind::NxdnSettings, u"OwnId", u"1.5.2", true},
@@ -104,6 +102,99 @@ TEST_F(ImportFields, NumbersAreRefusedUnlessTheyAreNumbersAndEmptyCellsDoWhatThe
                      QString::fromUtf16(c.text).toStdString());
         EXPECT_EQ(!store(c.kind, 1, QString::fromUtf16(c.caption), QString::fromUtf16(c.text)).isEmpty(),
                   c.refused);
+    }
+}
+
+// The columns whose rule gives a value for a cell that is no number: each cell first takes
+// a number, then a text, and the field ends with the column's value for no number (for some
+// the in-use flag too, the field itself keeping its number).
+TEST_F(ImportFields, ACellThatIsNoNumberStoresTheValueItsColumnGivesForIt) {
+    using Read = std::function<double(const Codeplug&)>;
+    struct Case {
+        ListKind kind;
+        const char16_t* caption;
+        const char16_t* number;
+        Read read;
+        double expected;
+    };
+    // A field of the first record of a list of the buffers.
+    const auto first = [](auto list, auto field) {
+        return Read([list, field](const Codeplug& b) { return double((b.*list)[0].*field); });
+    };
+    const auto channel = [first](auto ChannelData::*f) { return first(&Codeplug::ChannelData, f); };
+    const auto bar = [first](auto STR_ZONE_BARS::*f) { return first(&Codeplug::STR_ZONE_BARS, f); };
+    const auto twoTone = [](auto tone2inf::*f) {
+        return Read(
+            [f](const Codeplug& b) { return double(b.CodeplugSettings.Tone2Data.tone2inf[0].*f); });
+    };
+    const Read hotKeyId = [this](const Codeplug&) { return double(buffers.hotKeyTargets[0].id); };
+    const Read contactId = [this](const Codeplug&) {
+        return double(buffers.channelRefs[0].contact.id);
+    };
+    const Case cases[] = {
+        {ListKind::Channels, u"K20030", u"3", channel(&ChannelData::DTMFCode), 0},
+        {ListKind::Channels, u"K20031", u"3", channel(&ChannelData::RPGRCODE_2T), 0},
+        {ListKind::Channels, u"K20032", u"3", channel(&ChannelData::RPGRCODE_5T), 0},
+        {ListKind::Channels, u"K20034", u"7", channel(&ChannelData::CC), 0},
+        {ListKind::Channels, u"K20045", u"2", channel(&ChannelData::EMG_Key), 0},
+        {ListKind::Channels, u"K20002", u"88.5", channel(&ChannelData::Define_CTCSS), 2511},
+        {ListKind::Channels, u"K20154", u"3", channel(&ChannelData::DigiAprsUpNum), 0},
+        {ListKind::Channels, u"K20012", u"50", channel(&ChannelData::Offset_Fre_Ex), 0},
+        {ListKind::Channels, u"K19905", u"1", channel(&ChannelData::SctTxTalkAliasEn), 0},
+        {ListKind::Channels, u"ARC4", u"4", channel(&ChannelData::Arc4EmgCode), 0},
+        {ListKind::Channels, u"compand", u"4", channel(&ChannelData::compand), 0},
+        {ListKind::Channels, u"NxdnIdNum", u"4", channel(&ChannelData::NxdnIdNum), 0},
+        {ListKind::Channels, u"txcc", u"4", channel(&ChannelData::TXCC), 0},
+        // The contact's ID is kept for the look-up; no number leaves it as it was.
+        {ListKind::Channels, u"K20025 K20510", u"77", contactId, 77},
+        {ListKind::FmChannels, u"K11301", u"88.0",
+         first(&Codeplug::Fmdata, &Fmdata::Valid), 0},
+        {ListKind::FmChannels, u"K11301", u"88.0",
+         first(&Codeplug::Fmdata, &Fmdata::RxFre), 88.0},
+        {ListKind::AmChannels, u"K10901", u"118.0",
+         first(&Codeplug::Amdata, &Amdata::Valid), 0},
+        {ListKind::ZoneSwitches, u"K22000", u"1", bar(&STR_ZONE_BARS::OnOff), 0},
+        {ListKind::ZoneSwitches, u"K22001", u"3", bar(&STR_ZONE_BARS::Zone), 255},
+        {ListKind::ZoneSwitches, u"K22002", u"22", bar(&STR_ZONE_BARS::LatiDegree), 0},
+        {ListKind::FiveToneEncode, u"O60080", u"50",
+         [](const Codeplug& b) {
+             return double(b.CodeplugSettings.Tone5Data.Tone5Info[0].ToneLong);
+         },
+         70},
+        {ListKind::TwoToneEncode, u"O60054", u"1000", twoTone(&tone2inf::Valid), 0},
+        {ListKind::TwoToneEncode, u"O60054", u"1000", twoTone(&tone2inf::FirstTone), 1000.0},
+        {ListKind::TwoToneEncode, u"O60055", u"1000", twoTone(&tone2inf::SecondTone), 0.0},
+        {ListKind::QuickCalls, u"K30312", u"2",
+         [](const Codeplug& b) {
+             return double(b.CodeplugSettings.OneKeyData.QiuckCall[0].Call_ID);
+         },
+         0},
+        {ListKind::HotKeys, u"K30336", u"2",
+         [](const Codeplug& b) {
+             return double(b.CodeplugSettings.OneKeyData.OneKeys[0].Content_ID);
+         },
+         0},
+        {ListKind::HotKeys, u"K30334 K20510", u"77", hotKeyId, 77},
+        {ListKind::RadioIds, u"K10101", u"123",
+         first(&Codeplug::SelfCodeData, &SelfCodeData::Code), 0},
+        {ListKind::RadioIds, u"K10101", u"123",
+         first(&Codeplug::SelfCodeData, &SelfCodeData::Valid), 0},
+        {ListKind::Contacts, u"Radio ID", u"123",
+         first(&Codeplug::Contacts, &Contacts::Valid), 0},
+        {ListKind::RxContacts, u"Radio ID", u"123", first(&Codeplug::RxContacts, &Contacts::Code),
+         0},
+        {ListKind::AesKeys, u"num", u"3",
+         first(&Codeplug::EMG_Code32s, &EMG_Code32s::aes_key_num), 0},
+        {ListKind::Arc4Keys, u"id", u"3", first(&Codeplug::ARC4s, &ARC4s::key_id), 0},
+    };
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf16(c.caption);
+        SCOPED_TRACE(caption.toStdString());
+        for (const QString& text : {u"x"_s, u""_s, u"1a"_s}) {
+            ASSERT_EQ(store(c.kind, 1, caption, QString::fromUtf16(c.number)), QString());
+            ASSERT_EQ(store(c.kind, 1, caption, text), QString()) << text.toStdString();
+            EXPECT_EQ(c.read(b()), c.expected) << text.toStdString();
+        }
     }
 }
 
@@ -142,6 +233,30 @@ TEST_F(ImportFields, ChannelTonesAndTransmitFrequency) {
     EXPECT_DOUBLE_EQ(c.Offset_Fre, 5.0);
     ASSERT_TRUE(store(ListKind::AutoRepeaterOffsets, 1, u"K11801"_s, u"12.5 KHz"_s).isEmpty());
     EXPECT_DOUBLE_EQ(b().AutoRepFreqs[0], 0.0125);
+}
+
+// The tone list holds 51 standard tones, 50 (254.1 Hz) the last: index 51 is the channel's
+// own tone, written as its frequency, and 254.1 reads back as the standard tone.
+TEST_F(ImportFields, TheLastStandardToneIsNotTheOwnTone) {
+    Codeplug cp = defaults();
+    ChannelData& c = cp.ChannelData[0];
+    c.Enc_Type = 1;
+    c.Define_CTCSS = 1005;
+    const ListColumn* tx = FindImportColumn(ListKind::Channels, 8);
+    ASSERT_NE(tx, nullptr);
+    c.Enc_CTCSS = 50;
+    EXPECT_EQ(tx->value({cp, 0, texts}), u"254.1"_s);
+    c.Enc_CTCSS = 51;
+    EXPECT_EQ(tx->value({cp, 0, texts}), u"100.5"_s);
+
+    const ChannelData& imported = b().ChannelData[0];
+    const int16_t ownTone = imported.Define_CTCSS;
+    ASSERT_EQ(store(ListKind::Channels, 1, u"K20024"_s, u"254.1"_s), QString());
+    EXPECT_EQ(imported.Enc_CTCSS, 50);
+    EXPECT_EQ(imported.Define_CTCSS, ownTone);
+    ASSERT_EQ(store(ListKind::Channels, 1, u"K20024"_s, u"254.2"_s), QString());
+    EXPECT_EQ(imported.Enc_CTCSS, 51);
+    EXPECT_EQ(imported.Define_CTCSS, 2542);
 }
 
 TEST_F(ImportFields, MemberListsKeepTheirNamesInOrder) {

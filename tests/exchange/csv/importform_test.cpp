@@ -82,6 +82,20 @@ TEST_F(ImportFormTest, FilesAreAppliedOnlyWhenEveryOneWasRead) {
     EXPECT_TRUE(failed.message.contains(u"Read before the failure:"_s));
 }
 
+TEST_F(ImportFormTest, AFileWhoseHeaderIsNotAcceptedIsSkippedAndTheOthersApplied) {
+    form().setPath(ListKind::QuickCalls, write(u"calls.csv"_s, Calls));
+    form().setPath(ListKind::RadioIds, write(u"ids.csv"_s, "\"K10100\",\"Bogus\"\r\n\"1\",\"x\"\r\n"));
+    const ImportOutcome o = importFiles();
+    EXPECT_TRUE(o.applied);
+    EXPECT_EQ(applied, 1);
+    const QStringList lines = o.message.split(u"\r\n"_s);
+    EXPECT_EQ(lines.first(), u"Import Complete!"_s);
+    const qsizetype skipped = lines.indexOf(u"Skipped:"_s);
+    ASSERT_GE(skipped, 0) << o.message.toStdString();
+    EXPECT_TRUE(lines.value(skipped + 1).startsWith(u"ImportFromFileError---1--"_s + tempPath(u"ids.csv"_s)));
+    EXPECT_TRUE(o.message.contains(u"calls.csv, rows read: 1"_s));
+}
+
 TEST_F(ImportFormTest, ARefusedRowOffersTheConflictReport) {
     form().setPath(ListKind::Zones,
                  write(u"zones.csv"_s, "\"K10200\",\"K20211\"\r\n\"1\",\"Z\"\r\n\"2\",\"Z\"\r\n"));

@@ -152,6 +152,65 @@ TEST_P(ImportRoundTrip, EveryExportedFileImportsBackThroughTheDialog) {
     }
 }
 
+// Every list with records in use, all 128 MDC contacts and all 100 MDC calls among them,
+// exported as a list set and imported from it into a new codeplug: every record comes back
+// at its position, as the line its list's file writes for it shows.
+TEST_P(ImportRoundTrip, AListSetBringsEveryRecordBackToItsPosition) {
+    settings.sameName = GetParam() != 0;
+    Codeplug source = RoundTripSource(populated());
+    // The files of the NXDN contacts, the NXDN received contacts and the relay black lists
+    // carry no row number: their records come back in line order, so the source holds them
+    // packed to the front, numbered by their positions.
+    source.PrivateContacts[1] = source.PrivateContacts[2];
+    source.PrivateContacts[1].ID = 2;
+    source.PrivateContacts[2] = defaults().PrivateContacts[2];
+    source.NxdnGCall_List[0].G_Call[1] = 1;
+    source.PrivateRxContacts[0] = source.PrivateRxContacts[5];
+    source.PrivateRxContacts[5] = defaults().PrivateRxContacts[5];
+    source.Relay_Black_contact[1] = source.Relay_Black_contact[999];
+    source.Relay_Black_contact[1].ID = 2;
+    source.Relay_Black_contact[999] = defaults().Relay_Black_contact[999];
+    for (int i = 0; i < int(source.Mdc_Contacts.size()); ++i) {
+        Mdc_Contacts& m = source.Mdc_Contacts[size_t(i)];
+        m = {int16_t(i + 1), 1,          int16_t(i % 7), int16_t(i % 3),
+             int16_t(i % 2), 0x100 + i, 0x1000 + i,     {}};
+        m.name.set(u"Mdc %1"_s.arg(i + 1));
+    }
+    for (int i = 0; i < int(source.mdc.mdc_list.size()); ++i) {
+        mdc_list& m = source.mdc.mdc_list[size_t(i)];
+        m = {int16_t(i + 1), 1, uint8_t(i % 7), uint8_t(i % 3), uint8_t(i % 2), i, 0x2000 + i, {}};
+        m.ENC_MDC_ENC_NAME.set(u"Call %1"_s.arg(i + 1));
+    }
+    Codeplug result = defaults();
+    result.ChannelData[VfoB].Valid = 0;
+    const QString list = tempPath(u"all.LST"_s);
+    const ListExportResult written = ExportList(source, BuildListSetTable(), list, settings);
+    ASSERT_TRUE(written.ok()) << written.failedEntries.join(u'\n').toStdString();
+    ImportForm form(settings);
+    ScriptedQuestions questions;
+    CountingProgress progress;
+    const ImportOutcome outcome = form.importListSet(result, list, questions, progress);
+    ASSERT_TRUE(outcome.applied) << outcome.message.toStdString();
+    ASSERT_FALSE(outcome.message.contains(u"Skipped:"_s)) << outcome.message.toStdString();
+
+    ListTexts texts(settings);
+    for (int k = 0; k < ListKindCount; ++k) {
+        SCOPED_TRACE("kind " + std::to_string(k));
+        int differences = 0;
+        for (int row = 1; row <= ListRowCount(ListKind(k)) && differences < 5; ++row) {
+            const QString want = GetListRowLine(source, ListKind(k), row, texts);
+            const QString got = GetListRowLine(result, ListKind(k), row, texts);
+            if (got == want) continue;
+            ++differences;
+            ADD_FAILURE() << "row " << row << "\n got:  " << got.toStdString()
+                          << "\n want: " << want.toStdString();
+        }
+    }
+    for (int i = 0; i < int(source.Mdc_Contacts.size()); ++i)
+        EXPECT_TRUE(result.Mdc_Contacts[size_t(i)] == source.Mdc_Contacts[size_t(i)]) << i;
+    EXPECT_TRUE(result.mdc.mdc_list == source.mdc.mdc_list);
+}
+
 INSTANTIATE_TEST_SUITE_P(SameNameOffAndOn, ImportRoundTrip, ::testing::Values(0, 1));
 
 } // namespace

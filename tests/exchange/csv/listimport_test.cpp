@@ -181,17 +181,12 @@ struct BadFile {
 TEST_F(ListImportTest, BadLinesNameTheirFileAndLineAndStopTheFile) {
     const QByteArray header = R"("K10100","K10101","K10103")";
     const BadFile cases[] = {
-        {"unknown caption", crlf({R"("K10100","K10101","Bogus")"}), u"line 1: column 3 \"Bogus\""_s},
-        {"row number only", crlf({R"("K10100")"}), u"line 1: the header names no data column"_s},
-        {"caption beyond the columns read", crlf({header + R"(,"K10103")"}), u"line 1: column 4"_s},
         {"more fields", crlf({header, "", R"("1","100","A","x")"}), u"line 3: the line has 4 fields"_s},
         {"fewer fields", crlf({header, R"("1","100")"}), u"line 2: the line has 2 fields"_s},
-        {"repeated caption", crlf({R"("K10100","K10101","K10101")"}), u"line 1: columns 2 and 3"_s},
         {"data under no caption", crlf({R"("K10100","","K10103")", R"("1","100","A")"}),
          u"line 2: column 2 holds \"100\" under no caption"_s},
         {"bad number", crlf({header, R"("1","<bad>","A")"}), u"line 2: \"<bad>\" is no number"_s},
         {"too many fields", crlf({header, QByteArray(400, ',')}), u"line 2: the line has more than 300"_s},
-        {"LF line ends", header + "\n\"1\",\"100\",\"A\"\n", u"line 1: the lines end with LF alone"_s},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,6 +198,57 @@ TEST_F(ListImportTest, BadLinesNameTheirFileAndLineAndStopTheFile) {
         EXPECT_TRUE(r.message.contains(c.expected)) << r.message.toStdString();
     }
     EXPECT_TRUE(import(1, tempPath(u"none.csv"_s)).message.contains(u"cannot be opened"_s));
+}
+
+// A double quote that is never closed would take the rest of the file into one line: the
+// file is refused at the line where the quote opened (lines counted as the file holds them,
+// a quoted field of two lines taking two).
+TEST_F(ListImportTest, AQuoteNeverClosedIsRefusedAtTheLineWhereItOpened) {
+    const QByteArray header = R"("K11200","K11204")";
+    ImportFileResult r = import(6, write(u"sms.csv"_s, crlf({header, "\"1\",\"two\r\nlines\"",
+                                                          R"("2",ab"c)", R"("3","d")"})));
+    EXPECT_EQ(r.outcome, ImportFileOutcome::Failed);
+    EXPECT_TRUE(r.message.contains(u"sms.csv, line 4: a double quote opened on this line is never "
+                                   u"closed"_s))
+        << r.message.toStdString();
+    // In the header the file is skipped.
+    r = import(6, write(u"head.csv"_s, crlf({R"("K11200","K11204)", R"("1","a")"})));
+    EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
+    EXPECT_TRUE(r.message.contains(u"line 1: a double quote"_s)) << r.message.toStdString();
+}
+
+// A header that is not accepted skips its file with the message naming the kind and the
+// path; the kind is not imported, and the run goes on.
+TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {
+    const QByteArray header = R"("K10100","K10101","K10103")";
+    const BadFile cases[] = {
+        {"unknown caption", crlf({R"("K10100","K10101","Bogus")"}), u"line 1: column 3 \"Bogus\""_s},
+        {"row number only", crlf({R"("K10100")"}), u"line 1: the header names no data column"_s},
+        {"caption beyond the columns read", crlf({header + R"(,"K10103")"}), u"line 1: column 4"_s},
+        {"repeated caption", crlf({R"("K10100","K10101","K10101")"}), u"line 1: columns 2 and 3"_s},
+        {"LF line ends", header + "\n\"1\",\"100\",\"A\"\n", u"line 1: the lines end with LF alone"_s},
+        {"blank lines first", crlf({"", R"("Bogus")", R"("1")"}), u"line 2: column 1"_s},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.fields.clear();
+        const QString path = write(u"bad.csv"_s, c.bytes);
+        ListImport run(defaults(), questions, progress, settings, store.store());
+        run.begin();
+        // An earlier file of the kind was accepted: this one takes the kind back out.
+        ASSERT_EQ(run.importFile(1, write(u"ids.csv"_s, crlf({header, R"("1","100","A")"}))).outcome,
+                  ImportFileOutcome::Read);
+        const ImportFileResult r = run.importFile(1, path);
+        EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
+        EXPECT_TRUE(r.message.startsWith(u"ImportFromFileError---1--"_s + path))
+            << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(c.expected)) << r.message.toStdString();
+        EXPECT_FALSE(run.buffers().imported[1]);
+    }
+    // A downloaded list's header too.
+    const ImportFileResult r = import(15, write(u"list.cgi"_s, R"("Bogus","Name"<br/>1,A<br/>)"));
+    EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
+    EXPECT_TRUE(r.message.startsWith(u"ImportFromFileError---15--"_s)) << r.message.toStdString();
 }
 
 QByteArray contactHeader() {
@@ -257,8 +303,8 @@ TEST_F(ListImportTest, DownloadedListsAreRecordsSeparatedByBreaks) {
                                                       {ListKind::RxContacts, 2, 1, u"1002"_s},
                                                       {ListKind::RxContacts, 2, 2, u"CS2"_s},
                                                       {ListKind::RxContacts, 2, 3, u"Name 2"_s}}));
-    // The extension in capitals is a CSV file.
-    EXPECT_EQ(import(15, write(u"list.CGI"_s, list)).outcome, ImportFileOutcome::Failed);
+    // The extension in capitals is a CSV file, whose header this is not.
+    EXPECT_EQ(import(15, write(u"list.CGI"_s, list)).outcome, ImportFileOutcome::Skipped);
 }
 
 TEST_F(ListImportTest, DuplicateNamesAreAskedAboutOncePerRun) {
@@ -331,6 +377,17 @@ TEST_F(ListImportTest, ListSetsReadTheirFilesFromTheirOwnFolder) {
         EXPECT_TRUE(r.files.empty()); // nothing is read before the whole set was checked
         EXPECT_TRUE(r.message.contains(c.expected)) << r.message.toStdString();
     }
+
+    // A file whose header is not accepted is skipped; the set goes on with the next file.
+    write(u"set/header.csv"_s, crlf({R"("K10100","Bogus")", R"("1","x")"}));
+    const ListSetResult skipped =
+        run("3\r\n1,\"ids.csv\"\r\n2,\"header.csv\"\r\n12,\"sub/calls.csv\"\r\n");
+    ASSERT_TRUE(skipped.ok) << skipped.message.toStdString();
+    ASSERT_EQ(skipped.files.size(), 3u);
+    EXPECT_EQ(skipped.files[1].result.outcome, ImportFileOutcome::Skipped);
+    EXPECT_TRUE(skipped.files[1].result.message.startsWith(u"ImportFromFileError---2--"_s));
+    EXPECT_EQ(skipped.files[2].result.rows, 1);
+    EXPECT_EQ(store.rows(1), (std::vector<int>{1, 1})); // ids.csv and calls.csv
 
     const ListSetResult failed = run("3\r\n1,\"ids.csv\"\r\n1,\"bad.csv\"\r\n12,\"sub/calls.csv\"\r\n");
     EXPECT_FALSE(failed.ok);

@@ -64,6 +64,8 @@ public:
         return std::move(cp_);
     }
 
+    std::vector<LineReport> takeReports() { return std::move(reports_); }
+
 private:
     // Opens a file of the set inside the list's folder; a link that leads elsewhere, or
     // anything but a plain file, is refused.
@@ -90,21 +92,38 @@ private:
                 // "[", "," and "]" and blank lines hold no record.
                 if (CutNull(line).size() < 4) continue;
                 const JsonResult parsed = JsonParse(line);
-                if (!parsed.value)
-                    throw Refused{{b.file, lines.number(), u"An error occurred parsing "_s}};
-                if (!parsed.errors.isEmpty())
-                    throw Refused{{b.file, lines.number(), parsed.errors.trimmed()}};
-                if (parsed.value->kind != JsonValue::Kind::Object)
+                if (!parsed.value || !parsed.errors.isEmpty()) {
+                    report(b, lines.number(), parsed);
+                } else if (parsed.value->kind == JsonValue::Kind::Object) {
+                    const std::optional<QString> failed =
+                        applier.apply(*parsed.value, *cp_, counters_);
+                    if (failed && b.strict)
+                        throw Refused{{b.file, lines.number(),
+                                       u"the value of "_s + *failed + u" does not convert"_s}};
+                } else if (b.strict && !parsed.value->elements.empty()) {
                     throw Refused{{b.file, lines.number(), u"the line holds no record"_s}};
-                const std::optional<QString> failed = applier.apply(*parsed.value, *cp_, counters_);
-                if (failed && b.strict)
-                    throw Refused{{b.file, lines.number(),
-                                   u"the value of "_s + *failed + u" does not convert"_s}};
+                }
+                // Elsewhere an array fails at its first member, as a value that does not
+                // convert: the line ends without a word.
                 stepProgress(b);
             }
         } catch (const std::runtime_error& e) {
             throw Refused{{b.file, lines.number(), QString::fromStdString(e.what())}};
         }
+    }
+
+    // A line the reader does not take: text that is neither object nor array is reported by
+    // most files and passed over by some; the reader's own errors are always reported.
+    void report(const Binding& b, int line, const JsonResult& parsed) {
+        const QString where = b.file + u", line "_s + QString::number(line);
+        if (!parsed.value) {
+            if (!b.quietOnNoJson)
+                reports_.push_back(
+                    {b.file, line, {}, u"An error occurred parsing "_s + where, false});
+            return;
+        }
+        reports_.push_back({b.file, line, u"Parsing Error(s) "_s,
+                            where + u":\r\n"_s + parsed.errors.trimmed(), true});
     }
 
     void startProgress(const Binding& b, qint64 bytes) {
@@ -133,6 +152,7 @@ private:
     }
 
     std::unique_ptr<Codeplug> cp_;
+    std::vector<LineReport> reports_;
     const QString listPath_;
     ImportProgress& progress_;
     const QByteArray codePage_;
@@ -156,6 +176,7 @@ ImportOutcome ImportAppData(const Codeplug& working, const QString& listPath,
     try {
         Run run(working, listPath, progress);
         out.codeplug = run.run();
+        out.reports = run.takeReports();
     } catch (const Refused& r) {
         out.error = r.error;
     } catch (const std::bad_alloc&) {

@@ -5,8 +5,9 @@
 //
 // Only the file names of the set are opened, from the list file's folder (never a path the
 // list makes up, nor a link that leads out of the folder); other list lines are passed over.
-// The set merges over the copy: a record or field no line names keeps its value. A line that
-// is no JSON record refuses the set with its file, line and the reader's error text.
+// The set merges over the copy: a record or field no line names keeps its value. A line the
+// JSON reader does not take is reported (its own message box) and applies nothing; the import
+// goes on with the next line. A value that does not convert ends its line without a word.
 
 #include "exchange/appdata/export/appdataexport.h"
 
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace hrx::appdata {
 
@@ -28,9 +30,19 @@ struct ImportError {
     QString message() const;
 };
 
+// A line the JSON reader did not take, as its message box shows it.
+struct LineReport {
+    QString file;
+    int line = 0;              // from 1
+    QString title;             // "Parsing Error(s) " for the reader's error text; else empty
+    QString text;              // the box's text, naming the file and the line
+    bool information = false;  // the box shows the information icon
+};
+
 struct ImportOutcome {
     std::unique_ptr<Codeplug> codeplug; // the imported copy; null on failure
     std::optional<ImportError> error;
+    std::vector<LineReport> reports; // in the order the lines were read
     bool ok() const { return codeplug != nullptr; }
 };
 

@@ -107,6 +107,10 @@ struct Row : Binding {
         strict = true;
         return *this;
     }
+    Row& passOverNoJson() {
+        quietOnNoJson = true;
+        return *this;
+    }
 };
 
 Row Single(const char16_t* table, Target t) {
@@ -126,7 +130,8 @@ Row MembersOf(const char16_t* table, const char16_t* key, Counter parent, Target
 }
 Row AprsArray(const char16_t* table, const char16_t* column, int count) {
     return InOrder(table, column, Counter::Own,
-                   Elements([](Codeplug& cp) { return &cp.APRS_Information; }, count));
+                   Elements([](Codeplug& cp) { return &cp.APRS_Information; }, count))
+        .passOverNoJson();
 }
 #define APRS_ARRAY(array)                                                      \
     AprsArray(u"APRS_Information_" #array, u"" #array,                         \
@@ -143,21 +148,23 @@ std::vector<Binding> Build() {
     std::vector<Binding> b{
         Row(u"ChannelData", Pick::IdLocal, u"ID", None, LIST(cp.ChannelData)).barOutOf100().barAt(40),
         MembersOf(u"channel_ScanList2", u"channelid", SharedA, MEMBERS(cp.ChannelData, 8)).barOutOf100(),
-        Row(u"zones", Pick::IdLocal, u"ID", None, LIST(cp.zones)).ignore({u"CH_Count"_s}),
+        // The zone files, the zone switches, the programmable keys, the tone tips and the APRS
+        // arrays pass over a line that is no JSON at all without a word.
+        Row(u"zones", Pick::IdLocal, u"ID", None, LIST(cp.zones)).ignore({u"CH_Count"_s}).passOverNoJson(),
         // Its counters: the zone (from 0), the member and the zone's member count (from 0).
-        Row(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).barAt(41),
-        Row(u"zones_roam_ch", Pick::Member, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2),
-        InOrder(u"STR_ZONE_BARS", u"OnOff", Own, LIST(cp.STR_ZONE_BARS)),
+        Row(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).barAt(41).passOverNoJson(),
+        Row(u"zones_roam_ch", Pick::Member, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).passOverNoJson(),
+        InOrder(u"STR_ZONE_BARS", u"OnOff", Own, LIST(cp.STR_ZONE_BARS)).passOverNoJson(),
         Single(u"option", One([](Codeplug& cp) {
                    return std::make_unique<OptionRef>(OptionRef{cp.CodeplugSettings.option, cp.GpsExampleText});
                })).barAt(42),
         Single(u"Optional_Ex", ONE(cp.Optional_Ex)).refusesBadValues(),
-        InOrder(u"option_key", u"pf", Own, LIST(cp.CodeplugSettings.option.option_key)),
-        InOrder(u"ToneTip_S", u"Freq", Own, LIST(cp.ToneTip.ToneTip_S)),
-        InOrder(u"ToneTip_E", u"Freq", Own, LIST(cp.ToneTip.ToneTip_E)),
-        InOrder(u"ToneTip_O", u"Freq", Own, LIST(cp.ToneTip.ToneTip_O)),
-        InOrder(u"ToneTip_A", u"Freq", Own, LIST(cp.ToneTip.ToneTip_A)),
-        InOrder(u"ToneTip_B", u"Freq", Own, LIST(cp.ToneTip.ToneTip_B)),
+        InOrder(u"option_key", u"pf", Own, LIST(cp.CodeplugSettings.option.option_key)).passOverNoJson(),
+        InOrder(u"ToneTip_S", u"Freq", Own, LIST(cp.ToneTip.ToneTip_S)).passOverNoJson(),
+        InOrder(u"ToneTip_E", u"Freq", Own, LIST(cp.ToneTip.ToneTip_E)).passOverNoJson(),
+        InOrder(u"ToneTip_O", u"Freq", Own, LIST(cp.ToneTip.ToneTip_O)).passOverNoJson(),
+        InOrder(u"ToneTip_A", u"Freq", Own, LIST(cp.ToneTip.ToneTip_A)).passOverNoJson(),
+        InOrder(u"ToneTip_B", u"Freq", Own, LIST(cp.ToneTip.ToneTip_B)).passOverNoJson(),
         Single(u"MasterCodeData", ONE(cp.MasterCodeData)),
         Single(u"Talk_Alias", ONE(cp.Talk_Alias)).barAt(43),
         Single(u"APRS_Information", ONE(cp.APRS_Information)),
@@ -234,8 +241,8 @@ std::vector<Binding> Build() {
         MembersOf(u"AmChannelList_CH_Scan", u"AMZone_ID", SharedB, MEMBERS(cp.AMZoneDatas, AmZoneMemberCount)),
         Single(u"mdc", ONE(cp.mdc)),
         ById(u"mdc_list", u"ID", SharedB, LIST(cp.mdc.mdc_list)),
-        // MDC1200 contacts are numbered from 0.
-        ById(u"Mdc_Contacts", u"ID", SharedB, LIST(cp.Mdc_Contacts)).numberedFrom(0),
+        // MDC1200 contacts are numbered from 1, as the codeplug and the export number them.
+        ById(u"Mdc_Contacts", u"ID", SharedB, LIST(cp.Mdc_Contacts)),
         Single(u"NXDN_EMG_Codes", ONE(cp.NXDN_EMG_Codes)),
         InOrder(u"NXDN_EMG_Code_List", u"Valid", Own, LIST(cp.NXDN_EMG_Codes.Codes)),
         ById(u"nxdnStatus", u"ID", SharedB, LIST(cp.nxdnStatus)),

@@ -57,6 +57,7 @@ struct Binding {
     Progress progress = Progress::None; // set up when the file starts
     int mark = 0;                       // the bar's value after each line; 0 none
     bool strict = false;                // a value that does not convert refuses the set
+    bool quietOnNoJson = false;         // a line that is no JSON at all is passed over unreported
 };
 
 // The 96 files, in the export's order.

@@ -95,9 +95,12 @@ bool FileApplier::select(const QString& value, Codeplug& cp, int32_t& record, in
             if (b_.pick == Pick::ZoneMember) count = std::min(count + 1, ZoneMemberCount);
             return true;
         }
-        // The zone being left keeps the count of its lines; one outside the list has none.
-        if (b_.pick == Pick::ZoneMember && record >= 0 && record < int(cp.zones.size()))
+        // The zone being left keeps the count of its lines. One outside the list has no count
+        // to keep: the line ends there, and the counters stay where they are.
+        if (b_.pick == Pick::ZoneMember) {
+            if (record < 0 || record >= int(cp.zones.size())) return false;
             cp.zones[size_t(record)].CH_Count = int16_t(count);
+        }
         record = int32_t(*n - 1);
         member = 0;
         count = 1;

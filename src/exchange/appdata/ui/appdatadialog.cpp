@@ -33,6 +33,15 @@ private:
     QProgressBar* bar_;
 };
 
+// A message box of the command, modal over `parent`.
+QMessageBox::StandardButton Show(QWidget* parent, const Notice& n,
+                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                                  QMessageBox::Warning};
+    QMessageBox box(icons[int(n.icon)], n.title, n.text, buttons, parent);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent,
@@ -90,10 +99,7 @@ void AppDataDialog::exportTo(const QString& listPath) {
     export_->setEnabled(false);
     BarProgress progress(bar_);
     const AppDataForm::Result r = form_.runExport(cp_, bandCode_, listPath, progress);
-    for (const QString& m : r.messages) {
-        if (r.ok) QMessageBox::information(this, QString(), m);
-        else QMessageBox::warning(this, QString(), m);
-    }
+    for (const Notice& n : r.notices) Show(this, n);
     accept();
 }
 
@@ -110,7 +116,9 @@ void AppDataDialog::importCommand() {
 
 void AppDataDialog::importFrom(const QString& listPath) {
     if (form_.running() || listPath.isEmpty() || !hooks_.takeOver) return;
-    if (QMessageBox::question(this, QString(), form_.importQuestion()) != QMessageBox::Yes)
+    // The question shows no icon.
+    if (Show(this, {form_.importQuestion(), {}, Notice::Icon::None},
+             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     setBusy(true);
     BarProgress progress(bar_);
@@ -118,13 +126,13 @@ void AppDataDialog::importFrom(const QString& listPath) {
     AppDataForm::Result r = form_.runImport(cp_, listPath, progress);
     setBusy(false);
     if (!r.ok) {
-        for (const QString& m : r.messages) QMessageBox::warning(this, QString(), m);
+        for (const Notice& n : r.notices) Show(this, n);
         return;
     }
     QWidget* owner = parentWidget();
     accept();
     hooks_.takeOver(std::move(r.imported));
-    for (const QString& m : r.messages) QMessageBox::information(owner, QString(), m);
+    for (const Notice& n : r.notices) Show(owner, n);
 }
 
 // While a command runs the window stays live for the bar, but starts nothing else.

@@ -237,21 +237,35 @@ TEST(ConvertSignalling, FiveToneRepeat) {
         QString code;
         QString encoded;
     };
+    // A digit equal to the one before it in the coded result is sent as the repeat tone, so
+    // a run alternates between the digit and "E": two "E" in a row would be one tone on the
+    // air.
     const Case cases[] = {
         {QString(), QString()},
-        {u"12234"_s, u"12E34"_s},
-        {u"111"_s, u"1EE"_s}, // compared with the code, not with the result
         {u"7"_s, u"7"_s},
+        {u"77"_s, u"7E"_s},
+        {u"777"_s, u"7E7"_s},
+        {u"7777"_s, u"7E7E"_s},
+        {u"77777"_s, u"7E7E7"_s},
+        {u"777777"_s, u"7E7E7E"_s},
+        {u"12234"_s, u"12E34"_s},
         {u"A1234567788"_s, u"A1234567E8E"_s},
-        {u"E1234567788"_s, u"E1234567788"_s}, // from the ninth character on an "E1" code stays
+        // From the ninth character on an "E1" code is data and stays; the called ID before
+        // it is coded, its first digit following the "1" of "E1".
+        {u"E1234567788"_s, u"E1234567788"_s},
+        {u"E11111104444"_s, u"E1E1E1E04444"_s},
         {u"E1223"_s, u"E12E3"_s},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeFiveToneRepeat(c.code), c.encoded) << c.code.toStdString();
         EXPECT_EQ(GetFiveToneRepeatCode(c.code, u"99999"_s), c.encoded);
+        EXPECT_EQ(EncodeFiveToneRepeat(c.encoded), c.encoded) << "coding again changes nothing";
     }
 
     EXPECT_EQ(DecodeFiveToneRepeat(u"12E34"_s, 5), u"12234"_s);
+    // Both forms of a run decode alike, so codes stored either way read as before.
+    EXPECT_EQ(DecodeFiveToneRepeat(u"7E7E7"_s, 5), u"77777"_s);
+    EXPECT_EQ(DecodeFiveToneRepeat(u"7EEEE"_s, 5), u"77777"_s);
     EXPECT_EQ(DecodeFiveToneRepeat(u"1EE"_s, 3), u"111"_s);
     EXPECT_EQ(DecodeFiveToneRepeat(u"1234567"_s, 5), u"34567"_s);
     EXPECT_EQ(DecodeFiveToneRepeat(u"12E34"_s, 9), u"12234"_s);
@@ -268,13 +282,14 @@ TEST(ConvertSignalling, FiveToneIdMatch) {
     };
     const Case cases[] = {
         {u"0000012E34"_s, own, true}, // 10 characters: decoded last five
-        {u"0000012234"_s, own, true},        {u"0000012345"_s, own, false},
-        {u"00000012234"_s, own, true},   // 11 characters: last five as they are
-        {u"00000012E34"_s, own, true},   // or in the repeat form
-        {u"000000122E4"_s, own, false},  // 11 characters are not decoded
-        {u"000000012234"_s, own, false}, // 12 characters
-        {u"012345SelfID"_s, own, true},      {u"SelfID"_s, own, true},
-        {u"012345selfid"_s, own, false},     {u"SelfID"_s, QString(), false},
+        {u"0000012234"_s, own, true},         {u"0000012345"_s, own, false},
+        {u"00000012234"_s, own, true},        // 11 characters: last five as they are
+        {u"00000012E34"_s, own, true},        // or in the repeat form
+        {u"000000122E4"_s, own, false},       // 11 characters are not decoded
+        {u"0000001E1E1"_s, u"11111"_s, true}, // a run in the own ID, coded
+        {u"000000012234"_s, own, false},      // 12 characters
+        {u"012345SelfID"_s, own, true},       {u"SelfID"_s, own, true},
+        {u"012345selfid"_s, own, false},      {u"SelfID"_s, QString(), false},
         {u"0000012234"_s, QString(), false},
     };
     for (const Case& c : cases)

@@ -94,18 +94,9 @@ TEST_F(SwapRemapTest, ContactReferencesFollowTheExchange) {
 }
 
 TEST_F(SwapRemapTest, OtherListsReferences) {
-    // Radio IDs, AM channels, short messages, FM channels, roaming channels, NXDN contacts.
+    // Radio IDs, short messages, FM channels, roaming channels, NXDN contacts.
     Channel(0).Own_ID = 1;
     cp().ChannelData[0].NxdnIdNum = 20;
-    cp().Optional_Ex.CurAmChan = 10;
-    AMZoneDatas& am = cp().AMZoneDatas[0];
-    am.Valid = 1;
-    am.CurWorkCH = 11;
-    am.count = 2;
-    am.CH_Index[0] = 10;
-    am.CH_Index[1] = 11;
-    am.count1 = 1;
-    am.CH_Scan[0] = 11;
     OneKeys& message = cp().CodeplugSettings.OneKeyData.OneKeys[0];
     message.CallKind = 4;
     message.Content_ID = 3; // message 2
@@ -119,11 +110,6 @@ TEST_F(SwapRemapTest, OtherListsReferences) {
 
     RemapListIndexes(cp(), 1, 2, 1);
     EXPECT_EQ(cp().ChannelData[0].Own_ID, 2);
-    RemapListIndexes(cp(), 10, 11, 9);
-    EXPECT_EQ(cp().Optional_Ex.CurAmChan, 11);
-    EXPECT_EQ(am.CurWorkCH, 10);
-    EXPECT_EQ(First(am.CH_Index, am.count), (V{11, 10}));
-    EXPECT_EQ(First(am.CH_Scan, am.count1), V{10});
     RemapListIndexes(cp(), 2, 0, 12);
     EXPECT_EQ(message.Content_ID, 1);
     RemapListIndexes(cp(), 7, 8, 13);
@@ -133,6 +119,50 @@ TEST_F(SwapRemapTest, OtherListsReferences) {
     RemapListIndexes(cp(), 20, 21, 22);
     EXPECT_EQ(cp().ChannelData[0].NxdnIdNum, 21);
     EXPECT_EQ(First(nxdn.G_Call, nxdn.G_Count), (V{20, 21}));
+}
+
+// An AM channel exchange follows the channels in every used AM zone, each member table up to
+// its own count (the last counted slot included), and leaves the AM work zone alone: that
+// setting names an AM zone, not an AM channel.
+TEST_F(SwapRemapTest, AmChannelExchangeFollowsZoneMembersUpToTheirCounts) {
+    cp().Optional_Ex.CurAmChan = 3; // AM zone 4
+    AMZoneDatas& full = cp().AMZoneDatas[0];
+    full.Valid = 1;
+    full.CurWorkCH = 10;
+    for (int k = 0; k < AmZoneMemberCount; ++k) {
+        full.CH_Index[k] = int16_t(20 + k);
+        full.CH_Scan[k] = int16_t(20 + k);
+    }
+    full.CH_Index[31] = full.CH_Scan[31] = 3;
+    full.count = full.count1 = AmZoneMemberCount;
+    // Scan members fewer than the members: the slot past the scan count is not the zone's.
+    AMZoneDatas& few = cp().AMZoneDatas[15];
+    few.Valid = 1;
+    few.CurWorkCH = 3;
+    few.CH_Index.fill(-1);
+    few.CH_Scan.fill(-1);
+    few.CH_Index[0] = 10;
+    few.CH_Index[1] = 3;
+    few.CH_Index[2] = 7;
+    few.count = 3;
+    few.CH_Scan[0] = 3;
+    few.CH_Scan[1] = 10; // beyond count1
+    few.count1 = 1;
+    AMZoneDatas& unused = cp().AMZoneDatas[1];
+    unused.CH_Index[0] = 3;
+    unused.count = 1;
+
+    RemapListIndexes(cp(), 3, 10, 9);
+
+    EXPECT_EQ(cp().Optional_Ex.CurAmChan, 3);
+    EXPECT_EQ(full.CurWorkCH, 3);
+    EXPECT_EQ(full.CH_Index[31], 10);
+    EXPECT_EQ(full.CH_Scan[31], 10);
+    EXPECT_EQ(full.CH_Index[0], 20);
+    EXPECT_EQ(few.CurWorkCH, 10);
+    EXPECT_EQ(First(few.CH_Index, 4), (V{3, 10, 7, -1}));
+    EXPECT_EQ(First(few.CH_Scan, 2), (V{10, 10}));
+    EXPECT_EQ(unused.CH_Index[0], 3) << "AM zones not in use are left alone";
 }
 
 TEST_F(SwapRemapTest, ViewsWithoutReferencesChangeNothing) {

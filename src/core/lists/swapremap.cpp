@@ -63,10 +63,9 @@ void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
     case View::Contacts:
         MapContactRefs(cp, swapped);
         break;
-    case View::AmChannels: {
-        // The AM work channel is one byte: it cannot name the AM VFO (256) and then stays.
-        const int work = RemapIndex(cp.Optional_Ex.CurAmChan, a, b);
-        if (work <= 255) cp.Optional_Ex.CurAmChan = uint8_t(work);
+    case View::AmChannels:
+        // `CurAmChan` is left alone: the settings choose it among the AM zones, so it names
+        // an AM zone, not an AM channel.
         for (AMZoneDatas& z : cp.AMZoneDatas) {
             if (z.Valid <= 0) continue;
             z.CurWorkCH = int16_t(RemapIndex(z.CurWorkCH, a, b));
@@ -74,7 +73,6 @@ void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
             RemapMembers(z.CH_Scan, z.count1, a, b);
         }
         break;
-    }
     case View::Messages:
         // A hot key of call kind 4 sends the short message whose number is `Content_ID`.
         for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys)

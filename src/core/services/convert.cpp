@@ -221,10 +221,13 @@ QString EncodeFiveToneRepeat(const QString& code) {
     const bool keepTail = code.startsWith(u"E1"_s);
     QString out(code.at(0));
     for (qsizetype i = 1; i < code.size(); ++i) {
-        // i is 0-based here: the ninth character and on stay in an "E1" code.
+        // i is 0-based here: the ninth character and on stay in an "E1" code. Otherwise a
+        // digit equal to the one sent before it becomes the repeat tone; the comparison is
+        // with the result, so a run alternates between the digit and "E" (two repeat tones
+        // in a row would be one tone on the air) and coding a coded code changes nothing.
         if (keepTail && i >= 8)
             out += code.at(i);
-        else if (code.at(i) == code.at(i - 1))
+        else if (code.at(i) == out.back())
             out += u'E';
         else
             out += code.at(i);

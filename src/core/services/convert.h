@@ -79,8 +79,9 @@ QString GetFileNameFromPath(const QString& path);
 // Stored DTMF digits E and F shown as "*" and "#" (lower-case e and f stay).
 QString DtmfToShow(const QString& code);
 QString ShowToDtmf(const QString& shown);
-// A 5-tone code with every digit that repeats the one before it (in the code given)
-// replaced by "E"; in a code beginning with "E1" the characters from the ninth on stay.
+// A 5-tone code with every digit that repeats the one before it in the result replaced by
+// "E" (11111 becomes 1E1E1); in a code beginning with "E1" the characters from the ninth on
+// stay.
 QString EncodeFiveToneRepeat(const QString& code);
 // EncodeFiveToneRepeat of the code; the second argument plays no part.
 QString GetFiveToneRepeatCode(const QString& code, const QString& unused);

@@ -51,8 +51,13 @@ const MemberList& AMZoneEditor::list(ListId id) const {
 
 void AMZoneEditor::load() {
     const int n = frame_.index();
-    // A copy: the working zone is written by the save alone.
-    stored_ = cp_.AMZoneDatas[n];
+    AMZoneDatas& zone = cp_.AMZoneDatas[n];
+    // Showing a zone in use cleans its members in the working list itself, so the repeats
+    // are gone even when the dialog is cancelled (as for the roaming zones). A count from a
+    // file may claim more than the 32 slots; the clean-up looks at the slots.
+    if (zone.Valid >= 1) RemoveDuplicateMembers(std::span<int16_t>(zone.CH_Index), zone.count);
+    // Otherwise a copy: the working zone is written by the save alone.
+    stored_ = zone;
     if (stored_.Valid < 1) {
         name_ = GetNewAMZoneName(cp_, n);
         members_.fill(AMChannelItems(cp_), {});
@@ -61,8 +66,6 @@ void AMZoneEditor::load() {
         rebuildScanLists();
         return;
     }
-    // A count from a file may claim more than the 32 slots; the clean-up looks at the slots.
-    RemoveDuplicateMembers(std::span<int16_t>(stored_.CH_Index), stored_.count);
     name_ = stored_.ZoneName.text();
     const MemberLists lists = AMZoneChannelLists(cp_, stored_.CH_Index, stored_.count);
     members_.fill(lists.available, lists.members);

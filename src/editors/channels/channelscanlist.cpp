@@ -1,7 +1,6 @@
 #include "editors/channels/channelscanlist.h"
 
 #include "core/lists/lookups.h"
-#include "core/services/language.h"
 
 #include <algorithm>
 
@@ -14,10 +13,12 @@ ChannelScanWork& ScanListWork() {
 
 namespace {
 
-// A slot names a scan list when its name is neither the none text nor empty.
+// A slot names a scan list when that list is in use and has a name, whatever the name: a
+// list may well be called like the "none" text.
 bool NamesScanList(const Codeplug& cp, int value) {
-    const QString name = GetScanListName(cp, value);
-    return !name.isEmpty() && name != GetLanguageText("OTHER", 20089);
+    if (value < 0 || value >= cp.ScanList.size()) return false;
+    const ScanList& list = cp.ScanList[value];
+    return list.Valid > 0 && !list.Name.text().isEmpty();
 }
 
 } // namespace

@@ -21,7 +21,6 @@ const GroupListKind NxdnGroupListKind{
     .idBeforeKeyMark = false,
     .selectsNextRow = false,
     .uniqueNames = false,
-    .keepsDroppedList = true,
     .duplicateTitle = u"Show Contact List Error",
 };
 

@@ -42,7 +42,6 @@ const GroupListKind DmrGroupListKind{
     .idBeforeKeyMark = true,
     .selectsNextRow = true,
     .uniqueNames = true,
-    .keepsDroppedList = false,
     .duplicateTitle = nullptr,
 };
 
@@ -113,18 +112,27 @@ QString GroupListEditor::duplicateMessage() const {
     if (duplicates_.isEmpty()) return {};
     const QString list = GetLanguageText("OTHER", 12005);
     const QString no = GetLanguageText("OTHER", 10500);
+    QStringList lines;
+    if (kind_.duplicateTitle) {
+        // The fixed form, one per repeated ID: the title, ":" and the ID; then the two
+        // contact numbers, run together for two members and set apart by "--" and two
+        // blanks for two group calls.
+        const QString title = QString::fromUtf16(kind_.duplicateTitle) + u':';
+        for (const Duplicate& d : duplicates_) {
+            const QString first = QString::number(d.first + 1);
+            const QString second = QString::number(d.second + 1);
+            lines << title + QString::number(d.id) + QStringLiteral("\r\n") + list + u' ' +
+                         (d.member ? no + first + u',' + no + second
+                                   : no + QStringLiteral("--") + first + QStringLiteral("  ") + no +
+                                         QStringLiteral("--") + second);
+        }
+        return lines.join(QStringLiteral("\r\n"));
+    }
     const auto pair = [&](const Duplicate& d) {
         return QString::number(d.id) + QStringLiteral(": ") + list + u' ' + no +
                QString::number(d.first + 1) + QStringLiteral(", ") + no +
                QString::number(d.second + 1);
     };
-    QStringList lines;
-    if (kind_.duplicateTitle) {
-        lines << QString::fromUtf16(kind_.duplicateTitle);
-        for (const Duplicate& d : duplicates_)
-            lines << pair(d);
-        return lines.join(QStringLiteral("\r\n"));
-    }
     for (bool member : {true, false}) {
         QStringList pairs;
         for (const Duplicate& d : duplicates_)
@@ -216,9 +224,9 @@ SaveResult GroupListEditor::save(SaveAction action) {
         const int contact = kind_.findGroupCall(cp_, m.subItems.value(0).text.toInt());
         if (contact >= 0) positions << contact;
     }
-    // Where kept, a list whose every row was dropped (a contact changed its call type)
-    // stays in use without members.
-    if (kind_.keepsDroppedList ? members_.items.isEmpty() : positions.isEmpty()) {
+    // Only a list without member rows goes out of use: one whose every row was dropped (a
+    // contact changed its call type) stays in use, with its name and no member.
+    if (members_.items.isEmpty()) {
         // Out of use; the member slots keep their values beyond the count.
         g.G_Name.clear();
         g.Valid = 0;

@@ -3,9 +3,10 @@
 // and up to 64 member talk groups, edited in a copy of the record. Two lists stand side by
 // side: the group-call contacts that can be added and the members, each row a contact's name
 // and ID. Members are stored as contact positions and shown by ID; a save maps every member
-// row back to the first used group call with its ID. A list saved without members goes out
-// of use and loses its name. One editor serves the DMR lists (view 15, DmrGroupListKind) and
-// the NXDN ones (NxdnGroupListEditor); a GroupListKind holds what tells them apart.
+// row back to the first used group call with its ID. A list saved without member rows goes
+// out of use and loses its name; one whose rows all map to no used group call stays in use.
+// One editor serves the DMR lists (view 15, DmrGroupListKind) and the NXDN ones
+// (NxdnGroupListEditor); a GroupListKind holds what tells them apart.
 //
 // An ID may reach the editor twice (two group calls, or two members, with one ID, from a file
 // or an import): each is listed once, the load names every such pair (duplicateMessage) and
@@ -43,9 +44,9 @@ struct GroupListKind {
     bool idBeforeKeyMark;  // row keys "<ID>M", sub-item keys "<ID>C"; else "M<ID>", "C<ID>"
     bool selectsNextRow;   // ">>" leaves the row it makes current selected
     bool uniqueNames;      // a save refuses a name another list holds (message 99000)
-    bool keepsDroppedList; // a list whose member rows were all dropped on save stays in use
-    // The duplicate message's first line; none: the pairs come under keys 21505 (members)
-    // and 21506 (group calls).
+    // The title of the duplicate message's fixed form, which names each repeated ID in a
+    // block of its own; none: the pairs come under keys 21505 (members) and 21506 (group
+    // calls).
     const char16_t* duplicateTitle;
 };
 

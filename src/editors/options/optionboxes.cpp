@@ -110,7 +110,9 @@ QString CheckRangeText(const QString& text, int band, float fallback, const Band
         f = low;
     else if (high < f)
         f = high;
-    f = float(RoundFreStep(QString::number(double(f), 'g', 7).toDouble()));
+    // The snap sees the single value itself, its fifth decimal included; only the result is
+    // shown to seven digits.
+    f = float(RoundFreStep(double(f)));
     return SingleFreqText(f);
 }
 

@@ -254,7 +254,11 @@ void FiveToneEditor::showRow(int row) {
 
 void FiveToneEditor::storeRow(int row) {
     Tone5Info& rec = edit_.Tone5Info[size_t(row - 1)];
-    // Rows out of use show nothing of their record, so there is nothing to store.
+    // A record out of use is left as it is. Its row holds no input: it shows placeholders
+    // (the first standard, 70, no name), its other cells open no editor while it has no
+    // code, and a code typed into it brings it into use. Storing the placeholders would only
+    // overwrite fields of a record that counts as absent (the views, the radio write and the
+    // exports skip it) and make an OK without edits change the codeplug.
     if (rec.Valid < 1) return;
     const auto& cells = cells_[size_t(row)];
     StoreFiveToneCode(rec, edit_.UncodeTones2);

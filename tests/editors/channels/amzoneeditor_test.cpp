@@ -115,6 +115,21 @@ TEST_F(AMZoneEditorTest, MemberMovesRebuildTheScanPairFromTheStoredZone) {
     EXPECT_EQ(Numbers(ed.list(Z::Available)).last(), 9);
 }
 
+TEST_F(AMZoneEditorTest, ShowingCleansRepeatsEvenWhenCancelled) {
+    AmChannels(4);
+    const AMZoneDatas& z = Zone(0, QStringLiteral("Air"), {3, 1, 3, 2, 1}, {3});
+    Z ed = Open(1);
+    EXPECT_EQ(Numbers(ed.list(Z::Members)), (QList<int>{3, 1, 2}));
+    // The repeats are gone from the working zone although nothing was saved; the scan
+    // members are not part of the clean-up.
+    EXPECT_EQ(z.count, 3);
+    EXPECT_EQ((std::array<int16_t, 6>{z.CH_Index[0], z.CH_Index[1], z.CH_Index[2], z.CH_Index[3],
+                                      z.CH_Index[4], z.CH_Index[5]}),
+              (std::array<int16_t, 6>{2, 0, 1, -1, -1, -1}));
+    EXPECT_EQ(z.count1, 1);
+    EXPECT_EQ(z.ZoneName.text(), QStringLiteral("Air"));
+}
+
 TEST_F(AMZoneEditorTest, TheCurrentChannelFollowsTheMembers) {
     AmChannels(6);
     AMZoneDatas& z = Zone(0, QStringLiteral("Air"), {2, 4, 6});

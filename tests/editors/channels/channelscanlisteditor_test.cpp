@@ -21,15 +21,18 @@ protected:
     }
 };
 
-// The bytes pack: repeats, lists not in use, lists without a name and gaps go.
+// The bytes pack: repeats, lists not in use, lists without a name and gaps go. A list in use
+// keeps its place whatever its name, also one named like the "none" text.
 TEST_F(ChannelScanListTest, LoadingPacksTheSlots) {
     Scan(3, QStringLiteral("Three"), {0});
     Scan(7, QStringLiteral("Seven"), {0});
     Scan(9, QString(), {0}); // in use without a name
-    std::array<uint8_t, ChannelScanSlots> bytes{3, 3, 255, 9, 7, 12, 255, 255};
+    Scan(11, Text(20089), {0});
+    std::array<uint8_t, ChannelScanSlots> bytes{3, 3, 255, 9, 7, 12, 11, 255};
     LoadChannelScanList(cp(), bytes);
-    EXPECT_EQ(bytes, (std::array<uint8_t, ChannelScanSlots>{3, 7, 255, 255, 255, 255, 255, 255}));
-    EXPECT_EQ(ChannelScanListNames(cp()), (QStringList{QStringLiteral("Three"), QStringLiteral("Seven")}));
+    EXPECT_EQ(bytes, (std::array<uint8_t, ChannelScanSlots>{3, 7, 11, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(ChannelScanListNames(cp()),
+              (QStringList{QStringLiteral("Three"), QStringLiteral("Seven"), Text(20089)}));
 }
 
 TEST_F(ChannelScanListTest, DialogMovesOneListAtATimeUpToEight) {

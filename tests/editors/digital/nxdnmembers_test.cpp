@@ -107,16 +107,32 @@ TEST_F(NxdnGroupListTest, SavingMapsMembersBackByTheirIds) {
     EXPECT_EQ(cp().NxdnGCall_List[4].G_Call[1], 1); // beyond the count: kept
 }
 
-TEST_F(NxdnGroupListTest, TwoGroupCallsWithOneIdAreNamedAndTheEditorStaysOpen) {
+// Each repeated ID is named in the message's fixed form: the title, ":" and the ID, then the
+// two contact numbers, run together for two members and with "--" and two blanks for two
+// group calls.
+TEST_F(NxdnGroupListTest, RepeatedIdsAreNamedInTheFixedFormAndTheEditorStaysOpen) {
     NxdnContact(3, 1, 77, QStringLiteral("One"));
+    NxdnContact(5, 1, 50, QStringLiteral("Other"));
     NxdnContact(8, 1, 77, QStringLiteral("Two"));
-    GL ed = Open(250);
-    EXPECT_FALSE(ed.navigation().nextEnabled);
-    EXPECT_EQ(ed.available().items.size(), 1);
-    const QString message = ed.duplicateMessage();
-    EXPECT_TRUE(message.contains(QStringLiteral("Show Contact List Error")));
-    EXPECT_TRUE(
-        message.contains(Text(10500) + QStringLiteral("4, ") + Text(10500) + QStringLiteral("9")));
+    GL alone = Open(250);
+    EXPECT_FALSE(alone.navigation().nextEnabled);
+    EXPECT_EQ(alone.available().items.size(), 2);
+    const QString list = Text(12005) + u' ' + Text(10500);
+    const QString groupCalls = QStringLiteral("Show Contact List Error:77\r\n") + list +
+                               QStringLiteral("--4  ") + Text(10500) + QStringLiteral("--9");
+    EXPECT_EQ(alone.duplicateMessage(), groupCalls);
+
+    GCall_List& g = cp().NxdnGCall_List[0];
+    g.Valid = 1;
+    g.G_Count = 3;
+    g.G_Call[0] = 5;
+    g.G_Call[1] = 3;
+    g.G_Call[2] = 8;
+    GL ed = Open(1);
+    EXPECT_EQ(Ids(ed.members()), (QStringList{QStringLiteral("50"), QStringLiteral("77")}));
+    EXPECT_EQ(ed.duplicateMessage(), QStringLiteral("Show Contact List Error:77\r\n") + list +
+                                         QStringLiteral("4,") + Text(10500) +
+                                         QStringLiteral("9\r\n") + groupCalls);
 }
 
 // ---- The picker ----

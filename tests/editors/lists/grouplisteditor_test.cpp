@@ -141,6 +141,25 @@ TEST_F(GroupListEditorTest, AListWithoutMembersGoesOutOfUseAndChannelsLetGoOfIt)
     EXPECT_EQ(Open(1).name(), QStringLiteral("Group List 2")) << "a default name again";
 }
 
+// Member rows whose IDs no used group call holds any more (the contacts became private
+// calls while the editor was open) are all dropped, yet the list had rows: it stays in use,
+// with its name and no member, and the channels keep it.
+TEST_F(GroupListEditorTest, AListWhoseRowsAreAllDroppedStaysInUse) {
+    GroupCalls(0, 2);
+    List(0, {0, 1}, QStringLiteral("Kept"));
+    Channel(0, 0, 1);
+    G ed = Open(1);
+    ASSERT_EQ(ed.members().items.size(), 2);
+    cp().Contacts[0].Call_Type = 0;
+    cp().Contacts[1].Call_Type = 0;
+    ASSERT_EQ(ed.save(SaveAction::Close), SaveResult::Closed);
+    const GCall_List& g = cp().GCall_List[0];
+    EXPECT_EQ(g.Valid, 1);
+    EXPECT_EQ(g.G_Count, 0);
+    EXPECT_EQ(g.G_Name.text(), QStringLiteral("Kept"));
+    EXPECT_EQ(cp().ChannelData[0].GroupID, 1);
+}
+
 TEST_F(GroupListEditorTest, NamesDefaultAndMustBeUnique) {
     GroupCalls(0, 2);
     List(0, {0}, QStringLiteral("Taken"));

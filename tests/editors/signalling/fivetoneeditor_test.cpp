@@ -167,6 +167,26 @@ TEST_F(FiveToneEditorTest, OwnIdTakesItsPlaceInTheCodesThatCarryIt) {
     EXPECT_EQ(ed.cell(3, Ed::CodeColumn), u"98765A54321"_s);
 }
 
+// OK's store pass leaves records out of use as they are, also where the own ID changed and
+// their code would carry it: their rows hold nothing the user entered.
+TEST_F(FiveToneEditorTest, StorePassLeavesRecordsNotInUse) {
+    tone5().UncodeTones2 = u"12345"_s;
+    Tone5Info& out = tone5().Tone5Info[9];
+    out.Valid = 0;
+    out.Tones = u"E2999"_s;
+    out.ToneCount = 0;
+    out.ToneSet = 5;
+    out.ToneLong = 20;
+    out.ToneShow = u"Old"_s;
+    const Tone5Info before = out;
+    Ed ed(cp());
+    ed.setOwnId(u"54321"_s);
+    ed.leaveOwnId();
+    ASSERT_TRUE(ed.ok());
+    EXPECT_TRUE(out == before);
+    EXPECT_EQ(ed.cell(10, Ed::LengthColumn), u"70"_s) << "a placeholder, not the record's";
+}
+
 // A row whose code stopped being a special call loses its label and the reset question.
 TEST_F(FiveToneEditorTest, RowThatIsNoLongerSpecialLosesItsLabelAndResetQuestion) {
     tone5().UncodeTones2 = u"12345"_s;

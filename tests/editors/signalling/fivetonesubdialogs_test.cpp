@@ -52,7 +52,7 @@ TEST_F(FiveToneSubDialogsTest, SpecialCallsComposeTheirCodesForAnEncodeEntry) {
         ASSERT_TRUE(sc.ok());
     }
     // The side ID's first digit follows the "1" of "E1"; the message bytes are not coded.
-    EXPECT_EQ(ed.edit().Tone5Info[4].Tones.text(), u"E1EE2E3E414243"_s);
+    EXPECT_EQ(ed.edit().Tone5Info[4].Tones.text(), u"E1E12E3E414243"_s);
     EXPECT_EQ(ed.edit().Tone5Info[4].ToneCount, 14);
     EXPECT_EQ(ed.cell(5, Ed::CodeColumn),
               u"11223 "_s + ReadLanguageFileText("OPTION", 60084) + u"ABC"_s);
@@ -62,6 +62,8 @@ TEST_F(FiveToneSubDialogsTest, SpecialCallsComposeTheirCodesForAnEncodeEntry) {
     EXPECT_EQ(tone5().Tone5Info[2].Tones.text(), u"E654321"_s);
     EXPECT_EQ(tone5().Tone5Info[3].Tones.text(), u"12345A54321"_s);
     EXPECT_EQ(tone5().Tone5Info[3].ToneCount, 11);
+    // Shown again, the stored message call resolves to the side ID typed.
+    EXPECT_TRUE(Ed(cp()).cell(5, Ed::CodeColumn).startsWith(u"11223 "_s));
 }
 
 TEST_F(FiveToneSubDialogsTest, SideIdMustMatchTheOwnIdAndHaveFiveDigits) {

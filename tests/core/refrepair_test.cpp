@@ -51,6 +51,124 @@ TEST_F(RefRepairTest, ValidityLookups) {
         EXPECT_EQ(GetValidGroupListNo(cp(), number), expected) << number;
 }
 
+// Every lookup at the last entry of its list, asked for that entry and for an unused one:
+// a bound one short would take the entry for one beyond the list.
+TEST_F(RefRepairTest, LookupsReachTheLastEntryOfTheirList) {
+    Channel(3999, 1);
+    cp().zones[249].Valid = 1;
+    cp().Fmdata[99].Valid = 1;
+    cp().Amdata[255].Valid = 1;
+    cp().AMZoneDatas[15].Valid = 1;
+    cp().ScanList[249].Valid = 1;
+    cp().GCall_List[249].Valid = 1;
+    CodeplugSettings& s = cp().CodeplugSettings;
+    s.Tone2Data.tone2inf[23].Valid = 1;
+    s.Tone5Data.Tone5Info[99].Valid = 1;
+    s.DTMFData.DTMFEncInfo[15].Length = 1;
+    cp().Tone2_Decode[15].Valid = 1;
+    struct Case {
+        const char* what;
+        int found, expected;
+    };
+    const Case cases[] = {
+        {"channel 4000", GetValidChannelIndex(cp(), 3999, 1), 3999},
+        {"channel 4000, asked for 1", GetValidChannelIndex(cp(), 0, -1), 3999},
+        {"zone 250", GetValidZoneIndex(cp(), 249), 249},
+        {"zone 250, asked for 1", GetValidZoneIndex(cp(), 0), 249},
+        {"FM channel 100", GetValidFmIndex(cp(), 99), 99},
+        {"FM channel 100, asked for the VFO", GetValidFmIndex(cp(), FmVfo), 99},
+        {"AM channel 256", GetValidAMChannelIndex(cp(), 255), 255},
+        {"AM channel 256, asked for 1", GetValidAMChannelIndex(cp(), 0), 255},
+        {"AM zone 16", GetValidAMZoneIndex(cp(), 15), 15},
+        {"AM zone 16, asked for 1", GetValidAMZoneIndex(cp(), 0), 15},
+        {"scan list 250", GetValidScanListIndex(cp(), 249), 249},
+        {"receive group list 250", GetValidGroupListNo(cp(), 250), 250},
+        {"2Tone entry 24", GetValid2ToneId(cp(), 23), 23},
+        {"2Tone entry 24, asked for 1", GetValid2ToneId(cp(), 0), 23},
+        {"5Tone entry 100", GetValid5ToneId(cp(), 99), 99},
+        {"5Tone entry 100, asked for 1", GetValid5ToneId(cp(), 0), 99},
+        {"DTMF entry 16", GetValidDtmfId(cp(), 15), 15},
+        {"DTMF entry 16, asked for 1", GetValidDtmfId(cp(), 0), 15},
+        {"2Tone decode 16", GetFirstValidTone2Decode(cp()), 16},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.found, c.expected) << c.what;
+}
+
+// The repairs at the last entry of each list: what names the entry keeps it, and the last
+// member of a full member list goes like any other.
+TEST_F(RefRepairTest, RepairsReachTheLastEntryOfTheirList) {
+    option& opt = cp().CodeplugSettings.option;
+    ChannelData& ch = Channel(0);
+    cp().GCall_List[249].Valid = 1;
+    ch.GroupID = 250;
+    UpdateGroupListRefs(cp(), false);
+    EXPECT_EQ(ch.GroupID, 250) << "receive group list 250";
+
+    cp().zones[249].Valid = 1;
+    opt.Work_Zone1 = 249;
+    opt.PriZoneA = 250;
+    UpdateZoneRefs(cp());
+    EXPECT_EQ(opt.Work_Zone1, 249);
+    EXPECT_EQ(opt.PriZoneA, 250);
+
+    cp().AutoRepFreqs[249] = 0.6;
+    opt.UhfAutoRep = 250;
+    FixAutoRepeaterRefs(cp());
+    EXPECT_EQ(opt.UhfAutoRep, 250) << "auto-repeater offset 250";
+
+    cp().Tone2_Decode[15].Valid = 1;
+    ch.R2ToneDecGroup = 16;
+    UpdateToneRefs(cp());
+    EXPECT_EQ(ch.R2ToneDecGroup, 16) << "2Tone decode 16";
+
+    cp().AMZoneDatas[15].Valid = 1;
+    cp().Optional_Ex.CurAmChan = 15;
+    UpdateAMWorkZoneRef(cp());
+    EXPECT_EQ(cp().Optional_Ex.CurAmChan, 15);
+
+    // The last contact and the last radio ID coming into use as the only ones.
+    Contact(9999, 0);
+    UpdateContactListRefs(cp(), 10000, 0, 0);
+    EXPECT_EQ(ch.Call_ID, 9999);
+    cp().SelfCodeData[249].Valid = 1;
+    UpdateRadioIdRefs(cp(), 250, 0);
+    EXPECT_EQ(ch.Own_ID, 249);
+
+    // Channel 4000 as the 250th member of a full zone and the 50th of a full scan list,
+    // contact 10000 as the 64th member of a full group list, roaming channel 250 as the 64th
+    // of a full roaming zone.
+    Channel(3999);
+    zones& z = Zone(0, {});
+    for (int k = 0; k < ZoneMemberCount; ++k)
+        z.CH_Index[size_t(k)] = int16_t(k == ZoneMemberCount - 1 ? 3999 : k);
+    z.CH_Count = ZoneMemberCount;
+    ScanList& scan = Scan(0, {});
+    for (int k = 0; k < ScanMemberCount; ++k)
+        scan.CH_Index[size_t(k)] = int16_t(k == ScanMemberCount - 1 ? 3999 : k);
+    scan.CH_Count = ScanMemberCount;
+    GCall_List& g = Group(cp().GCall_List[0], {});
+    for (int k = 0; k < GroupMemberCount; ++k)
+        g.G_Call[size_t(k)] = k == GroupMemberCount - 1 ? 9999 : k;
+    g.G_Count = GroupMemberCount;
+    Cur_RomaZones& roam = cp().RomaZoneList[63];
+    roam.Valid = 1;
+    for (int k = 0; k < RoamZoneMemberCount; ++k)
+        roam.RomaCH_Index[size_t(k)] = int16_t(k == RoamZoneMemberCount - 1 ? 249 : k);
+    roam.RomaCH_Count = RoamZoneMemberCount;
+
+    cp().ChannelData[3999].Valid = 0;
+    UpdateChannelRefs(cp(), 4000, 1);
+    EXPECT_EQ(z.CH_Count, ZoneMemberCount - 1);
+    EXPECT_EQ(z.CH_Index[ZoneMemberCount - 2], ZoneMemberCount - 2);
+    EXPECT_EQ(scan.CH_Count, ScanMemberCount - 1);
+    RemoveContactFromGroupList(cp(), 9999, 0);
+    EXPECT_EQ(g.G_Count, GroupMemberCount - 1);
+    UpdateRoamingChannelRefs(cp(), 249);
+    EXPECT_EQ(roam.RomaCH_Count, RoamZoneMemberCount - 1);
+    EXPECT_EQ(roam.Valid, 1);
+}
+
 TEST_F(RefRepairTest, SignallingEntryLookups) {
     CodeplugSettings& s = cp().CodeplugSettings;
     s.Tone2Data.tone2inf[3].Valid = 1;

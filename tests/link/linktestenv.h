@@ -1,10 +1,12 @@
 #pragma once
 // For the exchange tests: one QCoreApplication, the link, program and log state back at
 // their start-up values with short time-outs, recorded messages, a per-user folder of the
-// test's own, and a way to run the event loop until an exchange ends.
+// test's own, a way to run the event loop until an exchange ends, and a test that the port
+// an exchange used was closed again.
 
 #include "link/commlog.h"
 #include "link/exchange.h"
+#include "link/linkport.h"
 #include "link/linkstate.h"
 
 #include "core/records/programstate.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QSerialPort>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -107,6 +110,16 @@ inline std::optional<bool> RunExchange(CodeplugExchange& ex, int limitMs = 60000
     loop.exec();
     QObject::disconnect(c);
     return result;
+}
+
+// True when `device` opens again: the port is opened exclusively, so an exchange that still
+// held it would make this fail.
+inline bool PortIsFree(const QString& device) {
+    QSerialPort port;
+    QString failure;
+    if (!OpenLinkPort(port, device, failure)) return false;
+    port.close();
+    return true;
 }
 
 // The addresses of a write, as the radio received them, with the resends dropped. A frame

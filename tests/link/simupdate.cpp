@@ -1,10 +1,39 @@
 #include "simupdate.h"
 
-#include "link/updateframes.h"
+#include <algorithm>
+#include <cstdint>
 
 namespace hrx::test {
 
 namespace {
+
+// The frames of the update exchange, as the radio knows them.
+constexpr int PacketBytes = 40; // 01, address (4), data (32), sum (2), 06
+constexpr uint8_t EndByte = 0x18;
+constexpr int PageBytes = 32;
+
+// Ends a packet or a page reply: the 16-bit sum of every byte but the first, lowest byte
+// first, then 06.
+QByteArray WithSum16(QByteArray frame) {
+    uint32_t sum = 0;
+    for (int i = 1; i < frame.size(); ++i)
+        sum += uint8_t(frame.at(i));
+    frame.append(char(sum));
+    frame.append(char(sum >> 8));
+    frame.append('\x06');
+    return frame;
+}
+
+// The answer to a page request: 02, the page (high byte first), its 32 bytes, the 16-bit sum
+// of the page number and the data (lowest byte first), 06.
+QByteArray PageReply(int page, const QByteArray& data) {
+    QByteArray reply;
+    reply.append('\x02');
+    reply.append(char(page >> 8));
+    reply.append(char(page));
+    reply.append(data.left(PageBytes).leftJustified(PageBytes, '\0'));
+    return WithSum16(reply);
+}
 
 // The frame at the head of `in` when it starts with `word`: its length, -1 while only a part
 // of it is in, 0 when it is another frame.
@@ -15,6 +44,14 @@ int WordLength(const QByteArray& in, const QByteArray& word) {
 }
 
 } // namespace
+
+QByteArray UpdateDataPacket(uint32_t address, const QByteArray& data) {
+    QByteArray packet(1, '\x01');
+    for (int shift = 0; shift < 32; shift += 8)
+        packet.append(char(address >> shift));
+    packet.append(data.left(PageBytes).leftJustified(PageBytes, '\0'));
+    return WithSum16(packet);
+}
 
 int SimUpdate::frameLength(const QByteArray& in) const {
     if (const int n = WordLength(in, "UPDATE"); n != 0) return n;
@@ -27,8 +64,8 @@ int SimUpdate::frameLength(const QByteArray& in) const {
         if (in.size() >= 4 && in.at(3) == '\x06') return 4;
         return in.size() >= 2 && in.size() < 4 ? -1 : 1;
     case 0x01:
-        return in.size() < UpdatePacketBytes ? -1 : UpdatePacketBytes;
-    case UpdateEnd:
+        return in.size() < PacketBytes ? -1 : PacketBytes;
+    case EndByte:
         return 1;
     default:
         return 0;
@@ -46,9 +83,9 @@ std::optional<QByteArray> SimUpdate::answer(const QByteArray& frame) {
     if (frame.size() == 4) {
         const int page = uint8_t(frame.at(1)) << 8 | uint8_t(frame.at(2));
         pageRequests.push_back(page);
-        return MakePageReply(page, radio.bytes(uint32_t(page) * 32, 32));
+        return PageReply(page, radio.bytes(uint32_t(page) * PageBytes, PageBytes));
     }
-    if (frame.size() == UpdatePacketBytes) {
+    if (frame.size() == PacketBytes) {
         uint32_t sum = 0;
         for (int i = 1; i <= 36; ++i)
             sum += uint8_t(frame.at(i));

@@ -2,10 +2,11 @@
 // The simulated radio's update exchange: UPDATE (or PROGRAM while the radio waits in its
 // loader, `loaderMode`) starts it; then the identify command, 40-byte data packets written to
 // memory, 4-byte page requests answered with the page, and the end byte 18. Add it to a
-// SimRadio's `frameSets`.
+// SimRadio's `frameSets`, or take SimUpdateRadio, a radio that has it.
 
 #include "simradio.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace hrx::test {
@@ -35,5 +36,17 @@ private:
     bool armed_ = false;
     int naksSent_ = 0;
 };
+
+// A simulated radio that knows the update exchange.
+struct SimUpdateRadio {
+    SimRadio radio;
+    SimUpdate update{radio};
+    SimUpdateRadio() { radio.frameSets.push_back(&update); }
+};
+
+// A data packet as the radio takes it: 01, the address (lowest byte first), the 32 bytes
+// (zeros where `data` is shorter), the 16-bit sum of the address and data bytes (lowest byte
+// first), 06. For finding a packet among the frames the radio received.
+QByteArray UpdateDataPacket(uint32_t address, const QByteArray& data);
 
 } // namespace hrx::test

@@ -16,12 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct UpdateRadio {
-    SimRadio radio;
-    SimUpdate update{radio};
-    UpdateRadio() { radio.frameSets.push_back(&update); }
-};
-
 std::vector<UpdatePacket> Packets(int n, uint32_t first = 0x20) {
     std::vector<UpdatePacket> packets;
     for (int i = 0; i < n; ++i) {
@@ -68,7 +62,7 @@ TEST(UpdateFrames, PacketAndPageFrames) {
 
 TEST(UpdateExchange, WriteIdentifiesThenSendsEveryPacket) {
     LinkEnv env;
-    UpdateRadio r;
+    SimUpdateRadio r;
     UpdateExchange ex;
     std::vector<int> progress;
     QObject::connect(&ex, &UpdateExchange::progressChanged, [&](int p) { progress.push_back(p); });
@@ -88,7 +82,7 @@ TEST(UpdateExchange, WriteIdentifiesThenSendsEveryPacket) {
 
 TEST(UpdateExchange, EchoModeReadsTheReplyBehindTheEchoedFrame) {
     LinkEnv env;
-    UpdateRadio r;
+    SimUpdateRadio r;
     r.radio.echo = true;
     Link().NoEcho = false;
     UpdateExchange ex;
@@ -100,7 +94,7 @@ TEST(UpdateExchange, EchoModeReadsTheReplyBehindTheEchoedFrame) {
 
 TEST(UpdateExchange, OlderProjectLinksWithProgramAndSkipsTheIdentify) {
     LinkEnv env;
-    UpdateRadio r;
+    SimUpdateRadio r;
     r.update.loaderMode = true;
     UpdateExchange ex;
     ASSERT_TRUE(ex.Open({UpdateKindWrite, true, {}, Packets(1), 6}, r.radio.slavePath(), u"115200"_s));
@@ -111,7 +105,7 @@ TEST(UpdateExchange, OlderProjectLinksWithProgramAndSkipsTheIdentify) {
 
 TEST(UpdateExchange, AnotherModelIsRefusedBeforeAnyPacket) {
     LinkEnv env;
-    UpdateRadio r;
+    SimUpdateRadio r;
     r.radio.model = "HRX-9Z9";
     UpdateExchange ex;
     ASSERT_TRUE(ex.Open({UpdateKindWrite, false, u"HRX-5N3"_s, Packets(2), 6}, r.radio.slavePath(),
@@ -124,7 +118,7 @@ TEST(UpdateExchange, AnotherModelIsRefusedBeforeAnyPacket) {
 TEST(UpdateExchange, FifteenResendsTheSamePacketAndIsBounded) {
     LinkEnv env;
     {
-        UpdateRadio r;
+        SimUpdateRadio r;
         r.update.naksBeforeAccept = 3;
         UpdateExchange ex;
         ASSERT_TRUE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
@@ -138,7 +132,7 @@ TEST(UpdateExchange, FifteenResendsTheSamePacketAndIsBounded) {
     // A radio that never takes the packet: after the bounded resends the write asks to link
     // again; without anyone to answer that counts as Cancel, and the exchange ends.
     env.reports.clear();
-    UpdateRadio r;
+    SimUpdateRadio r;
     r.update.alwaysNak = true;
     UpdateExchange ex;
     ASSERT_TRUE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
@@ -149,7 +143,7 @@ TEST(UpdateExchange, FifteenResendsTheSamePacketAndIsBounded) {
 
 TEST(UpdateExchange, SilentRadioAsksToLinkAgainAndRetryStartsOver) {
     LinkEnv env;
-    UpdateRadio r;
+    SimUpdateRadio r;
     r.radio.silent = true;
     UpdateExchange ex;
     int asked = 0;
@@ -168,7 +162,7 @@ TEST(UpdateExchange, SilentRadioAsksToLinkAgainAndRetryStartsOver) {
 TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
     LinkEnv env;
     {
-        UpdateRadio r;
+        SimUpdateRadio r;
         QByteArray memory(192, '\0');
         for (int i = 0; i < 192; ++i) memory[i] = char(255 - i);
         r.radio.setBytes(0, memory);
@@ -180,7 +174,7 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
         EXPECT_EQ(env.reports, QStringList{u"Read Complete!"_s});
     }
     env.reports.clear();
-    UpdateRadio r;
+    SimUpdateRadio r;
     r.update.loaderMode = false;
     r.radio.silent = true;
     UpdateExchange ex;
@@ -199,7 +193,7 @@ TEST(UpdateExchange, PortAndSpeedFailures) {
                          u"921600"_s));
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_TRUE(env.reports[0].startsWith(u"Open Comport Failed."_s));
-    UpdateRadio r;
+    SimUpdateRadio r;
     env.reports.clear();
     EXPECT_FALSE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"fast"_s));
     EXPECT_EQ(env.reports, QStringList{u"Open Comport Failed."_s});

@@ -1,6 +1,7 @@
 // The satellite window's controller: opening, the source choice, downloads from a local HTTP
 // server into the grid, the cell editors, the CSV load that fails, and the write of the table
-// end to end to the simulated radio.
+// end to end to the simulated radio: a Retry that starts again at the first block, and a
+// radio that stops answering or sends half a reply.
 
 #include "satellite/satellitecsv.h"
 #include "satellite/satelliteimage.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace hrx;
@@ -61,6 +63,34 @@ protected:
         refresh ? w.httpCsvUpdate(typed) : w.httpDownload(typed);
         EXPECT_TRUE(RunUntil([&] { return done.has_value(); }));
         return done.value_or(false);
+    }
+
+    // Two satellites in the first and the last row, both marked for the radio.
+    static SatelliteTable TwoSatellites() {
+        SatelliteTable table;
+        ClearSatelliteTable(table);
+        for (const auto& [row, set] : {std::pair{0, Iss}, std::pair{SatelliteRows - 1, So50}}) {
+            table[size_t(row)].isOk = 1;
+            table[size_t(row)].TLE_Name.set(QString::fromLatin1(set.name));
+            table[size_t(row)].TLE_Line1.set(QString::fromLatin1(set.line1).mid(18));
+            table[size_t(row)].TLE_Line2.set(QString::fromLatin1(set.line2).mid(8));
+        }
+        return table;
+    }
+
+    // Starts the write on `radio` and runs it to writeFinished; Retry or Cancel answer each
+    // question, whose texts go to `asked`.
+    std::optional<bool> Write(SatelliteWindow& w, SimRadio& radio, bool retry, QStringList& asked) {
+        std::optional<bool> done;
+        QObject scope; // ends the connections with this call
+        QObject::connect(&w, &SatelliteWindow::writeFinished, &scope, [&](bool ok) { done = ok; });
+        QObject::connect(&w, &SatelliteWindow::retryRequired, &scope, [&](const QString& text) {
+            asked << text;
+            QTimer::singleShot(0, &w, [&w, retry] { w.provideRetry(retry); });
+        });
+        if (!w.startWrite(radio.slavePath())) return std::nullopt;
+        EXPECT_TRUE(RunUntil([&] { return done.has_value(); }, 60000));
+        return done;
     }
 
     LinkEnv env;
@@ -193,11 +223,85 @@ TEST_F(SatelliteWindowTest, WritesTheTableToTheRadio) {
     EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
     EXPECT_FALSE(w->busy());
+    EXPECT_TRUE(PortIsFree(radio.slavePath()));
 
     radio.hangUp();
     env.reports.clear();
     EXPECT_FALSE(w->startWrite(env.userDir() + u"/no-such-tty"_s));
     EXPECT_EQ(env.reports.size(), 1); // the port's own message
+}
+
+// The radio stops answering at block 300: after the question, Retry writes the whole image
+// again from 0x4A80000, so that no block is left unwritten; the codeplug is not touched.
+TEST_F(SatelliteWindowTest, RetryWritesTheImageAgainFromItsFirstBlock) {
+    SimRadio radio;
+    radio.erased = 0xFF;
+    int blocks = 0;
+    bool dropping = false;
+    radio.filter = [&](const QByteArray& frame) {
+        if (frame.at(0) == 'W' && ++blocks == 300) dropping = true;
+        return dropping && frame.at(0) == 'W' ? SimRadio::Action::Drop : SimRadio::Action::Answer;
+    };
+    auto w = Open();
+    w->setTable(TwoSatellites());
+    const auto before = std::make_unique<Codeplug>(*working);
+    QStringList asked;
+    QObject::connect(w.get(), &SatelliteWindow::retryRequired, [&] { dropping = false; });
+    EXPECT_EQ(Write(*w, radio, true, asked), std::optional<bool>(true));
+    EXPECT_EQ(asked, QStringList{u"T2003"_s});
+    const std::vector<uint32_t> lines = WithoutResends(radio.written);
+    ASSERT_EQ(lines.size(), 300u + 800u);
+    EXPECT_EQ(lines[299], 0x4A80000u + 299 * 16) << "the block without an answer";
+    for (size_t i = 0; i < 800; ++i)
+        ASSERT_EQ(lines[300 + i], 0x4A80000u + 16 * uint32_t(i)) << i;
+    EXPECT_EQ(radio.bytes(0x4A80000, 12800), BuildSatelliteImage(w->table()));
+    EXPECT_EQ(radio.bytes(0x4A80000 + 512, 8), QByteArray("SAUDISAT")) << "the last row, slot 2";
+    EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
+    EXPECT_FALSE(w->busy());
+    EXPECT_TRUE(PortIsFree(radio.slavePath()));
+    EXPECT_TRUE(*working == *before);
+}
+
+// No answer or half a reply, to the identify command or to a block, three times: the Retry or
+// Cancel question, and Cancel ends the write as failed with no further message, the port
+// closed and the codeplug as it was.
+TEST_F(SatelliteWindowTest, FaultsEndWithTheQuestionAndThePortClosed) {
+    using Action = SimRadio::Action;
+    struct Case {
+        const char* what;
+        QByteArray frame; // the first bytes of the frame the radio answers badly
+        Action action;
+        size_t blocksStored; // the radio stores a block also when its answer goes astray
+    };
+    const Case cases[] = {
+        {"identify, no answer", QByteArray(1, '\x02'), Action::Drop, 0},
+        {"identify, half a reply", QByteArray(1, '\x02'), Action::Half, 0},
+        {"block 2, no answer", QByteArray("W\x04\xA8\0\x10", 5), Action::Drop, 2},
+        {"link, half a reply", QByteArray("PROGRAM"), Action::Half, 0},
+    };
+    Link().Timeouts.readMs = 10; // every case waits out its time-outs three times
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.reports.clear();
+        SimRadio radio;
+        radio.filter = [&](const QByteArray& frame) {
+            return frame.startsWith(c.frame) ? c.action : Action::Answer;
+        };
+        auto w = Open();
+        w->setTable(TwoSatellites());
+        const auto before = std::make_unique<Codeplug>(*working);
+        QStringList asked;
+        EXPECT_EQ(Write(*w, radio, false, asked), std::optional<bool>(false));
+        EXPECT_EQ(asked, QStringList{u"T2003"_s});
+        EXPECT_TRUE(env.reports.isEmpty());
+        EXPECT_EQ(WithoutResends(radio.written).size(), c.blocksStored);
+        EXPECT_EQ(std::count_if(radio.frames.begin(), radio.frames.end(),
+                                [&](const QByteArray& f) { return f.startsWith(c.frame); }),
+                  3);
+        EXPECT_FALSE(w->busy());
+        EXPECT_TRUE(PortIsFree(radio.slavePath()));
+        EXPECT_TRUE(*working == *before);
+    }
 }
 
 } // namespace

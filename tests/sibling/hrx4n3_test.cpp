@@ -404,6 +404,101 @@ TEST_F(HRX4N3Open, AnImportStartsFromAFreshCodeplug) {
     EXPECT_TRUE(c.APRS_Information.SourceAdd.text().isEmpty()) << "nor an APRS record";
 }
 
+// The last entry of every table the tree carries and the reader takes, set in the family
+// data, reaches the codeplug: a loop or a bound one short drops exactly that entry. (The
+// auto-repeater offsets and the APRS channel and slot tables go into the tree but the reader
+// takes none of them.)
+TEST_F(HRX4N3Open, TheLastEntryOfEveryTableArrives) {
+    auto d = test::SampleHRX4N3Data(Plain);
+    HRX_4N3_Settings& s = d->Settings;
+    Tone5Infomation2& code16 = s.Tone5.Tone5Infomation2[15];
+    code16.CodeType = 1;
+    code16.ToneCount = 5;
+    code16.Tones.set(u"12345"_s);
+    code16.ToneShow.set(u"Code 16"_s);
+    s.Tone5.Tone5Info[99] = {100, 1, 0, 2, 4, 70, {}, {}};
+    s.Tone5.Tone5Info[99].Tones.set(u"98765"_s);
+    s.DTMF.DTMFEncInfo[15].Length = 3;
+    s.DTMF.DTMFEncInfo[15].Code.set(u"159"_s);
+    s.Tone2.tone2inf[23].Valid = 1;
+    s.Tone2.tone2inf[23].FirstTone = 1234.5;
+    s.Option.option_key[9].pf = 41;
+    s.OneKey.QiuckCall[3] = {3, 100};
+    s.OneKey.StatusInformation[31].Valid = 1;
+    s.OneKey.StatusInformation[31].Content.set(u"Status 32"_s);
+    s.OneKey.OneKeys[17].Kind = 6;
+    d->Channels[3999].Valid = 1;
+    d->Channels[3999].RX_Fre = 439.9875;
+    d->Channels[3999].Name.set(u"CH 4000"_s);
+    d->Persons[249].Valid = 1;
+    d->Persons[249].Code = 250250;
+    d->Zones[249].Valid = 1;
+    d->Zones[249].ZoneName.set(u"Zone 250"_s);
+    d->Zones[249].CH_Count = 250;
+    for (int k = 0; k < 250; ++k)
+        d->Zones[249].CH_Index[size_t(k)] = int16_t(k == 249 ? 3999 : 17);
+    d->Scans[249].Valid = 1;
+    d->Scans[249].CH_Count = ScanMemberCount;
+    for (int k = 0; k < ScanMemberCount; ++k)
+        d->Scans[249].CH_Index[size_t(k)] = int16_t(k == ScanMemberCount - 1 ? 3999 : 17);
+    d->CBs[127].Valid = 1;
+    d->CBs[127].CBName.set(u"Unit 128"_s);
+    d->CBs[127].CallID.set(u"128"_s);
+    d->Contacts[9999].Valid = 1;
+    d->Contacts[9999].Name.set(u"Contact 10000"_s);
+    d->RxContacts[HRX_4N3_RxContactCount - 1].Valid = 1;
+    d->RxContacts[HRX_4N3_RxContactCount - 1].Name.set(u"Last heard"_s);
+    d->PreSMSs[99].Valid = 1;
+    d->PreSMSs[99].Context.set(u"Message 100"_s);
+    d->GCalls[249].Valid = 1;
+    d->GCalls[249].G_Count = GroupMemberCount;
+    for (int k = 0; k < GroupMemberCount; ++k)
+        d->GCalls[249].G_Call[size_t(k)] = k == GroupMemberCount - 1 ? 9999 : 9;
+    d->EmgCodes[31] = {31, 32};
+    d->Tone2Decodes[15].Valid = 1;
+    d->Tone2Decodes[15].ToneShow.set(u"Dec 16"_s);
+    d->ToneTips.ToneTip_O[4].Freq = 2400;
+    d->WanderChannels[249].Valid = 1;
+    d->WanderChannels[249].WCName.set(u"Roam 250"_s);
+    d->RoamZones[63].Valid = 1;
+    d->RoamZones[63].RomaCH_Count = RoamZoneMemberCount;
+    for (int k = 0; k < RoamZoneMemberCount; ++k)
+        d->RoamZones[63].RomaCH_Index[size_t(k)] = int16_t(k == RoamZoneMemberCount - 1 ? 249 : 4);
+
+    const OpenedFile r = HRX_4N3_Import(*d, cur());
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    const Codeplug& c = *r.image;
+    const CodeplugSettings& t = c.CodeplugSettings;
+    EXPECT_EQ(t.Tone5Data.Tone5Infomation2[15], code16) << "5Tone information code 16";
+    EXPECT_EQ(t.Tone5Data.Tone5Info[99].Tones.text(), u"98765"_s) << "5Tone code 100";
+    EXPECT_EQ(t.Tone5Data.Tone5Info[99].ToneLong, 70);
+    EXPECT_EQ(t.DTMFData.DTMFEncInfo[15].Code.text(), u"159"_s) << "DTMF code 16";
+    EXPECT_DOUBLE_EQ(t.Tone2Data.tone2inf[23].FirstTone, 1234.5) << "2Tone code 24";
+    EXPECT_EQ(t.option.option_key[9].pf, 41) << "the tenth key";
+    EXPECT_EQ(t.OneKeyData.QiuckCall[3].Call_ID, 100) << "quick call 4";
+    EXPECT_EQ(t.OneKeyData.StatusInformation[31].Content.text(), u"Status 32"_s);
+    EXPECT_EQ(t.OneKeyData.OneKeys[17].Kind, 6) << "hot key 18";
+    EXPECT_EQ(c.ChannelData[3999].Name.text(), u"CH 4000"_s);
+    EXPECT_EQ(c.SelfCodeData[249].Code, 250250);
+    EXPECT_EQ(c.zones[249].ZoneName.text(), u"Zone 250"_s);
+    EXPECT_EQ(c.zones[249].CH_Count, 250);
+    EXPECT_EQ(c.zones[249].CH_Index[249], 3999) << "the 250th member";
+    EXPECT_EQ(c.ScanList[249].CH_Count, ScanMemberCount);
+    EXPECT_EQ(c.ScanList[249].CH_Index[ScanMemberCount - 1], 3999) << "the 50th member";
+    EXPECT_EQ(c.CommunicationUnit[127].CBName.text(), u"Unit 128"_s);
+    EXPECT_EQ(c.Contacts[9999].Name.text(), u"Contact 10000"_s);
+    EXPECT_EQ(c.RxContacts[HRX_4N3_RxContactCount - 1].Name.text(), u"Last heard"_s);
+    EXPECT_EQ(c.SMSData[99].Context.text(), u"Message 100"_s);
+    EXPECT_EQ(c.GCall_List[249].G_Count, GroupMemberCount);
+    EXPECT_EQ(c.GCall_List[249].G_Call[GroupMemberCount - 1], 9999) << "the 64th member";
+    EXPECT_EQ(c.EMG_Codes[31].Code_E, 32);
+    EXPECT_EQ(c.Tone2_Decode[15].ToneShow.text(), u"Dec 16"_s);
+    EXPECT_EQ(c.ToneTip.ToneTip_O[4].Freq, 2400);
+    EXPECT_EQ(c.Wander_Channel[249].WCName.text(), u"Roam 250"_s);
+    EXPECT_EQ(c.RomaZoneList[63].RomaCH_Count, RoamZoneMemberCount);
+    EXPECT_EQ(c.RomaZoneList[63].RomaCH_Index[RoamZoneMemberCount - 1], 249);
+}
+
 TEST(HRX4N3Tree, AFileWithEmptyListsGivesEveryRootAndNoItem) {
     auto d = std::make_unique<HRX_4N3_Data>();
     ASSERT_TRUE(

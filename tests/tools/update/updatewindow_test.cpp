@@ -1,6 +1,7 @@
 // The update window's controller end to end: a project built from a ".bin" file and written
-// to the simulated radio, the model refusal, the read with the codeplug's save question, and
-// the tree, the address box and the delete dialog.
+// to the simulated radio, the model refusal, the read with the codeplug's save question, a
+// write read back, the radio's run of 15s, a radio that stops answering, sends half a reply
+// or a wrong sum, and the tree, the address box and the delete dialog.
 
 #include "updatetestenv.h"
 
@@ -11,6 +12,8 @@
 #include "tools/update/updateform.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace hrx;
 using namespace hrx::test;
@@ -32,14 +35,45 @@ std::optional<bool> RunJob(const UpdateJob& job, SimRadio& radio, UpdateExchange
     return result;
 }
 
-} // namespace
+// The frames the radio received that are exactly `frame`.
+long Sent(const SimRadio& radio, const QByteArray& frame) {
+    return long(std::count(radio.frames.begin(), radio.frames.end(), frame));
+}
 
-TEST(UpdateWindow, ProjectFromABinFileIsWrittenToTheRadio) {
+const QString RelinkQuestion = u"Check Link.Check whether the current serial port settings are "
+                               u"correct\uFF0CRetry or cancel?"_s;
+
+class UpdateWindowTest : public ::testing::Test {
+protected:
+    // A job run as the update window runs it: each question to link again answered Cancel
+    // (its texts kept in `asked`), and after a read that succeeded the pages taken into the
+    // project.
+    struct WindowRun {
+        std::optional<bool> ok;
+        QStringList asked;
+    };
+    WindowRun RunAsTheWindow(const UpdateJob& job, SimRadio& radio) {
+        WindowRun run;
+        UpdateExchange ex;
+        QObject::connect(&ex, &UpdateExchange::relinkRequired, &ex, [&](const QString& text) {
+            run.asked << text;
+            QTimer::singleShot(0, &ex, [&ex] { ex.ProvideRelink(false); });
+        });
+        run.ok = RunJob(job, radio, ex);
+        if (run.ok == true && job.kind == UpdateKindRead) form.TakeRead(ex.slotBuffer());
+        return run;
+    }
+
     LinkEnv link;
-    UpdateEnv env;
+    UpdateEnv env; // after the link's: the messages go here
     UpdateProject project;
     QString version;
-    UpdateForm form(project, version);
+    UpdateForm form{project, version};
+};
+
+} // namespace
+
+TEST_F(UpdateWindowTest, ProjectFromABinFileIsWrittenToTheRadio) {
     const QByteArray bin = Counting(70, 3);
     ASSERT_TRUE(form.AddBlock(env.write(u"firmware.bin"_s, bin)));
     EXPECT_EQ(form.MakeBinImage(), bin);
@@ -47,44 +81,145 @@ TEST(UpdateWindow, ProjectFromABinFileIsWrittenToTheRadio) {
     const auto job = form.WriteJob();
     ASSERT_TRUE(job);
     EXPECT_EQ(job->packets.size(), 3u);
-    SimRadio radio;
-    SimUpdate update{radio};
-    radio.frameSets.push_back(&update);
+    SimUpdateRadio r;
     UpdateExchange ex;
-    EXPECT_EQ(RunJob(*job, radio, ex), true);
-    EXPECT_EQ(radio.bytes(DefaultBlockAddress, 70), bin);
-    EXPECT_EQ(radio.bytes(DefaultBlockAddress + 70, 26), QByteArray(26, '\0'))
+    EXPECT_EQ(RunJob(*job, r.radio, ex), true);
+    EXPECT_EQ(r.radio.bytes(DefaultBlockAddress, 70), bin);
+    EXPECT_EQ(r.radio.bytes(DefaultBlockAddress + 70, 26), QByteArray(26, '\0'))
         << "last page padded";
-    EXPECT_EQ(update.packets.size(), 3u);
+    EXPECT_EQ(r.update.packets.size(), 3u);
     EXPECT_TRUE(env.reports.contains(u"Write Complete!"_s));
 }
 
-TEST(UpdateWindow, ProjectForAnotherModelIsRefusedByTheRadiosIdentity) {
-    LinkEnv link;
-    UpdateEnv env;
-    UpdateProject project;
-    QString version;
-    UpdateForm form(project, version);
+TEST_F(UpdateWindowTest, ProjectForAnotherModelIsRefusedByTheRadiosIdentity) {
     ASSERT_TRUE(form.AddBlock(env.write(u"a.bin"_s, Counting(32))));
     project.header.TargetModel.set(u"HRX-7K1"_s);
     const auto job = form.WriteJob();
     ASSERT_TRUE(job);
-    SimRadio radio;
-    SimUpdate update{radio};
-    radio.frameSets.push_back(&update);
+    SimUpdateRadio r;
     UpdateExchange ex;
-    EXPECT_EQ(RunJob(*job, radio, ex), false);
-    EXPECT_TRUE(update.packets.empty());
+    EXPECT_EQ(RunJob(*job, r.radio, ex), false);
+    EXPECT_TRUE(r.update.packets.empty());
     EXPECT_TRUE(env.reports.contains(u"Model Error.\r\nRadio:HRX-5N3"_s));
     EXPECT_FALSE(env.reports.contains(u"Write Complete!"_s));
+    EXPECT_FALSE(UpdateExchange::Busy());
+    EXPECT_TRUE(PortIsFree(r.radio.slavePath()));
 }
 
-TEST(UpdateWindow, ReadAsksToSaveTheCodeplugAndRefillsTheBlocks) {
-    LinkEnv link;
-    UpdateEnv env;
-    UpdateProject project;
-    QString version;
-    UpdateForm form(project, version);
+// A block that ends with the last byte of the sixth page is written and read back into the
+// project; one that ends a byte later is beyond the pages a read brings.
+TEST_F(UpdateWindowTest, WrittenBlockIsReadBackUpToTheLastPage) {
+    const QByteArray bin = Counting(160, 9);
+    ASSERT_TRUE(form.AddBlock(env.write(u"a.bin"_s, bin)));
+    form.setStartText(u"20"_s); // bytes 0x20 to 0xBF: pages 1 to 5
+
+    SimUpdateRadio r;
+    const auto write = form.WriteJob();
+    ASSERT_TRUE(write);
+    EXPECT_EQ(RunAsTheWindow(*write, r.radio).ok, true);
+    EXPECT_EQ(r.update.packets.size(), 5u);
+    EXPECT_EQ(r.radio.bytes(0x20, 160), bin);
+    EXPECT_TRUE(PortIsFree(r.radio.slavePath()));
+
+    project.data.fill('\0');
+    UpdateCodeplugHooks unchanged;
+    unchanged.codeplugChanged = [] { return false; };
+    const auto read = form.ReadJob(unchanged);
+    ASSERT_TRUE(read);
+    const WindowRun readRun = RunAsTheWindow(*read, r.radio);
+    EXPECT_EQ(readRun.ok, true);
+    EXPECT_TRUE(readRun.asked.isEmpty());
+    EXPECT_EQ(r.update.pageRequests, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(project.data, bin);
+    EXPECT_EQ(env.reports, (QStringList{u"Write Complete!"_s, u"Read Complete!"_s}));
+    EXPECT_TRUE(PortIsFree(r.radio.slavePath()));
+
+    form.setStartText(u"21"_s);
+    env.reports.clear();
+    EXPECT_FALSE(form.ReadJob(unchanged));
+    EXPECT_EQ(env.reports, QStringList{BlocksOutsideReadPagesText()});
+}
+
+// The radio answers 15 to a packet 20 times: each is resent and the 21st send is taken. A
+// 21st 15 gives up: the question to link again, and Cancel ends the write without a message.
+TEST_F(UpdateWindowTest, TwentyFifteensAreResentAndTheNextGivesUp) {
+    ASSERT_TRUE(form.AddBlock(env.write(u"a.bin"_s, Counting(32))));
+    const auto job = form.WriteJob();
+    ASSERT_TRUE(job);
+    ASSERT_EQ(job->packets.size(), 1u);
+    const QByteArray packet = UpdateDataPacket(0x8020000, Counting(32));
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken);
+        env.reports.clear();
+        SimUpdateRadio r;
+        r.update.naksBeforeAccept = taken ? 20 : 0;
+        r.update.alwaysNak = !taken;
+        const WindowRun run = RunAsTheWindow(*job, r.radio);
+        EXPECT_EQ(run.ok, taken);
+        EXPECT_EQ(Sent(r.radio, packet), 21);
+        EXPECT_EQ(r.update.packets.size(), taken ? 1u : 0u);
+        EXPECT_EQ(run.asked, taken ? QStringList() : QStringList{RelinkQuestion});
+        EXPECT_EQ(env.reports, taken ? QStringList{u"Write Complete!"_s} : QStringList());
+        EXPECT_FALSE(UpdateExchange::Busy());
+        EXPECT_TRUE(PortIsFree(r.radio.slavePath()));
+    }
+}
+
+// No answer, half a reply or a page with a wrong sum, three times in a row: a write asks to
+// link again (Cancel: no message), a read ends with "Communication Error!" and leaves the
+// project as it was; either way the port is closed.
+TEST_F(UpdateWindowTest, RadioFaultsEndWithAMessageAndThePortClosed) {
+    using Action = SimRadio::Action;
+    Link().Timeouts.readMs = 10; // every case waits out its time-outs three times
+    const QByteArray bin = Counting(64, 1);
+    ASSERT_TRUE(form.AddBlock(env.write(u"a.bin"_s, bin)));
+    form.setStartText(u"40"_s);
+    UpdateCodeplugHooks unchanged;
+    unchanged.codeplugChanged = [] { return false; };
+    const auto write = form.WriteJob();
+    const auto read = form.ReadJob(unchanged);
+    ASSERT_TRUE(write && read);
+    struct Case {
+        const char* what;
+        bool reading;
+        QByteArray frame;
+        Action action;
+    };
+    const Case cases[] = {
+        {"write, no answer to the identify", false, QByteArray(1, '\x02'), Action::Drop},
+        {"write, half the identify reply", false, QByteArray(1, '\x02'), Action::Half},
+        {"write, no answer to a packet", false, UpdateDataPacket(0x60, bin.mid(32)), Action::Drop},
+        {"read, no answer to page 2", true, QByteArray("\x02\0\x02\x06", 4), Action::Drop},
+        {"read, half of page 2", true, QByteArray("\x02\0\x02\x06", 4), Action::Half},
+        {"read, page 2 with a wrong sum", true, QByteArray("\x02\0\x02\x06", 4),
+         Action::CorruptSum},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.reports.clear();
+        SimUpdateRadio r;
+        r.radio.setBytes(0, Counting(192, 100));
+        r.radio.filter = [&](const QByteArray& frame) {
+            return frame == c.frame ? c.action : Action::Answer;
+        };
+        const WindowRun run = RunAsTheWindow(c.reading ? *read : *write, r.radio);
+        EXPECT_EQ(run.ok, false);
+        EXPECT_EQ(Sent(r.radio, c.frame), 3);
+        if (c.reading) {
+            EXPECT_TRUE(run.asked.isEmpty());
+            EXPECT_EQ(env.reports, QStringList{u"Communication Error!"_s});
+            EXPECT_FALSE(r.update.ended) << "no end byte after a failed read";
+        } else {
+            EXPECT_EQ(run.asked, QStringList{RelinkQuestion});
+            EXPECT_TRUE(env.reports.isEmpty());
+        }
+        EXPECT_EQ(project.data, bin);
+        EXPECT_FALSE(UpdateExchange::Busy());
+        EXPECT_TRUE(PortIsFree(r.radio.slavePath()));
+    }
+}
+
+TEST_F(UpdateWindowTest, ReadAsksToSaveTheCodeplugAndRefillsTheBlocks) {
     ASSERT_TRUE(form.AddBlock(env.write(u"a.bin"_s, Counting(40))));
     form.setStartText(u"20"_s);
 
@@ -104,12 +239,10 @@ TEST(UpdateWindow, ReadAsksToSaveTheCodeplugAndRefillsTheBlocks) {
     EXPECT_EQ(codeplugSaves, 1) << "Yes saves the codeplug the question names";
     EXPECT_FALSE(QFile::exists(env.path(u"New.spi"_s)));
 
-    SimRadio radio;
-    SimUpdate update{radio};
-    radio.frameSets.push_back(&update);
-    radio.setBytes(0, Counting(192, 100));
+    SimUpdateRadio r;
+    r.radio.setBytes(0, Counting(192, 100));
     UpdateExchange ex;
-    EXPECT_EQ(RunJob(*job, radio, ex), true);
+    EXPECT_EQ(RunJob(*job, r.radio, ex), true);
     form.TakeRead(ex.slotBuffer());
     EXPECT_EQ(project.data, Counting(40, 100 + 0x20));
 
@@ -121,11 +254,7 @@ TEST(UpdateWindow, ReadAsksToSaveTheCodeplugAndRefillsTheBlocks) {
     EXPECT_EQ(env.reports, QStringList{BlocksOutsideReadPagesText()});
 }
 
-TEST(UpdateWindow, TreeAddressBoxAndDeleteDialog) {
-    UpdateEnv env;
-    UpdateProject project;
-    QString version;
-    UpdateForm form(project, version);
+TEST_F(UpdateWindowTest, TreeAddressBoxAndDeleteDialog) {
     EXPECT_FALSE(form.WriteJob());
     EXPECT_EQ(env.reports, QStringList{u"Please Open Program Update File!"_s});
 

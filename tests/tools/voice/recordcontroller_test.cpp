@@ -1,6 +1,6 @@
 // The voice-record window's controller end to end over the simulated radio: list read and
 // pages, export to WAV files, fetching a record to listen to, the record drive, the
-// playback mode's end, and a radio that stops answering.
+// playback mode's end, and a radio that stops answering, sends half a reply or a wrong sum.
 
 #include "linktestenv.h"
 #include "simradio.h"
@@ -12,6 +12,7 @@
 
 #include "link/frames.h"
 #include "link/recordframes.h"
+#include "link/toollink.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +20,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace hrx;
 using namespace hrx::test;
@@ -45,6 +50,29 @@ QByteArray Samples(int bytes, int seed) {
 QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The block request of the download: 4D, the entry number and the block's first unit (both
+// 32-bit, high byte first), 14 (the 20 units asked for).
+QByteArray BlockRequest(uint32_t entry, uint32_t firstUnit) {
+    QByteArray f("M");
+    for (const uint32_t v : {entry, firstUnit})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            f.append(char(v >> shift));
+    f.append('\x14');
+    return f;
+}
+
+// The frames the radio received from `from` on, without the resends.
+std::vector<QByteArray> FramesSince(const SimRadio& radio, size_t from) {
+    return WithoutRepeats({radio.frames.begin() + qsizetype(from), radio.frames.end()});
+}
+
+// The radio sends each 16-bit sample high byte first; a WAV file holds it low byte first.
+QByteArray InSampleOrder(QByteArray radioBytes) {
+    for (qsizetype i = 0; i + 1 < radioBytes.size(); i += 2)
+        std::swap(radioBytes[i], radioBytes[i + 1]);
+    return radioBytes;
 }
 
 struct Fixture {
@@ -262,6 +290,134 @@ TEST(RecordController, QuitPlayModeAndClose) {
     ASSERT_TRUE(WaitUntil([&] { return closed; }));
     ASSERT_TRUE(WaitUntil([&] { return f.radio.frames.size() == before + 1; }));
     EXPECT_EQ(f.radio.frames.back(), MakeEndFrame());
+}
+
+// A record of 0 units asks the radio for nothing, one of 21 units for units 0 and 20; each
+// file holds the record's units and the buffer's 321 spare bytes. The port is free after.
+TEST(RecordController, ExportAsksOneBlockPerTwentyUnits) {
+    Fixture f(0);
+    f.records.records = {VoiceEntryFormat0(7, 0, 0, 2024, 5, 14, 9, 0, 1, 1, 0x42),
+                         VoiceEntryFormat0(8, 21, 3, 2024, 5, 14, 9, 1, 1, 1, 0x42)};
+    f.records.audio[1] = Samples(21 * 16, 5);
+    ASSERT_TRUE(f.readList());
+    RecordController& c = *f.controller;
+    ASSERT_EQ(c.records().size(), 2u);
+    f.env.reports.clear();
+    const size_t listFrames = f.radio.frames.size();
+
+    c.SelectAll(true);
+    QTemporaryDir out;
+    c.Export(out.path());
+    ASSERT_TRUE(WaitUntil([&] { return !f.env.reports.isEmpty(); }));
+    EXPECT_EQ(f.env.reports, QStringList{u"Export voice files Success!"_s});
+    EXPECT_EQ(FramesSince(f.radio, listFrames),
+              (std::vector<QByteArray>{BlockRequest(1, 0), BlockRequest(1, 20)}));
+
+    const QByteArray empty = ReadFile(QDir(out.path()).filePath(u"8_42_2024-05-14 09 00 00.wav"_s));
+    ASSERT_EQ(empty.size(), 44 + 321);
+    EXPECT_EQ(empty.mid(40, 4), QByteArray("\x41\x01\0\0", 4)); // data size 321
+    EXPECT_EQ(empty.mid(44), QByteArray(321, '\0'));
+    const QByteArray full = ReadFile(QDir(out.path()).filePath(u"9_42_2024-05-14 09 01 00.wav"_s));
+    ASSERT_EQ(full.size(), 44 + 657);
+    EXPECT_EQ(full.mid(40, 4), QByteArray("\x91\x02\0\0", 4)); // 21 x 16 + 321
+    EXPECT_EQ(full.mid(44, 21 * 16), InSampleOrder(Samples(21 * 16, 5)));
+    EXPECT_EQ(full.mid(44 + 21 * 16), QByteArray(321, '\0'));
+
+    EXPECT_TRUE(c.listAreaEnabled());
+    EXPECT_FALSE(ToolExchangeBusy());
+    EXPECT_TRUE(PortIsFree(f.radio.slavePath()));
+}
+
+// Play fetches the record over the link and hands its file to the player; Stop ends the
+// player without a word to the radio; closing the window sends END and frees the port.
+TEST(RecordController, PlayFetchesTheRecordAndStopEndsThePlayer) {
+    Fixture f;
+    ASSERT_TRUE(f.readList());
+    RecordController& c = *f.controller;
+    QStringList played;
+    int stops = 0;
+    QObject::connect(&c, &RecordController::playFile, [&](const QString& p) { played << p; });
+    QObject::connect(&c, &RecordController::stopPlayer, [&] { ++stops; });
+    const size_t listFrames = f.radio.frames.size();
+
+    c.Play(2); // grid row 2: entry 1
+    ASSERT_TRUE(WaitUntil([&] { return !played.isEmpty(); }));
+    EXPECT_EQ(FramesSince(f.radio, listFrames),
+              (std::vector<QByteArray>{BlockRequest(1, 0), BlockRequest(1, 20)}));
+    EXPECT_EQ(ReadFile(played[0]).mid(44, 21 * 16), InSampleOrder(Samples(21 * 16, 1)));
+    EXPECT_EQ(c.playState(), RecordController::PlayState::Playing);
+    EXPECT_TRUE(c.stopEnabled());
+    EXPECT_TRUE(PortIsFree(f.radio.slavePath()));
+
+    const int stopsBefore = stops;
+    const size_t playFrames = f.radio.frames.size();
+    c.Stop();
+    EXPECT_EQ(stops, stopsBefore + 1);
+    EXPECT_EQ(c.playState(), RecordController::PlayState::Stopped);
+    EXPECT_EQ(c.progressValue(), 0);
+    EXPECT_FALSE(c.stopEnabled());
+    EXPECT_EQ(f.radio.frames.size(), playFrames);
+
+    bool closed = false;
+    QObject::connect(&c, &RecordController::closed, [&] { closed = true; });
+    c.Close();
+    ASSERT_TRUE(WaitUntil([&] { return closed; }));
+    EXPECT_TRUE(PortIsFree(f.radio.slavePath()));
+    ASSERT_TRUE(WaitUntil([&] { return f.radio.frames.size() > playFrames; }));
+    EXPECT_EQ(FramesSince(f.radio, playFrames), std::vector<QByteArray>{QByteArray("END")});
+}
+
+// A radio that stops answering, sends half a reply or a block with a wrong sum, three times
+// in a row: the list read or the download ends with the message, the port closed, and the
+// window ready for the next command.
+TEST(RecordController, RadioFaultsEndWithAMessageAndThePortClosed) {
+    using Action = SimRadio::Action;
+    struct Case {
+        const char* what;
+        bool download;
+        Action action;
+    };
+    const Case cases[] = {
+        {"list read, no answer", false, Action::Drop},
+        {"list read, half a reply", false, Action::Half},
+        {"download, no answer", true, Action::Drop},
+        {"download, half a reply", true, Action::Half},
+        {"download, wrong sum", true, Action::CorruptSum},
+    };
+    // The request of entry 1 of the list: 56, the entry number (32-bit), 06.
+    const QByteArray secondEntry("V\0\0\0\x01\x06", 6);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Fixture f;
+        const QByteArray faulty = k.download ? BlockRequest(0, 0) : secondEntry;
+        f.radio.filter = [&](const QByteArray& frame) {
+            return frame == faulty ? k.action : Action::Answer;
+        };
+        RecordController& c = *f.controller;
+        QStringList played;
+        QObject::connect(&c, &RecordController::playFile, [&](const QString& p) { played << p; });
+        ASSERT_TRUE(c.AllFileClicked());
+        ASSERT_TRUE(WaitUntil([&] { return c.allFileEnabled(); }));
+        if (k.download) {
+            ASSERT_EQ(c.records().size(), 3u);
+            f.env.reports.clear();
+            c.Play(1);
+            ASSERT_TRUE(WaitUntil([&] { return !f.env.reports.isEmpty(); }));
+            EXPECT_TRUE(played.isEmpty());
+            EXPECT_TRUE(c.records()[0].RxMarker.isEmpty());
+            EXPECT_TRUE(QDir(f.scratch.path()).entryList(QDir::Files).isEmpty());
+            EXPECT_TRUE(c.listAreaEnabled()) << "ready for the next command";
+        } else {
+            EXPECT_TRUE(c.records().empty());
+            EXPECT_FALSE(c.playMode());
+            EXPECT_EQ(c.allFileCaption(), u"Get File List"_s);
+        }
+        EXPECT_EQ(f.env.reports, QStringList{u"Communication failed!"_s});
+        EXPECT_EQ(std::count(f.radio.frames.begin(), f.radio.frames.end(), faulty), 3);
+        EXPECT_EQ(f.radio.frames.back(), faulty) << "nothing after the faulty frame";
+        EXPECT_FALSE(ToolExchangeBusy());
+        EXPECT_TRUE(PortIsFree(f.radio.slavePath()));
+    }
 }
 
 TEST(RecordController, RangeBoxes) {

@@ -17,20 +17,20 @@ namespace hrx {
 
 namespace {
 
-constexpr int NameBytes = 34;
+constexpr int AmZoneNameBytes = 34;
 constexpr int ScanMapBytes = 4;
-constexpr MemberForm Members{AmZoneMemberCount, AmZoneMemberCount, AMZoneMemberEnd, false};
+constexpr MemberForm AmZoneMembers{AmZoneMemberCount, AmZoneMemberCount, AMZoneMemberEnd, false};
 
 // The zone's areas, for either direction (memberlists.h); `Zone` is const when writing.
 template <class Io, class Zone> void walkAmZone(Io& io, int i, Zone& z) {
     const uint32_t a = AMZoneRecordAddress(i);
-    io.utf16Trimmed(a, z.ZoneName, NameBytes);
-    MemberList(io, a + AMZoneMemberOffset, z.CH_Index, z.count, Members);
-    const int members = MemberCountOf(z.count, Members);
+    io.utf16Trimmed(a, z.ZoneName, AmZoneNameBytes);
+    MemberList(io, a + AMZoneMemberOffset, z.CH_Index, z.count, AmZoneMembers);
+    const int members = MemberCountOf(z.count, AmZoneMembers);
     CurrentMember(io, AMZonePositionAddress(i), z.CurWorkCH, z.CH_Index, members, AMZoneNoPosition,
-                  Members);
+                  AmZoneMembers);
     MemberMap(io, AMZoneScanMapAddress(i), ScanMapBytes, z.CH_Scan, z.count1, z.CH_Index, members,
-              Members, [](int16_t) { return true; });
+              AmZoneMembers, [](int16_t) { return true; });
 }
 
 } // namespace

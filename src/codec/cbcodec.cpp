@@ -19,8 +19,8 @@ namespace {
 
 constexpr int CallIdBytes = 7;
 constexpr uint32_t NumOffset = 7;
-constexpr uint32_t NameOffset = 8;
-constexpr int NameBytes = 34;
+constexpr uint32_t CbNameOffset = 8;
+constexpr int CbNameBytes = 34;
 // The decoder takes the name from the first 32 bytes (the field holds 15 characters).
 constexpr int NameReadBytes = 32;
 
@@ -92,7 +92,7 @@ void SetCommDataByCB(Codeplug& cp, CodecState& st) {
             const uint32_t a = CBRecordAddress(i);
             WriteCallId(st.CommData, a, u);
             SetByteChecked(st.CommData, a + NumOffset, u.Num);
-            SetUnicodeStrToCommData(st.CommData, a + NameOffset, u.CBName.text(), NameBytes);
+            SetUnicodeStrToCommData(st.CommData, a + CbNameOffset, u.CBName.text(), CbNameBytes);
             if (mark) MarkChanged(st, a, CBRecordBytes);
         }
         if (mark) {
@@ -121,7 +121,7 @@ void GetCBFromCommData(Codeplug& cp, CodecState& st) {
             u.Num = st.CommData.byteAt(a + NumOffset);
             u.CallID.set(GetBcdText(st.CommData, a, CallIdBytes).left(u.Num));
             u.CBName.set(
-                CutNull(GetUnicodeStrFromCommData(st.CommData, a + NameOffset, NameReadBytes)));
+                CutNull(GetUnicodeStrFromCommData(st.CommData, a + CbNameOffset, NameReadBytes)));
         }
     } catch (const CodecError&) {
         FailDecode(st, DecodeErrorText(u"GetCBFromCommData_Error:"_s, i, st.CommData,

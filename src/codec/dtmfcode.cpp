@@ -4,20 +4,9 @@
 
 #include "core/records/settings.h"
 #include "core/services/byteimage.h"
+#include "core/services/convert.h"
 
 namespace hrx {
-
-namespace {
-
-int HexDigitValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    return -1;
-}
-
-} // namespace
 
 void SetDTMFCodeToCommData(ByteImage& image, uint32_t address, const DTMFEncInfo& code) {
     const QString text = code.Code.text();

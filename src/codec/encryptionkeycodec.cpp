@@ -15,14 +15,6 @@ namespace {
 
 constexpr uint32_t AesKeyNumOffset = 34;
 
-int HexDigitValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    return -1;
-}
-
 // Refuses a text that is no key rather than sending zeros or half a byte for it.
 void SetKeyToCommData(ByteImage& image, uint32_t address, const QString& text, int maxPairs) {
     if (text.size() > 2 * maxPairs) throw CodecError("key text longer than the key");

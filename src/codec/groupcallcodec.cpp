@@ -16,7 +16,7 @@ namespace hrx {
 
 namespace {
 
-constexpr int NameBytes = 34;
+constexpr int GroupListNameBytes = 34;
 // The bytes of the name the error message shows.
 constexpr int NameDumpBytes = 20;
 constexpr uint32_t EmptySlot = 0xFFFFFFFF;
@@ -38,7 +38,7 @@ void EncodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& la
             SetU32(st.CommData, SlotAddress(layout, i, j),
                    j < g.G_Count ? uint32_t(g.G_Call[std::size_t(j)]) : EmptySlot);
         SetUnicodeStrToCommData(st.CommData, layout.recordAddress(i) + GroupListNameOffset,
-                                g.G_Name.text(), NameBytes);
+                                g.G_Name.text(), GroupListNameBytes);
         if (mark) MarkChanged(st, layout.recordAddress(i), layout.markedRecordBytes);
     }
     if (mark) MarkChanged(st, layout.bitmap, GroupListBitmapBytes);
@@ -69,7 +69,7 @@ void DecodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& la
                 g.G_Call[std::size_t(g.G_Count++)] = int32_t(member);
             }
             g.G_Name.set(CutNull(GetUnicodeStrFromCommData(
-                img, layout.recordAddress(i) + GroupListNameOffset, NameBytes)));
+                img, layout.recordAddress(i) + GroupListNameOffset, GroupListNameBytes)));
         }
     } catch (const CodecError&) {
         const uint32_t slot = SlotAddress(layout, i, j);

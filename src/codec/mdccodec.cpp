@@ -16,8 +16,8 @@ namespace hrx {
 
 namespace {
 
-constexpr int NameOffset = 8;
-constexpr int NameBytes = 48;
+constexpr int MdcEncNameOffset = 8;
+constexpr int MdcEncNameBytes = 48;
 constexpr int SettingsLineBytes = 16;
 
 // The decode settings, for either direction (recordfields.h); `Mdc` is const when writing.
@@ -49,7 +49,7 @@ template <class Io, class Entry> void walkEntry(Io& io, uint32_t a, Entry& e) {
         }
     }
     io.wordOrZero(a + 6, e.ENC_PRI_ID);
-    io.utf16Trimmed(a + NameOffset, e.ENC_MDC_ENC_NAME, NameBytes);
+    io.utf16Trimmed(a + MdcEncNameOffset, e.ENC_MDC_ENC_NAME, MdcEncNameBytes);
 }
 
 } // namespace

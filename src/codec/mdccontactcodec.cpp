@@ -17,8 +17,8 @@ namespace hrx {
 
 namespace {
 
-constexpr int NameOffset = 8;
-constexpr int NameBytes = 32;
+constexpr int MdcContactNameOffset = 8;
+constexpr int MdcContactNameBytes = 32;
 constexpr uint8_t NotInUse = 0xFF;
 
 // The contacts in use move to the front in their order; a record moves whole, its ID too.
@@ -42,7 +42,7 @@ template <class Io, class Contact> void walkContact(Io& io, uint32_t a, Contact&
     io.byte(a + 2, c.Ack);
     io.wordOrZero(a + 4, c.GROUP_ID);
     io.wordOrZero(a + 6, c.PRI_ID);
-    io.utf16Trimmed(a + NameOffset, c.name, NameBytes);
+    io.utf16Trimmed(a + MdcContactNameOffset, c.name, MdcContactNameBytes);
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace hrx {
 
 namespace {
 
-constexpr uint32_t NameOffset = 4;
-constexpr int NameBytes = 34;
+constexpr uint32_t RadioIdNameOffset = 4;
+constexpr int RadioIdNameBytes = 34;
 
 } // namespace
 
@@ -27,7 +27,8 @@ void SetCommDataByPerson(Codeplug& cp, CodecState& st) {
             if (r.Valid <= 0) continue;
             const uint32_t a = RadioIdAddress(i);
             SetBcdNumber(st.CommData, a, r.Code, 4);
-            SetUnicodeStrToCommData(st.CommData, a + NameOffset, r.Name.text(), NameBytes);
+            SetUnicodeStrToCommData(st.CommData, a + RadioIdNameOffset, r.Name.text(),
+                                    RadioIdNameBytes);
             if (mark) MarkChanged(st, a, RadioIdRecordBytes);
         }
         if (mark) MarkChanged(st, RadioIdBitmap, RadioIdBitmapBytes);
@@ -48,9 +49,9 @@ void GetPersonFromCommData(Codeplug& cp, CodecState& st) {
                       !IsErased(st.CommData, a, RadioIdRecordBytes);
             if (r.Valid <= 0) continue;
             r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
-            a += NameOffset;
+            a += RadioIdNameOffset;
             // Kept as read, terminating NUL included: no default name here.
-            r.Name.set(GetUnicodeStrFromCommData(st.CommData, a, NameBytes));
+            r.Name.set(GetUnicodeStrFromCommData(st.CommData, a, RadioIdNameBytes));
         }
     } catch (const CodecError&) {
         FailDecode(st,

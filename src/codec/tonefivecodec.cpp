@@ -35,12 +35,10 @@ constexpr int InfoShowBytes = 32;
 
 constexpr uint8_t ToneLongDefault = 70;
 
-int HexDigitValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    throw CodecError("5Tone digit not hexadecimal");
+int FiveToneDigitValue(QChar c) {
+    const int v = HexDigitValue(c);
+    if (v < 0) throw CodecError("5Tone digit not hexadecimal");
+    return v;
 }
 
 // The code filled with the repeat digit "E" to `count` digits, and cut to them.
@@ -123,7 +121,8 @@ void Set5ToneRecToCommData(ByteImage& image, const Tone5Infomation2& code, uint3
     const QString digits =
         FilledDigits(code.Tones.text(), std::min<int>(code.ToneCount, InfoDigitsMax));
     for (int k = 0; k < digits.size(); ++k)
-        image.setByte(address + InfoDigitsOffset + uint32_t(k), uint8_t(HexDigitValue(digits[k])));
+        image.setByte(address + InfoDigitsOffset + uint32_t(k),
+                      uint8_t(FiveToneDigitValue(digits[k])));
     SetUnicodeStrToCommData(image, address + InfoShowOffset, code.ToneShow.text(), InfoShowBytes);
 }
 
@@ -153,7 +152,7 @@ void Set5ToneRecToCommData2(ByteImage& image, Tone5Info& code, uint32_t address,
     QString digits = FilledDigits(code.Tones.text(), std::min<int>(code.ToneCount, CodeDigitsMax));
     if (digits.size() % 2 != 0) digits += u'E';
     for (int k = 0; k + 1 < digits.size(); k += 2) {
-        const int value = HexDigitValue(digits[k]) * 16 + HexDigitValue(digits[k + 1]);
+        const int value = FiveToneDigitValue(digits[k]) * 16 + FiveToneDigitValue(digits[k + 1]);
         image.setByte(address + CodeDigitsOffset + uint32_t(k / 2), uint8_t(value));
     }
     // All 8 characters as they stand, trailing blanks included.

@@ -18,10 +18,10 @@ namespace hrx {
 
 namespace {
 
-constexpr int NameBytes = 34;
+constexpr int ZoneNameByteCount = 34;
 // A 16-character name fills the first 32 bytes of its field; only those are marked.
 constexpr int NameMarkBytes = 32;
-constexpr MemberForm Members{ZoneMemberEntries, ZoneMemberCount, ZoneMemberEnd, true};
+constexpr MemberForm ZoneMemberForm{ZoneMemberEntries, ZoneMemberCount, ZoneMemberEnd, true};
 
 uint32_t PositionAddressA(int zone) {
     return ZonePositionsA + 2 * uint32_t(zone);
@@ -37,15 +37,15 @@ uint32_t PositionAddressB(int zone) {
 template <class Io, class Zone, class Accept>
 void walkZone(Io& io, int i, Zone& z, bool used, Accept roams) {
     if (used) {
-        io.utf16Trimmed(ZoneNameAddress(i), z.ZoneName, NameBytes);
-        MemberList(io, ZoneMemberListAddress(i), z.CH_Index, z.CH_Count, Members);
+        io.utf16Trimmed(ZoneNameAddress(i), z.ZoneName, ZoneNameByteCount);
+        MemberList(io, ZoneMemberListAddress(i), z.CH_Index, z.CH_Count, ZoneMemberForm);
     }
-    const int members = MemberCountOf(z.CH_Count, Members);
+    const int members = MemberCountOf(z.CH_Count, ZoneMemberForm);
     const int current = Io::Writing && !used ? 0 : members;
-    CurrentMember(io, PositionAddressA(i), z.CurWorkCH, z.CH_Index, current, 0, Members);
-    CurrentMember(io, PositionAddressB(i), z.CurWorkCH_Sub, z.CH_Index, current, 0, Members);
+    CurrentMember(io, PositionAddressA(i), z.CurWorkCH, z.CH_Index, current, 0, ZoneMemberForm);
+    CurrentMember(io, PositionAddressB(i), z.CurWorkCH_Sub, z.CH_Index, current, 0, ZoneMemberForm);
     MemberMap(io, ZoneRoamMapAddress(i), ZoneRoamMapBytes, z.roam_ch, z.count, z.CH_Index, members,
-              Members, roams);
+              ZoneMemberForm, roams);
 }
 
 } // namespace

@@ -467,7 +467,7 @@ template <class Io> void Mdc(Io& io) {
     io.records(Span(io.cp().mdc.mdc_list), MdcCallFields());
 }
 
-const Section Sections[] = {
+const Section ExtraSectionsTable[] = {
     HRX_SECTION(29, "section 29, tone tips", ToneTips),
     HRX_SECTION(30, "section 30, GPS example text", GpsText),
     HRX_SECTION(31, "section 31, APRS settings", AprsFirst),
@@ -485,7 +485,7 @@ const Section Sections[] = {
 } // namespace
 
 std::span<const Section> ExtraSections() {
-    return Sections;
+    return ExtraSectionsTable;
 }
 
 } // namespace hrx::body

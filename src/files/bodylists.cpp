@@ -555,7 +555,7 @@ template <class Io> void Tone2Decodes(Io& io) {
     io.counted(Span(io.cp().Tone2_Decode), Tone2DecodeList, Tone2DecodeFields());
 }
 
-const Section Sections[] = {
+const Section ListSectionsTable[] = {
     HRX_SECTION(13, "section 13, channels", Channels),
     HRX_SECTION(14, "section 14, radio IDs", RadioIds),
     HRX_SECTION(15, "section 15, zones", Zones),
@@ -597,7 +597,7 @@ const Table<GCall_List>& GroupListTable() {
 }
 
 std::span<const Section> ListSections() {
-    return Sections;
+    return ListSectionsTable;
 }
 
 } // namespace hrx::body

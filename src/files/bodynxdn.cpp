@@ -368,7 +368,7 @@ template <class Io> void ReceivedBlackList(Io& io) {
                      MarkValid<Relay_Black_contact>, BlackListFields());
 }
 
-const Section Sections[] = {
+const Section NxdnSectionsTable[] = {
     HRX_SECTION(41, "section 41, AM channels", AmChannels),
     HRX_SECTION(42, "section 42, MDC contacts", MdcContacts),
     HRX_SECTION(43, "section 43, NXDN settings", NxdnSettings),
@@ -387,7 +387,7 @@ const Section Sections[] = {
 } // namespace
 
 std::span<const Section> NxdnSections() {
-    return Sections;
+    return NxdnSectionsTable;
 }
 
 } // namespace hrx::body

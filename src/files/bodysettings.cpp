@@ -494,7 +494,7 @@ template <class Io> void OneTouchKeys(Io& io) {
     io.counted(Span(io.cp().CodeplugSettings.OneKeyData.OneKeys), OneKeyList, OneKeyFields());
 }
 
-const Section Sections[] = {
+const Section SettingsSectionsTable[] = {
     HRX_SECTION(0, "section 0, header", Header),
     HRX_SECTION(1, "section 1, 5Tone settings", Tone5Settings),
     HRX_SECTION(2, "section 2, 5Tone information codes", Tone5Information),
@@ -513,7 +513,7 @@ const Section Sections[] = {
 } // namespace
 
 std::span<const Section> SettingsSections() {
-    return Sections;
+    return SettingsSectionsTable;
 }
 
 } // namespace hrx::body

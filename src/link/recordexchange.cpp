@@ -19,7 +19,7 @@ enum class Operation { None, ListRead, Download, Play, Close };
 
 // The steps of the list read: the frame whose answer is awaited.
 enum ListStep : int {
-    LinkSent = 1,
+    ListLinkSent = 1,
     CountAsked = 2,
     KeyAsked = 3,
     EntryAsked = 4,
@@ -59,7 +59,7 @@ public:
 
     void SendLinkCmd() {
         if (op_ != Operation::ListRead || step_ != 0) return;
-        step_ = LinkSent;
+        step_ = ListLinkSent;
         send(MakeLinkFrame(), LinkReplyLength);
     }
 
@@ -155,7 +155,7 @@ private:
             return;
         }
         if (op_ == Operation::ListRead) {
-            if (step_ == CountAsked || step_ == LinkSent || step_ == KeyAsked) {
+            if (step_ == CountAsked || step_ == ListLinkSent || step_ == KeyAsked) {
                 checkReadEnd(false);
             } else if (step_ == PlayModeAsked) {
                 checkReadEnd(true);
@@ -199,7 +199,7 @@ private:
 
     void nextListStep() {
         switch (step_) {
-        case LinkSent:
+        case ListLinkSent:
             step_ = KindAsked;
             send(MakeKindRecordFrame(), RecordKindReplyLength);
             return;

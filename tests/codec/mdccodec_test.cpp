@@ -149,11 +149,11 @@ TEST_F(MdcCodecTest, DecodesEvenAfterAnEarlierDecoderFailed) {
 }
 
 // What the radio's format changes on the way, applied to the settings as encoded.
-struct Normalisation {
+struct MdcNormalisation {
     const char* what;
     void (*apply)(mdc&);
 };
-const Normalisation MdcNormalisations[] = {
+const MdcNormalisation MdcNormalisations[] = {
     {"an ID of 65535 (FFFF, the erased form) reads as 0",
      [](mdc& x) {
          if (x.DEC_PRI_ID == 0xFFFF) x.DEC_PRI_ID = 0;
@@ -190,7 +190,7 @@ TEST_F(MdcCodecTest, PopulatedListRoundTrip) {
         entry(k).ID = int16_t(k + 1); // not transferred
     entry(4) = encoded.mdc_list[4];
     GetMDCFromCommData(cp(), st);
-    for (const Normalisation& n : MdcNormalisations)
+    for (const MdcNormalisation& n : MdcNormalisations)
         n.apply(encoded);
     EXPECT_TRUE(m() == encoded);
 }

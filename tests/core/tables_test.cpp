@@ -17,13 +17,13 @@ struct Limits {
     double rxMin, rxMax, txMin, txMax;
 };
 
-Limits BandLimits(int band) {
+Limits LimitsOfBand(int band) {
     const auto& p = Program();
     return {p.BandRxMin[band], p.BandRxMax[band], p.BandTxMin[band], p.BandTxMax[band]};
 }
 
 void ExpectLimits(int band, Limits want, const QString& text) {
-    const Limits got = BandLimits(band);
+    const Limits got = LimitsOfBand(band);
     EXPECT_DOUBLE_EQ(got.rxMin, want.rxMin) << "band " << band << " of " << text.toStdString();
     EXPECT_DOUBLE_EQ(got.rxMax, want.rxMax) << "band " << band << " of " << text.toStdString();
     EXPECT_DOUBLE_EQ(got.txMin, want.txMin) << "band " << band << " of " << text.toStdString();
@@ -115,7 +115,7 @@ TEST(TablesBandTexts, EveryBandModeParsesIntoRanges) {
         Program().ModelBandText = hrx::GetBandModeText(code);
         hrx::ParseModelBandText(hrx::Program());
         for (int band : {0, 1}) {
-            const Limits l = BandLimits(band);
+            const Limits l = LimitsOfBand(band);
             EXPECT_GT(l.rxMin, 100.0) << code;
             EXPECT_LT(l.rxMin, l.rxMax) << code;
             EXPECT_GT(l.txMin, 100.0) << code;

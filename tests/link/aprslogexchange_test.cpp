@@ -16,8 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ToolTimeouts FastTimeouts{50, 100, 1, 5};
-
 QByteArray Raw(char seed) {
     QByteArray raw;
     for (int i = 0; i < 32; ++i)
@@ -34,7 +32,7 @@ QByteArray Payload(int seed) {
 
 // Starts the read on the radio and runs it to its end; nullopt when it did not end.
 std::optional<bool> RunAprsRead(AprsLogExchange& ex, SimRadio& radio, int lang = 1) {
-    ex.setTimeouts(FastTimeouts);
+    ex.setTimeouts(FastToolTimeouts);
     if (!ex.Start(radio.slavePath(), lang)) return std::nullopt;
     std::optional<bool> result;
     QEventLoop loop;

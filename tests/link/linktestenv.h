@@ -8,6 +8,7 @@
 #include "link/exchange.h"
 #include "link/linkport.h"
 #include "link/linkstate.h"
+#include "link/toollink.h"
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace hrx::test {
+
+// Tool exchange time-outs for the simulated radio, which answers at once.
+inline constexpr ToolTimeouts FastToolTimeouts{50, 100, 1, 5};
 
 inline void EnsureApp() {
     if (QCoreApplication::instance()) return;

@@ -19,8 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ToolTimeouts FastTimeouts{50, 100, 1, 5};
-
 // Runs the event loop until `signal` of `ex` fires (true) or `limitMs` pass (false).
 template <typename Signal>
 bool WaitFor(VoiceRecordExchange& ex, Signal signal, int limitMs = 20000) {
@@ -41,7 +39,7 @@ struct RecordFixture {
         for (uint32_t i = 0; i < 3; ++i)
             records.records.push_back(
                 VoiceEntryFormat0(10 + i, 21, 30, 2024, 5, 14, 9, int(i), 1, 1, 0x00123456));
-        ex.setTimeouts(FastTimeouts);
+        ex.setTimeouts(FastToolTimeouts);
         QObject::connect(&ex, &VoiceRecordExchange::listReadFinished,
                          [this](bool ok) { listOk = ok; });
         QObject::connect(&ex, &VoiceRecordExchange::playModeChanged,

@@ -10,10 +10,6 @@ using namespace hrx;
 
 namespace {
 
-QByteArray Hex(const char* hex) {
-    return QByteArray::fromHex(hex);
-}
-
 constexpr auto First = RecordList::First;
 constexpr auto Second = RecordList::Second;
 
@@ -44,34 +40,35 @@ TEST(RecordFrames, RequestsAreByteExact) {
 }
 
 TEST(RecordFrames, SingleByteAnswersAndTheKindReply) {
-    EXPECT_TRUE(CheckRecordAck0A(Hex("0a"), 0));
-    EXPECT_TRUE(CheckRecordAck0B(Hex("0b"), 0));
-    EXPECT_TRUE(CheckRecordAck06(Hex("06"), 0));
-    EXPECT_FALSE(CheckRecordAck06(Hex("0606"), 0));
-    EXPECT_TRUE(CheckRecordAck0A(MakeRecordInfoFrame() + Hex("0a"), 2)); // behind an echo
+    EXPECT_TRUE(CheckRecordAck0A(QByteArray::fromHex("0a"), 0));
+    EXPECT_TRUE(CheckRecordAck0B(QByteArray::fromHex("0b"), 0));
+    EXPECT_TRUE(CheckRecordAck06(QByteArray::fromHex("06"), 0));
+    EXPECT_FALSE(CheckRecordAck06(QByteArray::fromHex("0606"), 0));
+    EXPECT_TRUE(
+        CheckRecordAck0A(MakeRecordInfoFrame() + QByteArray::fromHex("0a"), 2)); // behind an echo
     EXPECT_TRUE(CheckRecordLinkReply(MakeAprsLinkFrame() + "ZR\x06", 5));
     EXPECT_TRUE(CheckRecordLinkReply("ZR\x06", 0));
     EXPECT_FALSE(CheckRecordLinkReply("ZR\x15", 0));
 
-    EXPECT_EQ(CheckRecordReply_r(Hex("720106"), 0), 1);
-    EXPECT_EQ(CheckRecordReply_r(Hex("720006"), 0), 0);
-    EXPECT_EQ(CheckRecordReply_r(Hex("720206"), 0), std::nullopt);
-    EXPECT_EQ(CheckRecordReply_r(Hex("720105"), 0), std::nullopt);
-    EXPECT_EQ(CheckRecordReply_r(Hex("72010600"), 0), std::nullopt);
+    EXPECT_EQ(CheckRecordReply_r(QByteArray::fromHex("720106"), 0), 1);
+    EXPECT_EQ(CheckRecordReply_r(QByteArray::fromHex("720006"), 0), 0);
+    EXPECT_EQ(CheckRecordReply_r(QByteArray::fromHex("720206"), 0), std::nullopt);
+    EXPECT_EQ(CheckRecordReply_r(QByteArray::fromHex("720105"), 0), std::nullopt);
+    EXPECT_EQ(CheckRecordReply_r(QByteArray::fromHex("72010600"), 0), std::nullopt);
 }
 
 TEST(RecordFrames, CountRepliesOfBothLists) {
-    EXPECT_EQ(CheckRecordReply_X(Hex("580000012c06"), 0, First), 300);
-    EXPECT_EQ(CheckRecordReply_X(Hex("588000010006"), 0, Second), 256);
+    EXPECT_EQ(CheckRecordReply_X(QByteArray::fromHex("580000012c06"), 0, First), 300);
+    EXPECT_EQ(CheckRecordReply_X(QByteArray::fromHex("588000010006"), 0, Second), 256);
     // The mark tells the lists apart; a list 1 count keeps its top byte below 80.
-    EXPECT_EQ(CheckRecordReply_X(Hex("588000010006"), 0, First), std::nullopt);
-    EXPECT_EQ(CheckRecordReply_X(Hex("580000012c06"), 0, Second), std::nullopt);
-    EXPECT_EQ(CheckRecordReply_X(Hex("580000012c07"), 0, First), std::nullopt);
-    EXPECT_EQ(CheckRecordReply_X(Hex("5800000006"), 0, First), std::nullopt);
+    EXPECT_EQ(CheckRecordReply_X(QByteArray::fromHex("588000010006"), 0, First), std::nullopt);
+    EXPECT_EQ(CheckRecordReply_X(QByteArray::fromHex("580000012c06"), 0, Second), std::nullopt);
+    EXPECT_EQ(CheckRecordReply_X(QByteArray::fromHex("580000012c07"), 0, First), std::nullopt);
+    EXPECT_EQ(CheckRecordReply_X(QByteArray::fromHex("5800000006"), 0, First), std::nullopt);
 }
 
 TEST(RecordFrames, InfoReplyGivesItsSixteenBytes) {
-    const QByteArray reply = "H" + QByteArray("AB12CD34EF56GH78") + Hex("06");
+    const QByteArray reply = "H" + QByteArray("AB12CD34EF56GH78") + QByteArray::fromHex("06");
     EXPECT_EQ(CheckRecordReply_H(reply, 0), QByteArray("AB12CD34EF56GH78"));
     EXPECT_EQ(CheckRecordReply_H(reply.left(17), 0), std::nullopt);
 }
@@ -80,7 +77,7 @@ QByteArray EntryReply(const char* head) {
     QByteArray raw;
     for (int i = 0; i < 32; ++i)
         raw.append(char(0x40 + i));
-    return Hex(head) + raw + Hex("06");
+    return QByteArray::fromHex(head) + raw + QByteArray::fromHex("06");
 }
 
 TEST(RecordFrames, EntryRepliesMustAnswerTheEntryAskedFor) {
@@ -99,7 +96,7 @@ TEST(RecordFrames, EntryRepliesMustAnswerTheEntryAskedFor) {
 }
 
 TEST(RecordFrames, ChunkRepliesBelongToTheListOfTheirMark) {
-    QByteArray chunk = Hex("4d00000002000000e020");
+    QByteArray chunk = QByteArray::fromHex("4d00000002000000e020");
     for (int i = 0; i < 32; ++i)
         chunk.append(char(i));
     chunk.append('\x55'); // not tested
@@ -136,7 +133,7 @@ TEST(RecordFrames, VoiceBlocksAreSummed) {
 }
 
 TEST(RecordFrames, ShortVoiceChunkOfTheCodeplugExchange) {
-    QByteArray chunk = Hex("4d000000010000000010");
+    QByteArray chunk = QByteArray::fromHex("4d000000010000000010");
     for (int i = 0; i < 16; ++i)
         chunk.append(char(i));
     chunk.append(char(GetByteSum(chunk, 1, 25)));

@@ -17,7 +17,7 @@ uint32_t Number(const QByteArray& b, int at, int count) {
     return n;
 }
 
-char Sum(const QByteArray& b, int from, int to) {
+char RecordSum(const QByteArray& b, int from, int to) {
     uint8_t s = 0;
     for (int i = from; i <= to; ++i)
         s = uint8_t(s + At(b, i));
@@ -137,7 +137,7 @@ QByteArray SimRecords::chunkReply(const QByteArray& frame) const {
     const QByteArray payload = n < payloads.size() ? payloads[n] : QByteArray();
     QByteArray r = frame.left(10);
     r.append(payload.mid(int(offset), 32).leftJustified(32, '\0', true));
-    r.append(Sum(r, 1, 41));
+    r.append(RecordSum(r, 1, 41));
     return r + Ack;
 }
 
@@ -148,7 +148,7 @@ QByteArray SimRecords::voiceReply(const QByteArray& frame) const {
     const QByteArray data = it == audio.end() ? QByteArray() : it->second;
     QByteArray r = frame.left(10);
     r.append(data.mid(int(unit * 16), 320).leftJustified(320, '\0', true));
-    r.append(char(Sum(r, 1, 329) + (badVoiceSum ? 1 : 0)));
+    r.append(char(RecordSum(r, 1, 329) + (badVoiceSum ? 1 : 0)));
     return r + Ack;
 }
 

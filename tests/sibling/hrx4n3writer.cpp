@@ -16,7 +16,7 @@ namespace hrx::test {
 
 namespace {
 
-class BodyWriteIO : public SiblingWriteIO {
+class Hrx4n3WriteIO : public SiblingWriteIO {
 public:
     using SiblingWriteIO::SiblingWriteIO;
     void skip(FieldForm f) {
@@ -165,7 +165,7 @@ QByteArray WriteHRX4N3Body(const HRX_4N3_Data& data, HRX_4N3_Variant variant, in
     // The walk takes its data by reference for both directions; the writer changes nothing.
     auto copy = std::make_unique<HRX_4N3_Data>(data);
     BodyWriter w("CP1252");
-    BodyWriteIO io(w);
+    Hrx4n3WriteIO io(w);
     hrx4n3::WalkBody(io, variant, tag, *copy);
     return w.take();
 }

@@ -18,7 +18,7 @@ namespace hrx::test {
 
 namespace {
 
-class BodyWriteIO : public SiblingWriteIO {
+class K506trWriteIO : public SiblingWriteIO {
 public:
     using SiblingWriteIO::SiblingWriteIO;
 };
@@ -211,7 +211,7 @@ QByteArray WriteK506TRBody(const K506TR_Data& data, int tag) {
     auto copy = std::make_unique<K506TR_Data>(data);
     if (tag <= 1241) copy->EditionFlag = 1;
     BodyWriter w("CP1252");
-    BodyWriteIO io(w);
+    K506trWriteIO io(w);
     k506tr::WalkBody(io, tag, *copy, {});
     return w.take();
 }

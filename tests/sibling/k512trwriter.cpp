@@ -15,7 +15,7 @@ namespace hrx::test {
 
 namespace {
 
-class BodyWriteIO : public SiblingWriteIO {
+class K512trWriteIO : public SiblingWriteIO {
 public:
     using SiblingWriteIO::SiblingWriteIO;
     template <class T> void un(T& f, int n) {
@@ -304,7 +304,7 @@ QByteArray WriteK512TRBody(const K512TR_Data& data, int tag) {
     auto copy = std::make_unique<K512TR_Data>(data);
     if (tag <= 1252) copy->EditionFlag = 1;
     BodyWriter w("CP1252");
-    BodyWriteIO io(w);
+    K512trWriteIO io(w);
     const k512tr::Walk walk{tag, data.Kind == K512TR_Kind::K106TR, {}};
     k512tr::WalkBody(io, walk, *copy);
     return w.take();

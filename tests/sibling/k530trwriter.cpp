@@ -16,7 +16,7 @@ namespace hrx::test {
 
 namespace {
 
-class BodyWriteIO : public SiblingWriteIO {
+class K530trWriteIO : public SiblingWriteIO {
 public:
     using SiblingWriteIO::SiblingWriteIO;
 
@@ -224,7 +224,7 @@ QByteArray WriteK530TRBody(const K530TR_Data& data, int tag, const K530TR_Layout
     auto copy = std::make_unique<K530TR_Data>(data);
     if (tag < 1253) copy->EditionFlag = 1;
     BodyWriter w("CP1252");
-    BodyWriteIO io(w);
+    K530trWriteIO io(w);
     k530tr::WalkBody(io, tag, layout, *copy, {});
     return w.take();
 }

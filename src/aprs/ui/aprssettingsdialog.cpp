@@ -30,10 +30,6 @@ namespace hrx {
 
 namespace {
 
-QString text(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 // What each box lets through as it is typed; the leave checks do the rest.
 QValidator* validatorOf(int i, QObject* parent) {
     QString pattern;
@@ -147,7 +143,7 @@ AprsSettingsDialog::AprsSettingsDialog(Codeplug& cp, QWidget* parent)
     setObjectName(u"Frm_APRS"_s);
     setModal(true);
     SetFormHelpNode(objectName());
-    setWindowTitle(text(29900));
+    setWindowTitle(OtherText(29900));
     state_.show();
 
     auto* layout = new QGridLayout(this);
@@ -304,7 +300,7 @@ QWidget* AprsSettingsDialog::buildPositions() {
         addCombo(layout, 1, 0, AprsPageState::latitudeKindCombo(n));
         addText(layout, 2, 0, AprsPageState::longitudeBox(n), 0);
         addCombo(layout, 3, 0, AprsPageState::longitudeKindCombo(n));
-        auto* label = new QLabel(text(332529 + n - 1));
+        auto* label = new QLabel(OtherText(332529 + n - 1));
         label->setObjectName(u"lblLabel5_%1"_s.arg(n - 1));
         auto* name = new QLineEdit;
         name->setObjectName(u"TextBox2_%1"_s.arg(n - 1));
@@ -325,11 +321,11 @@ QWidget* AprsSettingsDialog::buildPositions() {
 }
 
 QWidget* AprsSettingsDialog::buildDigital() {
-    auto* frame = group(text(29902), u"Frame4"_s);
+    auto* frame = group(OtherText(29902), u"Frame4"_s);
     auto* layout = new QGridLayout(frame);
     const int headings[] = {29925, 29926, 29927, 29916, 10505};
     for (int c = 0; c < 5; ++c)
-        layout->addWidget(new QLabel(text(headings[c])), 0, c);
+        layout->addWidget(new QLabel(OtherText(headings[c])), 0, c);
     const QList<ChannelChoice>& choices = state_.channelChoices();
     for (int r = 0; r < AprsPageState::ReportRows; ++r) {
         layout->addWidget(new QLabel(QString::number(r + 1)), r + 1, 0);
@@ -360,7 +356,7 @@ QWidget* AprsSettingsDialog::buildDigital() {
 }
 
 QWidget* AprsSettingsDialog::buildAnalogFrequencies() {
-    auto* frame = group(text(29901), u"Frame2"_s);
+    auto* frame = group(OtherText(29901), u"Frame2"_s);
     auto* layout = new QGridLayout(frame);
     for (int n = 0; n < 8; ++n)
         addText(layout, n / 3, (n % 3) * 2, 19 + n, 0);
@@ -369,7 +365,7 @@ QWidget* AprsSettingsDialog::buildAnalogFrequencies() {
 }
 
 QWidget* AprsSettingsDialog::buildAnalog() {
-    auto* frame = group(text(29901), u"Frame3"_s);
+    auto* frame = group(OtherText(29901), u"Frame3"_s);
     auto* layout = new QGridLayout(frame);
     addCombo(layout, 0, 0, 7);
     addText(layout, 1, 0, 1, 6);
@@ -400,7 +396,7 @@ QWidget* AprsSettingsDialog::buildFilter() {
     grid_->verticalHeader()->hide();
     QStringList headers;
     for (int k = 2999714; k <= 2999717; ++k)
-        headers << text(k);
+        headers << OtherText(k);
     grid_->setHorizontalHeaderLabels(headers);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {500, 1000, 1500, 1000};
@@ -411,7 +407,7 @@ QWidget* AprsSettingsDialog::buildFilter() {
     layout->addWidget(grid_);
     auto* checks = new QVBoxLayout;
     for (int i = 0; i < AprsPageState::FilterSwitches; ++i) {
-        auto* box = new QCheckBox(text(2999722 + i));
+        auto* box = new QCheckBox(OtherText(2999722 + i));
         box->setObjectName(u"Check1_%1"_s.arg(i));
         connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
             if (!syncing_) state_.setFilterSwitch(i, on);

@@ -10,13 +10,9 @@ namespace hrx {
 
 namespace {
 
-int Members(int count, int capacity) {
-    return std::clamp(count, 0, capacity);
-}
-
 template <class T, std::size_t N>
 void RemapMembers(std::array<T, N>& members, int count, int a, int b) {
-    for (int k = 0, n = Members(count, int(N)); k < n; ++k)
+    for (int k = 0, n = std::clamp(count, 0, int(N)); k < n; ++k)
         members[k] = T(RemapIndex(members[k], a, b));
 }
 

@@ -181,6 +181,14 @@ QChar DigitToChar(int value) {
     return u'0';
 }
 
+int HexDigitValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    return -1;
+}
+
 int32_t ValOrDefault(const QString& text, int32_t defaultValue) {
     double v = 0;
     if (!IsNumericText(text, &v)) return defaultValue;

@@ -66,6 +66,8 @@ int16_t ByteToSignedInt(uint8_t value);
 int16_t BytesToInt16(uint8_t low, uint8_t high, int16_t defaultValue);
 // "0".."9" for 0 to 9, "A".."Z" for 10 to 35, "0" for anything else.
 QChar DigitToChar(int value);
+// The value of a hexadecimal digit ("0".."9", "A".."F", "a".."f"); -1 for any other character.
+int HexDigitValue(QChar c);
 // The text's value rounded half to even when it is a number that fits 32 bits; else the
 // default.
 int32_t ValOrDefault(const QString& text, int32_t defaultValue);

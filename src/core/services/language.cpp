@@ -149,6 +149,14 @@ QString ReadLanguageFileText(const char* section, const QString& key, int maxByt
     return readText(LangFilePath(), QString::fromLatin1(section), key, maxBytes);
 }
 
+QString OtherText(int key) {
+    return GetLanguageText("OTHER", key);
+}
+
+QString OptionText(int key) {
+    return ReadLanguageFileText("OPTION", key).trimmed();
+}
+
 QByteArray LanguageFileCodePage(const QString& fileName) {
     for (size_t i = 0; i < LanguageFiles.size(); ++i)
         if (fileName.compare(QString::fromUtf16(LanguageFiles[i]), Qt::CaseInsensitive) == 0)

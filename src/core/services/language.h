@@ -25,6 +25,11 @@ QString ReadLanguageFileText(const char* section, int key, int maxBytes = Langua
 QString ReadLanguageFileText(const char* section, const QString& key,
                              int maxBytes = LanguageTextMaxBytes);
 
+// The two sections most captions and messages come from: GetLanguageText("OTHER", key), and
+// ReadLanguageFileText("OPTION", key) trimmed.
+QString OtherText(int key);
+QString OptionText(int key);
+
 // The language the shell chose and the system code page that goes with it. There is one per
 // process, like an installed translator: the shell sets it at start-up and when the user
 // picks another language, and the lookups read it. Nothing on the data path does: readers,

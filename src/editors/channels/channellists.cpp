@@ -12,14 +12,10 @@ namespace hrx {
 
 namespace {
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QStringList Texts(std::initializer_list<int> keys) {
     QStringList list;
     for (const int k : keys)
-        list << T(k);
+        list << OtherText(k);
     return list;
 }
 
@@ -72,16 +68,16 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
     v[15] = Texts({20077, 20078});
     v[16] = ScanListNames(cp);
     v[17] = GroupListNames(cp);
-    v[18] = QStringList{T(20050)} + Range(1, 32);
+    v[18] = QStringList{OtherText(20050)} + Range(1, 32);
 
     // Key lists: the visible list leaves out entries without a key number, so a visible
     // position is no entry number; the full list holds every entry.
-    f[2] = v[19] = QStringList{T(20050)};
+    f[2] = v[19] = QStringList{OtherText(20050)};
     for (const EMG_Code32s& k : cp.EMG_Code32s) {
         f[2] << QString::number(k.key_id);
         if (k.key_id != 0) v[19] << QString::number(k.key_id);
     }
-    f[6] = v[28] = QStringList{T(20050)};
+    f[6] = v[28] = QStringList{OtherText(20050)};
     for (const ARC4s& k : cp.ARC4s) {
         f[6] << QString::number(k.key_id);
         if (k.key_id != 0) v[28] << QString::number(k.key_id);
@@ -90,7 +86,7 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
     for (int i = 0; i < 4; ++i) {
         if (i < 2) {
             l.tones[i] = CTCSSList();
-            l.tones[i] << T(20002);
+            l.tones[i] << OtherText(20002);
         } else {
             for (const char* suffix : {"N", "I"})
                 for (int k = 0; k < 512; ++k)
@@ -105,38 +101,39 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
     v[23] = Texts({29980, 29992, 29993});
     v[24] = Range(1, 8);
     v[26] = Texts({299978, 299979});
-    v[25] = RoamZoneNames(cp, T(20050));
+    v[25] = RoamZoneNames(cp, OtherText(20050));
     v[27] = Texts({2999710, 2999711, 2999709, 2999736});
     v[29] = v[30] = v[31] = OffOn();
 
-    f[5] = Range(1, 100) << T(29979);
-    v[32] = FiveToneIdNumbers(cp) << T(29979);
+    f[5] = Range(1, 100) << OtherText(29979);
+    v[32] = FiveToneIdNumbers(cp) << OtherText(29979);
     v[33] = v[32];
 
     v[34] = Range(1, 8);
     v[35] = Literal({"AES", "ARC4"});
     v[36] = MdcEncNumbers(cp);
-    v[37] = QStringList{T(39006)} +
+    v[37] = QStringList{OtherText(39006)} +
             Literal({"3.5K", "3.39K", "3.3K", "3.29K", "3.2K", "3.1K", "3.0K", "2.9K", "2.8K",
                      "2.7K", "2.6K", "2.5K", "4.095K", "3.458K"}) +
-            QStringList{T(29979)};
+            QStringList{OtherText(29979)};
     v[38] = ScrambleFrequencyItems();
     v[39] = OffOn();
     v[40] = Texts({29980, 29975, 29976});
     v[44] = Literal({"6.25K", "12.5K"});
-    v[45] = QStringList{T(39006), u"NXDN ID"_s};
+    v[45] = QStringList{OtherText(39006), u"NXDN ID"_s};
     v[46] = Literal({"RAN", "RAN & NXDN ID"});
-    v[47] = QStringList{T(39006)} + Literal({"Carrier", "Error RAN", "Correct RAN", "Any RAN"});
+    v[47] =
+        QStringList{OtherText(39006)} + Literal({"Carrier", "Error RAN", "Correct RAN", "Any RAN"});
     v[48] = OffOn();
     v[49] = v[50] = QStringList{u"Null"_s} + Range(1, 63);
 
-    f[8] = v[51] = QStringList{T(20050)};
+    f[8] = v[51] = QStringList{OtherText(20050)};
     for (int n = 0; n < int(cp.NXDN_EMG_Codes.Codes.size()); ++n) {
         f[8] << QString::number(n + 1);
         if (cp.NXDN_EMG_Codes.Codes[n].Valid > 0) v[51] << QString::number(n + 1);
     }
     // NXDN group lists keep the blanks of their whole name field.
-    v[52] = QStringList{T(20050)};
+    v[52] = QStringList{OtherText(20050)};
     for (int n = 0; n < int(cp.NxdnGCall_List.size()); ++n) {
         const GCall_List& g = cp.NxdnGCall_List[n];
         if (g.Valid > 0) {
@@ -147,12 +144,12 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
         }
     }
     f[9] << Texts({2550, 2551, 2552, 2553, 2554, 20050});
-    f[10] = v[53] = QStringList{T(20050)};
+    f[10] = v[53] = QStringList{OtherText(20050)};
     for (int n = 0; n < int(cp.PrivateContacts.size()); ++n) {
         f[10] << QString::number(n + 1);
         if (cp.PrivateContacts[n].Valid > 0) v[53] << QString::number(n + 1);
     }
-    f[11] = v[54] = QStringList{T(20050)};
+    f[11] = v[54] = QStringList{OtherText(20050)};
     for (int n = 0; n < int(cp.nxdnStatus.size()); ++n) {
         f[11] << QString::number(n + 1);
         if (cp.nxdnStatus[n].Valid != 0) v[54] << QString::number(n + 1);

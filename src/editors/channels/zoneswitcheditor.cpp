@@ -14,10 +14,6 @@ namespace {
 constexpr int OffZone = 255;
 const QString OffText = QStringLiteral("Off");
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 } // namespace
 
 ZoneSwitchEditor::ZoneSwitchEditor(Codeplug& cp, const EditorContext& context)
@@ -31,11 +27,12 @@ bool ZoneSwitchEditor::feet() const {
 }
 
 QStringList ZoneSwitchEditor::OnOffItems() {
-    return {T(299978), T(299979)};
+    return {OtherText(299978), OtherText(299979)};
 }
 
 QStringList ZoneSwitchEditor::HemisphereItems(Axis axis) {
-    return axis == Latitude ? QStringList{T(22040), T(22041)} : QStringList{T(22042), T(22043)};
+    return axis == Latitude ? QStringList{OtherText(22040), OtherText(22041)}
+                            : QStringList{OtherText(22042), OtherText(22043)};
 }
 
 int ZoneSwitchEditor::DegreeMaximum(Axis axis) {

@@ -80,6 +80,10 @@ QStringList KeyTexts(std::initializer_list<int> keys);
 QStringList DirectKeyTexts(std::initializer_list<int> keys);
 // The decimal texts of first..last.
 QStringList NumberTexts(int first, int last);
+// The stored value as a row of a list of `count` rows; row 0 for a value the list lacks.
+constexpr int RowOr0(int value, int count) {
+    return value >= 0 && value < count ? value : 0;
+}
 // A value in tenths as a decimal text without trailing zeros ("0.5", "1", "1.1").
 QString TenthsText(int tenths);
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int AllCall = 2;
 
-int RowOr0(int value, int count) {
-    return value >= 0 && value < count ? value : 0;
-}
-
 } // namespace
 
 MdcContactEditor::MdcContactEditor(Codeplug& cp, const EditorContext& context)

@@ -1,5 +1,6 @@
 #include "editors/digital/nxdncontacteditor.h"
 
+#include "editors/digital/digitalboxes.h"
 #include "editors/lists/listeditorframe.h"
 
 #include "core/lists/defaultnames.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr int RowsPerPage = 20000;
 constexpr int LabelKeys[NxdnContactEditor::Boxes] = {20710, 20711, 20512, 20513,
                                                      20514, 20515, 20723};
-constexpr int RowOr0(int value, int count) {
-    return value >= 0 && value < count ? value : 0;
-}
-
 } // namespace
 
 NxdnContactEditor::NxdnContactEditor(Codeplug& cp, const EditorContext& context)

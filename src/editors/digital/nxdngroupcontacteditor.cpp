@@ -1,5 +1,6 @@
 #include "editors/digital/nxdngroupcontacteditor.h"
 
+#include "editors/digital/digitalboxes.h"
 #include "editors/lists/listeditorframe.h"
 
 #include "core/lists/defaultnames.h"
@@ -12,11 +13,7 @@ namespace {
 
 constexpr int32_t LowestId = 1;
 constexpr int32_t HighestId = 65519;
-constexpr int ListCounts[3] = {2, 10, 3};
-
-int RowOr0(int value, int count) {
-    return value >= 0 && value < count ? value : 0;
-}
+constexpr int AttributeRowCounts[3] = {2, 10, 3};
 
 } // namespace
 
@@ -57,8 +54,8 @@ void NxdnGroupContactEditor::load() {
         return;
     }
     texts_ = {QString::number(g.Code), g.name.text()};
-    rows_ = {RowOr0(g.Attr1, ListCounts[0]), RowOr0(g.Attr2, ListCounts[1]),
-             RowOr0(g.Attr3, ListCounts[2])};
+    rows_ = {RowOr0(g.Attr1, AttributeRowCounts[0]), RowOr0(g.Attr2, AttributeRowCounts[1]),
+             RowOr0(g.Attr3, AttributeRowCounts[2])};
 }
 
 void NxdnGroupContactEditor::editText(Box box, const QString& text) {
@@ -71,7 +68,7 @@ void NxdnGroupContactEditor::leaveId() {
 }
 
 void NxdnGroupContactEditor::choose(List list, int row) {
-    if (row >= 0 && row < ListCounts[list]) rows_[list] = row;
+    if (row >= 0 && row < AttributeRowCounts[list]) rows_[list] = row;
 }
 
 KeyDecision NxdnGroupContactEditor::FilterKey(Box box, int code) {

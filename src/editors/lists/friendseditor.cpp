@@ -11,12 +11,8 @@ namespace hrx {
 
 namespace {
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 void Tell(int key) {
-    Report(T(key));
+    Report(OtherText(key));
 }
 
 QString ColumnText(const FriendEntry& e, int column) {
@@ -92,9 +88,10 @@ void FriendsEditor::search(const QString& idText, const QString& name, const QSt
         Tell(99127);
         return;
     }
-    resultText_ = QStringList{T(10500) + u':' + QString::number(found_->contactIndex + 1),
-                              T(10501) + u':' + QString::number(found_->code),
-                              T(10503) + u':' + found_->name, T(10506) + u':' + found_->callSign}
+    resultText_ = QStringList{OtherText(10500) + u':' + QString::number(found_->contactIndex + 1),
+                              OtherText(10501) + u':' + QString::number(found_->code),
+                              OtherText(10503) + u':' + found_->name,
+                              OtherText(10506) + u':' + found_->callSign}
                       .join(QStringLiteral("\r\n"));
     addEnabled_ = true;
 }

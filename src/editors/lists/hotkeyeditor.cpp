@@ -16,14 +16,10 @@ namespace hrx {
 
 namespace {
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QStringList Texts(std::initializer_list<int> keys) {
     QStringList out;
     for (int key : keys)
-        out << T(key);
+        out << OtherText(key);
     return out;
 }
 
@@ -38,11 +34,11 @@ HotKeyEditor::HotKeyEditor(Codeplug& cp, bool nxdn) : cp_(cp), nxdn_(nxdn) {
 }
 
 QString HotKeyEditor::title() {
-    return T(30300);
+    return OtherText(30300);
 }
 
 QString HotKeyEditor::tabCaption(int tab) {
-    return T(30301 + tab);
+    return OtherText(30301 + tab);
 }
 
 int HotKeyEditor::rowCount(int grid) {
@@ -54,7 +50,7 @@ int HotKeyEditor::columnCount(int grid) {
 }
 
 QString HotKeyEditor::headerText(int grid, int column) {
-    return T(30310 + 10 * grid + column);
+    return OtherText(30310 + 10 * grid + column);
 }
 
 QString HotKeyEditor::rowLabel(int grid, int row) {
@@ -70,10 +66,10 @@ QStringList HotKeyEditor::makeList(HotKeyList list) {
     case HotKeyList::KeyKind:
         return Texts({30354, 30355});
     case HotKeyList::MenuType: {
-        QStringList out{T(30350)};
+        QStringList out{OtherText(30350)};
         for (int key = 30370; key <= 30382; ++key)
-            out << T(key);
-        return out << T(30384);
+            out << OtherText(key);
+        return out << OtherText(30384);
     }
     case HotKeyList::CallAttr:
         return Texts({30350, 30356, 30357});

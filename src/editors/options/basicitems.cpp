@@ -64,12 +64,6 @@ OptionRows VoxDetectionRows() {
     return NumberedRows({Key(39033), Key(39034), Key(39035)});
 }
 
-} // namespace itemrules
-
-namespace {
-
-using namespace itemrules;
-
 OptionRows Zones(const OptionEdit& e) {
     return ZoneNameRows(e.data());
 }
@@ -79,6 +73,15 @@ OptionRows HoldTimes(const OptionEdit&) {
 OptionRows Steps(const OptionEdit&) {
     return StepRows();
 }
+OptionRows Colours(const OptionEdit&) {
+    return ColourRows();
+}
+
+} // namespace itemrules
+
+namespace {
+
+using namespace itemrules;
 
 // Tenths of a second: n × 0.1 for n = first to last, "#0.0" followed by key 39005.
 FillRule Tenths(int first, int last) {
@@ -170,7 +173,7 @@ void StoreLanguage(OptionEdit& e, int, int row) {
     e.opt.Language = int16_t(e.defaultEdition() ? 1 : row);
 }
 
-const std::vector<OptionItem>& Items() {
+const std::vector<OptionItem>& BasicItems() {
     using O = option;
     static const std::vector<OptionItem> items{
         // Tab 0: display and work mode of sides A and B.
@@ -519,7 +522,7 @@ const std::vector<OptionItem>& Items() {
 } // namespace
 
 std::span<const OptionItem> BasicOptionItems() {
-    return Items();
+    return BasicItems();
 }
 
 } // namespace hrx

@@ -35,6 +35,11 @@ FillRule KeyThenNumbers(int lead, int first, int last);
 
 // The three rows of item 55 (VOX detection), which item 3 rebuilds.
 OptionRows VoxDetectionRows();
+// The zone names, hold times, steps and colours: row lists several tables fill items with.
+OptionRows Zones(const OptionEdit& e);
+OptionRows HoldTimes(const OptionEdit&);
+OptionRows Steps(const OptionEdit&);
+OptionRows Colours(const OptionEdit&);
 
 // Offset entry, over AutoRepOffsetRows: shows the first row whose text is that of offset
 // entry v (row 0 when v names no entry in use); the store is StoreValue.

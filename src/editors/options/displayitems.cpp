@@ -18,12 +18,6 @@ namespace {
 using namespace itemrules;
 using X = Optional_Ex;
 
-OptionRows Colours(const OptionEdit&) {
-    return ColourRows();
-}
-OptionRows Steps(const OptionEdit&) {
-    return StepRows();
-}
 // Key 39006, then the levels 1 to 5.
 FillRule LevelRows() {
     return KeyThenNumbers(39006, 1, 5);
@@ -103,7 +97,7 @@ void VolumeTypeEnablesMicGain(OptionEdit& e, int, int row) {
     e.setEnabled(194, row == 0);
 }
 
-const std::vector<OptionItem>& Items() {
+const std::vector<OptionItem>& DisplayItems() {
     static const std::vector<OptionItem> items{
         // Tab 10: display.
         {.number = 158,
@@ -463,7 +457,7 @@ const std::vector<OptionItem>& Items() {
 } // namespace
 
 std::span<const OptionItem> DisplayOptionItems() {
-    return Items();
+    return DisplayItems();
 }
 
 } // namespace hrx

@@ -187,7 +187,7 @@ OptionItem KeyFunctionItem(int entry, int captionKey, const char* helpTopic) {
             .effects = KeyFunctionEffects};
 }
 
-const std::vector<OptionItem>& Items() {
+const std::vector<OptionItem>& KeyItems() {
     static const std::vector<OptionItem> items{
         KeyFunctionItem(0, 30134, "PF1ShortKey"), KeyFunctionItem(1, 30135, "PF2ShortKey"),
         KeyFunctionItem(2, 30136, "PF3ShortKey"), KeyFunctionItem(3, 30137, "P1ShortKey"),
@@ -201,7 +201,7 @@ const std::vector<OptionItem>& Items() {
 } // namespace
 
 std::span<const OptionItem> KeyOptionItems() {
-    return Items();
+    return KeyItems();
 }
 
 } // namespace hrx

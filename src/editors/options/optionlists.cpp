@@ -6,12 +6,6 @@
 #include "shell/cellformat.h"
 
 namespace hrx {
-namespace {
-QString Key(int key) {
-    return GetLanguageText("OTHER", key);
-}
-} // namespace
-
 OptionRows ZoneNameRows(const Codeplug& data) {
     OptionRows rows;
     for (int i = 0; i < data.zones.size(); ++i) {
@@ -22,7 +16,7 @@ OptionRows ZoneNameRows(const Codeplug& data) {
 }
 
 OptionRows AutoRepOffsetRows(const Codeplug& data) {
-    OptionRows rows{{Key(39006), 0}};
+    OptionRows rows{{OtherText(39006), 0}};
     for (int n = 1; n <= data.AutoRepFreqs.size(); ++n) {
         const QString text = FormatFreUnit(data.AutoRepFreqs[n - 1]);
         if (!text.isEmpty()) rows.append({text, n});
@@ -32,10 +26,10 @@ OptionRows AutoRepOffsetRows(const Codeplug& data) {
 
 OptionRows HoldTimeRows() {
     QStringList texts;
-    const QString unit = Key(39005);
+    const QString unit = OtherText(39005);
     for (int n = 1; n <= 30; ++n)
         texts << QString::number(n) + unit;
-    texts << QStringLiteral("30min") << Key(302012);
+    texts << QStringLiteral("30min") << OtherText(302012);
     return NumberedRows(texts);
 }
 
@@ -49,7 +43,7 @@ OptionRows StepRows() {
 OptionRows ColourRows() {
     QStringList texts;
     for (int key = 302016; key <= 302022; ++key)
-        texts << Key(key);
+        texts << OtherText(key);
     return NumberedRows(texts);
 }
 

@@ -39,7 +39,7 @@ OptionRows RecordDelayRows(const OptionEdit&) {
     return NumberedRows(texts);
 }
 
-const std::vector<OptionItem>& Items() {
+const std::vector<OptionItem>& PromptItems() {
     using O = option;
     using X = Optional_Ex;
     static const std::vector<OptionItem> items{
@@ -499,7 +499,7 @@ const std::vector<OptionItem>& Items() {
 } // namespace
 
 std::span<const OptionItem> PromptOptionItems() {
-    return Items();
+    return PromptItems();
 }
 
 } // namespace hrx

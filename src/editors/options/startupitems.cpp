@@ -28,17 +28,8 @@ FillRule NumbersWith(int first, int last, int step, const QString& unit) {
     };
 }
 
-OptionRows Zones(const OptionEdit& e) {
-    return ZoneNameRows(e.data());
-}
 OptionRows Offsets(const OptionEdit& e) {
     return AutoRepOffsetRows(e.data());
-}
-OptionRows HoldTimes(const OptionEdit&) {
-    return HoldTimeRows();
-}
-OptionRows Colours(const OptionEdit&) {
-    return ColourRows();
 }
 
 OptionRows RoamZoneRows(const OptionEdit& e) {
@@ -122,7 +113,7 @@ void StoreRoamZone(OptionEdit& e, int item, int) {
     e.ex.CurRoamZone = uint8_t(FindRoamZoneByName(e.data(), e.selectedText(item), 0));
 }
 
-const std::vector<OptionItem>& Items() {
+const std::vector<OptionItem>& StartupItems() {
     static const std::vector<OptionItem> items{
         // Tab 8: power-on.
         {.number = 117,
@@ -462,7 +453,7 @@ const std::vector<OptionItem>& Items() {
 } // namespace
 
 std::span<const OptionItem> StartupOptionItems() {
-    return Items();
+    return StartupItems();
 }
 
 } // namespace hrx

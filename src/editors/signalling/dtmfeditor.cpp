@@ -16,10 +16,6 @@ namespace {
 
 constexpr int PauseListFirst = 5;
 
-QString otherText(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QStringList numbers(int first, int last, int step, const QString& unit = {}) {
     QStringList items;
     for (int v = first; v <= last; v += step)
@@ -64,19 +60,19 @@ QString PadRightZeros(const QString& text, int width) {
 }
 
 DtmfEditor::DtmfEditor(Codeplug& cp) : cp_(cp) {
-    const QString none = otherText(1755);
-    const QString ms = otherText(1780);
+    const QString none = OtherText(1755);
+    const QString ms = OtherText(1780);
     items_[SpeedList] =
         QStringList{u"50"_s + ms, u"100"_s + ms, u"200"_s + ms, u"300"_s + ms, u"500"_s + ms};
     items_[IntervalList] = QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"*"_s, u"#"_s};
     items_[GroupList] = QStringList{none} + items_[IntervalList];
-    items_[AckList] = QStringList{otherText(1650), otherText(1651), otherText(1653)};
+    items_[AckList] = QStringList{OtherText(1650), OtherText(1651), OtherText(1653)};
     items_[FirstDigitList] = numbers(0, 2500, 10);
     items_[PretimeList] = numbers(10, 2500, 10);
     items_[AutoResetList] = numbers(0, 250, 1);
     items_[TimeLapseList] = items_[PretimeList];
     items_[PauseList] = QStringList{none} + numbers(PauseListFirst, 75, 1);
-    items_[DCodeList] = QStringList{none} + numbers(1, 16, 1, otherText(1781));
+    items_[DCodeList] = QStringList{none} + numbers(1, 16, 1, OtherText(1781));
 
     // Showing reads the record; the repairs of out-of-range values reach only the controls.
     const DTMFData& d = cp_.CodeplugSettings.DTMFData;
@@ -165,7 +161,7 @@ void DtmfEditor::applySpecialCall(const QString& called) {
 bool DtmfEditor::ok(ViewSet* redraw) {
     const QString kill = CutNull(codes_[KillCode]);
     if (!kill.isEmpty() && kill == CutNull(codes_[StunCode])) {
-        Report(otherText(3001));
+        Report(OtherText(3001));
         return false;
     }
     store();

@@ -19,13 +19,9 @@ namespace {
 
 constexpr int UserToneSet = 15;
 constexpr int MessageCallCaption = 60073;
-constexpr int MessageTextCaption = 60084;
+constexpr int MessageTextKey = 60084;
 
-QString optionText(int key) {
-    return ReadLanguageFileText("OPTION", key).trimmed();
-}
-
-QStringList numbers(int first, int last, int step) {
+QStringList toneNumbers(int first, int last, int step) {
     QStringList items;
     for (int v = first; v <= last; v += step)
         items << QString::number(v);
@@ -35,12 +31,12 @@ QStringList numbers(int first, int last, int step) {
 QStringList ackTexts(int count) {
     QStringList items;
     for (int k = 0; k < count; ++k)
-        items << optionText(60057 + k);
+        items << OptionText(60057 + k);
     return items;
 }
 
 // The first item equal to the text; the first item when none is.
-int positionOf(const QStringList& items, const QString& text) {
+int firstPositionOf(const QStringList& items, const QString& text) {
     const int i = int(items.indexOf(text));
     return i < 0 ? 0 : i;
 }
@@ -62,7 +58,7 @@ QString standardName(int toneSet) {
 
 int standardOfName(const QString& name) {
     if (name == GetLanguageText("OTHER", 3102)) return UserToneSet;
-    return positionOf(FiveToneEditor::standardItems(), name);
+    return firstPositionOf(FiveToneEditor::standardItems(), name);
 }
 
 template <class T> void keepOr(T& field, int position) {
@@ -77,14 +73,14 @@ const QStringList& FiveToneEditor::standardItems() {
 }
 
 const QStringList& FiveToneEditor::toneLengthItems() {
-    static const QStringList items = numbers(30, 100, 1);
+    static const QStringList items = toneNumbers(30, 100, 1);
     return items;
 }
 
 QStringList FiveToneEditor::codeTypeItems() {
     QStringList items;
     for (const int key : {60098, 60075, 60074, 60069, 60093, 60082, 60099})
-        items << optionText(key);
+        items << OptionText(key);
     return items;
 }
 
@@ -93,15 +89,15 @@ FiveToneEditor::FiveToneEditor(Codeplug& cp) : cp_(cp) {
     combo1Items_[1] = standardItems();
     combo1Items_[2] = ackTexts(3);
     combo1Items_[3] = toneLengthItems();
-    combo1Items_[4] = numbers(10, 2550, 10);
-    combo1Items_[5] = numbers(0, 250, 1);
+    combo1Items_[4] = toneNumbers(10, 2550, 10);
+    combo1Items_[5] = toneNumbers(0, 250, 1);
     combo1Items_[6] = combo1Items_[4];
-    combo1Items_[7] = QStringList{none} + numbers(5, 75, 1);
+    combo1Items_[7] = QStringList{none} + toneNumbers(5, 75, 1);
     combo1Items_[8] = combo1Items_[4];
-    combo1Items_[9] = numbers(0, 2550, 10);
+    combo1Items_[9] = toneNumbers(0, 2550, 10);
     combo1Items_[10] = QStringList{none, u"B"_s, u"C"_s, u"D"_s, u"F"_s};
-    combo1Items_[11] = numbers(0, 2000, 10);
-    combo1Items_[12] = numbers(0, 2500, 10);
+    combo1Items_[11] = toneNumbers(0, 2000, 10);
+    combo1Items_[12] = toneNumbers(0, 2500, 10);
     ackItems_ = ackTexts(3);
     edit_ = cp_.CodeplugSettings.Tone5Data;
     showData();
@@ -132,22 +128,24 @@ void FiveToneEditor::showData() {
     ownId_ = t.UncodeTones2.text();
 
     const auto timesTen = [this](int i, int value) {
-        return positionOf(combo1Items_[size_t(i)], QString::number(value * 10));
+        return firstPositionOf(combo1Items_[size_t(i)], QString::number(value * 10));
     };
     showCombo1(1, listedOrKeep(combo1Items_[1], t.UncodeToneSet));
     showCombo1(2, listedOrKeep(combo1Items_[2], t.UncodeAck));
     if (t.UncodeToneLong < 30 || t.UncodeToneLong > 100) t.UncodeToneLong = 70;
     showCombo1(3, toneLengthPosition(t.UncodeToneLong));
     showCombo1(4, timesTen(4, t.EncodeDelay));
-    showCombo1(5, positionOf(combo1Items_[5], QString::number(t.UncodeResetTime)));
+    showCombo1(5, firstPositionOf(combo1Items_[5], QString::number(t.UncodeResetTime)));
     showCombo1(6, timesTen(6, t.EndTM));
     if (t.LockOutTM < 5) t.LockOutTM = 0;
-    showCombo1(7, t.LockOutTM == 0 ? 0 : positionOf(combo1Items_[7], QString::number(t.LockOutTM)));
+    showCombo1(
+        7, t.LockOutTM == 0 ? 0 : firstPositionOf(combo1Items_[7], QString::number(t.LockOutTM)));
     showCombo1(8, timesTen(8, t.FirstDelay));
     showCombo1(9, timesTen(9, t.StopTime));
-    showCombo1(10, t.StopTimeCode == 0 ? 0
-                                       : positionOf(combo1Items_[10],
-                                                    QString::number(t.StopTimeCode, 16).toUpper()));
+    showCombo1(
+        10, t.StopTimeCode == 0
+                ? 0
+                : firstPositionOf(combo1Items_[10], QString::number(t.StopTimeCode, 16).toUpper()));
     // These two show the item at the stored position, the first one when it has none.
     showCombo1(11, std::max(listedOrKeep(combo1Items_[11], t.DecodeTime), 0));
     showCombo1(12, std::max(listedOrKeep(combo1Items_[12], t.FirstDelayAfterStop), 0));
@@ -235,8 +233,8 @@ void FiveToneEditor::showRow(int row) {
     // loses its label and with it the reset question.
     switch (SpecialCallOf(c)) {
     case SpecialCall::Message:
-        cells[LabelColumn] = optionText(MessageCallCaption);
-        cells[CodeColumn] = MessageCallText(c, optionText(MessageTextCaption));
+        cells[LabelColumn] = OptionText(MessageCallCaption);
+        cells[CodeColumn] = MessageCallText(c, OptionText(MessageTextKey));
         break;
     case SpecialCall::PttId:
         cells[LabelColumn] = u"PTTID"_s;
@@ -334,7 +332,8 @@ int FiveToneEditor::doubleClick(int row, int column, const std::function<bool()>
         break;
     }
     case LengthColumn:
-        cellLength_ = cells[column].isEmpty() ? 0 : positionOf(toneLengthItems(), cells[column]);
+        cellLength_ =
+            cells[column].isEmpty() ? 0 : firstPositionOf(toneLengthItems(), cells[column]);
         break;
     default:
         break;
@@ -488,11 +487,11 @@ bool FiveToneEditor::ok(ViewSet* redraw) {
     if (infoNumber_ > 0) saveInfoCode(infoNumber_);
     const InfoCodeCheck check = CheckInfoCodes(edit_);
     if (check.ownIdUsed) {
-        Report(optionText(60350));
+        Report(OptionText(60350));
         return false;
     }
-    if (check.noWakeUp) Report(optionText(60300));
-    if (check.twice) Report(optionText(60301));
+    if (check.noWakeUp) Report(OptionText(60300));
+    if (check.twice) Report(OptionText(60301));
     if (!check.ok()) return false;
     cp_.CodeplugSettings.Tone5Data = edit_;
     const ViewSet views = UpdateToneRefs(cp_);

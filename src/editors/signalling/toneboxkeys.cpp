@@ -4,11 +4,11 @@ namespace hrx {
 
 namespace {
 
-bool isDigit(int c) {
+bool isDigitKey(int c) {
     return c >= '0' && c <= '9';
 }
 
-int raised(int c) {
+int upperKey(int c) {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
@@ -16,17 +16,17 @@ int raised(int c) {
 int printable(ToneBox box, int c) {
     switch (box) {
     case ToneBox::DtmfCode:
-        return isDigit(c) || c == '*' || c == '#' || (raised(c) >= 'A' && raised(c) <= 'D')
-                   ? raised(c)
+        return isDigitKey(c) || c == '*' || c == '#' || (upperKey(c) >= 'A' && upperKey(c) <= 'D')
+                   ? upperKey(c)
                    : 0;
     case ToneBox::Digits:
-        return isDigit(c) ? c : 0;
+        return isDigitKey(c) ? c : 0;
     case ToneBox::Frequency:
-        return isDigit(c) || c == '.' ? c : 0;
+        return isDigitKey(c) || c == '.' ? c : 0;
     case ToneBox::ToneName:
         return c == '~' || c == '\\' ? 0 : c;
     case ToneBox::Hex:
-        return isDigit(c) || (raised(c) >= 'A' && raised(c) <= 'F') ? raised(c) : 0;
+        return isDigitKey(c) || (upperKey(c) >= 'A' && upperKey(c) <= 'F') ? upperKey(c) : 0;
     }
     return 0;
 }

@@ -131,11 +131,6 @@ ImportCaptions wideGroupLists() {
     return c;
 }
 
-bool hasRowNumberColumn(ListKind kind) {
-    const int k = KindNumber(kind);
-    return k <= 18 || k == 25 || k == 30 || k == 37;
-}
-
 ImportCaptions buildCaptions(ListKind kind) {
     switch (kind) {
     case ListKind::Channels: return channels();
@@ -148,7 +143,7 @@ ImportCaptions buildCaptions(ListKind kind) {
         // The export's "No" of the encryption codes holds the row number: rows are placed by
         // it, as by their order.
         ImportCaptions c;
-        addExported(c, kind, 0, hasRowNumberColumn(kind) ? 0 : 1);
+        addExported(c, kind, 0, HasRowNumberColumn(kind) ? 0 : 1);
         return c;
     }
     }

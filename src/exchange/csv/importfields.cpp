@@ -18,13 +18,6 @@ QString RecordBeyond(int number, int count) {
 
 namespace {
 
-// Kinds whose files begin with a row-number column (id 0); in the others the data columns
-// are numbered from 1 in table order.
-bool hasRowNumberColumn(ListKind kind) {
-    const int k = KindNumber(kind);
-    return k <= 18 || k == 25 || k == 30 || k == 37;
-}
-
 // The table positions of the import's ids, for the kinds that number their columns in an
 // order of their own (-1: a column the table does not have).
 constexpr int ChannelPositions[] = {
@@ -47,7 +40,7 @@ int tablePosition(ListKind kind, int id) {
     case ListKind::Zones: return positionIn(ZonePositions, id);
     case ListKind::ScanLists: return positionIn(ScanPositions, id);
     case ListKind::HotKeys: return positionIn(HotKeyPositions, id);
-    default: return hasRowNumberColumn(kind) ? id : id - 1;
+    default: return HasRowNumberColumn(kind) ? id : id - 1;
     }
 }
 

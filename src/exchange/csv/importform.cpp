@@ -6,10 +6,6 @@ namespace hrx {
 
 namespace {
 
-QString other(int key) {
-    return OtherText(key);
-}
-
 const QString LineEnd = u"\r\n"_s;
 
 // Clears the running flag however the run ends.
@@ -25,11 +21,11 @@ ImportOutcome busy() { return {false, u"An import is already running."_s, false,
 
 } // namespace
 
-QString ImportForm::windowTitle() const { return other(29100); }
-QString ImportForm::listCaption() const { return other(29101); }
-QString ImportForm::importCaption() const { return other(29102); }
-QString ImportForm::closeCaption() const { return other(29103); }
-QString ImportForm::conflictQuestion() const { return other(99011); }
+QString ImportForm::windowTitle() const { return OtherText(29100); }
+QString ImportForm::listCaption() const { return OtherText(29101); }
+QString ImportForm::importCaption() const { return OtherText(29102); }
+QString ImportForm::closeCaption() const { return OtherText(29103); }
+QString ImportForm::conflictQuestion() const { return OtherText(99011); }
 
 QStringList ImportForm::fileFilters(ListKind kind) const {
     QStringList filters{WithoutAmpersands(caption(kind)) + u" (*.CSV)"_s};
@@ -38,7 +34,7 @@ QStringList ImportForm::fileFilters(ListKind kind) const {
     return filters;
 }
 
-QString ImportForm::listFilter() const { return other(29104) + u" (*.LST)"_s; }
+QString ImportForm::listFilter() const { return OtherText(29104) + u" (*.LST)"_s; }
 
 QString ImportForm::fileLine(const ImportedFile& f) const {
     const auto kind = ListKindFromNumber(f.kind);
@@ -61,7 +57,7 @@ ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
     run.begin();
     progress.reset();
     for (const ImportedFile& f : chosen) progress.addStage(ListRowCount(ListKind(f.kind)));
-    progress.start(other(30603));
+    progress.start(OtherText(30603));
     std::vector<ImportedFile> read;
     for (ImportedFile& f : chosen) {
         f.result = run.importFile(f.kind, f.path);

@@ -32,6 +32,10 @@ std::function<bool(const CsvSettings&)> SwitchColumn(int flag) {
     return [flag](const CsvSettings& s) { return s.extendedFlags[size_t(flag)] != 0; };
 }
 
+ListColumn RowNumber(Caption caption) {
+    return {-1, std::move(caption), [](const RowSource& s) { return Dec(s.index + 1); }};
+}
+
 QString PlusOne16(int16_t v) {
     if (v == std::numeric_limits<int16_t>::max())
         throw RowError("a value does not fit its 16-bit column");

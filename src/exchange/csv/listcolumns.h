@@ -98,6 +98,9 @@ Caption Joined(Caption a, Caption b, const QString& glue = QStringLiteral(" "));
 std::function<bool(const CsvSettings&)> SameNameColumn();
 std::function<bool(const CsvSettings&)> SwitchColumn(int flag);
 
+// The row-number column (no id): the row's position + 1.
+ListColumn RowNumber(Caption caption);
+
 // Numbers by their width: 8-bit unsigned, 16- and 32-bit signed.
 inline QString Dec(int64_t v) { return QString::number(v); }
 // The 16-bit value plus one; throws RowError when it leaves the 16-bit range.

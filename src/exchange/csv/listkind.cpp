@@ -58,6 +58,11 @@ QString ListKindCaption(ListKind kind) {
     return GetLanguageText("OTHER", k < 20 ? 29110 + k : 291100 + k - 20);
 }
 
+bool HasRowNumberColumn(ListKind kind) {
+    const int k = KindNumber(kind);
+    return k <= 18 || k == 25 || k == 30 || k == 37;
+}
+
 bool KindHoldsSecrets(ListKind kind) {
     return kind == ListKind::OptionalSettings || kind == ListKind::NxdnEncryptionCodes ||
            kind == ListKind::EncryptionCodes;

@@ -63,6 +63,10 @@ int ListRowCount(ListKind kind);
 // The caption of the kind's export and import button, a language text.
 QString ListKindCaption(ListKind kind);
 
+// True for the kinds whose files begin with a row-number column (id 0); in the others the data
+// columns are numbered from 1 in table order.
+bool HasRowNumberColumn(ListKind kind);
+
 // True for the kinds whose files carry secrets in clear: the radio password (optional
 // settings), the NXDN encryption codes and the encryption codes.
 bool KindHoldsSecrets(ListKind kind);

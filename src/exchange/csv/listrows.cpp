@@ -36,8 +36,4 @@ QString WithoutAmpersands(QString text) {
     return text.remove(u'&');
 }
 
-QString OtherText(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 } // namespace hrx

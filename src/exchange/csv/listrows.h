@@ -6,6 +6,8 @@
 #include "listkind.h"
 #include "listtexts.h"
 
+#include "core/services/language.h"
+
 #include <QString>
 
 #include <array>
@@ -38,7 +40,5 @@ private:
 
 // A caption without its "&" marks.
 QString WithoutAmpersands(QString text);
-// The text of a key in section "OTHER".
-QString OtherText(int key);
 
 } // namespace hrx

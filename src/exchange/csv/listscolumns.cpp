@@ -14,10 +14,6 @@ namespace hrx::columns {
 
 namespace {
 
-ListColumn rowNumber(int key) {
-    return {-1, Other(key), [](const RowSource& s) { return Dec(s.index + 1); }};
-}
-
 template <class List>
 std::function<bool(const Codeplug&, int)> validAbove0(List Codeplug::*list) {
     return [list](const Codeplug& cp, int i) { return (cp.*list)[size_t(i)].Valid > 0; };
@@ -116,7 +112,7 @@ KeptScanList& keptScan(ImportCell& c) { return c.buffers.scanMembers[size_t(c.in
 ListLayout radioIds() {
     ListLayout l = Layout(
         ListKind::RadioIds,
-        {rowNumber(10100),
+        {RowNumber(Other(10100)),
          Stored({-1, Other(10101), [](const RowSource& s) { return Dec(s.cp.SelfCodeData[size_t(s.index)].Code); }},
                 [](ImportCell& c) {
                     // A radio ID without its number is not in use.
@@ -137,7 +133,7 @@ ListLayout radioIds() {
 
 ListLayout zoneList() {
     std::vector<ListColumn> cols = {
-        rowNumber(10200),
+        RowNumber(Other(10200)),
         Stored({-1, Other(20211), [](const RowSource& s) { return zone(s).ZoneName.text(); }},
                storeNameMarksUse<zones, 16>(&zone, &zones::ZoneName))};
     addChannelMembers<zones>(
@@ -196,7 +192,7 @@ ListLayout scanLists() {
         };
     };
     std::vector<ListColumn> cols = {
-        rowNumber(10300),
+        RowNumber(Other(10300)),
         Stored({-1, Other(20301), [](const RowSource& s) { return scan(s).Name.text(); }},
                storeNameMarksUse<ScanList, 16>(&scan, &ScanList::Name))};
     addChannelMembers<ScanList>(
@@ -225,7 +221,7 @@ ListLayout units() {
     };
     ListLayout l = Layout(
         ListKind::CommunicationUnits,
-        {rowNumber(10400),
+        {RowNumber(Other(10400)),
          Stored({-1, Other(10401), [unit](const RowSource& s) { return unit(s).CallID.text(); }},
                 [](ImportCell& c) {
                     CommunicationUnit& u = c.b().CommunicationUnit[size_t(c.index)];
@@ -271,7 +267,7 @@ ListLayout contacts(ListKind kind) {
     };
     ListLayout l = Layout(
         kind,
-        {rowNumber(10500),
+        {RowNumber(Other(10500)),
          Stored({-1, Fixed(u"Radio ID"_s), [contact](const RowSource& s) { return Dec(contact(s).Code); }},
                 [record](ImportCell& c) {
                     Contacts& r = record(c);
@@ -319,7 +315,7 @@ ListLayout contacts(ListKind kind) {
 
 ListLayout messages() {
     ListLayout l = Layout(ListKind::ShortMessages,
-                          {rowNumber(11200),
+                          {RowNumber(Other(11200)),
                            Stored({-1, Other(11204), [](const RowSource& s) {
                                        return s.cp.SMSData[size_t(s.index)].Context.text();
                                    }},
@@ -338,7 +334,7 @@ ListLayout fmChannels() {
     const auto fmb = [](ImportCell& c) -> Fmdata& { return c.b().Fmdata[size_t(c.index)]; };
     ListLayout l = Layout(
         ListKind::FmChannels,
-        {rowNumber(11300),
+        {RowNumber(Other(11300)),
          Stored({-1, Other(11301), [fm](const RowSource& s) { return Pattern(fm(s).RxFre, 3); }},
                 [fmb](ImportCell& c) {
                     // A channel without its frequency is not in use; its frequency stays.
@@ -375,7 +371,7 @@ ListLayout groupLists() {
     };
     ListLayout l = Layout(
         ListKind::GroupLists,
-        {rowNumber(11500),
+        {RowNumber(Other(11500)),
          Stored({-1, Other(11501),
                  [](const RowSource& s) { return s.cp.GCall_List[size_t(s.index)].G_Name.text(); }},
                 StoreGroupListName(false)),

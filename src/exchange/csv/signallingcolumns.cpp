@@ -14,10 +14,6 @@ namespace hrx::columns {
 
 namespace {
 
-ListColumn rowNumber(Caption caption) {
-    return {-1, std::move(caption), [](const RowSource& s) { return Dec(s.index + 1); }};
-}
-
 const Tone5Info& five(const RowSource& s) {
     return s.cp.CodeplugSettings.Tone5Data.Tone5Info[size_t(s.index)];
 }
@@ -55,7 +51,7 @@ QString storeTone(double& tone, const QString& text) {
 ListLayout fiveTone() {
     ListLayout l = Layout(
         ListKind::FiveToneEncode,
-        {rowNumber(Option(60053)),
+        {RowNumber(Option(60053)),
          Stored({-1, Option(60079), [](const RowSource& s) { return five(s).Tones.text(); }},
                 [](ImportCell& c) {
                     // The count is that of the tones the field holds.
@@ -95,7 +91,7 @@ ListLayout fiveTone() {
 ListLayout twoTone() {
     ListLayout l = Layout(
         ListKind::TwoToneEncode,
-        {rowNumber(Option(60053)),
+        {RowNumber(Option(60053)),
          Stored({-1, Option(60054), [](const RowSource& s) { return Pattern(two(s).FirstTone, 1); }},
                 [](ImportCell& c) {
                     // An entry without its first tone is not in use; the tone stays.
@@ -124,7 +120,7 @@ ListLayout twoTone() {
 ListLayout dtmfList() {
     // The stored digits, E and F included: the file keeps the radio's form.
     ListLayout l = Layout(ListKind::DtmfEncode,
-                          {rowNumber(Other(20030)),
+                          {RowNumber(Other(20030)),
                            Stored({-1, Other(1602), [](const RowSource& s) {
                                        return dtmf(s).Code.text().left(dtmf(s).Length);
                                    }},
@@ -148,7 +144,7 @@ ListLayout quickCalls() {
         return keys(s.cp).QiuckCall[size_t(s.index)];
     };
     return Layout(ListKind::QuickCalls,
-                  {rowNumber(Other(30310)),
+                  {RowNumber(Other(30310)),
                    Stored({-1, Other(30311),
                            [call](const RowSource& s) {
                                return GetListValueText(s.texts, ListKind::QuickCalls, 1, call(s).Kind);
@@ -171,7 +167,7 @@ ListLayout quickCalls() {
 
 ListLayout stateInformation() {
     ListLayout l = Layout(ListKind::StateInformation,
-                          {rowNumber(Other(30320)),
+                          {RowNumber(Other(30320)),
                            Stored({-1, Other(30321), [](const RowSource& s) {
                                        return keys(s.cp).StatusInformation[size_t(s.index)].Content.text();
                                    }},
@@ -189,7 +185,7 @@ ListLayout stateInformation() {
 
 ListLayout autoRepeaterOffsets() {
     ListLayout l = Layout(ListKind::AutoRepeaterOffsets,
-                          {rowNumber(Other(11800)),
+                          {RowNumber(Other(11800)),
                            Stored({-1, Other(11801), [](const RowSource& s) {
                                        return FormatFreUnit(s.cp.AutoRepFreqs[size_t(s.index)]);
                                    }},
@@ -214,7 +210,7 @@ ListLayout autoRepeaterOffsets() {
 ListLayout roamChannels() {
     ListLayout l = Layout(
         ListKind::RoamChannels,
-        {rowNumber(Other(11900)),
+        {RowNumber(Other(11900)),
          Stored({-1, Other(11901), [](const RowSource& s) { return Pattern(roam(s).RX_Freq, 5); }},
                 [](ImportCell& c) {
                     const QString error = StoreNumber(roam(c).RX_Freq, c.value, EmptyCell::Keeps);
@@ -249,7 +245,7 @@ ListLayout roamChannels() {
 ListLayout roamZones() {
     ListLayout l = Layout(
         ListKind::RoamZones,
-        {rowNumber(Other(10600)),
+        {RowNumber(Other(10600)),
          Stored({-1, Other(10601), [](const RowSource& s) { return roamZone(s).Name.text(); }},
                 [](ImportCell& c) {
                     c.b().RomaZoneList[size_t(c.index)].Name.set(c.value);

@@ -13,10 +13,6 @@ namespace hrx::columns {
 
 namespace {
 
-ListColumn rowNumber(Caption caption) {
-    return {-1, std::move(caption), [](const RowSource& s) { return Dec(s.index + 1); }};
-}
-
 const Amdata& am(const RowSource& s) { return s.cp.Amdata[size_t(s.index)]; }
 const AMZoneDatas& amZone(const RowSource& s) { return s.cp.AMZoneDatas[size_t(s.index)]; }
 Amdata& am(ImportCell& c) { return c.b().Amdata[size_t(c.index)]; }
@@ -36,7 +32,7 @@ ListColumn numberColumn(ListColumn column, int count, int ImportBuffers::*chosen
 ListLayout amChannels() {
     ListLayout l = Layout(
         ListKind::AmChannels,
-        {numberColumn(rowNumber(Other(10900)), 257, &ImportBuffers::amRow, nullptr),
+        {numberColumn(RowNumber(Other(10900)), 257, &ImportBuffers::amRow, nullptr),
          Stored({-1, Other(10901), [](const RowSource& s) { return Pattern(am(s).RxFre, 4); }},
                 [](ImportCell& c) {
                     // A channel without its frequency is not in use.
@@ -91,7 +87,7 @@ ListLayout amZones() {
     };
     ListLayout l = Layout(
         ListKind::AmZones,
-        {rowNumber(Other(10200)),
+        {RowNumber(Other(10200)),
          Stored({-1, Other(20211), [](const RowSource& s) { return amZone(s).ZoneName.text(); }},
                 [](ImportCell& c) {
                     amZone(c).ZoneName.set(c.value);
@@ -237,7 +233,7 @@ ListLayout mdcCallList() {
 ListLayout encryptionCodes() {
     // The key column holds the record's second field, the ID column its first.
     ListLayout l = Layout(ListKind::EncryptionCodes,
-                          {rowNumber(Fixed(u"No"_s)), num(u"Encryption Key", &code, &code, &EMG_Codes::Code_E),
+                          {RowNumber(Fixed(u"No"_s)), num(u"Encryption Key", &code, &code, &EMG_Codes::Code_E),
                            num(u"Encryption ID", &code, &code, &EMG_Codes::Code_N)});
     l.rowEndsWithComma = true;
     return l;

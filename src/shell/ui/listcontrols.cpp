@@ -1,6 +1,7 @@
 #include "listcontrols.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -70,6 +71,12 @@ void ApplyListViewState(QTreeWidget& list, const ListViewState& state) {
 
 void PlaceLeftOf(QWidget& control, const QWidget& reference, int gap) {
     control.move(reference.x() - control.width() - gap, control.y());
+}
+
+QLabel* RightAlignedLabel(const QString& caption) {
+    auto* label = new QLabel(caption);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
 }
 
 } // namespace hrx

@@ -7,6 +7,8 @@
 #include "shell/listhelpers.h"
 
 class QComboBox;
+class QLabel;
+class QString;
 class QTreeWidget;
 class QWidget;
 
@@ -31,5 +33,8 @@ inline void AlignLabelToTextBox(QWidget& label, const QWidget& box, int gap) {
 inline void AlignLabelToComboBox(QWidget& label, const QWidget& box, int gap) {
     PlaceLeftOf(label, box, gap);
 }
+
+// A label for the box right of it: its text right-aligned and centred in height.
+QLabel* RightAlignedLabel(const QString& caption);
 
 } // namespace hrx

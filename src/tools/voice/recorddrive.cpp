@@ -20,10 +20,6 @@ int Direction(const RecordFileInfo& e) {
     return e.Kind / 2;
 }
 
-QString Two(int v) {
-    return QString::number(v % 100).rightJustified(2, u'0');
-}
-
 // Whether the block device behind a volume is a removable one (USB sticks, card readers,
 // a radio's own drive), or the volume is mounted where the desktop mounts such media.
 bool IsRemovable(const QStorageInfo& volume) {
@@ -80,7 +76,7 @@ QString FindRecordDrive(const QStringList& roots, const QStringList& probes) {
 }
 
 QString GetRecordMp3Path(const QString& root, const RecordFileInfo& e) {
-    QString folder = Two(e.Year) + DigitToChar(e.Month) + DigitToChar(e.Day);
+    QString folder = TwoDigits(e.Year) + DigitToChar(e.Month) + DigitToChar(e.Day);
     switch (Direction(e)) {
     case 0:
         folder += e.RxMarker.size() == 1 ? e.RxMarker : u"R"_s;
@@ -91,8 +87,8 @@ QString GetRecordMp3Path(const QString& root, const RecordFileInfo& e) {
     default:
         break;
     }
-    return QDir(root).filePath(folder + u'/' + Two(e.Hour) + Two(e.Minute) + Two(e.Second) +
-                               u".mp3"_s);
+    return QDir(root).filePath(folder + u'/' + TwoDigits(e.Hour) + TwoDigits(e.Minute) +
+                               TwoDigits(e.Second) + u".mp3"_s);
 }
 
 QString GetRecordExportName(const RecordFileInfo& e) {

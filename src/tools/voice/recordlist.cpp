@@ -38,10 +38,6 @@ const QString& SetupFileName() {
 
 constexpr auto TimeFormat = "yyyy-MM-dd hh:mm:ss";
 
-QString Two(int v) {
-    return QString::number(v % 100).rightJustified(2, u'0');
-}
-
 } // namespace
 
 qint32 RecordCallIdFromBytes(const QByteArray& four) {
@@ -202,16 +198,22 @@ bool SaveRecordFilter(const RecordFilter& f) {
 }
 
 QString GetRecordTimeText(const RecordFileInfo& e) {
-    return QString::number(e.Year).rightJustified(4, u'0') + u'-' + Two(e.Month) + u'-' +
-           Two(e.Day) + u' ' + Two(e.Hour) + u':' + Two(e.Minute) + u':' + Two(e.Second);
+    return QString::number(e.Year).rightJustified(4, u'0') + u'-' + TwoDigits(e.Month) + u'-' +
+           TwoDigits(e.Day) + u' ' + TwoDigits(e.Hour) + u':' + TwoDigits(e.Minute) + u':' +
+           TwoDigits(e.Second);
 }
 
 QString GetRecordTimeText2(const RecordFileInfo& e) {
     return GetRecordTimeText(e).replace(u':', u' ');
 }
 
+QString TwoDigits(int v) {
+    return QString::number(v % 100).rightJustified(2, u'0');
+}
+
 QString GetDurationText(qint32 s) {
-    return QString::number((s / 3600) % 60) + u':' + Two((s / 60) % 60) + u':' + Two(s % 60);
+    return QString::number((s / 3600) % 60) + u':' + TwoDigits((s / 60) % 60) + u':' +
+           TwoDigits(s % 60);
 }
 
 QString GetRecordKindText(int kind, int langIndex) {

@@ -76,6 +76,8 @@ bool SaveRecordFilter(const RecordFilter& filter);
 QString GetRecordTimeText(const RecordFileInfo& entry);  // 2024-05-14 09:03:07
 QString GetRecordTimeText2(const RecordFileInfo& entry); // 2024-05-14 09 03 07
 QString GetDurationText(qint32 seconds);                 // 3725 -> 1:02:05
+// The last two decimal digits of a date or time field, with a leading zero (7 -> "07").
+QString TwoDigits(int v);
 QString GetRecordKindText(int kind, int langIndex);
 QString GetRecordCallTypeText(int callType, int langIndex);
 QString GetRecordCallIdText(qint32 callId, int kind);

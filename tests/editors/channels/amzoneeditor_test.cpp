@@ -12,8 +12,6 @@
 namespace hrx {
 namespace {
 
-using Z = AMZoneEditor;
-
 QList<int> Numbers(const MemberList& list) {
     QList<int> n;
     for (const MemberItem& m : list.items())
@@ -23,8 +21,8 @@ QList<int> Numbers(const MemberList& list) {
 
 class AMZoneEditorTest : public test::ListEditorFixture {
 protected:
-    Z Open(int row) {
-        Z ed(cp(), Context(AMZoneView, row));
+    AMZoneEditor Open(int row) {
+        AMZoneEditor ed(cp(), Context(AMZoneView, row));
         ed.load();
         return ed;
     }
@@ -53,7 +51,7 @@ protected:
         r.count1 = int16_t(k);
         return r;
     }
-    static void Pick(Z& ed, Z::ListId id, int number) {
+    static void Pick(AMZoneEditor& ed, AMZoneEditor::ListId id, int number) {
         const int row = ed.list(id).rowOf(number);
         ed.select(id, {row}, row);
     }
@@ -63,11 +61,12 @@ TEST_F(AMZoneEditorTest, AZoneNotInUseOffersEveryUsedAmChannel) {
     AmChannels(3);
     cp().Amdata[AmVfo].Valid = 1;
     Zone(0, QStringLiteral("AM Zone 1"), {1});
-    Z ed = Open(2);
+    AMZoneEditor ed = Open(2);
     EXPECT_EQ(ed.name(), QStringLiteral("AM Zone 2"));
-    EXPECT_EQ(Numbers(ed.list(Z::Available)), (QList<int>{1, 2, 3})) << "never the AM VFO";
-    EXPECT_TRUE(ed.list(Z::Members).items().isEmpty());
-    EXPECT_TRUE(ed.list(Z::ScanCandidates).items().isEmpty());
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Available)), (QList<int>{1, 2, 3}))
+        << "never the AM VFO";
+    EXPECT_TRUE(ed.list(AMZoneEditor::Members).items().isEmpty());
+    EXPECT_TRUE(ed.list(AMZoneEditor::ScanCandidates).items().isEmpty());
     EXPECT_EQ(ed.chosen(), -1);
     // An emptied name is filled again when the box gets the focus.
     ed.editName(QString());
@@ -79,47 +78,49 @@ TEST_F(AMZoneEditorTest, AZoneNotInUseOffersEveryUsedAmChannel) {
 
 TEST_F(AMZoneEditorTest, InTakesAtMost32Members) {
     AmChannels(40);
-    Z ed = Open(1);
+    AMZoneEditor ed = Open(1);
     QList<int> all;
     for (int i = 0; i < 40; ++i)
         all << i;
-    ed.select(Z::Available, all, 0);
+    ed.select(AMZoneEditor::Available, all, 0);
     ed.moveIn();
-    EXPECT_EQ(ed.list(Z::Members).size(), 32);
-    EXPECT_EQ(Numbers(ed.list(Z::Available)), (QList<int>{33, 34, 35, 36, 37, 38, 39, 40}));
-    EXPECT_EQ(ed.list(Z::Available).selectedRows().size(), 8);
+    EXPECT_EQ(ed.list(AMZoneEditor::Members).size(), 32);
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Available)),
+              (QList<int>{33, 34, 35, 36, 37, 38, 39, 40}));
+    EXPECT_EQ(ed.list(AMZoneEditor::Available).selectedRows().size(), 8);
     EXPECT_EQ(ed.chosen(), 0);
-    EXPECT_EQ(Numbers(ed.list(Z::ScanCandidates)), Numbers(ed.list(Z::Members)));
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)),
+              Numbers(ed.list(AMZoneEditor::Members)));
 }
 
 TEST_F(AMZoneEditorTest, MemberMovesRebuildTheScanPairFromTheStoredZone) {
     AmChannels(20);
     Zone(0, QStringLiteral("Air"), {5, 9, 12}, {9, 12});
-    Z ed = Open(1);
-    EXPECT_EQ(Numbers(ed.list(Z::ScanMembers)), (QList<int>{9, 12}));
-    EXPECT_EQ(Numbers(ed.list(Z::ScanCandidates)), QList<int>{5});
+    AMZoneEditor ed = Open(1);
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12}));
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)), QList<int>{5});
     // A scan change not yet saved...
-    Pick(ed, Z::ScanCandidates, 5);
+    Pick(ed, AMZoneEditor::ScanCandidates, 5);
     ed.scanIn();
-    EXPECT_EQ(Numbers(ed.list(Z::ScanMembers)), (QList<int>{9, 12, 5}));
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12, 5}));
     // ...is undone by the next In of a member.
-    Pick(ed, Z::Available, 20);
+    Pick(ed, AMZoneEditor::Available, 20);
     ed.moveIn();
-    EXPECT_EQ(Numbers(ed.list(Z::ScanMembers)), (QList<int>{9, 12}));
-    EXPECT_EQ(Numbers(ed.list(Z::ScanCandidates)), (QList<int>{5, 20}));
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12}));
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)), (QList<int>{5, 20}));
     // Out of a scan member takes it out of both scan lists.
-    Pick(ed, Z::Members, 9);
+    Pick(ed, AMZoneEditor::Members, 9);
     ed.moveOut();
-    EXPECT_EQ(Numbers(ed.list(Z::ScanMembers)), QList<int>{12});
-    EXPECT_EQ(Numbers(ed.list(Z::ScanCandidates)), (QList<int>{5, 20}));
-    EXPECT_EQ(Numbers(ed.list(Z::Available)).last(), 9);
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), QList<int>{12});
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)), (QList<int>{5, 20}));
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Available)).last(), 9);
 }
 
 TEST_F(AMZoneEditorTest, ShowingCleansRepeatsEvenWhenCancelled) {
     AmChannels(4);
     const AMZoneDatas& z = Zone(0, QStringLiteral("Air"), {3, 1, 3, 2, 1}, {3});
-    Z ed = Open(1);
-    EXPECT_EQ(Numbers(ed.list(Z::Members)), (QList<int>{3, 1, 2}));
+    AMZoneEditor ed = Open(1);
+    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Members)), (QList<int>{3, 1, 2}));
     // The repeats are gone from the working zone although nothing was saved; the scan
     // members are not part of the clean-up.
     EXPECT_EQ(z.count, 3);
@@ -134,13 +135,13 @@ TEST_F(AMZoneEditorTest, TheCurrentChannelFollowsTheMembers) {
     AmChannels(6);
     AMZoneDatas& z = Zone(0, QStringLiteral("Air"), {2, 4, 6});
     z.CurWorkCH = 3; // channel 4
-    Z ed = Open(1);
+    AMZoneEditor ed = Open(1);
     ASSERT_EQ(ed.chosen(), 1);
-    Pick(ed, Z::Members, 4);
+    Pick(ed, AMZoneEditor::Members, 4);
     ed.moveOut();
     EXPECT_EQ(ed.chosen(), 0) << "the chosen channel left: the first member";
     for (int n : {2, 6}) {
-        Pick(ed, Z::Members, n);
+        Pick(ed, AMZoneEditor::Members, n);
         ed.moveOut();
     }
     EXPECT_EQ(ed.chosen(), -1);
@@ -151,10 +152,10 @@ TEST_F(AMZoneEditorTest, TheCurrentChannelFollowsTheMembers) {
 TEST_F(AMZoneEditorTest, SaveWritesTheZoneInTheOrderShown) {
     AmChannels(12);
     Zone(0, QStringLiteral("Air"), {5, 9, 12}, {12});
-    Z ed = Open(1);
-    Pick(ed, Z::Members, 12);
+    AMZoneEditor ed = Open(1);
+    Pick(ed, AMZoneEditor::Members, 12);
     ed.order(MemberEditor::MemberUp);
-    Pick(ed, Z::ScanCandidates, 5);
+    Pick(ed, AMZoneEditor::ScanCandidates, 5);
     ed.scanIn();
     ed.choose(1); // the list keeps the order it was filled in: channel 9
     ASSERT_EQ(ed.save(SaveAction::Close), SaveResult::Closed);
@@ -189,7 +190,7 @@ TEST_F(AMZoneEditorTest, SaveRules) {
         AmChannels(2);
         Zone(3, QStringLiteral("Taken"), {1});
         const AMZoneDatas before = Zone(0, QStringLiteral("Old"), {2});
-        Z ed = Open(1);
+        AMZoneEditor ed = Open(1);
         ed.editName(c.name);
         EXPECT_EQ(ed.save(SaveAction::Next), c.result);
         const AMZoneDatas& z = cp().AMZoneDatas[0];
@@ -215,7 +216,7 @@ TEST_F(AMZoneEditorTest, SaveRules) {
 
 TEST_F(AMZoneEditorTest, ANameIsCutToSixteenBytesWhileItIsTyped) {
     SetSystemCodePage("CP936");
-    Z ed = Open(1);
+    AMZoneEditor ed = Open(1);
     ed.editName(QString::fromUtf8("\u4e00\u4e8c\u4e09\u56db\u4e94\u516d\u4e03\u516b\u4e5d\u5341"));
     EXPECT_EQ(ed.name().size(), 8) << "eight double-byte characters";
     SetSystemCodePage({});
@@ -238,9 +239,9 @@ TEST_F(AMZoneEditorTest, StoredCountsBeyondTheSlotsAreClamped) {
         z.count = c.count;
         z.count1 = c.count;
         z.CurWorkCH = -7;
-        Z ed = Open(1);
-        EXPECT_EQ(ed.list(Z::Members).size(), c.shown) << c.count;
-        EXPECT_EQ(ed.list(Z::ScanMembers).size(), c.shown) << c.count;
+        AMZoneEditor ed = Open(1);
+        EXPECT_EQ(ed.list(AMZoneEditor::Members).size(), c.shown) << c.count;
+        EXPECT_EQ(ed.list(AMZoneEditor::ScanMembers).size(), c.shown) << c.count;
         EXPECT_EQ(ed.chosen(), c.shown > 0 ? 0 : -1) << c.count;
         ed.save(SaveAction::Close);
         if (c.shown == 0) {
@@ -258,7 +259,7 @@ TEST_F(AMZoneEditorTest, TheAmWorkZoneFollowsAZoneThatLeavesUse) {
     Zone(2, QStringLiteral("A"), {1});
     Zone(7, QStringLiteral("B"), {2});
     cp().Optional_Ex.CurAmChan = 7;
-    Z ed = Open(8);
+    AMZoneEditor ed = Open(8);
     ed.editName(QString());
     ed.save(SaveAction::Close);
     EXPECT_EQ(cp().Optional_Ex.CurAmChan, 2);

@@ -5,8 +5,6 @@
 namespace hrx::test {
 namespace {
 
-using Z = ZoneSwitchEditor;
-
 class ZoneSwitchEditorTest : public ScanRoamFixture {
 protected:
     ZoneSwitchEditor Open(int row) {
@@ -35,11 +33,11 @@ TEST_F(ZoneSwitchEditorTest, ShowsTheRecordInBothForms) {
     EXPECT_EQ(ed.title(), Text(22030) + QStringLiteral("---3"));
     EXPECT_EQ(ed.onOffText(), Text(299979));
     EXPECT_EQ(ed.zoneText(), cp().zones[0].ZoneName.text());
-    EXPECT_EQ(ed.degree(Z::Latitude), 12);
-    EXPECT_EQ(ed.hemisphere(Z::Latitude), 1);
-    EXPECT_EQ(ed.box(Z::LatitudeMinutes), QStringLiteral("30.00"));
-    EXPECT_EQ(ed.box(Z::LatitudeDegrees), QStringLiteral("12.50000"));
-    EXPECT_EQ(ed.box(Z::LongitudeMinutes), QStringLiteral("05.30"));
+    EXPECT_EQ(ed.degree(ZoneSwitchEditor::Latitude), 12);
+    EXPECT_EQ(ed.hemisphere(ZoneSwitchEditor::Latitude), 1);
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeMinutes), QStringLiteral("30.00"));
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeDegrees), QStringLiteral("12.50000"));
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LongitudeMinutes), QStringLiteral("05.30"));
     EXPECT_EQ(ed.radius(), QStringLiteral("500"));
 }
 
@@ -77,33 +75,33 @@ TEST_F(ZoneSwitchEditorTest, ZoneListAndTypedTexts) {
 
 TEST_F(ZoneSwitchEditorTest, CoordinateBoxesKeepBothPagesInStep) {
     ZoneSwitchEditor ed = Open(1);
-    ed.editBox(Z::LatitudeDegrees, QStringLiteral("12.999999"));
-    ed.leaveBox(Z::LatitudeDegrees);
-    EXPECT_EQ(ed.box(Z::LatitudeDegrees), QStringLiteral("13.00000"));
-    EXPECT_EQ(ed.degree(Z::Latitude), 13);
-    EXPECT_EQ(ed.box(Z::LatitudeMinutes), QStringLiteral("00.00"));
+    ed.editBox(ZoneSwitchEditor::LatitudeDegrees, QStringLiteral("12.999999"));
+    ed.leaveBox(ZoneSwitchEditor::LatitudeDegrees);
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeDegrees), QStringLiteral("13.00000"));
+    EXPECT_EQ(ed.degree(ZoneSwitchEditor::Latitude), 13);
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeMinutes), QStringLiteral("00.00"));
 
-    ed.editBox(Z::LongitudeDegrees, QStringLiteral("200"));
-    ed.leaveBox(Z::LongitudeDegrees);
-    EXPECT_EQ(ed.box(Z::LongitudeDegrees), QStringLiteral("180.00000"));
-    EXPECT_EQ(ed.degree(Z::Longitude), 180);
+    ed.editBox(ZoneSwitchEditor::LongitudeDegrees, QStringLiteral("200"));
+    ed.leaveBox(ZoneSwitchEditor::LongitudeDegrees);
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LongitudeDegrees), QStringLiteral("180.00000"));
+    EXPECT_EQ(ed.degree(ZoneSwitchEditor::Longitude), 180);
 
     // Degree 90 forces the minutes to zero once the box is left.
-    ed.chooseDegree(Z::Latitude, 90);
-    ed.editBox(Z::LatitudeMinutes, QStringLiteral("30"));
-    ed.leaveBox(Z::LatitudeMinutes);
-    EXPECT_EQ(ed.box(Z::LatitudeMinutes), QStringLiteral("00.00"));
-    EXPECT_EQ(ed.box(Z::LatitudeDegrees), QStringLiteral("90.00000"));
+    ed.chooseDegree(ZoneSwitchEditor::Latitude, 90);
+    ed.editBox(ZoneSwitchEditor::LatitudeMinutes, QStringLiteral("30"));
+    ed.leaveBox(ZoneSwitchEditor::LatitudeMinutes);
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeMinutes), QStringLiteral("00.00"));
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeDegrees), QStringLiteral("90.00000"));
 
     // Leaving page 1 for page 0 corrects page 1 first.
     ed.changePage(1);
-    ed.editBox(Z::LatitudeDegrees, QStringLiteral("-5"));
+    ed.editBox(ZoneSwitchEditor::LatitudeDegrees, QStringLiteral("-5"));
     ed.changePage(0);
-    EXPECT_EQ(ed.box(Z::LatitudeDegrees), QStringLiteral("0.00000"));
-    EXPECT_EQ(ed.degree(Z::Latitude), 0);
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeDegrees), QStringLiteral("0.00000"));
+    EXPECT_EQ(ed.degree(ZoneSwitchEditor::Latitude), 0);
 
-    ed.chooseHemisphere(Z::Longitude, 1);
-    ed.editBox(Z::LongitudeMinutes, QStringLiteral("75"));
+    ed.chooseHemisphere(ZoneSwitchEditor::Longitude, 1);
+    ed.editBox(ZoneSwitchEditor::LongitudeMinutes, QStringLiteral("75"));
     EXPECT_EQ(ed.save(SaveAction::Close), SaveResult::Closed); // OK corrects page 0
     const STR_ZONE_BARS& z = cp().STR_ZONE_BARS[0];
     EXPECT_EQ(z.LongtiDegree, 180);
@@ -114,12 +112,12 @@ TEST_F(ZoneSwitchEditorTest, CoordinateBoxesKeepBothPagesInStep) {
 
 TEST_F(ZoneSwitchEditorTest, MinutesAreStoredWholeAndInHundredths) {
     ZoneSwitchEditor ed = Open(1);
-    ed.chooseDegree(Z::Latitude, 45);
-    ed.editBox(Z::LatitudeMinutes, QStringLiteral("5.3"));
-    ed.leaveBox(Z::LatitudeMinutes);
-    EXPECT_EQ(ed.box(Z::LatitudeDegrees), QStringLiteral("45.08833"));
+    ed.chooseDegree(ZoneSwitchEditor::Latitude, 45);
+    ed.editBox(ZoneSwitchEditor::LatitudeMinutes, QStringLiteral("5.3"));
+    ed.leaveBox(ZoneSwitchEditor::LatitudeMinutes);
+    EXPECT_EQ(ed.box(ZoneSwitchEditor::LatitudeDegrees), QStringLiteral("45.08833"));
     // Next saves the boxes as they stand; a text that is no number counts as 0.
-    ed.editBox(Z::LongitudeMinutes, QStringLiteral("abc"));
+    ed.editBox(ZoneSwitchEditor::LongitudeMinutes, QStringLiteral("abc"));
     ed.save(SaveAction::Next);
     const STR_ZONE_BARS& z = cp().STR_ZONE_BARS[0];
     EXPECT_EQ(z.LatiDegree, 45);
@@ -166,9 +164,9 @@ TEST_F(ZoneSwitchEditorTest, StrayStoredValuesShowWithinTheLists) {
     const ZoneSwitchEditor ed = Open(32);
     EXPECT_FALSE(ed.navigation().nextEnabled);
     EXPECT_EQ(ed.onOffText(), Text(299978));
-    EXPECT_EQ(ed.degree(Z::Latitude), 90);
-    EXPECT_EQ(ed.degree(Z::Longitude), 0);
-    EXPECT_EQ(ed.hemisphere(Z::Latitude), 0);
+    EXPECT_EQ(ed.degree(ZoneSwitchEditor::Latitude), 90);
+    EXPECT_EQ(ed.degree(ZoneSwitchEditor::Longitude), 0);
+    EXPECT_EQ(ed.hemisphere(ZoneSwitchEditor::Latitude), 0);
 }
 
 } // namespace

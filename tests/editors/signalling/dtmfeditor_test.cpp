@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-using Ed = DtmfEditor;
-
 class DtmfEditorTest : public ToneSettingsFixture {};
 
 TEST_F(DtmfEditorTest, StoredEAndFShowAsStarAndHashAndGoBackOnOk) {
@@ -22,7 +20,7 @@ TEST_F(DtmfEditorTest, StoredEAndFShowAsStarAndHashAndGoBackOnOk) {
     SetDtmfCode(16, u"EF"_s);
     dtmf().DTMFEncInfo[1].Code = u"123456"_s;
     dtmf().DTMFEncInfo[1].Length = 3; // only the first Length characters count
-    Ed ed(cp());
+    DtmfEditor ed(cp());
     EXPECT_EQ(ed.code(0), u"12*4#"_s);
     EXPECT_EQ(ed.code(16), u"*#"_s);
     EXPECT_EQ(ed.code(1), u"123"_s);
@@ -46,15 +44,15 @@ TEST_F(DtmfEditorTest, OpeningAndCancelLeaveTheRecordAsItWas) {
     d.UncodeAck = -1;
     const DTMFData before = d;
     {
-        Ed ed(cp());
-        EXPECT_EQ(ed.position(Ed::GroupList), 0);
+        DtmfEditor ed(cp());
+        EXPECT_EQ(ed.position(DtmfEditor::GroupList), 0);
         EXPECT_FALSE(ed.pttId());
         EXPECT_FALSE(ed.sideTone());
         EXPECT_EQ(ed.ownId(), u"500"_s);
-        EXPECT_EQ(ed.position(Ed::SpeedList), 0);
-        EXPECT_EQ(ed.text(Ed::IntervalList), u"*"_s);
-        EXPECT_EQ(ed.position(Ed::PauseList), 0);
-        EXPECT_EQ(ed.position(Ed::AckList), 0);
+        EXPECT_EQ(ed.position(DtmfEditor::SpeedList), 0);
+        EXPECT_EQ(ed.text(DtmfEditor::IntervalList), u"*"_s);
+        EXPECT_EQ(ed.position(DtmfEditor::PauseList), 0);
+        EXPECT_EQ(ed.position(DtmfEditor::AckList), 0);
     }
     EXPECT_EQ(d, before);
 }
@@ -66,16 +64,16 @@ TEST_F(DtmfEditorTest, OkStoresOnlyWhatTheUserChanged) {
     d.DTMFID = u"5"_s;
     {
         const DTMFData before = d;
-        Ed ed(cp());
+        DtmfEditor ed(cp());
         ASSERT_TRUE(ed.ok());
         EXPECT_EQ(d, before);
     }
     {
-        Ed ed(cp());
-        ed.choose(Ed::GroupList, 1); // "A"
+        DtmfEditor ed(cp());
+        ed.choose(DtmfEditor::GroupList, 1); // "A"
         ed.setPttId(true);
-        ed.choose(Ed::SpeedList, 4);
-        ed.choose(Ed::PretimeList, 2); // "30"
+        ed.choose(DtmfEditor::SpeedList, 4);
+        ed.choose(DtmfEditor::PretimeList, 2); // "30"
         ASSERT_TRUE(ed.ok());
         EXPECT_EQ(d.GroupCode, 10);
         EXPECT_EQ(d.PTTID, 1);
@@ -84,8 +82,8 @@ TEST_F(DtmfEditorTest, OkStoresOnlyWhatTheUserChanged) {
         EXPECT_EQ(d.DTMFID.text(), u"5"_s);
     }
     {
-        Ed ed(cp());
-        ed.choose(Ed::GroupList, 0);
+        DtmfEditor ed(cp());
+        ed.choose(DtmfEditor::GroupList, 0);
         ed.setOwnId(u"7"_s);
         ed.leaveOwnId();
         ASSERT_TRUE(ed.ok());
@@ -98,14 +96,14 @@ TEST_F(DtmfEditorTest, PauseListFollowsTheAutoResetTime) {
     dtmf().DTMF_DECTM = 10;
     dtmf().DTMF_LOCKOUTTM = 60;
     {
-        Ed ed(cp());
-        EXPECT_EQ(ed.items(Ed::PauseList).size(), 1 + 6); // none, 5..10
-        EXPECT_EQ(ed.position(Ed::PauseList), 0);
-        ed.choose(Ed::PauseList, 3); // "7"
-        ed.choose(Ed::AutoResetList, 3);
-        EXPECT_EQ(ed.items(Ed::PauseList).size(), 1);
-        EXPECT_EQ(ed.position(Ed::PauseList), 0);
-        ed.choose(Ed::AutoResetList, 200);
+        DtmfEditor ed(cp());
+        EXPECT_EQ(ed.items(DtmfEditor::PauseList).size(), 1 + 6); // none, 5..10
+        EXPECT_EQ(ed.position(DtmfEditor::PauseList), 0);
+        ed.choose(DtmfEditor::PauseList, 3); // "7"
+        ed.choose(DtmfEditor::AutoResetList, 3);
+        EXPECT_EQ(ed.items(DtmfEditor::PauseList).size(), 1);
+        EXPECT_EQ(ed.position(DtmfEditor::PauseList), 0);
+        ed.choose(DtmfEditor::AutoResetList, 200);
         ASSERT_TRUE(ed.ok());
         EXPECT_EQ(dtmf().DTMF_LOCKOUTTM, 0);
         EXPECT_EQ(dtmf().DTMF_DECTM, 200);
@@ -113,8 +111,8 @@ TEST_F(DtmfEditorTest, PauseListFollowsTheAutoResetTime) {
     // A pause the rebuilt list holds shows, though the list held only 5..75 before.
     dtmf().DTMF_DECTM = 100;
     dtmf().DTMF_LOCKOUTTM = 80;
-    Ed ed(cp());
-    EXPECT_EQ(ed.text(Ed::PauseList), u"80"_s);
+    DtmfEditor ed(cp());
+    EXPECT_EQ(ed.text(DtmfEditor::PauseList), u"80"_s);
 }
 
 TEST_F(DtmfEditorTest, OwnIdAndIntervalCharacterRewriteTheCodesThatCarryThem) {
@@ -125,8 +123,8 @@ TEST_F(DtmfEditorTest, OwnIdAndIntervalCharacterRewriteTheCodesThatCarryThem) {
     SetDtmfCode(2, u"456E999"_s); // another ID
     SetDtmfCode(17, u"456E999"_s);
     SetDtmfCode(18, u"456E123"_s); // kill and stun never change
-    Ed ed(cp());
-    ed.choose(Ed::IntervalList, 5); // "#"
+    DtmfEditor ed(cp());
+    ed.choose(DtmfEditor::IntervalList, 5); // "#"
     EXPECT_EQ(ed.code(0), u"456#123"_s);
     EXPECT_EQ(ed.code(1), u"#123"_s);
     EXPECT_EQ(ed.code(2), u"456*999"_s);
@@ -142,16 +140,16 @@ TEST_F(DtmfEditorTest, OwnIdAndIntervalCharacterRewriteTheCodesThatCarryThem) {
 
 TEST_F(DtmfEditorTest, SpecialCallWritesTheFocusedEncodeOrPttIdBox) {
     dtmf().DTMFID = u"321"_s;
-    Ed ed(cp());
+    DtmfEditor ed(cp());
     EXPECT_TRUE(ed.canOpenSpecialCall());
     ed.applySpecialCall(QString());
     EXPECT_EQ(ed.code(0), u"000*321"_s); // no box had the focus: M1
     ed.setCurrentCodeIndex(17);
-    ed.choose(Ed::IntervalList, 0);
+    ed.choose(DtmfEditor::IntervalList, 0);
     ed.setOwnId(u"99"_s); // shown, not yet stored or completed
     ed.applySpecialCall(u"4"_s);
     EXPECT_EQ(ed.code(17), u"400A99"_s);
-    for (const int box : {Ed::KillCode, Ed::StunCode}) {
+    for (const int box : {DtmfEditor::KillCode, DtmfEditor::StunCode}) {
         ed.setCurrentCodeIndex(box);
         EXPECT_FALSE(ed.canOpenSpecialCall());
         ed.applySpecialCall(u"1"_s);
@@ -160,14 +158,14 @@ TEST_F(DtmfEditorTest, SpecialCallWritesTheFocusedEncodeOrPttIdBox) {
 }
 
 TEST_F(DtmfEditorTest, EqualKillAndStunCodesRefuseOk) {
-    Ed ed(cp());
+    DtmfEditor ed(cp());
     ASSERT_TRUE(ed.ok()); // two empty codes
-    ed.setCode(Ed::KillCode, u"12#"_s);
-    ed.setCode(Ed::StunCode, u"12#"_s);
+    ed.setCode(DtmfEditor::KillCode, u"12#"_s);
+    ed.setCode(DtmfEditor::StunCode, u"12#"_s);
     EXPECT_FALSE(ed.ok());
     EXPECT_EQ(messages(), QStringList{GetLanguageText("OTHER", 3001)});
     EXPECT_TRUE(dtmf().DTMFKill.Code.isEmpty());
-    ed.setCode(Ed::StunCode, u"12*"_s);
+    ed.setCode(DtmfEditor::StunCode, u"12*"_s);
     EXPECT_TRUE(ed.ok());
     EXPECT_EQ(dtmf().DTMFKill.Code.text(), u"12F"_s);
 }

@@ -13,17 +13,16 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-using Ed = FiveToneEditor;
-
 class FiveToneEditorTest : public FiveToneFixture {};
 
-QString ComboText(const Ed& ed, int i) {
+QString ComboText(const FiveToneEditor& ed, int i) {
     return ed.combo1Items(i).value(ed.combo1(i));
 }
 
 // Types a code into the code cell of `row` and leaves the editor.
-void TypeCode(Ed& ed, int row, const QString& text) {
-    ASSERT_EQ(ed.doubleClick(row, Ed::CodeColumn, [] { return false; }), int(Ed::CodeColumn));
+void TypeCode(FiveToneEditor& ed, int row, const QString& text) {
+    ASSERT_EQ(ed.doubleClick(row, FiveToneEditor::CodeColumn, [] { return false; }),
+              int(FiveToneEditor::CodeColumn));
     ed.setEditorText(text);
     ed.leaveEditor();
 }
@@ -35,7 +34,7 @@ TEST_F(FiveToneEditorTest, SettingsListsShowAndStoreTheirValues) {
     t.EncodeDelay = 1;
     t.StopTimeCode = 0;
     t.UncodeTones2 = u"12345"_s;
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     EXPECT_EQ(ed.combo1(7), 0);
     EXPECT_EQ(ed.edit().LockOutTM, 0);
     EXPECT_EQ(ComboText(ed, 3), u"70"_s);
@@ -75,7 +74,7 @@ TEST_F(FiveToneEditorTest, CodesShowInTheirRepeatDigitAndSpecialForms) {
     tone5().Tone5InfoStart.ToneCount = 5;
     tone5().Tone5InfoEnd.Tones = u"12345"_s;
     tone5().Tone5InfoEnd.ToneCount = 3;
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     const QString message = ReadLanguageFileText("OPTION", 60073);
     const QString text = ReadLanguageFileText("OPTION", 60084);
     const struct {
@@ -92,21 +91,21 @@ TEST_F(FiveToneEditorTest, CodesShowInTheirRepeatDigitAndSpecialForms) {
         {8, {}, {}},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(ed.cell(r.row, Ed::LabelColumn), r.label) << r.row;
-        EXPECT_EQ(ed.cell(r.row, Ed::CodeColumn), r.code) << r.row;
+        EXPECT_EQ(ed.cell(r.row, FiveToneEditor::LabelColumn), r.label) << r.row;
+        EXPECT_EQ(ed.cell(r.row, FiveToneEditor::CodeColumn), r.code) << r.row;
     }
     EXPECT_EQ(ed.code(0), u"12EEE"_s);
     EXPECT_EQ(ed.code(1), u"123"_s);
 }
 
 TEST_F(FiveToneEditorTest, TypedCodesAreStoredInRepeatDigitForm) {
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     TypeCode(ed, 4, u"11234"_s);
     const Tone5Info& e = ed.edit().Tone5Info[3];
     EXPECT_EQ(e.Tones.text(), u"1E234"_s);
     EXPECT_EQ(e.ToneCount, 5);
     EXPECT_EQ(e.Valid, 1);
-    EXPECT_EQ(ed.cell(4, Ed::CodeColumn), u"1E234"_s);
+    EXPECT_EQ(ed.cell(4, FiveToneEditor::CodeColumn), u"1E234"_s);
     TypeCode(ed, 4, QString());
     EXPECT_EQ(ed.edit().Tone5Info[3].Valid, 0);
 
@@ -121,23 +120,25 @@ TEST_F(FiveToneEditorTest, TypedCodesAreStoredInRepeatDigitForm) {
 TEST_F(FiveToneEditorTest, CellStandardSetsTheRowsToneLengthAtOnce) {
     SetEntry(7, u"123"_s, 3);
     tone5().Tone5Info[6].ToneLong = 50;
-    Ed ed(cp());
-    ASSERT_EQ(ed.doubleClick(7, Ed::StandardColumn, {}), int(Ed::StandardColumn));
+    FiveToneEditor ed(cp());
+    ASSERT_EQ(ed.doubleClick(7, FiveToneEditor::StandardColumn, {}),
+              int(FiveToneEditor::StandardColumn));
     ed.chooseCellStandard(6); // CCIR1
     EXPECT_EQ(ed.edit().Tone5Info[6].ToneLong, 100);
-    EXPECT_EQ(ed.cell(7, Ed::LengthColumn), u"100"_s);
+    EXPECT_EQ(ed.cell(7, FiveToneEditor::LengthColumn), u"100"_s);
     ed.leaveEditor();
     EXPECT_EQ(ed.edit().Tone5Info[6].ToneSet, 6);
-    EXPECT_EQ(ed.cell(7, Ed::StandardColumn), u"CCIR1"_s);
+    EXPECT_EQ(ed.cell(7, FiveToneEditor::StandardColumn), u"CCIR1"_s);
     // Opening the list on a row of another standard moves the list, and with it the length.
     SetEntry(9, u"456"_s, 3);
     tone5().Tone5Info[8].ToneSet = 6;
     tone5().Tone5Info[8].ToneLong = 50;
-    Ed other(cp());
-    ASSERT_EQ(other.doubleClick(9, Ed::StandardColumn, {}), int(Ed::StandardColumn));
+    FiveToneEditor other(cp());
+    ASSERT_EQ(other.doubleClick(9, FiveToneEditor::StandardColumn, {}),
+              int(FiveToneEditor::StandardColumn));
     EXPECT_EQ(other.edit().Tone5Info[8].ToneLong, 100);
     // A row without a code takes no standard.
-    EXPECT_EQ(ed.doubleClick(8, Ed::StandardColumn, {}), 0);
+    EXPECT_EQ(ed.doubleClick(8, FiveToneEditor::StandardColumn, {}), 0);
 }
 
 TEST_F(FiveToneEditorTest, OwnIdTakesItsPlaceInTheCodesThatCarryIt) {
@@ -147,7 +148,7 @@ TEST_F(FiveToneEditorTest, OwnIdTakesItsPlaceInTheCodesThatCarryIt) {
     SetEntry(3, u"98765ASelfID"_s, 12);
     SetEntry(4, u"ABCDEF12345"_s, 11); // ends with the old own ID: an ordinary code now
     SetEntry(5, u"1234"_s, 4);         // carries no own ID
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     ed.setOwnId(u"54321"_s);
     ed.leaveOwnId();
     const struct {
@@ -163,8 +164,8 @@ TEST_F(FiveToneEditorTest, OwnIdTakesItsPlaceInTheCodesThatCarryIt) {
         EXPECT_EQ(rec.Tones.text(), e.tones) << e.n;
         EXPECT_EQ(rec.ToneCount, e.tones.size()) << e.n;
     }
-    EXPECT_EQ(ed.cell(1, Ed::LabelColumn), u"PTTID"_s);
-    EXPECT_EQ(ed.cell(3, Ed::CodeColumn), u"98765A54321"_s);
+    EXPECT_EQ(ed.cell(1, FiveToneEditor::LabelColumn), u"PTTID"_s);
+    EXPECT_EQ(ed.cell(3, FiveToneEditor::CodeColumn), u"98765A54321"_s);
 }
 
 // OK's store pass leaves records out of use as they are, also where the own ID changed and
@@ -179,12 +180,13 @@ TEST_F(FiveToneEditorTest, StorePassLeavesRecordsNotInUse) {
     out.ToneLong = 20;
     out.ToneShow = u"Old"_s;
     const Tone5Info before = out;
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     ed.setOwnId(u"54321"_s);
     ed.leaveOwnId();
     ASSERT_TRUE(ed.ok());
     EXPECT_TRUE(out == before);
-    EXPECT_EQ(ed.cell(10, Ed::LengthColumn), u"70"_s) << "a placeholder, not the record's";
+    EXPECT_EQ(ed.cell(10, FiveToneEditor::LengthColumn), u"70"_s)
+        << "a placeholder, not the record's";
 }
 
 // A row whose code stopped being a special call loses its label and the reset question.
@@ -193,46 +195,46 @@ TEST_F(FiveToneEditorTest, RowThatIsNoLongerSpecialLosesItsLabelAndResetQuestion
     SetEntry(1, u"E612345"_s, 7);
     SetEntry(2, u"E112345E41"_s, 10);
     SetEntry(3, u"123"_s, 3);
-    Ed ed(cp());
-    EXPECT_EQ(ed.cell(1, Ed::LabelColumn), u"PTTID"_s);
+    FiveToneEditor ed(cp());
+    EXPECT_EQ(ed.cell(1, FiveToneEditor::LabelColumn), u"PTTID"_s);
     // Without an own ID the PTT-ID code is "E6" alone: an ordinary code.
     ed.setOwnId(QString());
     ed.leaveOwnId();
-    EXPECT_EQ(ed.cell(1, Ed::LabelColumn), QString());
-    EXPECT_EQ(ed.cell(1, Ed::CodeColumn), u"E6"_s);
+    EXPECT_EQ(ed.cell(1, FiveToneEditor::LabelColumn), QString());
+    EXPECT_EQ(ed.cell(1, FiveToneEditor::CodeColumn), u"E6"_s);
     int asked = 0;
     const auto ask = [&asked] {
         ++asked;
         return false;
     };
-    EXPECT_EQ(ed.doubleClick(1, Ed::CodeColumn, ask), int(Ed::CodeColumn));
+    EXPECT_EQ(ed.doubleClick(1, FiveToneEditor::CodeColumn, ask), int(FiveToneEditor::CodeColumn));
     EXPECT_EQ(asked, 0);
     ed.leaveEditor();
 
     // A special row above an ordinary one leaves no label on it.
-    EXPECT_EQ(ed.cell(3, Ed::LabelColumn), QString());
+    EXPECT_EQ(ed.cell(3, FiveToneEditor::LabelColumn), QString());
     // Reset and retype the message call: the label goes with the code.
-    EXPECT_EQ(ed.doubleClick(2, Ed::CodeColumn,
+    EXPECT_EQ(ed.doubleClick(2, FiveToneEditor::CodeColumn,
                              [&asked] {
                                  ++asked;
                                  return true;
                              }),
-              int(Ed::CodeColumn));
+              int(FiveToneEditor::CodeColumn));
     EXPECT_EQ(asked, 1);
     ed.setEditorText(u"777"_s);
     ed.leaveEditor();
-    EXPECT_EQ(ed.cell(2, Ed::LabelColumn), QString());
-    EXPECT_EQ(ed.doubleClick(2, Ed::CodeColumn, ask), int(Ed::CodeColumn));
+    EXPECT_EQ(ed.cell(2, FiveToneEditor::LabelColumn), QString());
+    EXPECT_EQ(ed.doubleClick(2, FiveToneEditor::CodeColumn, ask), int(FiveToneEditor::CodeColumn));
     EXPECT_EQ(asked, 1);
 }
 
 TEST_F(FiveToneEditorTest, SpecialCallKeepsItsCodeUntilTheUserAgreesToReset) {
     SetEntry(1, u"E61234"_s, 6);
-    Ed ed(cp());
-    EXPECT_EQ(ed.doubleClick(1, Ed::CodeColumn, [] { return false; }), 0);
+    FiveToneEditor ed(cp());
+    EXPECT_EQ(ed.doubleClick(1, FiveToneEditor::CodeColumn, [] { return false; }), 0);
     EXPECT_EQ(ed.edit().Tone5Info[0].Tones.text(), u"E61234"_s);
     // Its other cells stay editable.
-    EXPECT_EQ(ed.doubleClick(1, Ed::NameColumn, {}), int(Ed::NameColumn));
+    EXPECT_EQ(ed.doubleClick(1, FiveToneEditor::NameColumn, {}), int(FiveToneEditor::NameColumn));
     ed.setEditorText(u"Boss"_s);
     ed.leaveEditor();
     EXPECT_EQ(ed.edit().Tone5Info[0].ToneShow.text(), u"Boss"_s);
@@ -259,7 +261,7 @@ TEST_F(FiveToneEditorTest, InformationCodeGivenTwiceIsRefusedWhicheverComesFirst
         SetInfo(2, c.firstType, c.firstCode);
         SetInfo(7, c.secondType, c.secondCode);
         const Tone5Data before = tone5();
-        Ed ed(cp());
+        FiveToneEditor ed(cp());
         EXPECT_EQ(ed.ok(), !c.refused) << c.firstType << " " << c.secondType;
         if (c.refused) {
             EXPECT_EQ(messages(), QStringList{ReadLanguageFileText("OPTION", 60301)});
@@ -272,7 +274,7 @@ TEST_F(FiveToneEditorTest, KillAndStunNeedAWakeUpCodeAndNoneMayBeTheOwnId) {
     tone5().UncodeTones2 = u"12345"_s;
     SetInfo(1, InfoStun, u"111"_s);
     {
-        Ed ed(cp());
+        FiveToneEditor ed(cp());
         EXPECT_FALSE(ed.ok());
         EXPECT_EQ(messages(), QStringList{ReadLanguageFileText("OPTION", 60300)});
     }
@@ -280,19 +282,19 @@ TEST_F(FiveToneEditorTest, KillAndStunNeedAWakeUpCodeAndNoneMayBeTheOwnId) {
     SetInfo(4, InfoKill, u"12345"_s);
     messages().clear();
     {
-        Ed ed(cp());
+        FiveToneEditor ed(cp());
         EXPECT_FALSE(ed.ok());
         EXPECT_EQ(messages(), QStringList{ReadLanguageFileText("OPTION", 60350)});
     }
     SetInfo(4, InfoKill, u"333"_s);
     messages().clear();
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     EXPECT_TRUE(ed.ok());
     EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(FiveToneEditorTest, InformationPanelStoresTheShownCodeAndFollowsItsType) {
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     ed.chooseInfo(2);
     ed.chooseCodeType(1);
     EXPECT_EQ(ed.ackItems().size(), 2);
@@ -332,7 +334,7 @@ TEST_F(FiveToneEditorTest, CancelChangesNothingAndOkOnlyWhatWasEdited) {
     tone5().Tone5Info[9].ToneSet = 5; // out of use: shown as nothing, kept as it is
     const Tone5Data before = tone5();
     {
-        Ed ed(cp());
+        FiveToneEditor ed(cp());
         TypeCode(ed, 1, u"123"_s);
         ed.setOwnId(u"999"_s);
         ed.leaveOwnId();
@@ -341,7 +343,7 @@ TEST_F(FiveToneEditorTest, CancelChangesNothingAndOkOnlyWhatWasEdited) {
         // No OK: the dialog was cancelled.
     }
     EXPECT_TRUE(tone5() == before);
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     ASSERT_TRUE(ed.ok());
     EXPECT_TRUE(tone5() == before);
 }
@@ -351,10 +353,11 @@ TEST_F(FiveToneEditorTest, UserToneSetStandardIsKeptWhereNoListEntryNamesIt) {
     tone5().Tone5Info[0].ToneSet = 15;
     tone5().Tone5InfoStart.ToneSet = 15;
     tone5().UncodeToneSet = 15;
-    Ed ed(cp());
-    EXPECT_EQ(ed.cell(1, Ed::StandardColumn), GetLanguageText("OTHER", 3102));
+    FiveToneEditor ed(cp());
+    EXPECT_EQ(ed.cell(1, FiveToneEditor::StandardColumn), GetLanguageText("OTHER", 3102));
     EXPECT_EQ(ed.codeStandard(0), -1);
-    EXPECT_EQ(ed.doubleClick(1, Ed::StandardColumn, {}), int(Ed::StandardColumn));
+    EXPECT_EQ(ed.doubleClick(1, FiveToneEditor::StandardColumn, {}),
+              int(FiveToneEditor::StandardColumn));
     ed.leaveEditor();
     ASSERT_TRUE(ed.ok());
     EXPECT_EQ(tone5().Tone5Info[0].ToneSet, 15);

@@ -15,14 +15,13 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-using Ed = FiveToneEditor;
 using Sc = FiveToneCallCode;
 
 class FiveToneSubDialogsTest : public FiveToneFixture {};
 
 TEST_F(FiveToneSubDialogsTest, SpecialCallsComposeTheirCodesForAnEncodeEntry) {
     tone5().UncodeTones2 = u"54321"_s;
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     {
         Sc sc(ed, Sc::EncodeEntry, 3);
         EXPECT_EQ(sc.entry(), 2);
@@ -33,8 +32,8 @@ TEST_F(FiveToneSubDialogsTest, SpecialCallsComposeTheirCodesForAnEncodeEntry) {
     EXPECT_EQ(three.Tones.text(), u"E6SelfID"_s);
     EXPECT_EQ(three.ToneCount, 8);
     EXPECT_EQ(three.Valid, 1);
-    EXPECT_EQ(ed.cell(3, Ed::LabelColumn), u"PTTID"_s);
-    EXPECT_EQ(ed.cell(3, Ed::CodeColumn), QString());
+    EXPECT_EQ(ed.cell(3, FiveToneEditor::LabelColumn), u"PTTID"_s);
+    EXPECT_EQ(ed.cell(3, FiveToneEditor::CodeColumn), QString());
     {
         Sc sc(ed, Sc::EncodeEntry, 4);
         sc.chooseKind(Sc::Ani);
@@ -43,7 +42,7 @@ TEST_F(FiveToneSubDialogsTest, SpecialCallsComposeTheirCodesForAnEncodeEntry) {
     }
     EXPECT_EQ(ed.edit().Tone5Info[3].Tones.text(), u"12345ASelfID"_s);
     EXPECT_EQ(ed.edit().Tone5Info[3].ToneCount, 12);
-    EXPECT_EQ(ed.cell(4, Ed::CodeColumn), u"12345A"_s);
+    EXPECT_EQ(ed.cell(4, FiveToneEditor::CodeColumn), u"12345A"_s);
     EXPECT_EQ(ed.edit().ANI_InterChar, 10);
     {
         Sc sc(ed, Sc::EncodeEntry, 5);
@@ -54,7 +53,7 @@ TEST_F(FiveToneSubDialogsTest, SpecialCallsComposeTheirCodesForAnEncodeEntry) {
     // The side ID's first digit follows the "1" of "E1"; the message bytes are not coded.
     EXPECT_EQ(ed.edit().Tone5Info[4].Tones.text(), u"E1E12E3E414243"_s);
     EXPECT_EQ(ed.edit().Tone5Info[4].ToneCount, 14);
-    EXPECT_EQ(ed.cell(5, Ed::CodeColumn),
+    EXPECT_EQ(ed.cell(5, FiveToneEditor::CodeColumn),
               u"11223 "_s + ReadLanguageFileText("OPTION", 60084) + u"ABC"_s);
 
     // OK puts the own ID in place of the placeholder.
@@ -63,13 +62,13 @@ TEST_F(FiveToneSubDialogsTest, SpecialCallsComposeTheirCodesForAnEncodeEntry) {
     EXPECT_EQ(tone5().Tone5Info[3].Tones.text(), u"12345A54321"_s);
     EXPECT_EQ(tone5().Tone5Info[3].ToneCount, 11);
     // Shown again, the stored message call resolves to the side ID typed.
-    EXPECT_TRUE(Ed(cp()).cell(5, Ed::CodeColumn).startsWith(u"11223 "_s));
+    EXPECT_TRUE(FiveToneEditor(cp()).cell(5, FiveToneEditor::CodeColumn).startsWith(u"11223 "_s));
 }
 
 TEST_F(FiveToneSubDialogsTest, SideIdMustMatchTheOwnIdAndHaveFiveDigits) {
     tone5().UncodeTones2 = u"123"_s;
     tone5().ANI_InterChar = 0;
-    Ed ed(cp());
+    FiveToneEditor ed(cp());
     Sc sc(ed, Sc::BeginCode, 0);
     EXPECT_EQ(sc.sideIdMaxLength(), 3);
     int focus = -2;
@@ -89,7 +88,7 @@ TEST_F(FiveToneSubDialogsTest, SideIdMustMatchTheOwnIdAndHaveFiveDigits) {
     sc.chooseKind(Sc::PttId);
     ASSERT_TRUE(sc.ok());
     EXPECT_EQ(ed.code(0), u"E6123"_s);
-    EXPECT_EQ(ed.cell(1, Ed::LabelColumn), QString());
+    EXPECT_EQ(ed.cell(1, FiveToneEditor::LabelColumn), QString());
 }
 
 TEST_F(FiveToneSubDialogsTest, ToneSetBoxesKeepTheirRangeAndRoundHalfToEven) {

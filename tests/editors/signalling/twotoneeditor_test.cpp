@@ -10,16 +10,15 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-using Ed = TwoToneEditor;
 using Decode = TwoToneDecodeList;
 
 class TwoToneEditorTest : public ToneSettingsFixture {};
 
 // Enters the cell, types the text and moves to another row, which commits it.
-void TypeEncode(Ed& ed, int row, int column, const QString& text) {
-    ASSERT_EQ(ed.enterCell(row, column), (Ed::Cell{row, column}));
+void TypeEncode(TwoToneEditor& ed, int row, int column, const QString& text) {
+    ASSERT_EQ(ed.enterCell(row, column), (TwoToneEditor::Cell{row, column}));
     ed.setEditorText(text);
-    ed.enterCell(row == 1 ? 2 : 1, Ed::FirstColumn);
+    ed.enterCell(row == 1 ? 2 : 1, TwoToneEditor::FirstColumn);
 }
 
 void TypeDecode(Decode& list, int row, int column, const QString& text) {
@@ -36,10 +35,16 @@ TEST_F(TwoToneEditorTest, SettingsListsShowTheirDefaultRowForValuesWithoutOne) {
     t.Interval = 21;
     t.ResetTime = 251;
     t.Beep = 2;
-    Ed ed(cp());
-    EXPECT_EQ(Ed::comboItems(Ed::Tone1Combo).value(ed.combo(Ed::Tone1Combo)), u"0.5"_s);
-    EXPECT_EQ(Ed::comboItems(Ed::LongToneCombo).value(ed.combo(Ed::LongToneCombo)), u"1.0"_s);
-    EXPECT_EQ(Ed::comboItems(Ed::GapCombo).value(ed.combo(Ed::GapCombo)), u"1000"_s);
+    TwoToneEditor ed(cp());
+    EXPECT_EQ(TwoToneEditor::comboItems(TwoToneEditor::Tone1Combo)
+                  .value(ed.combo(TwoToneEditor::Tone1Combo)),
+              u"0.5"_s);
+    EXPECT_EQ(TwoToneEditor::comboItems(TwoToneEditor::LongToneCombo)
+                  .value(ed.combo(TwoToneEditor::LongToneCombo)),
+              u"1.0"_s);
+    EXPECT_EQ(
+        TwoToneEditor::comboItems(TwoToneEditor::GapCombo).value(ed.combo(TwoToneEditor::GapCombo)),
+        u"1000"_s);
     EXPECT_FALSE(ed.sideTone());
     ed.ok();
     EXPECT_EQ(t.Tone1, 5);
@@ -58,11 +63,11 @@ TEST_F(TwoToneEditorTest, DecodeSettingsPassThroughUnlessEdited) {
     t.Decode_ACK = 5;
     const Tone2Data before = t;
     {
-        Ed ed(cp());
+        TwoToneEditor ed(cp());
         ed.ok();
         EXPECT_EQ(t, before);
     }
-    Ed ed(cp());
+    TwoToneEditor ed(cp());
     ed.setDecodeTone(0, u"100"_s);
     ed.leaveDecodeTone(0);
     EXPECT_EQ(ed.decodeTone(0), u"288"_s);
@@ -83,22 +88,22 @@ TEST_F(TwoToneEditorTest, EncodeTonesAreLimitedAndAFirstToneDecidesTheEntry) {
     };
     for (const Case c :
          {Case{u"5000", 3106.0}, Case{u"100", 288.0}, Case{u"0", 288.0}, Case{u"1000.5", 1000.5}}) {
-        Ed ed(cp());
-        TypeEncode(ed, 1, Ed::FirstColumn, QString::fromUtf16(c.typed));
-        TypeEncode(ed, 1, Ed::SecondColumn, QString::fromUtf16(c.typed));
+        TwoToneEditor ed(cp());
+        TypeEncode(ed, 1, TwoToneEditor::FirstColumn, QString::fromUtf16(c.typed));
+        TypeEncode(ed, 1, TwoToneEditor::SecondColumn, QString::fromUtf16(c.typed));
         ed.ok();
         const tone2inf& e = tone2().tone2inf[0];
         EXPECT_EQ(e.Valid, 1);
         EXPECT_EQ(e.FirstTone, c.stored);
         EXPECT_EQ(e.SecondTone, c.stored);
     }
-    Ed ed(cp());
-    EXPECT_EQ(ed.cell(1, Ed::FirstColumn), u"1000.5"_s);
-    TypeEncode(ed, 1, Ed::SecondColumn, QString());
-    EXPECT_TRUE(ed.cell(1, Ed::SecondColumn).isEmpty());
-    TypeEncode(ed, 1, Ed::NameColumn, u"Base"_s);
-    TypeEncode(ed, 1, Ed::FirstColumn, QString());
-    for (int c = Ed::FirstColumn; c < Ed::Columns; ++c)
+    TwoToneEditor ed(cp());
+    EXPECT_EQ(ed.cell(1, TwoToneEditor::FirstColumn), u"1000.5"_s);
+    TypeEncode(ed, 1, TwoToneEditor::SecondColumn, QString());
+    EXPECT_TRUE(ed.cell(1, TwoToneEditor::SecondColumn).isEmpty());
+    TypeEncode(ed, 1, TwoToneEditor::NameColumn, u"Base"_s);
+    TypeEncode(ed, 1, TwoToneEditor::FirstColumn, QString());
+    for (int c = TwoToneEditor::FirstColumn; c < TwoToneEditor::Columns; ++c)
         EXPECT_TRUE(ed.cell(1, c).isEmpty());
     ed.ok();
     const tone2inf& e = tone2().tone2inf[0];
@@ -109,29 +114,33 @@ TEST_F(TwoToneEditorTest, EncodeTonesAreLimitedAndAFirstToneDecidesTheEntry) {
 }
 
 TEST_F(TwoToneEditorTest, EncodeGridEntersTheFirstToneOfARowNotInUse) {
-    Ed ed(cp());
-    EXPECT_EQ(ed.enterCell(3, Ed::NameColumn), (Ed::Cell{3, Ed::FirstColumn}));
+    TwoToneEditor ed(cp());
+    EXPECT_EQ(ed.enterCell(3, TwoToneEditor::NameColumn),
+              (TwoToneEditor::Cell{3, TwoToneEditor::FirstColumn}));
     // A first tone typed and then the second tone's cell: the first is committed.
     ed.setEditorText(u"600"_s);
-    EXPECT_EQ(ed.enterCell(3, Ed::SecondColumn), (Ed::Cell{3, Ed::SecondColumn}));
-    EXPECT_EQ(ed.cell(3, Ed::FirstColumn), u"600.0"_s);
+    EXPECT_EQ(ed.enterCell(3, TwoToneEditor::SecondColumn),
+              (TwoToneEditor::Cell{3, TwoToneEditor::SecondColumn}));
+    EXPECT_EQ(ed.cell(3, TwoToneEditor::FirstColumn), u"600.0"_s);
     // Enter moves on: second tone to text, text to the next row's first tone.
-    EXPECT_EQ(ed.enterKey(), (Ed::Cell{3, Ed::NameColumn}));
-    EXPECT_EQ(ed.enterKey(), (Ed::Cell{4, Ed::FirstColumn}));
-    EXPECT_EQ(ed.enterCell(24, Ed::FirstColumn), (Ed::Cell{24, Ed::FirstColumn}));
-    EXPECT_EQ(ed.enterKey(), (Ed::Cell{1, Ed::FirstColumn})); // empty: one row down, wrapping
+    EXPECT_EQ(ed.enterKey(), (TwoToneEditor::Cell{3, TwoToneEditor::NameColumn}));
+    EXPECT_EQ(ed.enterKey(), (TwoToneEditor::Cell{4, TwoToneEditor::FirstColumn}));
+    EXPECT_EQ(ed.enterCell(24, TwoToneEditor::FirstColumn),
+              (TwoToneEditor::Cell{24, TwoToneEditor::FirstColumn}));
+    EXPECT_EQ(ed.enterKey(), (TwoToneEditor::Cell{
+                                 1, TwoToneEditor::FirstColumn})); // empty: one row down, wrapping
     ed.setEditorText(u"700"_s);
-    EXPECT_EQ(ed.enterKey(), (Ed::Cell{1, Ed::SecondColumn}));
-    EXPECT_EQ(ed.cell(1, Ed::FirstColumn), u"700.0"_s);
+    EXPECT_EQ(ed.enterKey(), (TwoToneEditor::Cell{1, TwoToneEditor::SecondColumn}));
+    EXPECT_EQ(ed.cell(1, TwoToneEditor::FirstColumn), u"700.0"_s);
 }
 
 TEST_F(TwoToneEditorTest, CancelLeavesSettingsAndDecodeListUnchanged) {
     const Tone2Data before = tone2();
     const auto decodeBefore = cp().Tone2_Decode;
     {
-        Ed ed(cp());
-        TypeEncode(ed, 2, Ed::FirstColumn, u"900"_s);
-        ed.chooseCombo(Ed::Tone1Combo, 30);
+        TwoToneEditor ed(cp());
+        TypeEncode(ed, 2, TwoToneEditor::FirstColumn, u"900"_s);
+        ed.chooseCombo(TwoToneEditor::Tone1Combo, 30);
         TypeDecode(ed.decodeList(), 1, Decode::FirstColumn, u"1200"_s);
     }
     EXPECT_EQ(tone2(), before);
@@ -140,7 +149,7 @@ TEST_F(TwoToneEditorTest, CancelLeavesSettingsAndDecodeListUnchanged) {
 
 TEST_F(TwoToneEditorTest, DecodeListLimitsTonesAndKeepsAnEntryOutOfUse) {
     Tone2_Decode& stored = cp().Tone2_Decode[0];
-    Ed ed(cp());
+    TwoToneEditor ed(cp());
     Decode& list = ed.decodeList();
     EXPECT_EQ(list.openEditor(1, Decode::AckColumn), int(Decode::FirstColumn));
     list.setEditorText(u"5000"_s);
@@ -163,7 +172,7 @@ TEST_F(TwoToneEditorTest, DecodeListLimitsTonesAndKeepsAnEntryOutOfUse) {
     EXPECT_EQ(stored.ToneShow.raw(), u"Fire            "_s);
     EXPECT_EQ(cp().Tone2_Decode[1].FirstTone, 288.0);
 
-    Ed again(cp());
+    TwoToneEditor again(cp());
     Decode& list2 = again.decodeList();
     TypeDecode(list2, 1, Decode::FirstColumn, QString());
     for (int c = Decode::FirstColumn; c < Decode::Columns; ++c)
@@ -184,7 +193,7 @@ TEST_F(TwoToneEditorTest, ShownTextPaddedWithNulsIsWrittenBackWithBlanks) {
     stored.ToneShow.setNulEmpty();
     stored.ToneShow.ch[0] = u'A';
     stored.ToneShow.ch[1] = u'\0';
-    Ed ed(cp());
+    TwoToneEditor ed(cp());
     EXPECT_EQ(ed.decodeList().cell(4, Decode::NameColumn), u"A"_s);
     ed.ok();
     EXPECT_EQ(stored.ToneShow.raw(), u"A               "_s);

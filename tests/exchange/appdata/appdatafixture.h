@@ -8,6 +8,8 @@
 #include "../../core/programdirs.h"
 #include "core/records/codeplug.h"
 
+#include "support/qstringprint.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -15,10 +17,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace hrx::test {
 

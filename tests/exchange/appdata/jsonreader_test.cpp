@@ -3,6 +3,8 @@
 
 #include "json/jsonreader.h"
 
+#include "support/qstringprint.h"
+
 #include <QStringList>
 
 #include <ostream>
@@ -10,8 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace hrx::appdata {
 namespace {

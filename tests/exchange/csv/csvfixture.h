@@ -9,6 +9,8 @@
 #include "../../core/programdirs.h"
 #include "core/records/codeplug.h"
 
+#include "support/qstringprint.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -16,11 +18,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace hrx::test {
 

@@ -28,10 +28,6 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-QString Other(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 void AddToPage(QWidget* page, QWidget* w) {
     static_cast<QVBoxLayout*>(page->layout())->addWidget(w);
 }
@@ -73,7 +69,7 @@ void OptionsDialog::buildBoxes() {
         auto* frame = new QWidget;
         auto* grid = new QGridLayout(frame);
         grid->setHorizontalSpacing(2);
-        auto* text = new QLabel(Other(30101));
+        auto* text = new QLabel(OtherText(30101));
         text->setObjectName(u"Label2"_s);
         grid->addWidget(text, 0, 0);
         for (int i = 0; i < PowerOnBoxCount; ++i) {
@@ -85,7 +81,7 @@ void OptionsDialog::buildBoxes() {
                     [this, i](const QString& t) { editor_.editPowerOnBox(i, t); });
             powerOn_[size_t(i)] = box;
         }
-        auto* pass = new QLabel(Other(30102));
+        auto* pass = new QLabel(OtherText(30102));
         pass->setObjectName(u"Label3"_s);
         grid->addWidget(pass, 2, 0);
         password_ = addBox(frame, u"TextBox2"_s, PasswordLength, "Power-onPassword");
@@ -107,7 +103,7 @@ void OptionsDialog::buildBoxes() {
             QLineEdit* box =
                 addBox(frame, u"TextBox4_%1"_s.arg(i), RangeBoxLength, RangeBoxAt(i).helpTopic);
             box->setFixedWidth(110);
-            auto* label = new QLabel(Other(30104 + i));
+            auto* label = new QLabel(OtherText(30104 + i));
             label->setObjectName(u"Label5_%1"_s.arg(i));
             label->setBuddy(box);
             grid->addWidget(label, row / 2, (row % 2) * 2);
@@ -124,16 +120,16 @@ void OptionsDialog::buildBoxes() {
     auto* tonesRow = new QHBoxLayout;
     auto* promptRow = new QHBoxLayout;
     for (int t = 0; t < 5; ++t) {
-        auto* frame = new QGroupBox(Other(39300 + t));
+        auto* frame = new QGroupBox(OtherText(39300 + t));
         frame->setObjectName(u"Frame1_%1"_s.arg(t));
         auto* grid = new QGridLayout(frame);
-        grid->addWidget(new QLabel(Other(39310)), 0, 1);
-        grid->addWidget(new QLabel(Other(39311)), 0, 2);
+        grid->addWidget(new QLabel(OtherText(39310)), 0, 1);
+        grid->addWidget(new QLabel(OtherText(39311)), 0, 2);
         static const char* const topics[] = {"FirstTone", "SecondTone", "ThirdTone", "FourthTone",
                                              "FifthTone"};
         for (int r = 0; r < 5; ++r) {
             const int b = 5 * t + r;
-            grid->addWidget(new QLabel(Other(39312 + r)), r + 1, 0);
+            grid->addWidget(new QLabel(OtherText(39312 + r)), r + 1, 0);
             QLineEdit* freq = addBox(frame, u"TextBox5_%1"_s.arg(b), ToneFreqLength, topics[r]);
             QLineEdit* time = addBox(frame, u"TextBox6_%1"_s.arg(b), ToneTimeLength, "");
             freq->setFixedWidth(70);

@@ -7,6 +7,7 @@
 #include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/listcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,24 +27,22 @@ namespace hrx {
 
 namespace {
 
-using Ed = DtmfEditor;
-
-struct ListDef {
+struct DtmfListDef {
     int list;
     int labelKey;
     const char16_t* tag;
 };
-constexpr ListDef Lists[] = {
-    {Ed::SpeedList, 1741, u"DTMF Transmitting Time"},
-    {Ed::IntervalList, 1604, u"DTMF Interval Character"},
-    {Ed::GroupList, 1605, u"Group Code"},
-    {Ed::AckList, 1606, u"Decoding Response"},
-    {Ed::FirstDigitList, 1607, u"First Digit Time"},
-    {Ed::PretimeList, 1608, u"Pretime"},
-    {Ed::AutoResetList, 1609, u"Auto Reset Time"},
-    {Ed::TimeLapseList, 1610, u"Time lapse after encode"},
-    {Ed::PauseList, 1611, u"PTT ID Pause Time"},
-    {Ed::DCodeList, 1615, u"D Code Pause"},
+constexpr DtmfListDef Lists[] = {
+    {DtmfEditor::SpeedList, 1741, u"DTMF Transmitting Time"},
+    {DtmfEditor::IntervalList, 1604, u"DTMF Interval Character"},
+    {DtmfEditor::GroupList, 1605, u"Group Code"},
+    {DtmfEditor::AckList, 1606, u"Decoding Response"},
+    {DtmfEditor::FirstDigitList, 1607, u"First Digit Time"},
+    {DtmfEditor::PretimeList, 1608, u"Pretime"},
+    {DtmfEditor::AutoResetList, 1609, u"Auto Reset Time"},
+    {DtmfEditor::TimeLapseList, 1610, u"Time lapse after encode"},
+    {DtmfEditor::PauseList, 1611, u"PTT ID Pause Time"},
+    {DtmfEditor::DCodeList, 1615, u"D Code Pause"},
 };
 
 // The single codes after the 16 encode codes: label (section "OPTION") and help topic.
@@ -54,12 +53,6 @@ constexpr struct {
                    {60303, u"PTT ID Ending"},
                    {60069, u"Remotely Kill"},
                    {60093, u"Remotely Stun"}};
-
-QLabel* labelFor(const QString& caption) {
-    auto* label = new QLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 void setText(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);
@@ -108,7 +101,7 @@ QWidget* DtmfDialog::buildSettings() {
     grid->setContentsMargins(0, 0, 0, 0);
     ownId_ = new QLineEdit;
     ownId_->setObjectName(u"Text3"_s);
-    ownId_->setMaxLength(Ed::OwnIdLength);
+    ownId_->setMaxLength(DtmfEditor::OwnIdLength);
     ownId_->setProperty(HelpTagProperty, u"DTMF Self ID"_s);
     new ToneBoxFilter(ownId_, ToneBox::Digits,
                       {[this] { ShowControlHelpTip(ownId_); },
@@ -119,10 +112,10 @@ QWidget* DtmfDialog::buildSettings() {
                        {}});
     connect(ownId_, &QLineEdit::textChanged, this,
             [this](const QString& t) { editor_.setOwnId(t); });
-    grid->addWidget(labelFor(GetLanguageText("OTHER", 3002)), 0, 0);
+    grid->addWidget(RightAlignedLabel(GetLanguageText("OTHER", 3002)), 0, 0);
     grid->addWidget(ownId_, 0, 1);
     int row = 1;
-    for (const ListDef& d : Lists) {
+    for (const DtmfListDef& d : Lists) {
         auto* list = new QComboBox;
         list->setObjectName(u"ComboBox1_"_s + QString::number(d.list));
         list->addItems(editor_.items(d.list));
@@ -132,7 +125,7 @@ QWidget* DtmfDialog::buildSettings() {
             sync();
         });
         lists_[size_t(d.list)] = list;
-        grid->addWidget(labelFor(GetLanguageText("OTHER", d.labelKey)), row, 0);
+        grid->addWidget(RightAlignedLabel(GetLanguageText("OTHER", d.labelKey)), row, 0);
         grid->addWidget(list, row, 1);
         ++row;
     }
@@ -154,12 +147,12 @@ QWidget* DtmfDialog::buildCodes() {
     auto* frame = new QGroupBox(GetLanguageText("OTHER", 1602));
     frame->setObjectName(u"Frame1"_s);
     auto* grid = new QGridLayout(frame);
-    for (int box = 0; box < Ed::CodeCount; ++box) {
+    for (int box = 0; box < DtmfEditor::CodeCount; ++box) {
         auto* code = new QLineEdit;
         code->setObjectName(u"TextBox1_"_s + QString::number(box));
-        code->setMaxLength(Ed::CodeBoxLength(box));
+        code->setMaxLength(DtmfEditor::CodeBoxLength(box));
         code->setMinimumWidth(code->fontMetrics().horizontalAdvance(QString(17, u'0')));
-        const bool single = box >= Ed::StartCode;
+        const bool single = box >= DtmfEditor::StartCode;
         code->setProperty(HelpTagProperty, single ? QString::fromUtf16(SingleCodes[box - 16].tag)
                                                   : u"DTMF Encode"_s);
         new ToneBoxFilter(code, ToneBox::DtmfCode,
@@ -177,7 +170,7 @@ QWidget* DtmfDialog::buildCodes() {
         // The encode codes in two columns of eight, the single codes below them.
         const int row = single ? 8 + (box - 16) / 2 : box % 8;
         const int column = single ? (box - 16) % 2 * 2 : box / 8 * 2;
-        grid->addWidget(labelFor(caption.trimmed()), row, column);
+        grid->addWidget(RightAlignedLabel(caption.trimmed()), row, column);
         grid->addWidget(code, row, column + 1);
     }
     auto* hint = new QLabel(GetLanguageText("OTHER", 1603));
@@ -188,7 +181,7 @@ QWidget* DtmfDialog::buildCodes() {
 
 void DtmfDialog::sync() {
     setText(ownId_, editor_.ownId());
-    for (const ListDef& d : Lists) {
+    for (const DtmfListDef& d : Lists) {
         QComboBox* list = lists_[size_t(d.list)];
         const QSignalBlocker block(list);
         if (list->count() != editor_.items(d.list).size()) {
@@ -199,10 +192,10 @@ void DtmfDialog::sync() {
     }
     sideTone_->setChecked(editor_.sideTone());
     pttId_->setChecked(editor_.pttId());
-    for (int box = 0; box < Ed::CodeCount; ++box) {
+    for (int box = 0; box < DtmfEditor::CodeCount; ++box) {
         // A stored code may be longer than what is typed.
         codes_[size_t(box)]->setMaxLength(
-            std::max<int>(Ed::CodeBoxLength(box), int(editor_.code(box).size())));
+            std::max<int>(DtmfEditor::CodeBoxLength(box), int(editor_.code(box).size())));
         setText(codes_[size_t(box)], editor_.code(box));
     }
 }
@@ -217,7 +210,7 @@ void DtmfDialog::openSpecialCall() {
 void DtmfDialog::accept() {
     ViewSet views;
     if (!editor_.ok(&views)) {
-        codes_[Ed::KillCode]->setFocus();
+        codes_[DtmfEditor::KillCode]->setFocus();
         return;
     }
     RedrawToneViews(views);

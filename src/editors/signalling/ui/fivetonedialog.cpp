@@ -9,6 +9,7 @@
 #include "shell/gridlayouts.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/listcontrols.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
 
@@ -38,12 +39,6 @@ namespace hrx {
 
 namespace {
 
-using Ed = FiveToneEditor;
-
-QString optionText(int key) {
-    return ReadLanguageFileText("OPTION", key).trimmed();
-}
-
 struct Combo1Def {
     int i;
     int captionKey; // section OPTION, or OTHER where noted
@@ -70,14 +65,8 @@ constexpr Combo1Def EncodeCombos[] = {
 constexpr struct {
     int key;
     int width;
-} GridColumns[Ed::Columns] = {{60053, 400},  {60062, 1200}, {60079, 4000},
-                              {60061, 1900}, {60080, 1800}, {60305, 1050}};
-
-QLabel* labelFor(const QString& caption) {
-    auto* label = new QLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
+} GridColumns[FiveToneEditor::Columns] = {{60053, 400},  {60062, 1200}, {60079, 4000},
+                                          {60061, 1900}, {60080, 1800}, {60305, 1050}};
 
 void setItems(QComboBox* box, const QStringList& items, int position) {
     const QSignalBlocker block(box);
@@ -104,7 +93,7 @@ FiveToneDialog::FiveToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent),
     setObjectName(u"Frm5Tone"_s);
     setModal(true);
     SetFormHelpNode(u"Frm5ToneSetting"_s);
-    setWindowTitle(optionText(60052));
+    setWindowTitle(OptionText(60052));
 
     auto* page = new QWidget;
     page->setObjectName(u"Frame23"_s);
@@ -181,13 +170,13 @@ QWidget* FiveToneDialog::buildDecode() {
     });
     connect(ownId_, &QLineEdit::textChanged, this,
             [this](const QString& t) { editor_.setOwnId(t); });
-    grid->addWidget(labelFor(optionText(60072)), 0, 0);
+    grid->addWidget(RightAlignedLabel(OptionText(60072)), 0, 0);
     grid->addWidget(ownId_, 0, 1);
     int row = 1;
     for (const Combo1Def& d : DecodeCombos) {
         const QString caption =
-            d.other ? GetLanguageText("OTHER", d.captionKey) : optionText(d.captionKey);
-        grid->addWidget(labelFor(caption), row, 0);
+            d.other ? GetLanguageText("OTHER", d.captionKey) : OptionText(d.captionKey);
+        grid->addWidget(RightAlignedLabel(caption), row, 0);
         grid->addWidget(combo1(d.i, QString::fromUtf16(d.tag)), row, 1);
         ++row;
     }
@@ -205,10 +194,10 @@ QWidget* FiveToneDialog::buildDecode() {
         units_[size_t(k)] = check;
         unitRow->addWidget(check);
     }
-    grid->addWidget(labelFor(optionText(60317)), row, 0);
+    grid->addWidget(RightAlignedLabel(OptionText(60317)), row, 0);
     grid->addWidget(units, row, 1);
     ++row;
-    anyId_ = new QCheckBox(optionText(60319));
+    anyId_ = new QCheckBox(OptionText(60319));
     anyId_->setObjectName(u"Check2"_s);
     withHelpTip(anyId_, u"Disp AnyID"_s);
     connect(anyId_, &QCheckBox::toggled, this, [this](bool on) {
@@ -223,11 +212,11 @@ QWidget* FiveToneDialog::buildEncode() {
     auto* grid = new QGridLayout(box);
     int row = 0;
     for (const Combo1Def& d : EncodeCombos) {
-        grid->addWidget(labelFor(optionText(d.captionKey)), row, 0);
+        grid->addWidget(RightAlignedLabel(OptionText(d.captionKey)), row, 0);
         grid->addWidget(combo1(d.i, QString::fromUtf16(d.tag)), row, 1);
         ++row;
     }
-    sideTone_ = new QCheckBox(optionText(60312));
+    sideTone_ = new QCheckBox(OptionText(60312));
     sideTone_->setObjectName(u"Check1"_s);
     withHelpTip(sideTone_, u"Side Tone"_s);
     connect(sideTone_, &QCheckBox::toggled, this, [this](bool on) {
@@ -238,12 +227,12 @@ QWidget* FiveToneDialog::buildEncode() {
 }
 
 QWidget* FiveToneDialog::buildPttId(int i) {
-    auto* box = new QGroupBox(optionText(i == 0 ? 60302 : 60303));
+    auto* box = new QGroupBox(OptionText(i == 0 ? 60302 : 60303));
     box->setObjectName(u"Frame1_"_s + QString::number(i));
     auto* grid = new QGridLayout(box);
     auto* code = new QLineEdit;
     code->setObjectName(u"Text4_"_s + QString::number(i));
-    code->setMaxLength(Ed::CodeBoxLength);
+    code->setMaxLength(FiveToneEditor::CodeBoxLength);
     withHelpTip(code, i == 0 ? u"PTT ID Starting - Encode ID"_s : u"PTT ID Ending - Encode ID"_s);
     new FiveToneBoxFilter(code, FiveToneBox::Code, [this, i] {
         editor_.leaveCode(i);
@@ -254,7 +243,7 @@ QWidget* FiveToneDialog::buildPttId(int i) {
     codes_[size_t(i)] = code;
     auto* standard = new QComboBox;
     standard->setObjectName(u"ComboBox4_"_s + QString::number(i));
-    standard->addItems(Ed::standardItems());
+    standard->addItems(FiveToneEditor::standardItems());
     connect(standard, &QComboBox::activated, this, [this, i](int position) {
         editor_.chooseCodeStandard(i, position);
         sync();
@@ -262,16 +251,16 @@ QWidget* FiveToneDialog::buildPttId(int i) {
     codeStandards_[size_t(i)] = standard;
     auto* length = new QComboBox;
     length->setObjectName(u"ComboBox5_"_s + QString::number(i));
-    length->addItems(Ed::toneLengthItems());
+    length->addItems(FiveToneEditor::toneLengthItems());
     connect(length, &QComboBox::activated, this,
             [this, i](int position) { editor_.chooseCodeLength(i, position); });
     codeLengths_[size_t(i)] = length;
-    auto* special = new QPushButton(optionText(60062));
+    auto* special = new QPushButton(OptionText(60062));
     special->setObjectName(i == 0 ? u"Command2"_s : u"Command3"_s);
     special->setAutoDefault(false);
     connect(special, &QPushButton::clicked, this, [this, i] { openSpecialCall(i + 1); });
 
-    grid->addWidget(labelFor(optionText(60079)), 0, 0);
+    grid->addWidget(RightAlignedLabel(OptionText(60079)), 0, 0);
     grid->addWidget(code, 0, 1, 1, 2);
     grid->addWidget(standard, 1, 1);
     grid->addWidget(length, 1, 2);
@@ -293,7 +282,7 @@ QWidget* FiveToneDialog::buildInfoCodes() {
         editor_.chooseInfo(position);
         syncInfo();
     });
-    top->addWidget(labelFor(optionText(60095)));
+    top->addWidget(RightAlignedLabel(OptionText(60095)));
     top->addWidget(infoSelector_);
     auto* toneSet = new QPushButton(GetLanguageText("OTHER", 3104));
     toneSet->setObjectName(u"Command4"_s);
@@ -308,7 +297,7 @@ QWidget* FiveToneDialog::buildInfoCodes() {
     auto* grid = new QGridLayout(infoFrame_);
     codeType_ = new QComboBox;
     codeType_->setObjectName(u"ComboBox7_0"_s);
-    codeType_->addItems(Ed::codeTypeItems());
+    codeType_->addItems(FiveToneEditor::codeTypeItems());
     withHelpTip(codeType_, u"Function Option"_s);
     connect(codeType_, &QComboBox::activated, this, [this](int position) {
         editor_.chooseCodeType(position);
@@ -337,7 +326,7 @@ QWidget* FiveToneDialog::buildInfoCodes() {
         {60096, codeType_}, {60070, infoAck_}, {60097, infoTones_}, {60306, infoName_}};
     int row = 0;
     for (const auto& [key, control] : rows) {
-        grid->addWidget(labelFor(optionText(key)), row, 0);
+        grid->addWidget(RightAlignedLabel(OptionText(key)), row, 0);
         grid->addWidget(control, row, 1);
         ++row;
     }
@@ -349,7 +338,7 @@ QWidget* FiveToneDialog::buildGrid() {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* special = new QPushButton(optionText(60062));
+    auto* special = new QPushButton(OptionText(60062));
     special->setObjectName(u"Command1"_s);
     special->setAutoDefault(false);
     connect(special, &QPushButton::clicked, this, [this] { openSpecialCall(0); });
@@ -358,24 +347,24 @@ QWidget* FiveToneDialog::buildGrid() {
     top->addStretch();
     layout->addLayout(top);
 
-    grid_ = new QTableWidget(Ed::Rows, Ed::Columns);
+    grid_ = new QTableWidget(FiveToneEditor::Rows, FiveToneEditor::Columns);
     grid_->setObjectName(u"MSHFlexGrid1"_s);
     grid_->verticalHeader()->hide();
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->horizontalHeader()->setMinimumHeight(TwipsToPixels(500));
     grid_->setMinimumHeight(220);
-    for (int c = 0; c < Ed::Columns; ++c) {
-        auto* heading = new QTableWidgetItem(optionText(GridColumns[c].key));
+    for (int c = 0; c < FiveToneEditor::Columns; ++c) {
+        auto* heading = new QTableWidgetItem(OptionText(GridColumns[c].key));
         heading->setForeground(QColor(0, 0, 155));
         grid_->setHorizontalHeaderItem(c, heading);
         grid_->setColumnWidth(c, TwipsToPixels(GridColumns[c].width));
     }
-    for (int r = 0; r < Ed::Rows; ++r)
-        for (int c = 0; c < Ed::Columns; ++c) {
+    for (int r = 0; r < FiveToneEditor::Rows; ++r)
+        for (int c = 0; c < FiveToneEditor::Columns; ++c) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
-            if (c == Ed::NumberColumn) item->setForeground(QColor(0, 0, 255));
+            if (c == FiveToneEditor::NumberColumn) item->setForeground(QColor(0, 0, 255));
             grid_->setItem(r, c, item);
         }
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &FiveToneDialog::openCellEditor);
@@ -401,7 +390,7 @@ QWidget* FiveToneDialog::buildGrid() {
             closeCellEditor();
             syncGrid();
         },
-        [this] { cellEnter(Ed::CodeColumn); });
+        [this] { cellEnter(FiveToneEditor::CodeColumn); });
     connect(codeCell_, &QLineEdit::textChanged, this,
             [this](const QString& t) { editor_.setEditorText(t); });
     nameCell_ = new QLineEdit(port);
@@ -415,12 +404,12 @@ QWidget* FiveToneDialog::buildGrid() {
             closeCellEditor();
             syncGrid();
         },
-        [this] { cellEnter(Ed::NameColumn); });
+        [this] { cellEnter(FiveToneEditor::NameColumn); });
     connect(nameCell_, &QLineEdit::textChanged, this,
             [this](const QString& t) { editor_.setEditorText(t); });
     standardCell_ = new QComboBox(port);
     standardCell_->setObjectName(u"ComboBox2"_s);
-    standardCell_->addItems(Ed::standardItems());
+    standardCell_->addItems(FiveToneEditor::standardItems());
     connect(standardCell_, &QComboBox::activated, this, [this](int position) {
         editor_.chooseCellStandard(position);
         syncGrid();
@@ -428,7 +417,7 @@ QWidget* FiveToneDialog::buildGrid() {
     });
     lengthCell_ = new QComboBox(port);
     lengthCell_->setObjectName(u"ComboBox3"_s);
-    lengthCell_->addItems(Ed::toneLengthItems());
+    lengthCell_->addItems(FiveToneEditor::toneLengthItems());
     connect(lengthCell_, &QComboBox::activated, this,
             [this](int position) { editor_.chooseCellLength(position); });
     for (QWidget* w : {static_cast<QWidget*>(standardCell_), static_cast<QWidget*>(lengthCell_)})
@@ -451,7 +440,8 @@ bool FiveToneDialog::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                cellEnter(watched == standardCell_ ? Ed::StandardColumn : Ed::LengthColumn);
+                cellEnter(watched == standardCell_ ? FiveToneEditor::StandardColumn
+                                                   : FiveToneEditor::LengthColumn);
                 return true;
             }
         }
@@ -471,20 +461,20 @@ void FiveToneDialog::openCellEditor(int row, int column) {
     table_->setPlainText(editor_.standardTable());
     QWidget* w = nullptr;
     switch (open) {
-    case Ed::CodeColumn:
+    case FiveToneEditor::CodeColumn:
         codeCell_->setText(editor_.editorText());
         w = codeCell_;
         break;
-    case Ed::NameColumn:
+    case FiveToneEditor::NameColumn:
         nameCell_->setText(editor_.editorText());
         w = nameCell_;
         break;
-    case Ed::StandardColumn:
-        setItems(standardCell_, Ed::standardItems(), editor_.cellStandard());
+    case FiveToneEditor::StandardColumn:
+        setItems(standardCell_, FiveToneEditor::standardItems(), editor_.cellStandard());
         w = standardCell_;
         break;
-    case Ed::LengthColumn:
-        setItems(lengthCell_, Ed::toneLengthItems(), editor_.cellLength());
+    case FiveToneEditor::LengthColumn:
+        setItems(lengthCell_, FiveToneEditor::toneLengthItems(), editor_.cellLength());
         w = lengthCell_;
         break;
     default:
@@ -504,22 +494,24 @@ void FiveToneDialog::closeCellEditor() {
 
 void FiveToneDialog::cellEnter(int column) {
     const int row = grid_->currentRow() < 0 ? 0 : grid_->currentRow();
-    const int next = (row + 1) % Ed::Rows;
+    const int next = (row + 1) % FiveToneEditor::Rows;
     switch (column) {
-    case Ed::CodeColumn:
+    case FiveToneEditor::CodeColumn:
         if (!codeCell_->text().isEmpty())
             grid_->setCurrentCell(next, grid_->currentColumn());
         else
-            grid_->setCurrentCell(row, std::min(grid_->currentColumn() + 1, Ed::Columns - 1));
+            grid_->setCurrentCell(
+                row, std::min(grid_->currentColumn() + 1, FiveToneEditor::Columns - 1));
         break;
-    case Ed::NameColumn:
-        grid_->setCurrentCell(next, Ed::LabelColumn);
+    case FiveToneEditor::NameColumn:
+        grid_->setCurrentCell(next, FiveToneEditor::LabelColumn);
         break;
-    case Ed::StandardColumn:
-        grid_->setCurrentCell(row, std::min(grid_->currentColumn() + 1, Ed::Columns - 1));
+    case FiveToneEditor::StandardColumn:
+        grid_->setCurrentCell(row,
+                              std::min(grid_->currentColumn() + 1, FiveToneEditor::Columns - 1));
         break;
-    case Ed::LengthColumn:
-        grid_->setCurrentCell(next, Ed::CodeColumn);
+    case FiveToneEditor::LengthColumn:
+        grid_->setCurrentCell(next, FiveToneEditor::CodeColumn);
         break;
     default:
         break;
@@ -559,7 +551,7 @@ void FiveToneDialog::accept() {
 
 void FiveToneDialog::sync() {
     syncing_ = true;
-    for (int i = 1; i < Ed::Combo1Count; ++i) {
+    for (int i = 1; i < FiveToneEditor::Combo1Count; ++i) {
         const QSignalBlocker block(combo1_[size_t(i)]);
         combo1_[size_t(i)]->setCurrentIndex(editor_.combo1(i));
     }
@@ -572,7 +564,7 @@ void FiveToneDialog::sync() {
     for (int i = 0; i < 2; ++i) {
         // A code the special-call dialog composed may be longer than what is typed.
         codes_[size_t(i)]->setMaxLength(
-            std::max<int>(Ed::CodeBoxLength, int(editor_.code(i).size())));
+            std::max<int>(FiveToneEditor::CodeBoxLength, int(editor_.code(i).size())));
         if (codes_[size_t(i)]->text() != editor_.code(i))
             codes_[size_t(i)]->setText(editor_.code(i));
         const QSignalBlocker b1(codeStandards_[size_t(i)]);
@@ -588,8 +580,8 @@ void FiveToneDialog::sync() {
 
 void FiveToneDialog::syncGrid() {
     grid_->setUpdatesEnabled(false);
-    for (int r = 0; r < Ed::Rows; ++r)
-        for (int c = 0; c < Ed::Columns; ++c) {
+    for (int r = 0; r < FiveToneEditor::Rows; ++r)
+        for (int c = 0; c < FiveToneEditor::Columns; ++c) {
             QTableWidgetItem* item = grid_->item(r, c);
             const QString& text = editor_.cell(r + 1, c);
             if (item->text() != text) item->setText(text);

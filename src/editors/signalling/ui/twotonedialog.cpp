@@ -7,6 +7,7 @@
 #include "shell/gridlayouts.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/listcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,27 +31,16 @@ namespace hrx {
 
 namespace {
 
-using Ed = TwoToneEditor;
 using Decode = TwoToneDecodeList;
-
-QString optionText(int key) {
-    return ReadLanguageFileText("OPTION", key).trimmed();
-}
 
 constexpr struct {
     int labelKey;
     const char16_t* tag;
-} ComboDefs[Ed::ComboCount] = {{60045, u"1st Tone Duration"},
-                               {60046, u"2nd Tone Duration"},
-                               {60047, u"Long Tone Duration"},
-                               {60048, u"Gap Time"},
-                               {60307, u"Auto Reset Time"}};
-
-QLabel* labelFor(const QString& caption) {
-    auto* label = new QLabel(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
+} ComboDefs[TwoToneEditor::ComboCount] = {{60045, u"1st Tone Duration"},
+                                          {60046, u"2nd Tone Duration"},
+                                          {60047, u"Long Tone Duration"},
+                                          {60048, u"Gap Time"},
+                                          {60307, u"Auto Reset Time"}};
 
 void placeOver(QWidget* editor, QTableWidget* grid, int row, int column) {
     editor->setGeometry(
@@ -66,13 +56,13 @@ TwoToneDialog::TwoToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), e
     setObjectName(u"Frm2Tone"_s);
     setModal(true);
     SetFormHelpNode(u"Frm2ToneSetting"_s);
-    setWindowTitle(optionText(60051));
+    setWindowTitle(OptionText(60051));
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(u"SSTab1"_s);
-    tabs_->addTab(buildEncodeTab(), optionText(60043));
-    tabs_->addTab(buildDecodeSettingsTab(), optionText(60044));
-    tabs_->addTab(buildDecodeTab(), optionText(60044));
+    tabs_->addTab(buildEncodeTab(), OptionText(60043));
+    tabs_->addTab(buildDecodeSettingsTab(), OptionText(60044));
+    tabs_->addTab(buildDecodeTab(), OptionText(60044));
     // The decode settings are not offered; their fields pass through.
     tabs_->setTabEnabled(1, false);
     tabs_->installEventFilter(this);
@@ -105,7 +95,7 @@ QTableWidget* TwoToneDialog::makeGrid(const QString& name, int rows, const QList
     grid->horizontalHeader()->setMinimumHeight(TwipsToPixels(500));
     grid->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < keys.size(); ++c) {
-        auto* heading = new QTableWidgetItem(optionText(keys[c]));
+        auto* heading = new QTableWidgetItem(OptionText(keys[c]));
         heading->setForeground(QColor(0, 0, 155));
         grid->setHorizontalHeaderItem(c, heading);
     }
@@ -132,19 +122,19 @@ QWidget* TwoToneDialog::buildEncodeTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* settings = new QGridLayout;
-    for (int i = 0; i < Ed::ComboCount; ++i) {
+    for (int i = 0; i < TwoToneEditor::ComboCount; ++i) {
         auto* combo = new QComboBox;
         combo->setObjectName(u"ComboBox1_"_s + QString::number(i));
-        combo->addItems(Ed::comboItems(i));
+        combo->addItems(TwoToneEditor::comboItems(i));
         combo->setCurrentIndex(editor_.combo(i));
         new ToneControlFilter(combo, QString::fromUtf16(ComboDefs[i].tag));
         connect(combo, &QComboBox::activated, this,
                 [this, i](int position) { editor_.chooseCombo(i, position); });
         combos_[size_t(i)] = combo;
-        settings->addWidget(labelFor(optionText(ComboDefs[i].labelKey)), i % 3, i / 3 * 2);
+        settings->addWidget(RightAlignedLabel(OptionText(ComboDefs[i].labelKey)), i % 3, i / 3 * 2);
         settings->addWidget(combo, i % 3, i / 3 * 2 + 1);
     }
-    sideTone_ = new QCheckBox(optionText(60312));
+    sideTone_ = new QCheckBox(OptionText(60312));
     sideTone_->setObjectName(u"Check1"_s);
     sideTone_->setChecked(editor_.sideTone());
     new ToneControlFilter(sideTone_, u"Side Tone"_s);
@@ -152,8 +142,8 @@ QWidget* TwoToneDialog::buildEncodeTab() {
     settings->addWidget(sideTone_, 2, 3);
     layout->addLayout(settings);
 
-    encodeGrid_ = makeGrid(u"MSHFlexGrid1"_s, Ed::Rows, {60053, 60054, 60055, 60304});
-    for (int c = 1; c < Ed::Columns; ++c)
+    encodeGrid_ = makeGrid(u"MSHFlexGrid1"_s, TwoToneEditor::Rows, {60053, 60054, 60055, 60304});
+    for (int c = 1; c < TwoToneEditor::Columns; ++c)
         encodeGrid_->setColumnWidth(c, TwipsToPixels(1600));
     connect(encodeGrid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (entering_ || row < 0) return;
@@ -161,7 +151,8 @@ QWidget* TwoToneDialog::buildEncodeTab() {
     });
     connect(encodeGrid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         // A click enters the cell again, reopening an editor that scrolling hid.
-        if (editor_.openEditor() != 0 && editor_.current() == Ed::Cell{row + 1, column}) return;
+        if (editor_.openEditor() != 0 && editor_.current() == TwoToneEditor::Cell{row + 1, column})
+            return;
         encodeCellEntered(editor_.enterCell(row + 1, column));
     });
     connect(encodeGrid_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -173,10 +164,10 @@ QWidget* TwoToneDialog::buildEncodeTab() {
     QWidget* port = encodeGrid_->viewport();
     toneCell_ = new QLineEdit(port);
     toneCell_->setObjectName(u"Text1"_s);
-    toneCell_->setMaxLength(Ed::ToneLength);
+    toneCell_->setMaxLength(TwoToneEditor::ToneLength);
     nameCell_ = new QLineEdit(port);
     nameCell_->setObjectName(u"Text3"_s);
-    nameCell_->setMaxLength(Ed::NameLength);
+    nameCell_->setMaxLength(TwoToneEditor::NameLength);
     const auto enter = [this] { encodeCellEntered(editor_.enterKey()); };
     new ToneBoxFilter(toneCell_, ToneBox::Frequency, {{}, {}, enter});
     new ToneBoxFilter(nameCell_, ToneBox::ToneName, {{}, {}, enter});
@@ -195,7 +186,7 @@ QWidget* TwoToneDialog::buildDecodeSettingsTab() {
     for (int k = 0; k < 2; ++k) {
         auto* box = new QLineEdit(editor_.decodeTone(k));
         box->setObjectName(u"Text2_"_s + QString::number(k));
-        box->setMaxLength(Ed::ToneLength);
+        box->setMaxLength(TwoToneEditor::ToneLength);
         new ToneBoxFilter(box, ToneBox::Frequency,
                           {{},
                            [this, k, box] {
@@ -206,7 +197,7 @@ QWidget* TwoToneDialog::buildDecodeSettingsTab() {
         connect(box, &QLineEdit::textChanged, this,
                 [this, k](const QString& t) { editor_.setDecodeTone(k, t); });
         decodeTones_[size_t(k)] = box;
-        grid->addWidget(labelFor(optionText(k == 0 ? 60054 : 60055)), k, 0);
+        grid->addWidget(RightAlignedLabel(OptionText(k == 0 ? 60054 : 60055)), k, 0);
         grid->addWidget(box, k, 1);
     }
     decodeAck_ = new QComboBox;
@@ -216,7 +207,7 @@ QWidget* TwoToneDialog::buildDecodeSettingsTab() {
     new ToneControlFilter(decodeAck_, QString());
     connect(decodeAck_, &QComboBox::activated, this,
             [this](int position) { editor_.chooseDecodeAck(position); });
-    grid->addWidget(labelFor(optionText(60050)), 2, 0);
+    grid->addWidget(RightAlignedLabel(OptionText(60050)), 2, 0);
     grid->addWidget(decodeAck_, 2, 1);
     grid->setRowStretch(3, 1);
     return page;
@@ -235,7 +226,7 @@ QWidget* TwoToneDialog::buildDecodeTab() {
     for (int k = 0; k < 2; ++k) {
         auto* cell = new QLineEdit(port);
         cell->setObjectName(u"Text2_"_s + QString::number(k + 2));
-        cell->setMaxLength(Ed::ToneLength);
+        cell->setMaxLength(TwoToneEditor::ToneLength);
         new ToneBoxFilter(cell, ToneBox::Frequency, {{}, {}, backToGrid});
         decodeToneCells_[size_t(k)] = cell;
     }
@@ -259,7 +250,7 @@ QWidget* TwoToneDialog::buildDecodeTab() {
     return page;
 }
 
-void TwoToneDialog::encodeCellEntered(Ed::Cell cell) {
+void TwoToneDialog::encodeCellEntered(TwoToneEditor::Cell cell) {
     if (cell.row < 1) return;
     toneCell_->hide();
     nameCell_->hide();
@@ -269,7 +260,7 @@ void TwoToneDialog::encodeCellEntered(Ed::Cell cell) {
         entering_ = false;
     }
     syncEncodeGrid();
-    QLineEdit* box = cell.column == Ed::NameColumn ? nameCell_ : toneCell_;
+    QLineEdit* box = cell.column == TwoToneEditor::NameColumn ? nameCell_ : toneCell_;
     {
         const QSignalBlocker block(box);
         box->setText(editor_.editorText());
@@ -337,8 +328,8 @@ bool TwoToneDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TwoToneDialog::syncEncodeGrid() {
-    for (int r = 1; r <= Ed::Rows; ++r)
-        for (int c = 1; c < Ed::Columns; ++c) {
+    for (int r = 1; r <= TwoToneEditor::Rows; ++r)
+        for (int c = 1; c < TwoToneEditor::Columns; ++c) {
             QTableWidgetItem* item = encodeGrid_->item(r - 1, c);
             if (item->text() != editor_.cell(r, c)) item->setText(editor_.cell(r, c));
         }

@@ -46,9 +46,9 @@ int BarValue(const FileSetRow& row, const KeyBoxes& boxes, bool afterArc4, bool 
     return row.bar - (afterArc4 && !boxes.arc4 ? 1 : 0) - (afterAes && !boxes.aes ? 1 : 0);
 }
 
-class Run {
+class ExportRun {
 public:
-    Run(const Codeplug& cp, const QString& listPath, const KeyBoxes& boxes, ExportProgress& p)
+    ExportRun(const Codeplug& cp, const QString& listPath, const KeyBoxes& boxes, ExportProgress& p)
         : cp_(cp), boxes_(boxes), progress_(p), list_(listPath), folder_(GetPathFolder(listPath)),
           codePage_(SystemCodePageName()) {}
 
@@ -154,7 +154,7 @@ ExportOutcome ExportAppData(const Codeplug& cp, int bandCode, const QString& lis
                             const KeyBoxes& boxes, ExportProgress& progress) {
     ExportOutcome out;
     try {
-        Run run(cp, listPath, boxes, progress);
+        ExportRun run(cp, listPath, boxes, progress);
         try {
             run.run(bandCode);
             out.listed = run.listed();

@@ -36,9 +36,9 @@ QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
     return ascii ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
 }
 
-class Run {
+class ImportRun {
 public:
-    Run(const Codeplug& working, const QString& listPath, ImportProgress& progress)
+    ImportRun(const Codeplug& working, const QString& listPath, ImportProgress& progress)
         : cp_(std::make_unique<Codeplug>(working)), listPath_(listPath), progress_(progress),
           codePage_(SystemCodePageName()) {}
 
@@ -174,7 +174,7 @@ ImportOutcome ImportAppData(const Codeplug& working, const QString& listPath,
                             ImportProgress& progress) {
     ImportOutcome out;
     try {
-        Run run(working, listPath, progress);
+        ImportRun run(working, listPath, progress);
         out.codeplug = run.run();
         out.reports = run.takeReports();
     } catch (const Refused& r) {

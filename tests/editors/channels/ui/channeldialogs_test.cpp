@@ -5,16 +5,17 @@
 #include "editors/channels/ui/zoneeditordialog.h"
 #include "editors/frame/ui/recordlaunch.h"
 
-#include "shell/helptips.h"
 #include "app/ui/listgrids.h"
-#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
-#include "core/records/globals.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
+#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
+#include "shell/helptips.h"
+#include "shell/viewstate.h"
+#include "support/widgetinput.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +37,7 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
 // Key presses as the user types them, through the widget's own event handling.
-void Type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
 class ChannelDialogsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

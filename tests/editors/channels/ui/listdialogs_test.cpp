@@ -1,8 +1,6 @@
 // The FM, AM channel, AM zone and auto-repeater dialogs over their controllers, and their
 // opening from the grids through the record-editor registry.
 
-#include "shell/ui/recordeditors.h"
-#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
@@ -13,6 +11,9 @@
 #include "editors/channels/ui/broadcastdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/frame/ui/recordlaunch.h"
+#include "shell/ui/recordeditors.h"
+#include "shell/viewstate.h"
+#include "support/widgetinput.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,9 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
 void Key(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &press);
-}
-
-void Type(QWidget* w, const QString& text) {
-    for (QChar c : text)
-        Key(w, 0, QString(c));
 }
 
 class ListDialogsTest : public ::testing::Test {

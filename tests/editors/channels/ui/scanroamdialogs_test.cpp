@@ -16,6 +16,7 @@
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
 #include "shell/viewstate.h"
+#include "support/widgetinput.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace hrx::test {
 namespace {
-
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
 
 // The working codeplug (the program's own, so that no second one is allocated), back to the
 // defaults before every test.

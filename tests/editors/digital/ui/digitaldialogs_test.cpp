@@ -10,6 +10,7 @@
 #include "../digitalfixture.h"
 
 #include "core/lists/lookups.h"
+#include "support/widgetinput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,12 +39,6 @@ void Key(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& te
 void Type(QLineEdit* box, const QString& text) {
     for (QChar c : text)
         Key(box, 0, Qt::NoModifier, QString(c));
-}
-
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
 }
 
 void Save(QWidget& dialog, const QString& name) {

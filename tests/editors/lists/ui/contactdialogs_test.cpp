@@ -11,6 +11,7 @@
 #include "core/records/defaults.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "support/widgetinput.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace hrx::test {
 namespace {
-
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-void Type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
 
 void Press(QWidget* w, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

@@ -9,6 +9,7 @@
 #include "editors/lists/ui/encryptiondialogs.h"
 #include "editors/lists/ui/hotkeydialog.h"
 #include "editors/lists/ui/settingsdialogs.h"
+#include "support/widgetinput.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace hrx::test {
 namespace {
-
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-void Type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
 
 class HotKeyKeyDialogsTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "editors/lists/ui/radioiddialog.h"
 
 #include "../idlistfixture.h"
+#include "support/widgetinput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,22 +22,11 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
 void Key(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(w, &release);
-}
-
-void Type(QWidget* w, const QString& text) {
-    for (QChar c : text)
-        Key(w, 0, Qt::NoModifier, QString(c));
 }
 
 void FocusIn(QWidget* w) {

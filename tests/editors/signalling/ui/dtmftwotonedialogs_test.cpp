@@ -10,6 +10,7 @@
 #include "editors/signalling/ui/twotonedialog.h"
 
 #include "core/services/language.h"
+#include "support/widgetinput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,25 +30,12 @@ namespace {
 
 class ToneDialogsTest : public ToneSettingsFixture {};
 
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
 void Focus(QWidget* w, QEvent::Type type) {
     QFocusEvent event(type, Qt::TabFocusReason);
     QApplication::sendEvent(w, &event);
 }
 
 // Types the text key by key into the widget.
-void Type(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
-
 TEST_F(ToneDialogsTest, DtmfCodesShowStarAndHashAndOkStoresAtOnce) {
     SetDtmfCode(0, u"1E2F"_s);
     dtmf().GroupCode = 255;

@@ -7,6 +7,7 @@
 #include "editors/signalling/ui/fivetonedialog.h"
 #include "editors/signalling/ui/fivetonetonesetdialog.h"
 #include "editors/signalling/ui/signallingdialogs.h"
+#include "support/widgetinput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,12 +26,6 @@ using Ed = FiveToneEditor;
 
 class FiveToneDialogsTest : public FiveToneFixture {};
 
-template <class W> W* Child(QWidget& parent, const QString& name) {
-    W* w = parent.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
 // The user moves the focus away from the widget.
 void Leave(QWidget* w) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -38,13 +33,6 @@ void Leave(QWidget* w) {
 }
 
 // Types the text key by key into the widget.
-void Type(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
-
 TEST_F(FiveToneDialogsTest, CodeBoxTakesHexDigitsRaisedAndItsRepeatFormOnLeaving) {
     FiveToneDialog dialog(cp());
     dialog.show();

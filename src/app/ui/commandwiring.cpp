@@ -12,6 +12,7 @@
 #include "link/ui/transferchoicedialog.h"
 #include "shell/filecommands.h"
 #include "shell/radiocommands.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -70,7 +71,7 @@ QString WidgetQuestions::ChooseOpenFile(const QString& startName, const QStringL
 }
 
 QString WidgetQuestions::ChooseSaveFile(const QString& startName, const QStringList& filters) {
-    return QFileDialog::getSaveFileName(parent_, QString(), startName, filters.join(u";;"_s));
+    return GetSaveFileName(parent_, startName, filters.join(u";;"_s));
 }
 
 bool WidgetQuestions::ChooseTransfer() {

@@ -5,6 +5,7 @@
 
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -76,8 +77,7 @@ void PictureWindow::openBin() {
 }
 
 void PictureWindow::saveBin() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), form_.saveBinFilter());
+    const QString path = GetSaveFileName(this, QString(), form_.saveBinFilter());
     if (!path.isEmpty()) form_.SaveBin(path);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/records/globals.h"
 #include "core/services/language.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,8 +204,7 @@ void UpdateWindow::openProject() {
 }
 
 void UpdateWindow::saveProject() {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), form_.projectPath(),
-                                                      u"编程设计文件 (*.spi)"_s);
+    const QString path = GetSaveFileName(this, form_.projectPath(), u"编程设计文件 (*.spi)"_s);
     if (!path.isEmpty()) form_.Save(path);
 }
 
@@ -224,8 +224,7 @@ void UpdateWindow::makeBin() {
     form_.setStartText(start_->text());
     const auto image = form_.MakeBinImage();
     if (!image) return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), u"Bin文件 (*.bin)"_s);
+    const QString path = GetSaveFileName(this, QString(), u"Bin文件 (*.bin)"_s);
     if (!path.isEmpty()) WriteBinFile(path, *image);
 }
 

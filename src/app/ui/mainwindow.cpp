@@ -447,9 +447,9 @@ void MainWindow::onActivated() {
     HelpTips().CurHelpNode = 0;
     ShowHelpTip(0, ProgramName.toString());
     const QTreeWidgetItem* item = tree_->currentItem();
-    if (!item) return;
     // A page node's page is the page its view shows already: the page stays as it is.
-    const ActivationTopic topic = ActivationHelpTopic(item->data(0, KeyRole).toString());
+    const ActivationTopic topic = ActivationHelpTopic(
+        item ? item->data(0, KeyRole).toString() : QString(), Program().CurrentView);
     if (topic.grid >= 0)
         ShowControlHelpTip(QStringList{ViewHelpTag(topic.grid)});
     else if (!topic.form.isEmpty())

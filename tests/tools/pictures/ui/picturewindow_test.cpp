@@ -1,14 +1,17 @@
 // The picture window: a read of the standby picture from the simulated radio shows it, and
-// the buttons and the progress bar come back when the exchange ends.
+// the buttons and the progress bar come back when the exchange ends; the buttons' focus tips.
 
 #include "tools/pictures/ui/picturewindow.h"
 
+#include "../../shippedtips.h"
 #include "linktestenv.h"
 #include "simradio.h"
 
 #include "link/linkstate.h"
 #include "link/picturetransfer.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,4 +53,27 @@ TEST(PictureWindow, ReadFromTheRadioShowsThePicture) {
     EXPECT_EQ(display->pixmap().toImage().pixel(10, 10), qRgb(248, 0, 0));
     EXPECT_TRUE(env.reports.isEmpty());
     Picture() = RadioPicture{};
+}
+
+// Each button shows its quick-help tip, from the window's own node, when it takes the focus.
+TEST(PictureWindow, ButtonsShowTheirTipsOnFocus) {
+    LinkEnv env;
+    ShippedTips tips;
+    ASSERT_TRUE(tips.loaded);
+    PictureWindow window(0);
+    EXPECT_EQ(ShippedTips::currentWindow(), u"Frm_Pic"_s);
+    const std::pair<PictureButton, const char16_t*> buttons[] = {
+        {PictureButton::OpenPicture, u"OpenPicture"},
+        {PictureButton::OpenBin, u"OpenBin"},
+        {PictureButton::SaveBin, u"SaveBin"},
+        {PictureButton::Read, u"ReadPicture"},
+        {PictureButton::Write, u"WritePicture"}};
+    for (const auto& [button, tag] : buttons) {
+        const QString tip = ShippedTips::tipOf(QString::fromUtf16(tag));
+        ASSERT_FALSE(tip.isEmpty()) << QString::fromUtf16(tag).toStdString();
+        tips.shown.clear();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(window.button(button), &in);
+        EXPECT_EQ(tips.shown, QStringList{tip}) << QString::fromUtf16(tag).toStdString();
+    }
 }

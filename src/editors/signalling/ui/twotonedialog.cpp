@@ -61,7 +61,8 @@ TwoToneDialog::TwoToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), e
     tabs_ = new QTabWidget;
     tabs_->setObjectName(u"SSTab1"_s);
     tabs_->addTab(buildEncodeTab(), OptionText(60043));
-    tabs_->addTab(buildDecodeSettingsTab(), OptionText(60044));
+    // Each decode tab has its own caption, so that the two can be told apart.
+    tabs_->addTab(buildDecodeSettingsTab(), OptionText(600441));
     tabs_->addTab(buildDecodeTab(), OptionText(60044));
     // The decode settings are not offered; their fields pass through.
     tabs_->setTabEnabled(1, false);

@@ -11,7 +11,7 @@ namespace hrx::bench {
 namespace {
 
 // Names in Latin and Chinese script by turns.
-QString Name(const char* latin, int k) {
+QString FillName(const char* latin, int k) {
     return k % 2 ? QStringLiteral("名字%1").arg(k)
                  : QString::fromLatin1(latin) + QString::number(k);
 }
@@ -29,12 +29,12 @@ void FillForTheRadio(Codeplug& cp) {
         c.Call_ID = i * 2;
         c.ScanList = int16_t(i % 250);
         c.CC = int16_t(i % 16), c.Slot = i % 2;
-        c.Name.set(Name("Channel ", i));
+        c.Name.set(FillName("Channel ", i));
     }
     for (int i = 0; i < cp.SelfCodeData.size(); ++i) {
         cp.SelfCodeData[i].Valid = 1;
         cp.SelfCodeData[i].Code = 1000000 + i;
-        cp.SelfCodeData[i].Name.set(Name("Radio ID ", i));
+        cp.SelfCodeData[i].Name.set(FillName("Radio ID ", i));
     }
     for (int z = 0; z < cp.zones.size(); ++z) {
         zones& zone = cp.zones[z];
@@ -43,12 +43,12 @@ void FillForTheRadio(Codeplug& cp) {
         for (int k = 0; k < ZoneMemberCount; ++k)
             zone.CH_Index[k] = int16_t((z * 16 + k) % ChannelCount);
         zone.CurWorkCH = zone.CurWorkCH_Sub = zone.CH_Index[0];
-        zone.ZoneName.set(Name("Zone ", z));
+        zone.ZoneName.set(FillName("Zone ", z));
     }
     for (int i = 0; i < cp.Amdata.size(); ++i) {
         cp.Amdata[i].Valid = 1;
         cp.Amdata[i].RxFre = 0.53 + i * 0.009;
-        cp.Amdata[i].Name.set(Name("AM ", i));
+        cp.Amdata[i].Name.set(FillName("AM ", i));
     }
     for (int z = 0; z < cp.AMZoneDatas.size(); ++z) {
         AMZoneDatas& zone = cp.AMZoneDatas[z];
@@ -56,23 +56,23 @@ void FillForTheRadio(Codeplug& cp) {
         zone.count = zone.count1 = AmZoneMemberCount;
         for (int k = 0; k < AmZoneMemberCount; ++k)
             zone.CH_Index[k] = zone.CH_Scan[k] = int16_t((z + k) % cp.Amdata.size());
-        zone.ZoneName.set(Name("AM zone ", z));
+        zone.ZoneName.set(FillName("AM zone ", z));
     }
     for (int i = 0; i < cp.CommunicationUnit.size(); ++i) {
         CommunicationUnit& u = cp.CommunicationUnit[i];
         u.Valid = 1;
         u.Num = 8;
         u.CallID.set(QString::number(10000000 + i));
-        u.CBName.set(Name("Unit ", i));
+        u.CBName.set(FillName("Unit ", i));
     }
     for (int i = 0; i < cp.SMSData.size(); ++i) {
         cp.SMSData[i].Valid = 1;
-        cp.SMSData[i].Context.set(Name("Message ", i).repeated(8));
+        cp.SMSData[i].Context.set(FillName("Message ", i).repeated(8));
     }
     for (int i = 0; i < cp.Fmdata.size(); ++i) {
         cp.Fmdata[i].Valid = 1;
         cp.Fmdata[i].RxFre = 76.0 + i * 0.1;
-        cp.Fmdata[i].Name.set(Name("FM ", i));
+        cp.Fmdata[i].Name.set(FillName("FM ", i));
     }
     for (int i = 0; i < ContactCount; ++i) {
         Contacts& c = cp.Contacts[i];
@@ -86,7 +86,7 @@ void FillForTheRadio(Codeplug& cp) {
         PrivateContacts& c = cp.PrivateContacts[i];
         c.Valid = 1;
         c.Code = i + 1;
-        c.name.set(Name("NX ", i));
+        c.name.set(FillName("NX ", i));
     }
 }
 
@@ -97,14 +97,14 @@ void FillDatabases(Codeplug& cp, int rxContacts, int nxdnRxContacts) {
         r.Valid = 1;
         r.Call_Type = int16_t(i % 2);
         r.Code = 3000000 + i;
-        r.Name.set(Name("Callsign ", i));
+        r.Name.set(FillName("Callsign ", i));
         r.City.set(QStringLiteral("City"));
     }
     for (int i = 0; i < nxdnRxContacts; ++i) {
         PrivateContacts& c = cp.PrivateRxContacts[i];
         c.Valid = 1;
         c.Code = 10000 + i;
-        c.name.set(Name("NX rx ", i));
+        c.name.set(FillName("NX rx ", i));
     }
 }
 } // namespace hrx::bench

@@ -125,7 +125,7 @@ void fillItem(AprsGridTexts& g, int row, const AprsRxItem& w) {
         g.cell(row, 2 + k) = values[k];
 }
 
-int bounded(int32_t count) {
+int boundedCount(int32_t count) {
     return std::clamp<int32_t>(count, 0, AprsLogEntries);
 }
 
@@ -173,8 +173,8 @@ QString AprsPacketKindName(int kind) {
 
 AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
     const int records =
-        std::min<int>(bounded(log.AprsRxRecordCount), int(log.AprsRxRecords.size()));
-    const int items = std::min<int>(bounded(log.AprsRxItemCount), int(log.AprsRxItems.size()));
+        std::min<int>(boundedCount(log.AprsRxRecordCount), int(log.AprsRxRecords.size()));
+    const int items = std::min<int>(boundedCount(log.AprsRxItemCount), int(log.AprsRxItems.size()));
     int messages = 0;
     for (int j = 0; j < records; ++j)
         if (log.AprsRxRecords[size_t(j)].PacketKind == AprsMessage) ++messages;

@@ -15,7 +15,7 @@ namespace hrx {
 namespace {
 
 // The single-byte fields of the alarm block: offset and field.
-template <class Record, class F> void ForEachByteField(Record& r, F f) {
+template <class Record, class F> void ForEachAlarmByte(Record& r, F f) {
     f(0, r.AnaKind);
     f(1, r.ToneType);
     f(2, r.Tone_ID);
@@ -59,7 +59,7 @@ void SetCommDataByAlarm(Codeplug& cp, CodecState& st) {
     const alert_Information a = cp.CodeplugSettings.alert_Information;
     try {
         const uint32_t b = AlarmBlock;
-        ForEachByteField(a, [&](uint32_t offset, auto value) {
+        ForEachAlarmByte(a, [&](uint32_t offset, auto value) {
             SetByteChecked(st.CommData, b + offset, value);
         });
         SetU16(st.CommData, b + AnaChanOffset, a.AnaChan);
@@ -91,7 +91,7 @@ void GetAlarmFromCommData(Codeplug& cp, CodecState& st) {
         const ByteImage& img = st.CommData;
         const uint32_t b = AlarmBlock;
         alert_Information a{};
-        ForEachByteField(a, [&](uint32_t offset, auto& field) { field = img.byteAt(b + offset); });
+        ForEachAlarmByte(a, [&](uint32_t offset, auto& field) { field = img.byteAt(b + offset); });
         // An erased block holds no alarm channels; any other value above 32767 is bad data.
         const bool erased = IsErased(img, b, AlarmBlockBytes);
         a.AnaChan = erased ? 0 : GetInt16Checked(img, b + AnaChanOffset);

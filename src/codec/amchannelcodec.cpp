@@ -17,8 +17,8 @@ namespace hrx {
 
 namespace {
 
-constexpr int NameOffset = 4;
-constexpr int NameBytes = 34;
+constexpr int AmChannelNameOffset = 4;
+constexpr int AmChannelNameBytes = 34;
 
 } // namespace
 
@@ -34,7 +34,8 @@ void SetCommDataByAM(Codeplug& cp, CodecState& st) {
             if (am.Valid <= 0) continue;
             const uint32_t a = AmRecordAddress(i);
             SetBcdFrequency(st.CommData, a, FreToStr8(am.RxFre), 4);
-            SetUnicodeStrToCommData(st.CommData, a + NameOffset, am.Name.text(), NameBytes);
+            SetUnicodeStrToCommData(st.CommData, a + AmChannelNameOffset, am.Name.text(),
+                                    AmChannelNameBytes);
             MarkChanged(st, a, AmRecordBytes);
         }
         // Sent on every write, whatever the automatic test chose and whether the VFO is used.
@@ -77,8 +78,8 @@ void GetAMFromCommData(Codeplug& cp, CodecState& st) {
                 am.Valid = 0;
                 NoteDropped(st, GetLanguageText("OTHER", 12009));
             }
-            const QString name =
-                CutNull(GetUnicodeStrFromCommData(st.CommData, a + NameOffset, NameBytes));
+            const QString name = CutNull(GetUnicodeStrFromCommData(
+                st.CommData, a + AmChannelNameOffset, AmChannelNameBytes));
             am.Name.set(name.isEmpty() ? DefaultAmChannelName(i) : name);
         }
     } catch (const CodecError&) {

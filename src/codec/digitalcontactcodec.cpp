@@ -23,8 +23,8 @@ namespace hrx {
 
 namespace {
 
-constexpr IndexedList Area{ContactIndexAddress, ContactBitmap, ContactBitmapBytes,
-                           ContactRecordAddress, ContactRecordBytes};
+constexpr IndexedList ContactArea{ContactIndexAddress, ContactBitmap, ContactBitmapBytes,
+                                  ContactRecordAddress, ContactRecordBytes};
 
 // The 200-byte record in address order, for either direction (recordfields.h). `Record` is
 // a const contact when writing.
@@ -73,7 +73,7 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
 
         RecordWriter io(st.CommData);
         WriteIndexedList(
-            st.CommData, cp.Contacts, Area,
+            st.CommData, cp.Contacts, ContactArea,
             [&](const Contacts& c, uint32_t a) { walkContact(io, a, c); }, markIfAllowed,
             [&](uint32_t a, int count) { MarkChanged(st, a, count); });
 
@@ -98,7 +98,7 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
         Contacts& c = cp.Contacts[i];
         // The index entry decides only whether the entry is free; the record lies at the
         // contact's own address.
-        c.Valid = IsIndexedEntryUsed(st.CommData, Area, i) ? 1 : 0;
+        c.Valid = IsIndexedEntryUsed(st.CommData, ContactArea, i) ? 1 : 0;
         if (c.Valid == 0) continue;
         Contacts read = c;
         try {

@@ -67,7 +67,7 @@ template <class Io, class Id> void idDigits(Io& io, uint32_t a, Id& field) {
 }
 
 // The settings block, for either direction (recordfields.h); `Data` is const when writing.
-template <class Io, class Data> void walkSettings(Io& io, Data& d) {
+template <class Io, class Data> void walkDtmfSettings(Io& io, Data& d) {
     const uint32_t s = DtmfSettings;
     allowedOr(io, s + 0, d.InterCode, IsDigitCode, InterCodeDefault);
     allowedOr(io, s + 1, d.GroupCode, IsDigitCode, NoGroupCode);
@@ -92,7 +92,7 @@ void SetCommDataByDTMF(Codeplug& cp, CodecState& st) {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestDtmf]);
         const DTMFData& d = cp.CodeplugSettings.DTMFData;
         RecordWriter io(st.CommData);
-        walkSettings(io, d);
+        walkDtmfSettings(io, d);
         SetDTMFCodeToCommData(st.CommData, DtmfStartCode, d.DTMFEncStart);
         SetDTMFCodeToCommData(st.CommData, DtmfEndCode, d.DTMFEncEnd);
         SetDTMFCodeToCommData(st.CommData, DtmfKillCode, d.DTMFKill);
@@ -114,7 +114,7 @@ void GetDTMFFromCommData(Codeplug& cp, CodecState& st) {
     try {
         DTMFData d = cp.CodeplugSettings.DTMFData; // DTMFSpeed is not in the image
         RecordReader io(st.CommData);
-        walkSettings(io, d);
+        walkDtmfSettings(io, d);
         GetDTMFCodeFromCommData(st.CommData, DtmfStartCode, d.DTMFEncStart);
         GetDTMFCodeFromCommData(st.CommData, DtmfEndCode, d.DTMFEncEnd);
         GetDTMFCodeFromCommData(st.CommData, DtmfKillCode, d.DTMFKill);

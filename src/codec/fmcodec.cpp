@@ -17,8 +17,8 @@ namespace hrx {
 
 namespace {
 
-constexpr uint32_t NameOffset = 4;
-constexpr int NameBytes = 34;
+constexpr uint32_t FmNameOffset = 4;
+constexpr int FmNameBytes = 34;
 constexpr int FrequencyBytes = 3;
 
 // "FM-007" for index 7, "FM-100" for the VFO.
@@ -40,7 +40,7 @@ void SetCommDataByFM(Codeplug& cp, CodecState& st) {
             }
             if (f.Valid <= 0) continue;
             SetBcdFrequency(st.CommData, a, FreToStr6(f.RxFre), FrequencyBytes);
-            SetUnicodeStrToCommData(st.CommData, a + NameOffset, f.Name.text(), NameBytes);
+            SetUnicodeStrToCommData(st.CommData, a + FmNameOffset, f.Name.text(), FmNameBytes);
             if (mark) MarkChanged(st, a, FMRecordBytes);
         }
         if (mark) {
@@ -86,10 +86,10 @@ void GetFMFromCommData(Codeplug& cp, CodecState& st) {
                 f.Valid = 0;
                 NoteDropped(st, GetLanguageText("OTHER", 12013));
             }
-            at = a + NameOffset;
-            f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, NameBytes));
+            at = a + FmNameOffset;
+            f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, FmNameBytes));
             if (f.Name.isEmpty()) f.Name.set(DefaultFMName(i));
-            at = a + NameOffset + NameBytes;
+            at = a + FmNameOffset + FmNameBytes;
         }
     } catch (const CodecError&) {
         FailDecode(st, u"GetFMFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s +

@@ -21,7 +21,7 @@ constexpr int MdcEncNameBytes = 48;
 constexpr int SettingsLineBytes = 16;
 
 // The decode settings, for either direction (recordfields.h); `Mdc` is const when writing.
-template <class Io, class Mdc> void walkSettings(Io& io, Mdc& m) {
+template <class Io, class Mdc> void walkMdcSettings(Io& io, Mdc& m) {
     const uint32_t s = MdcDecodeSettings;
     io.byteOrZero(s + 0, m.DEC_Beep);
     io.byteOrZero(s + 2, m.DEC_PreTm);
@@ -58,7 +58,7 @@ void SetCommDataByMDC(Codeplug& cp, CodecState& st) {
     const mdc& m = cp.mdc;
     try {
         RecordWriter io(st.CommData);
-        walkSettings(io, m);
+        walkMdcSettings(io, m);
 
         for (int k = 0; k < MdcListCount; ++k) {
             const mdc_list& e = m.mdc_list[std::size_t(k)];
@@ -88,7 +88,7 @@ void GetMDCFromCommData(Codeplug& cp, CodecState& st) {
     try {
         const ByteImage& img = st.CommData;
         RecordReader io(img);
-        walkSettings(io, m);
+        walkMdcSettings(io, m);
 
         for (k = 0; k < MdcListCount; ++k) {
             mdc_list& e = m.mdc_list[std::size_t(k)];

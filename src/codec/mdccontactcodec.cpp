@@ -36,7 +36,7 @@ void PackMdcContacts(FixedList<Mdc_Contacts, MdcContactCount>& list) {
 }
 
 // The record, for either direction (recordfields.h); `Contact` is const when writing.
-template <class Io, class Contact> void walkContact(Io& io, uint32_t a, Contact& c) {
+template <class Io, class Contact> void walkMdcContact(Io& io, uint32_t a, Contact& c) {
     io.byte(a + 0, c.Type);
     io.byte(a + 1, c.Attr);
     io.byte(a + 2, c.Ack);
@@ -59,7 +59,7 @@ void SetCommDataByVrxContact(Codeplug& cp, CodecState& st) {
             st.CommData.setByte(MdcRecordTable + uint32_t(i), uint8_t(i));
             st.CommData.setByte(MdcUseTable + uint32_t(i), 0);
             const uint32_t a = MdcRecordAddress(i);
-            walkContact(io, a, c);
+            walkMdcContact(io, a, c);
             MarkChanged(st, a, MdcRecordMarkBytes);
         }
         MarkChanged(st, MdcRecordTable, MdcTableBytes);
@@ -86,7 +86,7 @@ void GetVrxContactFromCommData(Codeplug& cp, CodecState& st) {
             Mdc_Contacts& c = cp.Mdc_Contacts[i];
             const uint32_t a = MdcRecordAddress(n);
             c.Valid = 1;
-            walkContact(io, a, c);
+            walkMdcContact(io, a, c);
         }
     } catch (const CodecError&) {
         FailDecode(st, u"SetCommDataByCBError"_s);

@@ -19,8 +19,9 @@ namespace hrx {
 
 namespace {
 
-constexpr IndexedList Area{NxdnContactIndexAddress, NxdnContactBitmap, NxdnContactBitmapBytes,
-                           NxdnContactRecordAddress, NxdnRecordBytes};
+constexpr IndexedList NxdnContactArea{NxdnContactIndexAddress, NxdnContactBitmap,
+                                      NxdnContactBitmapBytes, NxdnContactRecordAddress,
+                                      NxdnRecordBytes};
 
 // The 200-byte record in address order, for either direction (recordfields.h). `Record` is
 // a const contact when writing.
@@ -74,7 +75,7 @@ void SetCommDataByContact(Codeplug& cp, CodecState& st) {
 
         PagedImage& image = st.CommDataHigh;
         WriteIndexedList(
-            image, cp.PrivateContacts, Area,
+            image, cp.PrivateContacts, NxdnContactArea,
             [&](const PrivateContacts& c, uint32_t a) { SetNxdnRecord(c, image, a); },
             markIfAllowed, [&](uint32_t a, int count) { MarkChanged(st, a, count); });
 
@@ -130,7 +131,7 @@ void GetContactFromCommData(Codeplug& cp, CodecState& st) {
             PrivateContacts& c = cp.PrivateContacts[i];
             // The index entry decides only whether the entry is free; the record lies at the
             // contact's own address.
-            c.Valid = IsIndexedEntryUsed(st.CommDataHigh, Area, i) ? 1 : 0;
+            c.Valid = IsIndexedEntryUsed(st.CommDataHigh, NxdnContactArea, i) ? 1 : 0;
             if (c.Valid == 0) continue;
             a = NxdnContactRecordAddress(i);
             PrivateContacts read = c;

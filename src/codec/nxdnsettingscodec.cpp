@@ -17,7 +17,7 @@ namespace {
 
 // ---- Settings block ----
 
-constexpr int IdBytes = 3;
+constexpr int NxdnIdBytes = 3;
 constexpr int AliasOffset = 14;
 constexpr int AliasBytes = 14;
 
@@ -28,7 +28,7 @@ template <class S, class F> void ForEachIdField(S& s, F f) {
     f(7, s.OwnIdAbleMin);
     f(10, s.OwnIdAbleMax);
 }
-template <class S, class F> void ForEachByteField(S& s, F f) {
+template <class S, class F> void ForEachNxdnByte(S& s, F f) {
     f(6, s.StationType);
     f(34, s.TxPreTime);
     f(35, s.PriConfirmBeep);
@@ -83,9 +83,9 @@ void SetCommDataByNxdnSetting(Codeplug& cp, CodecState& st) {
         const nxdxSetting& s = cp.nxdxSetting;
         const uint32_t base = NxdnSettingArea;
         ForEachIdField(s, [&](uint32_t offset, int32_t value) {
-            SetBcdNumber(st.CommData, base + offset, value, IdBytes);
+            SetBcdNumber(st.CommData, base + offset, value, NxdnIdBytes);
         });
-        ForEachByteField(
+        ForEachNxdnByte(
             s, [&](uint32_t offset, uint8_t value) { st.CommData.setByte(base + offset, value); });
         SetByteChecked(st.CommData, base + TxAliasEnOffset, s.TxAliasEn);
         SetAnsiStrToCommData(st.CommData, base + AliasOffset, s.TxAliasName2.text(), AliasBytes,
@@ -144,10 +144,11 @@ void GetNxdnSettingFromCommData(Codeplug& cp, CodecState& st) {
         const uint32_t base = NxdnSettingArea;
         // An ID whose digits are not decimal (erased FF FF FF) keeps its value.
         ForEachIdField(s, [&](uint32_t offset, int32_t& value) {
-            if (const std::optional<int64_t> v = GetBcdValue(st.CommData, base + offset, IdBytes))
+            if (const std::optional<int64_t> v =
+                    GetBcdValue(st.CommData, base + offset, NxdnIdBytes))
                 value = int32_t(*v);
         });
-        ForEachByteField(
+        ForEachNxdnByte(
             s, [&](uint32_t offset, uint8_t& value) { value = st.CommData.byteAt(base + offset); });
         s.TxAliasEn = st.CommData.byteAt(base + TxAliasEnOffset);
         s.TxAliasName2.set(

@@ -25,7 +25,7 @@ namespace {
 constexpr int64_t RecordAreaUsedBytes = int64_t(RxRecordPages) * ContactPageUsed;
 // Larger databases show their progress.
 constexpr int LargeDatabase = 3000;
-constexpr int IdBytes = 4;
+constexpr int RxIdBytes = 4;
 constexpr int DumpBytes = 18;
 // Six bytes and six texts at their byte limits with their terminators.
 constexpr int LongestRecord = 200;
@@ -53,8 +53,8 @@ int32_t RecordOffset(uint32_t a) {
 uint32_t LayOutRecord(ByteBufferImage& buffer, const Contacts& c) {
     SetByteChecked(buffer, 0, c.Call_Type);
     SetByteChecked(buffer, 1, int64_t(c.MyFriend) * 16 + (c.Ring & 15));
-    SetBcdNumber(buffer, 2, c.Code, IdBytes);
-    uint32_t a = 2 + IdBytes;
+    SetBcdNumber(buffer, 2, c.Code, RxIdBytes);
+    uint32_t a = 2 + RxIdBytes;
     ForEachText(c, [&](int writeLimit, int, const auto& field) {
         SetUnicodeStrToCommData2(buffer, a, field.text(), writeLimit);
     });
@@ -76,7 +76,7 @@ void PutPaged(PagedImage& image, uint32_t& a, const char* bytes, uint32_t count)
 std::optional<int32_t> TakeId(const ByteImage& image, uint32_t& a) {
     int32_t id = 0;
     bool decimal = true;
-    for (int k = 0; k < IdBytes; ++k) {
+    for (int k = 0; k < RxIdBytes; ++k) {
         const uint8_t b = image.byteAt(a);
         a = NextByte(a);
         decimal = decimal && (b >> 4) <= 9 && (b & 0x0F) <= 9;

@@ -17,14 +17,14 @@ namespace hrx {
 
 namespace {
 
-constexpr uint32_t NameOffset = 14;
-constexpr int NameBytes = 34;
+constexpr uint32_t ScanNameOffset = 14;
+constexpr int ScanNameBytes = 34;
 constexpr uint32_t MembersOffset = 48;
 constexpr uint32_t RevertOffset = 148;
 // The decoder's message dumps the settings, name and members.
 constexpr int ErrorDumpBytes = 132;
 
-constexpr MemberForm Members{ScanMemberCount, ScanMemberCount, ScanChannelEnd, false};
+constexpr MemberForm ScanMemberForm{ScanMemberCount, ScanMemberCount, ScanChannelEnd, false};
 
 // A priority channel of record value 1 is stored as 0, channel k (value k + 2) as k + 1, and 0
 // as FFFF.
@@ -50,14 +50,14 @@ void walkScanList(Io& io, uint32_t a, List& s, DefaultName defaultName) {
     io.byte(a + 10, s.Scn_DropoutDelay);
     io.byte(a + 12, s.Scn_DwellTime);
     if constexpr (Io::Writing) {
-        io.utf16(a + NameOffset, s.Name, NameBytes);
+        io.utf16(a + ScanNameOffset, s.Name, ScanNameBytes);
     } else {
-        const QString name =
-            CutNull(GetUnicodeStrFromCommData(io.image(), a + NameOffset, NameBytes).left(16));
+        const QString name = CutNull(
+            GetUnicodeStrFromCommData(io.image(), a + ScanNameOffset, ScanNameBytes).left(16));
         s.Name.set(name.isEmpty() ? defaultName() : name);
     }
     // Read, the entries past the members keep their old values.
-    MemberList(io, a + MembersOffset, s.CH_Index, s.CH_Count, Members);
+    MemberList(io, a + MembersOffset, s.CH_Index, s.CH_Count, ScanMemberForm);
     io.byte(a + RevertOffset + 0, s.Scn_RevertCh);
     io.byte(a + RevertOffset + 1, s.ScanDigiGroupHold);
     io.byte(a + RevertOffset + 2, s.ScanDigiPriHold);

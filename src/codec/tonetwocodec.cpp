@@ -35,7 +35,7 @@ template <class Io, class T> void tone(Io& io, uint32_t a, T& hz) {
 }
 
 // The settings bytes, for either direction (recordfields.h); `Data` is const when writing.
-template <class Io, class Data> void walkSettings(Io& io, Data& t) {
+template <class Io, class Data> void walkTwoToneSettings(Io& io, Data& t) {
     io.byte(TwoToneSettings + 0, t.Tone1);
     io.byte(TwoToneSettings + 1, t.Tone2);
     io.byte(TwoToneSettings + 2, t.LongTone);
@@ -67,7 +67,7 @@ void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestTwoTone]);
         const Tone2Data& t = cp.CodeplugSettings.Tone2Data;
         RecordWriter io(st.CommData);
-        walkSettings(io, t);
+        walkTwoToneSettings(io, t);
 
         for (int k = 0; k < int(t.tone2inf.size()); ++k) {
             const tone2inf& e = t.tone2inf[k];
@@ -104,7 +104,7 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
         // encode entry not in use comes back empty.
         Tone2Data t{};
         RecordReader io(st.CommData);
-        walkSettings(io, t);
+        walkTwoToneSettings(io, t);
         for (n = 0; n < int(t.tone2inf.size()); ++n) {
             tone2inf& e = t.tone2inf[n];
             e.ID = int16_t(n + 1);

@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t RadiusOffset = 12;
 
 // The one-byte fields at offsets 0 to 9, in order.
-template <class Record, class F> void ForEachByteField(Record& z, F f) {
+template <class Record, class F> void ForEachZoneBarByte(Record& z, F f) {
     f(0, z.OnOff);
     f(1, z.Zone);
     f(2, z.LatiDegree);
@@ -35,7 +35,7 @@ void SetCommDataByZoneBars(Codeplug& cp, CodecState& st) {
         for (int i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
             const STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
             const uint32_t a = ZoneBarAddress(i);
-            ForEachByteField(z, [&](uint32_t offset, auto value) {
+            ForEachZoneBarByte(z, [&](uint32_t offset, auto value) {
                 SetByteChecked(st.CommData, a + offset, value);
             });
             if (z.Radius < 0) throw CodecError("negative zone-switch radius");
@@ -60,7 +60,7 @@ void GetZoneBarsFromCommData(Codeplug& cp, CodecState& st) {
                 z.Zone = 255; // off, no zone
                 continue;
             }
-            ForEachByteField(
+            ForEachZoneBarByte(
                 z, [&](uint32_t offset, auto& field) { field = st.CommData.byteAt(a + offset); });
             const uint32_t radius = GetU32(st.CommData, a + RadiusOffset);
             if (radius > uint32_t(INT32_MAX)) throw CodecError("zone-switch radius above 2^31");

@@ -10,13 +10,13 @@ namespace hrx::recordbytes {
 
 namespace {
 
-bool isAscii(const char16_t* ch, int n) {
+bool isAsciiRun(const char16_t* ch, int n) {
     for (int i = 0; i < n; ++i)
         if (ch[i] >= 0x80) return false;
     return true;
 }
 
-bool isAscii(const char* in, int n) {
+bool isAsciiRun(const char* in, int n) {
     for (int i = 0; i < n; ++i)
         if (uint8_t(in[i]) >= 0x80) return false;
     return true;
@@ -25,7 +25,7 @@ bool isAscii(const char* in, int n) {
 } // namespace
 
 void putText(const char16_t* ch, int chars, char* out, int width, const QByteArray& codePage) {
-    if (isAscii(ch, chars)) {
+    if (isAsciiRun(ch, chars)) {
         const int n = std::min(chars, width);
         for (int i = 0; i < n; ++i)
             out[i] = char(ch[i]);
@@ -44,7 +44,7 @@ void putText(const char16_t* ch, int chars, char* out, int width, const QByteArr
 }
 
 void getText(const char* in, int width, char16_t* ch, int chars, const QByteArray& codePage) {
-    if (isAscii(in, width)) {
+    if (isAsciiRun(in, width)) {
         const int n = std::min(chars, width);
         for (int i = 0; i < n; ++i)
             ch[i] = char16_t(uint8_t(in[i]));

@@ -8,7 +8,7 @@ namespace {
 
 constexpr char SecondList = char(0x80);
 
-uint8_t At(const QByteArray& bytes, int i) {
+uint8_t ByteAt(const QByteArray& bytes, int i) {
     return uint8_t(bytes.at(i));
 }
 
@@ -30,23 +30,23 @@ void AppendEntry(QByteArray& frame, RecordList list, qint32 entry) {
 quint32 NumberAt(const QByteArray& reply, int at, int bytes) {
     quint32 n = 0;
     for (int i = 0; i < bytes; ++i)
-        n = n << 8 | At(reply, at + i);
+        n = n << 8 | ByteAt(reply, at + i);
     return n;
 }
 
 // The reply proper has exactly `length` bytes, the first `head`, the last 06.
 bool Shape(const QByteArray& reply, int offset, int length, char head) {
     return reply.size() == offset + length && reply.at(offset) == head &&
-           At(reply, offset + length - 1) == Ack;
+           ByteAt(reply, offset + length - 1) == Ack;
 }
 
 bool SingleByte(const QByteArray& reply, int offset, uint8_t value) {
-    return reply.size() == offset + 1 && At(reply, offset) == value;
+    return reply.size() == offset + 1 && ByteAt(reply, offset) == value;
 }
 
 // A list 1 number (first byte below 80) or a list 2 number (80 and three bytes).
 std::optional<qint32> ListNumber(const QByteArray& reply, int offset, RecordList list) {
-    const uint8_t mark = At(reply, offset + 1);
+    const uint8_t mark = ByteAt(reply, offset + 1);
     if (list == RecordList::Second) {
         if (mark != 0x80) return std::nullopt;
         return qint32(NumberAt(reply, offset + 2, 3));
@@ -127,7 +127,7 @@ bool CheckRecordAck06(const QByteArray& reply, int offset) {
 
 std::optional<int> CheckRecordReply_r(const QByteArray& reply, int offset) {
     if (!Shape(reply, offset, RecordKindReplyLength, 'r')) return std::nullopt;
-    const int kind = At(reply, offset + 1);
+    const int kind = ByteAt(reply, offset + 1);
     if (kind > 1) return std::nullopt;
     return kind;
 }
@@ -155,7 +155,7 @@ QByteArray RecordEntryRaw(const QByteArray& reply, int offset) {
 
 bool CheckRecordReply_M3(const QByteArray& reply, int offset, RecordList list) {
     if (!Shape(reply, offset, RecordChunkReplyLength, 'M')) return false;
-    return At(reply, offset + 1) == (list == RecordList::Second ? 0x80 : 0x00);
+    return ByteAt(reply, offset + 1) == (list == RecordList::Second ? 0x80 : 0x00);
 }
 
 QByteArray RecordChunkData(const QByteArray& reply, int offset) {
@@ -163,9 +163,9 @@ QByteArray RecordChunkData(const QByteArray& reply, int offset) {
 }
 
 bool CheckRecordReply_M2(const QByteArray& reply, int offset) {
-    if (!Shape(reply, offset, VoiceBlockReplyLength, 'M') || At(reply, offset + 1) == 0x80)
+    if (!Shape(reply, offset, VoiceBlockReplyLength, 'M') || ByteAt(reply, offset + 1) == 0x80)
         return false;
-    return GetByteSum(reply, offset + 1, offset + 329) == At(reply, offset + 330);
+    return GetByteSum(reply, offset + 1, offset + 329) == ByteAt(reply, offset + 330);
 }
 
 QByteArray VoiceBlockData(const QByteArray& reply, int offset) {
@@ -174,10 +174,10 @@ QByteArray VoiceBlockData(const QByteArray& reply, int offset) {
 
 bool CheckRecordReply_M(const QByteArray& reply, int offset) {
     if (reply.size() < offset + VoiceChunkReplyLength || reply.at(offset) != 'M' ||
-        At(reply, offset + 27) != Ack)
+        ByteAt(reply, offset + 27) != Ack)
         return false;
     const int last = int(reply.size()) - 1;
-    return GetByteSum(reply, offset + 1, last - 2) == At(reply, last - 1);
+    return GetByteSum(reply, offset + 1, last - 2) == ByteAt(reply, last - 1);
 }
 
 } // namespace hrx

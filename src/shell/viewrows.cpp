@@ -15,10 +15,6 @@ namespace hrx {
 namespace {
 
 // A text of section "OTHER" whose key is computed from a field value.
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 // The lists of texts that cells index by a field's value.
 constexpr TextList ScanModes{2430, 2};
 constexpr TextList ContactCallTypes{10550, 3};
@@ -92,11 +88,11 @@ void ChannelRow(const Codeplug& cp, const ChannelData& ch, Cells& c, uint32_t& g
 void ContactRow(const Contacts& r, Cells& c) {
     c[1] = Dec(r.Code);
     if (r.Ring == 1)
-        c[2] = T(10554);
+        c[2] = OtherText(10554);
     else if (r.Ring == 2)
-        c[2] = r.MyFriend != 0 ? T(20558) : T(20557);
+        c[2] = r.MyFriend != 0 ? OtherText(20558) : OtherText(20557);
     else
-        c[2] = T(10553);
+        c[2] = OtherText(10553);
     c[3] = r.Name.text();
     c[4] = r.City.text();
     c[5] = ContactCallTypes.text(r.Call_Type);
@@ -114,16 +110,16 @@ void NxdnContactRow(const PrivateContacts& r, Cells& c) {
     c[5] = NxdnCallTypes.text(r.Attr);
     switch (r.Ring) {
     case 0:
-        c[6] = T(20553);
+        c[6] = OtherText(20553);
         break;
     case 1:
-        c[6] = T(20554);
+        c[6] = OtherText(20554);
         break;
     case 2:
-        c[6] = T(20557);
+        c[6] = OtherText(20557);
         break;
     default:
-        c[6] = T(20554) + u'+' + T(20557);
+        c[6] = OtherText(20554) + u'+' + OtherText(20557);
         break;
     }
     c[7] = r.CallSign.text();
@@ -151,7 +147,7 @@ void GroupListRow(const GCall_List& g, Cells& c, const auto& nameOf) {
 // on request).
 void KeyRow(int keyId, Cells& c) {
     if (keyId == 0) {
-        c[1] = T(39006);
+        c[1] = OtherText(39006);
         return;
     }
     c[1] = Dec(keyId);

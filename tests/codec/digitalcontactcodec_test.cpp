@@ -330,7 +330,7 @@ TEST_F(DigitalContactCodecTest, BadDigitsSkipTheirEntriesWithOneMessage) {
 template <int N> void Repad(FixedText<N>& t) {
     t.set(t.text());
 }
-Contacts Normalised(Contacts c, const Contacts& target) {
+Contacts NormalisedContact(Contacts c, const Contacts& target) {
     c.Valid = 1;
     c.Ring &= 0x0F;
     Repad(c.Name), Repad(c.City), Repad(c.CallSign), Repad(c.Prov), Repad(c.Country);
@@ -378,7 +378,7 @@ TEST_F(DigitalContactCodecTest, RoundTripOfPopulatedLists) {
 
     for (int p = 0; p < count; ++p) {
         const Contacts& got = cp().Contacts[p];
-        ASSERT_EQ(got, Normalised(written[size_t(p)], got)) << "contact " << p;
+        ASSERT_EQ(got, NormalisedContact(written[size_t(p)], got)) << "contact " << p;
     }
     for (int p = count; p < ContactCount; ++p)
         ASSERT_EQ(cp().Contacts[p].Valid, 0) << p;

@@ -21,7 +21,7 @@ using Lines = std::vector<uint32_t>;
 
 namespace {
 
-QString Repeat(const char* byteHex, int count) {
+QString RepeatedNxdnByte(const char* byteHex, int count) {
     return QString::fromLatin1(byteHex).repeated(count).trimmed();
 }
 
@@ -97,7 +97,7 @@ TEST_F(NxdnContactCodecTest, TableOfFiveWithFillerAndItsMarks) {
     EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnIdTable, 56),
               u"21 00 00 00 04 00 00 00 40 00 00 00 03 00 00 00 61 00 00 00 02 00 00 00 "
               "80 00 00 00 01 00 00 00 A1 00 00 00 00 00 00 00 "_s +
-                  Repeat("FF ", 8) + u" 00 00 00 00 00 00 00 00"_s);
+                  RepeatedNxdnByte("FF ", 8) + u" 00 00 00 00 00 00 00 00"_s);
 
     Lines expected = LinesOf(NxdnContactIndexArea, 4000);
     const Lines bitmap = LinesOf(NxdnContactBitmap, 125);
@@ -120,7 +120,7 @@ TEST_F(NxdnContactCodecTest, ReceivedTableInPagesOf32000) {
     const PagedImage& im = st.CommDataHigh;
     EXPECT_EQ(ImageHex(im, 0x1A480000, 8), u"00 40 06 00 00 7D 00 00"_s) << "entry 32000";
     EXPECT_EQ(ImageHex(im, 0x1A500000, 8), u"00 80 0C 00 00 FA 00 00"_s) << "entry 64000";
-    EXPECT_EQ(ImageHex(im, NxdnRxIdEntryAddress(64008), 8), Repeat("00 ", 8)) << "even: no filler";
+    EXPECT_EQ(ImageHex(im, NxdnRxIdEntryAddress(64008), 8), RepeatedNxdnByte("00 ", 8)) << "even: no filler";
     EXPECT_EQ(ImageHex(im, NxdnRxBitmap + 7999, 3), u"00 00 00"_s);
     EXPECT_EQ(ImageHex(im, NxdnRxRecordAddress(64007), 6), u"00 00 06 40 07 00"_s);
     for (uint32_t a : {0x1A480000u, NxdnRxBitmap + 8000, NxdnRxRecordAddress(64007) + 199})
@@ -149,7 +149,7 @@ TEST_F(NxdnContactCodecTest, ReceivedOddCountAndMarksWithoutAsking) {
     st.AutoTestOpen = true;
     EncodeReceived();
     EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxBitmap, 2), u"F8 FF"_s);
-    EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxIdTable + 24, 9), Repeat("FF ", 8) + u" 00"_s);
+    EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxIdTable + 24, 9), RepeatedNxdnByte("FF ", 8) + u" 00"_s);
     EXPECT_TRUE(MarkedLines(st.TestLineMap).empty());
 
     st.NormalMarking = true;
@@ -265,7 +265,7 @@ TEST_F(NxdnContactCodecTest, ReceivedRunEndsAtTheFirstFreeEntry) {
 template <int N> void AsRead(FixedText<N>& t) {
     t.set(t.text() + QChar(u'\0'));
 }
-PrivateContacts Normalised(PrivateContacts c) {
+PrivateContacts NormalisedNxdnContact(PrivateContacts c) {
     c.Valid = 1;
     c.TxForbid &= 0x0F;
     AsRead(c.name), AsRead(c.City), AsRead(c.CallSign), AsRead(c.Prov), AsRead(c.Country);
@@ -308,9 +308,11 @@ TEST_F(NxdnContactCodecTest, RoundTripOfBothLists) {
     ASSERT_TRUE(st.IsCommDecode);
 
     for (int p = 0; p < 1000; ++p)
-        ASSERT_EQ(cp().PrivateContacts[p], Normalised(contacts[size_t(p)])) << "contact " << p;
+        ASSERT_EQ(cp().PrivateContacts[p], NormalisedNxdnContact(contacts[size_t(p)]))
+            << "contact " << p;
     for (int p = 0; p < 2001; ++p)
-        ASSERT_EQ(cp().PrivateRxContacts[p], Normalised(received[size_t(p)])) << "received " << p;
+        ASSERT_EQ(cp().PrivateRxContacts[p], NormalisedNxdnContact(received[size_t(p)]))
+            << "received " << p;
     EXPECT_EQ(cp().PrivateRxContacts[2001].Valid, 0);
     EXPECT_EQ(std::count_if(cp().PrivateRxContacts.begin(), cp().PrivateRxContacts.end(),
                             [](const PrivateContacts& r) { return r.Valid > 0; }),

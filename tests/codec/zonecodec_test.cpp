@@ -30,7 +30,7 @@ using Lines = std::vector<uint32_t>;
 namespace {
 
 // `count` bytes of one value as image hex ("FF FF FF").
-QString Repeat(const char* byte, int count) {
+QString RepeatedByte(const char* byte, int count) {
     QStringList bytes;
     for (int k = 0; k < count; ++k)
         bytes << QString::fromLatin1(byte);
@@ -94,12 +94,13 @@ TEST_F(ZoneCodecTest, EncodesEveryAreaOfAZone) {
 
     EXPECT_EQ(ImageHex(st_.CommData, ZoneBitmap, 2), u"02 00"_s);
     EXPECT_EQ(ImageHex(st_.CommData, ZoneHideBitmap, 2), u"02 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, 0x3600040, 36), Hex({u"41 00 62 00"_s, Repeat("00", 32)}));
+    EXPECT_EQ(ImageHex(st_.CommData, 0x3600040, 36),
+              Hex({u"41 00 62 00"_s, RepeatedByte("00", 32)}));
     EXPECT_EQ(ImageHex(st_.CommData, 0x2000200, 512),
-              Hex({u"07 00 2C 01 04 00"_s, Repeat("FF", 2 * 253)}));
+              Hex({u"07 00 2C 01 04 00"_s, RepeatedByte("FF", 2 * 253)}));
     EXPECT_EQ(ImageHex(st_.CommData, 0x3500400, 4), u"00 00 01 00"_s) << "side A at position 1";
     EXPECT_EQ(ImageHex(st_.CommData, 0x3500600, 4), u"00 00 02 00"_s) << "side B at position 2";
-    EXPECT_EQ(ImageHex(st_.CommData, 0x3600000, 34), Repeat("00", 34))
+    EXPECT_EQ(ImageHex(st_.CommData, 0x3600000, 34), RepeatedByte("00", 34))
         << "a zone not in use has no name";
 
     // The roaming maps of all 250 zones are marked, used or not.

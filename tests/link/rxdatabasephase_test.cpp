@@ -47,7 +47,7 @@ void FillRxContacts(Codeplug& cp) {
     }
 }
 
-struct Fixture {
+struct RxFixture {
     std::unique_ptr<Codeplug> defaults = std::make_unique<Codeplug>();
     std::unique_ptr<Codeplug> source = std::make_unique<Codeplug>();
     // What the codec alone makes of the source: the database image and its decoding.
@@ -55,7 +55,7 @@ struct Fixture {
     std::unique_ptr<Codeplug> decoded = std::make_unique<Codeplug>();
     bool ok = false;
 
-    Fixture() {
+    RxFixture() {
         InitCodeplugDefaults(*defaults);
         *source = *defaults;
         FillRxContacts(*source);
@@ -70,8 +70,8 @@ struct Fixture {
     }
 };
 
-Fixture& Shared() {
-    static Fixture fixture;
+RxFixture& RxShared() {
+    static RxFixture fixture;
     return fixture;
 }
 
@@ -82,14 +82,14 @@ bool InDatabase(uint32_t address) {
 class LinkRxDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Shared().ok) << env.reports.join(u"|"_s).toStdString();
+        ASSERT_TRUE(RxShared().ok) << env.reports.join(u"|"_s).toStdString();
         ASSERT_TRUE(radio.isOpen());
         st.CommObj = {1, 0, 0};
     }
 
     // Reads the radio into a codeplug of defaults with the database chosen alone.
     std::unique_ptr<Codeplug> readBack(std::optional<bool>& result) {
-        auto back = std::make_unique<Codeplug>(*Shared().defaults);
+        auto back = std::make_unique<Codeplug>(*RxShared().defaults);
         CodecState readState;
         readState.CommObj = {1, 0, 0};
         radio.readAddresses.clear();
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(LinkRxDatabaseTest, WrittenDatabaseIsTheEncodersAndReadsBack) {
-    auto working = std::make_unique<Codeplug>(*Shared().source);
+    auto working = std::make_unique<Codeplug>(*RxShared().source);
     {
         CodeplugExchange ex(*working, st);
         QStringList activity;
@@ -119,7 +119,7 @@ TEST_F(LinkRxDatabaseTest, WrittenDatabaseIsTheEncodersAndReadsBack) {
     }
 
     // Exactly the database lines the encoder marked, each once, with the encoder's bytes.
-    const CodecState& expected = Shared().encoded;
+    const CodecState& expected = RxShared().encoded;
     std::set<uint32_t> marked;
     for (auto l = expected.LineMapB.findNext(0, 1); l; l = expected.LineMapB.findNext(*l + 1, 1))
         marked.insert(*l * 16);
@@ -135,28 +135,28 @@ TEST_F(LinkRxDatabaseTest, WrittenDatabaseIsTheEncodersAndReadsBack) {
     std::optional<bool> result;
     const auto back = readBack(result);
     ASSERT_EQ(result, std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
-    EXPECT_TRUE(back->RxContacts == Shared().decoded->RxContacts);
+    EXPECT_TRUE(back->RxContacts == RxShared().decoded->RxContacts);
     for (const int i : {0, 1, 97, UsedRecords - 1}) {
         SCOPED_TRACE(i);
         const Contacts& r = back->RxContacts[i];
         EXPECT_EQ(r.Valid, 1);
-        EXPECT_EQ(r.Code, Shared().source->RxContacts[i].Code);
-        EXPECT_EQ(r.Name.text(), Shared().source->RxContacts[i].Name.text());
-        EXPECT_EQ(r.Remarks.text(), Shared().source->RxContacts[i].Remarks.text());
+        EXPECT_EQ(r.Code, RxShared().source->RxContacts[i].Code);
+        EXPECT_EQ(r.Name.text(), RxShared().source->RxContacts[i].Name.text());
+        EXPECT_EQ(r.Remarks.text(), RxShared().source->RxContacts[i].Remarks.text());
     }
     EXPECT_EQ(back->RxContacts[UsedRecords].Valid, 0);
 }
 
 TEST_F(LinkRxDatabaseTest, ReadOfARadioThatHoldsThemTakesOnlyTheDatabase) {
-    radio.loadMarkedLines(Shared().encoded);
+    radio.loadMarkedLines(RxShared().encoded);
     std::optional<bool> result;
     const auto back = readBack(result);
     ASSERT_EQ(result, std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
-    EXPECT_TRUE(back->RxContacts == Shared().decoded->RxContacts);
+    EXPECT_TRUE(back->RxContacts == RxShared().decoded->RxContacts);
     // Nothing else changed: the other lists are the program's own.
-    EXPECT_TRUE(back->Contacts == Shared().defaults->Contacts);
-    EXPECT_TRUE(back->ChannelData == Shared().defaults->ChannelData);
+    EXPECT_TRUE(back->Contacts == RxShared().defaults->Contacts);
+    EXPECT_TRUE(back->ChannelData == RxShared().defaults->ChannelData);
 
     // The password block, then the header before any record, and nothing outside.
     ASSERT_GE(radio.readAddresses.size(), 2u);
@@ -171,12 +171,12 @@ TEST_F(LinkRxDatabaseTest, ReadOfARadioThatHoldsThemTakesOnlyTheDatabase) {
 // A reply lost for good inside the database phase ends the read with its message; the lists
 // stay as they were, the other data decoded before it included.
 TEST_F(LinkRxDatabaseTest, LostDatabaseReplyEndsTheReadUntaken) {
-    radio.loadMarkedLines(Shared().encoded);
+    radio.loadMarkedLines(RxShared().encoded);
     const uint32_t lost = RxRecordArea + 0x100;
     radio.filter = [&](const QByteArray& f) {
         return f == MakeReadFrame(lost) ? SimRadio::Action::Drop : SimRadio::Action::Answer;
     };
-    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    auto working = std::make_unique<Codeplug>(*RxShared().defaults);
     CodecState readState;
     readState.CommObj = {1, 1, 0};
     CodeplugExchange ex(*working, readState);
@@ -184,7 +184,7 @@ TEST_F(LinkRxDatabaseTest, LostDatabaseReplyEndsTheReadUntaken) {
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_EQ(env.reports, QStringList{u"T99017"_s});
     EXPECT_EQ(std::count(radio.readAddresses.begin(), radio.readAddresses.end(), lost), 3);
-    EXPECT_TRUE(*working == *Shared().defaults);
+    EXPECT_TRUE(*working == *RxShared().defaults);
     EXPECT_FALSE(CodeplugExchange::Busy());
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using Action = SimRadio::Action;
 
-QByteArray Pattern() {
+QByteArray SatellitePattern() {
     QByteArray image(int(SatelliteWriteEnd - SatelliteWriteBegin), '\0');
     for (int i = 0; i < image.size(); ++i)
         image[i] = char(i * 7 + i / 512);
@@ -37,7 +37,7 @@ protected:
     // Starts kind 9 with the pattern in the satellite area and runs it to its end.
     std::optional<bool> Write(CodeplugExchange& ex) {
         if (!ex.Start(KindSatelliteWrite, radio.slavePath())) return std::nullopt;
-        st.CommData.setBytes(SatelliteWriteBegin, Pattern());
+        st.CommData.setBytes(SatelliteWriteBegin, SatellitePattern());
         return RunExchange(ex);
     }
 
@@ -55,7 +55,7 @@ TEST_F(SatelliteWriteTest, WritesTheWholeAreaInOrder) {
     radio.bandCode = 7; // not compared for this kind
     EXPECT_EQ(Write(ex), std::optional<bool>(true));
     EXPECT_EQ(radio.bytes(SatelliteWriteBegin, int(SatelliteWriteEnd - SatelliteWriteBegin)),
-              Pattern());
+              SatellitePattern());
     const std::vector<uint32_t> written = WithoutResends(radio.written);
     ASSERT_EQ(written.size(), 800u);
     for (size_t i = 0; i < written.size(); ++i)
@@ -112,7 +112,7 @@ TEST_F(SatelliteWriteTest, RetryStartsAgainFromTheFirstBlock) {
     ASSERT_EQ(lines.size(), 300u + 800u);
     EXPECT_EQ(lines[300], SatelliteWriteBegin);
     EXPECT_EQ(radio.bytes(SatelliteWriteBegin, int(SatelliteWriteEnd - SatelliteWriteBegin)),
-              Pattern());
+              SatellitePattern());
 }
 
 TEST_F(SatelliteWriteTest, CancelOrAnUnconfirmedEndFails) {

@@ -157,7 +157,7 @@ TEST(LanguageFiles, EveryKeyPassedToATextHelperHasAnEnglishText) {
     for (const Entry& e : readLanguageFile(u"english.ini"_s))
         english.insert(id(e));
     static const QRegularExpression call(
-        uR"(\b(T|Other|OtherText|text|caption|Texts|Option|OptionText|optionText)\(\s*(\{[\d,\s]+\}|\d{3,7})\s*\))"_s);
+        uR"(\b(T|Other|OtherText|OtherTexts|text|caption|Texts|Option|OptionText|optionText)\(\s*(\{[\d,\s]+\}|\d{3,7})\s*\))"_s);
     static const QRegularExpression number(uR"(\d+)"_s);
     QStringList missing;
     int found = 0;

@@ -20,17 +20,17 @@ using hrx::test::ProgramDirs;
 namespace {
 
 // The main window's node with the topics of three commands.
-const QByteArray Tree = "4,4\r\n"
-                        "0,\"frmMain\",\"Main window\",0,-1,0,1,0\r\n"
-                        "1,\"ToolMode\",\"Name rules and blind mode\",0,2,0,-1,0\r\n"
-                        "2,\"ToolOptions\",\"Optional radio features\",0,3,0,-1,0\r\n"
-                        "3,\"ToolDefaultChannelInformation\",\"New channels\",0,-1,0,-1,0\r\n";
+const QByteArray ToolTree = "4,4\r\n"
+                            "0,\"frmMain\",\"Main window\",0,-1,0,1,0\r\n"
+                            "1,\"ToolMode\",\"Name rules and blind mode\",0,2,0,-1,0\r\n"
+                            "2,\"ToolOptions\",\"Optional radio features\",0,3,0,-1,0\r\n"
+                            "3,\"ToolDefaultChannelInformation\",\"New channels\",0,-1,0,-1,0\r\n";
 
 class ToolCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         HelpTips() = hrx::HelpTipStore{};
-        ASSERT_TRUE(hrx::LoadHelpTreeFromBytes(Tree));
+        ASSERT_TRUE(hrx::LoadHelpTreeFromBytes(ToolTree));
         HelpTips().HelpTipsOn = true;
         HelpTips().CurHelpNode = 0;
         previous_ = hrx::SetHelpTipSink([this](const QString&, const QString& text, bool has) {

@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::array<double, 4> Limits{136.0, 174.0, 400.0, 480.0};
 
-BodyError parse(const QByteArray& body, int tag, K530TR_Data& d,
-                const K530TR_Layout& layout = K530TR_BodyLayout) {
+BodyError parseK530tr(const QByteArray& body, int tag, K530TR_Data& d,
+                      const K530TR_Layout& layout = K530TR_BodyLayout) {
     return K530TR_Get_FileData_Ver(body, tag, layout, d, Limits, "CP1252");
 }
 
@@ -32,7 +32,7 @@ TEST(K530TRBody, TheEditionByteStartsAtTag1253) {
 
 TEST(K530TRBody, OlderTagsTakeTheStatedDefaults) {
     auto d = std::make_unique<K530TR_Data>();
-    ASSERT_TRUE(parse(test::WriteK530TRBody(*test::SampleK530TRData(), 1231), 1231, *d).ok());
+    ASSERT_TRUE(parseK530tr(test::WriteK530TRBody(*test::SampleK530TRData(), 1231), 1231, *d).ok());
     EXPECT_EQ(d->OptionEx.AutoRepFreq, Limits) << "the own receive limits";
     EXPECT_EQ(d->OptionEx.StartCurChan1, 250);
     EXPECT_EQ(d->Aprs.DigiUpId, 1);
@@ -49,12 +49,12 @@ TEST(K530TRBody, ChannelFieldsOfLaterTags) {
     sample->Channels[17].DigiAprsUpDate = 5;
     sample->Channels[17].Offset_Fre_Ex = -5;
     auto d = std::make_unique<K530TR_Data>();
-    ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, 1307), 1307, *d).ok());
+    ASSERT_TRUE(parseK530tr(test::WriteK530TRBody(*sample, 1307), 1307, *d).ok());
     EXPECT_EQ(d->Channels[17].DigiAprsUpDate, 1) << "above 1 is stored as 1";
     EXPECT_EQ(d->Channels[17].Offset_Fre_Ex, -5) << "signed in K530TR bodies";
     EXPECT_EQ(d->Channels[4001].Name.text(), u"CH 4001"_s);
     d = std::make_unique<K530TR_Data>();
-    ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, 1244), 1244, *d).ok());
+    ASSERT_TRUE(parseK530tr(test::WriteK530TRBody(*sample, 1244), 1244, *d).ok());
     EXPECT_EQ(d->Channels[17].Offset_Fre_Ex, 0);
 }
 
@@ -71,7 +71,7 @@ TEST(K530TRBody, ExtendedOptionStepsAreReadFromTheirTag) {
     for (int tag : {1256, 1257}) {
         SCOPED_TRACE(tag);
         auto d = std::make_unique<K530TR_Data>();
-        ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, tag), tag, *d).ok());
+        ASSERT_TRUE(parseK530tr(test::WriteK530TRBody(*sample, tag), tag, *d).ok());
         EXPECT_EQ(d->OptionEx.BsModeCheck, 3);
         EXPECT_EQ(d->OptionEx.TxDimWait, 4);
         EXPECT_EQ(d->OptionEx.CurRoamZone, 5);
@@ -96,20 +96,20 @@ TEST(K530TRBody, TheReceivedContactCountSizesTheFamilyList) {
     for (const int32_t count : {1000, 0xFFFFFF}) {
         SCOPED_TRACE(count);
         auto d = std::make_unique<K530TR_Data>();
-        ASSERT_TRUE(parse(withRxCount(body, 1000, count), 1323, *d).ok());
+        ASSERT_TRUE(parseK530tr(withRxCount(body, 1000, count), 1323, *d).ok());
         EXPECT_EQ(d->RxCapacity, count);
         EXPECT_EQ(d->RxContacts[999].Name.text(), u"Dan"_s);
         EXPECT_EQ(d->ReceivedContactCount, 999);
     }
     // A record or a friend beyond the count fails.
     auto d = std::make_unique<K530TR_Data>();
-    BodyError e = parse(withRxCount(body, 1000, 999), 1323, *d);
+    BodyError e = parseK530tr(withRxCount(body, 1000, 999), 1323, *d);
     EXPECT_EQ(e.kind, BodyErrorKind::BadIndex);
     EXPECT_STREQ(e.where, "received contacts");
     sample->RxContacts[999] = Contacts{};
     sample->RxContacts[998].MyFriend = 1;
     d = std::make_unique<K530TR_Data>();
-    e = parse(withRxCount(test::WriteK530TRBody(*sample, 1323), 1000, 998), 1323, *d);
+    e = parseK530tr(withRxCount(test::WriteK530TRBody(*sample, 1323), 1000, 998), 1323, *d);
     EXPECT_EQ(e.kind, BodyErrorKind::BadIndex);
     EXPECT_STREQ(e.where, "received contacts");
     // A count of 0 leaves two slots.
@@ -117,7 +117,7 @@ TEST(K530TRBody, TheReceivedContactCountSizesTheFamilyList) {
     sample->RxContacts[998].MyFriend = 0;
     sample->RxCapacity = 0;
     d = std::make_unique<K530TR_Data>();
-    ASSERT_TRUE(parse(test::WriteK530TRBody(*sample, 1323), 1323, *d).ok());
+    ASSERT_TRUE(parseK530tr(test::WriteK530TRBody(*sample, 1323), 1323, *d).ok());
     EXPECT_EQ(d->RxCapacity, 2);
 }
 
@@ -158,7 +158,7 @@ TEST(K530TRBody, ReceivedContactsBeyondTheDatabaseAreDroppedWithTheirFriendMarks
                                                    "20a107"   // 500,000
                                                    "bf2709"); // 599,999
     auto d = std::make_unique<K530TR_Data>();
-    const BodyError e = parse(withRxSection(count + block + friends), 1323, *d);
+    const BodyError e = parseK530tr(withRxSection(count + block + friends), 1323, *d);
     ASSERT_TRUE(e.ok()) << DescribeBodyError(e).toStdString();
     EXPECT_EQ(d->RxCapacity, 600000);
     EXPECT_EQ(d->RxDropped, 2);
@@ -191,7 +191,7 @@ TEST(K530TRBody, ReceivedContactsBeyondTheDatabaseAreDroppedWithTheirFriendMarks
     for (const auto& c : beyondTheCount) {
         SCOPED_TRACE(c.what);
         d = std::make_unique<K530TR_Data>();
-        const BodyError failed = parse(withRxSection(c.section), 1323, *d);
+        const BodyError failed = parseK530tr(withRxSection(c.section), 1323, *d);
         EXPECT_EQ(failed.kind, BodyErrorKind::BadIndex);
         EXPECT_STREQ(failed.where, "received contacts");
     }
@@ -202,11 +202,11 @@ TEST(K530TRBody, K512TRIIBodiesEndWhereTheirLayoutSays) {
     for (int tag : {1286, 1287, 1303}) {
         const QByteArray body = test::WriteK530TRBody(*sample, tag, K512TRII_BodyLayout);
         auto d = std::make_unique<K530TR_Data>();
-        ASSERT_TRUE(parse(body, tag, *d, K512TRII_BodyLayout).ok()) << tag;
+        ASSERT_TRUE(parseK530tr(body, tag, *d, K512TRII_BodyLayout).ok()) << tag;
         EXPECT_EQ(d->Scans[1].CH_Count, 50);
         EXPECT_EQ(d->RxContacts[999].Name.text(), u"Dan"_s);
         d = std::make_unique<K530TR_Data>();
-        EXPECT_FALSE(parse(body, tag, *d).ok()) << "the K530TR layout does not fit " << tag;
+        EXPECT_FALSE(parseK530tr(body, tag, *d).ok()) << "the K530TR layout does not fit " << tag;
     }
 }
 

@@ -23,10 +23,6 @@ namespace hrx {
 
 namespace {
 
-QString text(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 } // namespace
 
 AprsLogDialog::AprsLogDialog(AprsLogReader* reader, QWidget* parent)
@@ -34,7 +30,7 @@ AprsLogDialog::AprsLogDialog(AprsLogReader* reader, QWidget* parent)
     setObjectName(u"frm_x_aprs"_s);
     setModal(true);
     SetFormHelpNode(objectName());
-    setWindowTitle(text(310000));
+    setWindowTitle(OtherText(310000));
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -48,7 +44,7 @@ AprsLogDialog::AprsLogDialog(AprsLogReader* reader, QWidget* parent)
         view->verticalHeader()->hide();
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         views_[t] = view;
-        tabs_->addTab(view, text(tabKeys[t]));
+        tabs_->addTab(view, OtherText(tabKeys[t]));
     }
     layout->addWidget(tabs_);
 
@@ -59,12 +55,12 @@ AprsLogDialog::AprsLogDialog(AprsLogReader* reader, QWidget* parent)
         buttons->addWidget(b);
         return b;
     };
-    read_ = button("cmdCommand1", text(310003));
+    read_ = button("cmdCommand1", OtherText(310003));
     export_ = button("cmdCommand2", u"Export"_s);
-    save_ = button("cmdSave", text(310004));
-    load_ = button("cmdLoad", text(310005));
+    save_ = button("cmdSave", OtherText(310004));
+    load_ = button("cmdLoad", OtherText(310005));
     buttons->addStretch();
-    quit_ = button("cmdQuit", text(310006));
+    quit_ = button("cmdQuit", OtherText(310006));
     layout->addLayout(buttons);
 
     connect(read_, &QPushButton::clicked, this, [this] { state_.startDownload(); });

@@ -11,7 +11,7 @@ namespace hrx {
 
 namespace {
 
-bool InList(int view, int index) {
+bool InViewList(int view, int index) {
     return index >= 0 && index < ViewRecordCount(view);
 }
 
@@ -216,7 +216,7 @@ int ListRecordIndex(int view, int row, int page) {
 
 ListEditResult ListCopy(Codeplug& cp, int view, int row, int page) {
     const int i = ListRecordIndex(view, row, page);
-    if (!InList(view, i) || view == View::EncryptionCodes || view == View::AmZones) return {};
+    if (!InViewList(view, i) || view == View::EncryptionCodes || view == View::AmZones) return {};
     ListClipboard& clip = Clipboard();
     switch (ViewOf(view)) {
     case View::Channels:
@@ -305,7 +305,7 @@ ListEditResult ListCopy(Codeplug& cp, int view, int row, int page) {
 
 ListEditResult ListCut(Codeplug& cp, int view, int row, int page) {
     const int i = ListRecordIndex(view, row, page);
-    if (!InList(view, i)) return {};
+    if (!InViewList(view, i)) return {};
     ListCopy(cp, view, row, page);
     // The VFO rows and a refused last group call are copied all the same.
     const TakeResult taken = TakeOutOfUse(cp, view, i, false);
@@ -314,14 +314,14 @@ ListEditResult ListCut(Codeplug& cp, int view, int row, int page) {
 
 ListEditResult ListDelete(Codeplug& cp, int view, int row, int page) {
     const int i = ListRecordIndex(view, row, page);
-    if (!InList(view, i)) return {};
+    if (!InViewList(view, i)) return {};
     const TakeResult taken = TakeOutOfUse(cp, view, i, true);
     return RowResult(taken.changed, row, taken.views);
 }
 
 ListEditResult ListPaste(Codeplug& cp, int view, int row, int page) {
     const int i = ListRecordIndex(view, row, page);
-    if (!InList(view, i)) return {};
+    if (!InViewList(view, i)) return {};
     ListClipboard& clip = Clipboard();
     if (clip.ClipboardUsed[view] == 0) return {};
     const int16_t number = int16_t(row);

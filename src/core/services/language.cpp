@@ -157,6 +157,13 @@ QString OptionText(int key) {
     return ReadLanguageFileText("OPTION", key).trimmed();
 }
 
+QStringList OtherTexts(std::initializer_list<int> keys) {
+    QStringList out;
+    for (int key : keys)
+        out << OtherText(key);
+    return out;
+}
+
 QByteArray LanguageFileCodePage(const QString& fileName) {
     for (size_t i = 0; i < LanguageFiles.size(); ++i)
         if (fileName.compare(QString::fromUtf16(LanguageFiles[i]), Qt::CaseInsensitive) == 0)

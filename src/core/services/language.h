@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace hrx {
 
@@ -29,6 +31,8 @@ QString ReadLanguageFileText(const char* section, const QString& key,
 // ReadLanguageFileText("OPTION", key) trimmed.
 QString OtherText(int key);
 QString OptionText(int key);
+// The OTHER texts of the keys, in order.
+QStringList OtherTexts(std::initializer_list<int> keys);
 
 // The language the shell chose and the system code page that goes with it. There is one per
 // process, like an installed translator: the shell sets it at start-up and when the user

@@ -14,7 +14,7 @@ constexpr MemberRules MemberPairRules{.limit = AmZoneMemberCount};
 // A zone has at most 32 members, so the scan pair's own bound of 250 never binds.
 constexpr MemberRules ScanPairRules{.limit = 250};
 
-QList<ComboItem> ChoicesOf(const MemberList& members) {
+QList<ComboItem> AmChoicesOf(const MemberList& members) {
     QList<ComboItem> items;
     for (const MemberItem& m : members.items())
         items.push_back({m.name, m.number});
@@ -70,7 +70,7 @@ void AMZoneEditor::load() {
     const MemberLists lists = AMZoneChannelLists(cp_, stored_.CH_Index, stored_.count);
     members_.fill(lists.available, lists.members);
     rebuildScanLists();
-    choices_ = ChoicesOf(members_.members());
+    choices_ = AmChoicesOf(members_.members());
     chosen_ = RowOfValue(choices_, stored_.CurWorkCH + 1);
 }
 
@@ -82,7 +82,7 @@ void AMZoneEditor::rebuildScanLists() {
 
 void AMZoneEditor::refillChoices() {
     const int previous = chosen_ >= 0 ? choices_[chosen_].value : -1;
-    choices_ = ChoicesOf(members_.members());
+    choices_ = AmChoicesOf(members_.members());
     chosen_ = RowOfValue(choices_, previous);
 }
 

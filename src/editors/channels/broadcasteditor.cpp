@@ -31,10 +31,6 @@ const BandForm& FormOf(BroadcastBand band) {
     return band == BroadcastBand::Fm ? fm : am;
 }
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QString DefaultName(BroadcastBand band, int n) {
     return QString::fromUtf16(FormOf(band).namePrefix) +
            QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'));
@@ -55,7 +51,7 @@ QString FormatBroadcastFre(BroadcastBand band, const QString& text, const BandLi
     double v = 0;
     if (!IsNumericText(text, &v) || !std::isfinite(v)) return QString();
     if (v < limits.AmFreMin || v > limits.AmFreMax) {
-        Report(T(2001));
+        Report(OtherText(2001));
         v = v < limits.AmFreMin ? limits.AmFreMin : limits.AmFreMax;
     }
     return FormatFixed(v, 5);
@@ -67,7 +63,7 @@ BroadcastChannelEditor::BroadcastChannelEditor(Codeplug& cp, BroadcastBand band,
       limits_(context.bands) {}
 
 void BroadcastChannelEditor::load() {
-    scanChoices_ = {T(21350), T(21351)};
+    scanChoices_ = {OtherText(21350), OtherText(21351)};
     // A channel not in use starts on the second scan choice; the VFO's is fixed on the first.
     scan_ = isVfo() ? 0 : 1;
     frequency_.clear();
@@ -88,13 +84,13 @@ QString BroadcastChannelEditor::title() const {
 }
 
 QString BroadcastChannelEditor::frequencyCaption() const {
-    return T(21310);
+    return OtherText(21310);
 }
 QString BroadcastChannelEditor::nameCaption() const {
-    return T(21311);
+    return OtherText(21311);
 }
 QString BroadcastChannelEditor::scanCaption() const {
-    return T(21320);
+    return OtherText(21320);
 }
 int BroadcastChannelEditor::frequencyLength() const {
     return FormOf(band_).frequencyLength;

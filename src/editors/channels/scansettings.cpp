@@ -11,10 +11,6 @@ namespace hrx {
 
 namespace {
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QList<ComboItem> Rows(const QStringList& texts) {
     QList<ComboItem> items;
     for (int i = 0; i < texts.size(); ++i)
@@ -33,8 +29,8 @@ QStringList Seconds(int first) {
 QStringList HoldTimes(bool digital) {
     QStringList texts;
     for (int s = 1; s <= 30; ++s)
-        texts << QString::number(s) + T(39005);
-    if (digital) texts << QStringLiteral("30min") << T(302012);
+        texts << QString::number(s) + OtherText(39005);
+    if (digital) texts << QStringLiteral("30min") << OtherText(302012);
     return texts;
 }
 
@@ -54,14 +50,14 @@ int RowOfItem(const QList<ComboItem>& items, const ComboItem& wanted) {
 } // namespace
 
 QStringList ScanSettingsForm::RevertTexts() {
-    const QString pri = T(2403);
-    const QString talkback = QStringLiteral(" + ") + T(2433);
-    return {T(2432),
-            T(2432) + talkback,
+    const QString pri = OtherText(2403);
+    const QString talkback = QStringLiteral(" + ") + OtherText(2433);
+    return {OtherText(2432),
+            OtherText(2432) + talkback,
             pri + u'1',
             pri + u'2',
-            T(2434),
-            T(2435),
+            OtherText(2434),
+            OtherText(2435),
             pri + u'1' + talkback,
             pri + u'2' + talkback};
 }
@@ -82,10 +78,10 @@ QList<int> ScanSettingsForm::AllowedRevertOptions(int priorityMode) {
 }
 
 ScanSettingsForm::ScanSettingsForm() {
-    const QString pri = T(2403);
-    combos_[ScanCombo::Mode].items = Rows({T(2430), T(2431)});
-    combos_[ScanCombo::PriorityMode].items =
-        Rows({T(2430), pri + u'1', pri + u'2', pri + u'1' + QStringLiteral(" + ") + pri + u'2'});
+    const QString pri = OtherText(2403);
+    combos_[ScanCombo::Mode].items = Rows({OtherText(2430), OtherText(2431)});
+    combos_[ScanCombo::PriorityMode].items = Rows(
+        {OtherText(2430), pri + u'1', pri + u'2', pri + u'1' + QStringLiteral(" + ") + pri + u'2'});
     combos_[ScanCombo::LookBackA].items = Rows(Seconds(5));
     combos_[ScanCombo::LookBackB].items = Rows(Seconds(5));
     combos_[ScanCombo::DropoutDelay].items = Rows(Seconds(1));
@@ -96,7 +92,7 @@ ScanSettingsForm::ScanSettingsForm() {
 }
 
 void ScanSettingsForm::buildPriorityLists(const QList<MemberItem>& members) {
-    QList<ComboItem> items{{T(2430), 0}, {T(10320), 1}};
+    QList<ComboItem> items{{OtherText(2430), 0}, {OtherText(10320), 1}};
     // A member's value is its channel position + 2.
     for (const MemberItem& m : members)
         items.push_back({m.name, m.number + 1});

@@ -18,10 +18,6 @@ namespace hrx {
 
 namespace {
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 int RxPageCount() {
     return (RxContactCount + ListPageRows - 1) / ListPageRows;
 }
@@ -60,17 +56,17 @@ const Contacts& ContactEditor::stored() const {
 
 QString ContactEditor::title() const {
     const int key = view() == RxContactView ? 20599 : 20500;
-    return T(key) + QStringLiteral("---") + GetViewRowNoText(view(), row(), page_);
+    return OtherText(key) + QStringLiteral("---") + GetViewRowNoText(view(), row(), page_);
 }
 
 QString ContactEditor::boxCaption(int box) const {
-    return T(20510 + box);
+    return OtherText(20510 + box);
 }
 QString ContactEditor::ringCaption() const {
-    return T(20520);
+    return OtherText(20520);
 }
 QString ContactEditor::callTypeCaption() const {
-    return T(20521);
+    return OtherText(20521);
 }
 
 bool ContactEditor::boxVisible(int box) const {
@@ -79,13 +75,13 @@ bool ContactEditor::boxVisible(int box) const {
 }
 
 QStringList ContactEditor::callTypeTexts() const {
-    return {T(20550), T(20551), T(20552)};
+    return {OtherText(20550), OtherText(20551), OtherText(20552)};
 }
 
 QStringList ContactEditor::ringTexts() const {
     QStringList texts;
     for (const RingChoice& r : rings_)
-        texts << T(r.textKey);
+        texts << OtherText(r.textKey);
     return texts;
 }
 

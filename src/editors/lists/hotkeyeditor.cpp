@@ -16,13 +16,6 @@ namespace hrx {
 
 namespace {
 
-QStringList Texts(std::initializer_list<int> keys) {
-    QStringList out;
-    for (int key : keys)
-        out << OtherText(key);
-    return out;
-}
-
 constexpr int Columns[3] = {3, 2, 7};
 constexpr int Rows[3] = {5, 33, 19};
 
@@ -62,9 +55,9 @@ QString HotKeyEditor::rowLabel(int grid, int row) {
 QStringList HotKeyEditor::makeList(HotKeyList list) {
     switch (list) {
     case HotKeyList::QuickCallKind:
-        return Texts({30350, 30351, 30352, 30353}) << u"KTC 1200"_s;
+        return OtherTexts({30350, 30351, 30352, 30353}) << u"KTC 1200"_s;
     case HotKeyList::KeyKind:
-        return Texts({30354, 30355});
+        return OtherTexts({30354, 30355});
     case HotKeyList::MenuType: {
         QStringList out{OtherText(30350)};
         for (int key = 30370; key <= 30382; ++key)
@@ -72,9 +65,10 @@ QStringList HotKeyEditor::makeList(HotKeyList list) {
         return out << OtherText(30384);
     }
     case HotKeyList::CallAttr:
-        return Texts({30350, 30356, 30357});
+        return OtherTexts({30350, 30356, 30357});
     case HotKeyList::CallKind:
-        return Texts({30350, 30358, 30359, 30383, 30360, 30361, 30362, 30385, 30386, 30387, 30388});
+        return OtherTexts(
+            {30350, 30358, 30359, 30383, 30360, 30361, 30362, 30385, 30386, 30387, 30388});
     case HotKeyList::QuickCallId:
     case HotKeyList::KeyQuickCall:
     case HotKeyList::Content:

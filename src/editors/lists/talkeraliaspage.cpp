@@ -8,13 +8,6 @@ namespace hrx {
 
 namespace {
 
-QStringList Texts(std::initializer_list<int> keys) {
-    QStringList out;
-    for (int key : keys)
-        out << GetLanguageText("OTHER", key);
-    return out;
-}
-
 // A stored position shows the list's first entry when it lies outside the list.
 int Listed(int value, const QStringList& list) {
     return value >= 0 && value < list.size() ? value : 0;
@@ -23,8 +16,8 @@ int Listed(int value, const QStringList& list) {
 } // namespace
 
 void TalkerAliasPage::load() {
-    entries_ = {Texts({39006, 39007}), Texts({30750, 30751}), Texts({30752, 30753, 30754}),
-                Texts({30755, 30756, 30757})};
+    entries_ = {OtherTexts({39006, 39007}), OtherTexts({30750, 30751}),
+                OtherTexts({30752, 30753, 30754}), OtherTexts({30755, 30756, 30757})};
     const Talk_Alias& a = cp_.Talk_Alias;
     const int stored[ListCount] = {a.SctTxTalkAliasEn, a.SctTxTalkAliasKind, a.SctRxTalkAliasDis,
                                    a.SctTalkAliasForm};

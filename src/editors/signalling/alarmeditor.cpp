@@ -16,18 +16,14 @@ namespace {
 
 using Ed = AlarmEditor;
 
-QString otherText(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QStringList keyTexts(std::initializer_list<int> keys) {
     QStringList texts;
     for (const int key : keys)
-        texts << otherText(key);
+        texts << OtherText(key);
     return texts;
 }
 
-QStringList numbers(int first, int last, const QString& unit = {}) {
+QStringList numberTexts(int first, int last, const QString& unit = {}) {
     QStringList items;
     for (int v = first; v <= last; ++v)
         items << QString::number(v) + unit;
@@ -104,23 +100,23 @@ QString hexText(int32_t value, int width) {
 } // namespace
 
 QString AlarmEditor::NxdnIdText(int position) {
-    if (position == 0) return otherText(30095);
-    if (position == NxdnIdCount - 1) return otherText(30096);
+    if (position == 0) return OtherText(30095);
+    if (position == NxdnIdCount - 1) return OtherText(30096);
     return QString::number(position);
 }
 
 AlarmEditor::AlarmEditor(Codeplug& cp) : cp_(cp), edit_(cp.CodeplugSettings.alert_Information) {
-    const QStringList times = numbers(1, 255);
+    const QStringList times = numberTexts(1, 255);
     const QStringList modes = keyTexts({2634, 2635});
-    const QStringList cycles = QStringList{otherText(2636)} + times;
+    const QStringList cycles = QStringList{OtherText(2636)} + times;
     items_[AnaKind] = keyTexts({2630, 2631, 2632, 2633});
-    items_[ToneType] = QStringList{otherText(2436), u"DTMF"_s, u"5Tone"_s, u"KTC1200"_s};
+    items_[ToneType] = QStringList{OtherText(2436), u"DTMF"_s, u"5Tone"_s, u"KTC1200"_s};
     items_[AnaTimes] = items_[AnaTxTime] = items_[AnaRxTime] = times;
     items_[AnaMode] = modes;
     anaChannels_ = FillChannelList(cp, 0, QString(), 0);
     items_[AnaChannel] = channelTexts(anaChannels_);
     items_[AnaCycle] = cycles;
-    items_[AnaSignalType] = QStringList{otherText(30081), u"DTMF"_s, u"5TONE"_s, u"MDC1200"_s};
+    items_[AnaSignalType] = QStringList{OtherText(30081), u"DTMF"_s, u"5TONE"_s, u"MDC1200"_s};
     items_[CallKind] = keyTexts({23050, 23051, 23052});
     items_[DigiKind] = keyTexts({2630, 2631, 30234, 30235});
     digiChannels_ = FillChannelList(cp, 1, QString(), 0);
@@ -130,12 +126,12 @@ AlarmEditor::AlarmEditor(Codeplug& cp) : cp_(cp), edit_(cp.CodeplugSettings.aler
     items_[DigiTimes] = items_[DigiTxTime] = items_[DigiRxTime] = times;
     items_[DigiMode] = modes;
     items_[DigiCycle] = cycles;
-    items_[NxdnSignalType] = QStringList{otherText(30081), u"NXDN"_s};
+    items_[NxdnSignalType] = QStringList{OtherText(30081), u"NXDN"_s};
     items_[NxdnIdType] = keyTexts({30093, 30094});
-    items_[AloneTime] = numbers(1, 256, otherText(30230));
-    items_[AloneProTime] = numbers(1, 256, otherText(30231));
+    items_[AloneTime] = numberTexts(1, 256, OtherText(30230));
+    items_[AloneProTime] = numberTexts(1, 256, OtherText(30231));
     items_[AloneAck] = keyTexts({30232, 30233});
-    items_[ManDownDelay] = numbers(0, 255);
+    items_[ManDownDelay] = numberTexts(0, 255);
     enabled_.fill(true);
 
     const alert_Information& a = edit_;
@@ -247,7 +243,7 @@ void AlarmEditor::typeNxdnId(const QString& text) {
 
 bool AlarmEditor::ok() {
     if (nxdnId_ < 0) {
-        Report(otherText(2637));
+        Report(OtherText(2637));
         return false;
     }
     store();

@@ -12,8 +12,8 @@ int upperKey(int c) {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
-// The printable character as the box takes it; 0 when it is dropped.
-int printable(ToneBox box, int c) {
+// The printableToneKey character as the box takes it; 0 when it is dropped.
+int printableToneKey(ToneBox box, int c) {
     switch (box) {
     case ToneBox::DtmfCode:
         return isDigitKey(c) || c == '*' || c == '#' || (upperKey(c) >= 'A' && upperKey(c) <= 'D')
@@ -38,7 +38,7 @@ ToneKey FilterToneKey(ToneBox box, int code) {
     if (code == 13) return {0, true};
     if (code == 3 || code == 22 || code == 24) return {};
     if (code < 32 || code == 127) return {code, false};
-    return {printable(box, code), false};
+    return {printableToneKey(box, code), false};
 }
 
 } // namespace hrx

@@ -82,13 +82,13 @@ ImportCaptions channels() {
 ImportCaption rx(int id, int key) { return {id, Joined(Other(key), Other(99014))}; }
 ImportCaption tx(int id, int key) { return {id, Joined(Other(key), Other(99015))}; }
 
-ImportCaptions zoneList() {
+ImportCaptions zoneListCaptions() {
     return {{0, Other(10200)}, {1, Other(20211)},  {2, Other(20202)}, {3, Other(20221)},
             {4, Other(20222)}, rx(5, 20202),       tx(6, 20202),      rx(7, 20221),
             tx(8, 20221),      rx(9, 20222),       tx(10, 20222),     {11, Fixed(u"Zone Hide"_s)}};
 }
 
-ImportCaptions scanLists() {
+ImportCaptions scanListCaptions() {
     ImportCaptions c{{0, Other(10300)}, {1, Other(20301)}, {2, Other(20303)}};
     addKeys(c, 3, 11, 2402);
     for (const ImportCaption& x : {rx(12, 20303), tx(13, 20303), rx(14, 2404), tx(15, 2404),
@@ -97,7 +97,7 @@ ImportCaptions scanLists() {
     return c;
 }
 
-ImportCaptions hotKeys() {
+ImportCaptions hotKeyCaptions() {
     ImportCaptions c;
     addKeys(c, 0, 6, 30330);
     c.push_back({7, Joined(Other(30334), Other(20521))});
@@ -106,7 +106,7 @@ ImportCaptions hotKeys() {
 }
 
 // Kinds 5 and 15: the language captions first, then the export's (with its fixed names).
-ImportCaptions contacts(ListKind kind) {
+ImportCaptions contactCaptions(ListKind kind) {
     ImportCaptions c;
     int id = 0;
     for (int key : {10500, 10501, 10506, 10503, 10504, 10507, 10508, 10509, 10505, 10502})
@@ -134,11 +134,11 @@ ImportCaptions wideGroupLists() {
 ImportCaptions buildCaptions(ListKind kind) {
     switch (kind) {
     case ListKind::Channels: return channels();
-    case ListKind::Zones: return zoneList();
-    case ListKind::ScanLists: return scanLists();
-    case ListKind::HotKeys: return hotKeys();
+    case ListKind::Zones: return zoneListCaptions();
+    case ListKind::ScanLists: return scanListCaptions();
+    case ListKind::HotKeys: return hotKeyCaptions();
     case ListKind::Contacts:
-    case ListKind::RxContacts: return contacts(kind);
+    case ListKind::RxContacts: return contactCaptions(kind);
     default: {
         // The export's "No" of the encryption codes holds the row number: rows are placed by
         // it, as by their order.

@@ -15,7 +15,7 @@ namespace hrx {
 
 namespace {
 
-const QString LineEnd = u"\r\n"_s;
+const QString CsvLineEnd = u"\r\n"_s;
 
 bool present(const ListColumn& c, const ListTexts& texts) {
     return !c.present || c.present(texts.settings());
@@ -33,7 +33,7 @@ public:
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
     bool add(const QString& line) {
         buffer_ += line;
-        buffer_ += LineEnd;
+        buffer_ += CsvLineEnd;
         return buffer_.size() < BlockSize || flush();
     }
     bool flush() {
@@ -143,9 +143,9 @@ ListSetTable BuildListSetTable() {
 }
 
 QByteArray ListSetFileBytes(const ListSetTable& table, const QByteArray& codePage) {
-    QString text = QString::number(table.size()) + LineEnd;
+    QString text = QString::number(table.size()) + CsvLineEnd;
     for (const ListSetEntry& e : table)
-        text += QString::number(e.kind) + u","_s + u'"' + e.fileName + u'"' + LineEnd;
+        text += QString::number(e.kind) + u","_s + u'"' + e.fileName + u'"' + CsvLineEnd;
     return EncodeCodePage(text, codePage);
 }
 

@@ -42,7 +42,7 @@ std::function<QString(ImportCell&)> storeText(Record& (*record)(ImportCell&), Fi
 }
 
 // A 2Tone tone: held within 288.0 to 3106.0 Hz.
-QString storeTone(double& tone, const QString& text) {
+QString storeToneText(double& tone, const QString& text) {
     const QString error = StoreNumber(tone, text, EmptyCell::Fails);
     if (error.isEmpty()) tone = std::clamp(tone, 288.0, 3106.0);
     return error;
@@ -97,7 +97,7 @@ ListLayout twoTone() {
                     // An entry without its first tone is not in use; the tone stays.
                     two(c).Valid = 0;
                     if (!ImportNumber(c.value)) return QString();
-                    const QString error = storeTone(two(c).FirstTone, c.value);
+                    const QString error = storeToneText(two(c).FirstTone, c.value);
                     if (error.isEmpty()) two(c).Valid = 1;
                     return error;
                 }),
@@ -107,7 +107,7 @@ ListLayout twoTone() {
                         two(c).SecondTone = 0.0;
                         return QString();
                     }
-                    return storeTone(two(c).SecondTone, c.value);
+                    return storeToneText(two(c).SecondTone, c.value);
                 }),
          Stored({-1, Option(60304), [](const RowSource& s) { return two(s).ToneShow.text(); }},
                 storeText<tone2inf, 8>(&two, &tone2inf::ToneShow))});

@@ -16,7 +16,7 @@ namespace hrx {
 
 namespace {
 
-uint32_t Le(const QByteArray& b, int at, int count) {
+uint32_t ReadLe(const QByteArray& b, int at, int count) {
     uint32_t v = 0;
     for (int i = count - 1; i >= 0; --i)
         v = v << 8 | uint8_t(b.at(at + i));
@@ -80,12 +80,12 @@ RecordFileInfo DecodeRecordEntry(const RecordListEntry& raw, int format) {
     const QByteArray b = raw.raw.leftJustified(32, '\0', true);
     RecordFileInfo e;
     e.EntryNo = raw.number;
-    e.RecordId = BothFF(b, 2) ? 0 : qint32(Le(b, 0, 4));
+    e.RecordId = BothFF(b, 2) ? 0 : qint32(ReadLe(b, 0, 4));
     const bool one = format == 1;
     for (const EntryField& f : one ? std::span<const EntryField>(Format1Fields)
                                    : std::span<const EntryField>(Format0Fields)) {
         if (f.kind == EntryField::Int32)
-            e.*f.wide = qint32(Le(b, f.at, f.width));
+            e.*f.wide = qint32(ReadLe(b, f.at, f.width));
         else
             e.*f.narrow = At(b, f.at);
     }

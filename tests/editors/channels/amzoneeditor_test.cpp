@@ -12,7 +12,7 @@
 namespace hrx {
 namespace {
 
-QList<int> Numbers(const MemberList& list) {
+QList<int> MemberNumbers(const MemberList& list) {
     QList<int> n;
     for (const MemberItem& m : list.items())
         n << m.number;
@@ -63,7 +63,7 @@ TEST_F(AMZoneEditorTest, AZoneNotInUseOffersEveryUsedAmChannel) {
     Zone(0, QStringLiteral("AM Zone 1"), {1});
     AMZoneEditor ed = Open(2);
     EXPECT_EQ(ed.name(), QStringLiteral("AM Zone 2"));
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Available)), (QList<int>{1, 2, 3}))
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::Available)), (QList<int>{1, 2, 3}))
         << "never the AM VFO";
     EXPECT_TRUE(ed.list(AMZoneEditor::Members).items().isEmpty());
     EXPECT_TRUE(ed.list(AMZoneEditor::ScanCandidates).items().isEmpty());
@@ -85,42 +85,42 @@ TEST_F(AMZoneEditorTest, InTakesAtMost32Members) {
     ed.select(AMZoneEditor::Available, all, 0);
     ed.moveIn();
     EXPECT_EQ(ed.list(AMZoneEditor::Members).size(), 32);
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Available)),
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::Available)),
               (QList<int>{33, 34, 35, 36, 37, 38, 39, 40}));
     EXPECT_EQ(ed.list(AMZoneEditor::Available).selectedRows().size(), 8);
     EXPECT_EQ(ed.chosen(), 0);
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)),
-              Numbers(ed.list(AMZoneEditor::Members)));
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanCandidates)),
+              MemberNumbers(ed.list(AMZoneEditor::Members)));
 }
 
 TEST_F(AMZoneEditorTest, MemberMovesRebuildTheScanPairFromTheStoredZone) {
     AmChannels(20);
     Zone(0, QStringLiteral("Air"), {5, 9, 12}, {9, 12});
     AMZoneEditor ed = Open(1);
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12}));
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)), QList<int>{5});
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12}));
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanCandidates)), QList<int>{5});
     // A scan change not yet saved...
     Pick(ed, AMZoneEditor::ScanCandidates, 5);
     ed.scanIn();
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12, 5}));
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12, 5}));
     // ...is undone by the next In of a member.
     Pick(ed, AMZoneEditor::Available, 20);
     ed.moveIn();
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12}));
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)), (QList<int>{5, 20}));
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanMembers)), (QList<int>{9, 12}));
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanCandidates)), (QList<int>{5, 20}));
     // Out of a scan member takes it out of both scan lists.
     Pick(ed, AMZoneEditor::Members, 9);
     ed.moveOut();
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanMembers)), QList<int>{12});
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::ScanCandidates)), (QList<int>{5, 20}));
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Available)).last(), 9);
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanMembers)), QList<int>{12});
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::ScanCandidates)), (QList<int>{5, 20}));
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::Available)).last(), 9);
 }
 
 TEST_F(AMZoneEditorTest, ShowingCleansRepeatsEvenWhenCancelled) {
     AmChannels(4);
     const AMZoneDatas& z = Zone(0, QStringLiteral("Air"), {3, 1, 3, 2, 1}, {3});
     AMZoneEditor ed = Open(1);
-    EXPECT_EQ(Numbers(ed.list(AMZoneEditor::Members)), (QList<int>{3, 1, 2}));
+    EXPECT_EQ(MemberNumbers(ed.list(AMZoneEditor::Members)), (QList<int>{3, 1, 2}));
     // The repeats are gone from the working zone although nothing was saved; the scan
     // members are not part of the clean-up.
     EXPECT_EQ(z.count, 3);

@@ -12,10 +12,6 @@ namespace {
 
 using Band = BroadcastBand;
 
-QString Text(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 class BroadcastEditorTest : public test::ListEditorFixture {
 protected:
     BroadcastChannelEditor Open(Band band, int row) {
@@ -86,7 +82,7 @@ TEST_F(BroadcastEditorTest, FrequenciesOutsideTheBandTakeTheNearerLimit) {
         messages().clear();
         EXPECT_EQ(FormatBroadcastFre(c.band, c.typed, BandLimits{}), c.shown)
             << c.typed.toStdString();
-        EXPECT_EQ(messages(), c.message ? QStringList{Text(2001)} : QStringList{})
+        EXPECT_EQ(messages(), c.message ? QStringList{OtherText(2001)} : QStringList{})
             << c.typed.toStdString();
     }
 
@@ -95,7 +91,7 @@ TEST_F(BroadcastEditorTest, FrequenciesOutsideTheBandTakeTheNearerLimit) {
     BroadcastChannelEditor ed = Open(Band::Fm, 2);
     ed.editFrequency(QStringLiteral("120"));
     ed.save(SaveAction::Close);
-    EXPECT_EQ(messages(), QStringList{Text(2001)});
+    EXPECT_EQ(messages(), QStringList{OtherText(2001)});
     EXPECT_DOUBLE_EQ(cp().Fmdata[1].RxFre, 108.0);
 }
 

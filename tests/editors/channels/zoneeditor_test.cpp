@@ -25,10 +25,6 @@ QList<int> Stored(const std::array<int16_t, ZoneMemberCount>& entries, int count
     return p;
 }
 
-QString Text(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 class ZoneEditorTest : public ZoneFixture {
 protected:
     // Opens the editor on zone row `row` (1-based).
@@ -122,8 +118,8 @@ TEST_F(ZoneEditorTest, MembersInStopAtTheLimitAndKeepTheRestSelected) {
 
     SelectRows(ed, Z::Available, {});
     ed.moveIn();
-    EXPECT_EQ(messages(), QStringList{Text(99002)});
-    EXPECT_FALSE(Text(99002).isEmpty());
+    EXPECT_EQ(messages(), QStringList{OtherText(99002)});
+    EXPECT_FALSE(OtherText(99002).isEmpty());
 }
 
 TEST_F(ZoneEditorTest, MembersOutFollowTheChannelChoicesAndRoamingLists) {
@@ -155,7 +151,7 @@ TEST_F(ZoneEditorTest, MembersOutFollowTheChannelChoicesAndRoamingLists) {
     EXPECT_EQ(ed.chosen(Z::SideA), -1);
     EXPECT_EQ(ed.chosen(Z::SideB), -1);
     ed.moveOut();
-    EXPECT_EQ(messages(), QStringList{Text(99003)});
+    EXPECT_EQ(messages(), QStringList{OtherText(99003)});
 
     // Without members the save only takes the zone out of use.
     const zones before = cp().zones[0];
@@ -196,7 +192,7 @@ TEST_F(ZoneEditorTest, OrderOfTheMemberListIsTheStoredOrder) {
 
     ed.select(Z::Members, {}, -1);
     ed.order(2);
-    EXPECT_EQ(messages(), QStringList{Text(99002)});
+    EXPECT_EQ(messages(), QStringList{OtherText(99002)});
 
     ASSERT_EQ(ed.save(SaveAction::Close), Z::SaveResult::Closed);
     EXPECT_EQ(Stored(cp().zones[0].CH_Index, cp().zones[0].CH_Count), (QList<int>{2, 1, 999, 0}));
@@ -268,7 +264,7 @@ TEST_F(ZoneEditorTest, RoamingChannelsAreChosenAmongQualifyingMembers) {
     EXPECT_EQ(Numbers(ed.list(Z::RoamMembers)), (QList<int>{4, 1, 5}));
     EXPECT_TRUE(ed.list(Z::RoamCandidates).items().isEmpty());
     ed.roamIn();
-    EXPECT_EQ(messages(), QStringList{Text(99002)});
+    EXPECT_EQ(messages(), QStringList{OtherText(99002)});
 
     Pick(ed, Z::RoamMembers, 4);
     ed.roamOut();
@@ -301,7 +297,8 @@ TEST_F(ZoneEditorTest, SaveRules) {
         {"new name", QStringLiteral("Mine"), 1, Z::SaveResult::Moved, {}},
         {"blank only is empty", QStringLiteral("   "), 0, Z::SaveResult::Moved, {}},
         {"empty", QString(), 0, Z::SaveResult::Moved, {}},
-        {"taken by another zone", QStringLiteral("Taken"), -1, Z::SaveResult::Refused, Text(99000)},
+        {"taken by another zone", QStringLiteral("Taken"), -1, Z::SaveResult::Refused,
+         OtherText(99000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -346,7 +343,7 @@ TEST_F(ZoneEditorTest, NavigationStopsAtBothEnds) {
     ASSERT_EQ(ed.save(SaveAction::Previous), Z::SaveResult::Moved);
     EXPECT_EQ(ed.row(), 2);
     EXPECT_TRUE(ed.title().endsWith(QStringLiteral("---2")));
-    EXPECT_TRUE(ed.title().startsWith(Text(20200)));
+    EXPECT_TRUE(ed.title().startsWith(OtherText(20200)));
 }
 
 TEST_F(ZoneEditorTest, EmptyNameBoxProposesTheDefaultNameOnFocus) {

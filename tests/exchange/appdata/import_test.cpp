@@ -152,7 +152,7 @@ std::unique_ptr<Codeplug> Import::full_;
 std::unique_ptr<Codeplug> Import::expected_;
 
 // One record file of lines ended by CR LF.
-QByteArray RecordFile(const QList<QByteArray>& records) {
+QByteArray RecordFileBytes(const QList<QByteArray>& records) {
     QByteArray out = "[\r\n";
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (i > 0) out += ",\r\n";
@@ -259,9 +259,9 @@ TEST_F(Import, BadLinesAreReportedAndTheImportGoesOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray id = c.file == zones ? "ZoneName" : "Name";
-        writeSet({{u"machine.json"_s, RecordFile({R"({"id":"5","type":"K530TR"})"})},
-                  {c.file, RecordFile({R"({"ID":"2",")" + id + R"(":"Two"})", c.line,
-                                       R"({"ID":"3",")" + id + R"(":"Three"})"})}});
+        writeSet({{u"machine.json"_s, RecordFileBytes({R"({"id":"5","type":"K530TR"})"})},
+                  {c.file, RecordFileBytes({R"({"ID":"2",")" + id + R"(":"Two"})", c.line,
+                                            R"({"ID":"3",")" + id + R"(":"Three"})"})}});
         const appdata::ImportOutcome out = import(defaults());
         ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
         const Codeplug& cp = *out.codeplug;
@@ -291,7 +291,7 @@ TEST_F(Import, BadLinesAreReportedAndTheImportGoesOn) {
 
 TEST_F(Import, AFileTheSetCannotReadRefusesIt) {
     // A file of the set that the folder lacks.
-    writeSet({{u"machine.json"_s, RecordFile({R"({"id":"5","type":"K530TR"})"})}});
+    writeSet({{u"machine.json"_s, RecordFileBytes({R"({"id":"5","type":"K530TR"})"})}});
     WriteTestFile(path(u"set.LSTJ"_s), "machine.json\r\nzones.json\r\n");
     appdata::ImportOutcome out = import(defaults());
     ASSERT_FALSE(out.ok());
@@ -299,14 +299,14 @@ TEST_F(Import, AFileTheSetCannotReadRefusesIt) {
     EXPECT_EQ(out.error->text, u"the file is missing"_s);
 
     // A band code the program has no band text for.
-    writeSet({{u"machine.json"_s, RecordFile({R"({"id":"19","type":"K530TR"})"})}});
+    writeSet({{u"machine.json"_s, RecordFileBytes({R"({"id":"19","type":"K530TR"})"})}});
     out = import(defaults());
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error->file, u"machine.json"_s);
 
     // A value the extended options cannot take.
     writeSet({{u"Cur_Opt_Ex.json"_s,
-               RecordFile({R"({"AutoRepeaterB":"1","BookOwnId":"256","StartChUse":"1"})"})}});
+               RecordFileBytes({R"({"AutoRepeaterB":"1","BookOwnId":"256","StartChUse":"1"})"})}});
     out = import(defaults());
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error->line, 2);
@@ -316,7 +316,8 @@ TEST_F(Import, AFileTheSetCannotReadRefusesIt) {
 // Only the set's own names are opened, and only inside the list file's folder.
 TEST_F(Import, OpensOnlyTheSetsFilesInsideItsFolder) {
     QTemporaryDir outside;
-    WriteTestFile(outside.filePath(u"zones.json"_s), RecordFile({R"({"ID":"1","ZoneName":"Out"})"}));
+    WriteTestFile(outside.filePath(u"zones.json"_s),
+                  RecordFileBytes({R"({"ID":"1","ZoneName":"Out"})"}));
     // Names the set does not know are passed over unopened, whatever they point at.
     WriteTestFile(path(u"set.LSTJ"_s), (u"../zones.json\r\n"_s + outside.filePath(u"zones.json"_s) +
                                         u"\r\nZones.json\r\n zones.json\r\n\r\n   \r\n"_s)
@@ -337,13 +338,16 @@ TEST_F(Import, OpensOnlyTheSetsFilesInsideItsFolder) {
 // Fields the set once narrowed come back whole, and a lone CR or LF stays in its value.
 TEST_F(Import, ValuesComeBackAtTheirFullWidth) {
     writeSet({
-        {u"STR_ZONE_BARS.json"_s, RecordFile({R"({"OnOff":"1","Zone":"2","Radius":"40000"})"})},
-        {u"APRS_Information.json"_s, RecordFile({R"({"AprsHighData":"-70000","AprsUpDate":"12.5"})"})},
+        {u"STR_ZONE_BARS.json"_s,
+         RecordFileBytes({R"({"OnOff":"1","Zone":"2","Radius":"40000"})"})},
+        {u"APRS_Information.json"_s,
+         RecordFileBytes({R"({"AprsHighData":"-70000","AprsUpDate":"12.5"})"})},
         {u"SMSData.json"_s,
-         RecordFile({R"({"ID":"3","Valid":"1","Duration":"99999","Code":"123456789"})"})},
+         RecordFileBytes({R"({"ID":"3","Valid":"1","Duration":"99999","Code":"123456789"})"})},
         {u"Cur_Opt_Ex.json"_s,
-         RecordFile({R"({"AutoRepFreq0":"434.125","AutoRepMinFreqV2":"145.125","autoRepMaxFreqU2":"447.9875"})"})},
-        {u"zones.json"_s, RecordFile({"{\"ID\":\"1\",\"ZoneName\":\"a\rb\nc\"}"})},
+         RecordFileBytes(
+             {R"({"AutoRepFreq0":"434.125","AutoRepMinFreqV2":"145.125","autoRepMaxFreqU2":"447.9875"})"})},
+        {u"zones.json"_s, RecordFileBytes({"{\"ID\":\"1\",\"ZoneName\":\"a\rb\nc\"}"})},
     });
     const appdata::ImportOutcome out = import(defaults());
     ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
@@ -368,13 +372,13 @@ TEST_F(Import, LinesFindTheirRecords) {
     for (int i = 0; i < 9; ++i)
         scanSlots << QByteArray(R"({"channelid":"5","ScanList2":")") + QByteArray::number(i) + "\"}";
     writeSet({
-        {u"option_key.json"_s, RecordFile(keys)},
-        {u"zoness.json"_s, RecordFile(members)},
-        {u"channel_ScanList2.json"_s, RecordFile(scanSlots)},
+        {u"option_key.json"_s, RecordFileBytes(keys)},
+        {u"zoness.json"_s, RecordFileBytes(members)},
+        {u"channel_ScanList2.json"_s, RecordFileBytes(scanSlots)},
         // The ID first or the line finds no record; keys in any letter case.
-        {u"ChannelDadas.json"_s, RecordFile({R"({"name":"Early","ID":"7"})",
-                                             R"({"id":"4002","NAME":"VFO B","simplex":"300"})",
-                                             R"({"ID":"0","Name":"None"})"})},
+        {u"ChannelDadas.json"_s, RecordFileBytes({R"({"name":"Early","ID":"7"})",
+                                                  R"({"id":"4002","NAME":"VFO B","simplex":"300"})",
+                                                  R"({"ID":"0","Name":"None"})"})},
     });
     const appdata::ImportOutcome out = import(defaults());
     ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
@@ -401,10 +405,10 @@ TEST_F(Import, TheBarFollowsTheFiles) {
     } bar;
     QList<QByteArray> contacts;
     for (int i = 1; i <= 5; ++i) contacts << R"({"ID":")" + QByteArray::number(i) + R"("})";
-    const QByteArray contactFile = RecordFile(contacts);
-    writeSet({{u"ChannelDadas.json"_s, RecordFile({R"({"ID":"1","Valid":"1"})"})},
+    const QByteArray contactFile = RecordFileBytes(contacts);
+    writeSet({{u"ChannelDadas.json"_s, RecordFileBytes({R"({"ID":"1","Valid":"1"})"})},
               {u"Contacts.json"_s, contactFile},
-              {u"machine.json"_s, RecordFile({R"({"id":"0"})"})}});
+              {u"machine.json"_s, RecordFileBytes({R"({"id":"0"})"})}});
     ASSERT_TRUE(appdata::ImportAppData(defaults(), path(u"set.LSTJ"_s), bar).ok());
     // 100 for the channels; a contact file below half a guessed line keeps it.
     ASSERT_LT(contactFile.size(), 143);
@@ -418,10 +422,9 @@ TEST_F(Import, TheBarFollowsTheFiles) {
 // ends, and the zone counter stays outside, so the lines after it apply nothing either.
 TEST_F(Import, AZoneOutsideTheListEndsTheMemberLinesAfterIt) {
     writeSet({{u"zoness.json"_s,
-               RecordFile({R"({"zoneId":"1","CH_Index":"7"})",
-                           R"({"zoneId":"300","CH_Index":"1"})",
-                           R"({"zoneId":"3","CH_Index":"2"})",
-                           R"({"zoneId":"3","CH_Index":"4"})"})}});
+               RecordFileBytes(
+                   {R"({"zoneId":"1","CH_Index":"7"})", R"({"zoneId":"300","CH_Index":"1"})",
+                    R"({"zoneId":"3","CH_Index":"2"})", R"({"zoneId":"3","CH_Index":"4"})"})}});
     const appdata::ImportOutcome out = import(defaults());
     ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
     const zones& first = out.codeplug->zones[0];
@@ -434,17 +437,18 @@ TEST_F(Import, AZoneOutsideTheListEndsTheMemberLinesAfterIt) {
 // listed twice going on where its first reading stopped.
 TEST_F(Import, NumbersAndRunsPlaceTheirRecords) {
     writeSet({
-        {u"Tone2_Decode.json"_s, RecordFile({R"({"ID":"0","FirstTone":"1.5"})",
-                                             R"({"ID":"16","FirstTone":"9"})"})},
-        {u"Tone5Info.json"_s, RecordFile({R"({"ID":"100","Tones":"123"})",
-                                          R"({"ID":"101","Tones":"999"})"})},
+        {u"Tone2_Decode.json"_s,
+         RecordFileBytes({R"({"ID":"0","FirstTone":"1.5"})", R"({"ID":"16","FirstTone":"9"})"})},
+        {u"Tone5Info.json"_s,
+         RecordFileBytes({R"({"ID":"100","Tones":"123"})", R"({"ID":"101","Tones":"999"})"})},
         {u"Mdc_Contacts.json"_s,
-         RecordFile({R"({"ID":"1","name":"First"})", R"({"ID":"128","name":"Last"})",
-                     R"({"ID":"0","name":"None"})", R"({"ID":"129","name":"None"})"})},
+         RecordFileBytes({R"({"ID":"1","name":"First"})", R"({"ID":"128","name":"Last"})",
+                          R"({"ID":"0","name":"None"})", R"({"ID":"129","name":"None"})"})},
         {u"Cur_RomaZonesList.json"_s,
-         RecordFile({R"({"ID":"1","RomaCH_Index":"10"})", R"({"ID":"1","RomaCH_Index":"11"})",
-                     R"({"ID":"2","RomaCH_Index":"20"})", R"({"ID":"1","RomaCH_Index":"12"})"})},
-        {u"option_key.json"_s, RecordFile({R"({"pf":"7"})"})},
+         RecordFileBytes({R"({"ID":"1","RomaCH_Index":"10"})", R"({"ID":"1","RomaCH_Index":"11"})",
+                          R"({"ID":"2","RomaCH_Index":"20"})",
+                          R"({"ID":"1","RomaCH_Index":"12"})"})},
+        {u"option_key.json"_s, RecordFileBytes({R"({"pf":"7"})"})},
     });
     // The list names the key file again: its counter goes on from the first reading.
     WriteTestFile(path(u"set.LSTJ"_s), file(u"set.LSTJ"_s) + "option_key.json\r\n");

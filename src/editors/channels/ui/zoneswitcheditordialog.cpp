@@ -29,10 +29,6 @@ namespace {
 
 using Z = ZoneSwitchEditor;
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QStringList Degrees(int maximum) {
     QStringList rows;
     for (int d = 0; d <= maximum; ++d)
@@ -49,7 +45,7 @@ QComboBox* Combo(const QString& objectName, const QString& helpTag, bool editabl
 }
 
 QLabel* Label(const QString& objectName, int key, QWidget* parent) {
-    auto* l = new QLabel(T(key), parent);
+    auto* l = new QLabel(OtherText(key), parent);
     l->setObjectName(objectName);
     return l;
 }

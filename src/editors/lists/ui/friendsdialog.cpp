@@ -25,18 +25,14 @@ namespace hrx {
 
 namespace {
 
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 } // namespace
 
 FriendsDialog::FriendsDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), editor_(cp) {
     setObjectName(u"Frm_Friend"_s);
     setModal(true);
-    setWindowTitle(T(30900));
+    setWindowTitle(OtherText(30900));
 
-    auto* frame = new QGroupBox(T(30910), this);
+    auto* frame = new QGroupBox(OtherText(30910), this);
     frame->setObjectName(u"Frame1"_s);
     auto* form = new QGridLayout(frame);
     static const char* const labels[] = {"DMR ID", "Name", "Call Sign"};
@@ -48,7 +44,7 @@ FriendsDialog::FriendsDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), e
         form->addWidget(new QLabel(QString::fromLatin1(labels[i]), frame), i, 0, Qt::AlignRight);
         form->addWidget(search_[i], i, 1);
     }
-    auto* searchButton = MakeEditorButton(T(30920), u"Command_Search"_s, frame);
+    auto* searchButton = MakeEditorButton(OtherText(30920), u"Command_Search"_s, frame);
     form->addWidget(searchButton, 3, 1, Qt::AlignRight);
     result_ = new QPlainTextEdit(frame);
     result_->setObjectName(u"Text_Result"_s);
@@ -83,7 +79,7 @@ FriendsDialog::FriendsDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), e
     dialogButtons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addWidget(new QLabel(T(30911), this));
+    layout->addWidget(new QLabel(OtherText(30911), this));
     layout->addWidget(list_, 1);
     layout->addLayout(listButtons);
     layout->addLayout(dialogButtons);

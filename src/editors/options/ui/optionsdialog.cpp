@@ -30,10 +30,6 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-QString Other(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 // Pages with more items than this show them in two columns.
 constexpr int OneColumnItems = 10;
 
@@ -44,7 +40,7 @@ OptionsDialog::OptionsDialog(Codeplug& cp, const EditorContext& context, bool de
     : QDialog(parent), editor_(cp, context, defaultEdition, copies) {
     setObjectName(u"Frm_Opt"_s);
     setModal(true);
-    setWindowTitle(Other(30100));
+    setWindowTitle(OtherText(30100));
     editor_.load();
 
     tabs_ = new QTabWidget;
@@ -56,7 +52,7 @@ OptionsDialog::OptionsDialog(Codeplug& cp, const EditorContext& context, bool de
         grids_[size_t(t)] = new QGridLayout;
         layout->addLayout(grids_[size_t(t)]);
         pages_[size_t(t)] = page;
-        tabs_->addTab(page, Other(39400 + t));
+        tabs_->addTab(page, OtherText(39400 + t));
     }
     buildPages();
     buildBoxes();
@@ -149,7 +145,7 @@ void OptionsDialog::addItem(const OptionItem& item) {
     combo->setMinimumContentsLength(18);
     combo->installEventFilter(this);
     connect(combo, &QComboBox::activated, this, [this, i](int row) { choose(i, row); });
-    auto* label = new QLabel(Other(item.captionKey));
+    auto* label = new QLabel(OtherText(item.captionKey));
     label->setObjectName(u"Label8_%1"_s.arg(i));
     label->setBuddy(combo);
     // A long caption wraps rather than widening its page.

@@ -32,10 +32,6 @@ using Ed = AlarmEditor;
 // The NXDN ID items added per step of the fill; the event loop runs between steps.
 constexpr int NxdnFillStep = 4096;
 
-QString otherText(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 struct ListDef {
     int list;
     const char16_t* name;
@@ -83,20 +79,20 @@ AlarmDialog::AlarmDialog(Codeplug& cp, bool nxdn, QWidget* parent) : QDialog(par
     setObjectName(u"FrmAlert"_s);
     setModal(true);
     SetFormHelpNode(u"FrmAlarmSetting"_s);
-    setWindowTitle(otherText(2600));
+    setWindowTitle(OtherText(2600));
 
     const auto addRows = [this](QFormLayout* form, const auto& defs) {
         for (const ListDef& d : defs)
-            form->addRow(otherText(d.labelKey),
+            form->addRow(OtherText(d.labelKey),
                          addList(d.list, QString::fromUtf16(d.name), QString::fromUtf16(d.tag)));
     };
-    auto* analog = frame(u"Frame1_0"_s, otherText(30200), u"AnalogAlarm"_s);
+    auto* analog = frame(u"Frame1_0"_s, OtherText(30200), u"AnalogAlarm"_s);
     auto* analogForm = new QFormLayout(analog);
     addRows(analogForm, AnalogLists);
 
     ktcFrame_ = frame(u"Frame2"_s, u"KTC1200 Setting"_s, u"KTC1200"_s);
     auto* ktcForm = new QFormLayout(ktcFrame_);
-    ktcForm->addRow(otherText(30251), addList(Ed::CallKind, u"ComboBox1_10"_s, u"KIND"_s));
+    ktcForm->addRow(OtherText(30251), addList(Ed::CallKind, u"ComboBox1_10"_s, u"KIND"_s));
     for (int k = 0; k < 2; ++k) {
         auto* box = new QLineEdit;
         box->setObjectName(u"txtText1_"_s + QString::number(k));
@@ -111,10 +107,10 @@ AlarmDialog::AlarmDialog(Codeplug& cp, bool nxdn, QWidget* parent) : QDialog(par
         connect(box, &QLineEdit::textChanged, this,
                 [this, k](const QString& t) { editor_.setHexId(k, t); });
         hexIds_[size_t(k)] = box;
-        ktcForm->addRow(otherText(k == 0 ? 30252 : 30253), box);
+        ktcForm->addRow(OtherText(k == 0 ? 30252 : 30253), box);
     }
 
-    auto* digital = frame(u"Frame1_1"_s, otherText(30201), u"DigitalAlarm"_s);
+    auto* digital = frame(u"Frame1_1"_s, OtherText(30201), u"DigitalAlarm"_s);
     auto* digitalForm = new QFormLayout(digital);
     addRows(digitalForm, DigitalLists);
     dmrId_ = new QLineEdit(editor_.text(0));
@@ -123,8 +119,8 @@ AlarmDialog::AlarmDialog(Codeplug& cp, bool nxdn, QWidget* parent) : QDialog(par
     new ToneControlFilter(dmrId_, u"TG/DMRID"_s);
     connect(dmrId_, &QLineEdit::textChanged, this,
             [this](const QString& t) { editor_.setText(0, t); });
-    digitalForm->insertRow(3, otherText(20510), dmrId_);
-    receiveAlarm_ = new QCheckBox(otherText(30250));
+    digitalForm->insertRow(3, OtherText(20510), dmrId_);
+    receiveAlarm_ = new QCheckBox(OtherText(30250));
     receiveAlarm_->setObjectName(u"CheckBox2"_s);
     new ToneControlFilter(receiveAlarm_, u"ReceiveAlarm"_s);
     connect(receiveAlarm_, &QCheckBox::toggled, this,
@@ -133,9 +129,9 @@ AlarmDialog::AlarmDialog(Codeplug& cp, bool nxdn, QWidget* parent) : QDialog(par
 
     nxdnFrame_ = frame(u"FraNXDN"_s, u"NX"_s, u"NXDN"_s);
     auto* nxdnForm = new QFormLayout(nxdnFrame_);
-    nxdnForm->addRow(otherText(20527),
+    nxdnForm->addRow(OtherText(20527),
                      addList(Ed::NxdnSignalType, u"ComboBox2_9"_s, u"NX TX ID"_s));
-    nxdnForm->addRow(otherText(20528), addList(Ed::NxdnIdType, u"ComboBox2_10"_s, u"NX ID TYPE"_s));
+    nxdnForm->addRow(OtherText(20528), addList(Ed::NxdnIdType, u"ComboBox2_10"_s, u"NX ID TYPE"_s));
     nxdnId_ = new QComboBox;
     nxdnId_->setObjectName(u"ComboBox6"_s);
     nxdnId_->setEditable(true);
@@ -148,21 +144,21 @@ AlarmDialog::AlarmDialog(Codeplug& cp, bool nxdn, QWidget* parent) : QDialog(par
             [this](const QString& t) { editor_.typeNxdnId(t); });
     connect(nxdnId_, &QComboBox::activated, this,
             [this](int position) { editor_.chooseNxdnId(position); });
-    nxdnForm->addRow(otherText(20529), nxdnId_);
+    nxdnForm->addRow(OtherText(20529), nxdnId_);
     nxdnFrame_->setVisible(nxdn);
 
-    auto* lone = frame(u"Frame1_2"_s, otherText(30202), u"WorkAlone"_s);
+    auto* lone = frame(u"Frame1_2"_s, OtherText(30202), u"WorkAlone"_s);
     auto* loneForm = new QFormLayout(lone);
     addRows(loneForm, LoneLists);
 
-    manDown_ = new QCheckBox(otherText(30153));
+    manDown_ = new QCheckBox(OtherText(30153));
     manDown_->setObjectName(u"CheckBox1"_s);
     new ToneControlFilter(manDown_, u"ManDown"_s);
     connect(manDown_, &QCheckBox::toggled, this, [this](bool on) { editor_.setManDown(on); });
     auto* manDownRow = new QHBoxLayout;
     manDownRow->addWidget(manDown_);
     manDownRow->addStretch();
-    manDownRow->addWidget(new QLabel(otherText(30194)));
+    manDownRow->addWidget(new QLabel(OtherText(30194)));
     manDownRow->addWidget(addList(Ed::ManDownDelay, u"ComboBox4"_s, u"ManDownDelay"_s));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -35,10 +35,6 @@ namespace hrx {
 namespace {
 
 // The texts that had only a fixed Chinese form have language keys of their own.
-QString T(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -89,11 +85,11 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
 
     auto* buttons = new QGridLayout;
     auto* open = Button(u"&Open Update File"_s, "CommandOpenSave", this);
-    auto* save = Button(T(2999803), "CommandSaveSet", this);
-    auto* add = Button(T(2999804), "CommandAddBLock", this);
-    auto* del = Button(T(2999805), "CommandDelBolck", this);
-    auto* bin = Button(T(2999806), "Command_Bin", this);
-    auto* read = Button(T(2999807), "CommandRead", this);
+    auto* save = Button(OtherText(2999803), "CommandSaveSet", this);
+    auto* add = Button(OtherText(2999804), "CommandAddBLock", this);
+    auto* del = Button(OtherText(2999805), "CommandDelBolck", this);
+    auto* bin = Button(OtherText(2999806), "Command_Bin", this);
+    auto* read = Button(OtherText(2999807), "CommandRead", this);
     auto* write = Button(u"&Write"_s, "CommandWrite", this);
     auto* exit = Button(u"E&xit"_s, "CommandExit", this);
     int n = 0;
@@ -109,7 +105,7 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     tree_->setObjectName(u"TreeView1"_s);
     tree_->setHeaderHidden(true);
     right->addWidget(tree_);
-    frame_ = new QGroupBox(T(2999808), this);
+    frame_ = new QGroupBox(OtherText(2999808), this);
     frame_->setObjectName(u"Frame1"_s);
     auto* fields = new QFormLayout(frame_);
     start_ = new QLineEdit(u"08020000"_s, frame_);
@@ -119,15 +115,15 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     length_->setObjectName(u"Text2_1"_s);
     length_->setMaxLength(6);
     length_->setReadOnly(true);
-    fields->addRow(T(2999809), start_);
-    fields->addRow(T(2999810), length_);
-    kinds_[0] = new QRadioButton(T(2999811), frame_);
-    kinds_[1] = new QRadioButton(T(2999812), frame_);
+    fields->addRow(OtherText(2999809), start_);
+    fields->addRow(OtherText(2999810), length_);
+    kinds_[0] = new QRadioButton(OtherText(2999811), frame_);
+    kinds_[1] = new QRadioButton(OtherText(2999812), frame_);
     auto* kindRow = new QHBoxLayout;
     kindRow->addWidget(kinds_[0]);
     kindRow->addWidget(kinds_[1]);
     fields->addRow(kindRow);
-    plain_ = new QCheckBox(T(2999813), frame_);
+    plain_ = new QCheckBox(OtherText(2999813), frame_);
     fields->addRow(plain_);
     bytes_ = new QPlainTextEdit(frame_);
     bytes_->setObjectName(u"Text1"_s);
@@ -231,13 +227,14 @@ void UpdateWindow::openProject() {
 }
 
 void UpdateWindow::saveProject() {
-    const QString path = GetSaveFileName(this, form_.projectPath(), T(2999817) + u" (*.spi)"_s);
+    const QString path =
+        GetSaveFileName(this, form_.projectPath(), OtherText(2999817) + u" (*.spi)"_s);
     if (!path.isEmpty()) form_.Save(path);
 }
 
 void UpdateWindow::addBlock() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), T(2999818) + u" (*.bin *.bmp)"_s);
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      OtherText(2999818) + u" (*.bin *.bmp)"_s);
     if (form_.AddBlock(path)) ShowBydata();
 }
 
@@ -251,7 +248,7 @@ void UpdateWindow::makeBin() {
     form_.setStartText(start_->text());
     const auto image = form_.MakeBinImage();
     if (!image) return;
-    const QString path = GetSaveFileName(this, QString(), T(2999819) + u" (*.bin)"_s);
+    const QString path = GetSaveFileName(this, QString(), OtherText(2999819) + u" (*.bin)"_s);
     if (!path.isEmpty()) WriteBinFile(path, *image);
 }
 
@@ -267,7 +264,7 @@ void UpdateWindow::read() {
     };
     hooks.saveCodeplug = saveCodeplug_;
     const auto job = form_.ReadJob(hooks);
-    if (job) run(*job, T(2999820), QString());
+    if (job) run(*job, OtherText(2999820), QString());
 }
 
 void UpdateWindow::write() {
@@ -339,15 +336,15 @@ void UpdateWindow::reject() {
 DeleteBlockDialog::DeleteBlockDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(u"FrmDeleteFileBlock"_s);
     setModal(true);
-    setWindowTitle(T(2999814));
+    setWindowTitle(OtherText(2999814));
     auto* layout = new QVBoxLayout(this);
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(u"TreeView1"_s);
     tree_->setHeaderHidden(true);
     layout->addWidget(tree_);
     auto* row = new QHBoxLayout;
-    auto* del = Button(T(2999815), "CommandDel", this);
-    auto* close = Button(T(2999816), "Command1", this);
+    auto* del = Button(OtherText(2999815), "CommandDel", this);
+    auto* close = Button(OtherText(2999816), "Command1", this);
     row->addWidget(del);
     row->addWidget(close);
     layout->addLayout(row);

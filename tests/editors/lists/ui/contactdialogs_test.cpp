@@ -43,10 +43,6 @@ void Leave(QWidget* w) {
     QApplication::sendEvent(w, &out);
 }
 
-QString Text(int key) {
-    return GetLanguageText("OTHER", key);
-}
-
 class ContactDialogsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
@@ -89,7 +85,7 @@ TEST_F(ContactDialogsTest, ContactDialogForwardsTheBoxesAndTheCallType) {
     auto* callType = Child<QComboBox>(dialog, u"ComboBox1_1"_s);
     auto* ring = Child<QComboBox>(dialog, u"ComboBox1_0"_s);
     ASSERT_TRUE(id && name && callType && ring);
-    EXPECT_EQ(dialog.windowTitle(), Text(20500) + u"---2"_s);
+    EXPECT_EQ(dialog.windowTitle(), OtherText(20500) + u"---2"_s);
     EXPECT_EQ(name->text(), u"Contact 2"_s);
     EXPECT_EQ(callType->currentIndex(), 1);
     EXPECT_TRUE(Child<QLineEdit>(dialog, u"TextBox1_2"_s)->isHidden()) << "no City switch";
@@ -121,7 +117,7 @@ TEST_F(ContactDialogsTest, BlackListDialogRefusesAnIdAboveTheAllCallId) {
     ASSERT_TRUE(id);
     Type(id, u"99999999"_s);
     Child<QPushButton>(dialog, u"CommandOK"_s)->click();
-    EXPECT_EQ(reports_, QStringList{Text(20560)});
+    EXPECT_EQ(reports_, QStringList{OtherText(20560)});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(cp().Relay_Black_contact[2].Valid, 0);
     id->clear();
@@ -138,13 +134,13 @@ TEST_F(ContactDialogsTest, PickerStartsOnThePresetAndPicksWithEnter) {
     ContactPick preset;
     preset.caption = u"Contact 1"_s;
     preset.id = 1;
-    preset.typeText = Text(20551);
+    preset.typeText = OtherText(20551);
     ContactPickerDialog dialog(cp(), preset);
     QTableView* grid = dialog.grid();
-    EXPECT_EQ(dialog.windowTitle(), Text(99119));
+    EXPECT_EQ(dialog.windowTitle(), OtherText(99119));
     EXPECT_EQ(grid->currentIndex().column(), 2) << "Base, Car, Contact 1";
     EXPECT_EQ(grid->model()->data(grid->currentIndex()).toString(),
-              u"Contact 1(1)(%1)"_s.arg(Text(20551)));
+              u"Contact 1(1)(%1)"_s.arg(OtherText(20551)));
     grid->setCurrentIndex(grid->model()->index(0, 1));
     EXPECT_EQ(grid->model()->data(grid->model()->index(0, 2)).toString(), u"Contact 1"_s);
     Press(grid, Qt::Key_Return);
@@ -152,7 +148,7 @@ TEST_F(ContactDialogsTest, PickerStartsOnThePresetAndPicksWithEnter) {
     EXPECT_TRUE(dialog.model().result().picked);
     EXPECT_EQ(dialog.model().result().caption, u"Car"_s);
     EXPECT_EQ(dialog.model().result().id, 12);
-    EXPECT_EQ(dialog.model().result().typeText, Text(20550));
+    EXPECT_EQ(dialog.model().result().typeText, OtherText(20550));
 }
 
 TEST_F(ContactDialogsTest, PickDigitalContactHandsBackOnlyAPick) {

@@ -80,7 +80,7 @@ TEST(RecordListDamaged, AnyEntriesMakeAListWhoseFilesStayInTheirFolders) {
     }
     // A drive key of any bytes names probe files inside the drive.
     for (const QByteArray& key : {QByteArray("../../../etc/pa"), QByteArray(16, '/'),
-                                  QByteArray("\0\0..\\..:C:", 12), QByteArray()}) {
+                                  QByteArray("\0\0..\\..:C:", 10), QByteArray()}) {
         for (const QString& probe : MakeRecordProbePaths(key))
             EXPECT_TRUE(Inside(root, QDir(root).filePath(probe))) << probe.toStdString();
     }

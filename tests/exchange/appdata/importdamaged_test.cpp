@@ -70,17 +70,20 @@ protected:
 };
 
 TEST_F(ImportDamaged, DeepAndWideLinesEndSoonWithTheirLine) {
-    // Thousands of openings once overflowed the stack; the line is refused like any line
-    // the reader does not take, with its file and line.
+    // Thousands of openings once overflowed the stack; the line is reported like any line
+    // the reader does not take, with its file and line, and the import goes on without it.
     Run r = importZones(Records(
         {R"({"ID":"1","ZoneName":"A"})", R"({"ID":"2","ZoneName":)" + QByteArray(5000, '[')}));
     ExpectClean(r);
-    ASSERT_FALSE(r.outcome.ok());
-    EXPECT_EQ(r.outcome.error->file, u"zones.json"_s);
-    EXPECT_EQ(r.outcome.error->line, 4);
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.error->message().toStdString();
+    EXPECT_EQ(r.outcome.codeplug->zones[0].ZoneName.text().trimmed(), u"A"_s);
+    EXPECT_EQ(r.outcome.codeplug->zones[1].ZoneName, defaults().zones[1].ZoneName);
+    ASSERT_EQ(r.outcome.reports.size(), 1u);
+    EXPECT_EQ(r.outcome.reports[0].file, u"zones.json"_s);
+    EXPECT_EQ(r.outcome.reports[0].line, 4);
     EXPECT_TRUE(
-        r.outcome.error->text.startsWith(u"Nesting deeper than 100 levels at position 121 : "_s))
-        << r.outcome.error->text.toStdString();
+        r.outcome.reports[0].text.contains(u"Nesting deeper than 100 levels at position 121 : "_s))
+        << r.outcome.reports[0].text.toStdString();
 
     // A record of 40,000 members is read at once; the members no column names are passed over.
     QByteArray wide = R"({"ID":"1","ZoneName":"Wide")";
@@ -89,13 +92,17 @@ TEST_F(ImportDamaged, DeepAndWideLinesEndSoonWithTheirLine) {
     r = importZones(Records({wide + "}"}));
     ExpectClean(r);
     ASSERT_TRUE(r.outcome.ok()) << r.outcome.error->message().toStdString();
+    EXPECT_TRUE(r.outcome.reports.empty());
     EXPECT_EQ(r.outcome.codeplug->zones[0].ZoneName.text().trimmed(), u"Wide"_s);
 
-    // The same record with its first key again at the end: refused, the codeplug unchanged.
+    // The same record with its first key again at the end: reported, and nothing of it applied.
     r = importZones(Records({wide + R"(,"ID":"2"})"}));
     ExpectClean(r);
-    ASSERT_FALSE(r.outcome.ok());
-    EXPECT_EQ(r.outcome.error->text, u"Duplicate key: ID"_s);
+    ASSERT_TRUE(r.outcome.ok()) << r.outcome.error->message().toStdString();
+    EXPECT_EQ(r.outcome.codeplug->zones[0].ZoneName, defaults().zones[0].ZoneName);
+    ASSERT_EQ(r.outcome.reports.size(), 1u);
+    EXPECT_TRUE(r.outcome.reports[0].text.contains(u"Duplicate key: ID"_s))
+        << r.outcome.reports[0].text.toStdString();
 }
 
 TEST_F(ImportDamaged, ListFilesReadNothingOutsideTheirFolder) {

@@ -23,7 +23,7 @@ void resetContacts(FixedList<Contacts, ContactCount>& small, FixedList<Contacts,
         small.setEach(set);
 }
 
-void resetGroupLists(FixedList<GCall_List, 250>& list, std::vector<KeptGroupList>& kept) {
+void resetGroupLists(FixedList<GCall_List, 250>& list, KeptEntries<KeptGroupList>& kept) {
     list.setEach([](GCall_List& g, size_t i) {
         g.ID = int16_t(i + 1);
         g.Valid = 0;
@@ -31,7 +31,7 @@ void resetGroupLists(FixedList<GCall_List, 250>& list, std::vector<KeptGroupList
         g.G_Name.clear();
         g.G_Call.fill(-1);
     });
-    kept.assign(size_t(list.size()), KeptGroupList());
+    kept.reset(size_t(list.size()));
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             b.ChannelData[size_t(i)] = fresh;
             b.ChannelData[size_t(i)].ID = int16_t(i + 1);
         }
-        buffers.channelRefs.assign(size_t(b.ChannelData.size()), KeptChannelRefs());
+        buffers.channelRefs.reset(size_t(b.ChannelData.size()));
         break;
     }
     case ListKind::RadioIds:
@@ -76,7 +76,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             z.CurWorkCH_Sub = 1;
             z.ZoneName.clear();
         });
-        buffers.zoneMembers.assign(size_t(b.zones.size()), KeptZone());
+        buffers.zoneMembers.reset(size_t(b.zones.size()));
         break;
     case ListKind::ScanLists:
         b.ScanList.setEach([](ScanList& l, size_t i) {
@@ -86,7 +86,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             l.CH_Index.fill(-1);
             l.Name.clear();
         });
-        buffers.scanMembers.assign(size_t(b.ScanList.size()), KeptScanList());
+        buffers.scanMembers.reset(size_t(b.ScanList.size()));
         break;
     case ListKind::CommunicationUnits:
         b.CommunicationUnit.setEach([](CommunicationUnit& u, size_t i) {
@@ -178,7 +178,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             z.Name.clear();
             z.RomaCH_Index.fill(-1);
         });
-        buffers.roamMembers.assign(size_t(b.RomaZoneList.size()), KeptRoamZone());
+        buffers.roamMembers.reset(size_t(b.RomaZoneList.size()));
         break;
     case ListKind::NxdnContacts: b.PrivateContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;
     case ListKind::NxdnRxContacts: b.PrivateRxContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;

@@ -151,14 +151,15 @@ void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st) {
     int i = 0;
     uint32_t a = 0;
     try {
-        bool ended = false;
         for (i = 0; i < cp.PrivateRxContacts.size(); ++i) {
-            PrivateContacts& c = cp.PrivateRxContacts[i];
-            ended = ended || GetBitmapBit(st.CommDataHigh, NxdnRxBitmap, i);
-            if (ended) {
-                c.Valid = 0;
-                continue;
+            if (GetBitmapBit(st.CommDataHigh, NxdnRxBitmap, i)) {
+                // The first set bit ends the list: the rest are not in use, and take it as
+                // they are first touched.
+                cp.PrivateRxContacts.setEachFrom(
+                    std::size_t(i), [](PrivateContacts& r, std::size_t) { r.Valid = 0; });
+                break;
             }
+            PrivateContacts& c = cp.PrivateRxContacts[i];
             a = NxdnRxRecordAddress(i);
             PrivateContacts read = c;
             GetNxdnRecord(read, st.CommDataHigh, a);

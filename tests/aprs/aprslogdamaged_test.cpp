@@ -4,6 +4,7 @@
 // the items.
 
 #include "aprs/aprslogfile.h"
+#include "support/timebound.h"
 #include "aprs/aprslogwindow.h"
 
 #include "core/services/reporter.h"
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-constexpr qint64 BoundMs = 5000;
+constexpr qint64 BoundMs = hrx::test::DamagedInputBoundMs;
 
 QByteArray Counts(int32_t records, int32_t items) {
     QByteArray b;

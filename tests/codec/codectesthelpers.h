@@ -6,6 +6,7 @@
 
 #include "core/services/byteimage.h"
 #include "core/services/reporter.h"
+#include "support/reportrecorder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,21 +39,5 @@ inline std::vector<uint32_t> LinesOf(uint32_t address, int count) {
         lines.push_back(l);
     return lines;
 }
-
-// Collects reported messages while it lives.
-class ReportRecorder {
-public:
-    ReportRecorder() {
-        previous_ = SetReportSink([this](const QString& text) { messages.append(text); });
-    }
-    ~ReportRecorder() { SetReportSink(previous_); }
-    ReportRecorder(const ReportRecorder&) = delete;
-    ReportRecorder& operator=(const ReportRecorder&) = delete;
-
-    QStringList messages;
-
-private:
-    ReportSink previous_;
-};
 
 } // namespace hrx::test

@@ -3,6 +3,7 @@
 // it was. The images are made here area by area from the memory map, not by an encoder.
 
 #include "codec/codecstate.h"
+#include "support/timebound.h"
 #include "codec/dispatch.h"
 #include "codec/memorymap.h"
 
@@ -29,9 +30,9 @@ namespace {
 
 // Far above what a decode of any image takes, far below what naming every record of a fully
 // marked image took when each name was searched over the whole list (about a minute).
-constexpr qint64 DecodeBoundMs = 8000;
+constexpr qint64 DecodeBoundMs = hrx::test::DamagedInputBoundMs;
 
-PagedImage& ImageAt(CodecState& st, uint32_t address) {
+PagedImage& DamagedImageAt(CodecState& st, uint32_t address) {
     return st.CommData.contains(address) ? st.CommData : st.CommDataHigh;
 }
 
@@ -52,7 +53,7 @@ void FillAreas(CodecState& st, size_t count, const std::function<uint8_t()>& byt
         const MapArea& m = areas[k];
         for (int n = 0; n < m.count; ++n) {
             const uint32_t a = m.recordAddress(n);
-            PagedImage& image = ImageAt(st, a);
+            PagedImage& image = DamagedImageAt(st, a);
             if (!image.contains(a) || !image.contains(a + m.bytes - 1)) continue;
             QByteArray bytes(int(m.bytes), Qt::Uninitialized);
             for (char& c : bytes)
@@ -63,7 +64,7 @@ void FillAreas(CodecState& st, size_t count, const std::function<uint8_t()>& byt
     if (!bitmaps) return;
     for (const MapArea& m : areas)
         if (m.inUse == InUse::BitSet)
-            ImageAt(st, m.table).fill(m.table, (m.count + 7) / 8, *bitmaps);
+            DamagedImageAt(st, m.table).fill(m.table, (m.count + 7) / 8, *bitmaps);
 }
 
 class DamagedImageTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // file holds or its defaults, and a lookup that finds nothing gives the caller's default.
 
 #include "programdirs.h"
+#include "support/timebound.h"
 
 #include "core/records/codeplug.h"
 #include "core/records/defaultchannel.h"
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 BoundMs = 5000;
+constexpr qint64 BoundMs = hrx::test::DamagedInputBoundMs;
 
 // The damaged files every reader is given.
 std::vector<QByteArray> DamagedFiles() {

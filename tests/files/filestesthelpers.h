@@ -3,6 +3,7 @@
 // code reports.
 
 #include "core/services/reporter.h"
+#include "support/reportrecorder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,21 +18,5 @@ inline QString Hex(QByteArrayView bytes) {
 inline QByteArray FromHex(const char* hex) {
     return QByteArray::fromHex(QByteArray(hex));
 }
-
-// Collects reported messages while it lives.
-class ReportRecorder {
-public:
-    ReportRecorder() {
-        previous_ = SetReportSink([this](const QString& text) { messages.append(text); });
-    }
-    ~ReportRecorder() { SetReportSink(previous_); }
-    ReportRecorder(const ReportRecorder&) = delete;
-    ReportRecorder& operator=(const ReportRecorder&) = delete;
-
-    QStringList messages;
-
-private:
-    ReportSink previous_;
-};
 
 } // namespace hrx::test

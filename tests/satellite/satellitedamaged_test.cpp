@@ -3,6 +3,7 @@
 // files end soon, and a refused file changes nothing.
 
 #include "satellite/elementsets.h"
+#include "support/timebound.h"
 #include "satellite/elementsources.h"
 #include "satellite/satellitecsv.h"
 #include "satellite/satellitewindow.h"
@@ -30,7 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Far above what any of these takes, far below the time 100,000 downloaded sets took.
-constexpr qint64 BoundMs = 5000;
+constexpr qint64 BoundMs = hrx::test::DamagedInputBoundMs;
 
 QByteArray Sets(int n, const ElementSetText& set = Iss) {
     return Text({set}).repeated(n);

@@ -238,8 +238,11 @@ TEST_F(SatelliteWindowTest, RetryWritesTheImageAgainFromItsFirstBlock) {
     radio.erased = 0xFF;
     int blocks = 0;
     bool dropping = false;
+    QByteArray last;
     radio.filter = [&](const QByteArray& frame) {
-        if (frame.at(0) == 'W' && ++blocks == 300) dropping = true;
+        // A block sent again after a late answer on a busy machine is the same block.
+        if (frame.at(0) == 'W' && frame != last && ++blocks == 300) dropping = true;
+        last = frame;
         return dropping && frame.at(0) == 'W' ? SimRadio::Action::Drop : SimRadio::Action::Answer;
     };
     auto w = Open();

@@ -3,6 +3,7 @@
 // folder is read.
 
 #include "appdatafixture.h"
+#include "support/timebound.h"
 
 #include "import/appdataimport.h"
 
@@ -17,7 +18,7 @@ namespace hrx::test {
 namespace {
 
 // Far above what any of these runs takes.
-constexpr qint64 RunBoundMs = 8000;
+constexpr qint64 RunBoundMs = hrx::test::DamagedInputBoundMs;
 
 class ImportDamaged : public AppDataFixture {
 protected:

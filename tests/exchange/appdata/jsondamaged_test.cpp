@@ -3,6 +3,7 @@
 // refuses with an error line.
 
 #include "json/jsonreader.h"
+#include "support/timebound.h"
 
 #include <QElapsedTimer>
 
@@ -17,7 +18,7 @@ namespace {
 
 // Far above what any of these parses takes, far below the half minute a 40,000-member
 // object took when every key was compared with every earlier one.
-constexpr qint64 ParseBoundMs = 5000;
+constexpr qint64 ParseBoundMs = hrx::test::DamagedInputBoundMs;
 
 JsonResult TimedParse(const QString& text, qint64* ms = nullptr) {
     QElapsedTimer timer;

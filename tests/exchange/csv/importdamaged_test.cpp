@@ -4,6 +4,7 @@
 // name or through a link.
 
 #include "importrecorder.h"
+#include "support/timebound.h"
 
 #include "exchange/csv/importform.h"
 
@@ -21,7 +22,7 @@ namespace hrx::test {
 namespace {
 
 // Far above what any of these runs takes.
-constexpr qint64 RunBoundMs = 8000;
+constexpr qint64 RunBoundMs = hrx::test::DamagedInputBoundMs;
 
 // Says No to every question (a row that would rename or replace another is refused).
 struct NoToAll : ImportQuestions {

@@ -3,9 +3,10 @@
 // before it is decoded. The files are written here from the BMP layout.
 
 #include "tools/pictures/picturefile.h"
+#include "support/timebound.h"
 #include "tools/pictures/radiopicture.h"
 
-#include "core/services/reporter.h"
+#include "support/reportrecorder.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -22,7 +23,7 @@ namespace {
 
 // Far above what any of these opens takes, far below the time the conversion of the
 // 671,744 x 40 picture took.
-constexpr qint64 OpenBoundMs = 3000;
+constexpr qint64 OpenBoundMs = hrx::test::DamagedInputBoundMs;
 
 void PutLe(QByteArray& b, qint64 value, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -56,18 +57,6 @@ QByteArray Bmp(qint64 width, qint64 height, const QByteArray& data, int bitsPerP
     }
     return b + data;
 }
-
-class Reports {
-public:
-    Reports() {
-        previous_ = SetReportSink([this](const QString& t) { texts << t; });
-    }
-    ~Reports() { SetReportSink(previous_); }
-    QStringList texts;
-
-private:
-    ReportSink previous_;
-};
 
 class PictureDamaged : public ::testing::Test {
 protected:
@@ -107,14 +96,14 @@ TEST_F(PictureDamaged, HugeDeclaredPictureIsRefusedBeforeItIsDecoded) {
         buffer.open(QIODevice::ReadOnly);
         ASSERT_EQ(QImageReader(&buffer).size(), QSize(671744, 40));
     }
-    Reports reports;
+    hrx::test::ReportRecorder reports;
     qint64 ms = 0;
     EXPECT_FALSE(open(bmp, ms));
     EXPECT_LT(ms, OpenBoundMs);
     EXPECT_TRUE(untouched());
-    ASSERT_EQ(reports.texts.size(), 1);
-    EXPECT_TRUE(reports.texts[0].startsWith(u"The picture is too large to convert: 671744 x 40"_s))
-        << reports.texts[0].toStdString();
+    ASSERT_EQ(reports.messages.size(), 1);
+    EXPECT_TRUE(reports.messages[0].startsWith(u"The picture is too large to convert: 671744 x 40"_s))
+        << reports.messages[0].toStdString();
 
     // The conversion itself refuses what the window would.
     EXPECT_TRUE(PictureToPixels(QImage(MaxSourceSide + 1, 1, QImage::Format_RGB32)).isEmpty());

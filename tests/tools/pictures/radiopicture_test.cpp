@@ -4,7 +4,7 @@
 #include "tools/pictures/picturefile.h"
 #include "tools/pictures/radiopicture.h"
 
-#include "core/services/reporter.h"
+#include "support/reportrecorder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,18 +26,6 @@ QImage Filled(int w, int h, QRgb colour) {
     image.fill(colour);
     return image;
 }
-
-class Reports {
-public:
-    Reports() {
-        previous_ = SetReportSink([this](const QString& t) { texts << t; });
-    }
-    ~Reports() { SetReportSink(previous_); }
-    QStringList texts;
-
-private:
-    ReportSink previous_;
-};
 
 } // namespace
 
@@ -91,12 +79,12 @@ TEST(RadioPicture, OverlapAreaAndHalfToEven) {
 }
 
 TEST(PictureForm, BinFilesRoundTripAndAShortFileChangesNothing) {
-    Reports reports;
+    hrx::test::ReportRecorder reports;
     QTemporaryDir dir;
     RadioPicture picture;
     PictureForm form(1, picture);
     EXPECT_FALSE(form.MayWrite()) << "nothing opened yet";
-    ASSERT_EQ(reports.texts.size(), 1);
+    ASSERT_EQ(reports.messages.size(), 1);
 
     QByteArray bytes(PicBytes + 7, '\0');
     for (int i = 0; i < bytes.size(); ++i)
@@ -106,9 +94,9 @@ TEST(PictureForm, BinFilesRoundTripAndAShortFileChangesNothing) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    reports.texts.clear();
+    reports.messages.clear();
     ASSERT_TRUE(form.OpenBin(in));
-    EXPECT_EQ(reports.texts, QStringList{u"Open Bin OK"_s});
+    EXPECT_EQ(reports.messages, QStringList{u"Open Bin OK"_s});
     EXPECT_TRUE(form.MayWrite());
 
     const QString out = dir.filePath(u"out.bin"_s);
@@ -123,9 +111,9 @@ TEST(PictureForm, BinFilesRoundTripAndAShortFileChangesNothing) {
     ASSERT_TRUE(s.open(QIODevice::WriteOnly));
     s.write(QByteArray(40000, '\x11'));
     s.close();
-    reports.texts.clear();
+    reports.messages.clear();
     EXPECT_FALSE(form.OpenBin(shortFile));
-    EXPECT_EQ(reports.texts.size(), 1);
-    EXPECT_FALSE(reports.texts.contains(u"Open Bin OK"_s));
+    EXPECT_EQ(reports.messages.size(), 1);
+    EXPECT_FALSE(reports.messages.contains(u"Open Bin OK"_s));
     EXPECT_EQ(picture.data, bytes.left(PicBytes));
 }

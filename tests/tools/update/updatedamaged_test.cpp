@@ -3,6 +3,7 @@
 // three files are written here from their layouts, not by the program's writer.
 
 #include "updatetestenv.h"
+#include "support/timebound.h"
 
 #include "tools/update/updateblocks.h"
 #include "tools/update/updateproject.h"
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 BoundMs = 5000;
+constexpr qint64 BoundMs = hrx::test::DamagedInputBoundMs;
 
 void PutLe(QByteArray& b, int64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)

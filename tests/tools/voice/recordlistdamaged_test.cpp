@@ -3,6 +3,7 @@
 // after them stay inside their folders.
 
 #include "tools/voice/recorddrive.h"
+#include "support/timebound.h"
 #include "tools/voice/recordlist.h"
 #include "tools/voice/wavfile.h"
 
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 BoundMs = 8000;
+constexpr qint64 BoundMs = hrx::test::DamagedInputBoundMs;
 
 // The path, with every "." and ".." step taken, lies below the folder.
 bool Inside(const QString& folder, const QString& path) {

@@ -6,6 +6,7 @@
 #include "recordfields.h"
 
 #include "core/lists/defaultnames.h"
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/services/language.h"
@@ -161,6 +162,7 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
     try {
         InitChannels(cp);
         LogComm(st, u"ClearCH OK"_s);
+        ListNamer names(cp, ViewNumber(View::Channels));
         for (i = 0; i < cp.ChannelData.size(); ++i) {
             ChannelData copy = cp.ChannelData[i];
             copy.ID = int16_t(i + 1);
@@ -172,6 +174,7 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
             // An erased record: a channel not in use, a VFO that keeps what it held.
             if (IsErased(st.CommData, a, ChannelRecordBytes)) {
                 if (vfo) cp.ChannelData[i] = copy;
+                names.refresh(i);
                 continue;
             }
             const bool ok = GetFreFromCommData_Detail(copy, st.CommData, a);
@@ -188,11 +191,12 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
                 // Cut once more: a name of blanks before its NUL counts as empty too.
                 QString name = CutNull(copy.Name.text());
                 LogComm(st, u"Valid tempCHData.Name,"_s + name);
-                if (name.isEmpty()) name = GetNewChannelName(cp, i);
+                if (name.isEmpty()) name = names.newName(i);
                 copy.Name.set(name);
                 LogComm(st, u"Valid tempCHData.Name OK,"_s + name);
             }
             cp.ChannelData[i] = copy;
+            names.refresh(i);
             LogComm(st, u"ChannelDadas:"_s + QString::number(i) + u" OK"_s);
         }
     } catch (const CodecError&) {

@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +95,7 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
     // entry and category is still read, and the skipped ones are named in one message.
     QStringList contactsSkipped, blackSkipped, rxBlackSkipped;
     RecordReader io(st.CommData);
+    std::vector<bool> decoded(size_t(cp.Contacts.size()));
     for (int i = 0; i < cp.Contacts.size(); ++i) {
         Contacts& c = cp.Contacts[i];
         // The index entry decides only whether the entry is free; the record lies at the
@@ -109,8 +111,9 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
             continue;
         }
         c = read;
-        CheckContactRefs(cp, i, i);
+        decoded[size_t(i)] = true;
     }
+    CheckContactRefsInPlace(cp, decoded);
 
     auto readBlackList = [&](FixedList<Relay_Black_contact, 1000>& list, uint32_t table,
                              QStringList& skipped) {

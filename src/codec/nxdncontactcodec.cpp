@@ -12,6 +12,7 @@
 #include "core/services/language.h"
 
 #include <span>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -126,6 +127,7 @@ void GetContactFromCommData(Codeplug& cp, CodecState& st) {
     int i = 0;
     uint32_t a = 0;
     try {
+        std::vector<bool> decoded(size_t(cp.PrivateContacts.size()));
         for (i = 0; i < cp.PrivateContacts.size(); ++i) {
             PrivateContacts& c = cp.PrivateContacts[i];
             // The index entry decides only whether the entry is free; the record lies at the
@@ -136,8 +138,9 @@ void GetContactFromCommData(Codeplug& cp, CodecState& st) {
             PrivateContacts read = c;
             GetNxdnRecord(read, st.CommDataHigh, a);
             c = read;
-            CheckContactRefs(cp, i, i);
+            decoded[size_t(i)] = true;
         }
+        CheckContactRefsInPlace(cp, decoded);
     } catch (const CodecError&) {
         FailDecode(st, NxdnDecodeErrorText(i, st.CommDataHigh, a));
     }
@@ -148,14 +151,15 @@ void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st) {
     int i = 0;
     uint32_t a = 0;
     try {
-        bool ended = false;
         for (i = 0; i < cp.PrivateRxContacts.size(); ++i) {
-            PrivateContacts& c = cp.PrivateRxContacts[i];
-            ended = ended || GetBitmapBit(st.CommDataHigh, NxdnRxBitmap, i);
-            if (ended) {
-                c.Valid = 0;
-                continue;
+            if (GetBitmapBit(st.CommDataHigh, NxdnRxBitmap, i)) {
+                // The first set bit ends the list: the rest are not in use, and take it as
+                // they are first touched.
+                cp.PrivateRxContacts.setEachFrom(
+                    std::size_t(i), [](PrivateContacts& r, std::size_t) { r.Valid = 0; });
+                break;
             }
+            PrivateContacts& c = cp.PrivateRxContacts[i];
             a = NxdnRxRecordAddress(i);
             PrivateContacts read = c;
             GetNxdnRecord(read, st.CommDataHigh, a);

@@ -228,15 +228,13 @@ void GetRxContactFromCommData(Codeplug& cp, CodecState& st) {
         }
 
         a = RxRecordArea;
-        for (i = 0; i < cp.RxContacts.size(); ++i) {
-            Contacts& c = cp.RxContacts[i];
-            if (i >= count) {
-                c.Valid = 0;
-                continue;
-            }
+        for (i = 0; i < count; ++i) {
             start = a;
-            TakeRecord(image, a, &c);
+            TakeRecord(image, a, &cp.RxContacts[i]);
         }
+        // The rest are not in use; they take it as they are first touched.
+        cp.RxContacts.setEachFrom(std::size_t(count),
+                                  [](Contacts& c, std::size_t) { c.Valid = 0; });
     } catch (const CodecError&) {
         FailDecode(st, DecodeErrorText(u"GetContactFromCommData_Error:"_s, i, image,
                                        {{start, DumpBytes}}, DumpLayout::BelowDashesClosed));

@@ -7,6 +7,7 @@
 #include "recordfields.h"
 
 #include "core/lists/defaultnames.h"
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
 #include "core/services/textcodec.h"
@@ -88,12 +89,15 @@ void GetScanFromCommData(Codeplug& cp, CodecState& st) {
     int i = 0;
     try {
         RecordReader io(st.CommData);
+        ListNamer names(cp, ViewNumber(View::ScanLists));
         for (i = 0; i < cp.ScanList.size(); ++i) {
             ScanList& s = cp.ScanList[i];
             s.Valid = GetBitmapBit(st.CommData, ScanListBitmap, i) ? 1 : 0;
-            if (s.Valid == 0) continue;
-            walkScanList(io, ScanListAddress(i), s, [&] { return GetNewScanListName(cp, i); });
-            if (s.CH_Count < 1) s.Valid = 0; // a list without members is not taken over
+            if (s.Valid != 0) {
+                walkScanList(io, ScanListAddress(i), s, [&] { return names.newName(i); });
+                if (s.CH_Count < 1) s.Valid = 0; // a list without members is not taken over
+            }
+            names.refresh(i);
         }
     } catch (const CodecError&) {
         FailDecode(st, DecodeErrorText(u"GetScanFromCommData_Error:"_s, i, st.CommData,

@@ -7,6 +7,7 @@
 #include "memberlists.h"
 
 #include "core/lists/defaultnames.h"
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
 
@@ -92,15 +93,17 @@ void GetZoneFromCommData(Codeplug& cp, CodecState& st) {
     int i = 0;
     try {
         RecordReader io(st.CommData);
+        ListNamer names(cp, ViewNumber(View::Zones));
         for (i = 0; i < cp.zones.size(); ++i) {
             zones& z = cp.zones[i];
             z.Valid = GetBitmapBit(st.CommData, ZoneBitmap, i);
             z.hide = GetBitmapBit(st.CommData, ZoneHideBitmap, i);
             walkZone(io, i, z, z.Valid > 0, roams);
             if (z.Valid > 0) {
-                if (z.CH_Count >= 1 && z.ZoneName.isEmpty()) z.ZoneName.set(GetNewZoneName(cp, i));
+                if (z.CH_Count >= 1 && z.ZoneName.isEmpty()) z.ZoneName.set(names.newName(i));
                 if (z.CH_Count == 0) z.Valid = 0;
             }
+            names.refresh(i);
         }
     } catch (const CodecError&) {
         const QString text = u"GetZoneFromCommData_Error:"_s + QString::number(i) + u","_s;

@@ -107,13 +107,13 @@ const ListForm<Wander_Channel> RoamChannelList{
     .countWidth = 2,
     .indexWidth = 2,
     .used = ValidUsed<Wander_Channel>,
-    .reset = [](Wander_Channel& r, int) { r.Valid = 0; },
+    .reset = [](Wander_Channel& r, std::size_t) { r.Valid = 0; },
     .markRead = MarkValid<Wander_Channel>,
 };
 
 template <class Io> void RoamChannels(Io& io) {
-    if (!io.has(1233)) return io.none(Span(io.cp().Wander_Channel), RoamChannelList);
-    io.counted(Span(io.cp().Wander_Channel), RoamChannelList, RoamChannelFields());
+    if (!io.has(1233)) return io.none(io.cp().Wander_Channel, RoamChannelList);
+    io.counted(io.cp().Wander_Channel, RoamChannelList, RoamChannelFields());
 }
 
 // ---- Section 33, roaming zones ----
@@ -134,7 +134,7 @@ const ListForm<Cur_RomaZones> RoamZoneList{
     .indexWidth = 2,
     .used = ValidUsed<Cur_RomaZones>,
     .reset =
-        [](Cur_RomaZones& r, int p) {
+        [](Cur_RomaZones& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.RomaCH_Count = 0;
@@ -144,8 +144,8 @@ const ListForm<Cur_RomaZones> RoamZoneList{
 };
 
 template <class Io> void RoamZones(Io& io) {
-    if (!io.has(1248)) return io.none(Span(io.cp().RomaZoneList), RoamZoneList);
-    io.counted(Span(io.cp().RomaZoneList), RoamZoneList, RoamZoneFields());
+    if (!io.has(1248)) return io.none(io.cp().RomaZoneList, RoamZoneList);
+    io.counted(io.cp().RomaZoneList, RoamZoneList, RoamZoneFields());
 }
 
 // ---- Section 34, APRS settings, second part ----
@@ -381,7 +381,7 @@ const Table<EMG_Code32s>& KeyFields() {
 }
 
 template <class Io> void Keys(Io& io) {
-    io.records(Span(io.cp().EMG_Code32s), KeyFields());
+    io.records(io.cp().EMG_Code32s, KeyFields());
 }
 
 // ---- Section 38, position-based zone switches ----
@@ -423,7 +423,7 @@ const Table<ARC4s>& Arc4Fields() {
 }
 
 template <class Io> void Arc4Keys(Io& io) {
-    io.records(Span(io.cp().ARC4s), Arc4Fields());
+    io.records(io.cp().ARC4s, Arc4Fields());
 }
 
 // ---- Section 40, MDC1200 settings ----
@@ -464,7 +464,7 @@ const Table<mdc_list>& MdcCallFields() {
 template <class Io> void Mdc(Io& io) {
     if (!io.has(1299)) return;
     io.record(io.cp().mdc, MdcFields());
-    io.records(Span(io.cp().mdc.mdc_list), MdcCallFields());
+    io.records(io.cp().mdc.mdc_list, MdcCallFields());
 }
 
 const Section Sections[] = {

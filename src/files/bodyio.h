@@ -18,21 +18,38 @@ struct GCall_List;
 
 namespace hrx::body {
 
-// A list as a span of its records.
+// A list as a span of its records (a codeplug list is then made whole).
 template <class L> auto Span(L& list) {
     return std::span(list.data(), list.size());
 }
 
+// The walks take a list as it is (a codeplug list, an array or a span of records) and reach
+// its records one at a time, so that reading a few records of a codeplug list makes only
+// the chunks they lie in.
+template <class L> std::size_t ListSize(const L& list) {
+    return std::size_t(list.size());
+}
+
+// Sets every record of a list to its empty state before a read: in a codeplug list the
+// records not touched yet take it when they are first touched.
+template <class L, class R> void ResetEach(L& list, void (*reset)(R&, std::size_t)) {
+    if constexpr (requires { list.setEach(reset); })
+        list.setEach(reset);
+    else
+        for (std::size_t p = 0; p < ListSize(list); ++p)
+            reset(list[p], p);
+}
+
 // How a counted list travels: its count, then per carried record its index and fields.
 template <class R> struct ListForm {
-    const char* name = "";                          // the list, for errors
-    int countWidth = 1;                             // bytes of the count: 1 or 2
-    int indexWidth = 1;                             // bytes of an index: 1 or 2
-    int narrowUntil = 0;                            // bodies up to this tag: 1 byte each
-    int firstIndex = 0;                             // the index of position 0
-    bool (*used)(const R&, int position) = nullptr; // the record is carried
-    void (*reset)(R&, int position) = nullptr;      // its empty state, before reading
-    void (*markRead)(R&) = nullptr;                 // a record read is in use (Valid 1)
+    const char* name = "";                             // the list, for errors
+    int countWidth = 1;                                // bytes of the count: 1 or 2
+    int indexWidth = 1;                                // bytes of an index: 1 or 2
+    int narrowUntil = 0;                               // bodies up to this tag: 1 byte each
+    int firstIndex = 0;                                // the index of position 0
+    bool (*used)(const R&, int position) = nullptr;    // the record is carried
+    void (*reset)(R&, std::size_t position) = nullptr; // its empty state, before reading
+    void (*markRead)(R&) = nullptr;                    // a record read is in use (Valid 1)
     void (*afterRead)(R&) = nullptr;
 };
 
@@ -81,21 +98,21 @@ public:
     }
 
     // Every record of a whole list, in order.
-    template <class R> void records(std::span<const R> list, const Table<R>& t) {
-        for (const R& r : list)
-            record(r, t);
+    template <class L, class R> void records(const L& list, const Table<R>& t) {
+        for (std::size_t p = 0; p < ListSize(list); ++p)
+            record(list[p], t);
     }
 
-    template <class R>
-    void counted(std::span<const R> list, const ListForm<R>& form, const Table<R>& t) {
+    template <class L, class R>
+    void counted(const L& list, const ListForm<R>& form, const Table<R>& t) {
         at(form.name);
         const int width = tag_ <= form.narrowUntil ? 1 : form.countWidth;
         const int indexWidth = tag_ <= form.narrowUntil ? 1 : form.indexWidth;
         qsizetype n = 0;
-        for (std::size_t p = 0; p < list.size(); ++p)
+        for (std::size_t p = 0; p < ListSize(list); ++p)
             if (form.used(list[p], int(p))) ++n;
         count(n, width);
-        for (std::size_t p = 0; p < list.size() && ok(); ++p) {
+        for (std::size_t p = 0; p < ListSize(list) && ok(); ++p) {
             if (!form.used(list[p], int(p))) continue;
             index(int(p) + form.firstIndex, indexWidth);
             record(list[p], t);
@@ -103,19 +120,19 @@ public:
     }
 
     // A list without indexes: the count, then its used records in order.
-    template <class R>
-    void unindexed(std::span<const R> list, int width, bool (*used)(const R&), void (*)(R&),
+    template <class L, class R>
+    void unindexed(const L& list, int width, bool (*used)(const R&), void (*)(R&),
                    const Table<R>& t) {
         qsizetype n = 0;
-        for (const R& r : list)
-            if (used(r)) ++n;
+        for (std::size_t p = 0; p < ListSize(list); ++p)
+            if (used(list[p])) ++n;
         count(n, width);
-        for (const R& r : list)
-            if (ok() && used(r)) record(r, t);
+        for (std::size_t p = 0; p < ListSize(list); ++p)
+            if (ok() && used(list[p])) record(list[p], t);
     }
 
     // A list that a body of this tag does not carry.
-    template <class R> void none(std::span<const R>, const ListForm<R>&) {}
+    template <class L, class R> void none(const L&, const ListForm<R>&) {}
 
     // A count of `width` bytes; a count it cannot state is refused, so no body is written
     // that would read back other records than it holds.
@@ -215,27 +232,26 @@ public:
         if (ok()) r_.atField("");
     }
 
-    template <class R> void records(std::span<R> list, const Table<R>& t) {
-        for (R& r : list)
-            record(r, t);
+    template <class L, class R> void records(L& list, const Table<R>& t) {
+        for (std::size_t p = 0; p < ListSize(list); ++p)
+            record(list[p], t);
     }
 
-    template <class R> void counted(std::span<R> list, const ListForm<R>& form, const Table<R>& t) {
+    template <class L, class R> void counted(L& list, const ListForm<R>& form, const Table<R>& t) {
         at(form.name);
         const int width = tag_ <= form.narrowUntil ? 1 : form.countWidth;
         const int indexWidth = tag_ <= form.narrowUntil ? 1 : form.indexWidth;
         const qsizetype n =
-            count(width, qsizetype(list.size()), indexWidth + MinRecordBytes(t, tag_));
+            count(width, qsizetype(ListSize(list)), indexWidth + MinRecordBytes(t, tag_));
         if (!ok()) return;
-        for (std::size_t p = 0; p < list.size(); ++p)
-            form.reset(list[p], int(p));
+        ResetEach(list, form.reset);
         for (qsizetype i = 0; i < n && ok(); ++i) {
             const qsizetype at = r_.pos();
             r_.atField("index");
             const int value = indexWidth == 1 ? r_.File_Get_Byte() : r_.File_Get_Int(2);
             if (!ok()) return;
             const int p = value - form.firstIndex;
-            if (p < 0 || p >= int(list.size())) {
+            if (p < 0 || p >= int(ListSize(list))) {
                 r_.seek(at);
                 return r_.fail(BodyErrorKind::BadIndex);
             }
@@ -248,10 +264,10 @@ public:
 
     // A list without indexes: record k of the body goes to position k, in use. Positions
     // beyond the count keep what they hold (the defaults of the image being read).
-    template <class R>
-    void unindexed(std::span<R> list, int width, bool (*)(const R&), void (*markRead)(R&),
+    template <class L, class R>
+    void unindexed(L& list, int width, bool (*)(const R&), void (*markRead)(R&),
                    const Table<R>& t) {
-        const qsizetype n = count(width, qsizetype(list.size()), MinRecordBytes(t, tag_));
+        const qsizetype n = count(width, qsizetype(ListSize(list)), MinRecordBytes(t, tag_));
         for (qsizetype k = 0; k < n && ok(); ++k) {
             R& rec = list[std::size_t(k)];
             markRead(rec);
@@ -260,9 +276,8 @@ public:
     }
 
     // A list that a body of this tag does not carry: empty, no record in use.
-    template <class R> void none(std::span<R> list, const ListForm<R>& form) {
-        for (std::size_t p = 0; p < list.size(); ++p)
-            form.reset(list[p], int(p));
+    template <class L, class R> void none(L& list, const ListForm<R>& form) {
+        ResetEach(list, form.reset);
     }
 
     // Reads a count of `width` bytes and checks it against the list's size (`limit`) and

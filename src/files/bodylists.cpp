@@ -117,7 +117,7 @@ const ListForm<ChannelData> ChannelList{
     .indexWidth = 2,
     .used = ValidUsed<ChannelData>,
     .reset =
-        [](ChannelData& r, int p) {
+        [](ChannelData& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.Call_ID_Index = -1;
@@ -129,7 +129,7 @@ const ListForm<ChannelData> ChannelList{
 };
 
 template <class Io> void Channels(Io& io) {
-    io.counted(Span(io.cp().ChannelData), ChannelList, ChannelFields());
+    io.counted(io.cp().ChannelData, ChannelList, ChannelFields());
 }
 
 // ---- Section 14, radio IDs ----
@@ -148,7 +148,7 @@ const ListForm<SelfCodeData> RadioIdList{
     .name = "section 14, radio IDs",
     .used = ValidUsed<SelfCodeData>,
     .reset =
-        [](SelfCodeData& r, int p) {
+        [](SelfCodeData& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
         },
@@ -156,7 +156,7 @@ const ListForm<SelfCodeData> RadioIdList{
 };
 
 template <class Io> void RadioIds(Io& io) {
-    io.counted(Span(io.cp().SelfCodeData), RadioIdList, RadioIdFields());
+    io.counted(io.cp().SelfCodeData, RadioIdList, RadioIdFields());
 }
 
 // ---- Sections 15-17, zones in three passes ----
@@ -177,7 +177,7 @@ const ListForm<zones> ZoneList{
     .name = "section 15, zones",
     .used = ValidUsed<zones>,
     .reset =
-        [](zones& r, int p) {
+        [](zones& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.CH_Count = 0;
@@ -190,7 +190,7 @@ const ListForm<zones> ZoneList{
 };
 
 template <class Io> void Zones(Io& io) {
-    io.counted(Span(io.cp().zones), ZoneList, ZoneFields());
+    io.counted(io.cp().zones, ZoneList, ZoneFields());
 }
 
 // The later passes run over the zones of the first one, with no count or index.
@@ -253,7 +253,7 @@ const ListForm<ScanList> ScanListList{
     .name = "section 18, scan lists",
     .used = ValidUsed<ScanList>,
     .reset =
-        [](ScanList& r, int p) {
+        [](ScanList& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.CH_Count = 0;
@@ -273,7 +273,7 @@ const ListForm<ScanList> ScanListList{
 };
 
 template <class Io> void ScanLists(Io& io) {
-    io.counted(Span(io.cp().ScanList), ScanListList, ScanListFields());
+    io.counted(io.cp().ScanList, ScanListList, ScanListFields());
 }
 
 // ---- Section 19, communication units ----
@@ -292,7 +292,7 @@ const ListForm<CommunicationUnit> UnitList{
     .name = "section 19, communication units",
     .used = ValidUsed<CommunicationUnit>,
     .reset =
-        [](CommunicationUnit& r, int p) {
+        [](CommunicationUnit& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.CallID.setNulEmpty();
@@ -303,7 +303,7 @@ const ListForm<CommunicationUnit> UnitList{
 };
 
 template <class Io> void Units(Io& io) {
-    io.counted(Span(io.cp().CommunicationUnit), UnitList, UnitFields());
+    io.counted(io.cp().CommunicationUnit, UnitList, UnitFields());
 }
 
 // ---- Sections 20-22, digital contacts, received contacts, friends ----
@@ -324,11 +324,11 @@ const Table<Contacts>& ContactFields() {
     return t;
 }
 
-void ResetContact(Contacts& r, int p) {
-    r.ID = p + 1;
+void ResetContact(Contacts& r, std::size_t p) {
+    r.ID = int32_t(p + 1);
     r.Valid = 0;
     r.Call_Type = 0;
-    r.Code = p + 1;
+    r.Code = int32_t(p + 1);
     r.Ring = 0;
     for (auto* text : {&r.Name, &r.Prov, &r.Country, &r.Remarks})
         text->setNulEmpty();
@@ -366,7 +366,7 @@ template <class Io> void DigitalContacts(Io& io) {
     if (io.edition() == 1)
         PackedBlock(io, io.cp().Contacts);
     else
-        io.counted(Span(io.cp().Contacts), ContactList, ContactFields());
+        io.counted(io.cp().Contacts, ContactList, ContactFields());
 }
 
 template <class Io> void ReceivedContacts(Io& io) {
@@ -421,7 +421,7 @@ const ListForm<SMSData> MessageList{
     .name = "section 23, short messages",
     .used = ValidUsed<SMSData>,
     .reset =
-        [](SMSData& r, int p) {
+        [](SMSData& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.NoteAdd = int16_t(p);
@@ -430,7 +430,7 @@ const ListForm<SMSData> MessageList{
 };
 
 template <class Io> void Messages(Io& io) {
-    io.counted(Span(io.cp().SMSData), MessageList, MessageFields());
+    io.counted(io.cp().SMSData, MessageList, MessageFields());
 }
 
 // ---- Section 24, FM broadcast channels ----
@@ -449,7 +449,7 @@ const ListForm<Fmdata> FmList{
     .name = "section 24, FM channels",
     .used = ValidUsed<Fmdata>,
     .reset =
-        [](Fmdata& r, int p) {
+        [](Fmdata& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.Scan = 0;
@@ -459,7 +459,7 @@ const ListForm<Fmdata> FmList{
 };
 
 template <class Io> void FmChannels(Io& io) {
-    io.counted(Span(io.cp().Fmdata), FmList, FmFields());
+    io.counted(io.cp().Fmdata, FmList, FmFields());
 }
 
 // ---- Section 25, receive group lists ----
@@ -475,7 +475,7 @@ const Table<GCall_List>& GroupListFields() {
 }
 
 template <class Io> void GroupLists(Io& io) {
-    io.counted(Span(io.cp().GCall_List), GroupListForm("section 25, receive group lists"),
+    io.counted(io.cp().GCall_List, GroupListForm("section 25, receive group lists"),
                GroupListFields());
 }
 
@@ -494,13 +494,13 @@ const ListForm<EMG_Codes> CodeList{
     .name = "section 26, encryption codes",
     .used = [](const EMG_Codes& r, int) { return r.Code_N != 65535 || r.Code_E != 65535; },
     .reset =
-        [](EMG_Codes& r, int) {
+        [](EMG_Codes& r, std::size_t) {
             r = {65535, 65535};
         },
 };
 
 template <class Io> void Codes(Io& io) {
-    io.counted(Span(io.cp().EMG_Codes), CodeList, CodeFields());
+    io.counted(io.cp().EMG_Codes, CodeList, CodeFields());
 }
 
 // ---- Section 27, auto-repeater offsets ----
@@ -516,11 +516,11 @@ const Table<double>& OffsetFields() {
 const ListForm<double> OffsetList{
     .name = "section 27, auto-repeater offsets",
     .used = [](const double& f, int) { return f >= 0.001; },
-    .reset = [](double& f, int) { f = 0; },
+    .reset = [](double& f, std::size_t) { f = 0; },
 };
 
 template <class Io> void Offsets(Io& io) {
-    io.counted(Span(io.cp().AutoRepFreqs), OffsetList, OffsetFields());
+    io.counted(io.cp().AutoRepFreqs, OffsetList, OffsetFields());
 }
 
 // ---- Section 28, 2Tone decode entries ----
@@ -540,7 +540,7 @@ const ListForm<Tone2_Decode> Tone2DecodeList{
     .name = "section 28, 2Tone decode entries",
     .used = ValidUsed<Tone2_Decode>,
     .reset =
-        [](Tone2_Decode& r, int p) {
+        [](Tone2_Decode& r, std::size_t p) {
             r.ID = int16_t(p); // numbered from 0
             r.Valid = 0;
             r.FirstTone = 0;
@@ -552,7 +552,7 @@ const ListForm<Tone2_Decode> Tone2DecodeList{
 };
 
 template <class Io> void Tone2Decodes(Io& io) {
-    io.counted(Span(io.cp().Tone2_Decode), Tone2DecodeList, Tone2DecodeFields());
+    io.counted(io.cp().Tone2_Decode, Tone2DecodeList, Tone2DecodeFields());
 }
 
 const Section Sections[] = {
@@ -581,7 +581,7 @@ ListForm<GCall_List> GroupListForm(const char* name) {
         .name = name,
         .used = ValidUsed<GCall_List>,
         .reset =
-            [](GCall_List& r, int p) {
+            [](GCall_List& r, std::size_t p) {
                 r.ID = int16_t(p + 1);
                 r.Valid = 0;
                 r.G_Name.setNulEmpty();

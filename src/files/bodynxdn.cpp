@@ -35,7 +35,7 @@ const ListForm<Amdata> AmList{
     .narrowUntil = 1310,
     .used = ValidUsed<Amdata>,
     .reset =
-        [](Amdata& r, int p) {
+        [](Amdata& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.Scan = 0;
@@ -45,8 +45,8 @@ const ListForm<Amdata> AmList{
 };
 
 template <class Io> void AmChannels(Io& io) {
-    if (!io.has(1302)) return io.none(Span(io.cp().Amdata), AmList);
-    io.counted(Span(io.cp().Amdata), AmList, AmFields());
+    if (!io.has(1302)) return io.none(io.cp().Amdata, AmList);
+    io.counted(io.cp().Amdata, AmList, AmFields());
 }
 
 // ---- Section 42, MDC contacts ----
@@ -68,7 +68,7 @@ const ListForm<Mdc_Contacts> MdcContactList{
     .name = "section 42, MDC contacts",
     .used = ValidUsed<Mdc_Contacts>,
     .reset =
-        [](Mdc_Contacts& r, int p) {
+        [](Mdc_Contacts& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.Type = 0;
@@ -82,8 +82,8 @@ const ListForm<Mdc_Contacts> MdcContactList{
 };
 
 template <class Io> void MdcContacts(Io& io) {
-    if (!io.has(1302)) return io.none(Span(io.cp().Mdc_Contacts), MdcContactList);
-    io.counted(Span(io.cp().Mdc_Contacts), MdcContactList, MdcContactFields());
+    if (!io.has(1302)) return io.none(io.cp().Mdc_Contacts, MdcContactList);
+    io.counted(io.cp().Mdc_Contacts, MdcContactList, MdcContactFields());
 }
 
 // ---- Section 43, NXDN settings ----
@@ -182,15 +182,15 @@ const Table<nxdnStatus>& NxdnStatusFields() {
 }
 
 template <class Io> void NxdnStatus(Io& io) {
-    if (io.has(1302)) io.records(Span(io.cp().nxdnStatus), NxdnStatusFields());
+    if (io.has(1302)) io.records(io.cp().nxdnStatus, NxdnStatusFields());
 }
 
 // ---- Section 46, NXDN receive group lists ----
 
 template <class Io> void NxdnGroupLists(Io& io) {
     static const ListForm<GCall_List> form = GroupListForm("section 46, NXDN group lists");
-    if (!io.has(1302)) return io.none(Span(io.cp().NxdnGCall_List), form);
-    io.counted(Span(io.cp().NxdnGCall_List), form, GroupListTable());
+    if (!io.has(1302)) return io.none(io.cp().NxdnGCall_List, form);
+    io.counted(io.cp().NxdnGCall_List, form, GroupListTable());
 }
 
 // ---- Sections 47 and 48, NXDN contacts in two passes; section 51 in one ----
@@ -258,7 +258,7 @@ template <class Io> void NxdnContactsFirst(Io& io) {
             io.record(r, NxdnContactFirstFields());
         }
     } else {
-        io.unindexed(Span(list), width, NxdnContactUsed, MarkValid<PrivateContacts>,
+        io.unindexed(list, width, NxdnContactUsed, MarkValid<PrivateContacts>,
                      NxdnContactFirstFields());
     }
 }
@@ -281,11 +281,14 @@ template <class Io> void NxdnContactsSecond(Io& io) {
 template <class Io> void NxdnReceivedContacts(Io& io) {
     if (!io.has(1312)) return;
     if constexpr (Io::reading) {
-        // The records the count states are about to be written: their memory in one step.
+        // The records the count states are about to be written: their memory in one step,
+        // unless the rest of the body cannot hold them (the count is then refused).
         BodyReader peek = io.stream();
-        io.cp().PrivateRxContacts.prepare(std::size_t(peek.File_Get_Hex_Long(2)));
+        const qsizetype n = peek.File_Get_Hex_Long(2);
+        if (peek.ok() && n * MinRecordBytes(NxdnContactFields(), io.tag()) <= peek.remaining())
+            io.cp().PrivateRxContacts.prepare(std::size_t(n));
     }
-    io.unindexed(Span(io.cp().PrivateRxContacts), 2, NxdnContactUsed, MarkValid<PrivateContacts>,
+    io.unindexed(io.cp().PrivateRxContacts, 2, NxdnContactUsed, MarkValid<PrivateContacts>,
                  NxdnContactFields());
 }
 
@@ -324,7 +327,7 @@ const ListForm<AMZoneDatas> AmZoneList{
     .name = "section 50, AM zones",
     .used = ValidUsed<AMZoneDatas>,
     .reset =
-        [](AMZoneDatas& r, int p) {
+        [](AMZoneDatas& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.count = 0;
@@ -338,7 +341,7 @@ const ListForm<AMZoneDatas> AmZoneList{
 };
 
 template <class Io> void AmZones(Io& io) {
-    if (io.has(1311)) io.counted(Span(io.cp().AMZoneDatas), AmZoneList, AmZoneFields());
+    if (io.has(1311)) io.counted(io.cp().AMZoneDatas, AmZoneList, AmZoneFields());
 }
 
 // ---- Sections 52 and 53, relay black lists ----
@@ -358,13 +361,13 @@ bool BlackListUsed(const Relay_Black_contact& r) {
 
 template <class Io> void BlackList(Io& io) {
     if (io.has(1313))
-        io.unindexed(Span(io.cp().Relay_Black_contact), 2, BlackListUsed,
-                     MarkValid<Relay_Black_contact>, BlackListFields());
+        io.unindexed(io.cp().Relay_Black_contact, 2, BlackListUsed, MarkValid<Relay_Black_contact>,
+                     BlackListFields());
 }
 
 template <class Io> void ReceivedBlackList(Io& io) {
     if (io.has(1313))
-        io.unindexed(Span(io.cp().Relay_Black_Rxcontact), 2, BlackListUsed,
+        io.unindexed(io.cp().Relay_Black_Rxcontact, 2, BlackListUsed,
                      MarkValid<Relay_Black_contact>, BlackListFields());
 }
 

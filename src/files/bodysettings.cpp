@@ -92,11 +92,11 @@ const ListForm<Tone5Infomation2> Tone5InformationList{
     .name = "section 2, 5Tone information codes",
     .firstIndex = 1,
     .used = [](const Tone5Infomation2& r, int) { return !Tone5InformationIsEmpty(r); },
-    .reset = [](Tone5Infomation2& r, int) { Set_Default_Tone5Infomation2(r); },
+    .reset = [](Tone5Infomation2& r, std::size_t) { Set_Default_Tone5Infomation2(r); },
 };
 
 template <class Io> void Tone5Information(Io& io) {
-    io.counted(Span(io.cp().CodeplugSettings.Tone5Data.Tone5Infomation2), Tone5InformationList,
+    io.counted(io.cp().CodeplugSettings.Tone5Data.Tone5Infomation2, Tone5InformationList,
                Tone5InformationFields());
 }
 
@@ -139,7 +139,7 @@ const ListForm<Tone5Info> Tone5CodeList{
     .firstIndex = 1,
     .used = ValidUsed<Tone5Info>,
     .reset =
-        [](Tone5Info& r, int p) {
+        [](Tone5Info& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.CodeType = 0;
@@ -152,8 +152,7 @@ const ListForm<Tone5Info> Tone5CodeList{
 };
 
 template <class Io> void Tone5Codes(Io& io) {
-    io.counted(Span(io.cp().CodeplugSettings.Tone5Data.Tone5Info), Tone5CodeList,
-               Tone5CodeFields());
+    io.counted(io.cp().CodeplugSettings.Tone5Data.Tone5Info, Tone5CodeList, Tone5CodeFields());
 }
 
 // ---- Section 5, 5Tone decoder options and DTMF codes ----
@@ -179,13 +178,13 @@ const Table<DTMFEncInfo>& DtmfCodeFields() {
 const ListForm<DTMFEncInfo> DtmfCodeList{
     .name = "section 5, DTMF codes",
     .used = [](const DTMFEncInfo& r, int) { return r.Length > 0; },
-    .reset = [](DTMFEncInfo& r, int) { r.Length = 0; },
+    .reset = [](DTMFEncInfo& r, std::size_t) { r.Length = 0; },
 };
 
 template <class Io> void DtmfCodes(Io& io) {
     auto& s = io.cp().CodeplugSettings;
     io.record(s.Tone5Data, Tone5DecoderFields());
-    io.counted(Span(s.DTMFData.DTMFEncInfo), DtmfCodeList, DtmfCodeFields());
+    io.counted(s.DTMFData.DTMFEncInfo, DtmfCodeList, DtmfCodeFields());
 }
 
 // ---- Section 6, DTMF special codes and settings, 2Tone settings ----
@@ -258,7 +257,7 @@ const ListForm<tone2inf> Tone2CodeList{
     .firstIndex = 1,
     .used = ValidUsed<tone2inf>,
     .reset =
-        [](tone2inf& r, int p) {
+        [](tone2inf& r, std::size_t p) {
             r.ID = int16_t(p + 1);
             r.Valid = 0;
             r.FirstTone = 0;
@@ -269,7 +268,7 @@ const ListForm<tone2inf> Tone2CodeList{
 };
 
 template <class Io> void Tone2Codes(Io& io) {
-    io.counted(Span(io.cp().CodeplugSettings.Tone2Data.tone2inf), Tone2CodeList, Tone2CodeFields());
+    io.counted(io.cp().CodeplugSettings.Tone2Data.tone2inf, Tone2CodeList, Tone2CodeFields());
 }
 
 // ---- Section 8, optional settings ----
@@ -439,7 +438,7 @@ const Table<QiuckCall>& QuickCallFields() {
 }
 
 template <class Io> void QuickCalls(Io& io) {
-    io.records(Span(io.cp().CodeplugSettings.OneKeyData.QiuckCall), QuickCallFields());
+    io.records(io.cp().CodeplugSettings.OneKeyData.QiuckCall, QuickCallFields());
 }
 
 // ---- Section 11, state information texts ----
@@ -456,7 +455,7 @@ const ListForm<StatusInformation> StateTextList{
     .name = "section 11, state information texts",
     .used = ValidUsed<StatusInformation>,
     .reset =
-        [](StatusInformation& r, int p) {
+        [](StatusInformation& r, std::size_t p) {
             r.Valid = 0;
             r.ID = int16_t(p + 1);
             r.Content.setNulEmpty();
@@ -465,7 +464,7 @@ const ListForm<StatusInformation> StateTextList{
 };
 
 template <class Io> void StateTexts(Io& io) {
-    io.counted(Span(io.cp().CodeplugSettings.OneKeyData.StatusInformation), StateTextList,
+    io.counted(io.cp().CodeplugSettings.OneKeyData.StatusInformation, StateTextList,
                StateTextFields());
 }
 
@@ -487,11 +486,11 @@ const Table<OneKeys>& OneKeyFields() {
 const ListForm<OneKeys> OneKeyList{
     .name = "section 12, one-touch keys",
     .used = [](const OneKeys& r, int k) { return !OneKeyIsDefault(r, k); },
-    .reset = [](OneKeys& r, int k) { Set_Default_OneKey(r, k); },
+    .reset = [](OneKeys& r, std::size_t k) { Set_Default_OneKey(r, int(k)); },
 };
 
 template <class Io> void OneTouchKeys(Io& io) {
-    io.counted(Span(io.cp().CodeplugSettings.OneKeyData.OneKeys), OneKeyList, OneKeyFields());
+    io.counted(io.cp().CodeplugSettings.OneKeyData.OneKeys, OneKeyList, OneKeyFields());
 }
 
 const Section Sections[] = {

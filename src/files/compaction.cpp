@@ -20,10 +20,12 @@ template <class List> int32_t countUsed(const List& list) {
 // records of the 52-byte list); the copy it leaves behind is not changed.
 template <class List, class Paired = std::nullptr_t>
 bool restoreList(List& list, int32_t c, Paired* paired = nullptr) {
+    using Record = typename List::value_type;
     const int n = list.size();
     if (c < 0 || c > n) return false;
-    for (int s = c; s < n; ++s)
-        list[s].Valid = 0;
+    // The slots the file does not fill, and below the renumbering, are set as they are first
+    // touched: a file of a few records makes no pass over the half-million slot lists.
+    list.setEachFrom(std::size_t(c), [](Record& r, std::size_t) { r.Valid = 0; });
     // The file holds the records in rising slot order, so moving downwards never overwrites a
     // record that still has to move.
     for (int s = c - 1; s >= 0; --s) {
@@ -35,8 +37,7 @@ bool restoreList(List& list, int32_t c, Paired* paired = nullptr) {
         if constexpr (!std::is_same_v<Paired, std::nullptr_t>) (*paired)[t] = (*paired)[s];
         list[s].Valid = 0;
     }
-    for (int s = 0; s < n; ++s)
-        list[s].ID = decltype(list[s].ID)(s + 1);
+    list.setEach([](Record& r, std::size_t s) { r.ID = decltype(r.ID)(s + 1); });
     return true;
 }
 

@@ -28,8 +28,10 @@ template <class T> bool readRecord(BodyReader& r, const RecordForm<T>& form, T& 
 }
 
 // The first `count` slots of a list from as many records.
+// Once the file failed nothing more is read, nor a list touched.
 template <class List, class T>
 void readRecords(BodyReader& r, const RecordForm<T>& form, List& list, int32_t count) {
+    if (!r.ok()) return;
     if (count < 0 || count > list.size()) return r.fail(BodyErrorKind::BadCount);
     for (int i = 0; i < count; ++i)
         if (!readRecord(r, form, list[i])) return;
@@ -53,15 +55,17 @@ void readAutoRepFreqs(BodyReader& r, Codeplug& cp) {
 // A packed contact block: a 32-bit byte length and the records, unpacked into slots 0 ...
 // count - 1. The whole block is taken, however long it is, so what follows it is read from
 // its own offset.
-void readPackedContacts(BodyReader& r, std::span<Contacts> list, int32_t count) {
-    if (count < 0 || std::size_t(count) > list.size()) return r.fail(BodyErrorKind::BadCount);
+template <std::size_t N>
+void readPackedContacts(BodyReader& r, FixedList<Contacts, N>& list, int32_t count) {
+    if (!r.ok()) return;
+    if (count < 0 || count > list.size()) return r.fail(BodyErrorKind::BadCount);
     const int32_t length = r.File_Get_Hex_Long(4);
     if (!r.ok()) return;
     if (length < 0 || length > r.remaining()) return r.fail(BodyErrorKind::BadLength);
     const QByteArrayView block = r.File_Get_Bytes(length);
     // A block that ends before `count` records marks the rest not in use and says so; the
-    // file is read on.
-    UnpackContactsIntoSlots(block, count, list);
+    // file is read on. Only the slots it fills are made.
+    UnpackContactsIntoSlots(block, count, std::span(list.first(std::size_t(count)), count));
 }
 
 void readGroupLists(BodyReader& r, Codeplug& cp, int32_t count, bool currentForm) {
@@ -114,16 +118,14 @@ void readLists(BodyReader& r, Codeplug& cp, const FormatFlags& flags, const Coun
     readRecords(r, CommunicationUnitFileForm(), cp.CommunicationUnit,
                 count(counts::CommunicationUnits, cp.CommunicationUnit));
 
-    const std::span<Contacts> contacts(cp.Contacts.data(), cp.Contacts.size());
-    const std::span<Contacts> rxContacts(cp.RxContacts.data(), cp.RxContacts.size());
     r.at("contacts");
     if (flags.packedContacts)
-        readPackedContacts(r, contacts, counts[counts::Contacts]);
+        readPackedContacts(r, cp.Contacts, counts[counts::Contacts]);
     else
         readRecords(r, ContactFileForm(), cp.Contacts, count(counts::Contacts, cp.Contacts));
     r.at("received contacts");
     if (flags.packedRxContacts)
-        readPackedContacts(r, rxContacts, counts[counts::RxContacts]);
+        readPackedContacts(r, cp.RxContacts, counts[counts::RxContacts]);
     else
         readRecords(r, ContactFileForm(), cp.RxContacts, count(counts::RxContacts, cp.RxContacts));
 

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -84,7 +86,7 @@ int TleQueryPercent(int lines) {
 ElementFetch ReadElementFile(const QString& path) {
     ElementFetch fetch;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > ElementMaxBytes) {
         fetch.error = u"GPS Data Down Error"_s;
         return fetch;
     }
@@ -128,11 +130,19 @@ void ElementSource::get(const QString& address, Done done) {
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = network_.get(request);
     reply_ = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done, address] {
+    const auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply, tooLarge](qint64 got, qint64) {
+        if (got <= ElementMaxBytes || *tooLarge) return;
+        *tooLarge = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done, address, tooLarge] {
         reply_ = nullptr;
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::OperationCanceledError) {
+        if (*tooLarge) {
+            done(nullptr, u"%1: more than %2 bytes"_s.arg(address).arg(ElementMaxBytes));
+        } else if (reply->error() == QNetworkReply::OperationCanceledError) {
             done(nullptr, u"%1: no answer within %2 s"_s.arg(address).arg(timeoutMs_ / 1000.0));
         } else if (status != 0 && (status < 200 || status > 299)) {
             done(nullptr, u"%1: HTTP status %2"_s.arg(address).arg(status));
@@ -162,8 +172,13 @@ void ElementSource::fetchOne(const QString& address, const QString& failurePrefi
     get(address, [this, failurePrefix](QNetworkReply* reply, const QString& failure) {
         ElementFetch fetch;
         if (reply) {
-            fetch.ok = true;
             fetch.lines = ElementTextLines(QString::fromUtf8(reply->readAll()));
+            fetch.ok = fetch.lines.size() <= ElementMaxLines;
+            if (!fetch.ok) {
+                fetch.error =
+                    failurePrefix + u"the download holds more than %1 lines"_s.arg(ElementMaxLines);
+                fetch.lines.clear();
+            }
         } else {
             fetch.error = failurePrefix + failure;
         }
@@ -213,10 +228,10 @@ void ElementSource::askName() {
         if (reply) {
             for (const QString& line : ElementTextLines(QString::fromUtf8(reply->readAll()))) {
                 if (CutNull(line) == NoDataLine) continue;
-                if (collected_.size() == TleQueryMaxLines) {
+                if (collected_.size() == ElementMaxLines) {
                     finish({false,
                             {},
-                            u"The query service sent more than %1 lines."_s.arg(TleQueryMaxLines)});
+                            u"The query service sent more than %1 lines."_s.arg(ElementMaxLines)});
                     return;
                 }
                 collected_ << line;

@@ -39,10 +39,17 @@ QString TleQueryAddress(const QString& base, const QString& name);
 // half to even, at most 100.
 int TleQueryPercent(int lines);
 
-inline constexpr int TleQueryMaxLines = 1001;
+// The most lines a download hands over: a name-query run, the daily file or a typed address
+// that sends more fails. 200 sets fill the table; a download of thousands would only hold
+// the window while its sets are matched against the table's rows.
+inline constexpr int ElementMaxLines = 1001;
+// The most bytes a request may bring: far above 1,001 lines of a set (69 characters each),
+// and an end to a server that sends without end. The request is aborted there.
+inline constexpr qint64 ElementMaxBytes = 1 << 20;
 inline constexpr int DefaultFetchTimeoutMs = 30000;
 
-// A local element-set file, read as text in the system's code page.
+// A local element-set file, read as text in the system's code page; a file larger than
+// ElementMaxBytes fails unread.
 ElementFetch ReadElementFile(const QString& path);
 
 class ElementSource : public QObject {
@@ -55,13 +62,14 @@ public:
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     QNetworkAccessManager& network() { return network_; }
 
-    // One GET of the daily file; a status other than 2xx fails it.
+    // One GET of the daily file; a status other than 2xx, or more than ElementMaxLines lines,
+    // fails it.
     void fetchDaily(const QString& address);
-    // One GET of a typed address (WithDefaultScheme).
+    // One GET of a typed address (WithDefaultScheme), failing as the daily file does.
     void fetchAddress(const QString& typed);
     // The start page of the query service, then one query per name of TleQueryNames: a name
     // whose query fails is skipped, and "No GP data found" lines are dropped. Fails when the
-    // start page cannot be had, when no line came, or when more than 1001 came.
+    // start page cannot be had, when no line came, or when more than ElementMaxLines came.
     void fetchByNames(const QString& baseAddress);
     // Ends the running fetch; finished() is not emitted for it.
     void cancel();

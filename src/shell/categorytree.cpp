@@ -178,21 +178,12 @@ NodeClick ClassifyNodeClick(const QString& key) {
     return click;
 }
 
-ActivationTopic ActivationHelpTopic(const QString& key) {
+ActivationTopic ActivationHelpTopic(const QString& key, int shownView) {
     ActivationTopic topic;
-    const QString k = key.mid(1);
-    if (k.size() <= 2) {
-        if (!isDigits(k)) return topic;
-        const int n = k.toInt();
-        if (n <= 19)
-            topic.grid = n;
-        else if (n == 29)
-            topic.form = u"Frm_APRS"_s;
-        return topic;
-    }
-    const QString gridPart = k.left(2);
-    if (!isDigits(gridPart) || !isDigits(k.mid(2))) return topic;
-    if (const int n = gridPart.toInt(); n < ViewCount) topic.grid = n;
+    if (key == u"N29"_s)
+        topic.form = u"Frm_APRS"_s;
+    else if (shownView >= 0 && shownView < ViewCount)
+        topic.grid = shownView;
     return topic;
 }
 

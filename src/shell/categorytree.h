@@ -47,15 +47,16 @@ struct NodeClick {
 // What a click on the node with `key` does.
 NodeClick ClassifyNodeClick(const QString& key);
 
-// The help topic that the main window's activation shows for the selected node, beside the
-// window's own: the grid of node 0-19, the APRS settings for node 29, and the grid of a page
-// node whose first two digits name a grid (the pages of view 17). Every other node, the
-// pages of view 24 included, shows nothing more.
+// The help topic that the main window's activation shows beside the window's own: the APRS
+// settings while node 29 is selected, else the grid of the view on screen, `shownView`
+// (-1: none). The view on screen, not the node selected, names the grid: a view of a node
+// above 19, a dialog's node and a tree rebuilt by a refill leave the pane with the tip of
+// the list the user sees.
 struct ActivationTopic {
     int grid = -1; // the view whose grid's topic is shown; -1 none
     QString form;  // or the window whose topic is shown
 };
-ActivationTopic ActivationHelpTopic(const QString& key);
+ActivationTopic ActivationHelpTopic(const QString& key, int shownView);
 
 // The window caption: "CP_5N3[:<band text>][<OTHER 2012>:<file>]", and with the version part
 // " <OTHER 2200> <version> d" after a refill (a save sets it without).

@@ -240,3 +240,40 @@ TEST_F(DefaultNamesTest, PastedNameIsMadeUnique) {
     GetNewItemName(cp(), 2, name, 0, 16, "CP1252"); // its own record
     EXPECT_EQ(name, u"Base"_s);
 }
+
+TEST_F(DefaultNamesTest, NamerGivesWhatEachSearchOfItsOwnGives) {
+    // The namer keeps what it learns between searches; a search of its own (MakeUniqueName)
+    // starts afresh from the list. Whatever happens to the records between two names, in
+    // whatever order they are named, the two must agree: records are named, take fixed
+    // names, and leave use (which frees a name the namer may have passed over).
+    zone(3, u"Zone 1"_s);
+    zone(4, u"Zone 2"_s);
+    zone(9, u"Alpha"_s);
+    ListNamer namer(cp(), 2);
+    uint32_t seed = 12345;
+    const auto random = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const QString bases[] = {u"Zone 1"_s, u"Alpha"_s, u"Zone 7"_s};
+    for (int step = 0; step < 3000; ++step) {
+        const int r = int(random(uint32_t(cp().zones.size())));
+        switch (random(6)) {
+        case 0:
+            zone(r, u"Zone 1"_s, 0); // leaves use
+            break;
+        case 1:
+            zone(r, u"Zone "_s + QString::number(random(40)));
+            break;
+        default: {
+            const QString& base = bases[random(3)];
+            const QString expected = MakeUniqueName(cp(), 2, r, base, 16, "CP1252");
+            ASSERT_EQ(namer.unique(r, base, 16, "CP1252"), expected) << "step " << step;
+            zone(r, expected);
+        }
+        }
+        namer.refresh(r);
+    }
+    // The default pattern of the list.
+    EXPECT_EQ(namer.newName(0), GetNewZoneName(cp(), 0));
+}

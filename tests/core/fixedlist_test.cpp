@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
 using namespace hrx;
 
 namespace {
@@ -181,6 +185,103 @@ TEST(FixedList, AssignmentReplacesEveryRecord) {
     EXPECT_EQ(target[2000].Name, NumberedAt(2000).Name);
 }
 
+// A reader empties a list of defaults before it reads a few records: setting fields again
+// makes no pass over the untouched records, which read as every function given in turn,
+// however many there were.
+TEST(FixedList, SettingFieldsAgainTouchesNothingNew) {
+    const auto unused = [](Rec& r, std::size_t) { r.Valid = 0; };
+    const auto marked = [](Rec& r, std::size_t p) { r.Name[0] = char16_t(u'a' + p % 26); };
+    List lazy, eager;
+    lazy.setEach(Numbered);
+    for (Rec& r : eager)
+        Numbered(r, std::size_t(&r - eager.data()));
+    lazy[2000].Valid = 3;
+    eager[2000].Valid = 3;
+    lazy[2001].Valid = 4;
+    eager[2001].Valid = 4;
+    const std::size_t touched = lazy.touchedRecords();
+    // More functions than the list keeps pending: the first ones are then made for good.
+    const List::SetRecord sets[] = {unused, marked, Other, unused, marked, Other};
+    for (List::SetRecord set : sets) {
+        lazy.setEach(set);
+        for (std::size_t i = 0; i < N; ++i)
+            set(eager[i], i);
+        EXPECT_EQ(lazy, eager);
+    }
+    EXPECT_EQ(lazy.touchedRecords(), N) << "the fifth function fills the list";
+    for (std::size_t i = 0; i < N; ++i)
+        ASSERT_EQ(lazy[i], eager[i]) << i;
+
+    List few;
+    few.setEach(Numbered);
+    few[2000].Valid = 3;
+    few.setEach(unused);
+    few.setEach(unused); // the same function again is no new one
+    few.setEach(marked);
+    few.setEach(Other);
+    EXPECT_EQ(few.touchedRecords(), touched);
+    EXPECT_EQ(few[2000].Valid, 0);
+    Rec expected = NumberedAt(4400);
+    marked(expected, 4400);
+    Other(expected, 4400);
+    EXPECT_EQ(std::as_const(few)[4400], expected);
+    // Lists made by the same functions compare equal untouched; a copy keeps them pending.
+    List same = few;
+    EXPECT_EQ(same.touchedRecords(), few.touchedRecords());
+    EXPECT_EQ(same, few);
+    List fewer;
+    fewer.setEach(Numbered);
+    fewer[2000].Valid = 3;
+    fewer.setEach(marked);
+    fewer.setEach(Other);
+    EXPECT_FALSE(fewer == few);
+}
+
+// Fields set from a position on: the records below keep theirs, touched or not; the others
+// read as set, and only the chunks below the position are made.
+TEST(FixedList, SettingFieldsFromAPositionKeepsTheRecordsBelow) {
+    const auto unused = [](Rec& r, std::size_t) { r.Valid = 0; };
+    List list, eager;
+    list.setEach(Numbered);
+    eager.setEach(Numbered);
+    for (std::size_t i = 0; i < N; i += 100) {
+        list[i].Valid = 1;
+        eager[i].Valid = 1;
+    }
+    List fresh;
+    fresh.setEach(Numbered);
+    fresh[10].Valid = 1;
+    fresh.setEachFrom(2000, Other);
+    EXPECT_EQ(fresh.touchedRecords(), 2048u);
+    EXPECT_EQ(fresh[10].Valid, 1);
+    EXPECT_EQ(fresh[1999].ID, 2000);
+    EXPECT_EQ(fresh[2000].ID, -2000);
+    EXPECT_EQ(std::as_const(fresh)[4400].ID, -4400);
+
+    list.setEachFrom(1500, unused);
+    for (std::size_t i = 1500; i < N; ++i)
+        eager[i].Valid = 0;
+    EXPECT_EQ(list, eager);
+    for (std::size_t i = 0; i < N; ++i)
+        ASSERT_EQ(std::as_const(list)[i], std::as_const(eager)[i]) << i;
+    list.setEachFrom(N, Other); // nothing from the end on
+    EXPECT_EQ(list, eager);
+}
+
+// The first records as one array, for a reader that fills slots 0 to n - 1: only the chunks
+// they lie in are made.
+TEST(FixedList, TheFirstRecordsMakeOnlyTheirChunks) {
+    List list;
+    list.setEach(Numbered);
+    Rec* records = list.first(1025);
+    EXPECT_EQ(list.touchedRecords(), 2048u);
+    EXPECT_EQ(records[1024], NumberedAt(1024));
+    records[1024].Valid = 2;
+    EXPECT_EQ(list[1024].Valid, 2);
+    EXPECT_EQ(list.first(0), records);
+    EXPECT_EQ(list.touchedRecords(), 2048u);
+}
+
 TEST(FixedList, MovesWithoutCopying) {
     List a;
     a.setEach(Numbered);
@@ -203,5 +304,56 @@ TEST(FixedList, MovesWithoutCopying) {
     EXPECT_EQ(b[1].Valid, 3);
     EXPECT_EQ(b[0], Rec{});
 }
+
+// A dropped list's block serves the next list of its size: nothing it held shows through.
+TEST(FixedList, AReusedBlockHoldsNothingOfTheListBefore) {
+    const Rec* block = nullptr;
+    {
+        List old;
+        old.setEach(Other);
+        for (Rec& r : old) {
+            r.Valid = 7;
+            r.Name.fill(u'x');
+        }
+        block = old.data();
+    }
+    List next;
+    next.setEach(Numbered);
+#if defined(__linux__)
+    EXPECT_EQ(next.first(1), block) << "the block is taken again";
+#endif
+    for (std::size_t i = 0; i < N; ++i)
+        ASSERT_EQ(std::as_const(next)[i], NumberedAt(i)) << i;
+    {
+        List old;
+        for (Rec& r : old)
+            r.Valid = 3;
+    }
+    List zero;
+    zero[2].ID = 1;
+    EXPECT_EQ(std::as_const(zero)[N - 1], Rec{});
+    EXPECT_EQ(zero[2].Valid, 0);
+}
+
+// A large list's records are mapped on their own: a read just past either end of its block
+// faults rather than reading what lies beside it.
+#if defined(__linux__)
+TEST(FixedListDeathTest, AReadPastALargeListFaults) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static_assert(sizeof(Rec) * N >= 256 * 1024, "a list of the guarded size");
+    List list;
+    const Rec* records = list.first(1);
+    const auto read = [](const Rec* r) {
+        volatile int32_t id = r->ID;
+        return int(id);
+    };
+    EXPECT_EQ(read(records + N - 1), 0);
+    EXPECT_DEATH(read(records + N), "");
+    // Before the first record lies the rest of its first page, then the guard.
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(records);
+    EXPECT_DEATH(read(reinterpret_cast<const Rec*>(start / page * page - sizeof(Rec))), "");
+}
+#endif
 
 } // namespace

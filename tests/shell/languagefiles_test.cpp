@@ -8,6 +8,7 @@
 // A failure lists the keys to add or remove, file by file.
 
 #include "core/lists/gridheaders.h"
+#include "core/lists/views.h"
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
 #include "shell/about.h"
@@ -272,6 +273,27 @@ TEST(LanguageFiles, EveryHelpFileHasTheEnglishNodes) {
                 << language << " node " << i;
         }
     }
+    SetLanguageChoice(saved);
+    HelpTips() = HelpTipStore();
+}
+
+// The quick-help pane shows the tip of the list on screen: every view's grid and the two
+// list groups of the tree have a tip under the main window (in every language, by the test
+// above).
+TEST(LanguageFiles, EveryViewAndListGroupHasATip) {
+    const LanguageChoice saved = CurrentLanguage();
+    SetLanguage(1);
+    ASSERT_TRUE(LoadHelpTree(QStringLiteral(HRX_DATA_DIR "/Help/english.HPT")));
+    QStringList tags;
+    for (int view = 0; view < ViewCount; ++view)
+        tags << ViewHelpTag(view);
+    tags << ClassifyNodeClick(u"N40"_s).helpTag << ClassifyNodeClick(u"N41"_s).helpTag;
+    QStringList missing;
+    for (const QString& tag : tags) {
+        const int node = FindHelpNode(0, tag);
+        if (node < 0 || HelpTips().HelpNodes[size_t(node)].TipText.isEmpty()) missing << tag;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no tip for: " << missing.join(u", "_s).toStdString();
     SetLanguageChoice(saved);
     HelpTips() = HelpTipStore();
 }

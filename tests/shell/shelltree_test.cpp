@@ -131,23 +131,24 @@ TEST_F(ShellTreeTest, NodeClicksAreClassified) {
     EXPECT_EQ(hrx::ClassifyNodeClick(u"N41"_s).helpTag, u"LISTRepeater whitelist"_s);
 }
 
-TEST_F(ShellTreeTest, ActivationShowsTheTopicOfGridNodesAndOfTheFirstPagedView) {
+// The activation shows the topic of the view on screen, whichever node is selected (a view of
+// a node above 19, a dialog's node, none after a refill); the APRS node shows its page's.
+TEST_F(ShellTreeTest, ActivationShowsTheTopicOfTheViewOnScreen) {
     struct Case {
         QString key;
+        int shownView;
         int grid;
         QString form;
     };
-    // N33 shows view 7, but only the nodes 0-19 name their grid; the pages of view 24 (N40
-    // and a page) leave the topic as it is.
     const Case cases[] = {
-        {u"N0"_s, 0, {}},    {u"N19"_s, 19, {}},   {u"N29"_s, -1, u"Frm_APRS"_s},
-        {u"N33"_s, -1, {}},  {u"N32"_s, -1, {}},   {u"N21"_s, -1, {}},
-        {u"C173"_s, 17, {}}, {u"C1724"_s, 17, {}}, {u"N403"_s, -1, {}},
-        {u"N338"_s, -1, {}}, {u"NR"_s, -1, {}},    {u"C17x"_s, -1, {}},
+        {u"N0"_s, 0, 0, {}},      {u"N19"_s, 19, 19, {}},  {u"N29"_s, 3, -1, u"Frm_APRS"_s},
+        {u"N33"_s, 7, 7, {}},     {u"N39"_s, 23, 23, {}},  {u"N21"_s, 9, 9, {}},
+        {u"C1724"_s, 17, 17, {}}, {u"N403"_s, 24, 24, {}}, {QString(), 18, 18, {}},
+        {u"N0"_s, -1, -1, {}},    {u"N0"_s, 27, -1, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key.toStdString());
-        const hrx::ActivationTopic topic = hrx::ActivationHelpTopic(c.key);
+        SCOPED_TRACE(c.key.toStdString() + " " + std::to_string(c.shownView));
+        const hrx::ActivationTopic topic = hrx::ActivationHelpTopic(c.key, c.shownView);
         EXPECT_EQ(topic.grid, c.grid);
         EXPECT_EQ(topic.form, c.form);
     }

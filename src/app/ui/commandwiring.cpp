@@ -8,10 +8,13 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
+#include "link/modelinfo.h"
 #include "link/ui/exchangerunner.h"
+#include "link/ui/modelinfowindow.h"
 #include "link/ui/transferchoicedialog.h"
 #include "shell/filecommands.h"
 #include "shell/radiocommands.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -39,9 +42,18 @@ private:
         CommandHooks h;
         h.showListByData = [&window] { window.ShowListByData(); };
         h.setCaption = [&window](const QString& caption) { window.setWindowTitle(caption); };
+        // The window takes no other command until the exchange ended, also where no
+        // progress window covers it (the radio-information read).
         h.startExchange = [&window](int kind, std::function<void(const ExchangeResult&)> done) {
-            return RunCodeplugExchange(&window, Cur, kind, CurrentLanguage().index,
-                                       std::move(done));
+            window.setTransferRunning(true);
+            const bool started = RunCodeplugExchange(
+                &window, Cur, kind, CurrentLanguage().index,
+                [&window, done = std::move(done)](const ExchangeResult& result) {
+                    window.setTransferRunning(false);
+                    if (done) done(result);
+                });
+            if (!started) window.setTransferRunning(false);
+            return started;
         };
         return h;
     }
@@ -70,7 +82,7 @@ QString WidgetQuestions::ChooseOpenFile(const QString& startName, const QStringL
 }
 
 QString WidgetQuestions::ChooseSaveFile(const QString& startName, const QStringList& filters) {
-    return QFileDialog::getSaveFileName(parent_, QString(), startName, filters.join(u";;"_s));
+    return GetSaveFileName(parent_, startName, filters.join(u";;"_s));
 }
 
 bool WidgetQuestions::ChooseTransfer() {
@@ -93,6 +105,11 @@ void ConnectFileAndRadioCommands(MainWindow& window) {
     window.connectCommand(u"MnuProWrite"_s, [&radio] { radio.Write(); });
     window.connectCommand(u"MnuEMg"_s, [&radio] { radio.RadioInfo(); });
     window.setRadioInfoRead([&radio] { radio.RadioInfo(); });
+    MainWindow::RegisterTreeDialog(u"Frm_Normal"_s, [](QWidget* parent) {
+        const ProgramState& p = Program();
+        OpenModelInfoWindow(MakeModelInfoView(p.RadioModel, p.RadioVersion, p.CodeplugBandCode),
+                            parent);
+    });
     window.setCloseQuestion([&files] { return files.QueryClose(); });
     ConnectDeviceToolCommands(window, files);
 }

@@ -322,7 +322,11 @@ QAction* MainWindow::commandAction(const QString& name) const {
 void MainWindow::connectCommand(const QString& name, std::function<void()> handler) {
     QAction* action = commandAction(name);
     if (!action) return;
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    // A shortcut still reaches a disabled menu's action: the handler itself waits for the
+    // transfer to end.
+    connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+        if (!transferRunning_) handler();
+    });
     action->setEnabled(true);
 }
 
@@ -332,6 +336,13 @@ void MainWindow::RegisterTreeDialog(const QString& name, std::function<void(QWid
 
 void MainWindow::setRadioInfoRead(std::function<void()> read) {
     radioInfoRead_ = std::move(read);
+}
+
+void MainWindow::setTransferRunning(bool running) {
+    transferRunning_ = running;
+    menuBar()->setEnabled(!running);
+    toolBar_->setEnabled(!running);
+    centralWidget()->setEnabled(!running);
 }
 
 void MainWindow::setCloseQuestion(std::function<bool()> ask) {
@@ -396,6 +407,7 @@ void MainWindow::showViewNode(int view) {
 }
 
 void MainWindow::NodeClick(const QString& key) {
+    if (transferRunning_) return;
     HelpTips().CurHelpNode = 0;
     if (ProgressShown()) {
         RaiseShowProgress();
@@ -435,9 +447,9 @@ void MainWindow::onActivated() {
     HelpTips().CurHelpNode = 0;
     ShowHelpTip(0, ProgramName.toString());
     const QTreeWidgetItem* item = tree_->currentItem();
-    if (!item) return;
     // A page node's page is the page its view shows already: the page stays as it is.
-    const ActivationTopic topic = ActivationHelpTopic(item->data(0, KeyRole).toString());
+    const ActivationTopic topic = ActivationHelpTopic(
+        item ? item->data(0, KeyRole).toString() : QString(), Program().CurrentView);
     if (topic.grid >= 0)
         ShowControlHelpTip(QStringList{ViewHelpTag(topic.grid)});
     else if (!topic.form.isEmpty())
@@ -498,7 +510,8 @@ void MainWindow::unload() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!unloaded_ && !mayClose()) {
+    // As under the progress window of a read: the window stays while the radio is talked to.
+    if (transferRunning_ || (!unloaded_ && !mayClose())) {
         event->ignore();
         return;
     }

@@ -37,6 +37,10 @@ public:
     static void RegisterTreeDialog(const QString& name, std::function<void(QWidget*)> open);
     // What the radio-information node runs.
     void setRadioInfoRead(std::function<void()> read);
+    // While a radio transfer runs the window takes no other command: its menus, toolbar, tree
+    // and grids are disabled, its commands and tree clicks do nothing and it does not close.
+    // The transfer's own questions open as windows of their own and stay usable.
+    void setTransferRunning(bool running);
     // The unsaved-changes question of a close (false keeps the window open): the file
     // commands' QueryClose. Without one, a window with unsaved changes stays open.
     void setCloseQuestion(std::function<bool()> ask);
@@ -93,6 +97,7 @@ private:
     std::function<bool()> closeQuestion_;
     QTreeWidgetItem* justChanged_ = nullptr;
     bool unloaded_ = false;
+    bool transferRunning_ = false;
 };
 
 } // namespace hrx

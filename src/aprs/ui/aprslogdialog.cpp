@@ -7,6 +7,7 @@
 #include "shell/gridlayouts.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -104,8 +105,7 @@ void AprsLogDialog::refresh() {
 }
 
 void AprsLogDialog::save() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), u"data file (*.dat)"_s);
+    const QString path = GetSaveFileName(this, QString(), u"data file (*.dat)"_s);
     state_.save(path);
 }
 
@@ -116,7 +116,7 @@ void AprsLogDialog::load() {
 }
 
 void AprsLogDialog::exportCsv() {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), exportName_, u" (*.CSV)"_s);
+    const QString path = GetSaveFileName(this, exportName_, u" (*.CSV)"_s);
     if (path.isEmpty()) return;
     exportName_ = path;
     state_.exportCsv(path);

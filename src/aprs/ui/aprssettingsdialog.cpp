@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +52,10 @@ QValidator* validatorOf(int i, QObject* parent) {
         return nullptr;
     return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
+
+// The receive-filter cell (1-based row) that an open editor stands for.
+constexpr char FilterRowProperty[] = "filterRow";
+constexpr char FilterColumnProperty[] = "filterColumn";
 
 QGroupBox* group(const QString& title, const QString& name) {
     auto* box = new QGroupBox(title);
@@ -142,6 +149,11 @@ void place(QGridLayout* layout, int row, int column, const QString& caption, QWi
 
 } // namespace
 
+FilterCell FilterCellAfterEnter(FilterCell cell, bool emptyCallSign) {
+    if (cell.column == 2 && emptyCallSign) return {cell.row % AprsPageState::FilterRows + 1, 2};
+    return {cell.row, std::min(cell.column + 1, 3)};
+}
+
 AprsSettingsDialog::AprsSettingsDialog(Codeplug& cp, QWidget* parent)
     : QDialog(parent), state_(cp) {
     setObjectName(u"Frm_APRS"_s);
@@ -179,6 +191,14 @@ void AprsSettingsDialog::withHelpTip(QWidget* control, const QString& tag) {
 }
 
 bool AprsSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in a receive-filter editor moves on in the grid; the dialog's OK does not take it.
+    if (event->type() == QEvent::KeyPress && watched->property(FilterRowProperty).isValid()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterInFilterEditor(static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn)
         if (auto* widget = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(widget);
     return QDialog::eventFilter(watched, event);
@@ -426,34 +446,55 @@ QWidget* AprsSettingsDialog::buildFilter() {
 
 void AprsSettingsDialog::openFilterEditor(int row, int column) {
     if (!state_.canEditFilterCell(row, column)) return;
-    const int r = row - 1;
+    QWidget* editor = nullptr;
     if (column == 2) {
-        auto* editor = new QLineEdit(state_.filterCell(row, 2));
-        editor->setMaxLength(6);
-        grid_->setCellWidget(r, 2, editor);
-        editor->setFocus();
-        editor->selectAll();
-        connect(editor, &QLineEdit::editingFinished, this, [this, row, r, editor] {
-            state_.setFilterCall(row, editor->text());
-            grid_->removeCellWidget(r, 2);
-            syncFilterRow(row);
-        });
-        return;
+        auto* line = new QLineEdit(state_.filterCell(row, 2));
+        line->setMaxLength(6);
+        connect(line, &QLineEdit::editingFinished, this,
+                [this, row] { commitFilterEditor(row, 2); });
+        editor = line;
+    } else {
+        auto* combo = new QComboBox;
+        combo->addItems(column == 1 ? AprsAllowItems() : AprsSsidItems());
+        const int current = combo->findText(state_.filterCell(row, column));
+        combo->setCurrentIndex(current < 0 ? (column == 1 ? 0 : 16) : current);
+        connect(combo, &QComboBox::activated, this,
+                [this, row, column] { commitFilterEditor(row, column); });
+        editor = combo;
     }
-    auto* editor = new QComboBox;
-    editor->addItems(column == 1 ? AprsAllowItems() : AprsSsidItems());
-    const int current = editor->findText(state_.filterCell(row, column));
-    editor->setCurrentIndex(current < 0 ? (column == 1 ? 0 : 16) : current);
-    grid_->setCellWidget(r, column, editor);
+    editor->setProperty(FilterRowProperty, row);
+    editor->setProperty(FilterColumnProperty, column);
+    editor->installEventFilter(this);
+    grid_->setCellWidget(row - 1, column, editor);
     editor->setFocus();
-    connect(editor, &QComboBox::activated, this, [this, row, r, column, editor](int index) {
-        if (column == 1)
-            state_.setFilterAllow(row, index);
-        else
-            state_.setFilterSsid(row, index);
-        grid_->removeCellWidget(r, column);
-        syncFilterRow(row);
-    });
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+}
+
+void AprsSettingsDialog::commitFilterEditor(int row, int column) {
+    QWidget* editor = grid_->cellWidget(row - 1, column);
+    if (!editor) return;
+    // The focus it loses as it goes commits nothing more.
+    editor->disconnect(this);
+    editor->removeEventFilter(this);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        state_.setFilterCall(row, line->text());
+    else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && column == 1)
+        state_.setFilterAllow(row, combo->currentIndex());
+    else if (combo)
+        state_.setFilterSsid(row, combo->currentIndex());
+    grid_->removeCellWidget(row - 1, column);
+    syncFilterRow(row);
+}
+
+void AprsSettingsDialog::enterInFilterEditor(QWidget* editor) {
+    const int row = editor->property(FilterRowProperty).toInt();
+    const int column = editor->property(FilterColumnProperty).toInt();
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    const bool emptyCall = line && line->text().isEmpty();
+    commitFilterEditor(row, column);
+    const FilterCell next = FilterCellAfterEnter({row, column}, emptyCall);
+    grid_->setCurrentCell(next.row - 1, next.column);
+    grid_->setFocus();
 }
 
 void AprsSettingsDialog::syncFilterRow(int row) {

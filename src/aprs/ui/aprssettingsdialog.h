@@ -21,6 +21,17 @@ namespace hrx {
 
 struct Codeplug;
 
+// A cell of the receive-filter grid: row 1 to 32, column 0 to 3.
+struct FilterCell {
+    int row = 1;
+    int column = 0;
+    bool operator==(const FilterCell&) const = default;
+};
+// Where Enter in the editor of `cell` moves the grid's current cell: one column to the right
+// (the last column stays), or, from a call sign left empty, one row down in its column, from
+// the last row back to the first.
+FilterCell FilterCellAfterEnter(FilterCell cell, bool emptyCallSign);
+
 class AprsSettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +63,9 @@ private:
     QWidget* buildAnalog();
     QWidget* buildFilter();
     void openFilterEditor(int row, int column);
+    // Stores what the open editor of the cell holds and closes it.
+    void commitFilterEditor(int row, int column);
+    void enterInFilterEditor(QWidget* editor);
     // Puts the state's values into every widget.
     void sync();
     void syncFilterRow(int row);

@@ -27,11 +27,23 @@ constexpr int NameByteLimit = 16;
 // The code page the ASCII patterns are measured in: any ASCII-compatible one counts them alike.
 constexpr char PatternCodePage[] = "CP1252";
 
-// The first free name of the series that starts at the view's default name.
-QString NewName(const Codeplug& cp, View view, int index, int byteLimit = NameByteLimit) {
-    QString name = QString::fromUtf16(Describe(view).newName);
-    GetNewItemName(cp, ViewNumber(view), name, index, byteLimit, PatternCodePage);
-    return name;
+// The view's default name and the byte limit of its series.
+struct Pattern {
+    QString base;
+    int byteLimit = NameByteLimit;
+};
+
+Pattern PatternOf(View view) {
+    // The digital, received and NXDN contact views share the default name.
+    if (view == View::RxContacts || view == View::NxdnContacts) view = View::Contacts;
+    return {QString::fromUtf16(Describe(view).newName),
+            view == View::RadioIds ? 26 : NameByteLimit};
+}
+
+// The first free name of the series that starts at the default name of the view's list.
+QString NewName(const Codeplug& cp, View view, int index) {
+    const Pattern p = PatternOf(view);
+    return MakeUniqueName(cp, ViewNumber(view), index, p.base, p.byteLimit, PatternCodePage);
 }
 
 } // namespace
@@ -41,28 +53,76 @@ bool IsNewNameFree(const Codeplug& cp, int kind, const QString& name, int index)
     return FindOtherUsedName(cp, kind, CutNull(name), index) < 0;
 }
 
+void NameSeries::next(int byteLimit, const QByteArray& codePage) {
+    const QChar pad = width_ == 1 ? u'1' : u'0';
+    if (name_.size() < width_) name_ += pad;
+    if (!IsNumericText(name_.right(width_))) name_ += pad;
+    if (CodePageByteCount(name_, codePage) > byteLimit) name_.remove(0, 1);
+    const QString digits = QString::number(++counter_);
+    width_ = std::max(width_, digits.size());
+    // A name shorter than the number (a one-character base) becomes the number alone.
+    name_ = name_.left(std::max<qsizetype>(0, name_.size() - width_)) + digits;
+}
+
 QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& baseName,
                        int byteLimit, const QByteArray& codePage) {
-    QString name = CutNull(baseName);
-    qsizetype width = 1; // digits of the trailing number
-    int32_t counter = 0;
     // Every candidate after the second carries a new trailing number, so the search ends
     // within two more candidates than the list has records. The first candidate is tested
-    // against the list itself; when it is taken, the list's names are gathered once, so that
-    // naming every record of a full list (a radio read of unnamed channels) stays linear.
-    if (IsNewNameFree(cp, kind, name, index)) return name;
-    const QSet<QString> taken = UsedNamesExcept(cp, kind, index);
-    while (taken.contains(name)) {
-        const QChar pad = width == 1 ? u'1' : u'0';
-        if (name.size() < width) name += pad;
-        if (!IsNumericText(name.right(width))) name += pad;
-        if (CodePageByteCount(name, codePage) > byteLimit) name.remove(0, 1);
-        const QString digits = QString::number(++counter);
-        width = std::max(width, digits.size());
-        // A name shorter than the number (a one-character base) becomes the number alone.
-        name = name.left(std::max<qsizetype>(0, name.size() - width)) + digits;
+    // against the list itself; only when it is taken are the list's names gathered.
+    if (IsNewNameFree(cp, kind, baseName, index)) return CutNull(baseName);
+    return ListNamer(cp, kind).unique(index, baseName, byteLimit, codePage);
+}
+
+ListNamer::ListNamer(const Codeplug& cp, int kind)
+    : cp_(cp), kind_(kind), names_(UsedNames(cp, kind)) {
+    for (const std::optional<QString>& name : names_)
+        if (name) ++uses_[*name];
+}
+
+const std::optional<QString>& ListNamer::nameAt(int index) const {
+    static const std::optional<QString> none;
+    return index >= 0 && size_t(index) < names_.size() ? names_[size_t(index)] : none;
+}
+
+bool ListNamer::taken(const QString& name, int index) const {
+    int uses = uses_.value(name);
+    if (nameAt(index) == name) --uses; // the record being named does not count
+    return uses > 0;
+}
+
+QString ListNamer::unique(int index, const QString& baseName, int byteLimit,
+                          const QByteArray& codePage) {
+    const QString base = CutNull(baseName);
+    if (!HasNameTest(kind_)) return base;
+    // Every candidate before the resume point was taken when it was set, and is still while
+    // no name was freed; only the record's own name, which does not count here, may be one.
+    const std::optional<QString>& own = nameAt(index);
+    const bool ownIsFree = own && uses_.value(*own) == 1;
+    const bool resumes = resume_ && !ownIsFree && resume_->base == base &&
+                         resume_->byteLimit == byteLimit && resume_->codePage == codePage;
+    NameSeries series = resumes ? resume_->series : NameSeries(base);
+    while (taken(series.name(), index))
+        series.next(byteLimit, codePage);
+    resume_ = Resume{base, byteLimit, codePage, series};
+    return series.name();
+}
+
+QString ListNamer::newName(int index) {
+    const Pattern p = PatternOf(ViewOf(kind_));
+    return unique(index, p.base, p.byteLimit, PatternCodePage);
+}
+
+void ListNamer::refresh(int index) {
+    if (index < 0 || size_t(index) >= names_.size()) return; // a list without names
+    std::optional<QString> now = UsedNameAt(cp_, kind_, index);
+    std::optional<QString>& was = names_[size_t(index)];
+    if (now == was) return;
+    if (was && --uses_[*was] == 0) {
+        uses_.remove(*was);
+        resume_.reset(); // a candidate passed over may be free now
     }
-    return name;
+    if (now) ++uses_[*now];
+    was = std::move(now);
 }
 
 void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int byteLimit,
@@ -75,7 +135,7 @@ QString GetNewChannelName(const Codeplug& cp, int index) {
 }
 
 QString GetNewRadioIDName(const Codeplug& cp, int index) {
-    return NewName(cp, View::RadioIds, index, 26);
+    return NewName(cp, View::RadioIds, index);
 }
 
 QString GetNewZoneName(const Codeplug& cp, int index) {
@@ -87,10 +147,8 @@ QString GetNewScanListName(const Codeplug& cp, int index) {
 }
 
 QString GetNewContactName(const Codeplug& cp, int index, int view) {
-    // The digital, received and NXDN contact views share the default name.
-    QString name = QString::fromUtf16(Describe(View::Contacts).newName);
-    GetNewItemName(cp, view, name, index, NameByteLimit, PatternCodePage);
-    return name;
+    const Pattern p = PatternOf(View::Contacts);
+    return MakeUniqueName(cp, view, index, p.base, p.byteLimit, PatternCodePage);
 }
 
 QString GetNewRoamZoneName(const Codeplug& cp, int index) {

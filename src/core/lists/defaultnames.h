@@ -11,7 +11,11 @@
 
 #include "core/records/codeplug.h"
 
+#include <QHash>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace hrx {
 
@@ -22,6 +26,55 @@ bool IsNewNameFree(const Codeplug& cp, int kind, const QString& name, int index)
 // character (one per pass); a free candidate is returned as it is.
 QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& baseName,
                        int byteLimit, const QByteArray& codePage);
+// The candidates MakeUniqueName tries, from the base on: the base, then the base with its end
+// replaced by the numbers 1, 2, 3, ... (see MakeUniqueName).
+class NameSeries {
+public:
+    explicit NameSeries(QString base) : name_(std::move(base)) {}
+    const QString& name() const { return name_; }
+    void next(int byteLimit, const QByteArray& codePage);
+
+private:
+    QString name_;
+    qsizetype width_ = 1; // digits of the trailing number
+    int32_t counter_ = 0;
+};
+
+// Names many records of one list in a row, as a radio read does for every record that
+// comes without a name. The names in use are gathered once and kept as the caller changes
+// records (refresh), and while no name was freed a search goes on where the last one
+// ended, so that naming a whole list takes one pass over it rather than one per record.
+// The codeplug must outlive the namer and change only through records it is told of.
+class ListNamer {
+public:
+    ListNamer(const Codeplug& cp, int kind);
+    // What MakeUniqueName gives for the record at `index`.
+    QString unique(int index, const QString& baseName, int byteLimit, const QByteArray& codePage);
+    // What the kind's GetNew...Name gives for the record at `index` (kinds 0, 2 and 3).
+    QString newName(int index);
+    // Takes the record at `index` as it now stands: its name, and whether it is in use.
+    void refresh(int index);
+
+private:
+    // The name the record at `index` counts with; none outside the list.
+    const std::optional<QString>& nameAt(int index) const;
+    bool taken(const QString& name, int index) const;
+
+    // Where the last search of a series ended.
+    struct Resume {
+        QString base;
+        int byteLimit;
+        QByteArray codePage;
+        NameSeries series;
+    };
+
+    const Codeplug& cp_;
+    const int kind_;
+    std::vector<std::optional<QString>> names_; // each record's name while it is in use
+    QHash<QString, int> uses_;                  // records in use that carry each name
+    std::optional<Resume> resume_;
+};
+
 // Replaces `name` by MakeUniqueName of it (the list edit operations name pasted records so).
 void GetNewItemName(const Codeplug& cp, int kind, QString& name, int index, int byteLimit,
                     const QByteArray& codePage);

@@ -175,13 +175,21 @@ int FindOtherUsedName(const Codeplug& cp, int view, QStringView name, int skip) 
     });
 }
 
-QSet<QString> UsedNamesExcept(const Codeplug& cp, int view, int skip) {
-    return WithNameList(cp, view, QSet<QString>(), [&](const auto& list, auto nameOf) {
-        QSet<QString> names;
+std::vector<std::optional<QString>> UsedNames(const Codeplug& cp, int view) {
+    using Names = std::vector<std::optional<QString>>;
+    return WithNameList(cp, view, Names(), [&](const auto& list, auto nameOf) {
+        Names names(size_t(list.size()));
         for (int i = 0; i < list.size(); ++i)
-            if (i != skip && list[i].Valid > 0)
-                names.insert(CutNullView(nameOf(list[i])).toString());
+            if (list[i].Valid > 0) names[size_t(i)] = CutNullView(nameOf(list[i])).toString();
         return names;
+    });
+}
+
+std::optional<QString> UsedNameAt(const Codeplug& cp, int view, int index) {
+    using Name = std::optional<QString>;
+    return WithNameList(cp, view, Name(), [&](const auto& list, auto nameOf) -> Name {
+        if (!(list[index].Valid > 0)) return std::nullopt;
+        return CutNullView(nameOf(list[index])).toString();
     });
 }
 

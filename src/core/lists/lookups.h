@@ -19,6 +19,8 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace hrx {
 
@@ -28,9 +30,12 @@ namespace hrx {
 // name equals `name` (a CutNull value); -1 when none or when the view has no name list.
 // Views with a name list: 0-6, 15, 17, 19, 21, 22 and 23.
 int FindOtherUsedName(const Codeplug& cp, int view, QStringView name, int skip);
-// The names of the used records of a view's list, other than the record at `skip`; empty for
-// views without names. For searches that test many candidate names against one list.
-QSet<QString> UsedNamesExcept(const Codeplug& cp, int view, int skip);
+// The CutNull name of every record of a view's list, in index order, none for a record not in
+// use; empty for views without names. For searches that test many names against one list.
+std::vector<std::optional<QString>> UsedNames(const Codeplug& cp, int view);
+// The CutNull name of the record at `index` (inside the list) when it is in use; none when it
+// is not, or when the view has no names.
+std::optional<QString> UsedNameAt(const Codeplug& cp, int view, int index);
 
 // ---- Uniqueness checks of the record editors ----
 

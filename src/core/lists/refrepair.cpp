@@ -458,6 +458,19 @@ void CheckContactRefs(Codeplug& cp, int32_t reference, int32_t position) {
     }
 }
 
+void CheckContactRefsInPlace(Codeplug& cp, const std::vector<bool>& decoded) {
+    // A contact kept in place leaves the hot keys and the group-list members as they are;
+    // only the channels that wait for it by position change.
+    for (ChannelData& ch : cp.ChannelData) {
+        const int32_t wanted = ch.Call_ID_Index;
+        if (ch.Valid > 0 && wanted >= 0 && size_t(wanted) < decoded.size() &&
+            decoded[size_t(wanted)]) {
+            ch.Call_ID_Index = -1;
+            ch.Call_ID = wanted;
+        }
+    }
+}
+
 // ---- Shared with the list operations ----
 
 void MapChannelRefs(Codeplug& cp, const PositionMap& map) {

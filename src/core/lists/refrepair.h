@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace hrx {
 
@@ -95,6 +96,9 @@ void UpdateScanPriorityChannels(Codeplug& cp);
 // After a contact was decoded at `position`: resolves the channels that wait for reference
 // `reference` (their `Call_ID_Index`), and moves hot keys and group-list members along.
 void CheckContactRefs(Codeplug& cp, int32_t reference, int32_t position);
+// CheckContactRefs(cp, i, i) for every position i that `decoded` marks, in one walk over the
+// channels: a decoder that reads a whole list in place calls it so, not once per contact.
+void CheckContactRefsInPlace(Codeplug& cp, const std::vector<bool>& decoded);
 
 // ---- Shared with the list operations ----
 

@@ -6,11 +6,55 @@
 #endif
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
+#include <iterator>
+#include <mutex>
+#include <vector>
 
 namespace hrx {
 
 namespace {
+
+// Blocks from this size on are mapped on their own, as the C library maps them anyway.
+[[maybe_unused]] constexpr std::size_t GuardedBlockBytes = 64 * 1024;
+
+// A block given back is kept for the next list of its size, with the pages it took: a fresh
+// page costs a fault when first written, and every file read makes a new codeplug. Blocks
+// above RecycledBlockBytes, and any beyond RecycledTotalBytes kept, go back to the system, so
+// a dropped half-million contact list leaves no memory behind.
+[[maybe_unused]] constexpr std::size_t RecycledBlockBytes = 16 * 1024 * 1024;
+[[maybe_unused]] constexpr std::size_t RecycledTotalBytes = 64 * 1024 * 1024;
+
+struct Recycled {
+    void* block;
+    std::size_t bytes;
+};
+
+struct Recycler {
+    std::mutex mutex;
+    std::vector<Recycled> blocks; // the last given back at the end
+    std::size_t bytes = 0;
+};
+
+// Never destroyed: lists that live to the end of the program give their blocks back after
+// every other static is gone.
+[[maybe_unused]] Recycler& recycler() {
+    static Recycler* const r = new Recycler;
+    return *r;
+}
+
+#if defined(__linux__)
+std::size_t pageBytes() {
+    return std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// The pages of a guarded block's records; the records end where the last page ends.
+std::size_t recordPages(std::size_t bytes) {
+    const std::size_t page = pageBytes();
+    return (bytes + page - 1) / page * page;
+}
+#endif
 
 // Advises the whole pages inside the block. No advice changes a byte, so a page the block
 // shares with another allocation is unharmed; any may be refused, which changes nothing but
@@ -42,6 +86,59 @@ void TakeMemoryNow(void* block, std::size_t bytes) {
     (void)block;
     (void)bytes;
 #endif
+}
+
+void* AllocateBlock(std::size_t bytes) {
+#if defined(__linux__)
+    if (bytes >= GuardedBlockBytes) {
+        {
+            Recycler& r = recycler();
+            const std::lock_guard lock(r.mutex);
+            for (auto it = r.blocks.rbegin(); it != r.blocks.rend(); ++it)
+                if (it->bytes == bytes) {
+                    void* block = it->block;
+                    r.bytes -= bytes;
+                    r.blocks.erase(std::next(it).base());
+                    return block;
+                }
+        }
+        const std::size_t page = pageBytes();
+        const std::size_t body = recordPages(bytes);
+        void* base = mmap(nullptr, body + 2 * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) return nullptr;
+        char* first = static_cast<char*>(base) + page;
+        if (mprotect(first, body, PROT_READ | PROT_WRITE) != 0) {
+            munmap(base, body + 2 * page);
+            return nullptr;
+        }
+        // The records end at the second guard page. The records' size is a multiple of their
+        // alignment, and so is a page, so the start keeps it.
+        return first + (body - bytes);
+    }
+#endif
+    return std::calloc(1, bytes);
+}
+
+void FreeBlock(void* block, std::size_t bytes) {
+    if (!block) return;
+#if defined(__linux__)
+    if (bytes >= GuardedBlockBytes) {
+        if (bytes <= RecycledBlockBytes) {
+            Recycler& r = recycler();
+            const std::lock_guard lock(r.mutex);
+            if (r.bytes + bytes <= RecycledTotalBytes) {
+                r.blocks.push_back({block, bytes});
+                r.bytes += bytes;
+                return;
+            }
+        }
+        const std::size_t page = pageBytes();
+        const std::size_t body = recordPages(bytes);
+        munmap(static_cast<char*>(block) - (body - bytes) - page, body + 2 * page);
+        return;
+    }
+#endif
+    std::free(block);
 }
 
 void PreferLargePages(void* block, std::size_t bytes) {

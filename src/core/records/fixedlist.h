@@ -9,7 +9,9 @@
 // touched, and is filled a chunk at a time: a chunk nobody has touched yet holds no memory
 // and reads as its default records. So a codeplug with half a million received contacts is
 // cheap to make, copy and compare while those lists are unused, and a copy or a comparison
-// costs only the chunks in use. Moving a list moves its block.
+// costs only the chunks in use. Moving a list moves its block. The defaults are the functions
+// setEach was given since the last reset, applied in turn, so a reader that empties a list of
+// defaults before it reads a few records makes no pass over it either.
 //
 // Touching a record (either operator[], begin(), data()) fills its chunk first, so every read
 // returns the same records it would if the whole list were filled up front.
@@ -34,6 +36,14 @@ void TakeMemoryNow(void* block, std::size_t bytes);
 // page per fault, and only where written. A hint, as above.
 void PreferLargePages(void* block, std::size_t bytes);
 
+// The block of a list's records, `bytes` long, or nullptr. Its bytes are not set (a list
+// writes every chunk before it reads it) and take memory only where written. A large block
+// is mapped from the system on its own, between two pages that no access may touch, so that
+// a read past either end faults at once; one given back serves the next block of its size.
+void* AllocateBlock(std::size_t bytes);
+// Gives back a block of AllocateBlock(bytes); nullptr is none.
+void FreeBlock(void* block, std::size_t bytes);
+
 template <class T, std::size_t N> class FixedList {
     // Records are plain values: a block of zero bytes may hold them, and filling a chunk
     // again over old records needs no destructor.
@@ -46,7 +56,7 @@ public:
     using SetRecord = void (*)(T& record, std::size_t position);
 
     FixedList() = default;
-    FixedList(const FixedList& other) : defaults_(other.defaults_), filled_(other.filled_) {
+    FixedList(const FixedList& other) : setters_(other.setters_), filled_(other.filled_) {
         if (!other.d_) return;
         if (std::none_of(filled_.begin(), filled_.end(), [](bool f) { return f; })) return;
         allocate();
@@ -54,13 +64,13 @@ public:
             if (filled_[c]) copyChunk(other, c);
     }
     FixedList(FixedList&& other) noexcept
-        : d_(std::move(other.d_)), defaults_(other.defaults_), filled_(other.filled_) {
-        other.defaults_ = nullptr;
+        : d_(std::move(other.d_)), setters_(other.setters_), filled_(other.filled_) {
+        other.setters_ = {};
         other.filled_.fill(false);
     }
     FixedList& operator=(const FixedList& other) {
         if (this == &other) return *this;
-        defaults_ = other.defaults_;
+        setters_ = other.setters_;
         for (std::size_t c = 0; c < Chunks; ++c) {
             filled_[c] = other.filled_[c];
             if (!filled_[c]) continue;
@@ -72,9 +82,9 @@ public:
     FixedList& operator=(FixedList&& other) noexcept {
         if (this == &other) return *this;
         d_ = std::move(other.d_);
-        defaults_ = other.defaults_;
+        setters_ = other.setters_;
         filled_ = other.filled_;
-        other.defaults_ = nullptr;
+        other.setters_ = {};
         other.filled_.fill(false);
         return *this;
     }
@@ -83,15 +93,32 @@ public:
     static constexpr int size() { return int(N); }
 
     // Sets fields of every record by `set(record, position)`, as a loop over the list
-    // would: records already touched now, the others when they are first touched. `set`
-    // assigns values of the position alone, so applying it twice is applying it once.
-    void setEach(SetRecord set) {
-        if (defaults_ && set != defaults_) fillAll(); // the earlier defaults stay underneath
-        defaults_ = set;
+    // would: records already touched now, the others when they are first touched (after the
+    // functions given before, in their order). `set` assigns values of the position alone, so
+    // applying it twice is applying it once.
+    void setEach(SetRecord set) { setEachFrom(0, set); }
+
+    // The same for the records from position `first` on; those below keep what they hold.
+    // Their chunks are made now, so that `set` waits only in chunks wholly from `first` on.
+    void setEachFrom(std::size_t first, SetRecord set) {
         if (!set) return;
+        for (std::size_t c = 0; c < Chunks && chunkBegin(c) < first; ++c)
+            fillChunk(c);
+        if (first >= N) return;
+        std::size_t n = setterCount();
+        if (n == 0 || setters_[n - 1] != set) {
+            if (n == MaxSetters) {
+                // The untouched records are made with the functions so far, which then stay
+                // underneath.
+                fillAll();
+                setters_ = {};
+                n = 0;
+            }
+            setters_[n] = set;
+        }
         for (std::size_t c = 0; c < Chunks; ++c)
             if (filled_[c])
-                for (std::size_t i = chunkBegin(c); i < chunkEnd(c); ++i)
+                for (std::size_t i = std::max(first, chunkBegin(c)); i < chunkEnd(c); ++i)
                     set(d_.get()[i], i);
     }
 
@@ -99,13 +126,14 @@ public:
     // the list held is dropped without a pass over it, and a record is made again only when
     // it is touched. A reader that fills some records of a list starts from this.
     void resetTo(SetRecord set) {
-        defaults_ = set;
+        setters_ = {set};
         filled_.fill(false);
     }
 
     // The first `count` records are about to be written: their memory is taken in one step.
     // What every record reads stays as it was.
     void prepare(std::size_t count) {
+        if (count == 0) return;
         allocate();
         TakeMemoryNow(d_.get(), std::min(count, N) * sizeof(T));
     }
@@ -183,6 +211,13 @@ public:
         fillAll();
         return d_.get();
     }
+    // The first `n` records as one array: fills only the chunks they lie in.
+    T* first(std::size_t n) {
+        allocate();
+        for (std::size_t c = 0; c < Chunks && chunkBegin(c) < n; ++c)
+            fillChunk(c);
+        return d_.get();
+    }
     T* begin() { return data(); }
     T* end() { return data() + N; }
     const T* begin() const { return data(); }
@@ -205,13 +240,14 @@ private:
     }
 
     struct Free {
-        void operator()(T* p) const { std::free(p); }
+        void operator()(T* p) const { FreeBlock(p, N * sizeof(T)); }
     };
 
-    // The block is zeroed by the system and costs no memory until written.
+    // A block costs no memory until written; what it holds is never read before a chunk is
+    // made (fillChunk, InOrder, copyChunk).
     void allocate() const {
         if (d_) return;
-        void* p = std::calloc(N, sizeof(T));
+        void* p = AllocateBlock(N * sizeof(T));
         if (!p) throw std::bad_alloc();
         d_.reset(static_cast<T*>(p));
     }
@@ -220,8 +256,16 @@ private:
     void makeDefaults(T* out, std::size_t first, std::size_t last) const {
         for (std::size_t i = first; i < last; ++i) {
             T* r = ::new (static_cast<void*>(out + (i - first))) T();
-            if (defaults_) defaults_(*r, i);
+            for (SetRecord set : setters_)
+                if (set) set(*r, i);
         }
+    }
+
+    std::size_t setterCount() const {
+        std::size_t n = 0;
+        while (n < MaxSetters && setters_[n])
+            ++n;
+        return n;
     }
 
     void fillChunk(std::size_t c) const {
@@ -251,7 +295,7 @@ private:
 
     // Compares one chunk of two lists without filling either.
     bool chunkEqual(const FixedList& other, std::size_t c) const {
-        if (!filled_[c] && !other.filled_[c] && defaults_ == other.defaults_) return true;
+        if (!filled_[c] && !other.filled_[c] && setters_ == other.setters_) return true;
         std::unique_ptr<std::array<T, ChunkRecords>> mineScratch, theirScratch;
         const T* mine = chunkRecords(c, mineScratch);
         const T* theirs = other.chunkRecords(c, theirScratch);
@@ -260,7 +304,9 @@ private:
 
     // Filling a chunk changes no record's value, so it is done on const access too.
     mutable std::unique_ptr<T, Free> d_;
-    SetRecord defaults_ = nullptr;
+    // The functions that make an untouched record, in order; the unused ones null.
+    static constexpr std::size_t MaxSetters = 4;
+    std::array<SetRecord, MaxSetters> setters_{};
     mutable std::array<bool, Chunks> filled_{};
 };
 

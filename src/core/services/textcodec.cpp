@@ -90,10 +90,29 @@ QByteArray encodeLatin1(const QString& text) {
     return out;
 }
 
+// Whether the code page gives bytes 0-127 their ASCII characters: the Windows code pages of
+// the program's languages and their neighbours, the Chinese double-byte ones, UTF-8 and the
+// ISO 8859 pages. Others (EBCDIC, UTF-16) are always converted.
+bool keepsAscii(const QByteArray& codePage) {
+    const QByteArray cp = codePage.toUpper();
+    if (cp == "UTF-8" || cp == "GBK" || cp == "BIG5" || cp.startsWith("ISO-8859")) return true;
+    for (const char* page : {"CP874", "CP932", "CP936", "CP949", "CP950"})
+        if (cp == page) return true;
+    bool number = false;
+    const int n = cp.startsWith("CP") ? cp.mid(2).toInt(&number) : 0;
+    return number && n >= 1250 && n <= 1258;
+}
+
+bool isAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uint8_t(c) < 0x80; });
+}
+
 // Decodes; *incompleteTail tells whether the bytes ended inside a multi-byte character.
 QString decode(const QByteArray& bytes, const QByteArray& codePage, bool* incompleteTail) {
     if (incompleteTail) *incompleteTail = false;
     if (bytes.isEmpty()) return QString();
+    // Most texts are plain ASCII: they need no converter.
+    if (isAscii(bytes) && keepsAscii(codePage)) return QString::fromLatin1(bytes);
     for (const QByteArray& name : codePageNames(codePage)) {
         Converter conv("UTF-16LE", name);
         if (!conv.ok()) continue;

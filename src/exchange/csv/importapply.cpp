@@ -19,6 +19,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -360,7 +362,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         for (int i = 0; i < cur.ChannelData.size(); ++i) {
             ChannelData& c = cur.ChannelData[size_t(i)];
             if (c.Valid <= 0) continue;
-            const KeptChannelRefs& k = b.channelRefs[size_t(i)];
+            const KeptChannelRefs& k = std::as_const(b.channelRefs)[size_t(i)];
             if (t.channelContact())
                 c.Call_ID = contacts.find(k.contact.name, k.contact.callType,
                                           texts.settings().sameName ? k.contact.id : -1, true, 0);
@@ -393,7 +395,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         for (int z = 0; z < cur.zones.size(); ++z) {
             zones& zone = cur.zones[size_t(z)];
             if (zone.Valid <= 0) continue;
-            const KeptZone& k = b.zoneMembers[size_t(z)];
+            const KeptZone& k = std::as_const(b.zoneMembers)[size_t(z)];
             if (!rebuildChannelList(zone, k, channels, texts.settings().sameName)) continue;
             zone.CurWorkCH = int16_t(zoneMember(cur, zone, k.workA, texts.settings().sameName));
             zone.CurWorkCH_Sub = int16_t(zoneMember(cur, zone, k.workB, texts.settings().sameName));
@@ -409,7 +411,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         for (int s = 0; s < cur.ScanList.size(); ++s) {
             ScanList& list = cur.ScanList[size_t(s)];
             if (list.Valid <= 0) continue;
-            const KeptScanList& k = b.scanMembers[size_t(s)];
+            const KeptScanList& k = std::as_const(b.scanMembers)[size_t(s)];
             if (!rebuildChannelList(list, k, channels, texts.settings().sameName)) continue;
             int16_t* priority[2] = {&list.Scn_PriorityCH1, &list.Scn_PriorityCH2};
             for (int p = 0; p < 2; ++p) {
@@ -433,12 +435,12 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             // An imported list without a member found is no longer in use; one not imported
             // stays in use.
             if (t(ListKind::GroupLists)) {
-                list.Valid = rebuildGroupList(list, b.groupMembers[size_t(g)], contacts,
-                                              texts.settings().sameName) > 0
+                list.Valid = rebuildGroupList(list, std::as_const(b.groupMembers)[size_t(g)],
+                                              contacts, texts.settings().sameName) > 0
                                  ? 1
                                  : 0;
             } else if (list.Valid > 0) {
-                rebuildGroupList(list, b.groupMembers[size_t(g)], contacts,
+                rebuildGroupList(list, std::as_const(b.groupMembers)[size_t(g)], contacts,
                                  texts.settings().sameName);
             }
         }
@@ -449,13 +451,14 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         for (int g = 0; g < cur.NxdnGCall_List.size(); ++g) {
             GCall_List& list = cur.NxdnGCall_List[size_t(g)];
             if (t(ListKind::NxdnGroupLists)) {
-                list.Valid = rebuildNxdnGroupList(list, b.nxdnGroupMembers[size_t(g)], cur, labels,
-                                                  texts.settings().sameName) > 0
-                                 ? 1
-                                 : 0;
+                list.Valid =
+                    rebuildNxdnGroupList(list, std::as_const(b.nxdnGroupMembers)[size_t(g)], cur,
+                                         labels, texts.settings().sameName) > 0
+                        ? 1
+                        : 0;
             } else if (list.Valid > 0) {
-                rebuildNxdnGroupList(list, b.nxdnGroupMembers[size_t(g)], cur, labels,
-                                     texts.settings().sameName);
+                rebuildNxdnGroupList(list, std::as_const(b.nxdnGroupMembers)[size_t(g)], cur,
+                                     labels, texts.settings().sameName);
             }
         }
     }
@@ -515,7 +518,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             Cur_RomaZones& zone = cur.RomaZoneList[size_t(z)];
             if (zone.Valid <= 0) continue;
             int16_t count = 0;
-            for (const QString& name : b.roamMembers[size_t(z)].names) {
+            for (const QString& name : std::as_const(b.roamMembers)[size_t(z)].names) {
                 if (name.isEmpty()) continue;
                 const int found = roamChannels.first(name);
                 if (found < 0) continue;
@@ -581,7 +584,7 @@ void resolveAmZones(Codeplug& cur, const std::vector<AmZoneNames>& names) {
 // Kept-name stores of a run whose buffers were never reset start empty.
 void sizeKeptStores(ImportBuffers& b) {
     const auto fit = [](auto& v, int n) {
-        if (int(v.size()) != n) v.assign(size_t(n), {});
+        if (int(v.size()) != n) v.reset(size_t(n));
     };
     fit(b.channelRefs, b.lists.ChannelData.size());
     fit(b.zoneMembers, b.lists.zones.size());

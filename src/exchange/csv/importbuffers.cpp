@@ -17,7 +17,7 @@ template <size_t N> void resetContacts(FixedList<Contacts, N>& list) {
     list.setEach(InitDigitalContact);
 }
 
-void resetGroupLists(FixedList<GCall_List, 250>& list, std::vector<KeptGroupList>& kept) {
+void resetGroupLists(FixedList<GCall_List, 250>& list, KeptEntries<KeptGroupList>& kept) {
     list.setEach([](GCall_List& g, size_t i) {
         g.ID = int16_t(i + 1);
         g.Valid = 0;
@@ -25,7 +25,7 @@ void resetGroupLists(FixedList<GCall_List, 250>& list, std::vector<KeptGroupList
         g.G_Name.clear();
         g.G_Call.fill(-1);
     });
-    kept.assign(size_t(list.size()), KeptGroupList());
+    kept.reset(size_t(list.size()));
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             b.ChannelData[size_t(i)] = fresh;
             b.ChannelData[size_t(i)].ID = int16_t(i + 1);
         }
-        buffers.channelRefs.assign(size_t(b.ChannelData.size()), KeptChannelRefs());
+        buffers.channelRefs.reset(size_t(b.ChannelData.size()));
         break;
     }
     case ListKind::RadioIds:
@@ -70,7 +70,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             z.CurWorkCH_Sub = 1;
             z.ZoneName.clear();
         });
-        buffers.zoneMembers.assign(size_t(b.zones.size()), KeptZone());
+        buffers.zoneMembers.reset(size_t(b.zones.size()));
         break;
     case ListKind::ScanLists:
         b.ScanList.setEach([](ScanList& l, size_t i) {
@@ -80,7 +80,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             l.CH_Index.fill(-1);
             l.Name.clear();
         });
-        buffers.scanMembers.assign(size_t(b.ScanList.size()), KeptScanList());
+        buffers.scanMembers.reset(size_t(b.ScanList.size()));
         break;
     case ListKind::CommunicationUnits:
         b.CommunicationUnit.setEach([](CommunicationUnit& u, size_t i) {
@@ -172,7 +172,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             z.Name.clear();
             z.RomaCH_Index.fill(-1);
         });
-        buffers.roamMembers.assign(size_t(b.RomaZoneList.size()), KeptRoamZone());
+        buffers.roamMembers.reset(size_t(b.RomaZoneList.size()));
         break;
     case ListKind::NxdnContacts: b.PrivateContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;
     case ListKind::NxdnRxContacts: b.PrivateRxContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;

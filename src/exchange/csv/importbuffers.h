@@ -13,6 +13,9 @@
 #include <QString>
 
 #include <array>
+#include <cassert>
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace hrx {
@@ -63,6 +66,36 @@ struct KeptRoamZone {
     std::array<QString, RoamZoneMemberCount> names;
 };
 
+// The names kept for the records of one kind: one entry per record, all empty at the start
+// of a run. An entry takes memory only once it is written, so a run over a file of a few rows
+// makes no entries for the other records of the kind. Entries stay where they are as others
+// are made.
+template <class T> class KeptEntries {
+public:
+    // `n` empty entries.
+    void reset(std::size_t n) {
+        size_ = n;
+        entries_.clear();
+    }
+    std::size_t size() const { return size_; }
+    // The entry to write: made, with those before it, when first written.
+    T& operator[](std::size_t i) {
+        assert(i < size_);
+        if (i >= entries_.size()) entries_.resize(i + 1);
+        return entries_[i];
+    }
+    // The entry to read: an empty one where nothing was written.
+    const T& operator[](std::size_t i) const {
+        assert(i < size_);
+        static const T empty{};
+        return i < entries_.size() ? entries_[i] : empty;
+    }
+
+private:
+    std::size_t size_ = 0;
+    std::deque<T> entries_;
+};
+
 struct ImportBuffers {
     // The record lists and settings records the files fill, in the codeplug's own members.
     Codeplug lists;
@@ -83,13 +116,13 @@ struct ImportBuffers {
     decltype(Codeplug::Amdata) codeplugAmChannels;
     // What the files give by name, kept beside the records until the names are resolved
     // (one entry per record of the kind).
-    std::vector<KeptChannelRefs> channelRefs;    // channels
-    std::vector<KeptZone> zoneMembers;           // zones
-    std::vector<KeptScanList> scanMembers;       // scan lists
-    std::vector<KeptGroupList> groupMembers;     // receive group lists
-    std::vector<KeptGroupList> nxdnGroupMembers; // NXDN receive group lists
+    KeptEntries<KeptChannelRefs> channelRefs;    // channels
+    KeptEntries<KeptZone> zoneMembers;           // zones
+    KeptEntries<KeptScanList> scanMembers;       // scan lists
+    KeptEntries<KeptGroupList> groupMembers;     // receive group lists
+    KeptEntries<KeptGroupList> nxdnGroupMembers; // NXDN receive group lists
     std::array<KeptContact, 18> hotKeyTargets;   // hot keys: a contact or "QuickCall n"
-    std::vector<KeptRoamZone> roamMembers;       // roaming zones
+    KeptEntries<KeptRoamZone> roamMembers;       // roaming zones
 };
 
 // A new run: every kind's buffers take their start values and the imported flags are

@@ -4,6 +4,8 @@
 
 #include "core/services/textcodec.h"
 
+#include <algorithm>
+
 namespace hrx {
 
 namespace {
@@ -36,9 +38,13 @@ bool ImportTextFile::fill() {
         pos_ = 0;
         if (eof_ && carry_.isEmpty()) return false;
         if (!eof_) {
+            // No more room is taken than the rest of a file needs.
+            const qint64 want = file_.isSequential()
+                                    ? BlockSize
+                                    : std::clamp<qint64>(file_.size() - file_.pos(), 1, BlockSize);
             const qsizetype had = carry_.size();
-            carry_.resize(had + BlockSize);
-            const qint64 n = file_.read(carry_.data() + had, BlockSize);
+            carry_.resize(had + want);
+            const qint64 n = file_.read(carry_.data() + had, want);
             carry_.resize(had + std::max<qint64>(n, 0));
             if (n < 0) failed_ = true;
             if (n <= 0) eof_ = true;

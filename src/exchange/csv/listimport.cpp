@@ -475,7 +475,17 @@ QString ResolveListSetPath(const QString& listFile, const QString& name, QString
     const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
     if (!resolved.startsWith(inside))
         return refuse(u"the file is outside the folder of the list file"_s);
-    return resolved;
+    // The name stays inside; the file it leads to must too, through any link on the way. A
+    // name that leads to nothing is left to the read, which says that it cannot open it.
+    const QFileInfo file(resolved);
+    if (!file.exists()) return resolved;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalInside =
+        canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/';
+    if (!file.canonicalFilePath().startsWith(canonicalInside))
+        return refuse(u"the file is outside the folder of the list file"_s);
+    if (!file.isFile()) return refuse(u"the entry names no file"_s);
+    return file.canonicalFilePath();
 }
 
 } // namespace hrx

@@ -141,8 +141,9 @@ private:
 // it gives none.
 int GetImportRowIndex(ListKind kind, const QString& text);
 
-// The file a list-set entry names: `name` taken from the folder of `listFile`. Empty, with
-// `error` set, when the name leads outside that folder.
+// The file a list-set entry names: `name` taken from the folder of `listFile`, as its
+// canonical path when it exists. Empty, with `error` set, when the name, or the file it leads
+// to through links, lies outside that folder, or when it names something other than a file.
 QString ResolveListSetPath(const QString& listFile, const QString& name, QString* error);
 
 } // namespace hrx

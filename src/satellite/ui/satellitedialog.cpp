@@ -3,6 +3,7 @@
 #include "satellitegrid.h"
 
 #include "link/linkstate.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,8 +170,7 @@ void SatelliteDialog::loadCsv() {
 
 void SatelliteDialog::exportCsv() {
     grid_->setCurrentIndex({});
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), u"Save CSV File (*.CSV)"_s);
+    const QString path = GetSaveFileName(this, QString(), u"Save CSV File (*.CSV)"_s);
     if (path.isEmpty()) return;
     window_.exportCsv(path);
 }

@@ -102,9 +102,7 @@ template <class IO> void walkUnitsAndContacts(IO& io, int v, HRX_4N3_Data& d) {
     io.at("received contacts");
     if (io.reading()) presetContacts(d.RxContacts);
     io.packed(d.RxContacts);
-    if (io.reading())
-        for (Contacts& c : d.RxContacts)
-            c.MyFriend = 0;
+    if (io.reading()) sibling::clearFriends(d.RxContacts);
     if (v > 1233) io.friends(d.RxContacts);
 }
 

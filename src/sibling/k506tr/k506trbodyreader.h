@@ -52,9 +52,11 @@ public:
         }
     }
 
-    // A packed block: records stored in the slot their ID names.
+    // A packed block: records stored in the slot their ID names; only those slots are touched.
     template <class L> void packed(L& list) {
-        if (r_.ok()) ReadPackedContactBlock(r_, std::span<Contacts>(list.data(), list.size()));
+        if (r_.ok())
+            ReadPackedContactBlock(r_, std::size_t(list.size()),
+                                   [&list](std::size_t p) -> Contacts& { return list[p]; });
     }
 
     // The received contacts marked as friends: a count, then their indexes.

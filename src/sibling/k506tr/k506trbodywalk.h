@@ -62,9 +62,7 @@ template <class IO> void walkLists(IO& io, int tag, K506TR_Data& d) {
     io.at("received contacts");
     if (io.reading()) presetContacts(d.RxContacts);
     io.packed(d.RxContacts);
-    if (io.reading())
-        for (Contacts& c : d.RxContacts)
-            c.MyFriend = 0;
+    if (io.reading()) sibling::clearFriends(d.RxContacts);
     if (tag > 1233) io.friends(d.RxContacts);
 
     sibling::walkSmallLists(io, d.SMSs, d, Presets, sibling::noTail);

@@ -134,7 +134,7 @@ void readCountedLayout(BodyReader& r, RecordReadIO& io, K506TR_Data& d) {
             r.fail(BodyErrorKind::BadCount);
         if (r.ok())
             UnpackContactsIntoSlots(block, counts[5],
-                                    std::span<Contacts>(d.Contacts.data(), d.Contacts.size()));
+                                    std::span(d.Contacts.first(std::size_t(counts[5])), counts[5]));
     } else {
         readRecords(r, io, d.Contacts, counts[5], rec::contact<RecordReadIO>);
     }
@@ -145,7 +145,7 @@ void readCountedLayout(BodyReader& r, RecordReadIO& io, K506TR_Data& d) {
         const QByteArrayView block = readPackedBlock(r);
         if (r.ok())
             UnpackContactsIntoSlots(block, rxStored,
-                                    std::span<Contacts>(d.RxContacts.data(), d.RxContacts.size()));
+                                    std::span(d.RxContacts.first(std::size_t(rxStored)), rxStored));
     } else {
         if (counts[6] < 0) r.fail(BodyErrorKind::BadCount);
         readRecords(r, io, d.RxContacts, rxStored, rec::contact<RecordReadIO>);

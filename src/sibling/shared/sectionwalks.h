@@ -65,9 +65,19 @@ inline void presetContact(Contacts& c, std::size_t i) {
     c.CallSign.clear();
 }
 
+// A codeplug list takes the preset as its records are first touched: a file of a few contacts
+// makes no pass over a list of hundreds of thousands.
 template <class L> void presetContacts(L& list) {
-    for (std::size_t i = 0; i < std::size_t(list.size()); ++i)
-        presetContact(list[i], i);
+    if constexpr (requires { list.setEach(presetContact); })
+        list.setEach(presetContact);
+    else
+        for (std::size_t i = 0; i < std::size_t(list.size()); ++i)
+            presetContact(list[i], i);
+}
+
+// No contact of the list is a friend until the file's friend list says so.
+template <class L> void clearFriends(L& list) {
+    list.setEach([](Contacts& c, std::size_t) { c.MyFriend = 0; });
 }
 
 // `sixCharDecodeText`: the older layout, whose decode tones are a text of at most six bytes

@@ -227,9 +227,7 @@ const Vocab<Cur_RomaZones>& roamZoneVocab() {
 template <bool clear, class R, std::size_t N>
 void readList(const Tree& t, int32_t section, QStringView item, FixedList<R, N>& list,
               const Vocab<R>& v) {
-    if constexpr (clear)
-        for (R& r : list)
-            r.Valid = 0;
+    if constexpr (clear) list.setEach([](R& r, std::size_t) { r.Valid = 0; });
     for (int32_t c = t.firstChild(section); c != Tree::None; c = t.nextSibling(c)) {
         if (t.name(c) != item) continue;
         ReadItem(

@@ -52,10 +52,32 @@ QString PictureForm::nothingToWriteText() const {
     return GetLanguageText("OTHER", kind_ == 0 ? 30515 : 30525);
 }
 
+namespace {
+
+QString TooLargeText(QSize size) {
+    return u"The picture is too large to convert: %1 x %2 pixels (at most %3 pixels a side and "
+           u"%4 million in all)."_s.arg(size.width())
+               .arg(size.height())
+               .arg(MaxSourceSide)
+               .arg(MaxSourcePixels / 1000000);
+}
+
+} // namespace
+
 bool PictureForm::OpenPicture(const QString& path) {
     QImageReader reader(path);
+    // The size its header declares, before anything is decoded.
+    const QSize declared = reader.size();
+    if (declared.isValid() && !IsConvertibleSize(declared)) {
+        Report(TooLargeText(declared));
+        return false;
+    }
     const QImage image = reader.read();
     if (image.isNull()) return false;
+    if (!IsConvertibleSize(image.size())) {
+        Report(TooLargeText(image.size()));
+        return false;
+    }
     pic_.data = PictureToPixels(image);
     pic_.loaded = true;
     Report(u"Open Picture OK"_s);

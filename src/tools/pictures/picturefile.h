@@ -34,7 +34,8 @@ public:
     QString writeQuestion() const;
     QString nothingToWriteText() const;
 
-    // Converts a ".bmp" or ".jpg" file; "Open Picture OK".
+    // Converts a ".bmp" or ".jpg" file; "Open Picture OK". A picture beyond the size the
+    // conversion takes (IsConvertibleSize) is refused with a message before it is decoded.
     bool OpenPicture(const QString& path);
     // The first 40,960 bytes of a ".bin" file; "Open Bin OK". A shorter file shows text
     // 99113 only and leaves the picture as it was.

@@ -25,8 +25,14 @@ int RoundByte(double value) {
 
 } // namespace
 
+bool IsConvertibleSize(QSize size) {
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= MaxSourceSide &&
+           size.height() <= MaxSourceSide &&
+           qint64(size.width()) * size.height() <= MaxSourcePixels;
+}
+
 QByteArray PictureToPixels(const QImage& source) {
-    if (source.isNull()) return {};
+    if (source.isNull() || !IsConvertibleSize(source.size())) return {};
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     const double sx = double(w) / PicWidth, sy = double(h) / PicHeight;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 namespace hrx {
 
@@ -34,8 +35,18 @@ constexpr int PicPixelIndex(int x, int y) {
 // [x0, x1] x [y0, y1]; 0 when they do not overlap.
 double PixelOverlapArea(int i, int j, double x0, double x1, double y0, double y1);
 
+// The largest picture converted: beyond what any camera takes, yet small enough that the
+// conversion, which visits every pixel of the source, ends in about a second. A few hundred
+// bytes of a picture file can declare a picture whose conversion would hold the window for
+// a minute.
+inline constexpr int MaxSourceSide = 8192;
+inline constexpr qint64 MaxSourcePixels = qint64(8192) * 6144;
+// True when a picture of `size` may be converted: not empty and within both limits.
+bool IsConvertibleSize(QSize size);
+
 // Scales `source` to 160 x 128 by area averaging (each channel rounded to the nearest whole
-// value, a half to even) and packs it into the radio's format. A null image gives nothing.
+// value, a half to even) and packs it into the radio's format. A null image, or one whose
+// size is not convertible, gives nothing.
 QByteArray PictureToPixels(const QImage& source);
 
 // The radio's bytes as a 160 x 128 image: each channel's bits shifted back up, the low bits 0.

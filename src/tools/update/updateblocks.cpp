@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,8 @@ namespace hrx {
 namespace {
 
 const QString NotAlignedText = u"The data block start address is not page-aligned, please check!"_s;
+const QString BeyondAddressesText =
+    u"A data block ends beyond the last address of the radio, please check!"_s;
 
 // The largest flat image the program builds (the radio's address space is far smaller).
 constexpr int64_t MaxBinImageBytes = 1LL << 30;
@@ -85,7 +88,13 @@ std::optional<UpdatePageTable> CheckBlockLayout(const UpdateProject& project) {
             return std::nullopt;
         }
         e.StartPage = b.StartAddress / UpdatePageBytes;
-        const int32_t end = int32_t(int64_t(b.StartAddress) + b.Length);
+        // The end would wrap round to a negative address: the block's pages would count
+        // negative and none of its bytes would be written, the write still reported done.
+        if (int64_t(b.StartAddress) + b.Length > std::numeric_limits<int32_t>::max()) {
+            Report(BeyondAddressesText);
+            return std::nullopt;
+        }
+        const int32_t end = b.StartAddress + b.Length;
         if (end % UpdatePageBytes < 1) {
             e.TailBytes = 0;
             e.EndPage = end / UpdatePageBytes - 1;

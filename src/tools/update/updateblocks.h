@@ -50,9 +50,10 @@ bool AddDataBlock(UpdateProject& project, const QString& path);
 // Removes block `index`: the bytes after it move down, later offsets with them.
 void RemoveBlock(UpdateProject& project, int index);
 
-// The page table of the blocks; nothing after the message "no data!" (no blocks or no data)
-// or "The data block start address is not page-aligned, please check!" (a start that is no
-// multiple of 32, or two blocks on one page).
+// The page table of the blocks; nothing after the message "no data!" (no blocks or no data),
+// "The data block start address is not page-aligned, please check!" (a start that is no
+// multiple of 32, or two blocks on one page) or one that says a block ends beyond the last
+// 32-bit address.
 std::optional<UpdatePageTable> CheckBlockLayout(const UpdateProject& project);
 
 // The data packets of the update write: one per page in table order, its address with the

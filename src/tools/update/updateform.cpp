@@ -5,6 +5,7 @@
 #include "link/linkstate.h"
 #include "link/portlist.h"
 
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 using namespace Qt::StringLiterals;
@@ -176,7 +177,7 @@ std::optional<UpdateJob> UpdateForm::ReadJob(const UpdateCodeplugHooks& hooks) {
     if (hooks.codeplugChanged && hooks.codeplugChanged()) {
         // The question names the codeplug; Yes saves the codeplug.
         if (!hooks.askSave) return std::nullopt;
-        switch (hooks.askSave(u"当前文件已被修改，是否现在保存？"_s)) {
+        switch (hooks.askSave(GetLanguageText("OTHER", 2999821))) {
         case Answer::Cancel:
             return std::nullopt;
         case Answer::Yes:

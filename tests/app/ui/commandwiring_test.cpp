@@ -1,6 +1,7 @@
 // The file and radio commands on the main window: a read from the simulated radio started
 // from the Read command, its questions answered in the window's own dialogs, ends with the
-// radio's channels in the channel view; the close question goes through the Save command.
+// radio's channels in the channel view; the radio-information read and the model window of
+// the tree; the close question goes through the Save command.
 
 #include "simradio.h"
 
@@ -21,6 +22,8 @@
 #include "files/changes.h"
 #include "link/exchange.h"
 #include "link/linkstate.h"
+#include "link/ui/modelinfowindow.h"
+#include "link/ui/radioinfowindow.h"
 #include "link/ui/transferchoicedialog.h"
 #include "shell/startup.h"
 #include "shell/viewmodel.h"
@@ -31,8 +34,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +148,84 @@ TEST_F(ShellCommandWiring, ReadFromTheWindowShowsTheRadiosChannels) {
         QApplication::processEvents();
         EXPECT_TRUE(window_->grab().save(QDir(dir).filePath(u"after-read.png"_s)));
     }
+}
+
+TEST_F(ShellCommandWiring, ModelInformationNodeOpensItsWindowModally) {
+    window_->NodeClick(u"N20"_s);
+    auto* info = window_->findChild<ModelInfoWindow*>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_NE(info->windowModality(), Qt::NonModal);
+    EXPECT_EQ(info->boxText(0), u"CP_5N3"_s);
+    EXPECT_EQ(info->boxText(2), u"V1.01"_s);
+    info->close();
+}
+
+// While the radio information is read, no progress window covers the main window: the window
+// itself takes no other command (no tree dialog, no menu command, no close) until the read
+// ended, here with Cancel to the question of a radio that does not answer.
+TEST_F(ShellCommandWiring, TheWindowTakesNoOtherCommandWhileTheRadioInformationIsRead) {
+    test::SimRadio radio;
+    ASSERT_TRUE(radio.isOpen());
+    radio.silent = true;
+    Link().ComPort = radio.slavePath();
+    Link().Timeouts.readMs = 25;
+    window_->NodeClick(u"N27"_s);
+    ASSERT_TRUE(CodeplugExchange::Busy());
+    EXPECT_FALSE(window_->tree()->isEnabled());
+    EXPECT_FALSE(window_->grids()->isEnabled());
+    EXPECT_FALSE(window_->menuBar()->isEnabled());
+
+    window_->NodeClick(u"N20"_s);
+    EXPECT_EQ(window_->findChild<ModelInfoWindow*>(), nullptr);
+    window_->commandAction(u"mnuProRead"_s)->trigger(); // as its shortcut would
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u"|"_s).toStdString();
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(window_->isVisible());
+
+    answerDialogs(QMessageBox::Cancel);
+    ASSERT_TRUE(RunUntil([&] { return !CodeplugExchange::Busy() && !reports.isEmpty(); }));
+    EXPECT_EQ(reports, QStringList{GetLanguageText("OTHER", 2008)});
+    EXPECT_TRUE(window_->tree()->isEnabled());
+    EXPECT_TRUE(window_->menuBar()->isEnabled());
+    window_->NodeClick(u"N20"_s);
+    EXPECT_NE(window_->findChild<ModelInfoWindow*>(), nullptr);
+}
+
+// A radio-information read that succeeds shows the radio's record in its window; with
+// HRX_SCREENSHOT_DIR set (under a real display server) the window is saved there.
+TEST_F(ShellCommandWiring, RadioInformationReadShowsItsWindow) {
+    test::SimRadio radio;
+    ASSERT_TRUE(radio.isOpen());
+    radio.setBytes(0x4F8002C, "01");
+    radio.setBytes(0x4F80030, "2024051400000001");
+    radio.setBytes(0x4F80040, "2024-05-14");
+    radio.setBytes(0x4F80050, "05-1-E-1");
+    radio.setBytes(0x4F80060, "2025-02-03");
+    radio.setBytes(0x4F80070, "D-0042");
+    radio.setBytes(0x4F80080, "2024-06-01");
+    radio.setBytes(0x4F80090, "2024-06-20");
+    radio.setBytes(0x4F800A0, "Kim");
+    radio.setBytes(0x4F800B0, "New battery and antenna");
+    Link().ComPort = radio.slavePath();
+    Link().Timeouts.readMs = 25;
+    window_->NodeClick(u"N27"_s);
+    RadioInfoWindow* info = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        info = window_->findChild<RadioInfoWindow*>();
+        return info && info->isVisible() && !CodeplugExchange::Busy();
+    })) << reports.join(u"|"_s).toStdString();
+    EXPECT_EQ(info->box(1)->text(), u"2024051400000001"_s);
+    EXPECT_EQ(info->box(4)->text(), u"New battery and antenna"_s);
+    EXPECT_EQ(info->box(11)->text(), u"Kim"_s);
+    EXPECT_TRUE(window_->tree()->isEnabled());
+
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QApplication::processEvents();
+        EXPECT_TRUE(info->grab().save(QDir(dir).filePath(u"radioinfo.png"_s)));
+    }
+    info->close();
 }
 
 TEST_F(ShellCommandWiring, CloseWithChangesAsksAndYesGoesThroughSave) {

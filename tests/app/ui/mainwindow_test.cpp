@@ -4,28 +4,32 @@
 
 #include "windowfixture.h"
 
-#include "shell/languagechoice.h"
-#include "shell/shellsettings.h"
-#include "shell/showprogress.h"
-#include "shell/startup.h"
 #include "app/ui/commandwiring.h"
 #include "app/ui/listgrids.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/progresswindow.h"
+#include "core/lists/views.h"
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/helptips.h"
+#include "shell/languagechoice.h"
+#include "shell/shellsettings.h"
+#include "shell/showprogress.h"
+#include "shell/startup.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTimer>
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -154,6 +158,66 @@ TEST_F(ShellMainWindow, TreeNodesSwitchViewsAndTheMoveArrows) {
     window_->NodeClick(u"N21"_s);
     EXPECT_EQ(opened, 1);
     MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, {});
+}
+
+// The quick-help pane shows the tip of the view on screen: after a click on its node, and
+// when the window becomes active again after a dialog (here one that named its own tip) and
+// after a refill that rebuilt the tree.
+TEST_F(ShellMainWindow, TheQuickHelpShowsTheTipOfTheViewOnScreen) {
+    const auto pane = [this] {
+        return window_->quickHelpPane()->findChild<QPlainTextEdit*>(u"Text_QH"_s)->toPlainText();
+    };
+    const auto tipOf = [](int view) {
+        const int node = FindHelpNode(0, ViewHelpTag(view));
+        return node < 0 ? QString() : HelpTips().HelpNodes[size_t(node)].TipText;
+    };
+    const std::pair<const char16_t*, int> nodes[] = {
+        {u"N0", 0},   {u"N9", 9},    {u"N18", 18}, {u"N39", 23}, {u"N5", 5},   {u"N33", 7},
+        {u"N4", 4},   {u"N6", 6},    {u"N8", 8},   {u"N10", 10}, {u"N11", 11}, {u"N14", 14},
+        {u"N16", 16}, {u"N19", 19},  {u"N32", 20}, {u"N36", 21}, {u"N37", 22}, {u"N42", 25},
+        {u"N43", 26}, {u"C170", 17}, {u"N400", 24}};
+    QString previous;
+    for (const auto& [key, view] : nodes) {
+        window_->NodeClick(QString::fromUtf16(key));
+        ASSERT_EQ(Program().CurrentView, view);
+        const QString tip = tipOf(view);
+        EXPECT_FALSE(tip.isEmpty()) << view;
+        EXPECT_NE(tip, previous) << view;
+        EXPECT_EQ(pane(), tip) << QString::fromUtf16(key).toStdString();
+        previous = tip;
+    }
+
+    // As the user selects a node in the tree, and as the window becomes active again.
+    const auto select = [this](const QString& key) {
+        for (QTreeWidgetItemIterator it(window_->tree()); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == key)
+                window_->tree()->setCurrentItem(*it);
+    };
+    const auto activate = [this] {
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(window_.get(), &activation);
+    };
+    window_->activateWindow();
+    QElapsedTimer clock;
+    clock.start();
+    while (!window_->isActiveWindow() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(window_->isActiveWindow());
+
+    select(u"N39"_s);
+    ASSERT_EQ(pane(), tipOf(23));
+    MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, [](QWidget*) { SetFormHelpNode(u"FrmModel"_s); });
+    select(u"N21"_s); // a dialog's node stays selected after its dialog closed
+    EXPECT_NE(pane(), tipOf(23));
+    activate();
+    EXPECT_EQ(pane(), tipOf(23));
+    MainWindow::RegisterTreeDialog(u"Frm_Opt"_s, {});
+
+    select(u"N9"_s);
+    SetFormHelpNode(u"FrmModel"_s);
+    window_->ShowListByData(); // as after the band-mode dialog: the tree is built anew
+    activate();
+    EXPECT_EQ(pane(), tipOf(9));
 }
 
 TEST_F(ShellMainWindow, WhileTheProgressDisplayIsShownTheTreeOnlyHandsOver) {

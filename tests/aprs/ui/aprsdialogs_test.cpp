@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -68,6 +70,65 @@ TEST_F(AprsDialogs, ReceiveFilterShowsWithItsExtendedFunction) {
     EXPECT_TRUE(dialog.filterGrid()->isVisible());
     EXPECT_EQ(dialog.filterGrid()->item(0, 1)->text(), u"Off"_s);
     EXPECT_EQ(dialog.filterGrid()->item(31, 0)->text(), u"32"_s);
+}
+
+void PressEnter(QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+// Enter in a receive-filter editor stores it and moves the grid's current cell: from the call
+// sign to its SSID, from an empty call sign one row down (from the last back to the first),
+// from a list one column on; the dialog stays open.
+TEST_F(AprsDialogs, EnterInAFilterEditorMovesOnInTheGrid) {
+    Program().ExtendedFlags[9] = 1;
+    AprsSettingsDialog dialog(*cp_);
+    dialog.show();
+    QTableWidget* grid = dialog.filterGrid();
+    const auto editorAt = [grid](int row, int column) {
+        emit grid->cellClicked(row - 1, column);
+        QWidget* editor = grid->cellWidget(row - 1, column);
+        EXPECT_NE(editor, nullptr) << row << "," << column;
+        return editor;
+    };
+    const auto current = [grid] {
+        return FilterCell{grid->currentRow() + 1, grid->currentColumn()};
+    };
+
+    auto* call = qobject_cast<QLineEdit*>(editorAt(5, 2));
+    ASSERT_NE(call, nullptr);
+    call->setText(u"N0CALL"_s);
+    PressEnter(call);
+    EXPECT_EQ(grid->cellWidget(4, 2), nullptr);
+    EXPECT_EQ(grid->item(4, 2)->text(), u"N0CALL"_s);
+    EXPECT_EQ(cp_->APRS_Information.ANA_APRS[4].ID.text(), u"N0CALL"_s);
+    EXPECT_EQ(current(), (FilterCell{5, 3}));
+
+    auto* allow = qobject_cast<QComboBox*>(editorAt(5, 1));
+    ASSERT_NE(allow, nullptr);
+    allow->setCurrentIndex(1);
+    PressEnter(allow);
+    EXPECT_EQ(cp_->APRS_Information.ANA_APRS[4].RecAllow, 1);
+    EXPECT_EQ(grid->item(4, 1)->text(), u"On"_s);
+    EXPECT_EQ(current(), (FilterCell{5, 2}));
+
+    auto* ssid = qobject_cast<QComboBox*>(editorAt(5, 3));
+    ASSERT_NE(ssid, nullptr);
+    ssid->setCurrentIndex(5);
+    PressEnter(ssid);
+    EXPECT_EQ(cp_->APRS_Information.ANA_APRS[4].SSID, 5);
+    EXPECT_EQ(current(), (FilterCell{5, 3}));
+
+    auto* last = qobject_cast<QLineEdit*>(editorAt(32, 2));
+    ASSERT_NE(last, nullptr);
+    last->clear();
+    PressEnter(last);
+    EXPECT_EQ(current(), (FilterCell{1, 2}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+
+    EXPECT_EQ(FilterCellAfterEnter({7, 2}, true), (FilterCell{8, 2}));
+    EXPECT_EQ(FilterCellAfterEnter({7, 2}, false), (FilterCell{7, 3}));
 }
 
 class OneShotReader : public AprsLogReader {

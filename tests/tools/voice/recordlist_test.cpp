@@ -6,6 +6,11 @@
 
 #include "tools/voice/recordlist.h"
 
+#include "core/services/inifile.h"
+#include "core/services/paths.h"
+
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace hrx;
@@ -185,6 +190,31 @@ TEST(RecordList, FilterSettingsRoundTripAndDefaultWhenMissing) {
     EXPECT_EQ(back.RecAttr, 0);
     EXPECT_EQ(back.CallID, u"1234"_s);
     EXPECT_EQ(back.comPort, u"/dev/ttyUSB0"_s);
+}
+
+// The filter's times are kept in one fixed form with their seconds, whatever the system's
+// date form: a file written under one locale reads under another, and the system's short
+// form (which a file may hold from elsewhere) is still read.
+TEST(RecordList, FilterTimesAreKeptInAFixedForm) {
+    LinkEnv env;
+    RecordFilter f;
+    f.StartTime = T("2024-05-14 09:00:05");
+    f.EndTime = T("2024-12-31 23:59:59");
+    ASSERT_TRUE(SaveRecordFilter(f));
+    const auto ini = IniFile::load(ProgramFile(u"language/mysetup.ini"_s));
+    ASSERT_TRUE(ini.has_value());
+    EXPECT_EQ(ini->value(u"language"_s, u"StartTime"_s).trimmed(), u"2024-05-14 09:00:05"_s);
+    EXPECT_EQ(LoadRecordFilter().StartTime, f.StartTime);
+
+    std::optional<IniFile> shortForm = ini;
+    const QDateTime minute = T("2023-03-04 05:06:00");
+    ASSERT_TRUE(shortForm->setValue(u"language"_s, u"StartTime"_s,
+                                    QLocale::system().toString(minute, QLocale::ShortFormat)));
+    ASSERT_TRUE(shortForm->save(ProgramFile(u"language/mysetup.ini"_s)));
+    // The short form may drop the seconds and the century; it is read as it stands.
+    const QDateTime read = LoadRecordFilter().StartTime;
+    EXPECT_NE(read, f.StartTime);
+    EXPECT_EQ(read.time().minute(), 6);
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -59,11 +58,16 @@ void ZoneEditorDialog::build() {
     nameRow->addWidget(hide_);
     grid->addLayout(nameRow, 0, 0, 1, 3);
 
+    // The roaming headings, lists and buttons stand in a part of their own, hidden whole
+    // without NXDN, so that nothing of them (their buttons' spacing included) takes room.
+    roaming_ = new QWidget(page);
+    roaming_->setObjectName(u"FrameRoaming"_s);
+
     static const char* const listTags[4] = {"AvailableChannels", "ZoneChannelMember",
                                             "NXAvailableChannels", "NXZoneChannelMember"};
     for (int i = 0; i < 4; ++i) {
         // Available lists move several channels at once, member lists one.
-        QTreeWidget* list = MakeMemberListView(page, u"ListView1_%1"_s.arg(i),
+        QTreeWidget* list = MakeMemberListView(i < 2 ? page : roaming_, u"ListView1_%1"_s.arg(i),
                                                QString::fromLatin1(listTags[i]), i % 2 == 0);
         list->installEventFilter(this);
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this, i] { forwardSelection(i); });
@@ -101,13 +105,16 @@ void ZoneEditorDialog::build() {
     }
     grid->addLayout(choiceRow, 4, 0, 1, 3);
 
-    label1_[2] = new QLabel(page);
-    label1_[3] = new QLabel(page);
-    roamIn_ = MakeEditorButton(u">>"_s, u"Command1"_s, page);
-    roamOut_ = MakeEditorButton(u"<<"_s, u"Command2"_s, page);
-    PlaceListPair(grid, 5, {label1_[2], label1_[3]},
+    auto* roamGrid = new QGridLayout(roaming_);
+    roamGrid->setContentsMargins(0, 0, 0, 0);
+    label1_[2] = new QLabel(roaming_);
+    label1_[3] = new QLabel(roaming_);
+    roamIn_ = MakeEditorButton(u">>"_s, u"Command1"_s, roaming_);
+    roamOut_ = MakeEditorButton(u"<<"_s, u"Command2"_s, roaming_);
+    PlaceListPair(roamGrid, 0, {label1_[2], label1_[3]},
                   {lists_[ZoneEditor::RoamCandidates], lists_[ZoneEditor::RoamMembers]}, roamIn_,
                   roamOut_);
+    grid->addWidget(roaming_, 5, 0, 1, 3);
     connect(roamIn_, &QPushButton::clicked, this, [this] { act([this] { editor_.roamIn(); }); });
     connect(roamOut_, &QPushButton::clicked, this, [this] { act([this] { editor_.roamOut(); }); });
 
@@ -161,11 +168,7 @@ void ZoneEditorDialog::showState() {
             combo->addItem(item.text, item.value);
         combo->setCurrentIndex(editor_.chosen(ZoneEditor::Side(side)));
     }
-    const bool roaming = editor_.roamingVisible();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{label1_[2], label1_[3], lists_[ZoneEditor::RoamCandidates],
-                                         lists_[ZoneEditor::RoamMembers], roamIn_, roamOut_})
-        w->setVisible(roaming);
+    roaming_->setVisible(editor_.roamingVisible());
     ShowNavigation(buttons_, editor_.navigation());
 }
 

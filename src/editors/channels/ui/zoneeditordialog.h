@@ -57,6 +57,7 @@ private:
     QPushButton* out_ = nullptr;
     QPushButton* roamIn_ = nullptr;
     QPushButton* roamOut_ = nullptr;
+    QWidget* roaming_ = nullptr; // the roaming headings, lists and buttons
     RecordButtons buttons_;
 };
 

@@ -261,6 +261,70 @@ bool NxdnContactDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// ---- NXDN group contacts ----
+
+NxdnGroupContactDialog::NxdnGroupContactDialog(Codeplug& cp, const EditorContext& context,
+                                               QWidget* parent)
+    : QDialog(parent), editor_(cp, context) {
+    using GC = NxdnGroupContactEditor;
+    setObjectName(u"Frm_X_GroupContact"_s);
+    setModal(true);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (int i = 0; i < 2; ++i) {
+        boxes_[i] = new QLineEdit(page);
+        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
+        boxes_[i]->setMaxLength(i == GC::Id ? GC::IdChars : GC::NameChars);
+        boxes_[i]->installEventFilter(this);
+        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            editor_.editText(GC::Box(i), text);
+            ShowBoxText(boxes_[i], editor_.text(GC::Box(i)));
+        });
+        form->addRow(Caption(page, u"Label1_%1"_s.arg(i), GC::label(i)), boxes_[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        lists_[i] = MakeDigitalCombo(page, u"Combo1_%1"_s.arg(i), GC::items(GC::List(i)));
+        connect(lists_[i], &QComboBox::activated, this,
+                [this, i](int r) { editor_.choose(GC::List(i), r); });
+        form->addRow(Caption(page, u"Label1_%1"_s.arg(i + 2), GC::label(i + 2)), lists_[i]);
+    }
+    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
+    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    SetOKCancelCaptions(this);
+    editor_.load();
+    showState();
+}
+
+void NxdnGroupContactDialog::showState() {
+    using GC = NxdnGroupContactEditor;
+    setWindowTitle(editor_.title());
+    for (int i = 0; i < 2; ++i)
+        ShowBoxText(boxes_[i], editor_.text(GC::Box(i)));
+    for (int i = 0; i < 3; ++i)
+        ShowComboRow(lists_[i], editor_.chosen(GC::List(i)));
+    ShowNavigation(buttons_, editor_.navigation());
+}
+
+void NxdnGroupContactDialog::save(SaveAction action) {
+    // No grid lists the group contacts: there is no row to redraw.
+    if (SaveRecord(this, -1, editor_, action)) showState();
+}
+
+bool NxdnGroupContactDialog::eventFilter(QObject* watched, QEvent* event) {
+    using GC = NxdnGroupContactEditor;
+    if (watched == boxes_[GC::Id]) {
+        if (DropFilteredKey(watched, event, [](int c) { return GC::FilterKey(GC::Id, c); }))
+            return true;
+        if (event->type() == QEvent::FocusOut) {
+            editor_.leaveId();
+            ShowBoxText(boxes_[GC::Id], editor_.text(GC::Id));
+        }
+    }
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    return QDialog::eventFilter(watched, event);
+}
+
 // ---- NXDN status messages ----
 
 NxdnStatusDialog::NxdnStatusDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)

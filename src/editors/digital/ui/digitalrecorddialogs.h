@@ -6,6 +6,7 @@
 #include "editors/digital/mdccontacteditor.h"
 #include "editors/digital/nxdncodeeditor.h"
 #include "editors/digital/nxdncontacteditor.h"
+#include "editors/digital/nxdngroupcontacteditor.h"
 #include "editors/digital/nxdngrouplisteditor.h"
 #include "editors/digital/nxdnstatuseditor.h"
 #include "editors/lists/ui/grouplistdialog.h"
@@ -84,6 +85,28 @@ private:
     std::array<QLineEdit*, NxdnContactEditor::Boxes> boxes_{};
     std::array<QLabel*, NxdnContactEditor::Boxes> labels_{};
     std::array<QComboBox*, 3> lists_{};
+    RecordButtons buttons_;
+};
+
+// Frm_X_GroupContact: one of the NXDN group contacts. No grid lists them and no command
+// opens it; it is ready for one.
+class NxdnGroupContactDialog : public QDialog {
+    Q_OBJECT
+public:
+    NxdnGroupContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
+    int row() const { return editor_.row(); }
+    NxdnGroupContactEditor& editor() { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showState();
+    void save(SaveAction action);
+
+    NxdnGroupContactEditor editor_;
+    std::array<QLineEdit*, 2> boxes_{}; // Text1(i)
+    std::array<QComboBox*, 3> lists_{}; // Combo1(i)
     RecordButtons buttons_;
 };
 

@@ -71,7 +71,8 @@ TwoToneDialog::TwoToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), e
     tabs_ = new QTabWidget;
     tabs_->setObjectName(u"SSTab1"_s);
     tabs_->addTab(buildEncodeTab(), optionText(60043));
-    tabs_->addTab(buildDecodeSettingsTab(), optionText(60044));
+    // Each decode tab has its own caption, so that the two can be told apart.
+    tabs_->addTab(buildDecodeSettingsTab(), optionText(600441));
     tabs_->addTab(buildDecodeTab(), optionText(60044));
     // The decode settings are not offered; their fields pass through.
     tabs_->setTabEnabled(1, false);

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace hrx::appdata {
@@ -25,7 +26,10 @@ bool RecordLines::next(QByteArray& line) {
         }
         buffer_.remove(0, start_);
         start_ = 0;
-        const QByteArray more = in_.read(Block);
+        // A file is read in blocks no larger than what is left of it: a block is taken whole
+        // before it is filled.
+        const qint64 left = in_.isSequential() ? Block : in_.size() - in_.pos();
+        const QByteArray more = in_.read(std::clamp<qint64>(left, 1, Block));
         if (more.isEmpty()) {
             if (in_.atEnd())
                 atEnd_ = true;

@@ -3,6 +3,7 @@
 #include "stringbuilder.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +44,10 @@ QString RoundDigits(const QString& digits, int keep, int& point) {
     return kept;
 }
 
+// The deepest nesting of objects and arrays read: far beyond any record, and far below what
+// the parse, which goes one call deeper per level, can take on the stack.
+constexpr int MaxDepth = 100;
+
 int HexDigit(QChar c) {
     if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
     if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
@@ -66,7 +71,9 @@ public:
 
 private:
     bool at(QChar c) const { return pos_ < n_ && t_.at(pos_) == c; }
-    QString rest() const { return t_.mid(pos_); }
+    // What an error line quotes of the text from the position on. Only the next 20
+    // characters: a line of many bad values, each quoting the whole rest, would make an
+    // error text that grows with the square of the line's length.
     QString next20() const { return t_.mid(pos_, 20); }
     QString last20() const { return t_.right(20); }
     QString position() const { return QString::number(pos_ + 1); }
@@ -110,15 +117,24 @@ private:
         QString description;
     };
 
+    // One level of nesting while it is read.
+    struct Level {
+        explicit Level(int& depth) : depth_(++depth) {}
+        ~Level() { --depth_; }
+        int& depth_;
+    };
+
     JsonValue parseObject() {
         JsonValue obj;
         obj.kind = JsonValue::Kind::Object;
         skipBlanks();
         if (!at(u'{')) {
-            error(u"Invalid Object at position "_s + position() + u" : "_s + rest());
+            error(u"Invalid Object at position "_s + position() + u" : "_s + next20());
             return obj;
         }
         ++pos_;
+        const Level level(depth_);
+        QSet<QString> keys; // the keys so far, for a repeated key in one look-up
         for (;;) {
             skipBlanks();
             if (at(u'}')) {
@@ -135,7 +151,9 @@ private:
             const QString key = parseKey();
             try {
                 JsonValue value = parseValue();
-                if (obj.member(key)) throw Failed{u"Duplicate key"_s};
+                if (abandoned_) return obj;
+                if (keys.contains(key)) throw Failed{u"Duplicate key"_s};
+                keys.insert(key);
                 obj.members.push_back({key, std::move(value)});
             } catch (const Failed& f) {
                 error(f.description + u": "_s + key);
@@ -153,6 +171,7 @@ private:
             return arr;
         }
         ++pos_;
+        const Level level(depth_);
         for (;;) {
             skipBlanks();
             if (at(u']')) {
@@ -168,7 +187,9 @@ private:
             }
             const int before = pos_;
             try {
-                arr.elements.push_back(parseValue());
+                JsonValue value = parseValue();
+                if (abandoned_) return arr;
+                arr.elements.push_back(std::move(value));
             } catch (const Failed& f) {
                 error(f.description + u": "_s + next20());
                 return arr;
@@ -182,6 +203,13 @@ private:
     JsonValue parseValue() {
         skipBlanks();
         const QChar c = pos_ < n_ ? t_.at(pos_) : QChar();
+        if ((c == u'{' || c == u'[') && depth_ >= MaxDepth) {
+            // Every enclosing object and array ends where it stands, this line their only one.
+            error(u"Nesting deeper than "_s + QString::number(MaxDepth) +
+                  u" levels at position "_s + position() + u" : "_s + next20());
+            abandoned_ = true;
+            return {};
+        }
         if (c == u'{') return parseObject();
         if (c == u'[') return parseArray();
         if (c == u'"' || c == u'\'') return parseString();
@@ -268,7 +296,7 @@ private:
         } else if (QStringView(t_).mid(pos_, 5) == u"false") {
             pos_ += 5;
         } else {
-            error(u"Invalid Boolean at position "_s + position() + u" : "_s + rest());
+            error(u"Invalid Boolean at position "_s + position() + u" : "_s + next20());
         }
         return v;
     }
@@ -280,7 +308,7 @@ private:
             v.kind = JsonValue::Kind::Null;
             pos_ += 4;
         } else {
-            error(u"Invalid null value at position "_s + position() + u" : "_s + rest());
+            error(u"Invalid null value at position "_s + position() + u" : "_s + next20());
         }
         return v;
     }
@@ -319,6 +347,8 @@ private:
     const QString& t_;
     const int n_;
     int pos_ = 0;
+    int depth_ = 0;          // objects and arrays open at the position
+    bool abandoned_ = false; // the nesting went too deep: the parse ends
     QString errors_;
 };
 

@@ -3,7 +3,9 @@
 // quotes, unquoted keys, comments, parentheses as blanks, missing commas) and reports what
 // it met as lines of an error text rather than failing; the caller decides what a problem
 // means. An object keeps its keys in the order read, compared exactly; a key given twice
-// keeps its first value. Positions in the error lines are 1-based.
+// keeps its first value. Positions in the error lines are 1-based; a line quotes at most the
+// next 20 characters of the text. Objects and arrays nest at most 100 deep: one more opening
+// ends the whole parse with an error line at its position.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "appdatadialog.h"
 
 #include "shell/helptips.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,8 +85,7 @@ AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent,
 }
 
 void AppDataDialog::exportCommand() {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(),
-                                                      form_.fileFilter());
+    const QString path = GetSaveFileName(this, QString(), form_.fileFilter());
     if (path.isEmpty()) return;
     exportTo(path);
 }

@@ -3,6 +3,7 @@
 #include "listrowgrid.h"
 
 #include "shell/helptips.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -57,9 +58,8 @@ QLineEdit* ExportDialog::pathBox(ListKind kind) const {
 }
 
 void ExportDialog::chooseFile(ListKind kind) {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), pathBox(kind)->text(),
-                                                      form_.fileFilter(kind), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path = GetSaveFileName(this, pathBox(kind)->text(), form_.fileFilter(kind),
+                                         QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path)) {
         const auto answer = QMessageBox::question(this, QString(), form_.overwriteQuestion(path));
@@ -81,8 +81,7 @@ void ExportDialog::exportFiles() {
 }
 
 void ExportDialog::exportListSet() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), form_.listFilter());
+    const QString path = GetSaveFileName(this, QString(), form_.listFilter());
     if (path.isEmpty()) return;
     if (QMessageBox::question(this, QString(), form_.listQuestion()) != QMessageBox::Yes) return;
     const ExportOutcome outcome = form_.exportListSet(cp_, path);

@@ -1,6 +1,7 @@
 #include "autotestwindow.h"
 
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/savefiledialog.h"
 
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
@@ -39,8 +40,7 @@ AutoTestWindow::AutoTestWindow(QWidget* parent) : QDialog(parent), session_(Comm
     row->addWidget(cancel);
     layout->addLayout(row);
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, QString(), QString(), u"电调生产频 (*.EPM)"_s);
+        const QString path = GetSaveFileName(this, QString(), u"电调生产频 (*.EPM)"_s);
         if (ExportTo(path)) accept();
     });
     connect(cancel, &QPushButton::clicked, this, &AutoTestWindow::reject);

@@ -5,7 +5,11 @@
 
 #include "codec/codecstate.h"
 #include "core/records/globals.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+#include "shell/ui/savefiledialog.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,6 +28,7 @@ PictureWindow::PictureWindow(int picKind, QWidget* parent) : QDialog(parent), fo
     setObjectName(u"Frm_Pic"_s);
     setModal(true);
     setWindowTitle(form_.caption());
+    SetFormHelpNode(objectName());
     auto* layout = new QVBoxLayout(this);
     display_ = new QLabel(this);
     display_->setObjectName(u"Picture1"_s);
@@ -33,11 +38,15 @@ PictureWindow::PictureWindow(int picKind, QWidget* parent) : QDialog(parent), fo
 
     static const char* names[] = {"Command_OpenPic", "Command_OpenBin", "Command_SaveBin",
                                   "Command_Read", "Command_Write"};
+    static const char* tags[] = {"OpenPicture", "OpenBin", "SaveBin", "ReadPicture",
+                                 "WritePicture"};
     auto* row = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         buttons_[i] = new QPushButton(form_.buttonText(PictureButton(i)), this);
         buttons_[i]->setObjectName(QString::fromLatin1(names[i]));
         buttons_[i]->setAutoDefault(false);
+        buttons_[i]->setProperty(HelpTagProperty, QString::fromLatin1(tags[i]));
+        buttons_[i]->installEventFilter(this);
         row->addWidget(buttons_[i], i / 3, i % 3);
     }
     layout->addLayout(row);
@@ -59,6 +68,12 @@ PictureWindow::PictureWindow(int picKind, QWidget* parent) : QDialog(parent), fo
     if (form_.picture().loaded) ReShowBin_Pic();
 }
 
+bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* control = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(control);
+    return QDialog::eventFilter(watched, event);
+}
+
 void PictureWindow::ReShowBin_Pic() {
     display_->setPixmap(QPixmap::fromImage(PixelsToPicture(form_.picture().data)));
 }
@@ -76,8 +91,7 @@ void PictureWindow::openBin() {
 }
 
 void PictureWindow::saveBin() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), form_.saveBinFilter());
+    const QString path = GetSaveFileName(this, QString(), form_.saveBinFilter());
     if (!path.isEmpty()) form_.SaveBin(path);
 }
 

@@ -31,6 +31,8 @@ public:
 
 protected:
     void reject() override;
+    // The buttons' quick-help tips on focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openPicture();

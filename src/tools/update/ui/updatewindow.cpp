@@ -7,9 +7,13 @@
 
 #include "core/records/globals.h"
 #include "core/services/language.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -30,6 +34,11 @@ namespace hrx {
 
 namespace {
 
+// The texts that had only a fixed Chinese form have language keys of their own.
+QString T(int key) {
+    return GetLanguageText("OTHER", key);
+}
+
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -48,6 +57,7 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     setObjectName(u"FrmUpdate"_s);
     setModal(true);
     setWindowTitle(u"Firmware_Update"_s);
+    SetFormHelpNode(objectName());
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
@@ -79,11 +89,11 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
 
     auto* buttons = new QGridLayout;
     auto* open = Button(u"&Open Update File"_s, "CommandOpenSave", this);
-    auto* save = Button(u"保存设定(&S)"_s, "CommandSaveSet", this);
-    auto* add = Button(u"添加块文件(&A)"_s, "CommandAddBLock", this);
-    auto* del = Button(u"删除块文件(&D)"_s, "CommandDelBolck", this);
-    auto* bin = Button(u"输出BIN(&B)"_s, "Command_Bin", this);
-    auto* read = Button(u"读出(&R)"_s, "CommandRead", this);
+    auto* save = Button(T(2999803), "CommandSaveSet", this);
+    auto* add = Button(T(2999804), "CommandAddBLock", this);
+    auto* del = Button(T(2999805), "CommandDelBolck", this);
+    auto* bin = Button(T(2999806), "Command_Bin", this);
+    auto* read = Button(T(2999807), "CommandRead", this);
     auto* write = Button(u"&Write"_s, "CommandWrite", this);
     auto* exit = Button(u"E&xit"_s, "CommandExit", this);
     int n = 0;
@@ -99,7 +109,7 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     tree_->setObjectName(u"TreeView1"_s);
     tree_->setHeaderHidden(true);
     right->addWidget(tree_);
-    frame_ = new QGroupBox(u"代码详细信息"_s, this);
+    frame_ = new QGroupBox(T(2999808), this);
     frame_->setObjectName(u"Frame1"_s);
     auto* fields = new QFormLayout(frame_);
     start_ = new QLineEdit(u"08020000"_s, frame_);
@@ -109,15 +119,15 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     length_->setObjectName(u"Text2_1"_s);
     length_->setMaxLength(6);
     length_->setReadOnly(true);
-    fields->addRow(u"存储起始地址"_s, start_);
-    fields->addRow(u"代码长度"_s, length_);
-    kinds_[0] = new QRadioButton(u"数据"_s, frame_);
-    kinds_[1] = new QRadioButton(u"指令"_s, frame_);
+    fields->addRow(T(2999809), start_);
+    fields->addRow(T(2999810), length_);
+    kinds_[0] = new QRadioButton(T(2999811), frame_);
+    kinds_[1] = new QRadioButton(T(2999812), frame_);
     auto* kindRow = new QHBoxLayout;
     kindRow->addWidget(kinds_[0]);
     kindRow->addWidget(kinds_[1]);
     fields->addRow(kindRow);
-    plain_ = new QCheckBox(u"不加密"_s, frame_);
+    plain_ = new QCheckBox(T(2999813), frame_);
     fields->addRow(plain_);
     bytes_ = new QPlainTextEdit(frame_);
     bytes_->setObjectName(u"Text1"_s);
@@ -126,6 +136,18 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     fields->addRow(bytes_);
     right->addWidget(frame_);
     layout->addLayout(right);
+
+    // The controls' quick-help tips, by their names in the help file.
+    const std::pair<QWidget*, const char*> tips[] = {
+        {ports_, "UpdatePort"},       {speeds_, "UpdateSpeed"}, {duplex, "Duplex"},
+        {open, "OpenUpdateFile"},     {save, "SaveUpdateFile"}, {add, "AddBlockFile"},
+        {del, "DeleteBlockFile"},     {bin, "OutputBin"},       {read, "ReadUpdate"},
+        {write, "WriteUpdate"},       {exit, "ExitUpdate"},     {tree_, "UpdateBlocks"},
+        {start_, "BlockStartAddress"}};
+    for (const auto& [control, tag] : tips) {
+        control->setProperty(HelpTagProperty, QString::fromLatin1(tag));
+        control->installEventFilter(this);
+    }
 
     form_.InitCommList();
     ports_->addItems(form_.ports());
@@ -166,6 +188,12 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
 
 UpdateWindow::~UpdateWindow() = default;
 
+bool UpdateWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* control = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(control);
+    return QDialog::eventFilter(watched, event);
+}
+
 void UpdateWindow::ShowBydata() {
     model_->setText(form_.modelText());
     version_->setText(form_.versionText());
@@ -203,14 +231,13 @@ void UpdateWindow::openProject() {
 }
 
 void UpdateWindow::saveProject() {
-    const QString path = QFileDialog::getSaveFileName(this, QString(), form_.projectPath(),
-                                                      u"编程设计文件 (*.spi)"_s);
+    const QString path = GetSaveFileName(this, form_.projectPath(), T(2999817) + u" (*.spi)"_s);
     if (!path.isEmpty()) form_.Save(path);
 }
 
 void UpdateWindow::addBlock() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      u"程序文件或BMP图片 (*.bin *.bmp)"_s);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), T(2999818) + u" (*.bin *.bmp)"_s);
     if (form_.AddBlock(path)) ShowBydata();
 }
 
@@ -224,8 +251,7 @@ void UpdateWindow::makeBin() {
     form_.setStartText(start_->text());
     const auto image = form_.MakeBinImage();
     if (!image) return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), QString(), u"Bin文件 (*.bin)"_s);
+    const QString path = GetSaveFileName(this, QString(), T(2999819) + u" (*.bin)"_s);
     if (!path.isEmpty()) WriteBinFile(path, *image);
 }
 
@@ -241,7 +267,7 @@ void UpdateWindow::read() {
     };
     hooks.saveCodeplug = saveCodeplug_;
     const auto job = form_.ReadJob(hooks);
-    if (job) run(*job, u"从对讲机读取数据。是否继续？"_s, QString());
+    if (job) run(*job, T(2999820), QString());
 }
 
 void UpdateWindow::write() {
@@ -313,15 +339,15 @@ void UpdateWindow::reject() {
 DeleteBlockDialog::DeleteBlockDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(u"FrmDeleteFileBlock"_s);
     setModal(true);
-    setWindowTitle(u"删除块文件"_s);
+    setWindowTitle(T(2999814));
     auto* layout = new QVBoxLayout(this);
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(u"TreeView1"_s);
     tree_->setHeaderHidden(true);
     layout->addWidget(tree_);
     auto* row = new QHBoxLayout;
-    auto* del = Button(u"删除(&D)"_s, "CommandDel", this);
-    auto* close = Button(u"退出(&X)"_s, "Command1", this);
+    auto* del = Button(T(2999815), "CommandDel", this);
+    auto* close = Button(T(2999816), "Command1", this);
     row->addWidget(del);
     row->addWidget(close);
     layout->addLayout(row);

@@ -34,6 +34,8 @@ public:
 
 protected:
     void reject() override;
+    // The controls' quick-help tips on focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showBlockInfo();

@@ -5,16 +5,16 @@
 #include "editors/channels/ui/zoneeditordialog.h"
 #include "editors/frame/ui/recordlaunch.h"
 
-#include "shell/helptips.h"
 #include "app/ui/listgrids.h"
-#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
-#include "core/records/globals.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
+#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
+#include "shell/helptips.h"
+#include "shell/viewstate.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,22 @@ protected:
     }
 
     static Codeplug& cp() { return *cp_; }
+    // Channels 1 to 3 in use, and zone 1 "Home" holding channel index `member` alone, the
+    // zone editor's row.
+    static void HomeZoneOf(int member) {
+        for (int p : {0, 1, 2}) {
+            cp().ChannelData[p].Valid = 1;
+            cp().ChannelData[p].Name.set(u"Ch %1"_s.arg(p + 1));
+        }
+        zones& z = cp().zones[0];
+        z.Valid = 1;
+        z.ZoneName.set(u"Home"_s + QChar(u'\0'));
+        z.CH_Index.fill(-1);
+        z.CH_Index[0] = int16_t(member);
+        z.CH_Count = 1;
+        z.CurWorkCH = z.CurWorkCH_Sub = int16_t(member);
+        Views().CurrentViewRow[ZoneView] = 1;
+    }
     QStringList reports_;
 
 private:
@@ -87,18 +103,7 @@ private:
 };
 
 TEST_F(ChannelDialogsTest, ZoneDialogShowsTheZoneAndForwardsMembersAndName) {
-    for (int p : {0, 1, 2}) {
-        cp().ChannelData[p].Valid = 1;
-        cp().ChannelData[p].Name.set(u"Ch %1"_s.arg(p + 1));
-    }
-    zones& z = cp().zones[0];
-    z.Valid = 1;
-    z.ZoneName.set(u"Home"_s + QChar(u'\0'));
-    z.CH_Index.fill(-1);
-    z.CH_Index[0] = 1;
-    z.CH_Count = 1;
-    z.CurWorkCH = z.CurWorkCH_Sub = 1;
-    Views().CurrentViewRow[ZoneView] = 1;
+    HomeZoneOf(1);
 
     ZoneEditorDialog dialog(cp(), CurrentEditorContext(ZoneView));
     auto* available = Child<QTreeWidget>(dialog, u"ListView1_0"_s);
@@ -112,7 +117,7 @@ TEST_F(ChannelDialogsTest, ZoneDialogShowsTheZoneAndForwardsMembersAndName) {
     EXPECT_EQ(members->topLevelItem(0)->text(1), u"Ch 2"_s);
     EXPECT_EQ(channelA->currentText(), u"Ch 2"_s);
     EXPECT_FALSE(Child<QPushButton>(dialog, u"Command_Prev"_s)->isEnabled());
-    EXPECT_TRUE(Child<QTreeWidget>(dialog, u"ListView1_3"_s)->isHidden());
+    EXPECT_FALSE(Child<QTreeWidget>(dialog, u"ListView1_3"_s)->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.windowTitle(), dialog.editor().title());
 
     available->topLevelItem(1)->setSelected(true);
@@ -131,6 +136,42 @@ TEST_F(ChannelDialogsTest, ZoneDialogShowsTheZoneAndForwardsMembersAndName) {
     EXPECT_EQ(cp().zones[0].CH_Count, 2);
     EXPECT_EQ(cp().zones[0].CH_Index[1], 2);
     EXPECT_TRUE(reports_.isEmpty());
+}
+
+// Without NXDN the roaming part is hidden whole: the member lists reach down to the order
+// buttons, and the channel choices stand right above the dialog's buttons, with no empty band
+// where the roaming lists would be. With HRX_SCREENSHOT_DIR set the dialog is saved there.
+TEST_F(ChannelDialogsTest, ZoneDialogWithoutNxdnLeavesNoEmptyArea) {
+    HomeZoneOf(0);
+    const auto bottomOf = [](QWidget& dialog, const QWidget* w) {
+        return w->mapTo(&dialog, QPoint(0, w->height())).y();
+    };
+    const auto topOf = [](QWidget& dialog, const QWidget* w) {
+        return w->mapTo(&dialog, QPoint(0, 0)).y();
+    };
+
+    for (bool nxdn : {false, true}) {
+        SCOPED_TRACE(nxdn ? "NXDN" : "no NXDN");
+        Program().NxdnEnabled = nxdn;
+        ZoneEditorDialog dialog(cp(), CurrentEditorContext(ZoneView));
+        dialog.show();
+        QApplication::processEvents();
+        const QWidget* roamMembers = Child<QTreeWidget>(dialog, u"ListView1_3"_s);
+        const QWidget* choice = Child<QComboBox>(dialog, u"ComboBox1_2"_s);
+        const QWidget* ok = Child<QPushButton>(dialog, u"CommandOK"_s);
+        ASSERT_TRUE(roamMembers && choice && ok);
+        EXPECT_EQ(roamMembers->isVisible(), nxdn);
+        const int below = topOf(dialog, ok) - bottomOf(dialog, choice);
+        if (nxdn) {
+            EXPECT_GT(roamMembers->height(), 100);
+        } else {
+            EXPECT_LT(below, 3 * choice->height()) << "empty band of " << below << " pixels";
+            const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                EXPECT_TRUE(dialog.grab().save(QDir(dir).filePath(u"zoneeditor-nonxdn.png"_s)));
+        }
+    }
+    Program().NxdnEnabled = false;
 }
 
 TEST_F(ChannelDialogsTest, ZoneDialogCancelWritesNothing) {

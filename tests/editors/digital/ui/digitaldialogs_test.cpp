@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +98,40 @@ TEST_F(DigitalDialogsTest, IdBoxesDropWhatTheirFiltersDrop) {
     EXPECT_TRUE(nxdn.list(22)->isHidden());
     EXPECT_FALSE(nxdn.list(3)->isHidden());
     EXPECT_FALSE(nxdn.list(12)->isEnabled()); // the monitor is off
+}
+
+// No command opens the group-contact dialog; opened here on its first entries, it shows the
+// captions of its keys and stores through its controller.
+TEST_F(DigitalDialogsTest, TheGroupContactDialogShowsItsCaptionsAndStores) {
+    cp().GroupContact[0] = {1, 500, 1, 9, 2, {}, 1};
+    cp().GroupContact[0].name.set(u"Ops"_s);
+    NxdnGroupContactDialog dialog(cp(), Context(0, 1));
+    EXPECT_EQ(dialog.windowTitle(), Text(20540) + u"---1"_s);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Child<QLabel>(dialog, u"Label1_%1"_s.arg(i))->text(), Text(20541 + i)) << i;
+    QLineEdit* id = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    EXPECT_EQ(id->text(), u"500"_s);
+    EXPECT_EQ(Child<QLineEdit>(dialog, u"Text1_1"_s)->text(), u"Ops"_s);
+    const QComboBox* ring = Child<QComboBox>(dialog, u"Combo1_1"_s);
+    ASSERT_EQ(ring->count(), 10);
+    EXPECT_EQ(ring->itemText(1), Text(20530) + u"1"_s);
+    EXPECT_EQ(ring->currentIndex(), 9);
+    EXPECT_EQ(Child<QComboBox>(dialog, u"Combo1_2"_s)->currentText(), Text(20533));
+    EXPECT_FALSE(Child<QPushButton>(dialog, u"Command_Prev"_s)->isEnabled());
+
+    // Onto an entry not in use: no ID, and the choices shown stay.
+    Child<QPushButton>(dialog, u"Command_Next"_s)->click();
+    EXPECT_EQ(dialog.windowTitle(), Text(20540) + u"---2"_s);
+    EXPECT_TRUE(id->text().isEmpty());
+    EXPECT_EQ(ring->currentIndex(), 9);
+    Type(id, u"7a0000"_s);
+    EXPECT_EQ(id->text(), u"70000"_s);
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(cp().GroupContact[1].Valid, 1);
+    EXPECT_EQ(cp().GroupContact[1].Code, 65519);
+    EXPECT_EQ(cp().GroupContact[1].Attr2, 9);
+    EXPECT_EQ(cp().GroupContact[0].Code, 500);
 }
 
 TEST_F(DigitalDialogsTest, ThePickerPicksWithEnterAndNotWithEscape) {

@@ -124,6 +124,15 @@ TEST_F(ToneDialogsTest, TwoToneGridEditorsCommitOnCellChangeAndOk) {
     EXPECT_EQ(tone2().Decode_FirstTone, 0.0);
 }
 
+// The decode settings and the decode list each have a caption of their own.
+TEST_F(ToneDialogsTest, TwoToneTabsHaveCaptionsOfTheirOwn) {
+    TwoToneDialog dialog(cp());
+    const QTabWidget* tabs = Child<QTabWidget>(dialog, u"SSTab1"_s);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), u"Decode Settings"_s);
+    EXPECT_EQ(tabs->tabText(2), u"Decode List"_s);
+}
+
 TEST_F(ToneDialogsTest, AlarmNxdnListFillsAfterOpeningAndOkWaitsForAValidId) {
     alarm().AlarmExLong3 = 40000;
     {

@@ -2,10 +2,11 @@
 // every picture kind is written to its own area and read back; a radio that stops answering,
 // sends half a reply or a block with a wrong sum ends the exchange after the Retry or Cancel
 // question with the failure text, the picture and the codeplug as they were and the port
-// closed.
+// closed; and the buttons show their focus tips.
 
 #include "tools/pictures/ui/picturewindow.h"
 
+#include "../../shippedtips.h"
 #include "linktestenv.h"
 #include "simradio.h"
 
@@ -14,7 +15,9 @@
 #include "link/linkstate.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -188,4 +191,27 @@ TEST(PictureWindow, RadioFaultsEndWithTheFailureTextAndThePortClosed) {
         EXPECT_TRUE(Cur == *codeplug);
     }
     Picture() = RadioPicture{};
+}
+
+// Each button shows its quick-help tip, from the window's own node, when it takes the focus.
+TEST(PictureWindow, ButtonsShowTheirTipsOnFocus) {
+    LinkEnv env;
+    ShippedTips tips;
+    ASSERT_TRUE(tips.loaded);
+    PictureWindow window(0);
+    EXPECT_EQ(ShippedTips::currentWindow(), u"Frm_Pic"_s);
+    const std::pair<PictureButton, const char16_t*> buttons[] = {
+        {PictureButton::OpenPicture, u"OpenPicture"},
+        {PictureButton::OpenBin, u"OpenBin"},
+        {PictureButton::SaveBin, u"SaveBin"},
+        {PictureButton::Read, u"ReadPicture"},
+        {PictureButton::Write, u"WritePicture"}};
+    for (const auto& [button, tag] : buttons) {
+        const QString tip = ShippedTips::tipOf(QString::fromUtf16(tag));
+        ASSERT_FALSE(tip.isEmpty()) << QString::fromUtf16(tag).toStdString();
+        tips.shown.clear();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(window.button(button), &in);
+        EXPECT_EQ(tips.shown, QStringList{tip}) << QString::fromUtf16(tag).toStdString();
+    }
 }

@@ -1,0 +1,74 @@
+// Feeds the received-APRS log readers. The first byte chooses the reader:
+//   0      the log file as it stands (the rest must have the file's length);
+//   1      the log file from the rest, cut or filled with zeros to the file's length, so that
+//          small inputs reach the records;
+//   other  a download of the log: the next two bytes count the analog and the digital
+//          entries (in fours, so that counts beyond the log's 513 entries come too), then
+//          each entry's 32 bytes and its 256-byte payload follow; past the input's end
+//          they read as zeros.
+// A log that decodes is shown in the window's grids and written as CSV, as the window does.
+#include "fuzzsupport.h"
+
+#include "aprs/aprslogcsv.h"
+#include "aprs/aprslogdecode.h"
+#include "aprs/aprslogfile.h"
+#include "aprs/aprsloggrid.h"
+
+using namespace hrx;
+using namespace hrx::fuzz;
+
+namespace {
+
+void checkLog(const AprsLog& log) {
+    if (log.AprsRxRecordCount < 0 || log.AprsRxRecordCount > AprsLogEntries ||
+        log.AprsRxItemCount < 0 || log.AprsRxItemCount > AprsLogEntries)
+        Broken("a decoded log counts more entries than it holds");
+    AprsLogCsvBytes(BuildAprsLogGrids(log));
+}
+
+std::vector<RecordListEntry> takeEntries(ByteTaker& in, int count,
+                                         std::vector<QByteArray>& payloads) {
+    std::vector<RecordListEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        RecordListEntry e;
+        e.number = i;
+        for (int k = 0; k < RecordEntryBytes; ++k)
+            e.raw += char(in.next());
+        QByteArray payload;
+        for (int k = 0; k < RecordPayloadBytes; ++k)
+            payload += char(in.next());
+        entries.push_back(e);
+        payloads.push_back(payload);
+    }
+    return entries;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    StartUp(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray input = Bytes(data, size);
+    ByteTaker in(input);
+    const uint8_t reader = in.next();
+    if (reader <= 1) {
+        QByteArray file = in.rest().toByteArray();
+        if (reader == 1) file = file.leftJustified(AprsLogFileBytes, '\0', true);
+        AprsLogFileError error;
+        const std::optional<AprsLog> log = DecodeAprsLogFile(file, &error);
+        if (log.has_value() == (error.kind != AprsLogFileError::None))
+            Broken("a log file both decoded and refused, or neither");
+        if (log) checkLog(*log);
+        return 0;
+    }
+    AprsLogDownload download;
+    const int analog = in.next() * 4;
+    const int digital = in.next() * 4;
+    download.analog = takeEntries(in, analog, download.analogPayload);
+    download.digital = takeEntries(in, digital, download.digitalPayload);
+    checkLog(DecodeAprsLog(download, TextCoding{}));
+    return 0;
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The input form of the radio-image target and of its seeds: the radio's memory as a few
+// pieces laid into the areas of the memory map. The first byte is the transfer choice (bit 0
+// the received-contact database, bit 1 the NXDN received contacts) and the second the band
+// code of the identify reply; then each piece is
+//   area (1 byte, an index into MemoryMap() modulo its size), record (2 bytes), offset
+//   (2 bytes), length (2 bytes), all little-endian, and `length` bytes (fewer at the end),
+// laid at the record's address in the area plus the offset, over the memory of a radio that
+// a new codeplug was written to (RadioBase); a later piece lies over an earlier one.
+
+#include "codec/codecstate.h"
+#include "codec/contactarrange.h"
+#include "codec/dispatch.h"
+#include "codec/memorymap.h"
+#include "codec/nxdncontactcodec.h"
+#include "codec/rxcontactcodec.h"
+#include "core/records/codeplug.h"
+#include "files/defaultimage.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace hrx::fuzz {
+
+inline constexpr int RadioPieceHeader = 7;
+
+// The image of the three windows that an address lies in; nullptr outside them.
+template <class State> auto RadioImageAt(State& st, uint32_t address) -> decltype(&st.CommData) {
+    for (auto* image : {&st.CommData, &st.CommDataHigh, &st.CommDataContact})
+        if (image->contains(address)) return image;
+    return nullptr;
+}
+
+// What a write of `cp` leaves in the cleared images of `st`: the codeplug, then the chosen
+// databases, as the write exchange encodes them. False when an encoder failed.
+inline bool WriteRadio(Codeplug& cp, CodecState& st) {
+    if (!SetAllCommData(cp, st)) return false;
+    if (st.CommObj[0] > 0) SetCommDataByRxContact(cp, st);
+    if (st.CommObj[2] > 0) {
+        ArrangeContactLists(cp, st);
+        SetCommDataByNxdnRxContact(cp, st);
+    }
+    return st.CommDataReady;
+}
+
+// The memory of a radio after a write of a new codeplug with both databases, made once.
+inline const CodecState& RadioBase() {
+    static const std::unique_ptr<CodecState> base = [] {
+        auto st = std::make_unique<CodecState>();
+        ClearCommData(*st);
+        ClearTransferMaps(*st);
+        st->CommObj = {1, 1, 1};
+        auto cp = std::make_unique<Codeplug>();
+        BuildDefaultCodeplug(*cp);
+        if (!WriteRadio(*cp, *st)) std::abort();
+        return st;
+    }();
+    return *base;
+}
+
+// The radio's memory an input gives: the pieces over RadioBase(), read a stretch at a time.
+class RadioMemory {
+public:
+    // The pieces of the input after its two leading bytes.
+    explicit RadioMemory(QByteArrayView pieces) {
+        const auto map = MemoryMap();
+        qsizetype at = 0;
+        const auto u16 = [&](qsizetype p) {
+            return uint16_t(uint8_t(pieces[p]) | uint8_t(pieces[p + 1]) << 8);
+        };
+        while (at + RadioPieceHeader <= pieces.size()) {
+            const MapArea& a = map[uint8_t(pieces[at]) % map.size()];
+            const int record = u16(at + 1) % std::max(a.count, 1);
+            const uint64_t address = uint64_t(a.recordAddress(record)) + u16(at + 3);
+            const qsizetype length =
+                std::min<qsizetype>(u16(at + 5), pieces.size() - at - RadioPieceHeader);
+            pieces_.push_back({address, pieces.sliced(at + RadioPieceHeader, length)});
+            at += RadioPieceHeader + length;
+        }
+    }
+
+    // The `count` bytes from `address`, which lie in one window of the radio's memory.
+    QByteArray bytesAt(uint32_t address, int count) const {
+        const PagedImage* base = RadioImageAt(RadioBase(), address);
+        QByteArray bytes = base ? base->bytesAt(address, count) : QByteArray(count, '\0');
+        // Later pieces lie over earlier ones.
+        for (const Piece& p : pieces_) {
+            const uint64_t from = std::max<uint64_t>(p.address, address);
+            const uint64_t to = std::min<uint64_t>(p.address + uint64_t(p.bytes.size()),
+                                                   uint64_t(address) + uint64_t(count));
+            for (uint64_t a = from; a < to; ++a)
+                bytes[qsizetype(a - address)] = p.bytes[qsizetype(a - p.address)];
+        }
+        return bytes;
+    }
+
+private:
+    struct Piece {
+        uint64_t address;
+        QByteArrayView bytes; // into the input
+    };
+    std::vector<Piece> pieces_;
+};
+
+// The piece that lays `bytes` at record `record` of area `area` (its index in MemoryMap()).
+inline QByteArray RadioPiece(int area, int record, int offset, QByteArrayView bytes) {
+    QByteArray piece;
+    const auto put16 = [&piece](int v) {
+        piece += char(v & 0xFF);
+        piece += char(v >> 8 & 0xFF);
+    };
+    piece += char(area);
+    put16(record);
+    put16(offset);
+    put16(int(bytes.size()));
+    piece += bytes;
+    return piece;
+}
+
+} // namespace hrx::fuzz

@@ -1,0 +1,96 @@
+// Decodes the radio's memory after a read (radioimage.h gives the input form: pieces laid
+// over the memory of a radio that a new codeplug was written to). The read is made as the
+// exchange makes it: the lines of passes 3 and 2 are fetched, pass 1 fetches the records that
+// the fetched bitmaps, tables and indexes mark, and the chosen databases follow; only the
+// fetched lines reach the image that the decoders see. The band is taken over and
+// the decoders run into a copy of the working codeplug, as the end of a read does; the copy
+// must come out whole or the decode must say why not.
+#include "fuzzsupport.h"
+#include "radioimage.h"
+
+#include "codec/dispatch.h"
+#include "codec/nxdncontactcodec.h"
+#include "codec/rxcontactcodec.h"
+#include "link/linkstate.h"
+#include "link/passes.h"
+
+using namespace hrx;
+using namespace hrx::fuzz;
+
+namespace {
+
+// Fetches the lines of `map` marked for `pass` from the radio's memory into the read image,
+// a run of neighbouring lines at a time.
+void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, CodecState& fetched) {
+    constexpr uint32_t MaxRunLines = 4096;
+    for (auto line = map.findNext(map.firstLine(), pass); line;) {
+        uint32_t end = *line + 1;
+        while (end < map.endLine() && end - *line < MaxRunLines && map.at(end) == pass)
+            ++end;
+        const uint32_t address = *line * LineBytes;
+        // A run lies in one window: the windows are far apart and no area crosses one's end.
+        PagedImage* to = RadioImageAt(fetched, address);
+        if (to && to->contains((end - 1) * LineBytes))
+            to->setBytes(address, radio.bytesAt(address, int((end - *line) * LineBytes)));
+        line = map.findNext(end, pass);
+    }
+}
+
+// The read's passes, each marked from what the passes before it fetched: the codeplug's
+// passes 3, 2 and 1, then those of the chosen databases.
+void readRadio(const RadioMemory& radio, CodecState& fetched) {
+    LinkState ls;
+    ClearLineMarks(fetched, ls, KindRead);
+    fetchPass(fetched.LineMapA, 3, radio, fetched);
+    MarkReadMapLines(fetched, KindRead);
+    fetchPass(fetched.LineMapA, 2, radio, fetched);
+    MarkValidRecordLines(fetched);
+    fetchPass(fetched.LineMapA, 1, radio, fetched);
+    if (fetched.CommObj[0] > 0) {
+        MarkAreas(fetched, Transfer::RxDatabase, 2);
+        fetchPass(fetched.LineMapB, 2, radio, fetched);
+        MarkRxContactLines(fetched);
+        fetchPass(fetched.LineMapB, 1, radio, fetched);
+    }
+    if (fetched.CommObj[2] > 0) {
+        ResetLineMarks(fetched, ls);
+        MarkAreas(fetched, Transfer::NxdnRx, 2);
+        fetchPass(fetched.LineMapA, 2, radio, fetched);
+        MarkNxdnRxContactLines(fetched);
+        fetchPass(fetched.LineMapA, 1, radio, fetched);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    StartUp(argc, argv);
+    RadioBase();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static CodecState fetched;
+    const QByteArray input = Bytes(data, size);
+    ByteTaker in(input);
+    const uint8_t choice = in.next();
+    const int band = in.next();
+    ClearCommData(fetched);
+    ClearTransferMaps(fetched);
+    fetched.CommObj = {int16_t(choice & 1), 1, int16_t(choice >> 1 & 1)};
+    fetched.DroppedRecords.clear();
+    readRadio(RadioMemory(in.rest()), fetched);
+
+    BandLimits limits;
+    ParseModelBandText(limits);
+    fetched.IsCommDecode = true;
+    if (!GetModel(fetched, band, GetBandModeText(band), limits)) return 0;
+    auto fresh = std::make_unique<Codeplug>(DefaultCodeplug());
+    const int reported = ReportCount();
+    if (fetched.CommObj[0] > 0) GetRxContactFromCommData(*fresh, fetched);
+    if (fetched.IsCommDecode) GetNxdnRxContactFromCommData(*fresh, fetched);
+    if (fetched.IsCommDecode) GetAllFromCommData(*fresh, fetched);
+    if (!fetched.IsCommDecode && ReportCount() == reported)
+        Broken("a failed decode gave no message");
+    return 0;
+}

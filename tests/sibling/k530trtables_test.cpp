@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +49,7 @@ void checkData(bool k512trii, const Fixture& f, const K530TR_Data& d, const K530
         CheckPackedContact(p, c);
         EXPECT_EQ(c.MyFriend, tag >= 1236 ? 1 : 0) << "friend mark of " << p.id;
     }
-    EXPECT_EQ(d.ReceivedContactCount, f.rxContacts.back().id - 1);
+    EXPECT_EQ(d.ReceivedContactCount, f.rxContacts.empty() ? 0 : f.rxContacts.back().id - 1);
     if (!k512trii && tag >= 1323) {
         EXPECT_EQ(d.RxCapacity, n.rxContacts);
     }
@@ -102,12 +103,20 @@ std::vector<TagCase> everyTag() {
     return cases;
 }
 
+bool withRxContacts(const TagCase& c) {
+    const std::vector<int> tags = c.k512trii ? std::vector<int>{1231, 1236, 1286, 1287, 1303}
+                                             : std::vector<int>{1231, 1236, 1322, 1323};
+    return std::find(tags.begin(), tags.end(), c.tag) != tags.end();
+}
+
 TEST(K530TRTables, EveryTagReadsTheValuesItsBytesHold) {
     for (const TagCase& c : everyTag()) {
         SCOPED_TRACE(caseName(c));
         Shape shape;
         shape.edition = c.edition;
         shape.emptyUnkeptTexts = c.emptyTexts;
+        // Received contacts where their block changes; elsewhere an empty block.
+        shape.noRxContacts = !withRxContacts(c);
         const Fixture f = BuildK530TRBody(c.k512trii, c.tag, shape);
         BodyError error;
         const auto d = parse(c.k512trii, f, &error);
@@ -164,6 +173,8 @@ TEST(K530TRTables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
             SCOPED_TRACE(over);
             Shape shape;
             shape.over = over;
+            shape.noRxContacts =
+                std::string(over) != "received contacts" && std::string(over) != "friends";
             EXPECT_FALSE(parseError(k512trii, tag, shape).ok());
         }
     }
@@ -171,6 +182,7 @@ TEST(K530TRTables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
         SCOPED_TRACE(over);
         Shape shape;
         shape.over = over;
+        shape.noRxContacts = true;
         EXPECT_FALSE(parseError(false, 1323, shape).ok());
     }
 }
@@ -183,8 +195,10 @@ TEST(K530TRTables, CountsOfTheSectionsReadOverAtTheirLimits) {
     limits.nxdnRxContacts = 64000;
     limits.nxdnContacts = 1001;
     limits.amChannels = 257;
+    Shape shape;
+    shape.noRxContacts = true;
     {
-        const Fixture f = BuildK530TRBody(false, 1323, {}, limits);
+        const Fixture f = BuildK530TRBody(false, 1323, shape, limits);
         BodyError error;
         const auto d = parse(false, f, &error);
         ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
@@ -194,11 +208,11 @@ TEST(K530TRTables, CountsOfTheSectionsReadOverAtTheirLimits) {
          {&K530TRCounts::relayBlack, &K530TRCounts::relayRxBlack, &K530TRCounts::nxdnRxContacts}) {
         K530TRCounts n;
         n.*beyond = (beyond == &K530TRCounts::nxdnRxContacts ? 64000 : 1000) + 1;
-        EXPECT_FALSE(parseError(false, 1323, {}, n).ok());
+        EXPECT_FALSE(parseError(false, 1323, shape, n).ok());
     }
     K530TRCounts nxdn;
     nxdn.nxdnContacts = 0x8000;
-    EXPECT_FALSE(parseError(false, 1323, {}, nxdn).ok());
+    EXPECT_FALSE(parseError(false, 1323, shape, nxdn).ok());
 }
 
 TEST(K530TRTables, TheReceivedContactCountSizesTheList) {

@@ -147,13 +147,14 @@ void WriteContacts(TableWriter& w, Fixture& f, const Shape& s, bool packed) {
 }
 
 void WriteRxContacts(TableWriter& w, Fixture& f, const Shape& s, int lengthWidth, int capacity) {
-    f.rxContacts = {SampleContact(3),
-                    SampleContact(capacity + (s.over == "received contacts" ? 1 : 0))};
+    if (!s.noRxContacts)
+        f.rxContacts = {SampleContact(3),
+                        SampleContact(capacity + (s.over == "received contacts" ? 1 : 0))};
     WritePackedBlock(w, f.rxContacts, lengthWidth);
 }
 
 void WriteFriends(TableWriter& w, Fixture& f, const Shape& s, int capacity) {
-    f.friends = {2, capacity - 1 + (s.over == "friends" ? 1 : 0)};
+    if (!s.noRxContacts) f.friends = {2, capacity - 1 + (s.over == "friends" ? 1 : 0)};
     w.number(int64_t(f.friends.size()), 2);
     for (int position : f.friends)
         w.number(position, 3);

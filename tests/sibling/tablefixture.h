@@ -21,6 +21,9 @@ struct Shape {
     bool zoneNamedTwice = false; // the zone list names its second zone once more
     bool smallNumbers = false;   // TableWriter::setSmallNumbers
     int edition = 1;             // the header's edition byte (1: packed digital contacts)
+    // An empty received-contact block and no friend marks: a reader then leaves its large
+    // received-contact list untouched (which a sanitizer build takes long to clear).
+    bool noRxContacts = false;
     // Texts of the sections the readers step over without keeping: full (the default) or
     // empty (TextMode).
     bool emptyUnkeptTexts = false;

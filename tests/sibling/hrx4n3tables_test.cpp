@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -102,18 +103,23 @@ std::string caseName(const TagCase& c) {
 }
 
 // Each parse resets the 200,000 received contacts, which takes its time in a debug build;
-// so these are tags where the later sections change rather than every tag: the speaker gain
-// bytes (1236), the extension settings (1243), the V1245 layout (which may carry more after
-// its last section), the three bytes of 1246, the APRS and roaming sections (1247), the
-// 256-bit keys (1251), the last HRX_4N3 steps (1254, 1256) and the HRX_4N3Pro groups (1254,
-// 1258, 1261). An HRX_4N3Pro body with empty texts where nothing is kept shows a text read as
-// a fixed field there (the code lists are the same in both families).
-const TagCase TagCases[] = {{false, 1236}, {false, 1243}, {false, 1245}, {false, 1246},
-                            {false, 1247}, {false, 1251}, {false, 1254}, {false, 1256},
-                            {true, 1254},  {true, 1258},  {true, 1261},  {true, 1261, true}};
+// so the tags are those above 1242, where the later sections change (the extension
+// settings come with 1243), and one of the three speaker gain bytes (1236). An HRX_4N3Pro
+// body differs from an HRX_4N3 one only from 1253 on. An HRX_4N3Pro body with empty texts
+// where nothing is kept shows a text read as a fixed field there (the code lists are the
+// same in both families).
+std::vector<TagCase> tagCases() {
+    std::vector<TagCase> cases{{false, 1236}};
+    for (int tag = 1243; tag <= 1256; ++tag)
+        cases.push_back({false, tag});
+    for (int tag = 1253; tag <= 1261; ++tag)
+        cases.push_back({true, tag});
+    cases.push_back({true, 1261, true});
+    return cases;
+}
 
 TEST(HRX4N3Tables, TheTagsReadTheValuesTheirBytesHold) {
-    for (const TagCase& c : TagCases) {
+    for (const TagCase& c : tagCases()) {
         SCOPED_TRACE(caseName(c));
         Shape shape;
         shape.emptyUnkeptTexts = c.emptyTexts;
@@ -147,9 +153,9 @@ TEST(HRX4N3Tables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
     EXPECT_EQ(pro.message, u"Get_FileData_Ver_Error"_s);
 }
 
-// The lists the other families' bodies share take their limits in those families' tests
-// (their last entries are in every body here); here the received contacts and friend marks
-// of the family's own list size and the code lists only these bodies have.
+// Every list takes its last entry (every body here names it) and refuses one beyond: the
+// lists all families share, the received contacts and friend marks of the family's own list
+// size, and the code lists only these bodies have.
 TEST(HRX4N3Tables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
     Shape full;
     full.fullMembers = true;
@@ -158,7 +164,9 @@ TEST(HRX4N3Tables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
     const auto d = parse(false, f, &error);
     ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
     CheckFullMembers(f, *d);
-    for (const char* over : {"received contacts", "friends", "short codes", "long codes"}) {
+    std::vector<std::string> overs(std::begin(SharedLists), std::end(SharedLists));
+    overs.insert(overs.end(), {"short codes", "long codes"});
+    for (const std::string& over : overs) {
         SCOPED_TRACE(over);
         Shape shape;
         shape.over = over;

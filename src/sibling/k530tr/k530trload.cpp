@@ -13,8 +13,6 @@
 #include "sibling/standard/importbase.h"
 #include "sibling/standard/standardreader.h"
 
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -56,11 +54,10 @@ OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
         image->RxContacts = std::move(defaults.RxContacts);
     }
     // The warning says every received contact is imported; when some lay beyond the own
-    // database, the user is told how many were left out instead.
+    // database, the user is told how many were left out instead (the text names the size).
+    static_assert(K530TR_RxContactMax == 500000);
     if (data.RxDropped > 0)
-        Report(u"%1 received contacts of the file lie beyond the %2 the received-contact "
-               u"database holds and are not imported."_s.arg(data.RxDropped)
-                   .arg(QLocale(QLocale::English).toString(K530TR_RxContactMax)));
+        Report(GetLanguageText("OTHER", 99143).arg(data.RxDropped));
     else if (data.ReceivedContactCount > K530TR_RxContactWarnAbove)
         Report(GetLanguageText("OTHER", 302536));
     {

@@ -1,7 +1,10 @@
 // The app-data export of a full codeplug (500,000 received contacts in use, the rest the
 // defaults) as the whole JSON file set, beside the sqlite3 shell writing the same received
-// contacts with "-json" from an on-disk table that the bench builds once. The ratio of the
-// two times is the figure; the sqlite3 row is skipped when the shell is not on the PATH.
+// contacts with "-json" from an on-disk table that the bench builds once, both in the same
+// run. It prints both times and their ratio beside its goal; the sqlite3 row is left out when
+// the shell is not on the PATH.
+//
+// Usage: bench_appdataexport [runs]   (default 3; the best run counts)
 
 #include "exchange/appdata/export/appdataexport.h"
 #include "exchange/csv/listwriter.h"
@@ -11,85 +14,76 @@
 
 #include "benchutil.h"
 #include "rxcontactsfill.h"
+#include "shellreference.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using hrx::bench::Best;
 
 namespace {
 
-using hrx::bench::PeakMegabytes;
-
 constexpr int RxContactsKind = 15;
 
-hrx::Codeplug& Full() {
-    static const std::unique_ptr<hrx::Codeplug> cp = [] {
-        std::unique_ptr<hrx::Codeplug> full = hrx::bench::FullRxContacts();
-        auto c = std::make_unique<hrx::Codeplug>();
-        hrx::InitCodeplugDefaults(*c);
-        c->RxContacts = std::move(full->RxContacts);
-        return c;
-    }();
-    return *cp;
+std::unique_ptr<hrx::Codeplug> Full() {
+    std::unique_ptr<hrx::Codeplug> full = hrx::bench::FullRxContacts();
+    auto c = std::make_unique<hrx::Codeplug>();
+    hrx::InitCodeplugDefaults(*c);
+    c->RxContacts = std::move(full->RxContacts);
+    return c;
 }
-
-QTemporaryDir& Folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-void BM_AppDataExportFull(benchmark::State& state) {
-    const hrx::Codeplug& cp = Full();
-    const QString list = Folder().filePath(u"set.LSTJ"_s);
-    hrx::appdata::ExportProgress quiet;
-    for (auto _ : state) {
-        const auto out = hrx::appdata::ExportAppData(cp, 0, list, {true, true, true, true}, quiet);
-        if (!out.ok) state.SkipWithError(qPrintable(out.message));
-    }
-    state.counters["rx_MB"] = double(QFile(Folder().filePath(u"RxContacts.json"_s)).size()) / 1e6;
-    state.counters["peak_MB"] = PeakMegabytes();
-}
-BENCHMARK(BM_AppDataExportFull)->Unit(benchmark::kMillisecond);
-
-// The table holds the received contacts (the CSV export's columns), made once.
-bool MakeTable(const QString& shell, const QString& db) {
-    if (QFile::exists(db)) return true;
-    const QString csv = Folder().filePath(u"rx.csv"_s);
-    if (!hrx::ExportToFile(Full(), RxContactsKind, csv, {}).ok) return false;
-    QProcess p;
-    p.start(shell, {db, u".mode csv"_s, u".import '%1' t"_s.arg(csv)});
-    return p.waitForFinished(-1) && p.exitCode() == 0;
-}
-
-void BM_Sqlite3JsonRxContacts(benchmark::State& state) {
-    const QString shell = QStandardPaths::findExecutable(u"sqlite3"_s);
-    if (shell.isEmpty()) {
-        state.SkipWithError("sqlite3 is not on the PATH");
-        return;
-    }
-    const QString db = Folder().filePath(u"rx.db"_s);
-    if (!MakeTable(shell, db)) {
-        state.SkipWithError("the sqlite3 table could not be made");
-        return;
-    }
-    const QString out = Folder().filePath(u"sqlite.json"_s);
-    for (auto _ : state) {
-        QProcess p;
-        p.setStandardOutputFile(out);
-        p.start(shell, {u"-json"_s, db, u"SELECT * FROM t;"_s});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0) state.SkipWithError("sqlite3 failed");
-    }
-    state.counters["MB"] = double(QFile(out).size()) / 1e6;
-}
-BENCHMARK(BM_Sqlite3JsonRxContacts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    QTemporaryDir folder;
+    const std::unique_ptr<hrx::Codeplug> cp = Full();
+    const QString list = folder.filePath(u"set.LSTJ"_s);
+    hrx::appdata::ExportProgress quiet;
+    QString failure;
+    const double ours = Best(runs, [&] {
+        const auto out = hrx::appdata::ExportAppData(*cp, 0, list, {true, true, true, true}, quiet);
+        failure = out.message;
+        return out.ok;
+    });
+    if (ours < 0) {
+        std::printf("app-data export: failed: %s\n", qPrintable(failure));
+        return 1;
+    }
+    std::printf("app-data export (RxContacts.json %.1f MB): %.0f ms\n",
+                double(QFile(folder.filePath(u"RxContacts.json"_s)).size()) / 1e6, ours);
+    std::printf("peak memory: %.0f MB\n", hrx::bench::PeakMegabytes());
+
+    const QString shell = hrx::bench::Sqlite3Shell();
+    if (shell.isEmpty()) {
+        std::printf("sqlite3 -json: not measured, the shell is not on the PATH\n");
+        return 0;
+    }
+    // The table holds the received contacts (the CSV export's columns).
+    const QString csv = folder.filePath(u"rx.csv"_s);
+    const QString db = folder.filePath(u"rx.db"_s);
+    const QString out = folder.filePath(u"sqlite.json"_s);
+    const bool table = hrx::ExportToFile(*cp, RxContactsKind, csv, {}).ok &&
+                       hrx::bench::MakeSqlite3Table(shell, db, csv);
+    const double sqlite = table ? Best(runs,
+                                       [&] {
+                                           return hrx::bench::RunSqlite3(
+                                               shell, {u"-json"_s, db, u"SELECT * FROM t;"_s}, out);
+                                       })
+                                : -1;
+    if (sqlite < 0) {
+        std::printf("sqlite3 -json: failed\n");
+        return 0;
+    }
+    std::printf("sqlite3 -json of the received contacts (%.1f MB): %.0f ms\n",
+                double(QFile(out).size()) / 1e6, sqlite);
+    hrx::bench::PrintRatio("app-data export / sqlite3 -json", ours, sqlite, 1.0);
+    return 0;
+}

@@ -1,7 +1,9 @@
 // The CSV export of the received-contact database: 500,000 used records written as one CSV
 // file, beside the sqlite3 shell writing the same rows with "-csv" from an on-disk table that
-// the bench builds from the exported file. The ratio of the two times is the figure; the
-// sqlite3 row is skipped when the shell is not on the PATH.
+// the bench builds from the exported file, both in the same run. It prints both times and
+// their ratio beside its goal; the sqlite3 row is left out when the shell is not on the PATH.
+//
+// Usage: bench_csvexport [runs]   (default 3; the best run counts)
 
 #include "exchange/csv/listwriter.h"
 
@@ -9,78 +11,65 @@
 
 #include "benchutil.h"
 #include "rxcontactsfill.h"
+#include "shellreference.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using hrx::bench::Best;
 
 namespace {
 
-using hrx::bench::PeakMegabytes;
-
 constexpr int RxContactsKind = 15;
-
-hrx::Codeplug& Full() {
-    static const std::unique_ptr<hrx::Codeplug> cp = hrx::bench::FullRxContacts();
-    return *cp;
-}
-
-QTemporaryDir& Folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-void BM_ExportRxContacts(benchmark::State& state) {
-    const hrx::Codeplug& cp = Full();
-    const QString path = Folder().filePath(u"rx.csv"_s);
-    for (auto _ : state) {
-        const hrx::ExportResult r = hrx::ExportToFile(cp, RxContactsKind, path, {});
-        if (!r.ok) state.SkipWithError(qPrintable(r.message));
-    }
-    state.counters["MB"] = double(QFile(path).size()) / 1e6;
-    state.counters["peak_MB"] = PeakMegabytes();
-}
-BENCHMARK(BM_ExportRxContacts)->Unit(benchmark::kMillisecond);
-
-// The table holds the exported rows (header included as column names), made once.
-bool MakeTable(const QString& shell, const QString& db) {
-    if (QFile::exists(db)) return true;
-    const QString csv = Folder().filePath(u"rx.csv"_s);
-    if (!hrx::ExportToFile(Full(), RxContactsKind, csv, {}).ok) return false;
-    QProcess p;
-    p.start(shell, {db, u".mode csv"_s, u".import '%1' t"_s.arg(csv)});
-    return p.waitForFinished(-1) && p.exitCode() == 0;
-}
-
-void BM_Sqlite3CsvRxContacts(benchmark::State& state) {
-    const QString shell = QStandardPaths::findExecutable(u"sqlite3"_s);
-    if (shell.isEmpty()) {
-        state.SkipWithError("sqlite3 is not on the PATH");
-        return;
-    }
-    const QString db = Folder().filePath(u"rx.db"_s);
-    if (!MakeTable(shell, db)) {
-        state.SkipWithError("the sqlite3 table could not be made");
-        return;
-    }
-    const QString out = Folder().filePath(u"sqlite.csv"_s);
-    for (auto _ : state) {
-        QProcess p;
-        p.setStandardOutputFile(out);
-        p.start(shell, {u"-csv"_s, u"-header"_s, db, u"SELECT * FROM t;"_s});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0) state.SkipWithError("sqlite3 failed");
-    }
-    state.counters["MB"] = double(QFile(out).size()) / 1e6;
-}
-BENCHMARK(BM_Sqlite3CsvRxContacts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(u"rx.csv"_s);
+    const std::unique_ptr<hrx::Codeplug> cp = hrx::bench::FullRxContacts();
+    QString failure;
+    const double ours = Best(runs, [&] {
+        const hrx::ExportResult r = hrx::ExportToFile(*cp, RxContactsKind, csv, {});
+        failure = r.message;
+        return r.ok;
+    });
+    if (ours < 0) {
+        std::printf("export: failed: %s\n", qPrintable(failure));
+        return 1;
+    }
+    std::printf("export of %d records (%.1f MB): %.0f ms\n", hrx::RxContactCount,
+                double(QFile(csv).size()) / 1e6, ours);
+    std::printf("peak memory: %.0f MB\n", hrx::bench::PeakMegabytes());
+
+    const QString shell = hrx::bench::Sqlite3Shell();
+    if (shell.isEmpty()) {
+        std::printf("sqlite3 -csv: not measured, the shell is not on the PATH\n");
+        return 0;
+    }
+    const QString db = folder.filePath(u"rx.db"_s);
+    const QString out = folder.filePath(u"sqlite.csv"_s);
+    const double sqlite =
+        hrx::bench::MakeSqlite3Table(shell, db, csv)
+            ? Best(runs,
+                   [&] {
+                       return hrx::bench::RunSqlite3(
+                           shell, {u"-csv"_s, u"-header"_s, db, u"SELECT * FROM t;"_s}, out);
+                   })
+            : -1;
+    if (sqlite < 0) {
+        std::printf("sqlite3 -csv: failed\n");
+        return 0;
+    }
+    std::printf("sqlite3 -csv of the same rows (%.1f MB): %.0f ms\n",
+                double(QFile(out).size()) / 1e6, sqlite);
+    hrx::bench::PrintRatio("export / sqlite3 -csv", ours, sqlite, 1.0);
+    return 0;
+}

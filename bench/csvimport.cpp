@@ -1,8 +1,9 @@
 // The CSV import of the received-contact database: 500,000 records exported to one CSV file,
 // then imported into a fresh codeplug by the import dialog's run (buffers reset, file read and
 // converted, buffers applied), beside the sqlite3 shell's ".import" of the same file into a
-// table. It prints both times and their ratio, and the time of the reader alone (fields
-// counted, not converted). The sqlite3 row is left out when the shell is not on the PATH.
+// table, in the same run. It prints both times and their ratio beside its goal, and the time
+// of the reader alone (fields counted, not converted). The sqlite3 row is left out when the
+// shell is not on the PATH.
 //
 // Usage: bench_csvimport [runs]   (default 3; the best run counts)
 
@@ -13,20 +14,17 @@
 
 #include "benchutil.h"
 #include "rxcontactsfill.h"
+#include "shellreference.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <functional>
-#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using hrx::bench::Best;
 
 namespace {
 
@@ -44,18 +42,6 @@ struct NoProgress : hrx::ImportProgress {
     void nextStage() override {}
     void end() override {}
 };
-
-// The best of `runs` timings of `work` in milliseconds; -1 when it failed.
-double Best(int runs, const std::function<bool()>& work) {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!work()) return -1;
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 } // namespace
 
@@ -103,15 +89,14 @@ int main(int argc, char** argv) {
         std::printf("import (read, converted, applied): %.0f ms\n", import);
     std::printf("peak memory: %.0f MB\n", hrx::bench::PeakMegabytes());
 
-    const QString shell = QStandardPaths::findExecutable(u"sqlite3"_s);
+    const QString shell = hrx::bench::Sqlite3Shell();
     if (shell.isEmpty()) {
         std::printf("sqlite3 .import: not measured, the shell is not on the PATH\n");
         return 0;
     }
     const double sqlite = Best(runs, [&] {
-        QProcess p;
-        p.start(shell, {u":memory:"_s, u".mode csv"_s, u".import '%1' t"_s.arg(csv)});
-        return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return hrx::bench::RunSqlite3(
+            shell, {u":memory:"_s, u".mode csv"_s, u".import '%1' t"_s.arg(csv)});
     });
     if (sqlite < 0) {
         std::printf("sqlite3 .import: failed\n");
@@ -119,7 +104,8 @@ int main(int argc, char** argv) {
     }
     std::printf("sqlite3 .import: %.0f ms\n", sqlite);
     const double ours = import >= 0 ? import : reader;
-    std::printf("ratio %s / sqlite3 .import: %.2f\n",
-                import >= 0 ? "import" : "reader alone", ours / sqlite);
+    hrx::bench::PrintRatio(import >= 0 ? "import / sqlite3 .import"
+                                       : "reader alone / sqlite3 .import",
+                           ours, sqlite, 1.0);
     return 0;
 }

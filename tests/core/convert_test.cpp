@@ -1,9 +1,12 @@
 #include "core/services/byteimage.h"
 #include "core/services/convert.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
@@ -170,6 +173,10 @@ TEST(ConvertNumbers, NumericTextGrammar) {
         {u"+4"_s, true, 4},
         {u"1E3"_s, true, 1000},
         {u"438.12345"_s, true, 438.12345},
+        {u"\t007\n"_s, true, 7},
+        {u"-123456789012345"_s, true, -123456789012345.0},
+        {u"00000000000000000000042"_s, true, 42},
+        {u"12345678901234567890"_s, true, 12345678901234567890.0},
         {QString(), false, 0},
         {u"  "_s, false, 0},
         {u"1e"_s, false, 0},
@@ -187,6 +194,23 @@ TEST(ConvertNumbers, NumericTextGrammar) {
         EXPECT_EQ(IsNumericText(c.text, &v), c.numeric) << c.text.toStdString();
         EXPECT_DOUBLE_EQ(v, c.numeric ? c.value : -77) << c.text.toStdString();
     }
+}
+
+// Whole numbers are read from their digits; the value must be the one the full decimal
+// conversion gives, at the edge of exact doubles and beyond it, and "-0" keeps its sign.
+TEST(ConvertNumbers, WholeNumbersHaveTheValueOfTheFullConversion) {
+    for (const QString& text : {u"999999999999999"_s, u"1000000000000000"_s, u"9007199254740993"_s,
+                                u"-9223372036854775809"_s, u"+000000000000000000123"_s,
+                                u"+000000000000000123"_s, u"4294967295"_s}) {
+        double v = 0;
+        ASSERT_TRUE(IsNumericText(text, &v)) << text.toStdString();
+        EXPECT_EQ(v, QLocale::c().toDouble(text)) << text.toStdString();
+    }
+    double zero = 0;
+    ASSERT_TRUE(IsNumericText(u"-0"_s, &zero));
+    EXPECT_TRUE(std::signbit(zero));
+    ASSERT_TRUE(IsNumericText(u"0"_s, &zero));
+    EXPECT_FALSE(std::signbit(zero));
 }
 
 TEST(ConvertNumbers, RoundingHalvesToEven) {

@@ -243,16 +243,20 @@ TEST_F(TextCodecTest, CodePageConversions) {
     }
 }
 
-// Plain ASCII reads as itself in every code page that keeps ASCII, without a converter; a
-// page that does not keep it is still converted.
+// Plain ASCII reads and writes as itself in every code page that keeps ASCII, without a
+// converter; a page that does not keep it is still converted.
 TEST_F(TextCodecTest, AsciiReadsAsItselfWhereThePageKeepsIt) {
     const QByteArray ascii("Ch 1, \"A\"\t~\x7f\x01", 13);
     for (const char* page : {"CP1252", "cp1251", "CP936", "GBK", "CP950", "BIG5", "UTF-8",
-                             "ISO-8859-5", "CP1258", "CP874"})
+                             "ISO-8859-5", "CP1258", "CP874"}) {
         EXPECT_EQ(DecodeCodePage(ascii, page), QString::fromLatin1(ascii)) << page;
+        EXPECT_EQ(EncodeCodePage(QString::fromLatin1(ascii), page), ascii) << page;
+    }
     EXPECT_EQ(DecodeCodePage("AB", "UTF-16LE"), QString(QChar(0x4241)));
     EXPECT_EQ(DecodeCodePage("\xC1\xC2", "CP037"), u"AB"_s) << "EBCDIC";
     EXPECT_EQ(DecodeCodePage("AB", "CP037"), u"\u00A0\u00E2"_s);
+    EXPECT_EQ(EncodeCodePage(u"AB"_s, "CP037"), "\xC1\xC2") << "EBCDIC";
+    EXPECT_EQ(EncodeCodePage(u"AB"_s, "UTF-16LE"), QByteArray("A\0B\0", 4));
 }
 
 TEST_F(TextCodecTest, UnmappableCharactersAreReplacedNotDropped) {

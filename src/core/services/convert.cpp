@@ -30,30 +30,47 @@ std::optional<int32_t> RoundToInt32(double x) {
 }
 
 bool IsNumericText(const QString& text, double* value) {
-    const QString t = text.trimmed();
+    // A view, not a trimmed copy: the import asks this of every cell of a 500,000-line file.
+    const QStringView t = QStringView(text).trimmed();
+    const qsizetype n = t.size();
     qsizetype i = 0;
     auto skipSign = [&] {
-        if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-')) ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
     };
     auto skipDigits = [&] {
         const qsizetype from = i;
-        while (i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9')
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
             ++i;
         return i - from;
     };
     skipSign();
-    qsizetype digits = skipDigits();
-    if (i < t.size() && t.at(i) == u'.') {
+    const qsizetype integerDigits = skipDigits();
+    qsizetype digits = integerDigits;
+    bool whole = true;
+    if (i < n && t[i] == u'.') {
         ++i;
         digits += skipDigits();
+        whole = false;
     }
     if (digits == 0) return false;
-    if (i < t.size() && (t.at(i) == u'e' || t.at(i) == u'E')) {
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
         ++i;
         skipSign();
         if (skipDigits() == 0) return false;
+        whole = false;
     }
-    if (i != t.size()) return false;
+    if (i != n) return false;
+    // A whole number of up to 15 digits is exact as a double, so its digits give the very
+    // value the full conversion would, without it.
+    if (whole && integerDigits <= 18) {
+        int64_t v = 0;
+        for (qsizetype k = n - integerDigits; k < n; ++k)
+            v = v * 10 + (t[k].unicode() - u'0');
+        if (v <= 999'999'999'999'999) {
+            if (value) *value = t[0] == u'-' ? -double(v) : double(v);
+            return true;
+        }
+    }
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(v)) return false;

@@ -107,6 +107,10 @@ bool isAscii(const QByteArray& bytes) {
     return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uint8_t(c) < 0x80; });
 }
 
+bool isAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // Decodes; *incompleteTail tells whether the bytes ended inside a multi-byte character.
 QString decode(const QByteArray& bytes, const QByteArray& codePage, bool* incompleteTail) {
     if (incompleteTail) *incompleteTail = false;
@@ -184,6 +188,9 @@ CodePageEncoder& CodePageEncoder::operator=(CodePageEncoder&& other) noexcept {
 
 QByteArray CodePageEncoder::encode(const QString& text) {
     if (text.isEmpty()) return QByteArray();
+    // Plain ASCII text is its own bytes in the code pages that keep ASCII: the exports write
+    // blocks of it by the megabyte.
+    if (isAscii(text) && keepsAscii(codePage_)) return text.toLatin1();
     if (!opened_) {
         opened_ = true;
         for (const QByteArray& name : codePageNames(codePage_)) {

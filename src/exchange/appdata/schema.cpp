@@ -138,8 +138,13 @@ TableInserter::TableInserter(MemDb& db, const QString& table)
                                        : throw DbError("no filled table " + table.toStdString())) {}
 
 void TableInserter::insertRow(const void* row) {
-    int index = 1;
-    for (const Column& c : table_->columns) statement_.bind(index++, c.value(row));
+    // The reset after the previous row let go of the values before they are replaced.
+    const std::vector<Column>& columns = table_->columns;
+    values_.resize(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        values_[i] = columns[i].value(row);
+        statement_.bindHeld(int(i) + 1, values_[i]);
+    }
     statement_.step();
     statement_.reset();
 }

@@ -11,6 +11,7 @@
 #include "valuestore.h"
 
 #include "core/records/codeplug.h"
+#include "files/textfields.h"
 
 #include <QString>
 
@@ -30,8 +31,11 @@ DbValue ToValue(T v) { return int64_t(v); }
 inline DbValue ToValue(double v) { return v; }
 inline DbValue ToValue(float v) { return SingleValue(v); }
 inline DbValue ToValue(const QString& v) { return v; }
-template <int N>
-DbValue ToValue(const FixedText<N>& v) { return v.text(); }
+// The text is made once, straight from the field's characters (half a million records go
+// through here in one export).
+template <int N> DbValue ToValue(const FixedText<N>& v) {
+    return QString(reinterpret_cast<const QChar*>(v.ch.data()), CutNullLength(v));
+}
 
 // A member slot of a record: the row of a child table (`zoness`, `GCall_List_G_Call`, ...).
 template <class P>
@@ -173,6 +177,9 @@ public:
 private:
     void insertRow(const void* row);
     const Table* table_;
+    // The values of the row being inserted, bound without a copy; declared before the
+    // statement so that they outlive it.
+    std::vector<DbValue> values_;
     Statement statement_;
 };
 

@@ -31,28 +31,35 @@ SplitLine SplitListLine(const QString& line, ListKind kind) {
         result.fixedContactLayout = true;
         return result;
     }
+    // The text between two special characters goes into the field as one run, not a
+    // character at a time.
+    const QChar* data = line.constData();
+    const qsizetype n = line.size();
     QString current;
-    int quotes = 0; // the double quotes seen in the current field
-    for (const QChar c : line) {
+    qsizetype run = 0; // where the run not yet in `current` starts
+    int quotes = 0;    // the double quotes seen in the current field
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = data[i];
+        if (c != u'"' && c != u',') continue;
+        if (c == u',' && quotes % 2 == 1) continue; // a comma inside quotes is text
+        current.append(data + run, i - run);
+        run = i + 1;
         if (c == u'"') {
             ++quotes;
             // The first quote opens the field and the second closes it; every further odd
             // one is a doubled quote inside it.
             if (quotes != 1 && quotes % 2 == 1) current += c;
-        } else if (c == u',' && quotes % 2 == 1) {
-            current += c;
-        } else if (c == u',') {
-            quotes = 0;
-            if (result.fields.size() == MaxListLineFields) {
-                result.tooManyFields = true;
-                return result;
-            }
-            result.fields.append(current);
-            current.clear();
-        } else {
-            current += c;
+            continue;
         }
+        quotes = 0;
+        if (result.fields.size() == MaxListLineFields) {
+            result.tooManyFields = true;
+            return result;
+        }
+        result.fields.append(std::move(current));
+        current = QString();
     }
+    current.append(data + run, n - run);
     if (result.fields.size() == MaxListLineFields) {
         result.tooManyFields = true;
         return result;

@@ -228,7 +228,9 @@ void replaceLists(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touch
     take(ListKind::QuickCalls, s.OneKeyData.QiuckCall, ns.OneKeyData.QiuckCall);
     take(ListKind::StateInformation, s.OneKeyData.StatusInformation, ns.OneKeyData.StatusInformation);
     take(ListKind::HotKeys, s.OneKeyData.OneKeys, ns.OneKeyData.OneKeys);
-    take(ListKind::RxContacts, cur.RxContacts, n.RxContacts);
+    // The received contacts are half a million records: moved, not copied. The buffers
+    // serve one apply only.
+    if (t(ListKind::RxContacts)) cur.RxContacts = std::move(n.RxContacts);
     take(ListKind::AutoRepeaterOffsets, cur.AutoRepFreqs, n.AutoRepFreqs);
     take(ListKind::RoamChannels, cur.Wander_Channel, n.Wander_Channel);
     take(ListKind::RoamZones, cur.RomaZoneList, n.RomaZoneList);

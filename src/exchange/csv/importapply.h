@@ -10,6 +10,7 @@
 
 namespace hrx {
 
+// The buffers are spent by it: their received-contact list moves into the codeplug.
 void ApplyImportedLists(Codeplug& cur, ImportBuffers& buffers, ListTexts& texts);
 
 } // namespace hrx

@@ -67,7 +67,7 @@ void ImportTextFile::skipLfAfterCr() {
 }
 
 bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
-    line.text.clear();
+    line.text.resize(0); // keeps its room for the next line
     line.tooLong = false;
     line.number = lineNumber_;
     line.openQuoteLine = 0;

@@ -125,6 +125,12 @@ ImportFileResult ListImport::readFile(File& f) {
     conflicts_.beginFile();
     if (!f.text.open(f.path, texts_.settings().codePage))
         return failed(u"the file cannot be opened"_s);
+    if (f.kind == ListKind::RxContacts) {
+        // Half a million records are about to be written, each first touch of a page a
+        // fault: large pages make one fault of many, and take memory only where written.
+        auto& list = buffers_->lists.RxContacts;
+        PreferLargePages(list.first(0), sizeof(Contacts) * size_t(list.size()));
+    }
     ImportFileResult r = isDownloadedList(f.path) ? readDownloaded(f) : readCsv(f);
     if (r.outcome == ImportFileOutcome::Read && f.fixedLayout) r = readFixedLayout(f);
     if (f.text.failed()) return failed(u"the file cannot be read"_s);

@@ -25,20 +25,28 @@ QString exportError(int kind, const QString& path) {
     return u"ExportToFileError---"_s + QString::number(kind) + u"--"_s + path;
 }
 
-// Lines are gathered and written in blocks; a failed write ends the file.
+// Lines are gathered in one buffer, whose room is kept from block to block, and written in
+// blocks through one converter; a failed write ends the file.
 class LineFile {
 public:
     LineFile(const QString& path, QByteArray codePage)
-        : file_(path), codePage_(std::move(codePage)) {}
+        : file_(path), encoder_(std::move(codePage)) {
+        buffer_.reserve(BlockSize + BlockSize / 8);
+    }
     bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-    bool add(const QString& line) {
-        buffer_ += line;
+    // The text being gathered: a line goes in whole, then lineDone() ends it.
+    QString& buffer() { return buffer_; }
+    bool lineDone() {
         buffer_ += CsvLineEnd;
         return buffer_.size() < BlockSize || flush();
     }
+    bool add(const QString& line) {
+        buffer_ += line;
+        return lineDone();
+    }
     bool flush() {
-        const QByteArray bytes = EncodeCodePage(buffer_, codePage_);
-        buffer_.clear();
+        const QByteArray bytes = encoder_.encode(buffer_);
+        buffer_.resize(0);
         return file_.write(bytes) == bytes.size();
     }
     bool close() {
@@ -50,9 +58,34 @@ public:
 private:
     static constexpr qsizetype BlockSize = 1 << 20;
     QFile file_;
-    QByteArray codePage_;
+    CodePageEncoder encoder_;
     QString buffer_;
 };
+
+// Appends the data line of a row to `line`; false, with nothing appended, when the row's
+// record is not written. A record that cannot be written throws RowError and leaves `line`
+// as it was.
+bool appendRowLine(QString& line, const Codeplug& cp, ListKind kind, int row, ListTexts& texts) {
+    const ListLayout& layout = GetListLayout(kind);
+    const int index = row - 1;
+    if (layout.inUse && !layout.inUse(cp, index)) return false;
+    const RowSource source{cp, index, texts};
+    const qsizetype mark = line.size();
+    try {
+        bool first = true;
+        for (const ListColumn& c : layout.columns) {
+            if (!present(c, texts)) continue;
+            if (!first) line += u',';
+            first = false;
+            AppendQuotedField(line, c.value(source));
+        }
+    } catch (const RowError&) {
+        line.truncate(mark);
+        throw;
+    }
+    if (layout.rowEndsWithComma) line += u',';
+    return line.size() > mark;
+}
 
 } // namespace
 
@@ -79,19 +112,8 @@ QString GetListHeaderLine(int kind, const CsvSettings& settings) {
 }
 
 QString GetListRowLine(const Codeplug& cp, ListKind kind, int row, ListTexts& texts) {
-    const ListLayout& layout = GetListLayout(kind);
-    const int index = row - 1;
-    if (layout.inUse && !layout.inUse(cp, index)) return {};
-    const RowSource source{cp, index, texts};
     QString line;
-    bool first = true;
-    for (const ListColumn& c : layout.columns) {
-        if (!present(c, texts)) continue;
-        if (!first) line += u',';
-        first = false;
-        AppendQuotedField(line, c.value(source));
-    }
-    if (layout.rowEndsWithComma) line += u',';
+    appendRowLine(line, cp, kind, row, texts);
     return line;
 }
 
@@ -105,10 +127,8 @@ ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
     bool ok = file.add(GetListHeaderLine(*k, texts));
     try {
         const int rows = ListRowCount(*k);
-        for (int row = 1; ok && row <= rows; ++row) {
-            const QString line = GetListRowLine(cp, *k, row, texts);
-            if (!line.isEmpty()) ok = file.add(line);
-        }
+        for (int row = 1; ok && row <= rows; ++row)
+            if (appendRowLine(file.buffer(), cp, *k, row, texts)) ok = file.lineDone();
     } catch (const RowError&) {
         ok = false;
     }

@@ -19,6 +19,8 @@ TEST(SplitListLine, TableOfCases) {
         {"trailing comma", u"a,b,"_s, {u"a"_s, u"b"_s, u""_s}},
         {"comma inside quotes", u"\"a,b\",c"_s, {u"a,b"_s, u"c"_s}},
         {"doubled quote", u"\"a\"\"b\""_s, {u"a\"b"_s}},
+        {"doubled quotes between texts", u"\"a\"\"b\"\"c\",d"_s, {u"a\"b\"c"_s, u"d"_s}},
+        {"text after the closing quote", u"\"ab\"cd,e"_s, {u"abcd"_s, u"e"_s}},
         {"lone quote opens for good", u"x\"y,z"_s, {u"xy,z"_s}},
         {"only the last field loses trailing blanks", u"\"a\",  b  "_s, {u"a"_s, u"  b"_s}},
         {"inner fields keep trailing blanks", u"\"a \",\"b \""_s, {u"a "_s, u"b"_s}},

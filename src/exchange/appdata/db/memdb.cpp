@@ -38,15 +38,23 @@ void Statement::check(int rc) const {
     if (rc != SQLITE_OK) fail(db_, "statement");
 }
 
-void Statement::bind(int index, const DbValue& value) {
+void Statement::bindWith(int index, const DbValue& value, void (*lifetime)(void*)) {
     if (const auto* i = std::get_if<int64_t>(&value)) {
         check(sqlite3_bind_int64(stmt_, index, *i));
     } else if (const auto* d = std::get_if<double>(&value)) {
         check(sqlite3_bind_double(stmt_, index, *d));
     } else {
         const QString& s = std::get<QString>(value);
-        check(sqlite3_bind_text16(stmt_, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT));
+        check(sqlite3_bind_text16(stmt_, index, s.utf16(), int(s.size() * 2), lifetime));
     }
+}
+
+void Statement::bind(int index, const DbValue& value) {
+    bindWith(index, value, SQLITE_TRANSIENT);
+}
+
+void Statement::bindHeld(int index, const DbValue& value) {
+    bindWith(index, value, SQLITE_STATIC);
 }
 
 bool Statement::step() {
@@ -80,12 +88,28 @@ QString Statement::columnText(int column) const {
     }
 }
 
+std::optional<QStringView> Statement::storedText(int column) const {
+    if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT) return std::nullopt;
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt_, column));
+    const int bytes = sqlite3_column_bytes16(stmt_, column);
+    return QStringView(text, bytes / 2);
+}
+
 MemDb::MemDb() {
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw DbError("open: " + message);
+    }
+    // Texts are kept as the program holds them, so that neither a bound value nor a value
+    // read back is converted on the way. Set before the first table.
+    try {
+        execute(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
     }
 }
 

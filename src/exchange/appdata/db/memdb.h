@@ -6,9 +6,11 @@
 // Every failing call throws DbError with the engine's message; nothing is half-reported.
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -33,6 +35,8 @@ public:
 
     // Binds parameter `index` (from 1).
     void bind(int index, const DbValue& value);
+    // The same without a copy of a text: `value` must stay as it is until the next reset.
+    void bindHeld(int index, const DbValue& value);
     // Runs one step: true while a row is at hand.
     bool step();
     // Ready to run again with new values.
@@ -45,11 +49,15 @@ public:
     // numbers in the general form with "." and at most 15 significant digits, texts as
     // stored. A NULL has no text form: throws DbError.
     QString columnText(int column) const;
+    // The current row's value when it is a stored text, as columnText gives it but without a
+    // copy: valid until the next step. Nothing for any other value.
+    std::optional<QStringView> storedText(int column) const;
 
 private:
     friend class MemDb;
     Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
     void check(int rc) const;
+    void bindWith(int index, const DbValue& value, void (*lifetime)(void*));
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;

@@ -12,15 +12,20 @@ namespace hrx::appdata {
 
 namespace {
 
-void AppendValue(QString& line, const QString& value) {
+void AppendValue(QString& line, QStringView value) {
     // Most values need no escape and go in whole.
-    if (!value.contains(u'"') && !value.contains(u'\\') && !value.contains(u'\r')) {
+    const auto special = [](QChar c) { return c == u'"' || c == u'\\' || c == u'\r'; };
+    if (std::none_of(value.begin(), value.end(), special)) {
         line += value;
         return;
     }
-    QString v = value;
-    v.remove(u"\r\n"_s);
-    for (QChar c : std::as_const(v)) {
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = value[i];
+        if (c == u'\r' && i + 1 < n && value[i + 1] == u'\n') {
+            ++i; // a CR LF pair is removed
+            continue;
+        }
         if (c == u'"' || c == u'\\') line += u'\\';
         line += c;
     }
@@ -32,10 +37,15 @@ public:
     Lines(QIODevice& out, const QByteArray& codePage) : out_(out), codePage_(codePage) {
         buffer_.reserve(BlockSize + 4096);
     }
-    void add(const QString& line) {
-        buffer_ += line;
+    // The text being gathered: a line goes in whole, then lineDone() ends it.
+    QString& buffer() { return buffer_; }
+    void lineDone() {
         buffer_ += u"\r\n"_s;
         if (buffer_.size() >= BlockSize) flush();
+    }
+    void add(const QString& line) {
+        buffer_ += line;
+        lineDone();
     }
     void flush() {
         // Every code page the program writes keeps ASCII as it is, so a block of ASCII
@@ -71,17 +81,38 @@ QString RecordLine(const QStringList& names, const QStringList& values) {
 
 int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage,
                     const std::function<void()>& rowDone) {
-    QStringList names;
-    for (int c = 0; c < query.columnCount(); ++c) names << query.columnName(c);
+    // What goes before each value: `{"name":"` for the first column, `","name":"` for the
+    // others, so that a row is its values between these and a closing `"}`.
+    QStringList before;
+    for (int c = 0; c < query.columnCount(); ++c)
+        before << (c == 0 ? u"{\""_s : u"\",\""_s) + query.columnName(c) + u"\":\""_s;
     Lines lines(out, codePage);
     int rows = 0;
-    QStringList values;
     try {
         while (query.step()) {
-            values.clear();
-            for (int c = 0; c < names.size(); ++c) values << query.columnText(c);
-            lines.add(rows == 0 ? u"["_s : u","_s);
-            lines.add(RecordLine(names, values));
+            // A row goes into the buffer as it is read; one that fails part-way is taken out
+            // again, as if it had never been read.
+            QString& buffer = lines.buffer();
+            const qsizetype mark = buffer.size();
+            try {
+                buffer += rows == 0 ? u"["_s : u","_s;
+                buffer += u"\r\n"_s;
+                for (int c = 0; c < before.size(); ++c) {
+                    buffer += before[c];
+                    if (const std::optional<QStringView> text = query.storedText(c))
+                        AppendValue(buffer, *text);
+                    else
+                        AppendValue(buffer, query.columnText(c));
+                }
+                if (!before.isEmpty())
+                    buffer += u"\"}"_s;
+                else
+                    buffer += u"{}"_s;
+            } catch (...) {
+                buffer.truncate(mark);
+                throw;
+            }
+            lines.lineDone();
             ++rows;
             if (rowDone) rowDone();
         }

@@ -7,6 +7,9 @@
 // far (after the read: the larger of the two runs). The codec's share is its encoders (write)
 // or decoders (read) run once more on their own on the same codeplug and image, timed by the
 // thread's CPU clock: what the link itself costs a frame is the rest, against a goal of 20 us.
+// Beside it the floor the machine sets: a frame's bare system calls on a pseudo-terminal pair
+// (the purge, the write, the two waits and the read the bench counts to the program), with no
+// event loop and no program around them.
 //
 // What is transferred, by option (all three transfer choices each time):
 //   (none)      the default codeplug with 2,000 received contacts and 1,000 NXDN received
@@ -39,6 +42,11 @@
 #include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -167,6 +175,39 @@ nanoseconds DecodersCpu(const hrx::Codeplug& working, hrx::CodecState& st) {
     return spent;
 }
 
+// The thread's CPU time per frame of bare system calls on a fresh pseudo-terminal pair: what
+// the bench counts to the program of a frame, less all the program's own work. The radio's
+// side (its read and its reply) is left out as the simulated radio's handlers are.
+nanoseconds BareFrameCpu(int frames) {
+    const int radio = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (radio < 0 || grantpt(radio) != 0 || unlockpt(radio) != 0) return nanoseconds(0);
+    const int port = open(ptsname(radio), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios raw{};
+    if (port < 0 || tcgetattr(port, &raw) != 0) return nanoseconds(0);
+    cfmakeraw(&raw);
+    tcsetattr(port, TCSANOW, &raw);
+    const char frame[24] = {'W'};
+    char reply[64];
+    nanoseconds spent{0};
+    for (int i = 0; i < frames; ++i) {
+        nanoseconds start = ThreadCpuNow();
+        tcflush(port, TCIOFLUSH);
+        if (write(port, frame, sizeof frame) != ssize_t(sizeof frame)) break;
+        pollfd toRadio{radio, POLLIN, 0};
+        poll(&toRadio, 1, 1000);
+        spent += ThreadCpuNow() - start;
+        if (read(radio, reply, sizeof reply) <= 0 || write(radio, "\6", 1) != 1) break;
+        start = ThreadCpuNow();
+        pollfd toPort{port, POLLIN, 0};
+        poll(&toPort, 1, 1000);
+        if (read(port, reply, sizeof reply) <= 0) break;
+        spent += ThreadCpuNow() - start;
+    }
+    close(port);
+    close(radio);
+    return spent / frames;
+}
+
 void Print(const char* what, const Run& run, const SimRadio& radio, const Options& options) {
     const nanoseconds wire = radio.wireTime(run.bytesToRadio + run.bytesFromRadio);
     const nanoseconds best =
@@ -190,6 +231,8 @@ void Print(const char* what, const Run& run, const SimRadio& radio, const Option
                     Seconds(run.codecCpu));
         std::printf("  without the codec      %.1f us per frame, goal <= %.0f us\n",
                     perFrame(run.programCpu - run.codecCpu), LinkGoalMicroseconds);
+        std::printf("  bare system calls      %.1f us per frame (the pseudo-terminal alone)\n",
+                    Seconds(BareFrameCpu(20000)) * 1e6);
     }
     std::printf("  peak memory so far     %.1f MB\n", hrx::bench::PeakMegabytes());
     if (!Reports().isEmpty())

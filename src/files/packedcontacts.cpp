@@ -57,44 +57,33 @@ private:
 };
 
 // The 7-bit character stream over the bytes left in a record's view: its own cursor, so the
-// half a million records of a database decode without a checked call per byte. Bytes are
-// taken up to eight at a time, so that most characters cost no load of their own.
+// half a million records of a database decode without a checked call per byte.
 class Bit7Reader {
 public:
     explicit Bit7Reader(QByteArrayView bytes)
-        : begin_(reinterpret_cast<const uint8_t*>(bytes.data())), p_(begin_),
-          end_(p_ + bytes.size()) {}
+        : p_(reinterpret_cast<const uint8_t*>(bytes.data())), end_(p_ + bytes.size()) {}
 
     // The next character, or -1 when the bytes end before it.
     int get() {
         if (bits_ < 7) {
-            refill();
-            if (bits_ < 7) return -1;
+            if (p_ == end_) return -1;
+            acc_ |= uint32_t(*p_++) << bits_;
+            bits_ += 8;
         }
         const auto c = int(acc_ & 0x7F);
         acc_ >>= 7;
         bits_ -= 7;
         return c;
     }
-    // The bytes the characters so far lie in: the whole bytes taken ahead are given back.
-    qsizetype taken() const { return (p_ - begin_) - bits_ / 8; }
-
-private:
-    // Takes as many whole bytes as the accumulator has room for, least significant first.
-    void refill() {
-        const int room = (64 - bits_) / 8;
-        const auto left = end_ - p_;
-        const int n = left < room ? int(left) : room;
-        for (int i = 0; i < n; ++i)
-            acc_ |= uint64_t(p_[i]) << (bits_ + 8 * i);
-        p_ += n;
-        bits_ += 8 * n;
+    // The bytes taken so far.
+    qsizetype taken(QByteArrayView bytes) const {
+        return reinterpret_cast<const char*>(p_) - bytes.data();
     }
 
-    const uint8_t* begin_;
+private:
     const uint8_t* p_;
     const uint8_t* end_;
-    uint64_t acc_ = 0; // the next bits_ bits of the stream, the first in bit 0
+    uint32_t acc_ = 0;
     int bits_ = 0;
 };
 
@@ -206,7 +195,7 @@ bool File_GetContacts_Compression(BodyReader& reader, Contacts& r) {
     whole = getText(bits, r.Country) && whole;
     whole = getText(bits, r.Remarks) && whole;
     if (!whole) return reader.need(1); // fails with PastEnd at the end of the bytes
-    reader.seek(start + bits.taken());
+    reader.seek(start + bits.taken(rest));
     return true;
 }
 

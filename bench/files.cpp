@@ -1,7 +1,10 @@
 // Saving and opening a full codeplug file: every list at its largest count, with the half a
 // million used records of the received-contact database. Opening is shown beside reading the
-// file's bytes alone, so the share of parsing over raw I/O shows in one run. The file was
-// just written, so its bytes come from the page cache: this is the floor of the raw read.
+// file's bytes alone, and saving beside writing them, so the share of the program's own work
+// over raw I/O shows in one run. The file was just written, so its bytes come from the page
+// cache: this is the floor of the raw read. The save is the program's whole save (the copy it
+// packs, the packing, the file written through a temporary one that replaces the target);
+// writing the bytes is a plain write of the same file's bytes to a file beside it.
 // Each row shows the time and the process's peak resident memory so far.
 //
 // Every large buffer is taken from the system afresh, as the open takes its image: the
@@ -13,6 +16,7 @@
 
 #include "files/container.h"
 #include "files/defaultimage.h"
+#include "files/fileimage.h"
 
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
@@ -22,6 +26,7 @@
 #include "benchutil.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #if defined(__GLIBC__)
@@ -39,14 +44,28 @@ namespace {
 
 using hrx::bench::PeakMegabytes;
 
-// The goal: opening and saving within five times reading the same bytes. The rows leave their
-// mean seconds here for the summary after them.
-constexpr double Goal = 5;
-double SaveSeconds = 0, BytesSeconds = 0, OpenSeconds = 0;
+// The goals: opening within three times reading the same bytes, saving within twice writing
+// them. The rows leave their best iteration's seconds here for the summary after them: on a
+// loaded machine the best of each side is the steadiest ratio.
+constexpr double OpenGoal = 3;
+constexpr double SaveGoal = 2;
+double PackSeconds = 0, SaveSeconds = 0, WriteSeconds = 0, BytesSeconds = 0, OpenSeconds = 0;
+
+// Keeps the shorter of `best` (0: none yet) and `seconds`.
+void KeepBest(double& best, double seconds) {
+    if (best == 0 || seconds < best) best = seconds;
+}
 
 [[noreturn]] void Stop(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::exit(1);
+}
+
+// What the program reported since the last look: the save says "File saved.", anything else
+// stops the run.
+QStringList& Reported() {
+    static QStringList texts;
+    return texts;
 }
 
 // The English edition packs the digital contacts, as the body round trips do.
@@ -102,15 +121,41 @@ void BM_PackFileData(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const QByteArray file = SaveBody(cp);
-        SaveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        KeepBest(PackSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         bytes = file.size();
         benchmark::DoNotOptimize(file.constData());
     }
-    SaveSeconds /= double(state.iterations());
     state.counters["body_MB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_PackFileData)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The program's save of the working copy and the file image of the full codeplug, both set
+// up before the clock starts.
+void BM_SaveFileData(benchmark::State& state) {
+    const QString path = qEnvironmentVariable("HRX_USER_DIR") + QStringLiteral("/saved.rdt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cur = std::make_unique<hrx::Codeplug>(Full());
+        auto pre = std::make_unique<hrx::Codeplug>(Full());
+        Reported().clear();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool saved = hrx::SaveFileData(path, *cur, *pre, Options, hrx::PackFileData,
+                                             [](const QString&) { return false; });
+        KeepBest(SaveSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (!saved || Reported() != QStringList{QStringLiteral("File saved.")})
+            Stop(QStringLiteral("the save failed: ") + Reported().join(u" | "));
+        state.PauseTiming();
+        cur.reset();
+        pre.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_SaveFileData)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The file's bytes alone.
 void BM_ReadFileBytes(benchmark::State& state) {
@@ -118,14 +163,31 @@ void BM_ReadFileBytes(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const QByteArray bytes = ReadBytes(path);
-        BytesSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        KeepBest(BytesSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         benchmark::DoNotOptimize(bytes.constData());
     }
-    BytesSeconds /= double(state.iterations());
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The saved file's bytes written to a file beside it, as a plain copy would.
+void BM_WriteFileBytes(benchmark::State& state) {
+    const QByteArray bytes = ReadBytes(SavedFile());
+    const QString path = qEnvironmentVariable("HRX_USER_DIR") + QStringLiteral("/copy.rdt");
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            Stop(QStringLiteral("cannot write ") + path);
+        file.close();
+        KeepBest(WriteSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_WriteFileBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same bytes into one buffer whose pages were taken before.
 void BM_ReadFileBytesWarm(benchmark::State& state) {
@@ -160,15 +222,15 @@ void BM_ReadCodeplugFile(benchmark::State& state) {
         benchmark::DoNotOptimize(opened.image->RxContacts[0].Code);
         readSeconds += std::chrono::duration<double>(t1 - t0).count();
         parseSeconds += std::chrono::duration<double>(t2 - t1).count();
+        KeepBest(OpenSeconds, std::chrono::duration<double>(t2 - t0).count());
     }
     const double n = double(state.iterations());
-    OpenSeconds = (readSeconds + parseSeconds) / n;
     state.counters["read_ms"] = readSeconds / n * 1000.0;
     state.counters["parse_ms"] = parseSeconds / n * 1000.0;
     state.counters["parse/read"] = parseSeconds / readSeconds;
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_ReadCodeplugFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadCodeplugFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -183,20 +245,26 @@ int main(int argc, char** argv) {
     QTemporaryDir userDir;
     qputenv("HRX_USER_DIR", userDir.path().toUtf8());
     hrx::ParseModelBandText(hrx::Program());
-    hrx::SetReportSink([](const QString& text) { Stop(text); });
+    hrx::SetReportSink([](const QString& text) {
+        if (text != QStringLiteral("File saved.")) Stop(text);
+        Reported() << text;
+    });
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (BytesSeconds > 0) {
-        std::printf("\n%-26s %10s %8s %8s\n", "against reading the bytes", "ms", "ratio", "goal");
-        for (const auto& [name, seconds] : {std::pair{"save (PackFileData)", SaveSeconds},
-                                            std::pair{"open (ReadCodeplugFile)", OpenSeconds}})
-            if (seconds > 0)
-                std::printf("%-26s %10.1f %8.1f %5s%.0f\n", name, seconds * 1000,
-                            seconds / BytesSeconds, "<= ", Goal);
-        std::printf("%-26s %10.1f\n", "reading the bytes", BytesSeconds * 1000);
-    }
+    const auto row = [](const char* name, double seconds, double reference, double goal) {
+        if (seconds > 0 && reference > 0)
+            std::printf("%-32s %10.1f %10.1f %8.2f %5s%.0f\n", name, seconds * 1000,
+                        reference * 1000, seconds / reference, "<= ", goal);
+    };
+    std::printf("\n%-32s %10s %10s %8s %8s\n", "", "ms", "reference", "ratio", "goal");
+    row("open (read + ReadCodeplugFile)", OpenSeconds, BytesSeconds, OpenGoal);
+    row("save (SaveFileData)", SaveSeconds, WriteSeconds, SaveGoal);
+    if (PackSeconds > 0)
+        std::printf("%-32s %10.1f\n", "of which packing (PackFileData)", PackSeconds * 1000);
+    std::printf(
+        "references: reading the file's bytes into new memory, writing them to a new file\n");
     return 0;
 }

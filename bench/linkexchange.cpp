@@ -2,8 +2,14 @@
 // on a pseudo-terminal paced at the wire speed (921600 baud 8N1, 1 ms turnaround by
 // default). For each it prints the frames, the bytes each way, the least time the wire and
 // the turnarounds need for them, the wall time measured and their ratio, and the program's
-// own CPU time per frame (the thread's CPU time less the simulated radio's handlers), and the
-// process's peak resident memory so far (after the read: the larger of the two runs).
+// own CPU time per frame (the thread's CPU time less the simulated radio's handlers), the
+// codec's share of it and what is left without it, and the process's peak resident memory so
+// far (after the read: the larger of the two runs). The codec's share is its encoders (write)
+// or decoders (read) run once more on their own on the same codeplug and image, timed by the
+// thread's CPU clock: what the link itself costs a frame is the rest, against a goal of 20 us.
+// Beside it the floor the machine sets: a frame's bare system calls on a pseudo-terminal pair
+// (the purge, the write, the two waits and the read the bench counts to the program), with no
+// event loop and no program around them.
 //
 // What is transferred, by option (all three transfer choices each time):
 //   (none)      the default codeplug with 2,000 received contacts and 1,000 NXDN received
@@ -20,7 +26,11 @@
 #include "link/exchange.h"
 #include "link/linkstate.h"
 
+#include "codec/categories.h"
 #include "codec/codecstate.h"
+#include "codec/dispatch.h"
+#include "codec/nxdncontactcodec.h"
+#include "codec/rxcontactcodec.h"
 #include "core/records/codeplug.h"
 #include "core/records/fixedtext.h"
 #include "core/records/programstate.h"
@@ -32,6 +42,11 @@
 #include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -77,6 +92,9 @@ QStringList& Reports() {
     return reports;
 }
 
+// What the link may cost a frame, the codec's work apart.
+constexpr double LinkGoalMicroseconds = 20;
+
 struct Run {
     bool ok = false;
     uint64_t frames = 0;
@@ -84,16 +102,17 @@ struct Run {
     uint64_t bytesFromRadio = 0;
     nanoseconds wall{0};
     nanoseconds programCpu{0};
+    nanoseconds codecCpu{0};
 };
 
-// One exchange of `kind` against `radio`, its traffic counted from zero.
-Run Exchange(SimRadio& radio, hrx::Codeplug& cp, int kind) {
+// One exchange of `kind` against `radio` with the codec state `st`, its traffic counted from
+// zero.
+Run Exchange(SimRadio& radio, hrx::Codeplug& cp, hrx::CodecState& st, int kind) {
     radio.frameCount = radio.bytesIn = radio.bytesOut = 0;
     radio.ownCpuTime = nanoseconds(0);
     radio.written.clear();
     radio.readAddresses.clear();
 
-    hrx::CodecState st;
     st.CommObj = {1, 1, 1};
     hrx::CodeplugExchange ex(cp, st);
     // The radio's own password, as a user would type it.
@@ -124,6 +143,71 @@ Run Exchange(SimRadio& radio, hrx::Codeplug& cp, int kind) {
     return run;
 }
 
+// The encoders a write of every choice runs, in the exchange's order, on a copy of `source`.
+nanoseconds EncodersCpu(const hrx::Codeplug& source) {
+    auto cp = std::make_unique<hrx::Codeplug>(source);
+    hrx::CodecState st;
+    st.CommObj = {1, 1, 1};
+    hrx::ClearCommData(st);
+    const nanoseconds start = ThreadCpuNow();
+    hrx::SetAllCommData(*cp, st);
+    st.CommDataContact.clear();
+    hrx::SetCommDataByRxContact(*cp, st);
+    hrx::ArrangeContactLists(*cp, st);
+    hrx::SetCommDataByNxdnRxContact(*cp, st);
+    const nanoseconds spent = ThreadCpuNow() - start;
+    if (!st.CommDataReady) std::fprintf(stderr, "the encoders refused the codeplug\n");
+    return spent;
+}
+
+// The decoders a read of every choice runs on the image it brought, into a copy of `working`
+// as the exchange decodes.
+nanoseconds DecodersCpu(const hrx::Codeplug& working, hrx::CodecState& st) {
+    auto fresh = std::make_unique<hrx::Codeplug>(working);
+    st.IsCommDecode = true;
+    const nanoseconds start = ThreadCpuNow();
+    hrx::GetRxContactFromCommData(*fresh, st);
+    if (st.IsCommDecode) hrx::GetNxdnRxContactFromCommData(*fresh, st);
+    if (st.IsCommDecode) hrx::GetAllFromCommData(*fresh, st);
+    const nanoseconds spent = ThreadCpuNow() - start;
+    if (!st.IsCommDecode) std::fprintf(stderr, "the decoders refused the image\n");
+    st.IsCommDecode = false;
+    return spent;
+}
+
+// The thread's CPU time per frame of bare system calls on a fresh pseudo-terminal pair: what
+// the bench counts to the program of a frame, less all the program's own work. The radio's
+// side (its read and its reply) is left out as the simulated radio's handlers are.
+nanoseconds BareFrameCpu(int frames) {
+    const int radio = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (radio < 0 || grantpt(radio) != 0 || unlockpt(radio) != 0) return nanoseconds(0);
+    const int port = open(ptsname(radio), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios raw{};
+    if (port < 0 || tcgetattr(port, &raw) != 0) return nanoseconds(0);
+    cfmakeraw(&raw);
+    tcsetattr(port, TCSANOW, &raw);
+    const char frame[24] = {'W'};
+    char reply[64];
+    nanoseconds spent{0};
+    for (int i = 0; i < frames; ++i) {
+        nanoseconds start = ThreadCpuNow();
+        tcflush(port, TCIOFLUSH);
+        if (write(port, frame, sizeof frame) != ssize_t(sizeof frame)) break;
+        pollfd toRadio{radio, POLLIN, 0};
+        poll(&toRadio, 1, 1000);
+        spent += ThreadCpuNow() - start;
+        if (read(radio, reply, sizeof reply) <= 0 || write(radio, "\6", 1) != 1) break;
+        start = ThreadCpuNow();
+        pollfd toPort{port, POLLIN, 0};
+        poll(&toPort, 1, 1000);
+        if (read(port, reply, sizeof reply) <= 0) break;
+        spent += ThreadCpuNow() - start;
+    }
+    close(port);
+    close(radio);
+    return spent / frames;
+}
+
 void Print(const char* what, const Run& run, const SimRadio& radio, const Options& options) {
     const nanoseconds wire = radio.wireTime(run.bytesToRadio + run.bytesFromRadio);
     const nanoseconds best =
@@ -139,9 +223,17 @@ void Print(const char* what, const Run& run, const SimRadio& radio, const Option
     std::printf("  wall time              %.3f s\n", Seconds(run.wall));
     if (best.count() > 0)
         std::printf("  wall / best            %.2f\n", Seconds(run.wall) / Seconds(best));
-    if (run.frames > 0)
-        std::printf("  program CPU per frame  %.1f us (%.3f s in all)\n",
-                    Seconds(run.programCpu) * 1e6 / double(run.frames), Seconds(run.programCpu));
+    if (run.frames > 0) {
+        const auto perFrame = [&](nanoseconds t) { return Seconds(t) * 1e6 / double(run.frames); };
+        std::printf("  program CPU per frame  %.1f us (%.3f s in all)\n", perFrame(run.programCpu),
+                    Seconds(run.programCpu));
+        std::printf("  of which the codec     %.1f us (%.3f s in all)\n", perFrame(run.codecCpu),
+                    Seconds(run.codecCpu));
+        std::printf("  without the codec      %.1f us per frame, goal <= %.0f us\n",
+                    perFrame(run.programCpu - run.codecCpu), LinkGoalMicroseconds);
+        std::printf("  bare system calls      %.1f us per frame (the pseudo-terminal alone)\n",
+                    Seconds(BareFrameCpu(20000)) * 1e6);
+    }
     std::printf("  peak memory so far     %.1f MB\n", hrx::bench::PeakMegabytes());
     if (!Reports().isEmpty())
         std::printf("  messages               %s\n", qPrintable(Reports().join(u" | ")));
@@ -223,13 +315,20 @@ int main(int argc, char** argv) {
     radio.turnaround = options.turnaround;
     radio.bandCode = hrx::Program().CodeplugBandCode;
 
-    const Run write = Exchange(radio, *source, hrx::KindWrite);
+    // The encoders run on the codeplug as it was before the write arranged its lists.
+    const nanoseconds encoders = EncodersCpu(*source);
+    hrx::CodecState writeState;
+    Run write = Exchange(radio, *source, writeState, hrx::KindWrite);
+    write.codecCpu = encoders;
     Print("write to an erased radio", write, radio, options);
     if (!write.ok) return 1;
 
     auto back = std::make_unique<hrx::Codeplug>();
     hrx::BuildDefaultCodeplug(*back);
-    const Run read = Exchange(radio, *back, hrx::KindRead);
+    const auto before = std::make_unique<hrx::Codeplug>(*back);
+    hrx::CodecState readState;
+    Run read = Exchange(radio, *back, readState, hrx::KindRead);
+    read.codecCpu = DecodersCpu(*before, readState);
     Print("read of it back", read, radio, options);
     return write.ok && read.ok ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 
+#include <vector>
+
 namespace hrx::body {
 
 using namespace form;
@@ -398,12 +400,14 @@ template <class Io> void Friends(Io& io) {
         }
     } else {
         if (!io.has(1236)) return;
-        qsizetype n = 0;
-        for (const Contacts& c : db)
-            if (IsFriend(c)) ++n;
-        io.count(n, 2);
-        for (int p = 0; p < db.size() && io.ok(); ++p)
-            if (IsFriend(db[p])) io.stream().File_Set_Long(p, 3);
+        // One pass over the half a million records finds the friends and their positions.
+        std::vector<int32_t> friends;
+        const Contacts* records = db.data();
+        for (int p = 0; p < db.size(); ++p)
+            if (IsFriend(records[p])) friends.push_back(p);
+        io.count(qsizetype(friends.size()), 2);
+        for (std::size_t i = 0; i < friends.size() && io.ok(); ++i)
+            io.stream().File_Set_Long(friends[i], 3);
     }
 }
 

@@ -279,7 +279,7 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
         return std::nullopt;
     }
 
-    pre = *opened.image;
+    pre = std::move(*opened.image);
     opened.image.reset();
     SetCurAllData(cur, pre);
     // The working copy's clean-ups are made in the file image too, so that an open followed
@@ -301,8 +301,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
                   BodyPacker pack, const std::function<bool(const QString& text)>& askDrop) {
     // Packing repairs the image it packs; it works on a copy so that the file image changes
     // only once the file is written.
-    auto image = std::make_unique<Codeplug>(pre);
-    GetCurAllData(cur, *image);
+    std::unique_ptr<Codeplug> image = NewFileImage(cur, pre);
     if (askDrop && !dropUnfitReceivedContacts(*image, askDrop)) return false;
     QByteArray body;
     const BodyError packed = pack(*image, options, body);
@@ -329,7 +328,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         return false;
     }
 
-    pre = *image;
+    pre = std::move(*image);
     Report(u"File saved."_s);
     return true;
 }

@@ -14,13 +14,25 @@ void copyShared(Codeplug& to, const Codeplug& from) {
     to.GroupContact = kept;
 }
 
-} // namespace
-
-void GetCurAllData(Codeplug& cur, Codeplug& pre) {
+// The own model and data version in the working settings header.
+void stampOwnModel(Codeplug& cur) {
     CodeplugSettings& s = cur.CodeplugSettings;
     s.Model.set(OwnModelString.toString());
     s.Version.set(OwnDataVersion.toString());
+}
+
+} // namespace
+
+void GetCurAllData(Codeplug& cur, Codeplug& pre) {
+    stampOwnModel(cur);
     copyShared(pre, cur);
+}
+
+std::unique_ptr<Codeplug> NewFileImage(Codeplug& cur, const Codeplug& pre) {
+    stampOwnModel(cur);
+    auto image = std::make_unique<Codeplug>(cur);
+    image->GroupContact = pre.GroupContact;
+    return image;
 }
 
 void SetCurAllData(Codeplug& cur, const Codeplug& pre) {

@@ -4,8 +4,8 @@
 #include "frames.h"
 #include "linkport.h"
 #include "passes.h"
-#include "satellitesend.h"
 #include "picturetransfer.h"
+#include "satellitesend.h"
 
 #include "codec/categories.h"
 #include "codec/codecstate.h"
@@ -270,7 +270,7 @@ void ExchangeMachine::sendFrame(const QByteArray& frame, int expectLen, bool res
     replyTotal_ = replyOffset_ + expectLen_;
     port_->clear(QSerialPort::AllDirections);
     if (ls_.LogOn) Log().AddLogBytes(sendBuf_, LogSent, secretFrom(false));
-    if (port_->write(sendBuf_) != sendBuf_.size()) {
+    if (!WriteToPort(*port_, sendBuf_)) {
         onPortError(QSerialPort::WriteError);
         return;
     }
@@ -395,9 +395,8 @@ bool ExchangeMachine::checkRadioModel(const RadioIdent& ident) {
     // The link keeps the reply for the exchange; the result hands it to the shell.
     ls_.RadioModel = ident.model;
     ls_.RadioVersion = ident.version;
-    result_.radio =
-        RadioIdentity{ident.model, ident.version, ident.bandCode, GetBandModeText(ident.bandCode),
-                      ident.nxdn};
+    result_.radio = RadioIdentity{ident.model, ident.version, ident.bandCode,
+                                  GetBandModeText(ident.bandCode), ident.nxdn};
 
     bool ok = true;
     if (ident.model != QLatin1StringView(OwnModel)) {

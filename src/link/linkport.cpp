@@ -4,6 +4,11 @@
 
 #include <QFileInfo>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -63,6 +68,31 @@ bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure) {
     QString head = GetLanguageText("OTHER", 2002);
     if (head.isEmpty()) head = u"Open Comport Failed."_s;
     return OpenPort(port, device, LinkBaudRate, head, failure);
+}
+
+bool WriteToPort(QSerialPort& port, const QByteArray& bytes) {
+    qsizetype done = 0;
+#if defined(Q_OS_UNIX)
+    // Bytes still in the port's buffer go first: then the port sends everything in order.
+    if (port.bytesToWrite() == 0 && port.handle() >= 0) {
+        while (done < bytes.size()) {
+            const ssize_t n =
+                ::write(port.handle(), bytes.constData() + done, std::size_t(bytes.size() - done));
+            if (n > 0) {
+                done += n;
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            } else {
+                return false;
+            }
+        }
+    }
+#endif
+    if (done == bytes.size()) return true;
+    const QByteArray rest = bytes.sliced(done);
+    return port.write(rest) == rest.size();
 }
 
 bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qint32 baud,

@@ -19,6 +19,12 @@ QString OpenFailureText(const QString& device, QSerialPort::SerialPortError erro
 // holds the text to show.
 bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure);
 
+// Writes `bytes` to the open `port`'s device at once, as far as the device takes them now; the
+// rest goes through the port's buffer as QSerialPort::write sends it. False when the device
+// refused them. A frame written through the buffer alone would wait a turn of the event loop
+// for the device to be reported writable, and switch the port's write notifier on and off.
+bool WriteToPort(QSerialPort& port, const QByteArray& bytes);
+
 // The tool windows' ports ("ToolComPort"): the update exchange opens at the baud rate the
 // update window chose, the voice-record and APRS-log windows at the link's rate. On failure
 // `failure` holds "Open Comport Failed." (update) or the tool windows' own message in the

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #if defined(__linux__)
@@ -159,6 +160,30 @@ TEST(FixedList, CopiesAndComparisonsTouchOnlyWhatIsUsed) {
     EXPECT_FALSE(b == other);
     EXPECT_TRUE(zero == zeroFilled);
     EXPECT_FALSE(zero == b);
+}
+
+// A copy takes the memory of a long run of used chunks in one step: every record comes over,
+// and the untouched chunks around the run stay untouched.
+TEST(FixedList, CopiesOfLongRunsKeepEveryRecordAndTouchNothingMore) {
+    using Long = FixedList<Rec, 100000>; // 6.4 MB, a run of 3 MB in it
+    auto a = std::make_unique<Long>();
+    a->setEach(Numbered);
+    for (std::size_t p = 20000; p < 70000; ++p)
+        (*a)[p].Valid = int16_t(p % 7 + 1);
+    (*a)[90000].Valid = 9;
+    const std::size_t touched = a->touchedRecords();
+    ASSERT_LT(touched, a->size());
+
+    const auto copied = std::make_unique<Long>(*a);
+    auto assigned = std::make_unique<Long>();
+    *assigned = *a;
+    for (const Long* b : {copied.get(), assigned.get()}) {
+        EXPECT_EQ(b->touchedRecords(), touched);
+        EXPECT_TRUE(*b == *a);
+        EXPECT_EQ((*b)[69999].Valid, 69999 % 7 + 1);
+        EXPECT_EQ((*b)[90000].Valid, 9);
+        EXPECT_EQ((*b)[10].ID, 11);
+    }
 }
 
 TEST(FixedList, AssignmentReplacesEveryRecord) {

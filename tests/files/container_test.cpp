@@ -239,6 +239,9 @@ TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     test::ReportRecorder rec;
     cur().ChannelData[10].Valid = 1;
     cur().ChannelData[10].Name.set(u"Saved"_s);
+    // No file keeps the NXDN group contacts: the file image keeps its own.
+    cur().GroupContact[0].Code = 7;
+    pre().GroupContact[0].Code = 5;
     ASSERT_TRUE(IsDataChanged(cur(), pre()));
     const QString file = path(u"a.rdt"_s);
 
@@ -254,6 +257,9 @@ TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
     EXPECT_EQ(pre().Optional_Ex.isNXDN, 1); // the packer's repair reached the file image
     EXPECT_EQ(cur().Optional_Ex.isNXDN, 0); // and not the working copy
+    EXPECT_EQ(pre().ChannelData[10].Name.text(), u"Saved"_s);
+    EXPECT_EQ(pre().GroupContact[0].Code, 5);
+    EXPECT_EQ(cur().GroupContact[0].Code, 7);
     EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s) << "the shell names the file";
 
     // A shorter save leaves nothing of the longer file behind.
@@ -276,7 +282,8 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
     EXPECT_TRUE(rec.messages[0].contains(u"NXDN received contacts"_s));
 
     cur().ChannelData[10].Name.set(u"Fine"_s);
-    EXPECT_FALSE(SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), PackOptions{}, FakePack));
+    EXPECT_FALSE(
+        SaveFileData(path(u"no/such/folder/x.rdt"_s), cur(), pre(), PackOptions{}, FakePack));
     EXPECT_EQ(rec.messages.size(), 2);
 
     EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}, RefusingPack));

@@ -58,8 +58,9 @@ public:
     FixedList() = default;
     FixedList(const FixedList& other) : setters_(other.setters_), filled_(other.filled_) {
         if (!other.d_) return;
-        if (std::none_of(filled_.begin(), filled_.end(), [](bool f) { return f; })) return;
+        if (!anyFilled()) return;
         allocate();
+        takeFilledMemory();
         for (std::size_t c = 0; c < Chunks; ++c)
             if (filled_[c]) copyChunk(other, c);
     }
@@ -71,6 +72,11 @@ public:
     FixedList& operator=(const FixedList& other) {
         if (this == &other) return *this;
         setters_ = other.setters_;
+        if (!d_ && other.anyFilled()) {
+            filled_ = other.filled_;
+            allocate();
+            takeFilledMemory();
+        }
         for (std::size_t c = 0; c < Chunks; ++c) {
             filled_[c] = other.filled_[c];
             if (!filled_[c]) continue;
@@ -250,6 +256,29 @@ private:
         void* p = AllocateBlock(N * sizeof(T));
         if (!p) throw std::bad_alloc();
         d_.reset(static_cast<T*>(p));
+    }
+
+    bool anyFilled() const {
+        return std::any_of(filled_.begin(), filled_.end(), [](bool f) { return f; });
+    }
+
+    // A new block about to take the filled chunks of a copy: their memory is taken a run of
+    // chunks at a time, rather than a page fault at a time. Runs of less than a large page
+    // gain nothing from it and are left to fault.
+    void takeFilledMemory() {
+        constexpr std::size_t LargePageBytes = 2 * 1024 * 1024;
+        for (std::size_t c = 0; c < Chunks;) {
+            if (!filled_[c]) {
+                ++c;
+                continue;
+            }
+            std::size_t end = c;
+            while (end < Chunks && filled_[end])
+                ++end;
+            const std::size_t bytes = (chunkEnd(end - 1) - chunkBegin(c)) * sizeof(T);
+            if (bytes >= LargePageBytes) TakeMemoryNow(d_.get() + chunkBegin(c), bytes);
+            c = end;
+        }
     }
 
     // Writes the default records of a chunk from `first` to `last` into `out`.

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,37 @@ std::array<double, 4> bandLimits() {
     return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
+// The Standard tree of loaded family data. A K106TR file whose received contacts reach beyond
+// position 200,000 shows its warning here. False when the builder failed.
+bool treeOf(const K512TR_Data& data, StandardTree& tree) {
+    if (!K512TR_DataToStandard(data, tree)) return false;
+    // The warning names the highest position stored, whatever the order of the records.
+    if (data.Kind == K512TR_Kind::K106TR && data.RxContacts.highestIndex > K106TR_RxWarningIndex)
+        Report(GetLanguageText("OTHER", 302536));
+    return true;
+}
+
+// The codeplug of the tree on the base of the open one. Only a whole import (K512TR) takes
+// the file's band code, `band`.
+OpenedFile codeplugOf(const StandardTree& tree, std::optional<int16_t> band, const Codeplug& open) {
+    std::unique_ptr<Codeplug> image = SiblingImportBase(open);
+    if (band) image->CodeplugSettings.Band = *band;
+    const StandardReadResult read =
+        K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
+    if (!read.ok) return refused(loadErrorText());
+    OpenedFile result;
+    result.band = image->CodeplugSettings.Band;
+    result.extras.heightUnit = image->APRS_Information.highunit;
+    result.image = std::move(image);
+    result.ok = true;
+    return result;
+}
+
+std::optional<int16_t> bandTaken(const K512TR_Data& data) {
+    if (data.Kind == K512TR_Kind::K512TR) return data.Settings.Band;
+    return std::nullopt;
+}
+
 OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open,
                 const QByteArray& codePage) {
     QString message;
@@ -49,30 +81,19 @@ OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const
     const BodyError parsed =
         K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
-    return K512TR_Import(*data, open);
-}
-
-OpenedFile importOrThrow(const K512TR_Data& data, const Codeplug& open) {
-    std::unique_ptr<Codeplug> image = SiblingImportBase(open);
-    // Only a whole import takes the file's band code.
-    if (data.Kind == K512TR_Kind::K512TR) image->CodeplugSettings.Band = data.Settings.Band;
-    {
+    // Building and reading the tree of a full received-contact list takes much memory; a
+    // failure there is a failed import like any other.
+    try {
         StandardTree tree;
-        if (!K512TR_DataToStandard(data, tree)) return refused(loadErrorText());
-        // The warning names the highest position stored, whatever the order of the records.
-        if (data.Kind == K512TR_Kind::K106TR &&
-            data.RxContacts.highestIndex > K106TR_RxWarningIndex)
-            Report(GetLanguageText("OTHER", 302536));
-        const StandardReadResult read =
-            K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
-        if (!read.ok) return refused(loadErrorText());
+        if (!treeOf(*data, tree)) return refused(loadErrorText());
+        const std::optional<int16_t> band = bandTaken(*data);
+        // The family data goes once the tree holds its content, so that half a million
+        // received contacts are never held in the data, the tree and the codeplug at once.
+        data.reset();
+        return codeplugOf(tree, band, open);
+    } catch (const std::exception&) {
+        return refused(loadErrorText());
     }
-    OpenedFile result;
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
 }
 
 const SiblingFamily K512TRFamily{"K512TR", K512TR_IsModelFile, K512TR_LoadFile, nullptr};
@@ -81,10 +102,10 @@ const SiblingFamily K106TRFamily{"K106TR", K106TR_IsModelFile, K106TR_LoadFile, 
 } // namespace
 
 OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open) {
-    // Building and reading the tree of a full received-contact list takes much memory; a
-    // failure there is a failed import like any other.
     try {
-        return importOrThrow(data, open);
+        StandardTree tree;
+        if (!treeOf(data, tree)) return refused(loadErrorText());
+        return codeplugOf(tree, bandTaken(data), open);
     } catch (const std::exception&) {
         return refused(loadErrorText());
     }

@@ -26,7 +26,7 @@ inline constexpr Field ShortNameRadioId[] = {{"Code", 3, U}, {"Name", 16, Z}};
 inline constexpr Field ZoneSpare[] = {{"Spare1", 1, U, 1256}};
 inline constexpr Field ProZoneSpare[] = {{"Spare1", 1, U, 1258}};
 
-inline constexpr Field BandLimits[] = {{"BandLimit0", 4, U, 1240},
+inline constexpr Field HrxBandLimits[] = {{"BandLimit0", 4, U, 1240},
                                        {"BandLimit1", 4, U, 1240},
                                        {"BandLimit2", 4, U, 1240},
                                        {"BandLimit3", 4, U, 1240}};
@@ -110,13 +110,13 @@ inline constexpr Field ProAprsEntrySecond[] = {{"Integer2", 1, U}};
 inline constexpr Field ProAprsFurther[] = {{"Further1", 1, U, 1256}, {"Further2", 1, U, 1257}};
 inline constexpr Field RoamingChannel[] = {
     {"RX_Freq", 4, U}, {"TX_Freq", 4, U}, {"CC", 1, U}, {"Slot", 1, U}, {"WCName", 16, Z}};
-inline constexpr Field Key32[] = {{"EMG_Key", 64, T}, {"key_id", 1, U}, {"aes_key_num", 1, U}};
+inline constexpr Field HrxKey32[] = {{"EMG_Key", 64, T}, {"key_id", 1, U}, {"aes_key_num", 1, U}};
 inline constexpr Field ProEndEntry[] = {{"First", 1, U},    {"Second", 1, U},   {"Integer0", 1, U},
                                         {"Integer1", 1, U}, {"Integer2", 1, U}, {"Integer3", 1, U},
                                         {"Integer4", 1, U}, {"Integer5", 1, U}, {"Integer6", 1, U},
                                         {"Integer7", 1, U}, {"Long", 2, U}};
 
-template <class Fn> void times(int n, Fn fn) {
+template <class Fn> void hrxTimes(int n, Fn fn) {
     for (int i = 0; i < n; ++i)
         fn();
 }
@@ -124,7 +124,7 @@ template <class Fn> void times(int n, Fn fn) {
 void writeLater(TableWriter& w, Fixture& f, const Shape& s, bool pro, GainBytes gain) {
     const int tag = w.tag();
     UnkeptTexts(w, s);
-    w.row(BandLimits);
+    w.row(HrxBandLimits);
     KeptTexts(w);
     f.rows["option tail"] =
         w.row(OptionTail, {{"GainB", gain.b}, {"GainC", gain.c}, {"GainD", gain.d}});
@@ -145,12 +145,12 @@ void writeLater(TableWriter& w, Fixture& f, const Shape& s, bool pro, GainBytes 
     UnkeptTexts(w, s);
     if (pro && tag >= 1254) {
         w.row(ProAprsExtension);
-        times(32, [&] { w.row(ProAprsEntry); });
-        times(32, [&] { w.row(ProAprsEntrySecond); });
+        hrxTimes(32, [&] { w.row(ProAprsEntry); });
+        hrxTimes(32, [&] { w.row(ProAprsEntrySecond); });
         w.row(ProAprsFurther);
-        if (tag >= 1261) times(7, [&] { w.row(SevenRowsRow); });
+        if (tag >= 1261) hrxTimes(7, [&] { w.row(SevenRowsRow); });
     }
-    if (!pro && tag >= 1256) times(7, [&] { w.row(SevenRowsRow); });
+    if (!pro && tag >= 1256) hrxTimes(7, [&] { w.row(SevenRowsRow); });
     KeptTexts(w);
     if (tag >= 1247) {
         w.list(2, Indexes(s, "roaming channels", 14, 249), 2,
@@ -165,10 +165,10 @@ void writeLater(TableWriter& w, Fixture& f, const Shape& s, bool pro, GainBytes 
         });
     }
     UnkeptTexts(w, s);
-    if (tag >= 1251) times(255, [&] { w.row(Key32); });
-    if (pro && tag >= 1258) times(32, [&] { w.row(ProEndEntry); });
+    if (tag >= 1251) hrxTimes(255, [&] { w.row(HrxKey32); });
+    if (pro && tag >= 1258) hrxTimes(32, [&] { w.row(ProEndEntry); });
     // Each entry's first byte is isshowdata in these bodies.
-    if (tag >= (pro ? 1259 : 1255)) times(255, [&] { w.row(Arc4Key); });
+    if (tag >= (pro ? 1259 : 1255)) hrxTimes(255, [&] { w.row(Arc4Key); });
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 
 using namespace test::tables;
 
-std::unique_ptr<HRX_4N3_Data> parse(bool pro, const Fixture& f, BodyError* error) {
+std::unique_ptr<HRX_4N3_Data> parseHrx(bool pro, const Fixture& f, BodyError* error) {
     auto d = std::make_unique<HRX_4N3_Data>();
     *error = HRX_4N3_Get_FileData_Ver(pro ? HRX_4N3_Variant::HRX_4N3Pro : HRX_4N3_Variant::HRX_4N3,
                                       f.body, f.tag, *d, "CP1252");
@@ -73,7 +73,7 @@ void checkExtendedOptions(const Fixture& f, const HRX_4N3_Optional_Ex& x) {
     e.unkeptPrefixes({"Spare", "Skipped", "Group"});
 }
 
-void checkData(const Fixture& f, const HRX_4N3_Data& d) {
+void checkHrxData(const Fixture& f, const HRX_4N3_Data& d) {
     CheckHeaderAndSettings(f, d.Settings, 0);
     checkOptionTail(f, d.Settings.Option);
     CheckLists(f, d, d.Persons, d.PreSMSs, false, false);
@@ -91,13 +91,13 @@ void checkData(const Fixture& f, const HRX_4N3_Data& d) {
     CheckRoaming(f, d);
 }
 
-struct TagCase {
+struct HrxTagCase {
     bool pro;
     int tag;
     bool emptyTexts = false;
 };
 
-std::string caseName(const TagCase& c) {
+std::string hrxCaseName(const HrxTagCase& c) {
     return std::string(c.pro ? "HRX_4N3Pro V" : "HRX_4N3 V") + std::to_string(c.tag) +
            (c.emptyTexts ? " empty texts" : "");
 }
@@ -108,8 +108,8 @@ std::string caseName(const TagCase& c) {
 // body differs from an HRX_4N3 one only from 1253 on. An HRX_4N3Pro body with empty texts
 // where nothing is kept shows a text read as a fixed field there (the code lists are the
 // same in both families).
-std::vector<TagCase> tagCases() {
-    std::vector<TagCase> cases{{false, 1236}};
+std::vector<HrxTagCase> tagCases() {
+    std::vector<HrxTagCase> cases{{false, 1236}};
     for (int tag = 1243; tag <= 1256; ++tag)
         cases.push_back({false, tag});
     for (int tag = 1253; tag <= 1261; ++tag)
@@ -119,20 +119,20 @@ std::vector<TagCase> tagCases() {
 }
 
 TEST(HRX4N3Tables, TheTagsReadTheValuesTheirBytesHold) {
-    for (const TagCase& c : tagCases()) {
-        SCOPED_TRACE(caseName(c));
+    for (const HrxTagCase& c : tagCases()) {
+        SCOPED_TRACE(hrxCaseName(c));
         Shape shape;
         shape.emptyUnkeptTexts = c.emptyTexts;
         Fixture f = BuildHRX4N3Body(c.pro, c.tag, shape);
         if (c.tag == 1245) f.body += "more";
         BodyError error;
-        const auto d = parse(c.pro, f, &error);
+        const auto d = parseHrx(c.pro, f, &error);
         ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
-        checkData(f, *d);
+        checkHrxData(f, *d);
     }
 }
 
-const Codeplug& openCodeplug() {
+const Codeplug& openHrxCodeplug() {
     static const auto* cp = new Codeplug;
     return *cp;
 }
@@ -141,14 +141,14 @@ TEST(HRX4N3Tables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
     // A body that goes on fails the end check; one cut short fails inside the body, which
     // HRX_4N3 files name with their family and HRX_4N3Pro files do not.
     const QByteArray body = BuildHRX4N3Body(false, 1256).body;
-    const OpenedFile longer = HRX_4N3_LoadFile("V1256", body + '\0', openCodeplug(), "CP1252");
+    const OpenedFile longer = HRX_4N3_LoadFile("V1256", body + '\0', openHrxCodeplug(), "CP1252");
     EXPECT_FALSE(longer.ok);
     EXPECT_EQ(longer.message, u"Get_FileData_Ver_Error"_s);
-    const OpenedFile shorter = HRX_4N3_LoadFile("V1256", body.chopped(1), openCodeplug(), "CP1252");
+    const OpenedFile shorter = HRX_4N3_LoadFile("V1256", body.chopped(1), openHrxCodeplug(), "CP1252");
     EXPECT_FALSE(shorter.ok);
     EXPECT_EQ(shorter.message, u"Get_FileData_Ver_HRX_4N3"_s);
     const OpenedFile pro = HRX_4N3Pro_LoadFile("V1261", BuildHRX4N3Body(true, 1261).body.chopped(1),
-                                               openCodeplug(), "CP1252");
+                                               openHrxCodeplug(), "CP1252");
     EXPECT_FALSE(pro.ok);
     EXPECT_EQ(pro.message, u"Get_FileData_Ver_Error"_s);
 }
@@ -161,7 +161,7 @@ TEST(HRX4N3Tables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
     full.fullMembers = true;
     const Fixture f = BuildHRX4N3Body(false, 1256, full);
     BodyError error;
-    const auto d = parse(false, f, &error);
+    const auto d = parseHrx(false, f, &error);
     ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
     CheckFullMembers(f, *d);
     std::vector<std::string> overs(std::begin(SharedLists), std::end(SharedLists));
@@ -170,16 +170,16 @@ TEST(HRX4N3Tables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
         SCOPED_TRACE(over);
         Shape shape;
         shape.over = over;
-        parse(false, BuildHRX4N3Body(false, 1256, shape), &error);
+        parseHrx(false, BuildHRX4N3Body(false, 1256, shape), &error);
         EXPECT_FALSE(error.ok());
     }
     // A zone named twice has one spare byte after the HRX_4N3Pro zone entries.
     Shape twice;
     twice.zoneNamedTwice = true;
-    parse(true, BuildHRX4N3Body(true, 1261, twice), &error);
+    parseHrx(true, BuildHRX4N3Body(true, 1261, twice), &error);
     EXPECT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
     // The speaker gain of tags 1235 to 1237 holds up to 255.
-    parse(false, BuildHRX4N3Body(false, 1236, {}, GainBytes{200, 24, 1}), &error);
+    parseHrx(false, BuildHRX4N3Body(false, 1236, {}, GainBytes{200, 24, 1}), &error);
     EXPECT_EQ(error.kind, BodyErrorKind::Overflow);
 }
 

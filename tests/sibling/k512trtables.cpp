@@ -153,7 +153,7 @@ inline constexpr Field BlockEntry[] = {
 inline constexpr Field IndexedEntry[] = {
     {"Run", 3, T}, {"Number1", 2, U}, {"Number2", 2, U}, {"Text", 16, Z}};
 
-template <class Fn> void times(int n, Fn fn) {
+template <class Fn> void k512Times(int n, Fn fn) {
     for (int i = 0; i < n; ++i)
         fn();
 }
@@ -161,19 +161,19 @@ template <class Fn> void times(int n, Fn fn) {
 void writeClosing(TableWriter& w, const Shape& s, bool k106) {
     UnkeptTexts(w, s);
     const int tag = w.tag();
-    if (tag >= 1261) times(255, [&] { w.row(LongText); });
+    if (tag >= 1261) k512Times(255, [&] { w.row(LongText); });
     if (!k106) {
-        if (tag >= 1291) times(tag <= 1293 ? 16 : 32, [&] { w.row(TenBytes); });
-        if (tag >= 1297) times(255, [&] { w.row(ShortText); });
+        if (tag >= 1291) k512Times(tag <= 1293 ? 16 : 32, [&] { w.row(TenBytes); });
+        if (tag >= 1297) k512Times(255, [&] { w.row(ShortText); });
         if (tag >= 1301) w.row(ClosingRecord);
         return;
     }
     if (tag >= 1280) {
         w.row(BlockHead);
-        times(100, [&] { w.row(BlockEntry); });
-        times(255, [&] { w.row(ShortText); });
+        k512Times(100, [&] { w.row(BlockEntry); });
+        k512Times(255, [&] { w.row(ShortText); });
     }
-    if (tag >= 1284) times(32, [&] { w.row(TenBytes); });
+    if (tag >= 1284) k512Times(32, [&] { w.row(TenBytes); });
     if (tag >= 1285)
         w.list(1, Indexes(s, "indexed list", 5, 127), 1, [&](int) { w.row(IndexedEntry); });
     if (tag >= 1290) w.row(ClosingRecord);

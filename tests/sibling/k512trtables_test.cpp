@@ -21,11 +21,11 @@ namespace {
 using namespace test::tables;
 
 // The receive limits older files take the auto-repeater ranges from (band 1, then band 0).
-constexpr std::array<double, 4> BandLimits{136, 174, 400, 480};
+constexpr std::array<double, 4> K512BandLimits{136, 174, 400, 480};
 
-std::unique_ptr<K512TR_Data> parse(bool k106, const Fixture& f, BodyError* error) {
+std::unique_ptr<K512TR_Data> parseK512(bool k106, const Fixture& f, BodyError* error) {
     auto d = std::make_unique<K512TR_Data>(k106 ? K512TR_Kind::K106TR : K512TR_Kind::K512TR);
-    *error = K512TR_Get_FileData_Ver(f.body, f.tag, *d, BandLimits, "CP1252");
+    *error = K512TR_Get_FileData_Ver(f.body, f.tag, *d, K512BandLimits, "CP1252");
     return d;
 }
 
@@ -52,7 +52,7 @@ void checkAprsTail(const Fixture& f, const K512TR_Data& d) {
     CheckAprsPositions(f, a);
 }
 
-void checkOptionEx(const Fixture& f, const K512TR_OptionEx& x) {
+void checkK512OptionEx(const Fixture& f, const K512TR_OptionEx& x) {
     Expect e(f["option extension"], "option extension");
     CheckOptionExHead(e, x);
     e.num("OutNoteTimes", x.OutNoteTimes);
@@ -103,7 +103,7 @@ void checkOptionEx(const Fixture& f, const K512TR_OptionEx& x) {
         e.text(("ExtraText" + std::to_string(i)).c_str(), x.ExtraText[i]);
 }
 
-void checkData(bool k106, const Fixture& f, const K512TR_Data& d) {
+void checkK512Data(bool k106, const Fixture& f, const K512TR_Data& d) {
     CheckHeaderAndSettings(f, d.Settings, d.EditionFlag);
     CheckLists(f, d, d.RadioIds, d.SMSs, true, k106 || f.tag >= 1295);
     // The received contacts in ascending position, with their friend marks.
@@ -117,31 +117,31 @@ void checkData(bool k106, const Fixture& f, const K512TR_Data& d) {
     CheckRoaming(f, d);
     CheckAprsDigital(f, d.Aprs, d.AnaAprsBusy, true);
     checkAprsTail(f, d);
-    checkOptionEx(f, d.OptionEx);
+    checkK512OptionEx(f, d.OptionEx);
     CheckTalkAlias(f, d.TalkAlias);
 }
 
-struct TagCase {
+struct K512TagCase {
     bool k106;
     int tag;
     int edition = 1;
     bool emptyTexts = false;
 };
 
-std::string caseName(const TagCase& c) {
+std::string k512CaseName(const K512TagCase& c) {
     return std::string(c.k106 ? "K106TR V" : "K512TR V") + std::to_string(c.tag) +
            (c.edition == 1 ? "" : " plain contacts") + (c.emptyTexts ? " empty texts" : "");
 }
 
-std::vector<TagCase> everyTag() {
-    std::vector<TagCase> cases;
+std::vector<K512TagCase> everyK512Tag() {
+    std::vector<K512TagCase> cases;
     for (int tag = 1231; tag <= 1302; ++tag)
         cases.push_back({false, tag});
     for (int tag = 1231; tag <= 1292; ++tag)
         cases.push_back({true, tag});
     // The unpacked digital contacts of an edition other than 1.
-    for (const TagCase& c : {TagCase{false, 1253, 0}, TagCase{false, 1302, 2},
-                             TagCase{true, 1253, 0}, TagCase{true, 1292, 0}})
+    for (const K512TagCase& c : {K512TagCase{false, 1253, 0}, K512TagCase{false, 1302, 2},
+                             K512TagCase{true, 1253, 0}, K512TagCase{true, 1292, 0}})
         cases.push_back(c);
     // Empty texts in the closing tables, which the readers step over.
     for (int tag : {1261, 1271, 1301, 1302})
@@ -152,33 +152,33 @@ std::vector<TagCase> everyTag() {
 }
 
 TEST(K512TRTables, EveryTagReadsTheValuesItsBytesHold) {
-    for (const TagCase& c : everyTag()) {
-        SCOPED_TRACE(caseName(c));
+    for (const K512TagCase& c : everyK512Tag()) {
+        SCOPED_TRACE(k512CaseName(c));
         Shape shape;
         shape.edition = c.edition;
         shape.emptyUnkeptTexts = c.emptyTexts;
         const Fixture f = BuildK512TRBody(c.k106, c.tag, shape);
         BodyError error;
-        const auto d = parse(c.k106, f, &error);
+        const auto d = parseK512(c.k106, f, &error);
         ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
-        checkData(c.k106, f, *d);
+        checkK512Data(c.k106, f, *d);
     }
 }
 
-const Codeplug& openCodeplug() {
+const Codeplug& openK512Codeplug() {
     static const auto* cp = new Codeplug;
     return *cp;
 }
 
 TEST(K512TRTables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
-    for (const TagCase& c : {TagCase{false, 1231}, TagCase{false, 1279}, TagCase{false, 1302},
-                             TagCase{true, 1231}, TagCase{true, 1280}, TagCase{true, 1292}}) {
-        SCOPED_TRACE(caseName(c));
+    for (const K512TagCase& c : {K512TagCase{false, 1231}, K512TagCase{false, 1279}, K512TagCase{false, 1302},
+                             K512TagCase{true, 1231}, K512TagCase{true, 1280}, K512TagCase{true, 1292}}) {
+        SCOPED_TRACE(k512CaseName(c));
         const QByteArray body = BuildK512TRBody(c.k106, c.tag).body;
         const QByteArray tag = "V" + QByteArray::number(c.tag);
         const auto load = c.k106 ? K106TR_LoadFile : K512TR_LoadFile;
         for (const QByteArray& wrong : {body + '\0', body.chopped(1)}) {
-            const OpenedFile opened = load(tag, wrong, openCodeplug(), "CP1252");
+            const OpenedFile opened = load(tag, wrong, openK512Codeplug(), "CP1252");
             EXPECT_FALSE(opened.ok);
             EXPECT_EQ(opened.message, u"Get_FileData_Ver_Error"_s);
         }
@@ -192,7 +192,7 @@ TEST(K512TRTables, TheImportCarriesTheValuesIntoTheCodeplug) {
     Shape shape;
     shape.smallNumbers = true;
     const Fixture f = BuildK512TRBody(false, 1302, shape);
-    const OpenedFile opened = K512TR_LoadFile("V1302", f.body, openCodeplug(), "CP1252");
+    const OpenedFile opened = K512TR_LoadFile("V1302", f.body, openK512Codeplug(), "CP1252");
     ASSERT_TRUE(opened.ok) << opened.message.toStdString();
     const Codeplug& c = *opened.image;
     EXPECT_EQ(c.CodeplugSettings.Band, f["header"].n("Band"));
@@ -215,7 +215,7 @@ TEST(K512TRTables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
         {
             const Fixture f = BuildK512TRBody(k106, tag, full);
             BodyError error;
-            const auto d = parse(k106, f, &error);
+            const auto d = parseK512(k106, f, &error);
             ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
             CheckFullMembers(f, *d);
         }
@@ -224,7 +224,7 @@ TEST(K512TRTables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
             Shape shape;
             shape.over = over;
             BodyError error;
-            parse(k106, BuildK512TRBody(k106, tag, shape), &error);
+            parseK512(k106, BuildK512TRBody(k106, tag, shape), &error);
             EXPECT_FALSE(error.ok());
         }
         // A zone named twice has one extra byte after the entries, as every other zone.
@@ -232,21 +232,21 @@ TEST(K512TRTables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
         twice.zoneNamedTwice = true;
         {
             BodyError error;
-            parse(k106, BuildK512TRBody(k106, tag, twice), &error);
+            parseK512(k106, BuildK512TRBody(k106, tag, twice), &error);
             EXPECT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
         }
         Shape plain;
         plain.edition = 0;
         plain.over = "contacts";
         BodyError error;
-        parse(k106, BuildK512TRBody(k106, tag, plain), &error);
+        parseK512(k106, BuildK512TRBody(k106, tag, plain), &error);
         EXPECT_FALSE(error.ok()) << "plain contact index 10000";
     }
     // The K106TR indexed list of the closing tables takes index bytes up to 127.
     Shape shape;
     shape.over = "indexed list";
     BodyError error;
-    parse(true, BuildK512TRBody(true, 1292, shape), &error);
+    parseK512(true, BuildK512TRBody(true, 1292, shape), &error);
     EXPECT_FALSE(error.ok());
 }
 

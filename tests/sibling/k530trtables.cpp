@@ -113,7 +113,7 @@ inline constexpr Field K512TRIIOptionExTail[] = {
     {"RepSlotPathB", 1, U, 1303}};
 
 // The sections no later step uses.
-inline constexpr Field Key32[] = {{"EMG_Key", 32, T, 1261, 1270},
+inline constexpr Field K530Key32[] = {{"EMG_Key", 32, T, 1261, 1270},
                                   {"EMG_Key", 64, T, 1271},
                                   {"key_id", 1, U},
                                   {"aes_key_num", 1, U}};
@@ -187,7 +187,7 @@ inline constexpr Field AmZone[] = {
     {"CurWorkCH", 2, W}, {"count", 2, W}, {"count1", 2, W}, {"ZoneName", 16, Z}};
 inline constexpr Field RelayEntry[] = {{"Code", 2, U}, {"Call_Type", 1, U}};
 
-template <class Fn> void times(int n, Fn fn) {
+template <class Fn> void k530Times(int n, Fn fn) {
     for (int i = 0; i < n; ++i)
         fn();
 }
@@ -210,12 +210,12 @@ std::vector<int> ascending(std::vector<int> zones) {
 void writeUnkept(TableWriter& w, Fixture& f, const Shape& s, const K530TRCounts& n) {
     UnkeptTexts(w, s);
     const int tag = w.tag();
-    if (tag >= 1261) times(255, [&] { w.row(Key32); });
-    if (tag >= 1291) times(tag >= 1294 ? 32 : 16, [&] { w.row(ZoneBar); });
-    if (tag >= 1297) times(255, [&] { w.row(Arc4Key); });
+    if (tag >= 1261) k530Times(255, [&] { w.row(K530Key32); });
+    if (tag >= 1291) k530Times(tag >= 1294 ? 32 : 16, [&] { w.row(ZoneBar); });
+    if (tag >= 1297) k530Times(255, [&] { w.row(Arc4Key); });
     if (tag >= 1299) {
         w.row(MdcSettings);
-        times(100, [&] { w.row(MdcListEntry); });
+        k530Times(100, [&] { w.row(MdcListEntry); });
     }
     // The AM channels: count and indexes one byte up to 1310, 2 bytes from 1311.
     const int amWidth = tag >= 1311 ? 2 : 1;
@@ -228,8 +228,8 @@ void writeUnkept(TableWriter& w, Fixture& f, const Shape& s, const K530TRCounts&
         w.list(1, Indexes(s, "MDC1200 contacts", 21, 127), 1, [&](int) { w.row(MdcContact); });
         w.row(NxdnSettings);
         w.row(NxdnCodeKind);
-        times(32, [&] { w.row(NxdnCode); });
-        times(50, [&] { w.row(NxdnStatus); });
+        k530Times(32, [&] { w.row(NxdnCode); });
+        k530Times(50, [&] { w.row(NxdnStatus); });
         w.list(1, Indexes(s, "NXDN group lists", 22, 249), 1, [&](int) {
             w.row(GroupListName);
             const int count = MemberCount(s, "NXDN group members", 64);
@@ -350,9 +350,9 @@ Fixture BuildK530TRBody(bool k512trii, int tag, const Shape& s, const K530TRCoun
     f.rows["talk alias"] = w.row(TalkAlias);
     if (k512trii) {
         UnkeptTexts(w, s);
-        if (tag >= 1261) times(255, [&] { w.row(Key32); });
-        if (tag >= 1292) times(tag >= 1295 ? 32 : 16, [&] { w.row(ZoneBar); });
-        if (tag >= 1299) times(255, [&] { w.row(Arc4Key); });
+        if (tag >= 1261) k530Times(255, [&] { w.row(K530Key32); });
+        if (tag >= 1292) k530Times(tag >= 1295 ? 32 : 16, [&] { w.row(ZoneBar); });
+        if (tag >= 1299) k530Times(255, [&] { w.row(Arc4Key); });
         if (tag >= 1302) f.rows["master ID"] = w.row(K512TRIIMasterId);
     } else {
         writeUnkept(w, f, s, n);

@@ -22,24 +22,24 @@ namespace {
 
 using namespace test::tables;
 
-constexpr std::array<double, 4> BandLimits{136, 174, 400, 480};
+constexpr std::array<double, 4> K530BandLimits{136, 174, 400, 480};
 
-std::unique_ptr<K530TR_Data> parse(bool k512trii, const Fixture& f, BodyError* error) {
+std::unique_ptr<K530TR_Data> parseK530(bool k512trii, const Fixture& f, BodyError* error) {
     auto d = std::make_unique<K530TR_Data>();
     *error =
         K530TR_Get_FileData_Ver(f.body, f.tag, k512trii ? K512TRII_BodyLayout : K530TR_BodyLayout,
-                                *d, BandLimits, "CP1252");
+                                *d, K530BandLimits, "CP1252");
     return d;
 }
 
-void checkOptionEx(const Fixture& f, const K530TR_OptionEx& x) {
+void checkK530OptionEx(const Fixture& f, const K530TR_OptionEx& x) {
     Expect e(f["option extension"], "option extension");
     CheckOptionExHead(e, x);
     // The other options travel nowhere; their bytes keep the body aligned.
     e.unkeptRest();
 }
 
-void checkData(bool k512trii, const Fixture& f, const K530TR_Data& d, const K530TRCounts& n) {
+void checkK530Data(bool k512trii, const Fixture& f, const K530TR_Data& d, const K530TRCounts& n) {
     const int tag = f.tag;
     CheckHeaderAndSettings(f, d.Settings, d.EditionFlag);
     CheckLists(f, d, d.RadioIds, d.SMSs, true, tag >= (k512trii ? 1297 : 1295));
@@ -56,7 +56,7 @@ void checkData(bool k512trii, const Fixture& f, const K530TR_Data& d, const K530
     CheckAprsHead(f, d.Aprs);
     CheckRoaming(f, d);
     CheckAprsDigital(f, d.Aprs, d.AnaAprsBusy, false);
-    checkOptionEx(f, d.OptionEx);
+    checkK530OptionEx(f, d.OptionEx);
     CheckTalkAlias(f, d.TalkAlias);
     if (k512trii) return;
     // Of the sections read over only their record counts are kept.
@@ -71,28 +71,28 @@ void checkData(bool k512trii, const Fixture& f, const K530TR_Data& d, const K530
     EXPECT_EQ(u.RelayRxBlack, tag >= 1313 ? n.relayRxBlack : 0);
 }
 
-struct TagCase {
+struct K530TagCase {
     bool k512trii;
     int tag;
     int edition = 1;
     bool emptyTexts = false;
 };
 
-std::string caseName(const TagCase& c) {
+std::string k530CaseName(const K530TagCase& c) {
     return std::string(c.k512trii ? "K512TRII V" : "K530TR V") + std::to_string(c.tag) +
            (c.edition == 1 ? "" : " plain contacts") + (c.emptyTexts ? " empty texts" : "");
 }
 
-std::vector<TagCase> everyTag() {
-    std::vector<TagCase> cases;
+std::vector<K530TagCase> everyK530Tag() {
+    std::vector<K530TagCase> cases;
     for (int tag = 1231; tag <= 1323; ++tag)
         cases.push_back({false, tag});
     for (int tag = 1231; tag <= 1303; ++tag)
         cases.push_back({true, tag});
     // The unpacked digital contacts of an edition other than 1, with and without the value
     // newer K530TR bodies put before the packed ones.
-    for (const TagCase& c : {TagCase{false, 1253, 0}, TagCase{false, 1321, 2},
-                             TagCase{true, 1253, 0}, TagCase{true, 1303, 0}})
+    for (const K530TagCase& c : {K530TagCase{false, 1253, 0}, K530TagCase{false, 1321, 2},
+                             K530TagCase{true, 1253, 0}, K530TagCase{true, 1303, 0}})
         cases.push_back(c);
     // Empty texts in the sections read over, from the tags where those sections change.
     for (int tag :
@@ -103,15 +103,15 @@ std::vector<TagCase> everyTag() {
     return cases;
 }
 
-bool withRxContacts(const TagCase& c) {
+bool withRxContacts(const K530TagCase& c) {
     const std::vector<int> tags = c.k512trii ? std::vector<int>{1231, 1236, 1286, 1287, 1303}
                                              : std::vector<int>{1231, 1236, 1322, 1323};
     return std::find(tags.begin(), tags.end(), c.tag) != tags.end();
 }
 
 TEST(K530TRTables, EveryTagReadsTheValuesItsBytesHold) {
-    for (const TagCase& c : everyTag()) {
-        SCOPED_TRACE(caseName(c));
+    for (const K530TagCase& c : everyK530Tag()) {
+        SCOPED_TRACE(k530CaseName(c));
         Shape shape;
         shape.edition = c.edition;
         shape.emptyUnkeptTexts = c.emptyTexts;
@@ -119,26 +119,26 @@ TEST(K530TRTables, EveryTagReadsTheValuesItsBytesHold) {
         shape.noRxContacts = !withRxContacts(c);
         const Fixture f = BuildK530TRBody(c.k512trii, c.tag, shape);
         BodyError error;
-        const auto d = parse(c.k512trii, f, &error);
+        const auto d = parseK530(c.k512trii, f, &error);
         ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
-        checkData(c.k512trii, f, *d, {});
+        checkK530Data(c.k512trii, f, *d, {});
     }
 }
 
-const Codeplug& openCodeplug() {
+const Codeplug& openK530Codeplug() {
     static const auto* cp = new Codeplug;
     return *cp;
 }
 
 TEST(K530TRTables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
-    for (const TagCase& c :
-         {TagCase{false, 1300}, TagCase{false, 1323}, TagCase{true, 1231}, TagCase{true, 1303}}) {
-        SCOPED_TRACE(caseName(c));
+    for (const K530TagCase& c :
+         {K530TagCase{false, 1300}, K530TagCase{false, 1323}, K530TagCase{true, 1231}, K530TagCase{true, 1303}}) {
+        SCOPED_TRACE(k530CaseName(c));
         const QByteArray body = BuildK530TRBody(c.k512trii, c.tag).body;
         const QByteArray tag = "V" + QByteArray::number(c.tag);
         const auto load = c.k512trii ? K512TRII_LoadFile : K530TR_LoadFile;
         for (const QByteArray& wrong : {body + '\0', body.chopped(1)}) {
-            const OpenedFile opened = load(tag, wrong, openCodeplug(), "CP1252");
+            const OpenedFile opened = load(tag, wrong, openK530Codeplug(), "CP1252");
             EXPECT_FALSE(opened.ok);
             EXPECT_EQ(opened.message, u"Get_FileData_Ver_Error"_s);
         }
@@ -147,7 +147,7 @@ TEST(K530TRTables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
 
 BodyError parseError(bool k512trii, int tag, const Shape& shape, const K530TRCounts& n = {}) {
     BodyError error;
-    parse(k512trii, BuildK530TRBody(k512trii, tag, shape, n), &error);
+    parseK530(k512trii, BuildK530TRBody(k512trii, tag, shape, n), &error);
     return error;
 }
 
@@ -162,7 +162,7 @@ TEST(K530TRTables, ListsTakeTheirLastEntryAndRefuseOneBeyond) {
         full.fullMembers = true;
         const Fixture f = BuildK530TRBody(k512trii, tag, full);
         BodyError error;
-        const auto d = parse(k512trii, f, &error);
+        const auto d = parseK530(k512trii, f, &error);
         ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
         CheckFullMembers(f, *d);
         // A zone named twice has one hide byte (and one roaming list) after the entries.
@@ -200,9 +200,9 @@ TEST(K530TRTables, CountsOfTheSectionsReadOverAtTheirLimits) {
     {
         const Fixture f = BuildK530TRBody(false, 1323, shape, limits);
         BodyError error;
-        const auto d = parse(false, f, &error);
+        const auto d = parseK530(false, f, &error);
         ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
-        checkData(false, f, *d, limits);
+        checkK530Data(false, f, *d, limits);
     }
     for (auto beyond :
          {&K530TRCounts::relayBlack, &K530TRCounts::relayRxBlack, &K530TRCounts::nxdnRxContacts}) {
@@ -222,9 +222,9 @@ TEST(K530TRTables, TheReceivedContactCountSizesTheList) {
     {
         const Fixture f = BuildK530TRBody(false, 1323, {}, three);
         BodyError error;
-        const auto d = parse(false, f, &error);
+        const auto d = parseK530(false, f, &error);
         ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
-        checkData(false, f, *d, three);
+        checkK530Data(false, f, *d, three);
     }
     Shape over;
     over.over = "received contacts";
@@ -236,9 +236,9 @@ TEST(K530TRTables, TheReceivedContactCountSizesTheList) {
     more.rxContacts = K530TRRxCapacity + 1;
     const Fixture f = BuildK530TRBody(false, 1323, {}, more);
     BodyError error;
-    const auto d = parse(false, f, &error);
+    const auto d = parseK530(false, f, &error);
     ASSERT_TRUE(error.ok()) << DescribeBodyError(error).toStdString();
-    checkData(false, f, *d, more);
+    checkK530Data(false, f, *d, more);
     EXPECT_EQ(d->RxDropped, 1);
 }
 

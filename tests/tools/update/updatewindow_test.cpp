@@ -68,7 +68,7 @@ protected:
     UpdateEnv env; // after the link's: the messages go here
     UpdateProject project;
     QString version;
-    UpdateForm form{project, version};
+    UpdateForm form{Link(), project, version};
 };
 
 } // namespace

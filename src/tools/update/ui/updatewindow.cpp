@@ -53,7 +53,7 @@ void Message(QWidget* parent, const QString& text) {
 } // namespace
 
 UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
-    : QDialog(parent), saveCodeplug_(std::move(saveCodeplug)) {
+    : QDialog(parent), form_(Link()), saveCodeplug_(std::move(saveCodeplug)) {
     setObjectName(u"FrmUpdate"_s);
     setModal(true);
     setWindowTitle(u"Firmware_Update"_s);

@@ -20,7 +20,7 @@ public:
 
     void start(Finished finished) override {
         finished_ = std::move(finished);
-        exchange_ = std::make_unique<AprsLogExchange>();
+        exchange_ = std::make_unique<AprsLogExchange>(link_);
         QObject::connect(
             exchange_.get(), &AprsLogExchange::finished, exchange_.get(), [this](bool ok) {
                 end(ok ? AprsLogReadEnd::Done : AprsLogReadEnd::Failed, exchange_->result());

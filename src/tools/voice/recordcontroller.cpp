@@ -20,10 +20,9 @@ namespace hrx {
 RecordController::RecordController(LinkState& link, int langIndex, QObject* parent)
     : RecordController(link, langIndex, Options{}, parent) {}
 
-RecordController::RecordController(LinkState& link, int langIndex, Options options,
-                                   QObject* parent)
+RecordController::RecordController(LinkState& link, int langIndex, Options options, QObject* parent)
     : QObject(parent), link_(link), lang_(langIndex), options_(std::move(options)),
-      exchange_(std::make_unique<VoiceRecordExchange>()) {
+      exchange_(std::make_unique<VoiceRecordExchange>(link)) {
     exchange_->setTimeouts(options_.timeouts);
     exchange_->makeRecordList = [this](const VoiceRecordListDownload& d) { return buildList(d); };
     connect(exchange_.get(), &VoiceRecordExchange::listReadFinished, this,

@@ -278,7 +278,7 @@ void UpdateWindow::write() {
 
 void UpdateWindow::run(const UpdateJob& job, const QString& question, const QString& caption) {
     if (exchange_) return;
-    auto* exchange = new UpdateExchange(this);
+    auto* exchange = new UpdateExchange(Link(), this);
     if (!exchange->Open(job, form_.port(), form_.speed())) {
         delete exchange;
         return;

@@ -16,14 +16,16 @@ constexpr int FirstFrameDelayMs = 100;
 
 class LinkAprsLogReader : public AprsLogReader {
 public:
+    explicit LinkAprsLogReader(LinkState& link) : link_(link) {}
+
     void start(Finished finished) override {
         finished_ = std::move(finished);
-        exchange_ = std::make_unique<AprsLogExchange>();
+        exchange_ = std::make_unique<AprsLogExchange>(link_);
         QObject::connect(
             exchange_.get(), &AprsLogExchange::finished, exchange_.get(), [this](bool ok) {
                 end(ok ? AprsLogReadEnd::Done : AprsLogReadEnd::Failed, exchange_->result());
             });
-        if (!exchange_->Start(Link().ComPort, CurrentLanguage().index)) {
+        if (!exchange_->Start(link_.ComPort, CurrentLanguage().index)) {
             end(AprsLogReadEnd::Failed, {});
             return;
         }
@@ -42,14 +44,15 @@ private:
         if (Finished f = std::exchange(finished_, nullptr)) f(how, download);
     }
 
+    LinkState& link_;
     std::unique_ptr<AprsLogExchange> exchange_;
     Finished finished_;
 };
 
 } // namespace
 
-std::unique_ptr<AprsLogReader> MakeAprsLogReader() {
-    return std::make_unique<LinkAprsLogReader>();
+std::unique_ptr<AprsLogReader> MakeAprsLogReader(LinkState& link) {
+    return std::make_unique<LinkAprsLogReader>(link);
 }
 
 } // namespace hrx

@@ -8,6 +8,9 @@
 
 namespace hrx {
 
-std::unique_ptr<AprsLogReader> MakeAprsLogReader();
+struct LinkState;
+
+// A reader on the port of `link` (its ComPort), which the log exchange runs under.
+std::unique_ptr<AprsLogReader> MakeAprsLogReader(LinkState& link);
 
 } // namespace hrx

@@ -98,7 +98,7 @@ double numberOf(const QString& text) {
 
 } // namespace
 
-AprsPageState::AprsPageState(Codeplug& cp) : cp_(cp) {
+AprsPageState::AprsPageState(Codeplug& cp, ProgramState& program) : cp_(cp), program_(program) {
     for (int i = 0; i < Combo1Count; ++i)
         combo1Items_[size_t(i)] = AprsComboItems(i);
 }
@@ -117,7 +117,7 @@ void AprsPageState::show() {
     channels_ = AprsChannelChoices(cp_);
     idCheck_ = a.AnaAprsIdCheck != 0;
     forEachRowField(a, [this](int i, auto value) { showCombo(i, int(value)); });
-    showCombo(37, Program().HeightUnit);
+    showCombo(37, program_.HeightUnit);
 
     shownFeet_ = a.AprsHighData;
     altitude_ = AprsAltitudeText(a.AprsHighData, combo1(37));
@@ -197,7 +197,7 @@ bool AprsPageState::store() {
     const int unit = combo1(37);
     WriteMySetupKey(u"highunit"_s, QString::number(unit));
     a.AprsHighData = AprsAltitudeFeet(altitude_, unit, shownFeet_);
-    Program().HeightUnit = unit;
+    program_.HeightUnit = unit;
     a.highunit = uint8_t(unit);
 
     forEachRowField(a, [this](int i, auto& field) {
@@ -260,9 +260,9 @@ bool AprsPageState::store() {
 }
 
 void AprsPageState::chooseCombo1(int i, int row) {
-    if (i == 37 && row != Program().HeightUnit) {
-        altitude_ = AprsConvertAltitudeText(altitude_, Program().HeightUnit, row, shownFeet_);
-        Program().HeightUnit = row;
+    if (i == 37 && row != program_.HeightUnit) {
+        altitude_ = AprsConvertAltitudeText(altitude_, program_.HeightUnit, row, shownFeet_);
+        program_.HeightUnit = row;
     }
     combo1_[size_t(i)] = row;
 }
@@ -270,7 +270,7 @@ void AprsPageState::chooseCombo1(int i, int row) {
 void AprsPageState::leaveText1(int i) {
     QString& t = text1_[size_t(i)];
     if (isFrequencyBox(i)) {
-        t = AprsFrequencyLeaveText(t, lastFreq_, Program());
+        t = AprsFrequencyLeaveText(t, lastFreq_, program_);
     } else if (isLatitudeBox(i)) {
         t = AprsDegreesLeaveText(t, 90);
     } else if (isLongitudeBox(i)) {
@@ -303,7 +303,7 @@ void AprsPageState::setFilterSwitch(int i, bool on) {
 }
 
 bool AprsPageState::filterShown() const {
-    return Program().ExtendedFlags[9] != 0;
+    return program_.ExtendedFlags[9] != 0;
 }
 
 QString AprsPageState::filterCell(int row, int column) const {

@@ -23,6 +23,7 @@ namespace hrx {
 
 struct Codeplug;
 struct APRS_Information;
+struct ProgramState;
 
 class AprsPageState {
 public:
@@ -33,7 +34,9 @@ public:
     static constexpr int FilterRows = 32;
     static constexpr int FilterSwitches = 9;
 
-    explicit AprsPageState(Codeplug& cp);
+    // `program`: the height unit the page shows and keeps, the extended-function switch that
+    // shows the filter, and the band limits of the frequency boxes.
+    AprsPageState(Codeplug& cp, ProgramState& program);
 
     // Fills every control from the record. Called once when the page opens; coming back to
     // the page later keeps what the user typed.
@@ -107,6 +110,7 @@ private:
     void showCombo(int i, int value);
 
     Codeplug& cp_;
+    ProgramState& program_;
     std::array<QStringList, Combo1Count> combo1Items_;
     std::array<int, Combo1Count> combo1_{};
     std::array<QString, Text1Count> text1_;

@@ -29,10 +29,11 @@ enum AprsStep : int {
 
 class AprsLogMachine {
 public:
-    explicit AprsLogMachine(AprsLogExchange* owner)
-        : owner_(owner), link_(owner, {[this](const QByteArray& r) { onReply(r); },
-                                       [this] { onSilence(); },
-                                       [this] { end(false, {text(ToolMessage::CommFailed)}); }}) {}
+    AprsLogMachine(AprsLogExchange* owner, LinkState& link)
+        : owner_(owner),
+          link_(owner, link,
+                {[this](const QByteArray& r) { onReply(r); }, [this] { onSilence(); },
+                 [this] { end(false, {text(ToolMessage::CommFailed)}); }}) {}
 
     bool Start(const QString& device, int langIndex) {
         if (running_) return false;
@@ -246,8 +247,8 @@ private:
     qint32 chunkOffset_ = -RecordChunkBytes;
 };
 
-AprsLogExchange::AprsLogExchange(QObject* parent)
-    : QObject(parent), machine_(std::make_unique<AprsLogMachine>(this)) {}
+AprsLogExchange::AprsLogExchange(LinkState& link, QObject* parent)
+    : QObject(parent), machine_(std::make_unique<AprsLogMachine>(this, link)) {}
 
 AprsLogExchange::~AprsLogExchange() = default;
 

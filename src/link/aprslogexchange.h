@@ -25,7 +25,8 @@ class AprsLogMachine;
 class AprsLogExchange : public QObject {
     Q_OBJECT
 public:
-    explicit AprsLogExchange(QObject* parent = nullptr);
+    // `link`: the link state the exchange runs under (its log switch and echo).
+    explicit AprsLogExchange(LinkState& link, QObject* parent = nullptr);
     ~AprsLogExchange() override;
 
     // Opens `device` and empties the result. Sends nothing. False, with the reason reported,

@@ -57,8 +57,8 @@ QString FailureText(int kind) {
 // The step machine behind CodeplugExchange.
 class ExchangeMachine {
 public:
-    ExchangeMachine(CodeplugExchange* owner, Codeplug& cp, CodecState& st)
-        : owner_(owner), cp_(cp), st_(st) {
+    ExchangeMachine(CodeplugExchange* owner, Codeplug& cp, CodecState& st, LinkState& link)
+        : owner_(owner), cp_(cp), st_(st), ls_(link) {
         gapTimer_.setSingleShot(true);
         totalTimer_.setSingleShot(true);
         // A coarse timer may fire early; the radio's time-outs are lower bounds.
@@ -154,7 +154,7 @@ private:
     CodeplugExchange* owner_;
     Codeplug& cp_;
     CodecState& st_;
-    LinkState& ls_ = Link();
+    LinkState& ls_;
     QSerialPort* port_ = nullptr;
     QTimer gapTimer_;
     QTimer totalTimer_;
@@ -786,11 +786,9 @@ void ExchangeMachine::leave() {
 
 // --- CodeplugExchange ----------------------------------------------------------------------
 
-CodeplugExchange::CodeplugExchange(Codeplug& working, QObject* parent)
-    : CodeplugExchange(working, Comm(), parent) {}
-
-CodeplugExchange::CodeplugExchange(Codeplug& working, CodecState& st, QObject* parent)
-    : QObject(parent), machine_(std::make_unique<ExchangeMachine>(this, working, st)) {}
+CodeplugExchange::CodeplugExchange(Codeplug& working, CodecState& st, LinkState& link,
+                                   QObject* parent)
+    : QObject(parent), machine_(std::make_unique<ExchangeMachine>(this, working, st, link)) {}
 
 CodeplugExchange::~CodeplugExchange() = default;
 

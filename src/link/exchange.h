@@ -4,7 +4,7 @@
 // Every accepted reply moves the machine one step and sends the next frame; nothing
 // blocks and no event loop is nested.
 //
-// Use: set Comm().CommObj (the transfer choice), then Start(kind, device); the progress
+// Use: set the codec state's CommObj (the transfer choice), then Start(kind, device); the progress
 // window's 100 ms timer (or, for the radio-information read, the command itself) calls
 // SendLinkCmd(). The exchange ends with finished(ok); its messages have gone through
 // Report() by then, the port is closed and result() tells what the radio said. The exchange
@@ -48,9 +48,9 @@ class CodeplugExchange : public QObject {
     Q_OBJECT
 public:
     // `working` is the codeplug a write sends (to a radio of the band in its settings header)
-    // and a successful read replaces.
-    explicit CodeplugExchange(Codeplug& working, QObject* parent = nullptr);
-    CodeplugExchange(Codeplug& working, CodecState& st, QObject* parent = nullptr);
+    // and a successful read replaces; `st` the memory image and codec state of the transfer;
+    // `link` the link state the exchange runs under and keeps its steps and progress in.
+    CodeplugExchange(Codeplug& working, CodecState& st, LinkState& link, QObject* parent = nullptr);
     ~CodeplugExchange() override;
 
     // Opens `portName` (any existing device path) for exchange `kind` (1 read, 2 write,

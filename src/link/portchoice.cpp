@@ -5,7 +5,7 @@
 
 namespace hrx {
 
-PortChoice::PortChoice() {
+PortChoice::PortChoice(LinkState& link) : link_(link) {
     fill();
 }
 
@@ -13,7 +13,7 @@ void PortChoice::fill() {
     ports_ = EnumComPorts();
     selected_ = -1;
     path_.clear();
-    const QString& port = Link().ComPort;
+    const QString& port = link_.ComPort;
     for (int row = 0; row < int(ports_.size()); ++row) {
         if (ports_[row].matches(port)) {
             selectRow(row);
@@ -77,7 +77,7 @@ bool PortChoice::accept() {
     QString port = path_;
     if (selected_ >= 0) port = ports_[selected_].name();
     if (!ComPortExists(port)) return false;
-    Link().ComPort = port;
+    link_.ComPort = port;
     WriteComPortSetting(port);
     return true;
 }

@@ -11,10 +11,12 @@
 
 namespace hrx {
 
+struct LinkState;
+
 class PortChoice {
 public:
-    // Lists the ports and selects the configured one (Link().ComPort).
-    PortChoice();
+    // Lists the ports and selects the configured one (`link`'s ComPort, which OK sets).
+    explicit PortChoice(LinkState& link);
 
     QString title() const;
     QString prompt() const;
@@ -43,6 +45,7 @@ public:
 private:
     void fill();
 
+    LinkState& link_;
     std::vector<SerialPortEntry> ports_;
     int selected_ = -1;
     QString path_;

@@ -114,11 +114,11 @@ bool WriteComPortSetting(const QString& port) {
     return ini->save(QDir(UserDir()).filePath(SetupFileName()));
 }
 
-void CheckComPortAtStartup() {
+void CheckComPortAtStartup(LinkState& link) {
     // The file keeps the user's choice: an adapter that is only unplugged today is there
     // again tomorrow, so the stand-in is not written back.
     const QString port = ReadComPortSetting();
-    Link().ComPort = ComPortExists(port) ? port : GetFirstComPort();
+    link.ComPort = ComPortExists(port) ? port : GetFirstComPort();
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #pragma once
 // The serial ports the radio can be reached on, and the configured port of the codeplug
-// exchanges (Link().ComPort, key "comPort" of section "language" of "mysetup.ini").
+// exchanges (the link state's ComPort, key "comPort" of section "language" of
+// "mysetup.ini").
 //
 // Ports are named by device path. The system's listing gives the devices; a port with a
 // stable /dev/serial/by-id link is named by that link, so that the choice survives the
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace hrx {
+
+struct LinkState;
 
 struct SerialPortEntry {
     QString device;      // the system's device path ("/dev/ttyUSB0")
@@ -55,9 +58,9 @@ QStringList ComboPortNames();
 QString ReadComPortSetting();
 // Writes the key into the per-user "mysetup.ini" (keeping the file's other keys).
 bool WriteComPortSetting(const QString& port);
-// Start-up: reads the configured port; when it does not exist takes the first listed port
-// (empty when none is listed). The file is not written: the stored choice stays for when
-// its adapter is plugged in again.
-void CheckComPortAtStartup();
+// Start-up: reads the configured port into `link`; when it does not exist takes the first
+// listed port (empty when none is listed). The file is not written: the stored choice stays
+// for when its adapter is plugged in again.
+void CheckComPortAtStartup(LinkState& link);
 
 } // namespace hrx

@@ -32,9 +32,10 @@ enum ListStep : int {
 
 class RecordMachine {
 public:
-    explicit RecordMachine(VoiceRecordExchange* owner)
-        : owner_(owner), link_(owner, {[this](const QByteArray& r) { onReply(r); },
-                                       [this] { onSilence(); }, [this] { onLost(); }}) {}
+    RecordMachine(VoiceRecordExchange* owner, LinkState& link)
+        : owner_(owner), link_(owner, link,
+                               {[this](const QByteArray& r) { onReply(r); },
+                                [this] { onSilence(); }, [this] { onLost(); }}) {}
 
     bool open(Operation op, const QString& device, int langIndex, bool quiet) {
         if (op_ != Operation::None) return false;
@@ -323,8 +324,8 @@ private:
     QByteArray audio_;
 };
 
-VoiceRecordExchange::VoiceRecordExchange(QObject* parent)
-    : QObject(parent), machine_(std::make_unique<RecordMachine>(this)) {}
+VoiceRecordExchange::VoiceRecordExchange(LinkState& link, QObject* parent)
+    : QObject(parent), machine_(std::make_unique<RecordMachine>(this, link)) {}
 
 VoiceRecordExchange::~VoiceRecordExchange() = default;
 

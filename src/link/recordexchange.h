@@ -27,7 +27,8 @@ class RecordMachine;
 class VoiceRecordExchange : public QObject {
     Q_OBJECT
 public:
-    explicit VoiceRecordExchange(QObject* parent = nullptr);
+    // `link`: the link state the exchange runs under (its log switch and echo).
+    explicit VoiceRecordExchange(LinkState& link, QObject* parent = nullptr);
     ~VoiceRecordExchange() override;
 
     // At the end of a list read: builds the caller's record list from what was read and

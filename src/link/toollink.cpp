@@ -47,8 +47,8 @@ bool ToolExchangeBusy() {
     return RunningToolExchanges > 0;
 }
 
-ToolLink::ToolLink(QObject* owner, Handlers handlers)
-    : owner_(owner), handlers_(std::move(handlers)) {
+ToolLink::ToolLink(QObject* owner, LinkState& link, Handlers handlers)
+    : owner_(owner), link_(link), handlers_(std::move(handlers)) {
     readTimer_.setSingleShot(true);
     readTimer_.setTimerType(Qt::PreciseTimer);
     endTimer_.setSingleShot(true);
@@ -82,7 +82,7 @@ bool ToolLink::open(const QString& device, int langIndex, bool clearLog, QString
     counted_ = true;
     retries_ = 0;
     sendBuf_.clear();
-    if (clearLog && Link().LogOn) Log().ClearLog();
+    if (clearLog && link_.LogOn) Log().ClearLog();
     QObject::connect(port_, &QSerialPort::readyRead, owner_, [this] { onReadyRead(); });
     QObject::connect(port_, &QSerialPort::errorOccurred, owner_,
                      [this](QSerialPort::SerialPortError e) {
@@ -116,7 +116,7 @@ void ToolLink::send(const QByteArray& frame, int expect, bool longWait) {
     expect_ = expect;
     longWait_ = longWait;
     retries_ = 0;
-    offset_ = Link().NoEcho ? 0 : int(frame.size());
+    offset_ = link_.NoEcho ? 0 : int(frame.size());
     resend();
     retries_ = 0;
 }
@@ -126,7 +126,7 @@ void ToolLink::resend() {
     ++retries_;
     rxBuf_.clear();
     port_->clear(QSerialPort::AllDirections);
-    if (Link().LogOn) Log().AddLogBytes(sendBuf_, LogSent);
+    if (link_.LogOn) Log().AddLogBytes(sendBuf_, LogSent);
     if (port_->write(sendBuf_) != sendBuf_.size()) {
         close();
         if (handlers_.lost) handlers_.lost();
@@ -147,13 +147,13 @@ void ToolLink::onReadyRead() {
     if (rxBuf_.size() < offset_ + expect_) return;
     const QByteArray reply = rxBuf_;
     rxBuf_.clear();
-    if (Link().LogOn) Log().AddLogBytes(reply, LogReceived);
+    if (link_.LogOn) Log().AddLogBytes(reply, LogReceived);
     handlers_.reply(reply);
 }
 
 void ToolLink::onTimeout() {
     if (!reading_) return;
-    if (!rxBuf_.isEmpty() && Link().LogOn) Log().AddLogBytes(rxBuf_, LogReceived);
+    if (!rxBuf_.isEmpty() && link_.LogOn) Log().AddLogBytes(rxBuf_, LogReceived);
     handlers_.silence();
 }
 
@@ -170,7 +170,7 @@ void ToolLink::onEndTimer() {
         endSent_ = true;
         if (port_) {
             const QByteArray end = MakeEndFrame();
-            if (Link().LogOn) Log().AddLogBytes(end, LogSent);
+            if (link_.LogOn) Log().AddLogBytes(end, LogSent);
             port_->clear(QSerialPort::AllDirections);
             port_->write(end);
             port_->flush();

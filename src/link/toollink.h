@@ -16,6 +16,8 @@ class QSerialPort;
 
 namespace hrx {
 
+struct LinkState;
+
 // The tool windows' time-outs. A read ends when the reply is complete or when nothing came
 // for a read time-out: the short one, or the long one for the link commands and for every
 // frame of the voice-record window. Tests shorten them.
@@ -45,7 +47,8 @@ public:
         std::function<void()> silence; // a read time-out with nothing received
         std::function<void()> lost;    // the device went away
     };
-    ToolLink(QObject* owner, Handlers handlers);
+    // `link`: the link state whose log and echo switches the frames follow.
+    ToolLink(QObject* owner, LinkState& link, Handlers handlers);
     ~ToolLink();
     ToolLink(const ToolLink&) = delete;
     ToolLink& operator=(const ToolLink&) = delete;
@@ -77,6 +80,7 @@ private:
     void onEndTimer();
 
     QObject* owner_;
+    LinkState& link_;
     Handlers handlers_;
     QSerialPort* port_ = nullptr;
     QTimer readTimer_;

@@ -38,7 +38,7 @@ const QString RelinkText = u"Check Link.Check whether the current serial port se
 
 class UpdateMachine {
 public:
-    explicit UpdateMachine(UpdateExchange* owner) : owner_(owner) {
+    UpdateMachine(UpdateExchange* owner, LinkState& link) : owner_(owner), ls_(link) {
         gapTimer_.setSingleShot(true);
         totalTimer_.setSingleShot(true);
         gapTimer_.setTimerType(Qt::PreciseTimer);
@@ -71,7 +71,7 @@ private:
     void communicationError();
 
     UpdateExchange* owner_;
-    LinkState& ls_ = Link();
+    LinkState& ls_;
     UpdateJob job_;
     QSerialPort* port_ = nullptr;
     QTimer gapTimer_;
@@ -378,8 +378,8 @@ void UpdateMachine::communicationError() {
 
 // --- UpdateExchange ----------------------------------------------------------------------
 
-UpdateExchange::UpdateExchange(QObject* parent)
-    : QObject(parent), machine_(std::make_unique<UpdateMachine>(this)) {}
+UpdateExchange::UpdateExchange(LinkState& link, QObject* parent)
+    : QObject(parent), machine_(std::make_unique<UpdateMachine>(this, link)) {}
 
 UpdateExchange::~UpdateExchange() = default;
 

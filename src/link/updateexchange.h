@@ -21,6 +21,8 @@
 
 namespace hrx {
 
+struct LinkState;
+
 inline constexpr int UpdateKindRead = 1;
 inline constexpr int UpdateKindWrite = 2;
 
@@ -42,7 +44,8 @@ class UpdateMachine;
 class UpdateExchange : public QObject {
     Q_OBJECT
 public:
-    explicit UpdateExchange(QObject* parent = nullptr);
+    // `link`: the link state the exchange runs under and keeps its progress in.
+    explicit UpdateExchange(LinkState& link, QObject* parent = nullptr);
     ~UpdateExchange() override;
 
     // Opens `device` at the speed given as text. False, with "Open Comport Failed." and the

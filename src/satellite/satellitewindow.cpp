@@ -93,8 +93,10 @@ int16_t* ListField(SatelliteInfo& row, int column) {
 
 } // namespace
 
-SatelliteWindow::SatelliteWindow(Codeplug& working, CodecState& st, QObject* parent)
-    : QObject(parent), working_(working), st_(st), addresses_(ReadSatelliteAddresses()) {
+SatelliteWindow::SatelliteWindow(Codeplug& working, CodecState& st, LinkState& link,
+                                 QObject* parent)
+    : QObject(parent), working_(working), st_(st), link_(link),
+      addresses_(ReadSatelliteAddresses()) {
     ClearSatelliteTable(table_);
     const int item = ReadSatelliteSource();
     if (item >= 0) source_ = item;
@@ -365,7 +367,7 @@ QString SatelliteWindow::writeQuestion() {
 bool SatelliteWindow::startWrite(const QString& port) {
     if (busy()) return false;
     emit progressChanged(0);
-    exchange_ = std::make_unique<CodeplugExchange>(working_, st_);
+    exchange_ = std::make_unique<CodeplugExchange>(working_, st_, link_);
     if (!exchange_->Start(KindSatelliteWrite, port)) {
         exchange_.reset();
         return false;

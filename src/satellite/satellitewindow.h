@@ -18,6 +18,7 @@ namespace hrx {
 
 struct Codeplug;
 struct CodecState;
+struct LinkState;
 class CodeplugExchange;
 
 inline constexpr int SatelliteGridColumns = 15;
@@ -28,9 +29,9 @@ enum class SatelliteEditor { None, WriteFlag, ToneType, Ctcss, Dcs, Frequency };
 class SatelliteWindow : public QObject {
     Q_OBJECT
 public:
-    // The working codeplug and codec state are the radio exchange's; the write touches only
-    // the satellite area of the memory image. Opening clears the table.
-    SatelliteWindow(Codeplug& working, CodecState& st, QObject* parent = nullptr);
+    // The working codeplug, codec state and link state are the radio exchange's; the write
+    // touches only the satellite area of the memory image. Opening clears the table.
+    SatelliteWindow(Codeplug& working, CodecState& st, LinkState& link, QObject* parent = nullptr);
     ~SatelliteWindow() override;
 
     const SatelliteTable& table() const { return table_; }
@@ -107,6 +108,7 @@ private:
 
     Codeplug& working_;
     CodecState& st_;
+    LinkState& link_;
     SatelliteTable table_{};
     bool tableLoaded_ = false;
     bool shown_ = false;

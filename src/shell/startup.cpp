@@ -11,6 +11,7 @@
 #include "core/services/paths.h"
 #include "files/container.h"
 #include "languagechoice.h"
+#include "link/linkstate.h"
 #include "link/portlist.h"
 #include "shellsettings.h"
 #include "sibling/hrx4n3/hrx4n3load.h"
@@ -63,7 +64,7 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     shell.Blind = ParseSetupInt(ReadMySetupKey(u"blind"_s)).value_or(0);
     shell.LastFile = ReadMySetupKey(u"LastFile"_s);
     p.SoftFont = ReadMySetupKey(u"Soft_Font"_s);
-    if (options.checkPort) CheckComPortAtStartup();
+    if (options.checkPort) CheckComPortAtStartup(Link());
 
     // The sibling families whose files the open road reads.
     RegisterK506TRFamily();

@@ -43,7 +43,7 @@ TEST(AprsLogRead, DownloadsAndShowsTheRadiosLog) {
         test::Payload({{5, "$GPRMC,1,A,4807.038,N,01131.000,E,022.4,084.4"}})};
     Link().ComPort = radio.slavePath();
 
-    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader();
+    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(Link());
     AprsLogWindowState window(reader.get());
     window.open();
     ASSERT_TRUE(RunDownload(window));
@@ -63,7 +63,7 @@ TEST(AprsLogRead, DownloadsAndShowsTheRadiosLog) {
 TEST(AprsLogRead, APortThatCannotBeOpenedKeepsTheLog) {
     test::LinkEnv env;
     Link().ComPort = u"/dev/no-such-port"_s;
-    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader();
+    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(Link());
     AprsLogWindowState window(reader.get());
     window.open();
     ASSERT_TRUE(RunDownload(window));
@@ -80,7 +80,7 @@ TEST(AprsLogRead, ClosingTheWindowEndsARunningRead) {
     records.analog = {test::AnalogHeader("N0CALL", 9, 0)};
     records.analogPayload = {test::Payload({})};
     Link().ComPort = radio.slavePath();
-    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader();
+    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(Link());
     AprsLogWindowState window(reader.get());
     window.open();
     window.startDownload();

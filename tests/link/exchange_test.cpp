@@ -142,7 +142,7 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     radio.bandCode = 2; // not the program's
     Link().LogOn = true;
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     std::vector<int> progress;
     QObject::connect(&ex, &CodeplugExchange::progressChanged,
                      [&](int p) { progress.push_back(p); });
@@ -208,7 +208,7 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
 TEST_F(LinkExchangeTest, ErasedRadioReadsAsAnEmptyCodeplug) {
     radio.erased = 0xFF;
     auto working = std::make_unique<Codeplug>(*Shared().source);
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
@@ -228,7 +228,7 @@ TEST_F(LinkExchangeTest, ErasedRadioReadsAsAnEmptyCodeplug) {
 
 TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
     auto working = std::make_unique<Codeplug>(*Shared().source);
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
@@ -256,7 +256,7 @@ TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
     st.CommObj = {0, 0, 1};
     auto working = std::make_unique<Codeplug>(*Shared().source);
     {
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
@@ -269,7 +269,7 @@ TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
     readState.CommObj = {0, 0, 1};
     auto back = std::make_unique<Codeplug>(*Shared().defaults);
     radio.readAddresses.clear();
-    CodeplugExchange ex(*back, readState);
+    CodeplugExchange ex(*back, readState, Link());
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     // What the codec makes of the radio's NXDN area.
@@ -314,7 +314,7 @@ TEST_F(LinkExchangeTest, PasswordIsAskedAndChecked) {
         radio.setPassword(c.radio);
         env.reports.clear();
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         int prompts = 0;
         QObject::connect(&ex, &CodeplugExchange::passwordRequired, &ex, [&] {
             ++prompts;
@@ -339,7 +339,7 @@ TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
         return f == "\x02" && dropped++ < 2 ? Action::Drop : Action::Answer;
     };
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     bool asked = false;
     QObject::connect(&ex, &CodeplugExchange::retryRequired, [&] { asked = true; });
     ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
@@ -365,7 +365,7 @@ TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
             return sent.size() == 1 ? fault : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
         ASSERT_GE(sent.size(), 2u);
@@ -386,7 +386,7 @@ TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {
                                                                              : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         QStringList asked;
         QObject::connect(&ex, &CodeplugExchange::retryRequired, &ex, [&](const QString& text) {
             asked << text;
@@ -414,7 +414,7 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
                                                                                  : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{u"T2006"_s});
@@ -423,7 +423,7 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
         EXPECT_FALSE(ex.result().band) << "no band from a failed read";
         EXPECT_FALSE(CodeplugExchange::Busy());
         // The port was closed: it opens again at once.
-        CodeplugExchange again(*working, st);
+        CodeplugExchange again(*working, st, Link());
         EXPECT_TRUE(again.Start(KindRadioInfo, radio.slavePath()));
     }
 }
@@ -438,7 +438,7 @@ TEST_F(LinkExchangeTest, RepliesInPiecesAndEchoedFramesAreAccepted) {
         radio.echo = echo;
         Link().NoEcho = !echo;
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
@@ -474,7 +474,7 @@ TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
             return f.startsWith('R') && f.at(4) != 0x20 ? Action::Drop : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().source);
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         ASSERT_TRUE(ex.Start(c.kind, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, c.messages);
@@ -497,7 +497,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
     radio.filter = [](const QByteArray& f) { return f == "END" ? Action::Drop : Action::Answer; };
     {
         auto working = std::make_unique<Codeplug>(*Shared().source);
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{u"T2007"_s});
@@ -505,7 +505,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
     }
     env.reports.clear();
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
     ASSERT_EQ(env.reports.size(), 2);
@@ -517,7 +517,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
 TEST_F(LinkExchangeTest, FailedEncoderSendsNoLineAndEndsWithItsMessage) {
     auto working = std::make_unique<Codeplug>(*Shared().source);
     working->ChannelData[1].RX_Fre = 123456.0; // more digits than the radio's field holds
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_TRUE(radio.written.empty());
@@ -530,7 +530,7 @@ TEST_F(LinkExchangeTest, LostLineMidReadEndsAsFailed) {
     radio.loadMarkedLines(Shared().encoded);
     radio.hangUpAfter = 40;
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_TRUE(*working == *Shared().defaults);
@@ -540,8 +540,8 @@ TEST_F(LinkExchangeTest, LostLineMidReadEndsAsFailed) {
 
 TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange first(*working, st);
-    CodeplugExchange second(*working, st);
+    CodeplugExchange first(*working, st, Link());
+    CodeplugExchange second(*working, st, Link());
     EXPECT_FALSE(first.Start(KindIdle, radio.slavePath()));
     EXPECT_FALSE(first.Start(6, radio.slavePath())); // no exchange has kind 6
     EXPECT_TRUE(env.reports.isEmpty());
@@ -555,7 +555,7 @@ TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
 
 TEST_F(LinkExchangeTest, PortThatCannotBeOpenedIsReported) {
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     const QString missing = env.userDir() + u"/no-such-tty"_s;
     EXPECT_FALSE(ex.Start(KindRead, missing));
     ASSERT_EQ(env.reports.size(), 1);
@@ -564,7 +564,7 @@ TEST_F(LinkExchangeTest, PortThatCannotBeOpenedIsReported) {
     EXPECT_EQ(Link().CommKind, KindIdle);
 
     // Opened by another exchange: exclusive.
-    CodeplugExchange holder(*working, st);
+    CodeplugExchange holder(*working, st, Link());
     ASSERT_TRUE(holder.Start(KindRadioInfo, radio.slavePath()));
     QSerialPort other;
     QString failure;

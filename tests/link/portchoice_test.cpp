@@ -20,7 +20,7 @@ TEST(LinkUiPortChoice, ListsThePortsWithTheConfiguredOneSelectedAndOkStoresIt) {
     env.setPorts(TwoAdapters());
     Link().ComPort = u"ttyACM1"_s; // any of a port's names selects its line
 
-    PortChoice choice;
+    PortChoice choice(Link());
     EXPECT_EQ(choice.lines(), (QStringList{u"/dev/ttyUSB0  USB Serial  [usb-Maker_Cable_A1-"
                                            "if00-port0]"_s,
                                            u"/dev/ttyACM1"_s}));
@@ -53,7 +53,7 @@ TEST(LinkUiPortChoice, OkWithoutAPortKeepsThePreviousOneAndTheFile) {
         LinkUiEnv env;
         env.setPorts(TwoAdapters());
         Link().ComPort = u"/dev/ttyACM1"_s;
-        PortChoice choice;
+        PortChoice choice(Link());
         choice.selectRow(-1);
         choice.setPath(c.typed);
         EXPECT_EQ(choice.selectedRow(), -1);
@@ -69,7 +69,7 @@ TEST(LinkUiPortChoice, ATypedDevicePathIsTakenAndATypedListedPortSelectsItsLine)
     TestPty pty;
     ASSERT_FALSE(pty.path().isEmpty());
 
-    PortChoice choice;
+    PortChoice choice(Link());
     EXPECT_EQ(choice.selectedRow(), -1); // no port configured yet
     choice.setPath(u" /dev/ttyUSB0 "_s);
     EXPECT_EQ(choice.selectedRow(), 0);
@@ -81,7 +81,7 @@ TEST(LinkUiPortChoice, ATypedDevicePathIsTakenAndATypedListedPortSelectsItsLine)
     EXPECT_EQ(env.storedPort(), pty.path());
 
     // Opened again, the configured pty stands in the path field.
-    PortChoice again;
+    PortChoice again(Link());
     EXPECT_EQ(again.selectedRow(), -1);
     EXPECT_EQ(again.path(), pty.path());
 }
@@ -91,7 +91,7 @@ TEST(LinkUiPortChoice, RefreshFillsTheListAnewOnlyWhenThePortCountChanged) {
     std::vector<hrx::SerialPortEntry> ports = TwoAdapters();
     env.setPorts({ports[1]});
     Link().ComPort = u"/dev/ttyACM1"_s;
-    PortChoice choice;
+    PortChoice choice(Link());
     ASSERT_EQ(choice.selectedRow(), 0);
 
     // The same count: the user's selection stays.

@@ -53,7 +53,7 @@ TEST(LinkUiPortList, StartupKeepsAnExistingPortElseTakesTheFirstListed) {
         if (!c.stored.isEmpty())
             LinkUiEnv::write(env.userSetupFile(), "[language]\r\nSoft_Font=Arial\r\ncomPort=" +
                                                       c.stored.toUtf8() + "\r\n");
-        hrx::CheckComPortAtStartup();
+        hrx::CheckComPortAtStartup(hrx::Link());
         EXPECT_EQ(Link().ComPort, c.wantPort);
         EXPECT_EQ(env.storedPort(), c.wantStored);
         if (!c.stored.isEmpty()) {

@@ -53,7 +53,7 @@ struct RecordFixture {
     LinkEnv env;
     SimRadio radio;
     SimRecords records;
-    VoiceRecordExchange ex;
+    VoiceRecordExchange ex{Link()};
     std::optional<bool> listOk;
     std::vector<bool> playMode;
 };

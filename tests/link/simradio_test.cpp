@@ -44,7 +44,7 @@ TEST(LinkSimRadio, PacedRepliesWaitForTheWireAndTheTurnaround) {
     radio.turnaround = milliseconds(5);
     auto working = std::make_unique<Codeplug>();
     CodecState st;
-    CodeplugExchange ex(*working, st);
+    CodeplugExchange ex(*working, st, Link());
     ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
     const auto start = steady_clock::now();
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
@@ -119,7 +119,7 @@ TEST(LinkSimRadio, StandaloneToolServesAndSavesItsMemory) {
     auto working = std::make_unique<Codeplug>();
     CodecState st;
     {
-        CodeplugExchange ex(*working, st);
+        CodeplugExchange ex(*working, st, Link());
         ASSERT_TRUE(ex.Start(KindRadioInfo, path));
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
@@ -163,7 +163,7 @@ TEST(LinkSimRadio, StandaloneToolHoldsACodeplugFile) {
     CodecState st;
     st.CommObj = {0, 1, 0};
     {
-        CodeplugExchange ex(*read, st);
+        CodeplugExchange ex(*read, st, Link());
         ASSERT_TRUE(ex.Start(KindRead, device)) << device.toStdString();
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();

@@ -63,7 +63,7 @@ TEST(UpdateFrames, PacketAndPageFrames) {
 TEST(UpdateExchange, WriteIdentifiesThenSendsEveryPacket) {
     LinkEnv env;
     SimUpdateRadio r;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     std::vector<int> progress;
     QObject::connect(&ex, &UpdateExchange::progressChanged, [&](int p) { progress.push_back(p); });
     UpdateJob job{UpdateKindWrite, false, u"HRX-5N3"_s, Packets(3), 6};
@@ -85,7 +85,7 @@ TEST(UpdateExchange, EchoModeReadsTheReplyBehindTheEchoedFrame) {
     SimUpdateRadio r;
     r.radio.echo = true;
     Link().NoEcho = false;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     ASSERT_TRUE(ex.Open({UpdateKindWrite, false, u"HRX-5N3"_s, Packets(2), 6}, r.radio.slavePath(),
                         u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), true);
@@ -96,7 +96,7 @@ TEST(UpdateExchange, OlderProjectLinksWithProgramAndSkipsTheIdentify) {
     LinkEnv env;
     SimUpdateRadio r;
     r.update.loaderMode = true;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     ASSERT_TRUE(ex.Open({UpdateKindWrite, true, {}, Packets(1), 6}, r.radio.slavePath(), u"115200"_s));
     EXPECT_EQ(RunUpdate(ex), true);
     EXPECT_EQ(r.radio.frames[0], "PROGRAM");
@@ -107,7 +107,7 @@ TEST(UpdateExchange, AnotherModelIsRefusedBeforeAnyPacket) {
     LinkEnv env;
     SimUpdateRadio r;
     r.radio.model = "HRX-9Z9";
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     ASSERT_TRUE(ex.Open({UpdateKindWrite, false, u"HRX-5N3"_s, Packets(2), 6}, r.radio.slavePath(),
                         u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), false);
@@ -120,7 +120,7 @@ TEST(UpdateExchange, FifteenResendsTheSamePacketAndIsBounded) {
     {
         SimUpdateRadio r;
         r.update.naksBeforeAccept = 3;
-        UpdateExchange ex;
+        UpdateExchange ex(Link());
         ASSERT_TRUE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
         EXPECT_EQ(RunUpdate(ex), true);
         std::vector<QByteArray> sent;
@@ -134,7 +134,7 @@ TEST(UpdateExchange, FifteenResendsTheSamePacketAndIsBounded) {
     env.reports.clear();
     SimUpdateRadio r;
     r.update.alwaysNak = true;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     ASSERT_TRUE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), false);
     EXPECT_TRUE(env.reports.isEmpty());
@@ -145,7 +145,7 @@ TEST(UpdateExchange, SilentRadioAsksToLinkAgainAndRetryStartsOver) {
     LinkEnv env;
     SimUpdateRadio r;
     r.radio.silent = true;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     int asked = 0;
     QObject::connect(&ex, &UpdateExchange::relinkRequired, &ex, [&](const QString& text) {
         ++asked;
@@ -166,7 +166,7 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
         QByteArray memory(192, '\0');
         for (int i = 0; i < 192; ++i) memory[i] = char(255 - i);
         r.radio.setBytes(0, memory);
-        UpdateExchange ex;
+        UpdateExchange ex(Link());
         ASSERT_TRUE(ex.Open({UpdateKindRead, false, {}, {}, 6}, r.radio.slavePath(), u"921600"_s));
         EXPECT_EQ(RunUpdate(ex), true);
         EXPECT_EQ(r.update.pageRequests, (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -177,7 +177,7 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
     SimUpdateRadio r;
     r.update.loaderMode = false;
     r.radio.silent = true;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     bool ended = false;
     QObject::connect(&ex, &UpdateExchange::ending, [&] { ended = true; });
     ASSERT_TRUE(ex.Open({UpdateKindRead, false, {}, {}, 6}, r.radio.slavePath(), u"921600"_s));
@@ -188,7 +188,7 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
 
 TEST(UpdateExchange, PortAndSpeedFailures) {
     LinkEnv env;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     EXPECT_FALSE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, u"/dev/nonexistent-port"_s,
                          u"921600"_s));
     ASSERT_EQ(env.reports.size(), 1);

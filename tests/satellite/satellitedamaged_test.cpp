@@ -49,7 +49,7 @@ protected:
         });
     }
     std::unique_ptr<SatelliteWindow> Open() {
-        auto w = std::make_unique<SatelliteWindow>(*working, st);
+        auto w = std::make_unique<SatelliteWindow>(*working, st, Link());
         w->setAddresses({http->base() + u"huge.txt"_s, QString()});
         w->elementSource().network().setProxy(QNetworkProxy::NoProxy);
         return w;
@@ -167,7 +167,7 @@ TEST_F(SatelliteDamaged, DamagedSatelliteCsvFilesChangeNothingWhenRefused) {
     for (qsizetype n = 0; n < good.size(); ++n)
         files.push_back(good.left(n));
 
-    auto w = std::make_unique<SatelliteWindow>(*working, st);
+    auto w = std::make_unique<SatelliteWindow>(*working, st, Link());
     SatelliteTable before;
     ClearSatelliteTable(before);
     before[0].TLE_Name.set(u"KEEP"_s);

@@ -51,7 +51,7 @@ protected:
     }
 
     std::unique_ptr<SatelliteWindow> Open() {
-        auto w = std::make_unique<SatelliteWindow>(*working, st);
+        auto w = std::make_unique<SatelliteWindow>(*working, st, Link());
         w->setAddresses({http->base() + u"tle/dailytle.txt"_s, QString()});
         w->elementSource().network().setProxy(QNetworkProxy::NoProxy);
         return w;

@@ -108,7 +108,7 @@ protected:
     bool Start(int kind, std::function<void(const ExchangeResult&)> done) {
         started.push_back(kind);
         if (recordOnly) return true;
-        auto* ex = new CodeplugExchange(cur());
+        auto* ex = new CodeplugExchange(cur(), Comm(), Link());
         if (!ex->Start(kind, Link().ComPort)) {
             delete ex;
             return false;

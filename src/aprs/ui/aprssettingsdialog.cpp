@@ -1,6 +1,7 @@
 #include "aprssettingsdialog.h"
 
 #include "aprs/aprspagelists.h"
+#include "core/records/programstate.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
@@ -151,7 +152,7 @@ FilterCell FilterCellAfterEnter(FilterCell cell, bool emptyCallSign) {
 }
 
 AprsSettingsDialog::AprsSettingsDialog(Codeplug& cp, QWidget* parent)
-    : QDialog(parent), state_(cp) {
+    : QDialog(parent), state_(cp, Program()) {
     setObjectName(u"Frm_APRS"_s);
     setModal(true);
     SetFormHelpNode(objectName());

@@ -4,6 +4,7 @@
 #include "aprslogdialog.h"
 #include "aprssettingsdialog.h"
 #include "core/records/globals.h"
+#include "link/linkstate.h"
 
 namespace hrx {
 
@@ -13,7 +14,7 @@ void OpenAprsSettingsPage(QWidget* parent) {
 }
 
 void OpenAprsLogWindow(QWidget* parent) {
-    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader();
+    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(Link());
     AprsLogDialog dialog(reader.get(), parent);
     dialog.exec();
 }

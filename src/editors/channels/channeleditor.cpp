@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-ChannelEditor::Impl::Impl(ChannelEditor* owner, Codeplug& codeplug) : q(owner), cp(codeplug) {
+ChannelEditor::Impl::Impl(ChannelEditor* owner, Codeplug& codeplug, ChannelData& editCopy,
+                          ChannelScanWork& scanList)
+    : q(owner), cp(codeplug), edit(editCopy), scanWork(scanList) {
     combos[ChannelCombo::Missing41].exists = combos[ChannelCombo::Missing43].exists = false;
     combos[ChannelCombo::Missing41].visible = combos[ChannelCombo::Missing43].visible = false;
     for (const int i : {ChannelCombo::Contact, ChannelCombo::ScanList, ChannelCombo::RoamZone,
@@ -133,8 +135,9 @@ bool ChannelEditor::Impl::save() {
 // ---------------------------------------------------------------------------------------
 // Public face
 
-ChannelEditor::ChannelEditor(Codeplug& cp, QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>(this, cp)) {
+ChannelEditor::ChannelEditor(Codeplug& cp, ChannelData& edit, ChannelScanWork& scanWork,
+                             QObject* parent)
+    : QObject(parent), d(std::make_unique<Impl>(this, cp, edit, scanWork)) {
     connect(&d->timer, &QTimer::timeout, this, [this] {
         runSave();
         emit changed();

@@ -1,6 +1,6 @@
 #pragma once
 // The channel editor without widgets: one channel (rows 1-4000), a VFO (rows 4001, 4002) or
-// the default-channel template, edited in the edit copy Views().EditChannelData.
+// the default-channel template, edited in an edit copy its caller hands it.
 //
 // The controller holds the state of every control of the dialog by its array index
 // (ComboBox1(0..54), ComboBox3(0..3), CheckBox1(0..17), Text1(0..2), Text2, Text3, the two
@@ -210,7 +210,10 @@ public:
         ChannelTypes = 12
     };
 
-    explicit ChannelEditor(Codeplug& cp, QObject* parent = nullptr);
+    // `edit`: the edit copy the editor shows and changes; `scanWork`: the scan-list work list
+    // of that copy, which the scan-list dialog edits.
+    ChannelEditor(Codeplug& cp, ChannelData& edit, ChannelScanWork& scanWork,
+                  QObject* parent = nullptr);
     ~ChannelEditor() override;
 
     void setHooks(ChannelEditorHooks hooks);

@@ -13,7 +13,6 @@
 
 #include "editors/channels/channeleditor.h"
 
-#include "shell/viewstate.h"
 #include "core/services/language.h"
 
 #include <QTimer>
@@ -26,6 +25,8 @@ namespace hrx {
 struct ChannelEditor::Impl {
     ChannelEditor* q;
     Codeplug& cp;
+    ChannelData& edit;         // the edit copy
+    ChannelScanWork& scanWork; // the scan lists of the edit copy
     ChannelEditorHooks hooks;
 
     std::array<EditorCombo, ComboCount> combos;
@@ -56,9 +57,10 @@ struct ChannelEditor::Impl {
     EditorContext ctx;
     int current = 1;
 
-    Impl(ChannelEditor* owner, Codeplug& codeplug);
+    Impl(ChannelEditor* owner, Codeplug& codeplug, ChannelData& editCopy,
+         ChannelScanWork& scanList);
 
-    ChannelData& e() { return Views().EditChannelData; }
+    ChannelData& e() { return edit; }
     int view() const { return ctx.view; }
     int curRow() const { return current; }
     // The record a channel-mode editor works on, kept inside the list.

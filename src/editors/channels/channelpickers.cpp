@@ -56,13 +56,13 @@ void ChannelEditor::pickNxdnContact() {
 }
 
 void ChannelEditor::editScanLists() {
-    ChannelScanWork& work = ScanListWork();
+    ChannelScanWork& work = d->scanWork;
     work.dialogResult = false;
     if (d->hooks.editScanLists) d->hooks.editScanLists(work);
     if (work.dialogResult) {
         work.count = std::clamp(work.count, 0, ChannelScanSlots);
-        SaveChannelScanList(d->e().ScanList2);
-        d->list1 = ChannelScanListNames(d->cp);
+        SaveChannelScanList(work, d->e().ScanList2);
+        d->list1 = ChannelScanListNames(d->cp, work);
     }
     emit changed();
 }

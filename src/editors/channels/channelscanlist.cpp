@@ -6,11 +6,6 @@
 
 namespace hrx {
 
-ChannelScanWork& ScanListWork() {
-    static ChannelScanWork work;
-    return work;
-}
-
 namespace {
 
 // A slot names a scan list when that list is in use and has a name, whatever the name: a
@@ -23,8 +18,8 @@ bool NamesScanList(const Codeplug& cp, int value) {
 
 } // namespace
 
-void LoadChannelScanList(const Codeplug& cp, std::array<uint8_t, ChannelScanSlots>& slotBytes) {
-    ChannelScanWork& work = ScanListWork();
+void LoadChannelScanList(const Codeplug& cp, ChannelScanWork& work,
+                         std::array<uint8_t, ChannelScanSlots>& slotBytes) {
     work.count = 0;
     for (const uint8_t value : slotBytes) {
         if (!NamesScanList(cp, value)) continue;
@@ -33,17 +28,16 @@ void LoadChannelScanList(const Codeplug& cp, std::array<uint8_t, ChannelScanSlot
             listed = listed || work.entries[k] == value;
         if (!listed) work.entries[work.count++] = value;
     }
-    SaveChannelScanList(slotBytes);
+    SaveChannelScanList(work, slotBytes);
 }
 
-void SaveChannelScanList(std::array<uint8_t, ChannelScanSlots>& slotBytes) {
-    const ChannelScanWork& work = ScanListWork();
+void SaveChannelScanList(const ChannelScanWork& work,
+                         std::array<uint8_t, ChannelScanSlots>& slotBytes) {
     for (int k = 0; k < ChannelScanSlots; ++k)
         slotBytes[k] = k < work.count ? uint8_t(work.entries[k]) : NoScanList;
 }
 
-QStringList ChannelScanListNames(const Codeplug& cp) {
-    const ChannelScanWork& work = ScanListWork();
+QStringList ChannelScanListNames(const Codeplug& cp, const ChannelScanWork& work) {
     QStringList names;
     const int count = std::min(work.count, ChannelScanSlots);
     for (int k = 0; k < count; ++k)

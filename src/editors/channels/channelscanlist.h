@@ -1,7 +1,8 @@
 #pragma once
 // The scan-list work list of the channel being edited: the scan lists the channel belongs
 // to, in slot order, without repeats. The channel editor loads it from the edit copy's eight
-// slots, the channel scan-list dialog edits it, and the editor writes it back.
+// slots, the channel scan-list dialog edits it, and the editor writes it back. The editor's
+// dialog owns the work list and hands it to the editor.
 
 #include "core/records/codeplug.h"
 
@@ -21,15 +22,14 @@ struct ChannelScanWork {
     bool dialogResult = false; // set by the scan-list dialog's OK
 };
 
-// The program-wide work list.
-ChannelScanWork& ScanListWork();
-
-// Fills the work list with the slots that name a used scan list, in slot order, each once,
-// then rewrites the slots from it (so the slots come back packed).
-void LoadChannelScanList(const Codeplug& cp, std::array<uint8_t, ChannelScanSlots>& slotBytes);
-// Slot k := entry k below the count, 255 for the rest.
-void SaveChannelScanList(std::array<uint8_t, ChannelScanSlots>& slotBytes);
-// The names of the work-list entries, in order.
-QStringList ChannelScanListNames(const Codeplug& cp);
+// Fills `work` with the slots that name a used scan list, in slot order, each once, then
+// rewrites the slots from it (so the slots come back packed).
+void LoadChannelScanList(const Codeplug& cp, ChannelScanWork& work,
+                         std::array<uint8_t, ChannelScanSlots>& slotBytes);
+// Slot k := entry k of `work` below its count, 255 for the rest.
+void SaveChannelScanList(const ChannelScanWork& work,
+                         std::array<uint8_t, ChannelScanSlots>& slotBytes);
+// The names of the entries of `work`, in order.
+QStringList ChannelScanListNames(const Codeplug& cp, const ChannelScanWork& work);
 
 } // namespace hrx

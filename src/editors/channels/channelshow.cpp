@@ -58,8 +58,8 @@ void ChannelEditor::Impl::showData() {
     frequencies[ChannelFrequency::Tx].text = GetTxFreTextByDup(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
     frequencies[ChannelFrequency::Correction].text = GetTextMul10(ch.Offset_Fre_Ex);
     // 5. Scan-list slots.
-    LoadChannelScanList(cp, ch.ScanList2);
-    list1 = ChannelScanListNames(cp);
+    LoadChannelScanList(cp, scanWork, ch.ScanList2);
+    list1 = ChannelScanListNames(cp, scanWork);
     // 6. Channel type.
     if (digiProtocal() == 1 && ch.Type > 1) ch.Type = 1;
     showHidden(ChannelTypes, ch.Type);

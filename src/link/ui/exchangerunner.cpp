@@ -36,7 +36,7 @@ void AskRetry(QWidget* parent, CodeplugExchange* exchange, const QString& text) 
 bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind, int langIndex,
                          std::function<void(const ExchangeResult&)> done) {
     if (CodeplugExchange::Busy()) return false;
-    auto* exchange = new CodeplugExchange(working, parent);
+    auto* exchange = new CodeplugExchange(working, Comm(), Link(), parent);
     if (!exchange->Start(kind, Link().ComPort)) {
         delete exchange;
         return false;

@@ -2,6 +2,8 @@
 
 #include "windowhooks.h"
 
+#include "link/linkstate.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,7 +15,7 @@
 namespace hrx {
 
 PortDialog::PortDialog(QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this)), path_(new QLineEdit(this)) {
+    : QDialog(parent), choice_(Link()), list_(new QListWidget(this)), path_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("FrmComSet"));
     ApplyLinkWindowHook(this, QStringLiteral("FrmComSet"));
     setWindowTitle(choice_.title());

@@ -36,7 +36,7 @@ constexpr int ColumnTwips[SatelliteGridColumns] = {300, 1000, 2000, 1000, 1000, 
 } // namespace
 
 SatelliteDialog::SatelliteDialog(Codeplug& working, CodecState& st, QWidget* parent)
-    : QDialog(parent), window_(working, st) {
+    : QDialog(parent), window_(working, st, Link()) {
     setObjectName(u"Frm_Satellite"_s);
     setModal(true);
     setWindowTitle(u"GPS Satellite Data Update"_s);

@@ -108,14 +108,15 @@ bool BandModeForm::EnterAccessCode(const QString& text) {
     return true;
 }
 
-bool BandModeForm::Confirm(Codeplug& cur, Codeplug& pre, const BandModeHooks& hooks) {
+bool BandModeForm::Confirm(Codeplug& cur, Codeplug& pre, BandLimits& bands,
+                           const BandModeHooks& hooks) {
     if (!CommandMayStart()) return false;
     if (hooks.askToSaveChanges && !hooks.askToSaveChanges()) return false;
     if (!hooks.confirm ||
         !hooks.confirm(GetLanguageText("OTHER", 99117), GetLanguageText("OTHER", 99118)))
         return false;
     const int band = selectedBand();
-    static_cast<BandLimits&>(Program()) = BandLimitsOf(band);
+    bands = BandLimitsOf(band);
     cur.CodeplugSettings.Band = int16_t(band);
     InitAllData(cur, pre);
     NameNewFile();

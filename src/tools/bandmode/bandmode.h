@@ -15,6 +15,7 @@
 
 namespace hrx {
 
+struct BandLimits;
 struct Codeplug;
 
 struct BandModeEntry {
@@ -43,7 +44,7 @@ struct BandModeHooks {
 
 class BandModeForm {
 public:
-    // `bandCode`: the codeplug's band code (Program().CodeplugBandCode).
+    // `bandCode`: the band code of the working codeplug's band mode.
     BandModeForm(int bandCode, QString accessCode);
 
     QString caption() const;
@@ -65,8 +66,8 @@ public:
     bool EnterAccessCode(const QString& text);
 
     // OK: the two questions, then the codeplug of the chosen band replaces `cur` and `pre`
-    // (named a new untitled file) and the program takes the band over. True when it did.
-    bool Confirm(Codeplug& cur, Codeplug& pre, const BandModeHooks& hooks);
+    // (named a new untitled file) and `bands` takes the band over. True when it did.
+    bool Confirm(Codeplug& cur, Codeplug& pre, BandLimits& bands, const BandModeHooks& hooks);
 
 private:
     void fill();

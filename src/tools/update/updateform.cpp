@@ -22,10 +22,10 @@ QString& UpdateFileVersion() {
     return version;
 }
 
-UpdateForm::UpdateForm(UpdateProject& project, QString& fileVersion)
-    : project_(project), version_(fileVersion) {
+UpdateForm::UpdateForm(LinkState& link, UpdateProject& project, QString& fileVersion)
+    : link_(link), project_(project), version_(fileVersion) {
     // The window expects echo-free replies until "Duplex" says otherwise.
-    Link().NoEcho = true;
+    link_.NoEcho = true;
 }
 
 // --- port, speed and echo --------------------------------------------------------------
@@ -55,7 +55,7 @@ void UpdateForm::chooseSpeed(const QString& speed) {
 }
 
 void UpdateForm::setDuplex(bool duplex) {
-    Link().NoEcho = duplex;
+    link_.NoEcho = duplex;
 }
 
 // --- tree and block fields ---------------------------------------------------------------

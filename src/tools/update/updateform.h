@@ -21,6 +21,8 @@
 
 namespace hrx {
 
+struct LinkState;
+
 // The program's working update project and the form of the header it was opened from
 // ("V200", "V100", or empty for a project never opened from a file).
 UpdateProject& WorkingUpdateProject();
@@ -42,7 +44,8 @@ struct UpdateCodeplugHooks {
 
 class UpdateForm {
 public:
-    explicit UpdateForm(UpdateProject& project = WorkingUpdateProject(),
+    // `link`: the link state whose echo switch the window sets.
+    explicit UpdateForm(LinkState& link, UpdateProject& project = WorkingUpdateProject(),
                         QString& fileVersion = UpdateFileVersion());
 
     // --- port, speed and echo -----------------------------------------------------------
@@ -98,6 +101,7 @@ public:
     const UpdateProject& project() const { return project_; }
 
 private:
+    LinkState& link_;
     UpdateProject& project_;
     QString& version_;
     QString path_ = QStringLiteral("New.spi");

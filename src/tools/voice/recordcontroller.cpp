@@ -17,12 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-RecordController::RecordController(int langIndex, QObject* parent)
-    : RecordController(langIndex, Options{}, parent) {}
+RecordController::RecordController(LinkState& link, int langIndex, QObject* parent)
+    : RecordController(link, langIndex, Options{}, parent) {}
 
-RecordController::RecordController(int langIndex, Options options, QObject* parent)
-    : QObject(parent), lang_(langIndex), options_(std::move(options)),
-      exchange_(std::make_unique<VoiceRecordExchange>()) {
+RecordController::RecordController(LinkState& link, int langIndex, Options options, QObject* parent)
+    : QObject(parent), link_(link), lang_(langIndex), options_(std::move(options)),
+      exchange_(std::make_unique<VoiceRecordExchange>(link)) {
     exchange_->setTimeouts(options_.timeouts);
     exchange_->makeRecordList = [this](const VoiceRecordListDownload& d) { return buildList(d); };
     connect(exchange_.get(), &VoiceRecordExchange::listReadFinished, this,
@@ -46,7 +46,7 @@ RecordController::RecordController(int langIndex, Options options, QObject* pare
 
     filter_ = LoadRecordFilter();
     // The window's own exchanges never run behind an echo.
-    Link().NoEcho = true;
+    link_.NoEcho = true;
 }
 
 RecordController::~RecordController() = default;

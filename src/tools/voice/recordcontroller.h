@@ -21,6 +21,8 @@
 
 namespace hrx {
 
+struct LinkState;
+
 class RecordController : public QObject {
     Q_OBJECT
 public:
@@ -38,9 +40,10 @@ public:
         int progressIntervalMs = 100;
     };
 
-    // `langIndex` chooses the window's texts (2 Chinese, else English).
-    RecordController(int langIndex, Options options, QObject* parent = nullptr);
-    explicit RecordController(int langIndex, QObject* parent = nullptr);
+    // `link`: the link state the window's exchanges run under; `langIndex` chooses the
+    // window's texts (2 Chinese, else English).
+    RecordController(LinkState& link, int langIndex, Options options, QObject* parent = nullptr);
+    RecordController(LinkState& link, int langIndex, QObject* parent = nullptr);
     ~RecordController() override;
 
     int langIndex() const { return lang_; }
@@ -142,6 +145,7 @@ private:
     QString scratchFolder() const;
     QString t(const char16_t* english, const char16_t* chinese) const;
 
+    LinkState& link_;
     int lang_;
     Options options_;
     std::unique_ptr<VoiceRecordExchange> exchange_;

@@ -6,6 +6,7 @@
 // reported message recorded.
 
 #include "editors/channels/channeleditor.h"
+#include "editors/channels/channelscanlist.h"
 
 #include "shell/viewstate.h"
 #include "core/records/codeplug.h"
@@ -101,6 +102,9 @@ protected:
         c.Code = code;
         return c;
     }
+
+    // The scan-list work list the editor's dialog would hand the editor.
+    ChannelScanWork scanWork;
 
     // Opens the editor on grid row `row` of the channel view.
     void Open(ChannelEditor& ed, int row) { ed.open(ContextFromProgram(Program(), 0, row)); }

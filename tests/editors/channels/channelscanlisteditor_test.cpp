@@ -29,9 +29,10 @@ TEST_F(ChannelScanListTest, LoadingPacksTheSlots) {
     Scan(9, QString(), {0}); // in use without a name
     Scan(11, Text(20089), {0});
     std::array<uint8_t, ChannelScanSlots> bytes{3, 3, 255, 9, 7, 12, 11, 255};
-    LoadChannelScanList(cp(), bytes);
+    ChannelScanWork work;
+    LoadChannelScanList(cp(), work, bytes);
     EXPECT_EQ(bytes, (std::array<uint8_t, ChannelScanSlots>{3, 7, 11, 255, 255, 255, 255, 255}));
-    EXPECT_EQ(ChannelScanListNames(cp()),
+    EXPECT_EQ(ChannelScanListNames(cp(), work),
               (QStringList{QStringLiteral("Three"), QStringLiteral("Seven"), Text(20089)}));
 }
 
@@ -86,8 +87,7 @@ TEST_F(ChannelScanListTest, MessagesAndCancel) {
     EXPECT_EQ(work.count, 0);
 
     std::array<uint8_t, ChannelScanSlots> bytes{0, 0, 0, 0, 0, 0, 0, 0};
-    ScanListWork() = work;
-    SaveChannelScanList(bytes);
+    SaveChannelScanList(work, bytes);
     EXPECT_EQ(bytes, (std::array<uint8_t, ChannelScanSlots>{255, 255, 255, 255, 255, 255, 255, 255}));
 }
 

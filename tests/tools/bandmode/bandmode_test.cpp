@@ -75,7 +75,8 @@ TEST_F(BandModeTest, ConfirmAsksToSaveFirstThenReplacesTheCodeplug) {
     auto cur = std::make_unique<Codeplug>();
     auto pre = std::make_unique<Codeplug>();
     cur->ChannelData[5].Valid = 1;
-    BandModeForm form(0, u"457#"_s);
+    BandLimits bands;
+    BandModeForm form(bands.CodeplugBandCode, u"457#"_s);
     form.selectMode(12); // "Commercial Thailand Mode:000017"
     ASSERT_EQ(form.selectedBand(), 17);
 
@@ -94,17 +95,17 @@ TEST_F(BandModeTest, ConfirmAsksToSaveFirstThenReplacesTheCodeplug) {
     hooks.showListByData = [&] { ++redraws; };
 
     // Cancel at the save question: nothing changes.
-    EXPECT_FALSE(form.Confirm(*cur, *pre, hooks));
+    EXPECT_FALSE(form.Confirm(*cur, *pre, bands, hooks));
     EXPECT_EQ(asked, QStringList{u"save"_s});
     EXPECT_EQ(cur->ChannelData[5].Valid, 1);
-    EXPECT_EQ(Program().CodeplugBandCode, 0);
+    EXPECT_EQ(bands.CodeplugBandCode, 0);
 
     saveAnswer = true;
     asked.clear();
-    EXPECT_TRUE(form.Confirm(*cur, *pre, hooks));
+    EXPECT_TRUE(form.Confirm(*cur, *pre, bands, hooks));
     EXPECT_EQ(asked, (QStringList{u"save"_s, u"confirm"_s}));
-    EXPECT_EQ(Program().CodeplugBandCode, 17);
-    EXPECT_EQ(Program().ModelBandText, u"UHF{Rx(430 - 440 MHz) Tx(Off)} VHF{136 - 174 MHz}"_s);
+    EXPECT_EQ(bands.CodeplugBandCode, 17);
+    EXPECT_EQ(bands.ModelBandText, u"UHF{Rx(430 - 440 MHz) Tx(Off)} VHF{136 - 174 MHz}"_s);
     EXPECT_EQ(cur->CodeplugSettings.Band, 17);
     EXPECT_EQ(cur->ChannelData[5].Valid, 0);
     EXPECT_TRUE(Program().FileUntitled);

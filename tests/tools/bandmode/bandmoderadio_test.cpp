@@ -26,7 +26,7 @@ namespace {
 std::optional<bool> Transfer(int kind, Codeplug& cp, SimRadio& radio) {
     CodecState st;
     st.CommObj = {0, 1, 0};
-    CodeplugExchange ex(cp, st);
+    CodeplugExchange ex(cp, st, Link());
     if (!ex.Start(kind, radio.slavePath())) return std::nullopt;
     const std::optional<bool> ok = RunExchange(ex);
     if (ok == true && kind == KindRead) {
@@ -45,13 +45,14 @@ TEST(BandModeRadio, ChosenModeIsWrittenToARadioOfThatBandAndReadBack) {
     ExtraBandModesOn() = false;
     auto cur = std::make_unique<Codeplug>();
     auto pre = std::make_unique<Codeplug>();
-    BandModeForm form(Program().CodeplugBandCode, u"457#"_s);
+    BandLimits bands;
+    BandModeForm form(bands.CodeplugBandCode, u"457#"_s);
     form.selectMode(12);
     ASSERT_EQ(form.modes()[12].text, u"Commercial Thailand Mode:000017"_s);
     BandModeHooks hooks;
     hooks.askToSaveChanges = [] { return true; };
     hooks.confirm = [](const QString&, const QString&) { return true; };
-    ASSERT_TRUE(form.Confirm(*cur, *pre, hooks));
+    ASSERT_TRUE(form.Confirm(*cur, *pre, bands, hooks));
     ASSERT_EQ(cur->CodeplugSettings.Band, 17);
     const auto chosen = std::make_unique<Codeplug>(*cur);
 

@@ -54,7 +54,7 @@ protected:
     };
     WindowRun RunAsTheWindow(const UpdateJob& job, SimRadio& radio) {
         WindowRun run;
-        UpdateExchange ex;
+        UpdateExchange ex(Link());
         QObject::connect(&ex, &UpdateExchange::relinkRequired, &ex, [&](const QString& text) {
             run.asked << text;
             QTimer::singleShot(0, &ex, [&ex] { ex.ProvideRelink(false); });
@@ -68,7 +68,7 @@ protected:
     UpdateEnv env; // after the link's: the messages go here
     UpdateProject project;
     QString version;
-    UpdateForm form{project, version};
+    UpdateForm form{Link(), project, version};
 };
 
 } // namespace
@@ -82,7 +82,7 @@ TEST_F(UpdateWindowTest, ProjectFromABinFileIsWrittenToTheRadio) {
     ASSERT_TRUE(job);
     EXPECT_EQ(job->packets.size(), 3u);
     SimUpdateRadio r;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     EXPECT_EQ(RunJob(*job, r.radio, ex), true);
     EXPECT_EQ(r.radio.bytes(DefaultBlockAddress, 70), bin);
     EXPECT_EQ(r.radio.bytes(DefaultBlockAddress + 70, 26), QByteArray(26, '\0'))
@@ -97,7 +97,7 @@ TEST_F(UpdateWindowTest, ProjectForAnotherModelIsRefusedByTheRadiosIdentity) {
     const auto job = form.WriteJob();
     ASSERT_TRUE(job);
     SimUpdateRadio r;
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     EXPECT_EQ(RunJob(*job, r.radio, ex), false);
     EXPECT_TRUE(r.update.packets.empty());
     EXPECT_TRUE(env.reports.contains(u"Model Error.\r\nRadio:HRX-5N3"_s));
@@ -241,7 +241,7 @@ TEST_F(UpdateWindowTest, ReadAsksToSaveTheCodeplugAndRefillsTheBlocks) {
 
     SimUpdateRadio r;
     r.radio.setBytes(0, Counting(192, 100));
-    UpdateExchange ex;
+    UpdateExchange ex(Link());
     EXPECT_EQ(RunJob(*job, r.radio, ex), true);
     form.TakeRead(ex.slotBuffer());
     EXPECT_EQ(project.data, Counting(40, 100 + 0x20));

@@ -91,7 +91,7 @@ struct Fixture {
         o.timeouts = ToolTimeouts{50, 100, 1, 5};
         o.scanIntervalMs = 5;
         o.progressIntervalMs = 1;
-        controller = std::make_unique<RecordController>(1, o);
+        controller = std::make_unique<RecordController>(Link(), 1, o);
         controller->filter().comPort = radio.slavePath();
     }
     bool readList() {

@@ -11,6 +11,7 @@
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
+#include "shell/viewstate.h"
 #include "shell/viewtable.h"
 #include "core/lists/gridheaders.h"
 
@@ -68,7 +69,7 @@ void SetTextKeepingCursor(QLineEdit* box, const QString& text) {
 
 ChannelEditorDialog::ChannelEditorDialog(Codeplug& cp, const EditorContext& context,
                                          QWidget* parent)
-    : QDialog(parent), editor_(cp) {
+    : QDialog(parent), editor_(cp, Views().EditChannelData, scanWork_) {
     setObjectName(u"Frm_X_CH"_s);
     setModal(true);
     build();

@@ -5,6 +5,7 @@
 // controller's state again whenever the controller reports a change.
 
 #include "editors/channels/channeleditor.h"
+#include "editors/channels/channelscanlist.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -52,6 +53,7 @@ private:
     // The controller's state into every widget.
     void showState();
 
+    ChannelScanWork scanWork_;
     ChannelEditor editor_;
     bool showing_ = false; // widget events raised while the state is shown are not input
 

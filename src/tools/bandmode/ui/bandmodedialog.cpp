@@ -97,7 +97,7 @@ void BandModeDialog::showMode() {
 
 void BandModeDialog::accept() {
     // Whatever the answers, the dialog closes.
-    form_.Confirm(Cur, Pre, hooks_);
+    form_.Confirm(Cur, Pre, Program(), hooks_);
     QDialog::accept();
 }
 

@@ -107,7 +107,7 @@ void PictureWindow::askAndStart(int kind) {
 }
 
 bool PictureWindow::StartExchange(int kind) {
-    auto* exchange = new CodeplugExchange(Cur, this);
+    auto* exchange = new CodeplugExchange(Cur, Comm(), Link(), this);
     exchange->SetPicture(form_.picKind(), form_.picture().data);
     if (!exchange->Start(kind, Link().ComPort)) {
         delete exchange;

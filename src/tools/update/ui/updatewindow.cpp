@@ -49,7 +49,7 @@ void Message(QWidget* parent, const QString& text) {
 } // namespace
 
 UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
-    : QDialog(parent), saveCodeplug_(std::move(saveCodeplug)) {
+    : QDialog(parent), form_(Link()), saveCodeplug_(std::move(saveCodeplug)) {
     setObjectName(u"FrmUpdate"_s);
     setModal(true);
     setWindowTitle(u"Firmware_Update"_s);
@@ -275,7 +275,7 @@ void UpdateWindow::write() {
 
 void UpdateWindow::run(const UpdateJob& job, const QString& question, const QString& caption) {
     if (exchange_) return;
-    auto* exchange = new UpdateExchange(this);
+    auto* exchange = new UpdateExchange(Link(), this);
     if (!exchange->Open(job, form_.port(), form_.speed())) {
         delete exchange;
         return;

@@ -1,5 +1,6 @@
 #include "recordwindow.h"
 
+#include "link/linkstate.h"
 #include "link/portlist.h"
 
 #include <QAbstractTableModel>
@@ -114,7 +115,7 @@ RecordWindow::RecordWindow(int langIndex, QWidget* parent)
 
 RecordWindow::RecordWindow(int langIndex, RecordController::Options options, QWidget* parent)
     : QDialog(parent), lang_(langIndex),
-      controller_(std::make_unique<RecordController>(langIndex, std::move(options))) {
+      controller_(std::make_unique<RecordController>(Link(), langIndex, std::move(options))) {
     build();
     setTexts();
     loadFilter();

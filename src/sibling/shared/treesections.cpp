@@ -1,4 +1,5 @@
 #include "treesections.h"
+#include "optionlists.h"
 
 #include <algorithm>
 
@@ -183,6 +184,10 @@ public:
         for (const auto& [name, v] : fields)
             add(name, num(v));
     }
+    template <class List> void fields(const option& o, const List& list) {
+        for (const auto& f : list)
+            add(f.name, num(o.*f.field));
+    }
 
 private:
     TreeNode s_;
@@ -194,64 +199,14 @@ private:
 void treeOptionHead(TreeNode s, const option& o, QString (*keyName)(int),
                     std::span<const std::string_view> lacks, Ints afterAutoRepeater) {
     OptionFields f(s, lacks);
-    f.ints({{"Beep", o.Beep},
-            {"DSP", o.DSP},
-            {"KeyLock", o.KeyLock},
-            {"AutoPowerOff", o.AutoPowerOff},
-            {"TOT", o.TOT},
-            {"Language", o.Language},
-            {"StartDspSet", o.StartDspSet},
-            {"Password", o.Password},
-            {"Step", o.Step},
-            {"SQL1", o.SQL1},
-            {"SQL2", o.SQL2},
-            {"PowerSave", o.PowerSave},
-            {"VOX", o.VOX},
-            {"VOX_Delay", o.VOX_Delay},
-            {"ScanType", o.ScanType},
-            {"MicLevel", o.MicLevel}});
+    f.fields(o, OptionFirstShorts);
     for (int k = 0; k < 10; ++k)
         s.add(keyName(k), num(o.option_key[std::size_t(k)].pf));
-    f.ints({{"RMV1", o.RMV1},
-            {"RMV2", o.RMV2},
-            {"STE_Type", o.STE_Type},
-            {"STE_Freq", o.STE_Freq},
-            {"GroupTalkHold", o.GroupTalkHold},
-            {"PersonTalkHold", o.PersonTalkHold},
-            {"PreWave", o.PreWave},
-            {"Preamble", o.Preamble},
-            {"Work_FMCH", o.Work_FMCH},
-            {"FM_VFO", o.FM_VFO},
-            {"Work_Zone1", o.Work_Zone1},
-            {"Work_Zone2", o.Work_Zone2},
-            {"FM_En", o.FM_En},
-            {"Record_En", o.Record_En},
-            {"FailAlarm", o.FailAlarm},
-            {"MonType", o.MonType},
-            {"Lightness", o.Lightness},
-            {"AutoBKLightTime", o.AutoBKLightTime},
-            {"Gps", o.Gps},
-            {"MsgRing", o.MsgRing},
-            {"FreqDis", o.FreqDis},
-            {"FmMon", o.FmMon},
-            {"MainState", o.MainState},
-            {"SubMode", o.SubMode},
-            {"TBST", o.TBST},
-            {"CallRing", o.CallRing},
-            {"TmZone", o.TmZone},
-            {"TalkTips", o.TalkTips},
-            {"OverVoice", o.OverVoice},
-            {"VoxHeadset", o.VoxHeadset}});
+    f.fields(o, OptionKeyShorts);
     f.add("Start_Char", txt(o.Start_Char));
     f.add("Password_Char", txt(o.Password_Char));
-    f.ints({{"Voice_Note", o.Voice_Note},
-            {"SqOnVoice", o.SqOnVoice},
-            {"IdleWait", o.IdleWait},
-            {"MissCallFilter", o.MissCallFilter},
-            {"Boot_Sound", o.Boot_Sound},
-            {"TalkOverPoint", o.TalkOverPoint},
-            {"MaxVol", o.MaxVol},
-            {"DigiStunKillEn", o.DigiStunKillEn},
+    f.fields(o, OptionVoiceShorts);
+    f.ints({{"DigiStunKillEn", o.DigiStunKillEn},
             {"RemoteMoniEn", o.RemoteMoniEn},
             {"GpsReplyEn", o.GpsReplyEn},
             {"ContactOutSetEn", o.ContactOutSetEn}});
@@ -268,21 +223,8 @@ void treeOptionHead(TreeNode s, const option& o, QString (*keyName)(int),
     const float vfo[] = {o.VfoScanFreq0, o.VfoScanFreq1, o.VfoScanFreq2, o.VfoScanFreq3};
     for (int i = 0; i < 4; ++i)
         s.add(u"VfoScanFreq"_s + num(i), sgl(vfo[i]));
-    f.ints({{"UhfAutoRep", o.UhfAutoRep},
-            {"VhfAutoRep", o.VhfAutoRep},
-            {"CurTalkPathHold", o.CurTalkPathHold},
-            {"PriZoneA", o.PriZoneA},
-            {"PriZoneB", o.PriZoneB},
-            {"EnSoundEffect", o.EnSoundEffect},
-            {"MsgOacsuSet", o.MsgOacsuSet},
-            {"DigiMoniCc", o.DigiMoniCc},
-            {"DigiMoniId", o.DigiMoniId},
-            {"DigiMoniSlot", o.DigiMoniSlot},
-            {"LastCallDis", o.LastCallDis},
-            {"EarMaxVol", o.EarMaxVol},
-            {"GpsTextUsed", o.GpsTextUsed},
-            {"RecordDelay", o.RecordDelay},
-            {"CallModeDisKind", o.CallModeDisKind}});
+    f.fields(o, OptionLateBytes);
+    f.add("CallModeDisKind", num(o.CallModeDisKind));
 }
 
 void treeOptionLater(TreeNode s, const option& o) {

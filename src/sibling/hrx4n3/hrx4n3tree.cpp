@@ -44,16 +44,9 @@ bool HRX_4N3_DataToStandard(const HRX_4N3_Data& d, StandardTree& tree) {
     tree.clear();
     TreeBuilder b{tree};
     const HRX_4N3_Settings& s = d.Settings;
-    b.section("Model", txt(s.Model));
-    b.section("Band", HRX_4N3_GetBandText(s.Band));
-    b.section("Version", txt(s.Version));
     // The family's tree carries no decode-tone text.
-    treeTone5(b, s.Tone5, false);
-    treeDTMF(b, s.DTMF);
-    treeTone2(b, s.Tone2);
-    options(b, s.Option, d.OptionalEx);
-    treeAlert(b, s.Alert);
-    treeOneKey(b, s.OneKey);
+    treeSettings(b, s, HRX_4N3_GetBandText(s.Band), false,
+                 [&](TreeBuilder& ob) { options(ob, s.Option, d.OptionalEx); });
     treeChannels(b, d.Channels, [](TreeNode it, const ChannelData& c) {
         it.ints({{"DigiAprsUpDate", c.DigiAprsUpDate}, {"DigiAprsUpNum", c.DigiAprsUpNum}});
     });

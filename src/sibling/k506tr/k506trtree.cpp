@@ -52,15 +52,8 @@ bool K506TR_DataToStandard(const K506TR_Data& d, StandardTree& tree) {
     tree.clear();
     TreeBuilder b{tree};
     const K506TR_Settings& s = d.Settings;
-    b.section("Model", txt(s.Model));
-    b.section("Band", K506TR_GetBandText(s.Band));
-    b.section("Version", txt(s.Version));
-    treeTone5(b, s.Tone5, true);
-    treeDTMF(b, s.DTMF);
-    treeTone2(b, s.Tone2);
-    options(b, s.Option, s.OptionExtra, d.Start);
-    treeAlert(b, s.Alert);
-    treeOneKey(b, s.OneKey);
+    treeSettings(b, s, K506TR_GetBandText(s.Band), true,
+                 [&](TreeBuilder& ob) { options(ob, s.Option, s.OptionExtra, d.Start); });
     treeChannels(b, d.Channels, [](TreeNode it, const ChannelData& c) {
         it.ints({{"DigiAprsUpDate", c.DigiAprsUpDate},
                  {"DigiAprsUpNum", c.DigiAprsUpNum},

@@ -10,15 +10,9 @@ bool K512TR_DataToStandard(const K512TR_Data& d, StandardTree& tree) {
     tree.clear();
     TreeBuilder b{tree};
     const K512TR_Settings& s = d.Settings;
-    b.section("Model", txt(s.Model));
-    b.section("Band", K512TR_GetBandText(s.Band));
-    b.section("Version", txt(s.Version));
-    treeTone5(b, s.Tone5, true);
-    treeDTMF(b, s.DTMF);
-    treeTone2(b, s.Tone2);
-    treeLaterShapeOption(b, s.Option, K512TR_GetKeyOptionName, d.OptionEx, d.TalkAlias);
-    treeAlert(b, s.Alert);
-    treeOneKey(b, s.OneKey);
+    treeSettings(b, s, K512TR_GetBandText(s.Band), true, [&](TreeBuilder& ob) {
+        treeLaterShapeOption(ob, s.Option, K512TR_GetKeyOptionName, d.OptionEx, d.TalkAlias);
+    });
     treeChannels(b, d.Channels, channelLaterItem);
     treeIdsZonesScansUnits(b, d.RadioIds, d.Zones, d.Scans, d.CBs);
     treeContacts(b, "Contacts", "Contact", d.Contacts, int32_t(d.Contacts.size()));

@@ -12,15 +12,9 @@ bool K530TR_DataToStandard(const K530TR_Data& d, const K530TR_TreeForm& form, St
     tree.clear();
     TreeBuilder b{tree};
     const K530TR_Settings& s = d.Settings;
-    b.section("Model", txt(s.Model));
-    b.section("Band", form.bandText);
-    b.section("Version", txt(s.Version));
-    treeTone5(b, s.Tone5, true);
-    treeDTMF(b, s.DTMF);
-    treeTone2(b, s.Tone2);
-    treeLaterShapeOption(b, s.Option, K530TR_GetKeyOptionName, d.OptionEx, d.TalkAlias);
-    treeAlert(b, s.Alert);
-    treeOneKey(b, s.OneKey);
+    treeSettings(b, s, form.bandText, true, [&](TreeBuilder& ob) {
+        treeLaterShapeOption(ob, s.Option, K530TR_GetKeyOptionName, d.OptionEx, d.TalkAlias);
+    });
     treeChannels(b, d.Channels, channelLaterItem);
     treeIdsZonesScansUnits(b, d.RadioIds, d.Zones, d.Scans, d.CBs);
     treeContacts(b, "Contacts", "Contact", d.Contacts, int32_t(d.Contacts.size()));

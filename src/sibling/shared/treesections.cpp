@@ -17,6 +17,13 @@ QString sgl(float v) {
     return QString::number(double(v), 'g', 7);
 }
 
+QString tenKeyName(int index) {
+    static const char* const names[] = {"PF1_S", "PF2_S", "PF3_S", "P1_S", "P2_S",
+                                        "PF1_L", "PF2_L", "PF3_L", "P1_L", "P2_L"};
+    if (index < 0 || index > 9) return {};
+    return QString::fromLatin1(names[index]);
+}
+
 int32_t TreeNode::add(const QString& name, const QString& value) {
     return t_.AddStandardNode(name, value, StandardTree::Relation::Child, node_);
 }

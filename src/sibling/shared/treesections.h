@@ -29,6 +29,10 @@ template <int N> QString txt(const FixedText<N>& t) {
     return t.text();
 }
 
+// The node names of the ten programmable keys the K506TR, K512TR and K530TR trees share
+// ("PF1_S" ... "P2_L"); empty outside 0-9.
+QString tenKeyName(int index);
+
 using Ints = std::initializer_list<std::pair<const char*, int64_t>>;
 
 // The children of one node, in the order added.
@@ -87,6 +91,23 @@ void treeDTMF(TreeBuilder& b, const DTMFData& f);
 void treeTone2(TreeBuilder& b, const Tone2Data& f);
 void treeAlert(TreeBuilder& b, const alert_Information& a);
 void treeOneKey(TreeBuilder& b, const OneKeyData& k);
+
+// Model, Band and Version, then the settings sections 5Tone, DTMF, 2Tone, Option, Alert and
+// OneKey, as every family's tree starts. `s` is the family's settings block, `option(b)`
+// writes its Option section; `withDecodeTones` as for treeTone5.
+template <class S, class Option>
+void treeSettings(TreeBuilder& b, const S& s, const QString& bandText, bool withDecodeTones,
+                  Option option) {
+    b.section("Model", txt(s.Model));
+    b.section("Band", bandText);
+    b.section("Version", txt(s.Version));
+    treeTone5(b, s.Tone5, withDecodeTones);
+    treeDTMF(b, s.DTMF);
+    treeTone2(b, s.Tone2);
+    option(b);
+    treeAlert(b, s.Alert);
+    treeOneKey(b, s.OneKey);
+}
 
 // The option fields from Beep to CallModeDisKind, the keys named by `keyName`. `lacks` names
 // the fields the family's files have not; `afterAutoRepeater` are the family's own fields

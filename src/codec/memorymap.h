@@ -115,17 +115,21 @@ constexpr MapArea indexEntries(uint32_t base, int count, const MapArea& bitmap) 
 }
 
 // A packed list of 200-byte records, 1000 to a page, in use from the first up to the first
-// set bit of `bitmap`; each where its entry of `index` says, or at its own position without
-// one. Read in pass 1.
-constexpr MapArea packedList(uint32_t base, int count, const MapArea& bitmap, const MapArea* index,
+// set bit of `bitmap`, each at its own position; read in pass 1.
+constexpr MapArea packedList(uint32_t base, int count, const MapArea& bitmap,
                              Transfer transfer = Transfer::Codeplug) {
     MapArea a = bitmapList(base, 200, count, 200, bitmap, 1000);
     a.inUse = InUse::ClearRun;
-    if (index) {
-        a.slot = Slot::IndexEntry;
-        a.slotTable = index->base;
-    }
     a.transfer = transfer;
+    return a;
+}
+
+// A packed list whose records stand where their entry of `index` says.
+constexpr MapArea indexedList(uint32_t base, int count, const MapArea& bitmap,
+                              const MapArea& index) {
+    MapArea a = packedList(base, count, bitmap);
+    a.slot = Slot::IndexEntry;
+    a.slotTable = index.base;
     return a;
 }
 
@@ -264,7 +268,7 @@ inline constexpr MapArea NxdnStatus{.base = 0x4B00400, .bytes = 3200};
 // ---- Digital contacts ----
 inline constexpr MapArea ContactBitmap{.base = 0x3980000, .bytes = 1250, .pass = 3};
 inline constexpr MapArea ContactIndex = indexEntries(0x3900000, 10000, ContactBitmap);
-inline constexpr MapArea Contacts = packedList(0x3A00000, 10000, ContactBitmap, &ContactIndex);
+inline constexpr MapArea Contacts = indexedList(0x3A00000, 10000, ContactBitmap, ContactIndex);
 inline constexpr MapArea DigitalIdTable = idTable(0x3F00000, 10000);
 inline constexpr MapArea BlackIdTable{.base = 0x4C80000, .bytes = 8192};
 inline constexpr MapArea RxBlackIdTable{.base = 0x4C82000, .bytes = 8192};
@@ -273,7 +277,7 @@ inline constexpr MapArea RxBlackIdTable{.base = 0x4C82000, .bytes = 8192};
 inline constexpr MapArea NxdnContactBitmap{.base = 0x18080000, .bytes = 125, .pass = 3};
 inline constexpr MapArea NxdnContactIndex = indexEntries(0x18000000, 1000, NxdnContactBitmap);
 inline constexpr MapArea NxdnContacts =
-    packedList(0x18100000, 1000, NxdnContactBitmap, &NxdnContactIndex);
+    indexedList(0x18100000, 1000, NxdnContactBitmap, NxdnContactIndex);
 inline constexpr MapArea NxdnIdTable = idTable(0x18180000, 1000);
 
 // ---- NXDN received contacts ----
@@ -281,7 +285,7 @@ inline constexpr MapArea NxdnIdTable = idTable(0x18180000, 1000);
 inline constexpr MapArea NxdnRxBitmap{
     .base = 0x18280000, .bytes = 8001, .transfer = Transfer::NxdnRx};
 inline constexpr MapArea NxdnRxContacts =
-    packedList(0x18300000, 66000, NxdnRxBitmap, nullptr, Transfer::NxdnRx);
+    packedList(0x18300000, 66000, NxdnRxBitmap, Transfer::NxdnRx);
 inline constexpr MapArea NxdnRxIdTable = idTable(0x1A400000, 66000, 32000, Transfer::NxdnRx);
 
 // ---- The digital received-contact database ----

@@ -5,6 +5,7 @@
 #include "sibling/k506tr/k506trbody.h"
 #include "sibling/k506tr/k506trfamily.h"
 #include "sibling/k506tr/k506trtree.h"
+#include "sibling/shared/presets.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(K506TRFamily, SmallTables) {
     EXPECT_TRUE(K506TR_GetKeyOptionName(10).isEmpty());
     EXPECT_TRUE(K506TR_GetKeyOptionName(-1).isEmpty());
     OneKeyData keys;
-    K506TR_Set_Default_OneKeys(keys);
+    sibling::presetOneKeys(keys);
     EXPECT_EQ(keys.OneKeys[12].MenuType, 13);
     EXPECT_EQ(keys.OneKeys[13].MenuType, 1);
     EXPECT_EQ(keys.OneKeys[17].MenuType, 5);

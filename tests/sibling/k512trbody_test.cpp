@@ -6,6 +6,7 @@
 #include "sibling/k512tr/k512trbody.h"
 #include "sibling/k512tr/k512trbodyreader.h"
 #include "sibling/k512tr/k512trfamily.h"
+#include "sibling/shared/presets.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(K512TRFamily, SmallTables) {
     EXPECT_EQ(K512TR_GetKeyOptionName(9), u"P2_L"_s);
     EXPECT_TRUE(K512TR_GetKeyOptionName(10).isEmpty());
     OneKeyData keys;
-    K512TR_Set_Default_OneKeys(keys);
+    sibling::presetOneKeys(keys);
     EXPECT_EQ(keys.OneKeys[12].MenuType, 13);
     EXPECT_EQ(keys.OneKeys[13].MenuType, 1);
     EXPECT_EQ(keys.OneKeys[17].MenuType, 5);

@@ -146,7 +146,7 @@ std::unique_ptr<K512TR_Data> SampleK512TRData(K512TR_Kind kind) {
         k.StatusInformation[i].ID = int16_t(i + 1);
     k.StatusInformation[31] = {1, 32, {}};
     k.StatusInformation[31].Content.set(u"Busy"_s);
-    K512TR_Set_Default_OneKeys(k);
+    sibling::presetOneKeys(k);
     k.OneKeys[17].CallList = 9;
     k.OneKeys[17].CallAttr = 2;
 

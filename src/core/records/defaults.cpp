@@ -40,8 +40,7 @@ template <class T> void InitNumbered(T& r, std::size_t position) {
     r.Valid = 0;
 }
 void InitGroupList(GCall_List& g, std::size_t position) {
-    g.ID = int16_t(position + 1);
-    g.Valid = 0;
+    InitNumbered(g, position);
     g.G_Name.clear();
     g.G_Count = 0;
     g.G_Call.fill(-1);
@@ -52,15 +51,13 @@ void InitGroupLists(FixedList<GCall_List, 250>& list) {
 }
 
 void InitChannel(ChannelData& c, std::size_t position) {
-    c.ID = int16_t(position + 1);
-    c.Valid = 0;
+    InitNumbered(c, position);
     c.Call_ID_Index = -1;
     c.GroupID_Index = -1;
 }
 
 void InitZone(zones& z, std::size_t position) {
-    z.ID = int16_t(position + 1);
-    z.Valid = 0;
+    InitNumbered(z, position);
     z.CH_Count = 0;
     z.CH_Index.fill(-1);
     z.CurWorkCH = 0;
@@ -72,8 +69,7 @@ void InitZone(zones& z, std::size_t position) {
 
 // The three holds and Zone_Index keep what they hold.
 void InitScanList(ScanList& s, std::size_t position) {
-    s.ID = int16_t(position + 1);
-    s.Valid = 0;
+    InitNumbered(s, position);
     s.CH_Count = 0;
     s.CH_Index.fill(-1);
     s.Name.clear();
@@ -101,15 +97,13 @@ void InitEmergencyKey(EMG_Code32s& e, std::size_t) {
 }
 
 void InitNxdnContact(PrivateContacts& c, std::size_t position) {
-    c.ID = int(position) + 1;
-    c.Valid = 0;
+    InitNumbered(c, position);
     c.Code = 0;
     c.name.clear();
 }
 
 void InitBlackListEntry(Relay_Black_contact& b, std::size_t position) {
-    b.ID = int16_t(position + 1);
-    b.Valid = 0;
+    InitNumbered(b, position);
     b.Call_Type = 0;
     b.Code = 0;
 }
@@ -131,8 +125,7 @@ void InitNxdnStatusEntry(nxdnStatus& s, std::size_t) {
 void InitTwoToneDecode(Tone2_Decode& d, std::size_t position) {
     d.ID = int16_t(position);
     d.Valid = 0;
-    d.FirstTone = 0.0;
-    d.SecondTone = 0.0;
+    d.FirstTone = d.SecondTone = 0.0;
     d.Decode_ACK = 0;
     d.ToneShow.clear();
 }
@@ -144,8 +137,7 @@ void InitArc4Key(ARC4s& e, std::size_t) {
 }
 
 void InitAmZone(AMZoneDatas& z, std::size_t position) {
-    z.ID = int16_t(position + 1);
-    z.Valid = 0;
+    InitNumbered(z, position);
     z.count = 0;
     z.CH_Index.fill(-1);
     z.CH_Scan.fill(-1);
@@ -154,16 +146,14 @@ void InitAmZone(AMZoneDatas& z, std::size_t position) {
 }
 
 void InitUnit(CommunicationUnit& u, std::size_t position) {
-    u.ID = int16_t(position + 1);
-    u.Valid = 0;
+    InitNumbered(u, position);
     u.CallID.setNulEmpty();
     u.Num = 0;
     u.CBName.setNulEmpty();
 }
 
 void InitGroupContact(GroupContact& g, std::size_t position) {
-    g.ID = int(position) + 1;
-    g.Valid = 0;
+    InitNumbered(g, position);
     g.Code = 0;
     g.Attr1 = 0;
     g.Attr2 = 0;
@@ -172,96 +162,57 @@ void InitGroupContact(GroupContact& g, std::size_t position) {
 }
 
 void InitOption(option& o, const BandLimits& p) {
-    o.Beep = 0;
-    o.DSP = 0;
-    o.KeyLock = 0;
-    o.AutoPowerOff = 0;
-    o.TOT = 0;
-    o.Language = 0;
-    o.StartDspSet = 0;
-    o.Password = 0;
+    // Every number here starts at 0 but those set after the two lists.
+    for (int16_t* f : {&o.Beep,         &o.DSP,          &o.KeyLock,
+                       &o.AutoPowerOff, &o.TOT,          &o.Language,
+                       &o.StartDspSet,  &o.Password,     &o.SQL1,
+                       &o.SQL2,         &o.PowerSave,    &o.VOX,
+                       &o.ScanType,     &o.MicLevel,     &o.RMV1,
+                       &o.RMV2,         &o.STE_Type,     &o.STE_Freq,
+                       &o.Work_FMCH,    &o.FM_VFO,       &o.Work_Zone1,
+                       &o.Work_Zone2,   &o.FM_En,        &o.Record_En,
+                       &o.FailAlarm,    &o.MonType,      &o.AutoBKLightTime,
+                       &o.Gps,          &o.MsgRing,      &o.FreqDis,
+                       &o.FmMon,        &o.MainState,    &o.SubMode,
+                       &o.TBST,         &o.CallRing,     &o.TmZone,
+                       &o.TalkTips,     &o.OverVoice,    &o.VoxHeadset,
+                       &o.Voice_Note,   &o.SqOnVoice,    &o.MissCallFilter,
+                       &o.Boot_Sound,   &o.TalkOverPoint})
+        *f = 0;
+    for (uint8_t* f :
+         {&o.DigiStunKillEn, &o.RemoteMoniEn,    &o.GpsReplyEn,       &o.PfLongTime,
+          &o.VolNoteEn,      &o.AutoRepeater,    &o.DigiMoni,         &o.AprsUpDate,
+          &o.ManDownWait,    &o.AnaHoldTime,     &o.DateDisKind,      &o.UhfAutoRep,
+          &o.VhfAutoRep,     &o.CurTalkPathHold, &o.PriZoneA,         &o.PriZoneB,
+          &o.EnSoundEffect,  &o.MsgOacsuSet,     &o.DigiMoniCc,       &o.DigiMoniId,
+          &o.DigiMoniSlot,   &o.LastCallDis,     &o.EarMaxVol,        &o.GpsTextUsed,
+          &o.RecordDelay,    &o.CallModeDisKind, &o.BlueToothOn,      &o.MicInBlueTooth,
+          &o.SpkInBlueTooth, &o.WtRecordNote,    &o.ChanNumDisKind,   &o.MenuDisWorkContact,
+          &o.WanderPerod,    &o.Ext_Opt1,        &o.WanderEffectWait, &o.Ext_Opt2})
+        *f = 0;
     o.Step = 1;
-    o.SQL1 = 0;
-    o.SQL2 = 0;
-    o.PowerSave = 0;
-    o.VOX = 0;
     o.VOX_Delay = 10;
-    o.ScanType = 0;
-    o.MicLevel = 0;
     for (int k = 0; k < int(o.option_key.size()); ++k)
         o.option_key[k].pf = int16_t(k);
-    o.RMV1 = 0;
-    o.RMV2 = 0;
-    o.STE_Type = 0;
-    o.STE_Freq = 0;
     o.GroupTalkHold = 1;
     o.PersonTalkHold = 1;
     o.PreWave = 5;
     o.Preamble = 5;
-    o.Work_FMCH = 0;
-    o.FM_VFO = 0;
-    o.Work_Zone1 = 0;
-    o.Work_Zone2 = 0;
-    o.FM_En = 0;
-    o.Record_En = 0;
-    o.FailAlarm = 0;
-    o.MonType = 0;
     o.Lightness = 2;
-    o.AutoBKLightTime = 0;
-    o.Gps = 0;
-    o.MsgRing = 0;
-    o.FreqDis = 0;
-    o.FmMon = 0;
-    o.MainState = 0;
-    o.SubMode = 0;
-    o.TBST = 0;
-    o.CallRing = 0;
-    o.TmZone = 0;
-    o.TalkTips = 0;
-    o.OverVoice = 0;
-    o.VoxHeadset = 0;
     o.Start_Char.set(u"WELCOME"_s);
     o.Password_Char.clear();
-    o.Voice_Note = 0;
-    o.SqOnVoice = 0;
     o.IdleWait = 5;
-    o.MissCallFilter = 0;
-    o.Boot_Sound = 0;
-    o.TalkOverPoint = 0;
     o.MaxVol = 5;
-    o.DigiStunKillEn = 0;
-    o.RemoteMoniEn = 0;
-    o.GpsReplyEn = 0;
     o.ContactOutSetEn = 1;
     o.Start_Char2.set(u"TALVORN"_s);
-    o.PfLongTime = 0;
-    o.VolNoteEn = 0;
-    o.AutoRepeater = 0;
-    o.DigiMoni = 0;
-    o.AprsUpDate = 0;
     o.AprsTxFreq = 445.0;
-    o.ManDownWait = 0;
-    o.AnaHoldTime = 0;
-    o.DateDisKind = 0;
     o.VfoScanFreq0 = float(p.BandRxMin[0]);
     o.VfoScanFreq1 = float(p.BandRxMax[0]);
     o.VfoScanFreq2 = float(p.BandRxMin[1]);
     o.VfoScanFreq3 = float(p.BandRxMax[1]);
-    for (uint8_t* f :
-         {&o.UhfAutoRep, &o.VhfAutoRep, &o.CurTalkPathHold, &o.PriZoneA, &o.PriZoneB,
-          &o.EnSoundEffect, &o.MsgOacsuSet, &o.DigiMoniCc, &o.DigiMoniId, &o.DigiMoniSlot,
-          &o.LastCallDis, &o.EarMaxVol, &o.GpsTextUsed, &o.RecordDelay, &o.CallModeDisKind,
-          &o.BlueToothOn, &o.MicInBlueTooth, &o.SpkInBlueTooth, &o.WtRecordNote})
-        *f = 0;
     o.MeasurePeriod = 5;
     o.BhtMicGain = 3;
     o.BhtSpkGain = 1;
-    o.ChanNumDisKind = 0;
-    o.MenuDisWorkContact = 0;
-    o.WanderPerod = 0;
-    o.Ext_Opt1 = 0;
-    o.WanderEffectWait = 0;
-    o.Ext_Opt2 = 0;
 }
 
 void InitToneTip(ToneTip& t) {
@@ -280,42 +231,26 @@ void InitToneTip(ToneTip& t) {
 }
 
 void InitAprsScalarsAndLists(APRS_Information& a) {
-    a.AprsUpDate = 0;
+    for (int16_t* f :
+         {&a.AprsUpDate, &a.AprsTxDelay, &a.AprsTxCdt, &a.AprsCtc, &a.AprsTxSpace, &a.AprsFixTime,
+          &a.AprsBeep, &a.FixPoinsion, &a.LatiMinInt, &a.LatiMinMark, &a.LatiKind, &a.LongtiMinInt,
+          &a.LongtiMinMark, &a.LongtiKind, &a.DestId, &a.SourceId})
+        *f = 0;
+    for (uint8_t* f : {&a.AprsTxPower, &a.AprsPrewave, &a.AprsUpKind, &a.DigiAprsUpDate,
+                       &a.DigiUpAttr, &a.AprsRoamSet, &a.AprsBsEnWait, &a.AprsSpare1})
+        *f = 0;
     a.AprsTxFreq = 145.0;
-    a.AprsTxDelay = 0;
-    a.AprsTxCdt = 0;
-    a.AprsCtc = 0;
     a.AprsDcs = 17;
-    a.AprsTxSpace = 0;
-    a.AprsFixTime = 0;
-    a.AprsBeep = 0;
-    a.FixPoinsion = 0;
     a.LatiDegree = 23;
-    a.LatiMinInt = 0;
-    a.LatiMinMark = 0;
-    a.LatiKind = 0;
     a.LongtiDegree = 113;
-    a.LongtiMinInt = 0;
-    a.LongtiMinMark = 0;
-    a.LongtiKind = 0;
     a.DestAdd.set(u"APKX51"_s);
-    a.DestId = 0;
     a.SourceAdd.set(u"ZZ9QRT"_s);
-    a.SourceId = 0;
     a.GateAdd.set(u"WIDE1-1,WIDE2-1"_s);
     a.GpsTable.set(u"/"_s);
     a.GpsIcon.set(u"["_s);
     a.AprsTxText.set(u"APRSCN"_s);
-    a.AprsTxPower = 0;
-    a.AprsPrewave = 0;
-    a.AprsUpKind = 0;
-    a.DigiAprsUpDate = 0;
     a.DigiUpNum = 1;
     a.DigiUpId = 1;
-    a.DigiUpAttr = 0;
-    a.AprsRoamSet = 0;
-    a.AprsBsEnWait = 0;
-    a.AprsSpare1 = 0;
     for (APRS_Information_ANA_APRS& e : a.ANA_APRS) {
         e.RecAllow = 0;
         e.ID.clear();
@@ -362,8 +297,7 @@ void InitOptionalEx(Optional_Ex& x, const BandLimits& p) {
 } // namespace
 
 void InitDigitalContact(Contacts& c, std::size_t position) {
-    c.ID = int(position) + 1;
-    c.Valid = 0;
+    InitNumbered(c, position);
     c.Call_Type = 0;
     c.Code = int(position) + 1;
     c.Ring = 0;
@@ -437,44 +371,23 @@ void InitSettingsHeader(Codeplug& cp) {
 }
 
 void InitZoneBars(Codeplug& cp) {
-    for (STR_ZONE_BARS& z : cp.STR_ZONE_BARS) {
-        z.OnOff = 0;
-        z.Zone = 0;
-        z.LatiDegree = 0;
-        z.LatiMinInt = 0;
-        z.LatiMinMark = 0;
-        z.LatiKind = 0;
-        z.LongtiDegree = 0;
-        z.LongtiMinInt = 0;
-        z.LongtiMinMark = 0;
-        z.LongtiKind = 0;
-        z.Radius = 0;
-    }
+    for (STR_ZONE_BARS& z : cp.STR_ZONE_BARS)
+        z = STR_ZONE_BARS{};
 }
 
 void Init5ToneData(Codeplug& cp) {
     Tone5Data& t = cp.CodeplugSettings.Tone5Data;
-    t.Ptt_ID = 0;
-    t.UncodeAck = 0;
-    t.UncodeToneSet = 0;
-    t.UncodeToneCount = 0;
+    t.Ptt_ID = t.UncodeAck = t.UncodeToneSet = t.UncodeToneCount = 0;
     t.UncodeToneLong = 70;
-    t.EncodeDelay = 20;
-    t.EndTM = 20;
-    t.LockOutTM = 10;
-    t.UncodeResetTime = 10;
-    t.FirstDelay = 20;
-    t.Beep = 0;
+    t.EncodeDelay = t.EndTM = 20;
+    t.LockOutTM = t.UncodeResetTime = 10;
+    t.FirstDelay = t.StopTime = 20;
+    t.Beep = t.StopTimeCode = t.FirstDelayAfterStop = 0;
     t.ANI_InterChar = 13;
-    t.StopTimeCode = 0;
-    t.StopTime = 20;
     t.DecodeTime = 2;
-    t.FirstDelayAfterStop = 0;
     t.UncodeTones2.setNulEmpty();
     for (Tone5Infomation2& info : t.Tone5Infomation2) {
-        info.CodeType = 0;
-        info.UncodeAck = 0;
-        info.ToneCount = 0;
+        info.CodeType = info.UncodeAck = info.ToneCount = 0;
         info.Tones.setNulEmpty();
         info.ToneShow.setNulEmpty();
     }
@@ -482,11 +395,8 @@ void Init5ToneData(Codeplug& cp) {
     t.Tone5InfoEnd.Valid = 0;
     for (int i = 0; i < int(t.Tone5Info.size()); ++i) {
         Tone5Info& code = t.Tone5Info[i];
-        code.ID = int16_t(i + 1);
-        code.Valid = 0;
-        code.CodeType = 0;
-        code.ToneSet = 0;
-        code.ToneCount = 0;
+        InitNumbered(code, std::size_t(i));
+        code.CodeType = code.ToneSet = code.ToneCount = 0;
         code.ToneLong = 70;
         code.Tones.clear();
     }
@@ -523,34 +433,23 @@ void InitNxdnSetting(Codeplug& cp) {
     nxdxSetting& n = cp.nxdxSetting;
     n.OwnId = 1;
     n.StationId = 1;
-    n.StationType = 0;
     n.OwnIdAbleMin = 1;
     n.OwnIdAbleMax = 1;
-    n.TxAliasEn = 0;
     n.TxAliasName.clear();
-    n.NxdnRemoteAck = 0;
-    n.SecondCallBeep = 0;
-    n.BeppInGroupCall = 0;
-    n.GroupInPriCall = 0;
-    n.ReTryTimes = 0;
-    n.TxBusyWait = 0;
-    n.DataAckWait = 0;
-    n.MicEnhance = 0;
-    n.ResetTime = 0;
-    n.SoundMode = 0;
-    n.PriConfirm = 0;
-    n.RespondTime_nop = 0;
-    n.PttDelayTime_NOP = 0;
-    n.TxModuDelay = 0;
-    for (uint8_t* f :
-         {&n.TxPreTime,        &n.PriConfirmBeep,     &n.PriProBeeo,   &n.PriCallBeepDelay,
-          &n.SelCallAck,       &n.SelCallAckWait_nop, &n.PriCallBeep,  &n.GroupCallBeep,
-          &n.SelCallBeep_nop,  &n.PriCallLed,         &n.GroupCallLed, &n.SelCallLed_nop,
-          &n.SelCallLedEn_nop, &n.StateMsg1,          &n.StateMsg2,    &n.DefaultState,
-          &n.StartState,       &n.RemoteKillState,    &n.ShutState,    &n.NxdnMoni,
-          &n.NxdnMoniRan,      &n.NxdnMoniId})
-        *f = 0;
     n.TxAliasName1.clear();
+    for (int16_t* f : {&n.TxAliasEn, &n.TxBusyWait, &n.DataAckWait, &n.ResetTime,
+                       &n.RespondTime_nop, &n.PttDelayTime_NOP, &n.TxModuDelay})
+        *f = 0;
+    for (uint8_t* f :
+         {&n.StationType,      &n.NxdnRemoteAck,    &n.SecondCallBeep,     &n.BeppInGroupCall,
+          &n.GroupInPriCall,   &n.ReTryTimes,       &n.MicEnhance,         &n.SoundMode,
+          &n.PriConfirm,       &n.TxPreTime,        &n.PriConfirmBeep,     &n.PriProBeeo,
+          &n.PriCallBeepDelay, &n.SelCallAck,       &n.SelCallAckWait_nop, &n.PriCallBeep,
+          &n.GroupCallBeep,    &n.SelCallBeep_nop,  &n.PriCallLed,         &n.GroupCallLed,
+          &n.SelCallLed_nop,   &n.SelCallLedEn_nop, &n.StateMsg1,          &n.StateMsg2,
+          &n.DefaultState,     &n.StartState,       &n.RemoteKillState,    &n.ShutState,
+          &n.NxdnMoni,         &n.NxdnMoniRan,      &n.NxdnMoniId})
+        *f = 0;
 }
 
 void InitNxdnStatus(Codeplug& cp) {
@@ -578,10 +477,8 @@ void Init2ToneData(Codeplug& cp) {
     t.DecodeType = 0;
     for (int i = 0; i < int(t.tone2inf.size()); ++i) {
         tone2inf& code = t.tone2inf[i];
-        code.ID = int16_t(i + 1);
-        code.Valid = 0;
-        code.FirstTone = 0.0;
-        code.SecondTone = 0.0;
+        InitNumbered(code, std::size_t(i));
+        code.FirstTone = code.SecondTone = 0.0;
         code.ToneShow.clear();
     }
     cp.Tone2_Decode.setEach(InitTwoToneDecode);
@@ -589,25 +486,16 @@ void Init2ToneData(Codeplug& cp) {
 
 void InitMdc(Codeplug& cp) {
     mdc& m = cp.mdc;
-    m.DEC_Beep = 0;
-    m.DEC_PreTm = 0;
-    m.DEC_DECTM = 0;
+    for (uint8_t* f : {&m.DEC_Beep, &m.DEC_PreTm, &m.DEC_DECTM, &m.DEC_ACK_WAIT, &m.DEC_COUNT,
+                       &m.MdcKillEn, &m.MdcRemoteEn, &m.MdcMoniTime})
+        *f = 0;
     m.DEC_PRI_ID = 0;
     m.DEC_GROUP_ID = 0;
-    m.DEC_ACK_WAIT = 0;
-    m.DEC_COUNT = 0;
-    m.MdcKillEn = 0;
-    m.MdcRemoteEn = 0;
-    m.MdcMoniTime = 0;
     for (int i = 0; i < int(m.mdc_list.size()); ++i) {
         mdc_list& e = m.mdc_list[i];
         e.ID = int16_t(i + 1);
-        e.ENC_Valid = 0;
-        e.Enc_Type = 0;
-        e.ENC_KIND = 0;
-        e.ENC_MDC_ACK = 0;
-        e.ENC_GROUP_ID = 0;
-        e.ENC_PRI_ID = 0;
+        e.ENC_Valid = e.Enc_Type = e.ENC_KIND = e.ENC_MDC_ACK = 0;
+        e.ENC_GROUP_ID = e.ENC_PRI_ID = 0;
         e.ENC_MDC_ENC_NAME.clear();
     }
 }
@@ -653,36 +541,21 @@ void InitOptionalSettings(Codeplug& cp) {
 
 void InitAlarmData(Codeplug& cp) {
     alert_Information& a = cp.CodeplugSettings.alert_Information;
-    a.AnaKind = 0;
-    a.ToneType = 0;
-    a.Tone_ID = 0;
-    a.Time = 20;
-    a.Tx_Time = 31;
-    a.Rx_Time = 31;
-    a.AnaChan = 0;
-    a.Set1 = 0;
-    a.Cycle = 0;
-    a.DigiKind = 0;
+    for (int16_t* f : {&a.AnaKind, &a.ToneType, &a.Tone_ID, &a.AnaChan, &a.Set1, &a.Cycle,
+                       &a.DigiKind, &a.Digi_Set, &a.Digi_Cycle, &a.AloneTime, &a.AloneProTime,
+                       &a.AloneAck, &a.DigiAlarmRevEn})
+        *f = 0;
+    a.Time = a.Digi_Time = 20;
+    a.Tx_Time = a.Rx_Time = a.Digi_Tx_Time = a.Digi_Rx_Time = 31;
     a.DigiChan = 1;
-    a.Digi_Time = 20;
-    a.Digi_Tx_Time = 31;
-    a.Digi_Rx_Time = 31;
-    a.Digi_Set = 0;
-    a.Digi_Cycle = 0;
-    a.AloneTime = 0;
-    a.AloneProTime = 0;
-    a.AloneAck = 0;
-    a.DigiAlarmRevEn = 0;
     Contacts& c = a.alert_Information_contact;
     c.Call_Type = 0;
     c.Name.clear();
     c.City.clear();
     c.Code = 0;
     c.Ring = 0;
-    a.SMS_Str.clear();
-    a.D_Stun_Str.clear();
-    a.D_Kill_Str.clear();
-    a.D_Awake_Str.clear();
+    for (auto* text : {&a.SMS_Str, &a.D_Stun_Str, &a.D_Kill_Str, &a.D_Awake_Str})
+        text->clear();
 }
 
 void InitNxdnEmgCodes(Codeplug& cp) {
@@ -801,29 +674,35 @@ void InitSMSData(Codeplug& cp) {
     cp.SMSData.setEach(InitMessage);
 }
 
-void SetFMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {
-    if (n < 1 || n > cp.Fmdata.size()) return;
-    Fmdata& f = cp.Fmdata[n - 1];
+namespace {
+
+// A broadcast channel (FM or AM) of number `n` in use; nothing for a number off the list.
+template <class L>
+void SetBroadcastChannel(L& list, int n, double rxFre, int scan, const QString& name) {
+    if (n < 1 || n > list.size()) return;
+    auto& f = list[n - 1];
     f.RxFre = rxFre;
     f.Scan = int16_t(scan);
     f.Name.set(name);
     f.Valid = 1;
 }
 
-void SetAMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {
-    if (n < 1 || n > cp.Amdata.size()) return;
-    Amdata& a = cp.Amdata[n - 1];
-    a.RxFre = rxFre;
-    a.Scan = int16_t(scan);
-    a.Name.set(name);
-    a.Valid = 1;
+} // namespace
+
+void SetFMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {
+    SetBroadcastChannel(cp.Fmdata, n, rxFre, scan, name);
 }
 
+void SetAMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {
+    SetBroadcastChannel(cp.Amdata, n, rxFre, scan, name);
+}
+
+// The FM list clears its names, the AM list keeps them: the first channel and the VFO get
+// theirs below either way.
 void InitFMChannels(Codeplug& cp) {
     for (int i = 0; i < cp.Fmdata.size(); ++i) {
         Fmdata& f = cp.Fmdata[i];
-        f.ID = int16_t(i + 1);
-        f.Valid = 0;
+        InitNumbered(f, std::size_t(i));
         f.Scan = 0;
         f.Name.clear();
     }
@@ -834,8 +713,7 @@ void InitFMChannels(Codeplug& cp) {
 void InitAMChannels(Codeplug& cp) {
     for (int i = 0; i < cp.Amdata.size(); ++i) {
         Amdata& a = cp.Amdata[i];
-        a.ID = int16_t(i + 1);
-        a.Valid = 0;
+        InitNumbered(a, std::size_t(i));
         a.Scan = 0;
     }
     SetAMChannel(cp, 1, 108.0, 1, u"AM-001"_s);

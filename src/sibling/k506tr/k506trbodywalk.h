@@ -12,6 +12,7 @@
 #include "k506trfamily.h"
 #include "k506trrecords.h"
 
+#include "sibling/shared/presets.h"
 #include "sibling/shared/sectionwalks.h"
 
 #include <array>
@@ -22,9 +23,7 @@ using sibling::EntryForm;
 using sibling::presetContacts;
 using sibling::u8Since;
 
-inline constexpr sibling::Presets Presets{K506TR_Set_Default_Tone5Infomation2,
-                                          K506TR_Set_Default_OneKeys, K506TR_Set_Default_List32,
-                                          K506TR_Set_Default_AutoRepFreq};
+inline constexpr sibling::Presets Presets = sibling::FamilyPresets;
 
 template <class IO> void walkTone5(IO& io, int tag, Tone5Data& t) {
     sibling::walkTone5(io, tag <= 1234, t, Presets);

@@ -1,5 +1,7 @@
 #include "k506trfamily.h"
 
+#include "sibling/shared/treesections.h"
+
 #include "files/container.h"
 
 using namespace Qt::StringLiterals;
@@ -48,40 +50,7 @@ QString K506TR_GetBandText(int bandCode) {
 }
 
 QString K506TR_GetKeyOptionName(int index) {
-    static const char* const names[] = {"PF1_S", "PF2_S", "PF3_S", "P1_S", "P2_S",
-                                        "PF1_L", "PF2_L", "PF3_L", "P1_L", "P2_L"};
-    if (index < 0 || index > 9) return {};
-    return QString::fromLatin1(names[index]);
-}
-
-void K506TR_Set_Default_Tone5Infomation2(Tone5Data& tone5) {
-    for (Tone5Infomation2& e : tone5.Tone5Infomation2) {
-        e.CodeType = e.UncodeAck = e.ToneCount = 0;
-        e.Tones.setNulEmpty();
-        e.ToneShow.setNulEmpty();
-    }
-}
-
-void K506TR_Set_Default_OneKeys(OneKeyData& oneKey) {
-    for (int i = 0; i < 18; ++i) {
-        OneKeys& k = oneKey.OneKeys[std::size_t(i)];
-        k.Kind = 1;
-        k.MenuType = int16_t(i % 13 + 1);
-        k.CallAttr = 1;
-        k.CallList = 0;
-        k.CallKind = 0;
-        k.Content_ID = 0;
-    }
-}
-
-void K506TR_Set_Default_List32(FixedList<EMG_Codes, 32>& codes) {
-    for (EMG_Codes& c : codes)
-        c.Code_N = c.Code_E = 65535;
-}
-
-void K506TR_Set_Default_AutoRepFreq(FixedList<double, 250>& offsets) {
-    for (double& v : offsets)
-        v = 0;
+    return sibling::tenKeyName(index);
 }
 
 } // namespace hrx

@@ -1,6 +1,6 @@
 #pragma once
 // Recognition of K506TR files and the family's small tables: the version gate, the band
-// texts, the default fills and the names of the programmable keys.
+// texts and the names of the programmable keys.
 
 #include "k506trrecords.h"
 
@@ -25,10 +25,5 @@ QString K506TR_GetBandText(int bandCode);
 
 // The key node names of the ten programmable keys ("PF1_S" ... "P2_L"); empty outside 0-9.
 QString K506TR_GetKeyOptionName(int index);
-
-void K506TR_Set_Default_Tone5Infomation2(Tone5Data& tone5);
-void K506TR_Set_Default_OneKeys(OneKeyData& oneKey);
-void K506TR_Set_Default_List32(FixedList<EMG_Codes, 32>& codes);
-void K506TR_Set_Default_AutoRepFreq(FixedList<double, 250>& offsets);
 
 } // namespace hrx

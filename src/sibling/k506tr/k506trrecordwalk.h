@@ -8,6 +8,8 @@
 
 #include "k506trrecords.h"
 
+#include "sibling/shared/optionlists.h"
+
 namespace hrx::k506tr::records {
 
 inline constexpr int SmallSettingsBytes = 12642;
@@ -143,22 +145,20 @@ template <class IO> void fm(IO& io, Fmdata& f) {
     io.skip(16);
 }
 
-template <class IO> void group(IO& io, GCall_List& g) {
+// A group list and an older one differ only in their name's bytes and their member count.
+template <class IO, class G> void groupOf(IO& io, G& g, int nameBytes) {
     io.i(g.ID);
     io.i(g.Valid);
-    io.t(g.G_Name, 35);
+    io.t(g.G_Name, nameBytes);
     io.i(g.G_Count);
     for (int32_t& m : g.G_Call)
         io.l(m);
 }
-
+template <class IO> void group(IO& io, GCall_List& g) {
+    groupOf(io, g, 35);
+}
 template <class IO> void oldGroup(IO& io, OldGroup& g) {
-    io.i(g.ID);
-    io.i(g.Valid);
-    io.t(g.G_Name, 20);
-    io.i(g.G_Count);
-    for (int32_t& m : g.G_Call)
-        io.l(m);
+    groupOf(io, g, 20);
 }
 
 template <class IO> void emgCode(IO& io, EMG_Codes& c) {
@@ -280,26 +280,18 @@ template <class IO> void tone2(IO& io, Tone2Data& t) {
 }
 
 template <class IO> void option(IO& io, hrx::option& o, K506TR_OptionExtra& x) {
-    for (int16_t* f : {&o.Beep, &o.DSP, &o.KeyLock, &o.AutoPowerOff, &o.TOT, &o.Language,
-                       &o.StartDspSet, &o.Password, &o.Step, &o.SQL1, &o.SQL2, &o.PowerSave, &o.VOX,
-                       &o.VOX_Delay, &o.ScanType, &o.MicLevel})
-        io.i(*f);
+    for (const auto& f : sibling::OptionFirstShorts)
+        io.i(o.*f.field);
     for (option_key& k : o.option_key)
         io.i(k.pf);
-    for (int16_t* f :
-         {&o.RMV1,    &o.RMV2,      &o.STE_Type,  &o.STE_Freq, &o.GroupTalkHold, &o.PersonTalkHold,
-          &o.PreWave, &o.Preamble,  &o.Work_FMCH, &o.FM_VFO,   &o.Work_Zone1,    &o.Work_Zone2,
-          &o.FM_En,   &o.Record_En, &o.FailAlarm, &o.MonType,  &o.Lightness,     &o.AutoBKLightTime,
-          &o.Gps,     &o.MsgRing,   &o.FreqDis,   &o.FmMon,    &o.MainState,     &o.SubMode,
-          &o.TBST,    &o.CallRing,  &o.TmZone,    &o.TalkTips, &o.OverVoice,     &o.VoxHeadset})
-        io.i(*f);
+    for (const auto& f : sibling::OptionKeyShorts)
+        io.i(o.*f.field);
     io.t(o.Start_Char, 14);
     io.skip(2);
     io.t(o.Password_Char, 8);
     io.skip(2);
-    for (int16_t* f : {&o.Voice_Note, &o.SqOnVoice, &o.IdleWait, &o.MissCallFilter, &o.Boot_Sound,
-                       &o.TalkOverPoint, &o.MaxVol})
-        io.i(*f);
+    for (const auto& f : sibling::OptionVoiceShorts)
+        io.i(o.*f.field);
     io.b(o.DigiStunKillEn);
     io.skip(1);
     for (uint8_t* f : {&o.RemoteMoniEn, &o.GpsReplyEn, &o.ContactOutSetEn})
@@ -313,14 +305,12 @@ template <class IO> void option(IO& io, hrx::option& o, K506TR_OptionExtra& x) {
         io.b(*f);
     for (float* f : {&o.VfoScanFreq0, &o.VfoScanFreq1, &o.VfoScanFreq2, &o.VfoScanFreq3})
         io.s(*f);
+    for (const auto& f : sibling::OptionLateBytes)
+        io.b(o.*f.field);
     for (uint8_t* f :
-         {&o.UhfAutoRep,    &o.VhfAutoRep,         &o.CurTalkPathHold, &o.PriZoneA,
-          &o.PriZoneB,      &o.EnSoundEffect,      &o.MsgOacsuSet,     &o.DigiMoniCc,
-          &o.DigiMoniId,    &o.DigiMoniSlot,       &o.LastCallDis,     &o.EarMaxVol,
-          &o.GpsTextUsed,   &o.RecordDelay,        &o.CallModeDisKind, &x.CallSignRedDis,
-          &x.MeasurePeriod, &x.MenuDisWorkContact, &x.KeyVoiceSet,     &x.DisUnitSet,
-          &x.Knob_Lock,     &x.Keyboard_Lock,      &x.SideKey_Lock,    &x.TxLastCallDis,
-          &x.ForcedLock,    &x.SmsFormat,          &x.AutoRepeaterB,   &x.BookOwnId})
+         {&o.CallModeDisKind, &x.CallSignRedDis, &x.MeasurePeriod, &x.MenuDisWorkContact,
+          &x.KeyVoiceSet, &x.DisUnitSet, &x.Knob_Lock, &x.Keyboard_Lock, &x.SideKey_Lock,
+          &x.TxLastCallDis, &x.ForcedLock, &x.SmsFormat, &x.AutoRepeaterB, &x.BookOwnId})
         io.b(*f);
     io.skip(2);
     for (uint8_t* f : {&x.ScanPriorityAsStored, &x.CurrentGroupForm, &x.PackedContacts,

@@ -1,58 +1,22 @@
 #pragma once
-// The reading IO of the K512TR body walk (k512trbodywalk.h) over the checked body reader.
+// The reading IO of the K512TR body walk (k512trbodywalk.h): the shared one, with the
+// packed blocks, the friend list and the skipped runs of these bodies.
 
 #include "k512trbodywalk.h"
 
 #include "files/bodystream.h"
 #include "files/packedcontacts.h"
+#include "sibling/shared/bodyreadio.h"
 
 #include <algorithm>
 
 namespace hrx::k512tr {
 
-class BodyReadIO {
+class BodyReadIO : public sibling::BodyReadIO {
 public:
-    explicit BodyReadIO(BodyReader& r) : r_(r) {}
+    explicit BodyReadIO(BodyReader& r) : sibling::BodyReadIO(r), r_(r) {}
 
-    static constexpr bool reading() { return true; }
-    bool ok() const { return r_.ok(); }
-    void fail(BodyErrorKind kind) { r_.fail(kind, where_); }
-    void at(const char* where) {
-        where_ = where;
-        r_.at(where);
-    }
-
-    template <class T> void u8(T& f) { f = T(r_.File_Get_Byte()); }
-    void i16(int16_t& f) { f = r_.File_Get_Int(2); }
-    void s16(int16_t& f) { f = r_.File_Get_SInt(); }
-    template <class T> void un(T& f, int n) { f = T(r_.File_Get_Hex_Long(n)); }
-    template <class T> void scaled(T& f, int n, int d) { f = T(r_.File_Get_Hex_Double(d, n)); }
-    template <int N> void text(FixedText<N>& f, int max) {
-        f.set(r_.File_Get_Byte_Data_Str(0, max));
-    }
-    template <int N> void fixed(FixedText<N>& f, int n) { f.set(r_.File_Get_Byte_Data_Str(n, 0)); }
     void skip(qsizetype n) { r_.File_Get_Bytes(n); }
-    // A record named by the file is in use.
-    void mark(int16_t& valid) { valid = 1; }
-
-    // A count, the presets, then the entries, each led by its index.
-    template <class L, class Used, class Preset, class Fn>
-    void entries(EntryForm form, L& list, Used, Preset preset, Fn fn) {
-        const int32_t count = r_.File_Get_Hex_Long(form.countWidth);
-        if (!r_.ok()) return;
-        preset();
-        for (int32_t c = 0; c < count && r_.ok(); ++c) {
-            const qsizetype at = r_.pos();
-            const int index = form.wideIndex ? r_.File_Get_Int(2) : r_.File_Get_Byte();
-            const int rec = index - form.first;
-            if (!r_.ok()) return;
-            if (rec < 0 || rec >= int(list.size())) {
-                r_.seek(at);
-                return r_.fail(BodyErrorKind::BadIndex, where_);
-            }
-            fn(list[std::size_t(rec)]);
-        }
-    }
 
     // A packed contact block into a list: each record in the slot its ID names.
     template <class L> void packed(L& list, int lengthWidth) {
@@ -87,7 +51,7 @@ public:
             if (!r_.ok()) return;
             if (index >= capacity) {
                 r_.seek(at);
-                return r_.fail(BodyErrorKind::BadIndex, where_);
+                return fail(BodyErrorKind::BadIndex);
             }
             const auto it =
                 std::lower_bound(rx.stored.begin(), rx.stored.end(), index + 1,
@@ -104,7 +68,7 @@ public:
             const qsizetype at = r_.pos();
             if (r_.File_Get_Byte() > 127) {
                 r_.seek(at);
-                return r_.fail(BodyErrorKind::BadIndex, where_);
+                return fail(BodyErrorKind::BadIndex);
             }
             r_.File_Get_Bytes(3 + 2 + 2);
             r_.File_Get_Byte_Data_Str(0, 16);
@@ -138,7 +102,6 @@ private:
     }
 
     BodyReader& r_;
-    const char* where_ = "";
 };
 
 } // namespace hrx::k512tr

@@ -13,6 +13,7 @@
 #include "k512trfamily.h"
 #include "k512trrecords.h"
 
+#include "sibling/shared/presets.h"
 #include "sibling/shared/sectionwalks.h"
 
 #include <array>
@@ -22,9 +23,7 @@ namespace hrx::k512tr {
 using sibling::EntryForm;
 using sibling::u8Since;
 
-inline constexpr sibling::Presets Presets{K512TR_Set_Default_Tone5Infomation2,
-                                          K512TR_Set_Default_OneKeys, K512TR_Set_Default_List32,
-                                          K512TR_Set_Default_AutoRepFreq};
+inline constexpr sibling::Presets Presets = sibling::FamilyPresets;
 
 struct Walk {
     int tag;

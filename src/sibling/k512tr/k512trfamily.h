@@ -1,6 +1,6 @@
 #pragma once
 // Recognition of K512TR and K106TR files and the families' small tables: the version gates,
-// the band texts, the key node names and the default fills the body resets lists with.
+// the band texts and the key node names.
 
 #include "k512trrecords.h"
 
@@ -29,11 +29,5 @@ int K106TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
 QString K512TR_GetBandText(int bandCode);
 // The node names of the ten programmable keys ("PF1_S" ... "P2_L"); empty outside 0-9.
 QString K512TR_GetKeyOptionName(int index);
-
-// The presets the body gives four lists before reading their entries (both families).
-void K512TR_Set_Default_Tone5Infomation2(Tone5Data& tone5);
-void K512TR_Set_Default_OneKeys(OneKeyData& oneKey);
-void K512TR_Set_Default_List32(FixedList<EMG_Codes, 32>& codes);
-void K512TR_Set_Default_AutoRepFreq(FixedList<double, 250>& offsets);
 
 } // namespace hrx

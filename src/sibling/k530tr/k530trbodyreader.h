@@ -17,8 +17,6 @@ class BodyReadIO : public k506tr::BodyReadIO {
 public:
     explicit BodyReadIO(BodyReader& r) : k506tr::BodyReadIO(r), r_(r) {}
 
-    void s16(int16_t& f) { f = r_.File_Get_SInt(); }
-
     void skip(const K530TR_Skip& s) {
         for (int k = 0; k < s.times && r_.ok(); ++k) {
             switch (s.kind) {

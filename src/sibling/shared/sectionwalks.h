@@ -9,6 +9,8 @@
 // `mark` for a record's use flag and count-and-entries sections (`entries`: a count, then
 // only the used entries, each led by its index).
 
+#include "optionlists.h"
+
 #include "core/records/codeplug.h"
 #include "files/bodystream.h"
 
@@ -191,24 +193,16 @@ template <class IO> void walkTone2(IO& io, Tone2Data& t) {
 template <class IO, class Between>
 void walkOptionCore(IO& io, option& o, Between afterAutoRepeater) {
     io.at("Option");
-    for (int16_t* f : {&o.Beep, &o.DSP, &o.KeyLock, &o.AutoPowerOff, &o.TOT, &o.Language,
-                       &o.StartDspSet, &o.Password, &o.Step, &o.SQL1, &o.SQL2, &o.PowerSave, &o.VOX,
-                       &o.VOX_Delay, &o.ScanType, &o.MicLevel})
-        io.u8(*f);
+    for (const auto& f : OptionFirstShorts)
+        io.u8(o.*f.field);
     for (option_key& k : o.option_key)
         io.u8(k.pf);
-    for (int16_t* f :
-         {&o.RMV1,    &o.RMV2,      &o.STE_Type,  &o.STE_Freq, &o.GroupTalkHold, &o.PersonTalkHold,
-          &o.PreWave, &o.Preamble,  &o.Work_FMCH, &o.FM_VFO,   &o.Work_Zone1,    &o.Work_Zone2,
-          &o.FM_En,   &o.Record_En, &o.FailAlarm, &o.MonType,  &o.Lightness,     &o.AutoBKLightTime,
-          &o.Gps,     &o.MsgRing,   &o.FreqDis,   &o.FmMon,    &o.MainState,     &o.SubMode,
-          &o.TBST,    &o.CallRing,  &o.TmZone,    &o.TalkTips, &o.OverVoice,     &o.VoxHeadset})
-        io.u8(*f);
+    for (const auto& f : OptionKeyShorts)
+        io.u8(o.*f.field);
     io.text(o.Start_Char, 14);
     io.text(o.Password_Char, 8);
-    for (int16_t* f : {&o.Voice_Note, &o.SqOnVoice, &o.IdleWait, &o.MissCallFilter, &o.Boot_Sound,
-                       &o.TalkOverPoint, &o.MaxVol})
-        io.u8(*f);
+    for (const auto& f : OptionVoiceShorts)
+        io.u8(o.*f.field);
     for (uint8_t* f : {&o.DigiStunKillEn, &o.RemoteMoniEn, &o.GpsReplyEn, &o.ContactOutSetEn})
         io.u8(*f);
     io.text(o.Start_Char2, 14);
@@ -219,11 +213,8 @@ void walkOptionCore(IO& io, option& o, Between afterAutoRepeater) {
         io.u8(*f);
     for (float* f : {&o.VfoScanFreq0, &o.VfoScanFreq1, &o.VfoScanFreq2, &o.VfoScanFreq3})
         io.scaled(*f, 4, 5);
-    for (uint8_t* f :
-         {&o.UhfAutoRep, &o.VhfAutoRep, &o.CurTalkPathHold, &o.PriZoneA, &o.PriZoneB,
-          &o.EnSoundEffect, &o.MsgOacsuSet, &o.DigiMoniCc, &o.DigiMoniId, &o.DigiMoniSlot,
-          &o.LastCallDis, &o.EarMaxVol, &o.GpsTextUsed, &o.RecordDelay})
-        io.u8(*f);
+    for (const auto& f : OptionLateBytes)
+        io.u8(o.*f.field);
 }
 
 // The option fields after CallModeDisKind in K512TR- and K530TR-shaped bodies, each present

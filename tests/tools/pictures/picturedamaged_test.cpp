@@ -138,6 +138,9 @@ TEST_F(PictureDamaged, DamagedFilesEndSoonAndChangeNothingWhenRefused) {
         {"the largest width", Bmp(MaxSourceSide + 1, 1, QByteArray(8, '\0')), false},
         {"the largest height", Bmp(1, MaxSourceSide + 1, QByteArray(8, '\0')), false},
         {"a width of 2^31 - 1", Bmp(0x7FFFFFFF, 2, QByteArray(8, '\0')), false},
+        // 77 bytes that a reader decodes into 25 million pixels, narrow enough for the
+        // count of pixels: only the height may refuse them before the long conversion.
+        {"6,291,459 rows of 4 pixels", Bmp(4, 6291459, QByteArray(23, '\x55'), 24), false},
         {"a negative width", Bmp(-160, 128, QByteArray(8, '\0')), false},
         {"a zero height", Bmp(160, 0, QByteArray(8, '\0')), false},
         // A negative height is a picture stored top row first: a picture.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace hrx;
 using namespace Qt::StringLiterals;
 
@@ -115,6 +117,30 @@ TEST_F(PictureDamaged, HugeDeclaredPictureIsRefusedBeforeItIsDecoded) {
     ASSERT_EQ(reports.texts.size(), 1);
     EXPECT_TRUE(reports.texts[0].startsWith(u"The picture is too large to convert: 671744 x 40"_s))
         << reports.texts[0].toStdString();
+
+    // A picture stored top row first declares a negative height: it is refused by its
+    // magnitude, before it is decoded. This one has no rows, so only the refusal before
+    // decoding gives the message; 67 bytes of such a picture held a fuzz run for 16 s.
+    {
+        const QByteArray topDown = Bmp(65540, -218, QByteArray());
+        QByteArray copy = topDown;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        ASSERT_EQ(QImageReader(&buffer).size(), QSize(65540, -218));
+        Reports topDownReports;
+        SetUp();
+        EXPECT_FALSE(open(topDown, ms));
+        EXPECT_TRUE(untouched());
+        ASSERT_EQ(topDownReports.texts.size(), 1);
+        EXPECT_TRUE(topDownReports.texts[0].startsWith(
+            u"The picture is too large to convert: 65540 x 218"_s))
+            << topDownReports.texts[0].toStdString();
+    }
+    EXPECT_EQ(DeclaredExtent(QSize(160, -128)), QSize(160, 128));
+    EXPECT_EQ(DeclaredExtent(QSize(160, 128)), QSize(160, 128));
+    EXPECT_EQ(DeclaredExtent(QSize(1, std::numeric_limits<int>::min())),
+              QSize(1, std::numeric_limits<int>::max()));
+    EXPECT_FALSE(DeclaredExtent(QSize()).isValid());
 
     // The conversion itself refuses what the window would.
     EXPECT_TRUE(PictureToPixels(QImage(MaxSourceSide + 1, 1, QImage::Format_RGB32)).isEmpty());

@@ -85,11 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseModelBandText(limits);
     fetched.IsCommDecode = true;
     if (!GetModel(fetched, band, GetBandModeText(band), limits)) return 0;
-    auto fresh = std::make_unique<Codeplug>(DefaultCodeplug());
+    // The working codeplug reset to the defaults: its lists keep their memory from one input
+    // to the next, where a new copy would take (and fault in) all of it again.
+    Codeplug& fresh = FreshWorkingCodeplug();
     const int reported = ReportCount();
-    if (fetched.CommObj[0] > 0) GetRxContactFromCommData(*fresh, fetched);
-    if (fetched.IsCommDecode) GetNxdnRxContactFromCommData(*fresh, fetched);
-    if (fetched.IsCommDecode) GetAllFromCommData(*fresh, fetched);
+    if (fetched.CommObj[0] > 0) GetRxContactFromCommData(fresh, fetched);
+    if (fetched.IsCommDecode) GetNxdnRxContactFromCommData(fresh, fetched);
+    if (fetched.IsCommDecode) GetAllFromCommData(fresh, fetched);
     if (!fetched.IsCommDecode && ReportCount() == reported)
         Broken("a failed decode gave no message");
     return 0;

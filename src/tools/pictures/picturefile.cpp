@@ -67,7 +67,7 @@ QString TooLargeText(QSize size) {
 bool PictureForm::OpenPicture(const QString& path) {
     QImageReader reader(path);
     // The size its header declares, before anything is decoded.
-    const QSize declared = reader.size();
+    const QSize declared = DeclaredExtent(reader.size());
     if (declared.isValid() && !IsConvertibleSize(declared)) {
         Report(TooLargeText(declared));
         return false;

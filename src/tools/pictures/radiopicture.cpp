@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace hrx {
 
@@ -29,6 +30,13 @@ bool IsConvertibleSize(QSize size) {
     return size.width() >= 1 && size.height() >= 1 && size.width() <= MaxSourceSide &&
            size.height() <= MaxSourceSide &&
            qint64(size.width()) * size.height() <= MaxSourcePixels;
+}
+
+QSize DeclaredExtent(QSize declared) {
+    if (declared.width() < 0 || declared.height() >= 0) return declared;
+    const int height = declared.height();
+    return {declared.width(),
+            height == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -height};
 }
 
 QByteArray PictureToPixels(const QImage& source) {

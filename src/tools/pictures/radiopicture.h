@@ -43,6 +43,10 @@ inline constexpr int MaxSourceSide = 8192;
 inline constexpr qint64 MaxSourcePixels = qint64(8192) * 6144;
 // True when a picture of `size` may be converted: not empty and within both limits.
 bool IsConvertibleSize(QSize size);
+// The size of the picture a file declares (its reader's size before decoding): a picture
+// stored top row first declares a negative height, and is as tall as its magnitude. A size
+// the reader does not know stays invalid.
+QSize DeclaredExtent(QSize declared);
 
 // Scales `source` to 160 x 128 by area averaging (each channel rounded to the nearest whole
 // value, a half to even) and packs it into the radio's format. A null image, or one whose

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace hrx;
 using namespace Qt::StringLiterals;
 
@@ -105,6 +107,30 @@ TEST_F(PictureDamaged, HugeDeclaredPictureIsRefusedBeforeItIsDecoded) {
     EXPECT_TRUE(reports.messages[0].startsWith(u"The picture is too large to convert: 671744 x 40"_s))
         << reports.messages[0].toStdString();
 
+    // A picture stored top row first declares a negative height: it is refused by its
+    // magnitude, before it is decoded. This one has no rows, so only the refusal before
+    // decoding gives the message; 67 bytes of such a picture held a fuzz run for 16 s.
+    {
+        const QByteArray topDown = Bmp(65540, -218, QByteArray());
+        QByteArray copy = topDown;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        ASSERT_EQ(QImageReader(&buffer).size(), QSize(65540, -218));
+        Reports topDownReports;
+        SetUp();
+        EXPECT_FALSE(open(topDown, ms));
+        EXPECT_TRUE(untouched());
+        ASSERT_EQ(topDownReports.texts.size(), 1);
+        EXPECT_TRUE(topDownReports.texts[0].startsWith(
+            u"The picture is too large to convert: 65540 x 218"_s))
+            << topDownReports.texts[0].toStdString();
+    }
+    EXPECT_EQ(DeclaredExtent(QSize(160, -128)), QSize(160, 128));
+    EXPECT_EQ(DeclaredExtent(QSize(160, 128)), QSize(160, 128));
+    EXPECT_EQ(DeclaredExtent(QSize(1, std::numeric_limits<int>::min())),
+              QSize(1, std::numeric_limits<int>::max()));
+    EXPECT_FALSE(DeclaredExtent(QSize()).isValid());
+
     // The conversion itself refuses what the window would.
     EXPECT_TRUE(PictureToPixels(QImage(MaxSourceSide + 1, 1, QImage::Format_RGB32)).isEmpty());
     EXPECT_FALSE(IsConvertibleSize(QSize(MaxSourceSide, MaxSourceSide)));
@@ -127,6 +153,9 @@ TEST_F(PictureDamaged, DamagedFilesEndSoonAndChangeNothingWhenRefused) {
         {"the largest width", Bmp(MaxSourceSide + 1, 1, QByteArray(8, '\0')), false},
         {"the largest height", Bmp(1, MaxSourceSide + 1, QByteArray(8, '\0')), false},
         {"a width of 2^31 - 1", Bmp(0x7FFFFFFF, 2, QByteArray(8, '\0')), false},
+        // 77 bytes that a reader decodes into 25 million pixels, narrow enough for the
+        // count of pixels: only the height may refuse them before the long conversion.
+        {"6,291,459 rows of 4 pixels", Bmp(4, 6291459, QByteArray(23, '\x55'), 24), false},
         {"a negative width", Bmp(-160, 128, QByteArray(8, '\0')), false},
         {"a zero height", Bmp(160, 0, QByteArray(8, '\0')), false},
         // A negative height is a picture stored top row first: a picture.

@@ -114,7 +114,7 @@ Run Exchange(SimRadio& radio, hrx::Codeplug& cp, hrx::CodecState& st, int kind) 
     radio.readAddresses.clear();
 
     st.CommObj = {1, 1, 1};
-    hrx::CodeplugExchange ex(cp, st);
+    hrx::CodeplugExchange ex(cp, st, hrx::Link());
     // The radio's own password, as a user would type it.
     QObject::connect(&ex, &hrx::CodeplugExchange::passwordRequired, &ex, [&] {
         ex.ProvidePassword(hrx::CutNull(QString::fromLatin1(radio.bytes(0x4F80028, 4))), true);

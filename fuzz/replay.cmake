@@ -9,7 +9,8 @@ function(hrx_fuzz_target name)
   add_executable(${name}_replay ${HRX_FUZZ_DIR}/replay.cpp ${HRX_FUZZ_DIR}/${name}_fuzz.cpp)
   target_link_libraries(${name}_replay PRIVATE hrx_files ${F_LIBS})
   target_compile_definitions(${name}_replay PRIVATE HRX_FUZZ_DATA_DIR="${HRX_DATA_DIR}")
-  set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+  # The replay main and the target are two programs' worth of file-local names: never one unit.
+  set_target_properties(${name}_replay PROPERTIES UNITY_BUILD OFF RUNTIME_OUTPUT_DIRECTORY
                                                   ${CMAKE_BINARY_DIR}/fuzz)
   # An input that stops the run is left in the working folder as crash-<name>_replay.
   add_test(NAME fuzz.${name}

@@ -116,14 +116,14 @@ TEST_F(PictureDamaged, HugeDeclaredPictureIsRefusedBeforeItIsDecoded) {
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         ASSERT_EQ(QImageReader(&buffer).size(), QSize(65540, -218));
-        Reports topDownReports;
+        hrx::test::ReportRecorder topDownReports;
         SetUp();
         EXPECT_FALSE(open(topDown, ms));
         EXPECT_TRUE(untouched());
-        ASSERT_EQ(topDownReports.texts.size(), 1);
-        EXPECT_TRUE(topDownReports.texts[0].startsWith(
+        ASSERT_EQ(topDownReports.messages.size(), 1);
+        EXPECT_TRUE(topDownReports.messages[0].startsWith(
             u"The picture is too large to convert: 65540 x 218"_s))
-            << topDownReports.texts[0].toStdString();
+            << topDownReports.messages[0].toStdString();
     }
     EXPECT_EQ(DeclaredExtent(QSize(160, -128)), QSize(160, 128));
     EXPECT_EQ(DeclaredExtent(QSize(160, 128)), QSize(160, 128));

@@ -85,6 +85,25 @@ template <class Io, class Data> void walkDtmfSettings(Io& io, Data& d) {
     io.byte(s + 13, d.D_Code);
 }
 
+// One 16-byte code (dtmfcode.h), for either direction.
+template <class Io, class Code> void dtmfCode(Io& io, uint32_t a, Code& code) {
+    if constexpr (Io::Writing)
+        SetDTMFCodeToCommData(io.image(), a, code);
+    else
+        GetDTMFCodeFromCommData(io.image(), a, code);
+}
+
+// The four special codes and the encode list, for either direction. Every code is written, a
+// code of length 0 as 16 bytes FF.
+template <class Io, class Data> void walkDtmfCodes(Io& io, Data& d) {
+    dtmfCode(io, DtmfStartCode, d.DTMFEncStart);
+    dtmfCode(io, DtmfEndCode, d.DTMFEncEnd);
+    dtmfCode(io, DtmfKillCode, d.DTMFKill);
+    dtmfCode(io, DtmfStunCode, d.DTMFStun);
+    for (int j = 0; j < int(d.DTMFEncInfo.size()); ++j)
+        dtmfCode(io, DtmfEncodeAddress(j), d.DTMFEncInfo[j]);
+}
+
 } // namespace
 
 void SetCommDataByDTMF(Codeplug& cp, CodecState& st) {
@@ -93,13 +112,7 @@ void SetCommDataByDTMF(Codeplug& cp, CodecState& st) {
         const DTMFData& d = cp.CodeplugSettings.DTMFData;
         RecordWriter io(st.CommData);
         walkDtmfSettings(io, d);
-        SetDTMFCodeToCommData(st.CommData, DtmfStartCode, d.DTMFEncStart);
-        SetDTMFCodeToCommData(st.CommData, DtmfEndCode, d.DTMFEncEnd);
-        SetDTMFCodeToCommData(st.CommData, DtmfKillCode, d.DTMFKill);
-        SetDTMFCodeToCommData(st.CommData, DtmfStunCode, d.DTMFStun);
-        // Every code is written, a code of length 0 as 16 bytes FF.
-        for (int j = 0; j < int(d.DTMFEncInfo.size()); ++j)
-            SetDTMFCodeToCommData(st.CommData, DtmfEncodeAddress(j), d.DTMFEncInfo[j]);
+        walkDtmfCodes(io, d);
         if (mark) {
             MarkChanged(st, DtmfSettings, DtmfSettingsAreaBytes);
             MarkChanged(st, DtmfEncodeList, 16 * DtmfCodeBytes);
@@ -115,12 +128,7 @@ void GetDTMFFromCommData(Codeplug& cp, CodecState& st) {
         DTMFData d = cp.CodeplugSettings.DTMFData; // DTMFSpeed is not in the image
         RecordReader io(st.CommData);
         walkDtmfSettings(io, d);
-        GetDTMFCodeFromCommData(st.CommData, DtmfStartCode, d.DTMFEncStart);
-        GetDTMFCodeFromCommData(st.CommData, DtmfEndCode, d.DTMFEncEnd);
-        GetDTMFCodeFromCommData(st.CommData, DtmfKillCode, d.DTMFKill);
-        GetDTMFCodeFromCommData(st.CommData, DtmfStunCode, d.DTMFStun);
-        for (int j = 0; j < int(d.DTMFEncInfo.size()); ++j)
-            GetDTMFCodeFromCommData(st.CommData, DtmfEncodeAddress(j), d.DTMFEncInfo[j]);
+        walkDtmfCodes(io, d);
         cp.CodeplugSettings.DTMFData = d;
     } catch (const CodecError&) {
         FailDecode(st, DecodeErrorTextNoIndex(u"GetDTMFFromCommData_Error:"_s, st.CommData,

@@ -3,6 +3,7 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
@@ -70,6 +71,14 @@ uint32_t StatusSlotAddress(int i) {
     return NxdnStatusArea + NxdnStatusSlotBytes * uint32_t(i);
 }
 
+// One status slot, for either direction (recordfields.h); `Status` is const when writing.
+template <class Io, class Status> void walkNxdnStatus(Io& io, uint32_t a, Status& s) {
+    io.byte(a + 0, s.StateNum);
+    io.byte(a + 1, s.TxForbid);
+    io.utf16Trimmed(a + StatusNameOffset, s.name, StatusNameBytes);
+    io.byte(a + StatusBeepOffset, s.Beep);
+}
+
 // The decoders of this unit share one message form: the decoder, the entry, the address.
 QString NxdnDecodeError(const QString& decoder, int index, const CodecState& st, uint32_t a,
                         int count) {
@@ -119,15 +128,9 @@ void SetCommDataByNxdnEMG_Code(Codeplug& cp, CodecState& st) {
 
 void SetCommDataByNxdnStatus(Codeplug& cp, CodecState& st) {
     try {
-        for (int i = 0; i < cp.nxdnStatus.size(); ++i) {
-            const nxdnStatus& s = cp.nxdnStatus[i];
-            const uint32_t a = StatusSlotAddress(i);
-            st.CommData.setByte(a + 0, s.StateNum);
-            st.CommData.setByte(a + 1, s.TxForbid);
-            SetUnicodeStrToCommData(st.CommData, a + StatusNameOffset, s.name.text(),
-                                    StatusNameBytes);
-            st.CommData.setByte(a + StatusBeepOffset, s.Beep);
-        }
+        RecordWriter io(st.CommData);
+        for (int i = 0; i < cp.nxdnStatus.size(); ++i)
+            walkNxdnStatus(io, StatusSlotAddress(i), cp.nxdnStatus[i]);
         MarkChanged(st, NxdnStatusArea, NxdnStatusAreaBytes);
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataByScanError"_s);
@@ -186,14 +189,11 @@ void GetNxdnStatusFromCommData(Codeplug& cp, CodecState& st) {
     int i = 0;
     uint32_t a = NxdnStatusArea;
     try {
+        RecordReader io(st.CommData);
         for (i = 0; i < cp.nxdnStatus.size(); ++i) {
             nxdnStatus& s = cp.nxdnStatus[i];
             a = StatusSlotAddress(i);
-            s.StateNum = st.CommData.byteAt(a + 0);
-            s.TxForbid = st.CommData.byteAt(a + 1);
-            s.Beep = st.CommData.byteAt(a + StatusBeepOffset);
-            s.name.set(CutNull(
-                GetUnicodeStrFromCommData(st.CommData, a + StatusNameOffset, StatusNameBytes)));
+            walkNxdnStatus(io, a, s);
             s.Valid = s.StateNum >= 1 && s.StateNum <= LastStatusNumber ? 1 : 0;
         }
     } catch (const CodecError&) {

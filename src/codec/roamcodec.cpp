@@ -18,6 +18,16 @@ constexpr uint8_t NoMember = 0xFF;
 // A member byte of this value or more ends a zone's members.
 constexpr uint8_t FirstNonChannel = 250;
 
+// A roaming channel's record, for either direction (optionfields.h); `Channel` is const when
+// writing.
+template <class Io, class Channel> void walkRoamChannel(Io& io, uint32_t a, Channel& c) {
+    io.bcdFrequency(a, c.RX_Freq);
+    io.bcdFrequency(a + 4, c.TX_Freq);
+    io.byte(a + 8, c.CC);
+    io.byte(a + 9, c.Slot);
+    io.utf16(a + ChannelNameOffset, c.WCName, ChannelNameBytes);
+}
+
 } // namespace
 
 void SetCommDataByRoamChannels(const Codeplug& cp, CodecState& st, bool mark) {
@@ -28,11 +38,7 @@ void SetCommDataByRoamChannels(const Codeplug& cp, CodecState& st, bool mark) {
         if (c.Valid <= 0) continue;
         SetBitmapBit(st.CommData, RoamChannelBitmap, k);
         const uint32_t a = RoamChannelAddress(k);
-        io.bcdFrequency(a, c.RX_Freq);
-        io.bcdFrequency(a + 4, c.TX_Freq);
-        io.byte(a + 8, c.CC);
-        io.byte(a + 9, c.Slot);
-        io.utf16(a + ChannelNameOffset, c.WCName, ChannelNameBytes);
+        walkRoamChannel(io, a, c);
         if (mark) MarkChanged(st, a, RoamChannelRecordBytes);
     }
 }
@@ -64,13 +70,7 @@ void GetRoamChannelsFromCommData(Codeplug& cp, const CodecState& st) {
         Wander_Channel& c = cp.Wander_Channel[k];
         c.Valid = GetBitmapBit(st.CommData, RoamChannelBitmap, k) &&
                   !IsErased(st.CommData, RoamChannelAddress(k), RoamChannelRecordBytes);
-        if (c.Valid != 1) continue;
-        const uint32_t a = RoamChannelAddress(k);
-        io.bcdFrequency(a, c.RX_Freq);
-        io.bcdFrequency(a + 4, c.TX_Freq);
-        io.byte(a + 8, c.CC);
-        io.byte(a + 9, c.Slot);
-        io.utf16(a + ChannelNameOffset, c.WCName, ChannelNameBytes);
+        if (c.Valid == 1) walkRoamChannel(io, RoamChannelAddress(k), c);
     }
 }
 

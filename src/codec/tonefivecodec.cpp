@@ -3,6 +3,7 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "recordfields.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
@@ -10,6 +11,7 @@
 #include "core/services/textcodec.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -52,64 +54,51 @@ uint8_t CheckedToneLong(uint8_t value) {
     return value < 30 || value > 100 ? ToneLongDefault : value;
 }
 
-void SetSettingsBlock(ByteImage& image, const Tone5Data& t) {
-    const uint32_t s = FiveToneSettings;
-    image.setByte(s + 0, t.Ptt_ID);
-    image.setByte(s + 1, t.UncodeAck);
-    image.setByte(s + 2, t.UncodeToneSet);
-    image.setByte(s + 3, t.UncodeToneCount);
-    image.setByte(s + 4, t.UncodeToneLong);
-    const QString ownId = t.UncodeTones2.raw();
-    for (int j = 0; j < OwnIdDigits; ++j) {
-        int value = 0;
-        if (j < t.UncodeToneCount) {
-            const QChar c = ownId.at(j);
-            if (c < u'0' || c > u'9') throw CodecError("5Tone own ID digit not decimal");
-            value = c.unicode() - u'0';
+// The own decode ID, one decimal digit a byte: written as the first UncodeToneCount digits
+// (zeros after them), read back into the field's first 7 characters and the NUL after them.
+// `n` follows the digit position read, as the error message shows it.
+template <class Io, class Data> void ownIdDigits(Io& io, uint32_t a, Data& t, int& n) {
+    if constexpr (Io::Writing) {
+        const QString ownId = t.UncodeTones2.raw();
+        for (int j = 0; j < OwnIdDigits; ++j) {
+            int value = 0;
+            if (j < t.UncodeToneCount) {
+                const QChar c = ownId.at(j);
+                if (c < u'0' || c > u'9') throw CodecError("5Tone own ID digit not decimal");
+                value = c.unicode() - u'0';
+            }
+            io.image().setByte(a + uint32_t(j), uint8_t(value));
         }
-        image.setByte(s + OwnIdOffset + uint32_t(j), uint8_t(value));
+    } else {
+        QString ownId;
+        for (n = 1; n <= t.UncodeToneCount && ownId.size() < OwnIdDigits; ++n)
+            ownId += QString::number(io.at(a + uint32_t(n - 1)));
+        t.UncodeTones2.set(ownId + QChar(u'\0'));
     }
-    image.setByte(s + 12, t.EndTM);
-    image.setByte(s + 13, t.LockOutTM);
-    image.setByte(s + 14, t.UncodeResetTime);
-    SetByteChecked(image, s + 15, t.FirstDelay);
-    SetByteChecked(image, s + 16, t.Beep);
-    SetByteChecked(image, s + 17, t.ANI_InterChar);
-    SetByteChecked(image, s + 18, t.StopTimeCode);
-    SetByteChecked(image, s + 19, t.StopTime);
-    SetByteChecked(image, s + 20, t.DecodeTime);
-    SetByteChecked(image, s + 21, t.FirstDelayAfterStop);
-    image.setByte(s + 22, t.EncodeDelay); // after the sixteen-bit fields in the image
-    SetByteChecked(image, s + 23, t.R5toneDecUnits);
-    SetByteChecked(image, s + 24, t.R5toneDecAnyId);
 }
 
-// `n` follows the digit position of the own ID, as the error message shows it.
-void GetSettingsBlock(const ByteImage& image, Tone5Data& t, int& n) {
+// The settings block, for either direction (recordfields.h); `Data` is const when writing.
+template <class Io, class Data> void walkSettingsBlock(Io& io, Data& t, int& n) {
     const uint32_t s = FiveToneSettings;
-    t.Ptt_ID = image.byteAt(s + 0);
-    t.UncodeAck = image.byteAt(s + 1);
-    t.UncodeToneSet = image.byteAt(s + 2);
-    t.UncodeToneCount = image.byteAt(s + 3);
-    t.UncodeToneLong = image.byteAt(s + 4);
-    // The field keeps the first 7 characters of the digits and the NUL after them.
-    QString ownId;
-    for (n = 1; n <= t.UncodeToneCount && ownId.size() < OwnIdDigits; ++n)
-        ownId += QString::number(image.byteAt(s + OwnIdOffset + uint32_t(n - 1)));
-    t.UncodeTones2.set(ownId + QChar(u'\0'));
-    t.EndTM = image.byteAt(s + 12);
-    t.LockOutTM = image.byteAt(s + 13);
-    t.UncodeResetTime = image.byteAt(s + 14);
-    t.FirstDelay = image.byteAt(s + 15);
-    t.Beep = image.byteAt(s + 16);
-    t.ANI_InterChar = image.byteAt(s + 17);
-    t.StopTimeCode = image.byteAt(s + 18);
-    t.StopTime = image.byteAt(s + 19);
-    t.DecodeTime = image.byteAt(s + 20);
-    t.FirstDelayAfterStop = image.byteAt(s + 21);
-    t.EncodeDelay = image.byteAt(s + 22);
-    t.R5toneDecUnits = image.byteAt(s + 23);
-    t.R5toneDecAnyId = image.byteAt(s + 24);
+    io.byte(s + 0, t.Ptt_ID);
+    io.byte(s + 1, t.UncodeAck);
+    io.byte(s + 2, t.UncodeToneSet);
+    io.byte(s + 3, t.UncodeToneCount);
+    io.byte(s + 4, t.UncodeToneLong);
+    ownIdDigits(io, s + OwnIdOffset, t, n);
+    io.byte(s + 12, t.EndTM);
+    io.byte(s + 13, t.LockOutTM);
+    io.byte(s + 14, t.UncodeResetTime);
+    io.byte(s + 15, t.FirstDelay);
+    io.byte(s + 16, t.Beep);
+    io.byte(s + 17, t.ANI_InterChar);
+    io.byte(s + 18, t.StopTimeCode);
+    io.byte(s + 19, t.StopTime);
+    io.byte(s + 20, t.DecodeTime);
+    io.byte(s + 21, t.FirstDelayAfterStop);
+    io.byte(s + 22, t.EncodeDelay); // after the sixteen-bit fields in the image
+    io.byte(s + 23, t.R5toneDecUnits);
+    io.byte(s + 24, t.R5toneDecAnyId);
 }
 
 } // namespace
@@ -180,7 +169,9 @@ void SetCommDataBy5Tone(Codeplug& cp, CodecState& st) {
     try {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestFiveTone]);
         Tone5Data t = cp.CodeplugSettings.Tone5Data;
-        SetSettingsBlock(st.CommData, t);
+        RecordWriter io(st.CommData);
+        int unused = 0;
+        walkSettingsBlock(io, std::as_const(t), unused);
         Set5ToneRecToCommData2(st.CommData, t.Tone5InfoStart, FiveToneStartCode, false);
         Set5ToneRecToCommData2(st.CommData, t.Tone5InfoEnd, FiveToneEndCode, false);
         for (int k = 1; k <= int(t.Tone5Infomation2.size()); ++k)
@@ -207,7 +198,8 @@ void Get5ToneFromCommData(Codeplug& cp, CodecState& st) {
     int n = 0;
     try {
         Tone5Data t = cp.CodeplugSettings.Tone5Data;
-        GetSettingsBlock(st.CommData, t, n);
+        RecordReader io(st.CommData);
+        walkSettingsBlock(io, t, n);
         Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoStart, FiveToneStartCode, false);
         Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoEnd, FiveToneEndCode, false);
         for (n = 1; n <= int(t.Tone5Infomation2.size()); ++n)

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -374,7 +376,8 @@ const Unkept UnkeptFields[] = {
      }},
     {"GpsExampleText", "read back as a text, blank-filled",
      [](Codeplug& cp) { cp.GpsExampleText.set(cp.GpsExampleText.text()); }},
-    {"APRS_Information.FixPoinsion", "always 1 without the position choice (extended-function switch 5)",
+    {"APRS_Information.FixPoinsion",
+     "always 1 without the position choice (extended-function switch 5)",
      [](Codeplug& cp) {
          cp.APRS_Information.FixPoinsion = 1; // the codec state's default
      }},
@@ -611,6 +614,36 @@ TEST_F(WholeCodeplugTest, EveryWrittenLineIsMarked) {
                                       << " written lines not marked, the first at address "
                                       << std::hex << (unmarked.empty() ? 0 : unmarked[0] * 16);
     }
+}
+
+// The SHA-256 of every 4096-byte chunk of the three images that holds a byte other than 0,
+// each after its image's number and its address, with the lines each map marks, as text.
+QString WrittenImageDigest(const CodecState& st) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const PagedImage* images[] = {&st.CommData, &st.CommDataHigh, &st.CommDataContact};
+    for (int k = 0; k < 3; ++k) {
+        const PagedImage& image = *images[k];
+        constexpr int Chunk = 4096;
+        for (uint32_t a = image.begin(); a < image.end(); a += Chunk) {
+            const int n = int(std::min<uint32_t>(Chunk, image.end() - a));
+            const QByteArray bytes = image.bytesAt(a, n);
+            if (bytes.count('\0') == n) continue;
+            hash.addData(QByteArray::number(k) + ':' + QByteArray::number(a, 16) + '\n');
+            hash.addData(bytes);
+        }
+    }
+    for (const LineMap* map : {&st.LineMapA, &st.LineMapB})
+        for (uint32_t l : test::MarkedLines(*map))
+            hash.addData(QByteArray::number(l, 16) + ' ');
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// The populated codeplug encodes to the very bytes and marks it always has: the encoders'
+// walks may be rewritten, what goes to the radio may not change.
+TEST_F(WholeCodeplugTest, EncodesToTheSameBytesAsBefore) {
+    ASSERT_TRUE(encoded_);
+    EXPECT_EQ(WrittenImageDigest(*st_).toStdString(),
+              "a80c3d6158e58b2890c8cb119e6dab287a6eab69d0ba2219e9aab95d30d302f7");
 }
 
 // Whether one of the records of the area holds a byte of the line.

@@ -11,7 +11,11 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace hrx {
 
@@ -78,67 +82,59 @@ constexpr bool operator==(int number, View view) {
     return number == int(view);
 }
 
-// Calls f(list) with the view's working list and returns its result. Views 22 and 24 share
-// their record type, as do 5 and 17 and 25 and 26.
+// The list of view 10: the codes inside the NXDN block.
+inline constexpr auto NxdnCodeList = [](auto& cp) -> auto& {
+    return cp.NXDN_EMG_Codes.Codes;
+};
+
+// The working list of each view, in view order. Views 22 and 24 share their record type, as
+// do 5 and 17 and 25 and 26.
+inline constexpr auto ViewLists = std::tuple{&Codeplug::ChannelData,
+                                             &Codeplug::SelfCodeData,
+                                             &Codeplug::zones,
+                                             &Codeplug::ScanList,
+                                             &Codeplug::CommunicationUnit,
+                                             &Codeplug::Contacts,
+                                             &Codeplug::RomaZoneList,
+                                             &Codeplug::STR_ZONE_BARS,
+                                             &Codeplug::ARC4s,
+                                             &Codeplug::Amdata,
+                                             NxdnCodeList,
+                                             &Codeplug::nxdnStatus,
+                                             &Codeplug::SMSData,
+                                             &Codeplug::Fmdata,
+                                             &Codeplug::Mdc_Contacts,
+                                             &Codeplug::GCall_List,
+                                             &Codeplug::EMG_Code32s,
+                                             &Codeplug::RxContacts,
+                                             &Codeplug::AutoRepFreqs,
+                                             &Codeplug::Wander_Channel,
+                                             &Codeplug::EMG_Codes,
+                                             &Codeplug::NxdnGCall_List,
+                                             &Codeplug::PrivateContacts,
+                                             &Codeplug::AMZoneDatas,
+                                             &Codeplug::PrivateRxContacts,
+                                             &Codeplug::Relay_Black_contact,
+                                             &Codeplug::Relay_Black_Rxcontact};
+static_assert(std::tuple_size_v<decltype(ViewLists)> == ViewNumber(View::RxBlackList) + 1);
+
+template <class Cp, class F, std::size_t... I>
+decltype(auto) VisitViewListAt(Cp& cp, int view, F& f, std::index_sequence<I...>) {
+    using Result = decltype(f(std::invoke(std::get<0>(ViewLists), cp)));
+    using Visit = Result (*)(Cp&, F&);
+    static constexpr Visit visits[] = {
+        [](Cp& c, F& g) -> Result { return g(std::invoke(std::get<I>(ViewLists), c)); }...};
+    return visits[view](cp, f);
+}
+
+// Calls f(list) with the view's working list and returns its result; a view outside 0-26
+// visits the channels.
 template <class Cp, class F> decltype(auto) VisitViewList(Cp& cp, View view, F&& f) {
     static_assert(std::is_same_v<std::remove_const_t<Cp>, Codeplug>);
-    switch (view) {
-    case View::Channels:
-        return f(cp.ChannelData);
-    case View::RadioIds:
-        return f(cp.SelfCodeData);
-    case View::Zones:
-        return f(cp.zones);
-    case View::ScanLists:
-        return f(cp.ScanList);
-    case View::Units:
-        return f(cp.CommunicationUnit);
-    case View::Contacts:
-        return f(cp.Contacts);
-    case View::RoamZones:
-        return f(cp.RomaZoneList);
-    case View::ZoneSwitches:
-        return f(cp.STR_ZONE_BARS);
-    case View::Arc4Keys:
-        return f(cp.ARC4s);
-    case View::AmChannels:
-        return f(cp.Amdata);
-    case View::NxdnCodes:
-        return f(cp.NXDN_EMG_Codes.Codes);
-    case View::NxdnStatus:
-        return f(cp.nxdnStatus);
-    case View::Messages:
-        return f(cp.SMSData);
-    case View::FmChannels:
-        return f(cp.Fmdata);
-    case View::MdcContacts:
-        return f(cp.Mdc_Contacts);
-    case View::GroupLists:
-        return f(cp.GCall_List);
-    case View::Keys256:
-        return f(cp.EMG_Code32s);
-    case View::RxContacts:
-        return f(cp.RxContacts);
-    case View::RepeaterOffsets:
-        return f(cp.AutoRepFreqs);
-    case View::RoamChannels:
-        return f(cp.Wander_Channel);
-    case View::EncryptionCodes:
-        return f(cp.EMG_Codes);
-    case View::NxdnGroupLists:
-        return f(cp.NxdnGCall_List);
-    case View::NxdnContacts:
-        return f(cp.PrivateContacts);
-    case View::AmZones:
-        return f(cp.AMZoneDatas);
-    case View::NxdnRxContacts:
-        return f(cp.PrivateRxContacts);
-    case View::BlackList:
-        return f(cp.Relay_Black_contact);
-    case View::RxBlackList:
-        return f(cp.Relay_Black_Rxcontact);
-    }
-    return f(cp.ChannelData);
+    constexpr std::size_t Count = std::tuple_size_v<decltype(ViewLists)>;
+    const int n = ViewNumber(view);
+    return VisitViewListAt(cp, n >= 0 && n < int(Count) ? n : 0, f,
+                           std::make_index_sequence<Count>{});
 }
 
 // The answers of a view number; a number outside 0-26 has no records, no columns, no help

@@ -109,9 +109,8 @@ void GetAlarmFromCommData(Codeplug& cp, CodecState& st) {
 
         cp.CodeplugSettings.alert_Information = a;
     } catch (const CodecError&) {
-        FailDecode(st, u"GetAlarmFromCommData_Error:---\r\n"_s +
-                           QString::number(AlarmBlock, 16).toUpper() + u"\r\n"_s +
-                           GetCommDataHexText(st.CommData, AlarmBlock, AlarmBlockBytes));
+        FailDecode(st, DecodeErrorTextNoIndex(u"GetAlarmFromCommData_Error:"_s, st.CommData,
+                                              {{AlarmBlock, AlarmBlockBytes}}));
     }
 }
 

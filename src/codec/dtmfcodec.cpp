@@ -43,15 +43,7 @@ void allowedOr(Io& io, uint32_t a, T& value, Allowed allowed, int16_t fallback) 
 template <class Io, class Id> void idDigits(Io& io, uint32_t a, Id& field) {
     if constexpr (Io::Writing) {
         const QString id = field.text();
-        for (int k = 0; k < IdDigits; ++k) {
-            int value = 0;
-            if (k < id.size()) {
-                const QChar c = id.at(k);
-                if (c < u'0' || c > u'9') throw CodecError("DTMF ID digit not decimal");
-                value = c.unicode() - u'0';
-            }
-            io.image().setByte(a + uint32_t(k), uint8_t(value));
-        }
+        SetDigitBytes(io.image(), a, id, int(id.size()), IdDigits);
     } else {
         QString id;
         for (int k = 0; k < IdDigits; ++k) {

@@ -92,9 +92,8 @@ void GetFMFromCommData(Codeplug& cp, CodecState& st) {
             at = a + FmNameOffset + FmNameBytes;
         }
     } catch (const CodecError&) {
-        FailDecode(st, u"GetFMFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s +
-                           QString::number(at, 16).toUpper() + u"\r\n"_s +
-                           GetCommDataHexText(st.CommData, at, 4));
+        FailDecode(st, DecodeErrorText(u"GetFMFromCommData_Error:"_s, i, st.CommData, {{at, 4}},
+                                       DumpLayout::BelowDashes));
     }
 }
 

@@ -74,11 +74,9 @@ void DecodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& la
     } catch (const CodecError&) {
         const uint32_t slot = SlotAddress(layout, i, j);
         const uint32_t name = layout.recordAddress(i) + GroupListNameOffset;
-        FailDecode(st, u"GetGCallFromCommData_Error:"_s + QString::number(i) + u","_s +
-                           QString::number(j) + u"---\r\n"_s + QString::number(slot, 16).toUpper() +
-                           u"\r\n"_s + GetCommDataHexText(st.CommData, slot, 4) + u"\r\n"_s +
-                           QString::number(name, 16).toUpper() + u"\r\n"_s +
-                           GetCommDataHexText(st.CommData, name, NameDumpBytes));
+        const QString text = u"GetGCallFromCommData_Error:"_s + QString::number(i) + u","_s;
+        FailDecode(st, DecodeErrorText(text, j, st.CommData, {{slot, 4}, {name, NameDumpBytes}},
+                                       DumpLayout::BelowDashes));
     }
 }
 

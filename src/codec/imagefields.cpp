@@ -5,6 +5,8 @@
 #include "core/services/byteimage.h"
 #include "core/services/convert.h"
 
+#include <algorithm>
+
 namespace hrx {
 
 void SetByteChecked(ByteImage& image, uint32_t address, int64_t value) {
@@ -75,6 +77,19 @@ void SetBcdNumber(ByteImage& image, uint32_t address, int64_t value, int byteCou
 void SetBcdFrequency(ByteImage& image, uint32_t address, const QString& digits, int byteCount) {
     if (digits.size() > 2 * byteCount) throw CodecError("frequency does not fit its digits");
     SetBcdText(image, address, digits, byteCount);
+}
+
+void SetDigitBytes(ByteImage& image, uint32_t address, const QString& digits, int used, int count) {
+    used = std::min(used, int(digits.size()));
+    for (int k = 0; k < count; ++k) {
+        int value = 0;
+        if (k < used) {
+            const QChar c = digits.at(k);
+            if (c < u'0' || c > u'9') throw CodecError("digit not decimal");
+            value = c.unicode() - u'0';
+        }
+        image.setByte(address + uint32_t(k), uint8_t(value));
+    }
 }
 
 QString GetBcdText(const ByteImage& image, uint32_t address, int byteCount) {

@@ -55,6 +55,12 @@ void SetBcdNumber(ByteImage& image, uint32_t address, int64_t value, int byteCou
 // has more than 2 x byteCount characters.
 void SetBcdFrequency(ByteImage& image, uint32_t address, const QString& digits, int byteCount);
 
+// ---- Decimal digits, one a byte ----
+
+// Writes `count` bytes: the values of the first `used` characters of `digits`, then 0.
+// Throws when one of those characters is not a decimal digit.
+void SetDigitBytes(ByteImage& image, uint32_t address, const QString& digits, int used, int count);
+
 // The bytes as hexadecimal digits, two a byte ("4301250A").
 QString GetBcdText(const ByteImage& image, uint32_t address, int byteCount);
 // The digits as a decimal number; nothing when one of them is A-F.

@@ -98,9 +98,8 @@ void GetMDCFromCommData(Codeplug& cp, CodecState& st) {
             walkEntry(io, a, e);
         }
     } catch (const CodecError&) {
-        FailDecode(st, u"GetMDCFromCommData_Error:"_s + QString::number(k) + u"---\r\n"_s +
-                           QString::number(a, 16).toUpper() + u"\r\n"_s +
-                           GetCommDataHexText(st.CommData, a, MdcEntryBytes));
+        FailDecode(st, DecodeErrorText(u"GetMDCFromCommData_Error:"_s, k, st.CommData,
+                                       {{a, MdcEntryBytes}}, DumpLayout::BelowDashes));
     }
 }
 

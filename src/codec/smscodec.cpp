@@ -110,9 +110,8 @@ void GetPreSMSFromCommData(Codeplug& cp, CodecState& st) {
         for (int n = 0; n < PreSMSSlotCount; ++n)
             if (!GetPreSMSIndexFromCommData(cp, stored, target, source)) break;
     } catch (const CodecError&) {
-        FailDecode(st, u"GetPreSMSFromCommData_Error:"_s + QString::number(s) + u"---\r\n"_s +
-                           QString::number(h, 16).toUpper() + u"\r\n"_s +
-                           GetCommDataHexText(st.CommData, h, PreSMSHeaderBytes));
+        FailDecode(st, DecodeErrorText(u"GetPreSMSFromCommData_Error:"_s, s, st.CommData,
+                                       {{h, PreSMSHeaderBytes}}, DumpLayout::BelowDashes));
     }
 }
 

@@ -59,16 +59,7 @@ uint8_t CheckedToneLong(uint8_t value) {
 // `n` follows the digit position read, as the error message shows it.
 template <class Io, class Data> void ownIdDigits(Io& io, uint32_t a, Data& t, int& n) {
     if constexpr (Io::Writing) {
-        const QString ownId = t.UncodeTones2.raw();
-        for (int j = 0; j < OwnIdDigits; ++j) {
-            int value = 0;
-            if (j < t.UncodeToneCount) {
-                const QChar c = ownId.at(j);
-                if (c < u'0' || c > u'9') throw CodecError("5Tone own ID digit not decimal");
-                value = c.unicode() - u'0';
-            }
-            io.image().setByte(a + uint32_t(j), uint8_t(value));
-        }
+        SetDigitBytes(io.image(), a, t.UncodeTones2.raw(), t.UncodeToneCount, OwnIdDigits);
     } else {
         QString ownId;
         for (n = 1; n <= t.UncodeToneCount && ownId.size() < OwnIdDigits; ++n)

@@ -3,8 +3,8 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
-#include "recordfields.h"
 #include "memberlists.h"
+#include "recordfields.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
@@ -23,14 +23,14 @@ constexpr MemberForm AmZoneMembers{AmZoneMemberCount, AmZoneMemberCount, AMZoneM
 
 // The zone's areas, for either direction (memberlists.h); `Zone` is const when writing.
 template <class Io, class Zone> void walkAmZone(Io& io, int i, Zone& z) {
-    const uint32_t a = AMZoneRecordAddress(i);
+    const uint32_t a = area::AmZones.recordAddress(i);
     io.utf16Trimmed(a, z.ZoneName, AmZoneNameBytes);
     MemberList(io, a + AMZoneMemberOffset, z.CH_Index, z.count, AmZoneMembers);
     const int members = MemberCountOf(z.count, AmZoneMembers);
-    CurrentMember(io, AMZonePositionAddress(i), z.CurWorkCH, z.CH_Index, members, AMZoneNoPosition,
-                  AmZoneMembers);
-    MemberMap(io, AMZoneScanMapAddress(i), ScanMapBytes, z.CH_Scan, z.count1, z.CH_Index, members,
-              AmZoneMembers, [](int16_t) { return true; });
+    CurrentMember(io, area::AmZonePositions.recordAddress(i), z.CurWorkCH, z.CH_Index, members,
+                  AMZoneNoPosition, AmZoneMembers);
+    MemberMap(io, area::AmZoneScanMaps.recordAddress(i), ScanMapBytes, z.CH_Scan, z.count1,
+              z.CH_Index, members, AmZoneMembers, [](int16_t) { return true; });
 }
 
 } // namespace
@@ -45,9 +45,9 @@ void SetCommDataByAMZone(Codeplug& cp, CodecState& st) {
             if (z.Valid < 1) continue;
             walkAmZone(io, i, std::as_const(z));
             // Marked whatever the automatic test chose.
-            MarkChanged(st, AMZoneScanMapAddress(i), ScanMapBytes);
-            MarkChanged(st, AMZonePositionAddress(i), 2);
-            MarkChanged(st, AMZoneRecordAddress(i), AMZoneRecordBytes);
+            MarkChanged(st, area::AmZoneScanMaps.recordAddress(i), ScanMapBytes);
+            MarkChanged(st, area::AmZonePositions.recordAddress(i), 2);
+            MarkChanged(st, area::AmZones.recordAddress(i), AMZoneRecordBytes);
         }
         if (IsMarkChanged(st, st.AutoTestFlags[TestZones]))
             MarkChanged(st, AMZoneBitmap, AMZoneBitmapMarkBytes);
@@ -64,14 +64,14 @@ void GetAMZoneFromCommData(Codeplug& cp, CodecState& st) {
         for (i = 0; i < cp.AMZoneDatas.size(); ++i) {
             AMZoneDatas& z = cp.AMZoneDatas[i];
             z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i) &&
-                      !IsErased(st.CommData, AMZoneRecordAddress(i), AMZoneRecordBytes);
+                      !IsErased(st.CommData, area::AmZones.recordAddress(i), AMZoneRecordBytes);
             // A zone not in use keeps everything else; a used zone without members stays in
             // use.
             if (z.Valid > 0) walkAmZone(io, i, z);
         }
     } catch (const CodecError&) {
         FailDecode(st, DecodeErrorText(u"GetAMZoneFromCommData_Error:"_s, i, st.CommData,
-                                       {{AMZoneRecordAddress(i), 16}}));
+                                       {{area::AmZones.recordAddress(i), 16}}));
     }
 }
 

@@ -20,14 +20,4 @@ inline constexpr uint16_t AMZoneNoPosition = 32;
 // A member entry of this value or more ends the member list.
 inline constexpr uint16_t AMZoneMemberEnd = 256;
 
-constexpr uint32_t AMZonePositionAddress(int zone) {
-    return area::AmZonePositions.base + 2 * uint32_t(zone);
-}
-constexpr uint32_t AMZoneScanMapAddress(int zone) {
-    return area::AmZoneScanMaps.base + 4 * uint32_t(zone);
-}
-constexpr uint32_t AMZoneRecordAddress(int zone) {
-    return area::AmZones.base + 128 * uint32_t(zone);
-}
-
 } // namespace hrx

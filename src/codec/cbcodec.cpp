@@ -89,7 +89,7 @@ void SetCommDataByCB(Codeplug& cp, CodecState& st) {
             }
             st.CommData.setByte(CBSlotTable + uint32_t(i), uint8_t(i));
             st.CommData.setByte(CBFreeTable + uint32_t(i), 0);
-            const uint32_t a = CBRecordAddress(i);
+            const uint32_t a = area::CommUnits.recordAddress(i);
             WriteCallId(st.CommData, a, u);
             SetByteChecked(st.CommData, a + NumOffset, u.Num);
             SetUnicodeStrToCommData(st.CommData, a + CbNameOffset, u.CBName.text(), CbNameBytes);
@@ -115,7 +115,7 @@ void GetCBFromCommData(Codeplug& cp, CodecState& st) {
             u.Valid = st.CommData.byteAt(CBFreeTable + uint32_t(i)) == 0 ? 1 : 0;
             // A free unit keeps everything else.
             if (u.Valid <= 0) continue;
-            a = CBRecordAddress(slot);
+            a = area::CommUnits.recordAddress(slot);
             // A slot past the record area would take another area's bytes for the unit.
             if (slot >= CBUnitCount) throw CodecError("unit record slot out of range");
             u.Num = st.CommData.byteAt(a + NumOffset);

@@ -17,8 +17,4 @@ inline constexpr uint32_t CBFreeTable = area::CommUnitFree.base;
 inline constexpr int CBRecordBytes = 64;
 inline constexpr uint8_t CBFree = 0xFF;
 
-constexpr uint32_t CBRecordAddress(int slot) {
-    return area::CommUnits.base + 64 * uint32_t(slot);
-}
-
 } // namespace hrx

@@ -143,7 +143,7 @@ void SetCommDataByChannel(Codeplug& cp, CodecState& st) {
             const int i = c.ID - 1;
             if (i < 0 || i >= cp.ChannelData.size()) throw CodecError("channel ID out of range");
             if (c.Valid == 1) SetBitmapBit(st.CommData, ChannelBitmap, i);
-            const uint32_t a = ChannelAddress(i);
+            const uint32_t a = area::Channels.recordAddress(i);
             SetCommDataByOneChannel(c, st.CommData, a);
             if (mark) {
                 MarkChanged(st, a, ChannelRecordBytes);
@@ -166,7 +166,7 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
         for (i = 0; i < cp.ChannelData.size(); ++i) {
             ChannelData copy = cp.ChannelData[i];
             copy.ID = int16_t(i + 1);
-            a = ChannelAddress(i);
+            a = area::Channels.recordAddress(i);
             const bool vfo = i >= ChannelCount;
             // The VFOs are always in use, whatever their bits say.
             copy.Valid = vfo ? 1 : GetBitmapBit(st.CommData, ChannelBitmap, i);

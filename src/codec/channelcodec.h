@@ -17,11 +17,6 @@ inline constexpr uint32_t ChannelBitmap = area::ChannelBitmap.base;
 inline constexpr int ChannelBitmapBytes = 512;
 inline constexpr int ChannelRecordBytes = 128;
 
-// The radio address of channel record `index` (0-4001).
-constexpr uint32_t ChannelAddress(int index) {
-    return area::Channels.recordAddress(index);
-}
-
 // Writes one channel's image record at the address; throws CodecError for a field that
 // does not fit its byte, bits or digits.
 void SetCommDataByOneChannel(const ChannelData& channel, ByteImage& image, uint32_t address);

@@ -12,7 +12,7 @@
 namespace hrx {
 
 bool IsIndexedEntryUsed(const ByteImage& image, const IndexedList& area, int i) {
-    if (image.byteAt(area.indexAddress(i) + 3) >= 0x80) return false;
+    if (image.byteAt(area.index.recordAddress(i) + 3) >= 0x80) return false;
     return !GetBitmapBit(image, area.bitmap, i);
 }
 

@@ -8,6 +8,7 @@
 // is followed by one filler entry of eight 0xFF bytes.
 
 #include "imagefields.h"
+#include "memorymap.h"
 
 #include "core/services/byteimage.h"
 
@@ -28,11 +29,10 @@ using ImageMark = std::function<void(uint32_t address, int count)>;
 // a free one, bitmap bit i is 0 for a used contact, and a used contact's record lies at its
 // own position.
 struct IndexedList {
-    uint32_t (*indexAddress)(int i);
+    MapArea index;
     uint32_t bitmap;
     int bitmapBytes;
-    uint32_t (*recordAddress)(int i);
-    int recordBytes;
+    MapArea records;
 };
 
 // Writes the index, the bitmap (all FF first) and `write(contact, address)` for each used
@@ -81,16 +81,16 @@ void WriteIndexedList(ByteImage& image, const List& list, const IndexedList& are
                       const ImageMark& markIfAllowed, const ImageMark& markAlways) {
     image.fill(area.bitmap, area.bitmapBytes, 0xFF);
     for (int i = 0; i < list.size(); ++i) {
-        const uint32_t index = area.indexAddress(i);
+        const uint32_t index = area.index.recordAddress(i);
         const uint32_t bitmapByte = area.bitmap + uint32_t(i) / 8;
         if (list[i].Valid >= 1) {
             markIfAllowed(index, 4);
             markIfAllowed(bitmapByte, 1);
             SetU32(image, index, uint32_t(i));
             ClearUsedBit(image, area.bitmap, i);
-            const uint32_t a = area.recordAddress(i);
+            const uint32_t a = area.records.recordAddress(i);
             write(list[i], a);
-            markIfAllowed(a, area.recordBytes);
+            markIfAllowed(a, int(area.records.bytes));
         } else {
             SetU32(image, index, 0xFFFFFFFF);
             markAlways(index, 4);

@@ -24,8 +24,8 @@ namespace hrx {
 
 namespace {
 
-constexpr IndexedList ContactArea{ContactIndexAddress, ContactBitmap, ContactBitmapBytes,
-                                  ContactRecordAddress, ContactRecordBytes};
+constexpr IndexedList ContactArea{area::ContactIndex, ContactBitmap, ContactBitmapBytes,
+                                  area::Contacts};
 
 // The 200-byte record in address order, for either direction (recordfields.h). `Record` is
 // a const contact when writing.
@@ -104,7 +104,7 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
         if (c.Valid == 0) continue;
         Contacts read = c;
         try {
-            walkContact(io, ContactRecordAddress(i), read);
+            walkContact(io, area::Contacts.recordAddress(i), read);
         } catch (const CodecError&) {
             c.Valid = 0;
             contactsSkipped << QString::number(i + 1);
@@ -134,9 +134,9 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
     readBlackList(cp.Relay_Black_Rxcontact, RxBlackIdTable, rxBlackSkipped);
 
     QString text;
-    for (const auto& [key, skipped] : {std::pair{12005, &contactsSkipped},
-                                       std::pair{12042, &blackSkipped},
-                                       std::pair{12043, &rxBlackSkipped}})
+    for (const auto& [key, skipped] :
+         {std::pair{12005, &contactsSkipped}, std::pair{12042, &blackSkipped},
+          std::pair{12043, &rxBlackSkipped}})
         if (!skipped->isEmpty())
             text += u"\r\n"_s + GetLanguageText("OTHER", key) + u": "_s + skipped->join(u", "_s);
     if (!text.isEmpty()) Report(GetLanguageText("OTHER", 99142) + text);

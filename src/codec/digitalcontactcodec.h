@@ -25,12 +25,4 @@ inline constexpr uint32_t BlackIdTable = area::BlackIdTable.base;
 inline constexpr uint32_t RxBlackIdTable = area::RxBlackIdTable.base;
 inline constexpr int BlackTableEntries = 1000;
 
-constexpr uint32_t ContactIndexAddress(int i) {
-    return ContactIndexArea + 4 * uint32_t(i);
-}
-// 1000 records at the start of each contact page.
-constexpr uint32_t ContactRecordAddress(int i) {
-    return ContactRecordArea + uint32_t(i / 1000) * ContactPageSize + uint32_t(i % 1000) * 200;
-}
-
 } // namespace hrx

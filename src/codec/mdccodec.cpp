@@ -64,7 +64,7 @@ void SetCommDataByMDC(Codeplug& cp, CodecState& st) {
             const mdc_list& e = m.mdc_list[std::size_t(k)];
             if (e.ENC_Valid == 1) SetBitmapBit(st.CommData, MdcBitmap, k);
             if (e.ENC_Valid == 0) continue;
-            const uint32_t a = MdcEntryAddress(k);
+            const uint32_t a = area::MdcCallList.recordAddress(k);
             walkEntry(io, a, e);
             // A used entry is sent even in the automatic test's blocks left out.
             MarkChanged(st, a, MdcEntryBytes);
@@ -94,7 +94,7 @@ void GetMDCFromCommData(Codeplug& cp, CodecState& st) {
             mdc_list& e = m.mdc_list[std::size_t(k)];
             e.ENC_Valid = GetBitmapBit(img, MdcBitmap, k) ? 1 : 0;
             if (e.ENC_Valid == 0) continue;
-            a = MdcEntryAddress(k);
+            a = area::MdcCallList.recordAddress(k);
             walkEntry(io, a, e);
         }
     } catch (const CodecError&) {

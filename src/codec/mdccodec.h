@@ -16,8 +16,4 @@ inline constexpr int MdcEntryBytes = 64;
 // The highest monitor time the radio knows; anything above reads as it.
 inline constexpr uint8_t MdcMoniTimeMax = 235;
 
-constexpr uint32_t MdcEntryAddress(int k) {
-    return area::MdcCallList.base + MdcEntryBytes * uint32_t(k);
-}
-
 } // namespace hrx

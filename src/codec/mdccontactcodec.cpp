@@ -58,7 +58,7 @@ void SetCommDataByVrxContact(Codeplug& cp, CodecState& st) {
             if (c.Valid < 1) continue;
             st.CommData.setByte(MdcRecordTable + uint32_t(i), uint8_t(i));
             st.CommData.setByte(MdcUseTable + uint32_t(i), 0);
-            const uint32_t a = MdcRecordAddress(i);
+            const uint32_t a = area::MdcContacts.recordAddress(i);
             walkMdcContact(io, a, c);
             MarkChanged(st, a, MdcRecordMarkBytes);
         }
@@ -84,7 +84,7 @@ void GetVrxContactFromCommData(Codeplug& cp, CodecState& st) {
             const int n = st.CommData.byteAt(MdcRecordTable + uint32_t(i));
             if (n >= MdcContactCount) continue;
             Mdc_Contacts& c = cp.Mdc_Contacts[i];
-            const uint32_t a = MdcRecordAddress(n);
+            const uint32_t a = area::MdcContacts.recordAddress(n);
             c.Valid = 1;
             walkMdcContact(io, a, c);
         }

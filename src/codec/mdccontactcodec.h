@@ -19,8 +19,4 @@ inline constexpr int MdcTableBytes = 128;
 // Each written record is sent as its first 48 bytes.
 inline constexpr int MdcRecordMarkBytes = 48;
 
-constexpr uint32_t MdcRecordAddress(int n) {
-    return area::MdcContacts.base + 64 * uint32_t(n);
-}
-
 } // namespace hrx

@@ -20,9 +20,8 @@ namespace hrx {
 
 namespace {
 
-constexpr IndexedList NxdnContactArea{NxdnContactIndexAddress, NxdnContactBitmap,
-                                      NxdnContactBitmapBytes, NxdnContactRecordAddress,
-                                      NxdnRecordBytes};
+constexpr IndexedList NxdnContactArea{area::NxdnContactIndex, NxdnContactBitmap,
+                                      NxdnContactBitmapBytes, area::NxdnContacts};
 
 // The 200-byte record in address order, for either direction (recordfields.h). `Record` is
 // a const contact when writing.
@@ -110,14 +109,15 @@ void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
             const PrivateContacts& c = cp.PrivateRxContacts[i];
             if (c.Valid < 1) continue;
             ClearUsedBit(image, NxdnRxBitmap, i);
-            const uint32_t a = NxdnRxRecordAddress(i);
+            const uint32_t a = area::NxdnRxContacts.recordAddress(i);
             SetNxdnRecord(c, image, a);
             markAlways(a, NxdnRecordBytes);
         }
 
         const auto n = size_t(t.NxdnRxContactCount);
-        WriteIdTable(image, std::span(t.NxdnRxIdKeys.data(), n),
-                     std::span(t.NxdnRxIdRecords.data(), n), NxdnRxIdEntryAddress, 0, markAlways);
+        WriteIdTable(
+            image, std::span(t.NxdnRxIdKeys.data(), n), std::span(t.NxdnRxIdRecords.data(), n),
+            [](int k) { return area::NxdnRxIdTable.recordAddress(k); }, 0, markAlways);
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataByContactError"_s);
     }
@@ -135,7 +135,7 @@ void GetContactFromCommData(Codeplug& cp, CodecState& st) {
             // contact's own address.
             c.Valid = IsIndexedEntryUsed(st.CommDataHigh, NxdnContactArea, i) ? 1 : 0;
             if (c.Valid == 0) continue;
-            a = NxdnContactRecordAddress(i);
+            a = area::NxdnContacts.recordAddress(i);
             PrivateContacts read = c;
             GetNxdnRecord(read, st.CommDataHigh, a);
             c = read;
@@ -161,7 +161,7 @@ void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st) {
                 break;
             }
             PrivateContacts& c = cp.PrivateRxContacts[i];
-            a = NxdnRxRecordAddress(i);
+            a = area::NxdnRxContacts.recordAddress(i);
             PrivateContacts read = c;
             GetNxdnRecord(read, st.CommDataHigh, a);
             read.Valid = 1;

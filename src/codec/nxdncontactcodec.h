@@ -31,20 +31,6 @@ inline constexpr uint32_t NxdnRxRecordArea = area::NxdnRxContacts.base;
 inline constexpr uint32_t NxdnRxIdTable = area::NxdnRxIdTable.base;
 inline constexpr int NxdnRecordBytes = 200;
 
-constexpr uint32_t NxdnContactIndexAddress(int i) {
-    return NxdnContactIndexArea + 4 * uint32_t(i);
-}
-constexpr uint32_t NxdnContactRecordAddress(int i) {
-    return NxdnContactRecordArea + uint32_t(i / 1000) * ContactPageSize + uint32_t(i % 1000) * 200;
-}
-constexpr uint32_t NxdnRxRecordAddress(int i) {
-    return NxdnRxRecordArea + uint32_t(i / 1000) * ContactPageSize + uint32_t(i % 1000) * 200;
-}
-// The received table's pages hold 32,000 entries each.
-constexpr uint32_t NxdnRxIdEntryAddress(int k) {
-    return NxdnRxIdTable + uint32_t(k / 32000) * ContactPageSize + uint32_t(k % 32000) * 8;
-}
-
 // The received contacts' encoder, for the NXDN database phase of a write, after
 // ArrangeContactLists packed the list again; nothing unless CommObj[2] is chosen. Marks every
 // range it writes (the whole bitmap included), whatever the automatic test chose. Fails as

@@ -25,7 +25,7 @@ void SetCommDataByPerson(Codeplug& cp, CodecState& st) {
             const SelfCodeData& r = cp.SelfCodeData[i];
             if (r.Valid == 1) SetBitmapBit(st.CommData, RadioIdBitmap, i);
             if (r.Valid <= 0) continue;
-            const uint32_t a = RadioIdAddress(i);
+            const uint32_t a = area::RadioIds.recordAddress(i);
             SetBcdNumber(st.CommData, a, r.Code, 4);
             SetUnicodeStrToCommData(st.CommData, a + RadioIdNameOffset, r.Name.text(),
                                     RadioIdNameBytes);
@@ -44,7 +44,7 @@ void GetPersonFromCommData(Codeplug& cp, CodecState& st) {
     try {
         for (i = 0; i < cp.SelfCodeData.size(); ++i) {
             SelfCodeData& r = cp.SelfCodeData[i];
-            a = RadioIdAddress(i);
+            a = area::RadioIds.recordAddress(i);
             r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i) &&
                       !IsErased(st.CommData, a, RadioIdRecordBytes);
             if (r.Valid <= 0) continue;

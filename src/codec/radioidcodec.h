@@ -14,8 +14,4 @@ inline constexpr uint32_t RadioIdBitmap = area::RadioIdBitmap.base;
 inline constexpr int RadioIdBitmapBytes = 32;
 inline constexpr int RadioIdRecordBytes = 64;
 
-constexpr uint32_t RadioIdAddress(int index) {
-    return area::RadioIds.base + 64 * uint32_t(index);
-}
-
 } // namespace hrx

@@ -37,7 +37,7 @@ void SetCommDataByRoamChannels(const Codeplug& cp, CodecState& st, bool mark) {
         const Wander_Channel& c = cp.Wander_Channel[k];
         if (c.Valid <= 0) continue;
         SetBitmapBit(st.CommData, RoamChannelBitmap, k);
-        const uint32_t a = RoamChannelAddress(k);
+        const uint32_t a = area::RoamChannels.recordAddress(k);
         walkRoamChannel(io, a, c);
         if (mark) MarkChanged(st, a, RoamChannelRecordBytes);
     }
@@ -50,7 +50,7 @@ void SetCommDataByRoamZones(const Codeplug& cp, CodecState& st, bool mark) {
         const Cur_RomaZones& z = cp.RomaZoneList[k];
         if (z.Valid <= 0) continue;
         SetBitmapBit(st.CommData, RoamZoneBitmap, k);
-        const uint32_t a = RoamZoneAddress(k);
+        const uint32_t a = area::RoamZones.recordAddress(k);
         for (int m = 0; m < int(z.RomaCH_Index.size()); ++m) {
             if (m < z.RomaCH_Count)
                 io.byte(a + uint32_t(m), z.RomaCH_Index[m]);
@@ -68,9 +68,10 @@ void GetRoamChannelsFromCommData(Codeplug& cp, const CodecState& st) {
     OptionAreaReader io(st.CommData);
     for (int k = 0; k < cp.Wander_Channel.size(); ++k) {
         Wander_Channel& c = cp.Wander_Channel[k];
-        c.Valid = GetBitmapBit(st.CommData, RoamChannelBitmap, k) &&
-                  !IsErased(st.CommData, RoamChannelAddress(k), RoamChannelRecordBytes);
-        if (c.Valid == 1) walkRoamChannel(io, RoamChannelAddress(k), c);
+        c.Valid =
+            GetBitmapBit(st.CommData, RoamChannelBitmap, k) &&
+            !IsErased(st.CommData, area::RoamChannels.recordAddress(k), RoamChannelRecordBytes);
+        if (c.Valid == 1) walkRoamChannel(io, area::RoamChannels.recordAddress(k), c);
     }
 }
 
@@ -80,9 +81,9 @@ void GetRoamZonesFromCommData(Codeplug& cp, const CodecState& st) {
         Cur_RomaZones& z = cp.RomaZoneList[k];
         z.ID = int16_t(k + 1);
         z.Valid = GetBitmapBit(st.CommData, RoamZoneBitmap, k) &&
-                  !IsErased(st.CommData, RoamZoneAddress(k), RoamZoneRecordBytes);
+                  !IsErased(st.CommData, area::RoamZones.recordAddress(k), RoamZoneRecordBytes);
         if (z.Valid != 1) continue;
-        const uint32_t a = RoamZoneAddress(k);
+        const uint32_t a = area::RoamZones.recordAddress(k);
         // The slots after the first non-channel byte keep their old values; the count
         // bounds what is used.
         int count = 0;

@@ -21,13 +21,6 @@ inline constexpr uint32_t RoamZoneBitmap = area::RoamZoneBitmap.base;
 inline constexpr int RoamZoneBitmapBytes = 8;
 inline constexpr int RoamZoneRecordBytes = 128;
 
-constexpr uint32_t RoamChannelAddress(int index) {
-    return area::RoamChannels.base + 64 * uint32_t(index);
-}
-constexpr uint32_t RoamZoneAddress(int index) {
-    return area::RoamZones.base + 128 * uint32_t(index);
-}
-
 // Write the records in use into st.CommData and, when `mark` is set, mark each record
 // written (the bitmaps are marked by the option encoder). Throw CodecError for a value that
 // does not fit.

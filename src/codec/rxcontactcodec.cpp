@@ -195,9 +195,11 @@ void SetCommDataByRxContact(Codeplug& cp, CodecState& st, const RxContactProgres
         if (large) Call(progress.OrderDataToWrite, false);
         const auto keys = std::span(t.DigitalIdKeys).subspan(size_t(first), size_t(n));
         const auto records = std::span(t.DigitalIdRecords).subspan(size_t(first), size_t(n));
-        WriteIdTable(image, keys, records, RxIndexEntryAddress, 0, [&](uint32_t e, int count) {
-            if (mark) MarkChangedHigh(st, e, count);
-        });
+        WriteIdTable(
+            image, keys, records, [](int k) { return area::RxIndex.recordAddress(k); }, 0,
+            [&](uint32_t e, int count) {
+                if (mark) MarkChangedHigh(st, e, count);
+            });
         if (large) Call(progress.OrderDataToWrite, true);
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataByContactError"_s);

@@ -30,11 +30,6 @@ inline constexpr uint32_t RxRecordAreaEnd = 0x12000000;
 // Every record is marked as this many bytes from its start.
 inline constexpr int RxRecordMarkBytes = 200;
 
-constexpr uint32_t RxIndexEntryAddress(int k) {
-    return RxIndexArea + uint32_t(k / RxIndexEntriesPerPage) * 0x80000 +
-           uint32_t(k % RxIndexEntriesPerPage) * 8;
-}
-
 // What the write's progress window shows while a database of more than 3000 records is
 // prepared. The link fills the members (each lets the user interface process its pending
 // events after showing); empty members do nothing.

@@ -75,8 +75,8 @@ void SetCommDataByScan(Codeplug& cp, CodecState& st) {
             const ScanList& s = cp.ScanList[i];
             if (s.Valid <= 0) continue;
             SetBitmapBit(st.CommData, ScanListBitmap, i);
-            walkScanList(io, ScanListAddress(i), s, [] { return QString(); });
-            if (mark) MarkChanged(st, ScanListAddress(i), ScanListSlotBytes);
+            walkScanList(io, area::ScanLists.recordAddress(i), s, [] { return QString(); });
+            if (mark) MarkChanged(st, area::ScanLists.recordAddress(i), ScanListSlotBytes);
         }
         if (mark) MarkChanged(st, ScanListBitmap, ScanListBitmapBytes);
     } catch (const CodecError&) {
@@ -94,14 +94,15 @@ void GetScanFromCommData(Codeplug& cp, CodecState& st) {
             ScanList& s = cp.ScanList[i];
             s.Valid = GetBitmapBit(st.CommData, ScanListBitmap, i) ? 1 : 0;
             if (s.Valid != 0) {
-                walkScanList(io, ScanListAddress(i), s, [&] { return names.newName(i); });
+                walkScanList(io, area::ScanLists.recordAddress(i), s,
+                             [&] { return names.newName(i); });
                 if (s.CH_Count < 1) s.Valid = 0; // a list without members is not taken over
             }
             names.refresh(i);
         }
     } catch (const CodecError&) {
         FailDecode(st, DecodeErrorText(u"GetScanFromCommData_Error:"_s, i, st.CommData,
-                                       {{ScanListAddress(i), ErrorDumpBytes}},
+                                       {{area::ScanLists.recordAddress(i), ErrorDumpBytes}},
                                        DumpLayout::BelowDashes));
     }
 }

@@ -17,8 +17,4 @@ inline constexpr int ScanListSlotBytes = 512;
 // A member or priority value of this or more is no channel.
 inline constexpr uint16_t ScanChannelEnd = 4000;
 
-constexpr uint32_t ScanListAddress(int list) {
-    return area::ScanLists.recordAddress(list);
-}
-
 } // namespace hrx

@@ -64,7 +64,7 @@ void SetCommDataByPreSMS(Codeplug& cp, CodecState& st) {
             st.CommData.setByte(h + SlotOffset, uint8_t(s));
             SetByteChecked(st.CommData, h + AttrOffset, m.Attr);
             SetBcdNumber(st.CommData, h + CodeOffset, m.Code, 4);
-            const uint32_t t = PreSMSTextAddress(s);
+            const uint32_t t = area::SmsTexts.recordAddress(s);
             SetUnicodeStrToCommData(st.CommData, t, m.Context.text(), PreSMSTextBytes);
             if (mark) {
                 MarkChanged(st, h, PreSMSHeaderBytes);
@@ -98,8 +98,8 @@ void GetPreSMSFromCommData(Codeplug& cp, CodecState& st) {
             slot.Code = int32_t(GetBcdValueChecked(st.CommData, h + CodeOffset, 4));
             // A slot number past the list would take another area's bytes for the text.
             if (slot.NoteAdd >= PreSMSSlotCount) throw CodecError("message slot out of range");
-            slot.Context.set(GetUnicodeStrFromCommData(st.CommData, PreSMSTextAddress(slot.NoteAdd),
-                                                       PreSMSTextBytes));
+            slot.Context.set(GetUnicodeStrFromCommData(
+                st.CommData, area::SmsTexts.recordAddress(slot.NoteAdd), PreSMSTextBytes));
         }
 
         for (SMSData& m : cp.SMSData)

@@ -26,9 +26,6 @@ inline constexpr uint8_t PreSMSNone = 255;
 constexpr uint32_t PreSMSHeaderAddress(int slot) {
     return area::SmsHeaders.base + 16 * uint32_t(slot);
 }
-constexpr uint32_t PreSMSTextAddress(int slot) {
-    return area::SmsTexts.recordAddress(slot);
-}
 
 // The lowest message index above `after` (up to 99) in use; 255 when there is none.
 // GetNextValidPreSMS(cp, -1) is the first used message.

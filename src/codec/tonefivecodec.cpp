@@ -176,8 +176,9 @@ void SetCommDataBy5Tone(Codeplug& cp, CodecState& st) {
         for (int i = 0; i < int(t.Tone5Info.size()); ++i) {
             if (t.Tone5Info[i].Valid <= 0) continue;
             SetBitmapBit(st.CommData, FiveToneBitmap, i);
-            Set5ToneRecToCommData2(st.CommData, t.Tone5Info[i], FiveToneEntryAddress(i), true);
-            if (mark) MarkChanged(st, FiveToneEntryAddress(i), FiveToneSlotBytes);
+            Set5ToneRecToCommData2(st.CommData, t.Tone5Info[i],
+                                   area::FiveToneEncodeList.recordAddress(i), true);
+            if (mark) MarkChanged(st, area::FiveToneEncodeList.recordAddress(i), FiveToneSlotBytes);
         }
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataBy5ToneError"_s);
@@ -199,7 +200,8 @@ void Get5ToneFromCommData(Codeplug& cp, CodecState& st) {
             Tone5Info& entry = t.Tone5Info[n];
             entry.Valid = GetBitmapBit(st.CommData, FiveToneBitmap, n) ? 1 : 0;
             if (entry.Valid == 1)
-                Get5ToneRecFromCommData2(st.CommData, entry, FiveToneEntryAddress(n), true);
+                Get5ToneRecFromCommData2(st.CommData, entry,
+                                         area::FiveToneEncodeList.recordAddress(n), true);
         }
         cp.CodeplugSettings.Tone5Data = t;
     } catch (const CodecError&) {

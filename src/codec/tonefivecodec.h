@@ -26,9 +26,6 @@ inline constexpr uint32_t FiveToneInfoCodes =
     area::FiveToneInfoCodes.base; // code k (1-16) at + 64 (k - 1)
 inline constexpr int FiveToneSlotBytes = 64;
 
-constexpr uint32_t FiveToneEntryAddress(int index) {
-    return FiveToneEncodeList + FiveToneSlotBytes * uint32_t(index);
-}
 constexpr uint32_t FiveToneInfoAddress(int number) {
     return FiveToneInfoCodes + FiveToneSlotBytes * uint32_t(number - 1);
 }

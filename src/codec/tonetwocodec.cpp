@@ -73,7 +73,7 @@ void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
             const tone2inf& e = t.tone2inf[k];
             if (e.Valid <= 0) continue;
             SetBitmapBit(st.CommData, TwoToneEncodeBitmap, k);
-            const uint32_t a = TwoToneEncodeAddress(k);
+            const uint32_t a = area::TwoToneEncodeList.recordAddress(k);
             walkEncodeEntry(io, a, e);
             if (mark) MarkChanged(st, a, TwoToneEncodeBytes);
         }
@@ -86,7 +86,7 @@ void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
             const Tone2_Decode& d = cp.Tone2_Decode[j];
             if (d.Valid <= 0) continue;
             SetBitmapBit(st.CommData, TwoToneDecodeBitmap, j);
-            const uint32_t a = TwoToneDecodeAddress(j);
+            const uint32_t a = area::TwoToneDecodeList.recordAddress(j);
             walkDecodeEntry(io, a, d);
             if (mark) MarkChanged(st, a, TwoToneDecodeBytes);
         }
@@ -110,7 +110,7 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
             e.ID = int16_t(n + 1);
             e.Valid = GetBitmapBit(st.CommData, TwoToneEncodeBitmap, n) ? 1 : 0;
             if (e.Valid != 1) continue;
-            const uint32_t a = TwoToneEncodeAddress(n);
+            const uint32_t a = area::TwoToneEncodeList.recordAddress(n);
             walkEncodeEntry(io, a, e);
         }
         cp.CodeplugSettings.Tone2Data = t;
@@ -119,17 +119,18 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
         for (n = 0; n < cp.Tone2_Decode.size(); ++n) {
             Tone2_Decode& d = cp.Tone2_Decode[n];
             d.Valid = GetBitmapBit(st.CommData, TwoToneDecodeBitmap, n) &&
-                              !IsErased(st.CommData, TwoToneDecodeAddress(n), TwoToneDecodeBytes)
+                              !IsErased(st.CommData, area::TwoToneDecodeList.recordAddress(n),
+                                        TwoToneDecodeBytes)
                           ? 1
                           : 0;
             d.ID = int16_t(n);
             if (d.Valid != 1) continue;
-            const uint32_t a = TwoToneDecodeAddress(n);
+            const uint32_t a = area::TwoToneDecodeList.recordAddress(n);
             walkDecodeEntry(io, a, d);
         }
     } catch (const CodecError&) {
-        const uint32_t e = TwoToneEncodeAddress(n);
-        const uint32_t d = TwoToneDecodeAddress(n);
+        const uint32_t e = area::TwoToneEncodeList.recordAddress(n);
+        const uint32_t d = area::TwoToneDecodeList.recordAddress(n);
         FailDecode(st,
                    DecodeErrorText(
                        u"Get2ToneFromCommData_Error:"_s, n, st.CommData,

@@ -21,11 +21,4 @@ inline constexpr uint32_t TwoToneDecodeBitmap = area::TwoToneDecodeBitmap.base;
 inline constexpr uint32_t TwoToneReserved = area::TwoToneSettings.base;
 inline constexpr uint32_t TwoToneSettings = 0x3482829;
 
-constexpr uint32_t TwoToneEncodeAddress(int k) {
-    return TwoToneEncodeList + TwoToneEncodeBytes * uint32_t(k);
-}
-constexpr uint32_t TwoToneDecodeAddress(int j) {
-    return TwoToneDecodeList + TwoToneDecodeBytes * uint32_t(j);
-}
-
 } // namespace hrx

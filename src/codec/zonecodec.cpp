@@ -3,8 +3,8 @@
 #include "codecerror.h"
 #include "codecstate.h"
 #include "imagefields.h"
-#include "recordfields.h"
 #include "memberlists.h"
+#include "recordfields.h"
 
 #include "core/lists/defaultnames.h"
 #include "core/lists/views.h"
@@ -38,15 +38,15 @@ uint32_t PositionAddressB(int zone) {
 template <class Io, class Zone, class Accept>
 void walkZone(Io& io, int i, Zone& z, bool used, Accept roams) {
     if (used) {
-        io.utf16Trimmed(ZoneNameAddress(i), z.ZoneName, ZoneNameByteCount);
-        MemberList(io, ZoneMemberListAddress(i), z.CH_Index, z.CH_Count, ZoneMemberForm);
+        io.utf16Trimmed(area::ZoneNames.recordAddress(i), z.ZoneName, ZoneNameByteCount);
+        MemberList(io, area::ZoneMembers.recordAddress(i), z.CH_Index, z.CH_Count, ZoneMemberForm);
     }
     const int members = MemberCountOf(z.CH_Count, ZoneMemberForm);
     const int current = Io::Writing && !used ? 0 : members;
     CurrentMember(io, PositionAddressA(i), z.CurWorkCH, z.CH_Index, current, 0, ZoneMemberForm);
     CurrentMember(io, PositionAddressB(i), z.CurWorkCH_Sub, z.CH_Index, current, 0, ZoneMemberForm);
-    MemberMap(io, ZoneRoamMapAddress(i), ZoneRoamMapBytes, z.roam_ch, z.count, z.CH_Index, members,
-              ZoneMemberForm, roams);
+    MemberMap(io, area::ZoneRoamMaps.recordAddress(i), ZoneRoamMapBytes, z.roam_ch, z.count,
+              z.CH_Index, members, ZoneMemberForm, roams);
 }
 
 } // namespace
@@ -65,11 +65,11 @@ void SetCommDataByZone(Codeplug& cp, CodecState& st) {
                 throw CodecError("zone member count above 250");
             walkZone(io, i, std::as_const(z), used, [](int16_t) { return true; });
             if (used && mark) {
-                MarkChanged(st, ZoneNameAddress(i), NameMarkBytes);
-                MarkChanged(st, ZoneMemberListAddress(i), ZoneMemberListBytes);
+                MarkChanged(st, area::ZoneNames.recordAddress(i), NameMarkBytes);
+                MarkChanged(st, area::ZoneMembers.recordAddress(i), ZoneMemberListBytes);
             }
             // Every zone's map goes to the radio, also for zones not in use.
-            MarkChanged(st, ZoneRoamMapAddress(i), ZoneRoamMapBytes);
+            MarkChanged(st, area::ZoneRoamMaps.recordAddress(i), ZoneRoamMapBytes);
         }
         if (mark) {
             MarkChanged(st, ZoneBitmap, ZoneBitmapBytes);
@@ -108,7 +108,7 @@ void GetZoneFromCommData(Codeplug& cp, CodecState& st) {
     } catch (const CodecError&) {
         const QString text = u"GetZoneFromCommData_Error:"_s + QString::number(i) + u","_s;
         FailDecode(st, DecodeErrorText(text, 0, st.CommData,
-                                       {{ZoneMemberListAddress(i), 2},
+                                       {{area::ZoneMembers.recordAddress(i), 2},
                                         {PositionAddressA(i), 2},
                                         {PositionAddressB(i), 2}}));
     }

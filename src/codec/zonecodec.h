@@ -24,14 +24,4 @@ inline constexpr int ZoneRoamMapBytes = 32;
 // A member entry of this value or more ends the member list.
 inline constexpr uint16_t ZoneMemberEnd = 4000;
 
-constexpr uint32_t ZoneNameAddress(int zone) {
-    return area::ZoneNames.base + 64 * uint32_t(zone);
-}
-constexpr uint32_t ZoneMemberListAddress(int zone) {
-    return area::ZoneMembers.base + 512 * uint32_t(zone);
-}
-constexpr uint32_t ZoneRoamMapAddress(int zone) {
-    return area::ZoneRoamMaps.base + 32 * uint32_t(zone);
-}
-
 } // namespace hrx

@@ -50,10 +50,10 @@ protected:
     // A used zone straight into the image: members, then FFFF.
     void Put(int i, const char* members, uint16_t position = 0, const char* scan = "00") {
         SetBitmapBit(st_.CommData, AMZoneBitmap, i);
-        st_.CommData.fill(AMZoneRecordAddress(i) + AMZoneMemberOffset, 64, 0xFF);
-        PutHex(st_.CommData, AMZoneRecordAddress(i) + AMZoneMemberOffset, members);
-        SetU16(st_.CommData, AMZonePositionAddress(i), position);
-        PutHex(st_.CommData, AMZoneScanMapAddress(i), scan);
+        st_.CommData.fill(area::AmZones.recordAddress(i) + AMZoneMemberOffset, 64, 0xFF);
+        PutHex(st_.CommData, area::AmZones.recordAddress(i) + AMZoneMemberOffset, members);
+        SetU16(st_.CommData, area::AmZonePositions.recordAddress(i), position);
+        PutHex(st_.CommData, area::AmZoneScanMaps.recordAddress(i), scan);
     }
 
     static std::unique_ptr<Codeplug> cp_;
@@ -88,7 +88,7 @@ TEST_F(AMZoneCodecTest, CurrentChannelThatIsNoMemberStoresPosition32) {
     Use(0, {5, 6});
     zone(0).CurWorkCH = 7;
     SetCommDataByAMZone(*cp_, st_);
-    EXPECT_EQ(ImageHex(st_.CommData, AMZonePositionAddress(0), 2), u"20 00"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::AmZonePositions.recordAddress(0), 2), u"20 00"_s);
 }
 
 TEST_F(AMZoneCodecTest, ZoneWithoutMembersIsWrittenAsNotInUse) {
@@ -121,7 +121,7 @@ TEST_F(AMZoneCodecTest, AutomaticTestLeavingZonesOutStillMarksTheZoneAreas) {
 
 TEST_F(AMZoneCodecTest, DecodesAZone) {
     Put(2, "03 00 07 00 05 00", 1, "05 00 00 00"); // scanned: positions 0 and 2
-    SetUnicodeStrToCommData(st_.CommData, AMZoneRecordAddress(2), u"Ground"_s, 34);
+    SetUnicodeStrToCommData(st_.CommData, area::AmZones.recordAddress(2), u"Ground"_s, 34);
     GetAMZoneFromCommData(*cp_, st_);
     ASSERT_TRUE(st_.IsCommDecode);
     const AMZoneDatas& z = zone(2);

@@ -43,7 +43,7 @@ protected:
     void Put(int i, int slot, const char* record) {
         st_.CommData.setByte(CBSlotTable + uint32_t(i), uint8_t(slot));
         st_.CommData.setByte(CBFreeTable + uint32_t(i), 0);
-        PutHex(st_.CommData, CBRecordAddress(slot), record);
+        PutHex(st_.CommData, area::CommUnits.recordAddress(slot), record);
     }
     void FreeAllUnits() {
         st_.CommData.fill(CBSlotTable, CBUnitCount, CBFree);
@@ -160,7 +160,7 @@ TEST_F(CbCodecTest, EncoderFailures) {
 TEST_F(CbCodecTest, DecoderFollowsTheSlotTable) {
     FreeAllUnits();
     Put(1, 5, "01 23 99 99 99 99 99 04 41 00 00 00");
-    PutHex(st_.CommData, CBRecordAddress(1), "55 55 55 55 55 55 55 02");
+    PutHex(st_.CommData, area::CommUnits.recordAddress(1), "55 55 55 55 55 55 55 02");
     Use(3, u"kept"_s, 4, u"Free"_s);
     GetCBFromCommData(*cp_, st_);
     ASSERT_TRUE(st_.IsCommDecode);
@@ -177,9 +177,9 @@ TEST_F(CbCodecTest, DecoderFollowsTheSlotTable) {
 
 TEST_F(CbCodecTest, FreeUnitLeavesItsRecordBytesAsTheyWere) {
     Use(0, u"11"_s, 2);
-    PutHex(st_.CommData, CBRecordAddress(5), "AB CD");
+    PutHex(st_.CommData, area::CommUnits.recordAddress(5), "AB CD");
     SetCommDataByCB(*cp_, st_);
-    EXPECT_EQ(ImageHex(st_.CommData, CBRecordAddress(5), 2), u"AB CD"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::CommUnits.recordAddress(5), 2), u"AB CD"_s);
 }
 
 TEST_F(CbCodecTest, DigitCountBeyondTheFieldKeepsTheFourteenDigits) {

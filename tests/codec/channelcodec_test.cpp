@@ -110,7 +110,7 @@ TEST_F(CodecChannelTest, RecordAddressesAndBitmap) {
     };
     for (const Case& c : {Case{0, 0x1000000}, Case{127, 0x1003F80}, Case{128, 0x1080000},
                           Case{3999, 0x1F80F80}, Case{VfoA, 0x1F81000}, Case{VfoB, 0x1F81080}})
-        EXPECT_EQ(ChannelAddress(c.index), c.address) << c.index;
+        EXPECT_EQ(area::Channels.recordAddress(c.index), c.address) << c.index;
 
     Use(128);
     Use(VfoB);
@@ -138,8 +138,8 @@ TEST_F(CodecChannelTest, TheRecordsOwnNumberPlacesIt) {
     Use(5);
     ch(5).ID = 10; // written at position 9
     SetCommDataByChannel(cp(), st_);
-    EXPECT_EQ(ImageHex(st_.CommData, ChannelAddress(9), 4), u"43 01 25 00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, ChannelAddress(5), 4), u"00 00 00 00"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::Channels.recordAddress(9), 4), u"43 01 25 00"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::Channels.recordAddress(5), 4), u"00 00 00 00"_s);
     EXPECT_EQ(ImageHex(st_.CommData, ChannelBitmap + 1, 1), u"02"_s);
 }
 
@@ -147,7 +147,7 @@ TEST_F(CodecChannelTest, ValidAboveOneIsWrittenWithoutItsBit) {
     Use(3);
     ch(3).Valid = 2;
     SetCommDataByChannel(cp(), st_);
-    EXPECT_EQ(ImageHex(st_.CommData, ChannelAddress(3), 4), u"43 01 25 00"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::Channels.recordAddress(3), 4), u"43 01 25 00"_s);
     EXPECT_EQ(ImageHex(st_.CommData, ChannelBitmap, 1), u"00"_s);
 }
 
@@ -177,8 +177,10 @@ TEST_F(CodecChannelTest, EncoderFailureStopsAtTheBadChannel) {
         SetCommDataByChannel(cp(), st);
         EXPECT_FALSE(st.CommDataReady);
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByChannelError"_s});
-        EXPECT_EQ(ImageHex(st.CommData, ChannelAddress(1), 1), u"43"_s) << "written before";
-        EXPECT_EQ(ImageHex(st.CommData, ChannelAddress(3), 1), u"00"_s) << "not after";
+        EXPECT_EQ(ImageHex(st.CommData, area::Channels.recordAddress(1), 1), u"43"_s)
+            << "written before";
+        EXPECT_EQ(ImageHex(st.CommData, area::Channels.recordAddress(3), 1), u"00"_s)
+            << "not after";
     }
 }
 
@@ -245,8 +247,8 @@ TEST_F(CodecChannelTest, DecodedFieldForms) {
         st.IsCommDecode = true;
         InitChannels(cp());
         ch(7).set_tdma_item_en = 9;
-        PutHex(st.CommData, ChannelAddress(7), "43 01 25 00");
-        PutHex(st.CommData, ChannelAddress(7) + c.offset, c.bytes);
+        PutHex(st.CommData, area::Channels.recordAddress(7), "43 01 25 00");
+        PutHex(st.CommData, area::Channels.recordAddress(7) + c.offset, c.bytes);
         SetBitmapBit(st.CommData, ChannelBitmap, 7);
         GetFreFromCommData(cp(), st);
         ASSERT_TRUE(st.IsCommDecode);
@@ -340,8 +342,8 @@ TEST_F(CodecChannelTest, EachFieldOfAPackedByteHasItsOwnBits) {
 
 TEST_F(CodecChannelTest, VfosAreAlwaysDecodedAndKeepTheirNames) {
     ch(VfoA).Name.set(u"VFO A"_s);
-    PutHex(st_.CommData, ChannelAddress(VfoA), "14 60 00 00");
-    SetUnicodeStrToCommData(st_.CommData, ChannelAddress(VfoA) + 68, u"Image"_s, 34);
+    PutHex(st_.CommData, area::Channels.recordAddress(VfoA), "14 60 00 00");
+    SetUnicodeStrToCommData(st_.CommData, area::Channels.recordAddress(VfoA) + 68, u"Image"_s, 34);
     // Bit 4000 is clear and VFO B's record is empty (frequency 0).
     GetFreFromCommData(cp(), st_);
     EXPECT_EQ(ch(VfoA).Valid, 1);
@@ -353,11 +355,12 @@ TEST_F(CodecChannelTest, VfosAreAlwaysDecodedAndKeepTheirNames) {
 
 TEST_F(CodecChannelTest, UsedChannelsWithoutANameGetDefaultNames) {
     for (int i : {2, 4, 6}) {
-        PutHex(st_.CommData, ChannelAddress(i), "43 01 25 00");
+        PutHex(st_.CommData, area::Channels.recordAddress(i), "43 01 25 00");
         SetBitmapBit(st_.CommData, ChannelBitmap, i);
     }
-    SetUnicodeStrToCommData(st_.CommData, ChannelAddress(4) + 68, u"   "_s, 34); // blanks only
-    SetUnicodeStrToCommData(st_.CommData, ChannelAddress(6) + 68, u"Named"_s, 34);
+    SetUnicodeStrToCommData(st_.CommData, area::Channels.recordAddress(4) + 68, u"   "_s,
+                            34); // blanks only
+    SetUnicodeStrToCommData(st_.CommData, area::Channels.recordAddress(6) + 68, u"Named"_s, 34);
     GetFreFromCommData(cp(), st_);
     EXPECT_EQ(ch(2).Name.text(), u"Channel 1"_s);
     EXPECT_EQ(ch(4).Name.text(), u"Channel 2"_s) << "unique among the channels decoded";
@@ -366,9 +369,9 @@ TEST_F(CodecChannelTest, UsedChannelsWithoutANameGetDefaultNames) {
 
 TEST_F(CodecChannelTest, NonDecimalFrequencyDropsTheRecordQuietly) {
     Use(3); // the working record's content must not survive as a used channel
-    PutHex(st_.CommData, ChannelAddress(3), "43 0A 25 00");
-    PutHex(st_.CommData, ChannelAddress(4), "43 01 25 00 00 0F 00 00"); // bad offset
-    PutHex(st_.CommData, ChannelAddress(5), "43 01 25 00");
+    PutHex(st_.CommData, area::Channels.recordAddress(3), "43 0A 25 00");
+    PutHex(st_.CommData, area::Channels.recordAddress(4), "43 01 25 00 00 0F 00 00"); // bad offset
+    PutHex(st_.CommData, area::Channels.recordAddress(5), "43 01 25 00");
     for (int i : {3, 4, 5})
         SetBitmapBit(st_.CommData, ChannelBitmap, i);
     ReportRecorder rec;
@@ -385,7 +388,7 @@ TEST_F(CodecChannelTest, NonDecimalFrequencyDropsTheRecordQuietly) {
 TEST_F(CodecChannelTest, ErasedImageGivesNoChannelInUse) {
     st_.CommData.fill(ChannelBitmap, 512, 0xFF);
     for (int i = 0; i < cp().ChannelData.size(); ++i)
-        st_.CommData.fill(ChannelAddress(i), 128, 0xFF);
+        st_.CommData.fill(area::Channels.recordAddress(i), 128, 0xFF);
     GetFreFromCommData(cp(), st_);
     EXPECT_TRUE(st_.IsCommDecode);
     int used = 0;
@@ -397,10 +400,10 @@ TEST_F(CodecChannelTest, ErasedImageGivesNoChannelInUse) {
 
 TEST_F(CodecChannelTest, DecoderFailureNamesTheRecordAndStops) {
     for (int i : {1, 3, 5}) {
-        PutHex(st_.CommData, ChannelAddress(i), "43 01 25 00");
+        PutHex(st_.CommData, area::Channels.recordAddress(i), "43 01 25 00");
         SetBitmapBit(st_.CommData, ChannelBitmap, i);
     }
-    PutHex(st_.CommData, ChannelAddress(3) + 12, "00 80"); // Enc_DCS above 32767
+    PutHex(st_.CommData, area::Channels.recordAddress(3) + 12, "00 80"); // Enc_DCS above 32767
     ch(5).Valid = 1; // must be reset by the decoder's start, not decoded
     ReportRecorder rec;
     GetFreFromCommData(cp(), st_);

@@ -4,8 +4,8 @@
 #include "codec/digitalcontactcodec.h"
 
 #include "codectesthelpers.h"
-#include "core/services/language.h"
 #include "contactfixture.h"
+#include "core/services/language.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +82,10 @@ TEST_F(DigitalContactCodecTest, ContactRecordBytes) {
 }
 
 TEST_F(DigitalContactCodecTest, RecordsLieInPagesOfAThousand) {
-    EXPECT_EQ(ContactRecordAddress(999), 0x3A00000u + 999 * 200);
-    EXPECT_EQ(ContactRecordAddress(1000), 0x3A80000u);
-    EXPECT_EQ(ContactRecordAddress(1999), 0x3A80000u + 999 * 200);
-    EXPECT_EQ(ContactRecordAddress(9999), 0x3E80000u + 999 * 200);
+    EXPECT_EQ(area::Contacts.recordAddress(999), 0x3A00000u + 999 * 200);
+    EXPECT_EQ(area::Contacts.recordAddress(1000), 0x3A80000u);
+    EXPECT_EQ(area::Contacts.recordAddress(1999), 0x3A80000u + 999 * 200);
+    EXPECT_EQ(area::Contacts.recordAddress(9999), 0x3E80000u + 999 * 200);
 
     // Encoded without packing, a contact stays at its own position.
     Contact(1999, 7);
@@ -94,7 +94,7 @@ TEST_F(DigitalContactCodecTest, RecordsLieInPagesOfAThousand) {
     SetCommDataByDigitalContact(cp(), st);
     EXPECT_TRUE(st.CommDataReady);
     EXPECT_EQ(ImageHex(st.CommData, 0x3A80000 + 999 * 200, 6), u"00 00 00 00 00 07"_s);
-    EXPECT_EQ(ImageHex(st.CommData, ContactIndexAddress(1999), 4), u"CF 07 00 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, area::ContactIndex.recordAddress(1999), 4), u"CF 07 00 00"_s);
     EXPECT_EQ(ImageHex(st.CommData, ContactBitmap + 249, 1), u"7F"_s);
 }
 
@@ -211,15 +211,18 @@ TEST_F(DigitalContactCodecTest, DecodeRecordsAtTheirOwnAddress) {
     EraseImage();
     Contacts& free = Contact(1, 11);
     Contacts& erased = Contact(2, 22);
-    PutHex(st.CommData, ContactIndexAddress(1), "01 00 00 00"); // but its bitmap bit is 1
-    PutHex(st.CommData, ContactIndexAddress(2), "02 00 00 FF"); // free whatever the bitmap says
-    PutHex(st.CommData, ContactIndexAddress(5), "05 00 00 00");
-    PutHex(st.CommData, ContactIndexAddress(6), "09 00 00 00"); // its value is not used
-    PutHex(st.CommData, ContactIndexAddress(7), "07 00 00 00");
+    PutHex(st.CommData, area::ContactIndex.recordAddress(1),
+           "01 00 00 00"); // but its bitmap bit is 1
+    PutHex(st.CommData, area::ContactIndex.recordAddress(2),
+           "02 00 00 FF"); // free whatever the bitmap says
+    PutHex(st.CommData, area::ContactIndex.recordAddress(5), "05 00 00 00");
+    PutHex(st.CommData, area::ContactIndex.recordAddress(6),
+           "09 00 00 00"); // its value is not used
+    PutHex(st.CommData, area::ContactIndex.recordAddress(7), "07 00 00 00");
     PutHex(st.CommData, ContactBitmap, "1B"); // bits of 2, 5, 6 and 7 clear
-    PutHex(st.CommData, ContactRecordAddress(5), "02 F3 00 12 34 56 58 00 59 00");
-    PutHex(st.CommData, ContactRecordAddress(5) + 42, "FF FF 4B 00"); // FF FF is skipped
-    PutHex(st.CommData, ContactRecordAddress(6), "00 00 00 00 00 06");
+    PutHex(st.CommData, area::Contacts.recordAddress(5), "02 F3 00 12 34 56 58 00 59 00");
+    PutHex(st.CommData, area::Contacts.recordAddress(5) + 42, "FF FF 4B 00"); // FF FF is skipped
+    PutHex(st.CommData, area::Contacts.recordAddress(6), "00 00 00 00 00 06");
     cp().Contacts[5].MyFriend = 1;
     ChannelData& waiting = cp().ChannelData[0];
     waiting.Valid = 1;
@@ -291,21 +294,20 @@ TEST_F(DigitalContactCodecTest, ErasedImageDecodesEmpty) {
 // skipped entries are named, by list and number, in one message.
 TEST_F(DigitalContactCodecTest, BadDigitsSkipTheirEntriesWithOneMessage) {
     EraseImage();
-    PutHex(st.CommData, ContactIndexAddress(4), "04 00 00 00 05 00 00 00 06 00 00 00");
+    PutHex(st.CommData, area::ContactIndex.recordAddress(4), "04 00 00 00 05 00 00 00 06 00 00 00");
     PutHex(st.CommData, ContactBitmap, "8F"); // 4, 5 and 6 used
-    PutHex(st.CommData, ContactRecordAddress(4), "00 00 00 00 00 04");
-    PutHex(st.CommData, ContactRecordAddress(5), "02 F3 12 3A 00 00");
-    PutHex(st.CommData, ContactRecordAddress(6), "01 02 00 00 01 06");
+    PutHex(st.CommData, area::Contacts.recordAddress(4), "00 00 00 00 00 04");
+    PutHex(st.CommData, area::Contacts.recordAddress(5), "02 F3 12 3A 00 00");
+    PutHex(st.CommData, area::Contacts.recordAddress(6), "01 02 00 00 01 06");
     PutHex(st.CommData, BlackIdTable, "C6 02 00 00 00 00 00 00");
     PutHex(st.CommData, RxBlackIdTable, "C7 02 00 00 00 00 00 00");
     PutHex(st.CommData, RxBlackIdTable + 24, "14 00 00 00 00 00 00 00"); // key / 2 = 0xA
     ReportRecorder recorder;
     Decode();
     EXPECT_TRUE(st.IsCommDecode) << "the read goes on";
-    EXPECT_EQ(recorder.messages,
-              QStringList{GetLanguageText("OTHER", 99142) + u"\r\n"_s +
-                          GetLanguageText("OTHER", 12005) + u": 6\r\n"_s +
-                          GetLanguageText("OTHER", 12043) + u": 4"_s});
+    EXPECT_EQ(recorder.messages, QStringList{GetLanguageText("OTHER", 99142) + u"\r\n"_s +
+                                             GetLanguageText("OTHER", 12005) + u": 6\r\n"_s +
+                                             GetLanguageText("OTHER", 12043) + u": 4"_s});
     EXPECT_EQ(cp().Contacts[4].Code, 4);
     EXPECT_EQ(cp().Contacts[5].Valid, 0);
     EXPECT_EQ(cp().Contacts[6].Valid, 1);

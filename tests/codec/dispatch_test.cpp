@@ -165,7 +165,7 @@ TEST_F(CodecDispatchTest, AnEncoderFailureLetsTheLaterEncodersRun) {
     EXPECT_FALSE(SetAllCommData(cp(), st_, LocalEncoders));
     EXPECT_FALSE(st_.CommDataReady);
     EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByChannelError"_s}) << "shown once";
-    EXPECT_EQ(ImageHex(st_.CommData, RadioIdAddress(0), 4), u"01 23 45 67"_s)
+    EXPECT_EQ(ImageHex(st_.CommData, area::RadioIds.recordAddress(0), 4), u"01 23 45 67"_s)
         << "the radio IDs are still encoded";
 
     cp().ChannelData[1].Enc_CTCSS = 3;
@@ -185,7 +185,7 @@ TEST_F(CodecDispatchTest, DecodeTakesOverOnlyWhenEveryDecoderSucceeded) {
     const auto workChannels = cp().ChannelData;
     const auto workIds = cp().SelfCodeData;
 
-    PutHex(st_.CommData, ChannelAddress(1) + 16, "00 90"); // Define_CTCSS above 32767
+    PutHex(st_.CommData, area::Channels.recordAddress(1) + 16, "00 90"); // Define_CTCSS above 32767
     st_.IsCommDecode = true;
     ReportRecorder rec;
     EXPECT_FALSE(DecodeCodeplug(cp(), st_, LocalDecoders));
@@ -194,7 +194,7 @@ TEST_F(CodecDispatchTest, DecodeTakesOverOnlyWhenEveryDecoderSucceeded) {
     EXPECT_TRUE(cp().ChannelData == workChannels);
     EXPECT_TRUE(cp().SelfCodeData == workIds);
 
-    PutHex(st_.CommData, ChannelAddress(1) + 16, "00 00");
+    PutHex(st_.CommData, area::Channels.recordAddress(1) + 16, "00 00");
     st_.IsCommDecode = true;
     rec.messages.clear();
     EXPECT_TRUE(DecodeCodeplug(cp(), st_, LocalDecoders));
@@ -226,8 +226,8 @@ TEST_F(CodecDispatchTest, WithoutTheCodeplugChosenOnlyTheContactsAreDecoded) {
 
 TEST_F(CodecDispatchTest, DroppedRecordsAreReportedOnceAfterTheDecode) {
     ASSERT_TRUE(SetAllCommData(cp(), st_, LocalEncoders));
-    PutHex(st_.CommData, ChannelAddress(0), "43 0A 25 00");
-    PutHex(st_.CommData, ChannelAddress(1), "FF FF FF FF");
+    PutHex(st_.CommData, area::Channels.recordAddress(0), "43 0A 25 00");
+    PutHex(st_.CommData, area::Channels.recordAddress(1), "FF FF FF FF");
     st_.IsCommDecode = true;
     ReportRecorder rec;
     EXPECT_TRUE(GetAllFromCommData(cp(), st_, LocalDecoders))

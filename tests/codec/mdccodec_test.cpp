@@ -45,15 +45,15 @@ TEST_F(MdcCodecTest, EncodesSettingsLineAndUsedEntries) {
               u"01 00 02 03 34 12 CD AB 00 04 05 01 01 EB 00 00"_s);
     EXPECT_EQ(ImageHex(st.CommData, MdcBitmap, 13), JoinHex({u"01 02"_s, RepeatHex("00", 11)}));
     // A 24-character name fills its 48 bytes with no zero unit after it.
-    EXPECT_EQ(ImageHex(st.CommData, MdcEntryAddress(0), 64),
+    EXPECT_EQ(ImageHex(st.CommData, area::MdcCallList.recordAddress(0), 64),
               JoinHex({u"01 02 01 00 02 01 EE FF"_s, Utf16Hex(name24), RepeatHex("00", 8)}));
-    EXPECT_EQ(ImageHex(st.CommData, MdcEntryAddress(9), 12),
+    EXPECT_EQ(ImageHex(st.CommData, area::MdcCallList.recordAddress(9), 12),
               u"01 02 01 00 07 00 08 00 41 00 62 00"_s);
-    EXPECT_EQ(ImageHex(st.CommData, MdcEntryAddress(1), 64), RepeatHex("00", 64))
+    EXPECT_EQ(ImageHex(st.CommData, area::MdcCallList.recordAddress(1), 64), RepeatHex("00", 64))
         << "an entry not in use is not written";
 
-    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{MdcEntryAddress(0), 64},
-                                                       {MdcEntryAddress(9), 64},
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{area::MdcCallList.recordAddress(0), 64},
+                                                       {area::MdcCallList.recordAddress(9), 64},
                                                        {MdcBitmap, 16},
                                                        {MdcDecodeSettings, 16}}));
 }
@@ -64,7 +64,8 @@ TEST_F(MdcCodecTest, AutomaticTestLeavingTheBlockOutStillMarksUsedEntries) {
     st.AutoTestFlags[TestTwoTone] = 0;
     Use(3, 1, 2, u"X"_s);
     SetCommDataByMDC(cp(), st);
-    EXPECT_EQ(MarkedLines(st.TestLineMap), LinesOfRanges({{MdcEntryAddress(3), 64}}));
+    EXPECT_EQ(MarkedLines(st.TestLineMap),
+              LinesOfRanges({{area::MdcCallList.recordAddress(3), 64}}));
     EXPECT_TRUE(MarkedLines(st.LineMapA).empty());
 }
 
@@ -116,8 +117,8 @@ TEST_F(MdcCodecTest, SettingsLimitsOnRead) {
 
 TEST_F(MdcCodecTest, EntryWithErasedGroupIdIsDroppedButRead) {
     PutHex(st.CommData, MdcBitmap, "06");
-    PutHex(st.CommData, MdcEntryAddress(1), "FF 03 FF 00 FF FF 09 00 4D 00");
-    PutHex(st.CommData, MdcEntryAddress(2), "01 02 00 00 05 00 FF FF");
+    PutHex(st.CommData, area::MdcCallList.recordAddress(1), "FF 03 FF 00 FF FF 09 00 4D 00");
+    PutHex(st.CommData, area::MdcCallList.recordAddress(2), "01 02 00 00 05 00 FF FF");
     entry(7).ENC_Valid = 1;
     entry(7).ENC_MDC_ENC_NAME.set(u"old"_s);
     entry(8).ENC_PRI_ID = 44;

@@ -46,16 +46,16 @@ TEST_F(MdcContactCodec, PacksTheListAndWritesTablesAndRecords) {
     EXPECT_EQ(ImageHex(st.CommData, MdcRecordTable, 128), u"00 01 "_s + RepeatHex("FF", 126));
     EXPECT_EQ(ImageHex(st.CommData, MdcUseTable, 128), u"00 00 "_s + RepeatHex("FF", 126));
     // 16 characters fill the 32 name bytes without a terminator.
-    EXPECT_EQ(ImageHex(st.CommData, MdcRecordAddress(0), 42),
+    EXPECT_EQ(ImageHex(st.CommData, area::MdcContacts.recordAddress(0), 42),
               u"03 04 05 00 EE DE 34 12 41 00 42 00 43 00 44 00 45 00 46 00 47 00 48 00 "
               "49 00 4A 00 4B 00 4C 00 4D 00 4E 00 4F 00 50 00 00 00"_s);
-    EXPECT_EQ(ImageHex(st.CommData, MdcRecordAddress(1), 16),
+    EXPECT_EQ(ImageHex(st.CommData, area::MdcContacts.recordAddress(1), 16),
               u"06 07 08 00 00 00 FE FF 4F 00 70 00 73 00 00 00"_s);
-    EXPECT_EQ(ImageHex(st.CommData, MdcRecordAddress(2), 8), RepeatHex("00", 8));
+    EXPECT_EQ(ImageHex(st.CommData, area::MdcContacts.recordAddress(2), 8), RepeatHex("00", 8));
     EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{MdcRecordTable, 128},
                                                        {MdcUseTable, 128},
-                                                       {MdcRecordAddress(0), 48},
-                                                       {MdcRecordAddress(1), 48}}));
+                                                       {area::MdcContacts.recordAddress(0), 48},
+                                                       {area::MdcContacts.recordAddress(1), 48}}));
 }
 
 TEST_F(MdcContactCodec, EmptyListWritesOnlyTheTables) {
@@ -94,7 +94,7 @@ TEST_F(MdcContactCodec, DecoderReadsTheRecordTheTableNames) {
     st.CommData.fill(MdcUseTable, MdcTableBytes, 0xFF);
     PutHex(st.CommData, MdcRecordTable + 3, "07");
     PutHex(st.CommData, MdcUseTable + 3, "00");
-    PutHex(st.CommData, MdcRecordAddress(7), "09 01 02 00 FF FF EE DE 5A 00");
+    PutHex(st.CommData, area::MdcContacts.recordAddress(7), "09 01 02 00 FF FF EE DE 5A 00");
     // In use, but the record number names no record.
     PutHex(st.CommData, MdcUseTable + 4, "00");
     // Not in use: fields other than the IDs stay.

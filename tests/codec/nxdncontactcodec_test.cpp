@@ -109,10 +109,10 @@ TEST_F(NxdnContactCodecTest, TableOfFiveWithFillerAndItsMarks) {
 }
 
 TEST_F(NxdnContactCodecTest, ReceivedTableInPagesOf32000) {
-    EXPECT_EQ(NxdnRxIdEntryAddress(31999), 0x1A400000u + 31999 * 8);
-    EXPECT_EQ(NxdnRxIdEntryAddress(32000), 0x1A480000u);
-    EXPECT_EQ(NxdnRxIdEntryAddress(64000), 0x1A500000u);
-    EXPECT_EQ(NxdnRxRecordAddress(65999), 0x1A380000u + 999 * 200);
+    EXPECT_EQ(area::NxdnRxIdTable.recordAddress(31999), 0x1A400000u + 31999 * 8);
+    EXPECT_EQ(area::NxdnRxIdTable.recordAddress(32000), 0x1A480000u);
+    EXPECT_EQ(area::NxdnRxIdTable.recordAddress(64000), 0x1A500000u);
+    EXPECT_EQ(area::NxdnRxContacts.recordAddress(65999), 0x1A380000u + 999 * 200);
 
     UseReceived(64008); // every entry the bitmap has room for
     EncodeReceived();
@@ -120,10 +120,12 @@ TEST_F(NxdnContactCodecTest, ReceivedTableInPagesOf32000) {
     const PagedImage& im = st.CommDataHigh;
     EXPECT_EQ(ImageHex(im, 0x1A480000, 8), u"00 40 06 00 00 7D 00 00"_s) << "entry 32000";
     EXPECT_EQ(ImageHex(im, 0x1A500000, 8), u"00 80 0C 00 00 FA 00 00"_s) << "entry 64000";
-    EXPECT_EQ(ImageHex(im, NxdnRxIdEntryAddress(64008), 8), RepeatedNxdnByte("00 ", 8)) << "even: no filler";
+    EXPECT_EQ(ImageHex(im, area::NxdnRxIdTable.recordAddress(64008), 8), RepeatedNxdnByte("00 ", 8))
+        << "even: no filler";
     EXPECT_EQ(ImageHex(im, NxdnRxBitmap + 7999, 3), u"00 00 00"_s);
-    EXPECT_EQ(ImageHex(im, NxdnRxRecordAddress(64007), 6), u"00 00 06 40 07 00"_s);
-    for (uint32_t a : {0x1A480000u, NxdnRxBitmap + 8000, NxdnRxRecordAddress(64007) + 199})
+    EXPECT_EQ(ImageHex(im, area::NxdnRxContacts.recordAddress(64007), 6), u"00 00 06 40 07 00"_s);
+    for (uint32_t a :
+         {0x1A480000u, NxdnRxBitmap + 8000, area::NxdnRxContacts.recordAddress(64007) + 199})
         EXPECT_TRUE(Marked(st.LineMapA, a)) << std::hex << a;
 }
 
@@ -149,7 +151,8 @@ TEST_F(NxdnContactCodecTest, ReceivedOddCountAndMarksWithoutAsking) {
     st.AutoTestOpen = true;
     EncodeReceived();
     EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxBitmap, 2), u"F8 FF"_s);
-    EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxIdTable + 24, 9), RepeatedNxdnByte("FF ", 8) + u" 00"_s);
+    EXPECT_EQ(ImageHex(st.CommDataHigh, NxdnRxIdTable + 24, 9),
+              RepeatedNxdnByte("FF ", 8) + u" 00"_s);
     EXPECT_TRUE(MarkedLines(st.TestLineMap).empty());
 
     st.NormalMarking = true;
@@ -167,12 +170,12 @@ TEST_F(NxdnContactCodecTest, DecodeContacts) {
     PagedImage& im = st.CommDataHigh;
     im.fill(NxdnContactIndexArea, 4000, 0xFF);
     im.fill(NxdnContactBitmap, NxdnContactBitmapBytes, 0xFF);
-    PutHex(im, NxdnContactIndexAddress(0), "00 00 00 00 01 00 00 80 02 00 00 00");
+    PutHex(im, area::NxdnContactIndex.recordAddress(0), "00 00 00 00 01 00 00 80 02 00 00 00");
     PutHex(im, NxdnContactBitmap, "F8"); // 0, 1 and 2 used by the bitmap; 1 free by its index
-    PutHex(im, NxdnContactRecordAddress(0), "FF FE 01 23 45 F7 41 00 42 00");
-    PutHex(im, NxdnContactRecordAddress(0) + 42, "52 00");
-    PutHex(im, NxdnContactRecordAddress(0) + 166, "43 00");
-    PutHex(im, NxdnContactRecordAddress(2), "00 00 FF FF FF 00");
+    PutHex(im, area::NxdnContacts.recordAddress(0), "FF FE 01 23 45 F7 41 00 42 00");
+    PutHex(im, area::NxdnContacts.recordAddress(0) + 42, "52 00");
+    PutHex(im, area::NxdnContacts.recordAddress(0) + 166, "43 00");
+    PutHex(im, area::NxdnContacts.recordAddress(2), "00 00 FF FF FF 00");
     Nxdn(1, 11);
     Nxdn(2, 22);
     cp().PrivateContacts[0].ID = 70;
@@ -201,9 +204,9 @@ TEST_F(NxdnContactCodecTest, BadDigitsFailTheDecodeWithAMessage) {
     PagedImage& im = st.CommDataHigh;
     im.fill(NxdnContactIndexArea, 4000, 0xFF);
     im.fill(NxdnContactBitmap, NxdnContactBitmapBytes, 0xFF);
-    PutHex(im, NxdnContactIndexAddress(3), "03 00 00 00");
+    PutHex(im, area::NxdnContactIndex.recordAddress(3), "03 00 00 00");
     PutHex(im, NxdnContactBitmap, "F7");
-    PutHex(im, NxdnContactRecordAddress(3), "01 02 00 1A 34 00");
+    PutHex(im, area::NxdnContacts.recordAddress(3), "01 02 00 1A 34 00");
     ReportRecorder recorder;
     Decode();
     EXPECT_FALSE(st.IsCommDecode);

@@ -40,8 +40,8 @@ protected:
     }
     // Writes a used record straight into the image.
     void Put(int i, const char* codeBytes, const QString& name = {}) {
-        PutHex(st_.CommData, RadioIdAddress(i), codeBytes);
-        SetUnicodeStrToCommData(st_.CommData, RadioIdAddress(i) + 4, name, 34);
+        PutHex(st_.CommData, area::RadioIds.recordAddress(i), codeBytes);
+        SetUnicodeStrToCommData(st_.CommData, area::RadioIds.recordAddress(i) + 4, name, 34);
         SetBitmapBit(st_.CommData, RadioIdBitmap, i);
     }
 
@@ -71,7 +71,7 @@ TEST_F(CodecRadioIdTest, EncodesCodeNameBitmapAndMarks) {
 TEST_F(CodecRadioIdTest, BlankNameIsWrittenEmptyAndReadEmpty) {
     Use(3, 42, u"    "_s);
     SetCommDataByPerson(*cp_, st_);
-    EXPECT_EQ(ImageHex(st_.CommData, RadioIdAddress(3) + 4, 34),
+    EXPECT_EQ(ImageHex(st_.CommData, area::RadioIds.recordAddress(3) + 4, 34),
               QString(u"00 "_s.repeated(34)).trimmed());
     id(3).Name.set(u"old"_s);
     GetPersonFromCommData(*cp_, st_);
@@ -114,7 +114,7 @@ TEST_F(CodecRadioIdTest, NonDecimalDigitsFailWithTheRecordAddress) {
 // An erased record is not in use; a record whose ID alone is erased is still bad data.
 TEST_F(CodecRadioIdTest, ErasedRecordsAreNotInUse) {
     st_.CommData.fill(RadioIdBitmap, 32, 0xFF);
-    st_.CommData.fill(RadioIdAddress(0), 250 * 64, 0xFF);
+    st_.CommData.fill(area::RadioIds.recordAddress(0), 250 * 64, 0xFF);
     ReportRecorder rec;
     GetPersonFromCommData(*cp_, st_);
     EXPECT_TRUE(st_.IsCommDecode);
@@ -122,7 +122,7 @@ TEST_F(CodecRadioIdTest, ErasedRecordsAreNotInUse) {
     for (const SelfCodeData& r : cp_->SelfCodeData)
         ASSERT_EQ(r.Valid, 0);
 
-    st_.CommData.setByte(RadioIdAddress(3) + 4, 'A');
+    st_.CommData.setByte(area::RadioIds.recordAddress(3) + 4, 'A');
     GetPersonFromCommData(*cp_, st_);
     EXPECT_FALSE(st_.IsCommDecode);
     ASSERT_EQ(rec.messages.size(), 1);
@@ -138,7 +138,7 @@ TEST_F(CodecRadioIdTest, EncoderFailureLeavesTheBitmapUnmarked) {
     EXPECT_FALSE(st_.CommDataReady);
     EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByPersonError"_s});
     EXPECT_EQ(MarkedLines(st_.LineMapA), LinesOf(0x3680000, 64)) << "only record 0";
-    EXPECT_EQ(ImageHex(st_.CommData, RadioIdAddress(2), 4), u"00 00 00 00"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::RadioIds.recordAddress(2), 4), u"00 00 00 00"_s);
 }
 
 } // namespace

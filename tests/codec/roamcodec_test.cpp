@@ -47,12 +47,12 @@ TEST_F(RoamCodec, ChannelSlotsAndBitmap) {
 
     EXPECT_EQ(ImageHex(st().CommData, RoamChannelBitmap, 2), u"00 02"_s) << "channel 9";
     EXPECT_EQ(ImageHex(st().CommData, 0x208401F, 1), u"02"_s) << "channel 249";
-    const uint32_t a = RoamChannelAddress(9);
+    const uint32_t a = area::RoamChannels.recordAddress(9);
     EXPECT_EQ(a, 0x2080240u);
     EXPECT_EQ(ImageHex(st().CommData, a, 10), u"43 85 00 00 43 00 12 50 01 02"_s);
     EXPECT_EQ(ImageHex(st().CommData, a + 10, 10), u"2D 4E E7 7E F0 53 41 00 00 00"_s);
-    EXPECT_EQ(RoamChannelAddress(249), 0x2083E40u);
-    EXPECT_EQ(ImageHex(st().CommData, RoamChannelAddress(249), 4), u"14 56 00 00"_s);
+    EXPECT_EQ(area::RoamChannels.recordAddress(249), 0x2083E40u);
+    EXPECT_EQ(ImageHex(st().CommData, area::RoamChannels.recordAddress(249), 4), u"14 56 00 00"_s);
 
     Lines expected = LinesOf(a, 64);
     for (uint32_t l : LinesOf(0x2083E40, 64))
@@ -88,26 +88,27 @@ TEST_F(RoamCodec, WritesOnlyWhatIsInUse) {
     EXPECT_EQ(ImageHex(st().CommData, RoamChannelBitmap, 4), u"01 00 00 00"_s)
         << "the bitmap is cleared before";
     EXPECT_EQ(ImageHex(st().CommData, RoamZoneBitmap, 8), u"00 00 00 00 00 00 00 80"_s);
-    EXPECT_EQ(ImageHex(st().CommData, RoamChannelAddress(3), 4), u"00 00 00 00"_s);
-    EXPECT_EQ(ImageHex(st().CommData, RoamZoneAddress(1), 2), u"00 00"_s);
-    EXPECT_EQ(ImageHex(st().CommData, RoamZoneAddress(63), 64), u"FF "_s.repeated(63) + u"FF"_s)
+    EXPECT_EQ(ImageHex(st().CommData, area::RoamChannels.recordAddress(3), 4), u"00 00 00 00"_s);
+    EXPECT_EQ(ImageHex(st().CommData, area::RoamZones.recordAddress(1), 2), u"00 00"_s);
+    EXPECT_EQ(ImageHex(st().CommData, area::RoamZones.recordAddress(63), 64),
+              u"FF "_s.repeated(63) + u"FF"_s)
         << "a zone without members";
     EXPECT_TRUE(MarkedLines(st().LineMapA).empty()) << "nothing marked without `mark`";
 }
 
 TEST_F(RoamCodec, ZoneSlot) {
     zone(2, {0, 5, 7}).Name.set(u"ABCDEFGHIJKLMNOP"_s);
-    PutHex(st().CommData, RoamZoneAddress(2) + 0x60, "AA AA AA AA");
+    PutHex(st().CommData, area::RoamZones.recordAddress(2) + 0x60, "AA AA AA AA");
     SetCommDataByRoamZones(cp(), st(), true);
 
-    const uint32_t a = RoamZoneAddress(2);
+    const uint32_t a = area::RoamZones.recordAddress(2);
     EXPECT_EQ(a, 0x2085100u);
     EXPECT_EQ(ImageHex(st().CommData, a, 64), u"00 05 07"_s + u" FF"_s.repeated(61));
     EXPECT_EQ(ImageHex(st().CommData, a + 0x5E, 6), u"50 00 00 00 AA AA"_s)
         << "the name fills 32 bytes; +0x60, +0x61 are 0, the rest is not written";
     EXPECT_EQ(ImageHex(st().CommData, RoamZoneBitmap, 1), u"04"_s);
     EXPECT_EQ(MarkedLines(st().LineMapA), LinesOf(a, 128));
-    EXPECT_EQ(RoamZoneAddress(63), 0x2086F80u);
+    EXPECT_EQ(area::RoamZones.recordAddress(63), 0x2086F80u);
 
     cp().RomaZoneList[2] = {};
     GetRoamZonesFromCommData(cp(), st());
@@ -133,8 +134,8 @@ TEST_F(RoamCodec, ZoneMembersEndAtTheFirstNonChannelByte) {
         z = {};
         for (auto& m : z.RomaCH_Index)
             m = -7;
-        st().CommData.fill(RoamZoneAddress(5), 64, 0);
-        PutHex(st().CommData, RoamZoneAddress(5), c.members);
+        st().CommData.fill(area::RoamZones.recordAddress(5), 64, 0);
+        PutHex(st().CommData, area::RoamZones.recordAddress(5), c.members);
         PutHex(st().CommData, RoamZoneBitmap, "20");
         GetRoamZonesFromCommData(cp(), st());
         EXPECT_EQ(z.RomaCH_Count, c.count) << c.members;
@@ -146,9 +147,9 @@ TEST_F(RoamCodec, ZoneMembersEndAtTheFirstNonChannelByte) {
 
 TEST_F(RoamCodec, ErasedFrequenciesReadAsZero) {
     cp().Wander_Channel[0].RX_Freq = 123.0;
-    st().CommData.fill(RoamChannelAddress(0), 64, 0xFF);
-    PutHex(st().CommData, RoamChannelAddress(0) + 4, "43 0A 00 00");
-    PutHex(st().CommData, RoamChannelAddress(0) + 10, "41 00 00 00");
+    st().CommData.fill(area::RoamChannels.recordAddress(0), 64, 0xFF);
+    PutHex(st().CommData, area::RoamChannels.recordAddress(0) + 4, "43 0A 00 00");
+    PutHex(st().CommData, area::RoamChannels.recordAddress(0) + 10, "41 00 00 00");
     PutHex(st().CommData, RoamChannelBitmap, "01");
     ASSERT_NO_THROW(GetRoamChannelsFromCommData(cp(), st()));
     EXPECT_EQ(cp().Wander_Channel[0].RX_Freq, 0.0);

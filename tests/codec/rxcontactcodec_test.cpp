@@ -128,7 +128,7 @@ TEST_F(RxContactCodec, RecordsStraddleIntoTheNextPage) {
     ASSERT_TRUE(st.CommDataReady);
     EXPECT_EQ(Image(RxHeader, 8), u"13 04 00 00 00 01 98 07"_s) << "ends at 0x7980100";
     // Key 0x4083 (ID 2041, call type 1), offset 199,872; the next record at 200,064.
-    EXPECT_EQ(Image(RxIndexEntryAddress(1041), 16),
+    EXPECT_EQ(Image(area::RxIndex.recordAddress(1041), 16),
               u"83 40 00 00 C0 0C 03 00 84 40 00 00 80 0D 03 00"_s);
     EXPECT_EQ(Image(0x7930D40, 16), RepeatHex("00", 16)) << "the page's unused part stays empty";
     EXPECT_NE(Image(0x7980000, 1), u"00"_s);

@@ -35,8 +35,8 @@ protected:
     // A used list straight into the image: its bit, then the member entries.
     void Put(int i, const char* members) {
         SetBitmapBit(st.CommData, ScanListBitmap, i);
-        st.CommData.fill(ScanListAddress(i) + 48, 100, 0xFF);
-        PutHex(st.CommData, ScanListAddress(i) + 48, members);
+        st.CommData.fill(area::ScanLists.recordAddress(i) + 48, 100, 0xFF);
+        PutHex(st.CommData, area::ScanLists.recordAddress(i) + 48, members);
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(ScanCodecTest, SlotsLie32ToAPage) {
     } cases[] = {{0, 0x2100000},  {1, 0x2100200},   {31, 0x2103E00},
                  {32, 0x2180000}, {224, 0x2480000}, {249, 0x2483200}};
     for (const auto& c : cases)
-        EXPECT_EQ(ScanListAddress(c.list), c.address) << c.list;
+        EXPECT_EQ(area::ScanLists.recordAddress(c.list), c.address) << c.list;
 }
 
 TEST_F(ScanCodecTest, EncodesAUsedListSlot) {
@@ -67,16 +67,16 @@ TEST_F(ScanCodecTest, EncodesAUsedListSlot) {
     ASSERT_TRUE(st.CommDataReady);
 
     EXPECT_EQ(
-        ImageHex(st.CommData, ScanListAddress(1), 152),
+        ImageHex(st.CommData, area::ScanLists.recordAddress(1), 152),
         JoinHex({u"01 02 00 00 04 00 03 00 04 00 05 00 06 00"_s, Utf16Hex(u"ABCDEFGHIJKLMNOP"_s),
                  u"00 00"_s, u"05 00 00 00 9F 0F"_s, RepeatHex("FF", 94), u"07 08 09 0A"_s}));
-    EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(249) + 2, 4), u"FF FF FF FF"_s);
-    EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(0), 152), RepeatHex("00", 152));
+    EXPECT_EQ(ImageHex(st.CommData, area::ScanLists.recordAddress(249) + 2, 4), u"FF FF FF FF"_s);
+    EXPECT_EQ(ImageHex(st.CommData, area::ScanLists.recordAddress(0), 152), RepeatHex("00", 152));
     EXPECT_EQ(ImageHex(st.CommData, ScanListBitmap, 32),
               JoinHex({u"02"_s, RepeatHex("00", 30), u"02"_s}));
-    EXPECT_EQ(MarkedLines(st.LineMapA),
-              LinesOfRanges(
-                  {{ScanListAddress(1), 512}, {ScanListAddress(249), 512}, {ScanListBitmap, 32}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{area::ScanLists.recordAddress(1), 512},
+                                                       {area::ScanLists.recordAddress(249), 512},
+                                                       {ScanListBitmap, 32}}));
 }
 
 TEST_F(ScanCodecTest, MemberEntries) {
@@ -99,9 +99,10 @@ TEST_F(ScanCodecTest, MemberEntries) {
         SetCommDataByScan(cp(), st);
         ASSERT_TRUE(st.CommDataReady) << c.what;
         EXPECT_EQ(st.CommData.byteAt(ScanListBitmap), 0x80) << c.what;
-        EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(7) + 48, 4), QString::fromLatin1(c.stored))
+        EXPECT_EQ(ImageHex(st.CommData, area::ScanLists.recordAddress(7) + 48, 4),
+                  QString::fromLatin1(c.stored))
             << c.what;
-        EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(7) + 146, 2),
+        EXPECT_EQ(ImageHex(st.CommData, area::ScanLists.recordAddress(7) + 146, 2),
                   c.count >= 50 ? u"31 00"_s : u"FF FF"_s)
             << c.what;
         GetScanFromCommData(cp(), st);
@@ -137,13 +138,14 @@ TEST_F(ScanCodecTest, PriorityChannelsAreStoredOneLess) {
         Use(3, {1});
         list(3).Scn_PriorityCH2 = c.given;
         SetCommDataByScan(cp(), st);
-        EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(3) + 4, 2), QString::fromLatin1(c.stored));
+        EXPECT_EQ(ImageHex(st.CommData, area::ScanLists.recordAddress(3) + 4, 2),
+                  QString::fromLatin1(c.stored));
         GetScanFromCommData(cp(), st);
         EXPECT_EQ(list(3).Scn_PriorityCH2, c.readBack) << c.given;
     }
     // Stored values of 4000 and more are no channel.
     for (const char* stored : {"A00F", "FFFF"}) {
-        PutHex(st.CommData, ScanListAddress(3) + 2, stored);
+        PutHex(st.CommData, area::ScanLists.recordAddress(3) + 2, stored);
         GetScanFromCommData(cp(), st);
         EXPECT_EQ(list(3).Scn_PriorityCH1, 0) << stored;
     }
@@ -154,7 +156,7 @@ TEST_F(ScanCodecTest, ListWhoseBitIsClearKeepsEverythingButValid) {
     list(5).Scn_Mode = 3;
     ScanList expected = list(5);
     expected.Valid = 0;
-    st.CommData.fill(ScanListAddress(5), 152, 0x11); // a slot, but no bit
+    st.CommData.fill(area::ScanLists.recordAddress(5), 152, 0x11); // a slot, but no bit
     GetScanFromCommData(cp(), st);
     EXPECT_EQ(list(5), expected);
 }
@@ -163,7 +165,7 @@ TEST_F(ScanCodecTest, EmptyNameReadsTheDefaultName) {
     Put(4, "0100");
     GetScanFromCommData(cp(), st);
     EXPECT_EQ(list(4).Name.text(), u"Scan List 1"_s);
-    SetUnicodeStrToCommData(st.CommData, ScanListAddress(4) + 14, u"扫描"_s, 34);
+    SetUnicodeStrToCommData(st.CommData, area::ScanLists.recordAddress(4) + 14, u"扫描"_s, 34);
     GetScanFromCommData(cp(), st);
     EXPECT_EQ(list(4).Name.text(), u"扫描"_s);
 }
@@ -177,7 +179,7 @@ TEST_F(ScanCodecTest, MemberThatDoesNotFitFailsTheEncoder) {
     EXPECT_FALSE(st.CommDataReady);
     EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByScanError"_s});
     EXPECT_EQ(ImageHex(st.CommData, ScanListBitmap, 1), u"03"_s) << "list 2 was not reached";
-    EXPECT_EQ(ImageHex(st.CommData, ScanListAddress(2) + 48, 2), u"00 00"_s);
+    EXPECT_EQ(ImageHex(st.CommData, area::ScanLists.recordAddress(2) + 48, 2), u"00 00"_s);
 }
 
 TEST_F(ScanCodecTest, EncodeThenDecodeGivesTheListsBack) {

@@ -46,7 +46,8 @@ protected:
     void Put(int s, const char* header, const QString& text = {}) {
         st_.CommData.setByte(PreSMSStates + uint32_t(s), 0);
         PutHex(st_.CommData, PreSMSHeaderAddress(s), header);
-        SetUnicodeStrToCommData(st_.CommData, PreSMSTextAddress(s), text, PreSMSTextBytes);
+        SetUnicodeStrToCommData(st_.CommData, area::SmsTexts.recordAddress(s), text,
+                                PreSMSTextBytes);
     }
     void FreeAllSlots() { st_.CommData.fill(PreSMSStates, 100, PreSMSNone); }
     int UsedCount() const {
@@ -65,7 +66,7 @@ TEST_F(SmsCodecTest, TextAddressesFillFivePages) {
         uint32_t address;
     } cases[] = {{0, 0x3180000}, {19, 0x3182600}, {20, 0x3200000}, {99, 0x3382600}};
     for (const auto& c : cases)
-        EXPECT_EQ(PreSMSTextAddress(c.slot), c.address) << c.slot;
+        EXPECT_EQ(area::SmsTexts.recordAddress(c.slot), c.address) << c.slot;
 }
 
 TEST_F(SmsCodecTest, NoUsedMessageWritesOnlyHeadAndStates) {
@@ -130,7 +131,8 @@ TEST_F(SmsCodecTest, TextIsReadFromTheSlotTheHeaderNames) {
     FreeAllSlots();
     st_.CommData.setByte(PreSMSHead, 0);
     Put(0, "00 00 FF 05 00 00 00 00 00 00 00 00 00 00 00 00", u"own"_s);
-    SetUnicodeStrToCommData(st_.CommData, PreSMSTextAddress(5), u"named"_s, PreSMSTextBytes);
+    SetUnicodeStrToCommData(st_.CommData, area::SmsTexts.recordAddress(5), u"named"_s,
+                            PreSMSTextBytes);
     GetPreSMSFromCommData(*cp_, st_);
     EXPECT_EQ(sms(0).Context.text(), u"named"_s);
 }

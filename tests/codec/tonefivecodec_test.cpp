@@ -63,17 +63,19 @@ TEST_F(FiveToneCodecTest, EncodesSettingsCodesAndUsedEntries) {
               JoinHex({u"01 02 03 09 0A 01"_s, RepeatHex("00", 10), u"48 00 69 00"_s,
                        RepeatHex("00", 44)}));
     // The shown text goes with its trailing blanks.
-    EXPECT_EQ(ImageHex(st.CommData, FiveToneEntryAddress(2), 40),
+    EXPECT_EQ(ImageHex(st.CommData, area::FiveToneEncodeList.recordAddress(2), 40),
               JoinHex({u"00 01 04 64 12 34"_s, RepeatHex("00", 18), u"41 00 42 00"_s,
                        RepeatHex("20 00", 6)}));
-    EXPECT_EQ(ImageHex(st.CommData, FiveToneEntryAddress(0), 64), RepeatHex("00", 64));
+    EXPECT_EQ(ImageHex(st.CommData, area::FiveToneEncodeList.recordAddress(0), 64),
+              RepeatHex("00", 64));
     EXPECT_EQ(ImageHex(st.CommData, FiveToneBitmap, 16), JoinHex({u"04"_s, RepeatHex("00", 15)}));
 
-    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{FiveToneSettings, 32},
-                                                       {FiveToneStartCode, 64},
-                                                       {FiveToneInfoCodes, 1024},
-                                                       {FiveToneBitmap, 16},
-                                                       {FiveToneEntryAddress(2), 64}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA),
+              LinesOfRanges({{FiveToneSettings, 32},
+                             {FiveToneStartCode, 64},
+                             {FiveToneInfoCodes, 1024},
+                             {FiveToneBitmap, 16},
+                             {area::FiveToneEncodeList.recordAddress(2), 64}}));
 }
 
 TEST_F(FiveToneCodecTest, CodeDigitsTwoAByte) {
@@ -158,7 +160,7 @@ TEST_F(FiveToneCodecTest, DigitCountBeyondTheFieldStaysInsideTheSlot) {
     SetCommDataBy5Tone(cp(), st);
     ASSERT_TRUE(st.CommDataReady);
 
-    EXPECT_EQ(ImageHex(st.CommData, FiveToneEntryAddress(99), 24),
+    EXPECT_EQ(ImageHex(st.CommData, area::FiveToneEncodeList.recordAddress(99), 24),
               JoinHex({u"00 00 FF 32"_s, RepeatHex("11", 20)}));
     EXPECT_EQ(ImageHex(st.CommData, FiveToneBitmap, 16),
               JoinHex({RepeatHex("00", 12), u"08"_s, RepeatHex("00", 3)}));
@@ -169,7 +171,7 @@ TEST_F(FiveToneCodecTest, DigitCountBeyondTheFieldStaysInsideTheSlot) {
 
     // The reader keeps what the fields hold, so the entry comes back as it was.
     Tone5Info back;
-    Get5ToneRecFromCommData2(st.CommData, back, FiveToneEntryAddress(99), true);
+    Get5ToneRecFromCommData2(st.CommData, back, area::FiveToneEncodeList.recordAddress(99), true);
     EXPECT_EQ(back.ToneCount, 255);
     EXPECT_EQ(back.Tones, last.Tones);
     EXPECT_EQ(back.ToneShow.text(), u"LASTSHOW"_s);
@@ -233,7 +235,8 @@ TEST_F(FiveToneCodecTest, EntryNotInUseKeepsItsFieldsOnARead) {
     Code(kept, 3, u"777"_s);
     kept.ToneShow.set(u"Old"_s);
     const Tone5Info before = kept;
-    st.CommData.fill(FiveToneEntryAddress(4), 64, 0x55); // slot bytes, but the bit is clear
+    st.CommData.fill(area::FiveToneEncodeList.recordAddress(4), 64,
+                     0x55); // slot bytes, but the bit is clear
     Get5ToneFromCommData(cp(), st);
     Tone5Info expected = before;
     expected.Valid = 0;

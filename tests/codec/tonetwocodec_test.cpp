@@ -45,21 +45,23 @@ TEST_F(TwoToneCodecTest, EncodesSettingsEntriesAndBitmaps) {
               JoinHex({RepeatHex("00", 9), u"01 02 03 04 05 06 07"_s}));
     // 17500 and 12346 tenths of a hertz.
     EXPECT_EQ(
-        ImageHex(st.CommData, TwoToneEncodeAddress(9), 32),
+        ImageHex(st.CommData, area::TwoToneEncodeList.recordAddress(9), 32),
         JoinHex({u"5C 44 3A 30"_s, RepeatHex("00", 4), u"41 00 42 00"_s, RepeatHex("00", 20)}));
-    EXPECT_EQ(ImageHex(st.CommData, TwoToneEncodeAddress(0), 32), RepeatHex("00", 32));
+    EXPECT_EQ(ImageHex(st.CommData, area::TwoToneEncodeList.recordAddress(0), 32),
+              RepeatHex("00", 32));
     // Halves go to the even neighbour: 10002.5 -> 10002, 10007.5 -> 10008. A text of 16
     // characters fills 32 bytes, two zero bytes before the acknowledge code.
-    EXPECT_EQ(ImageHex(st.CommData, TwoToneDecodeAddress(3), 40),
+    EXPECT_EQ(ImageHex(st.CommData, area::TwoToneDecodeList.recordAddress(3), 40),
               JoinHex({u"12 27 18 27"_s, Utf16Hex(u"0123456789abcdef"_s), u"00 00 09 00"_s}));
     EXPECT_EQ(ImageHex(st.CommData, TwoToneEncodeBitmap, 32),
               JoinHex({u"00 02 00"_s, RepeatHex("00", 13), u"08 00"_s, RepeatHex("00", 14)}));
 
-    EXPECT_EQ(MarkedLines(st.LineMapA), LinesOfRanges({{TwoToneEncodeAddress(9), 32},
-                                                       {0x3482800, 32},
-                                                       {0x3482820, 32},
-                                                       {TwoToneDecodeAddress(3), 64},
-                                                       {0x3482810, 16}}));
+    EXPECT_EQ(MarkedLines(st.LineMapA),
+              LinesOfRanges({{area::TwoToneEncodeList.recordAddress(9), 32},
+                             {0x3482800, 32},
+                             {0x3482820, 32},
+                             {area::TwoToneDecodeList.recordAddress(3), 64},
+                             {0x3482810, 16}}));
 }
 
 TEST_F(TwoToneCodecTest, ToneThatDoesNotFitFailsTheEncoder) {
@@ -93,10 +95,10 @@ TEST_F(TwoToneCodecTest, ToneThatDoesNotFitFailsTheEncoder) {
 TEST_F(TwoToneCodecTest, ReadStartsTheSettingsAfreshButKeepsUnusedDecodeEntries) {
     PutHex(st.CommData, 0x3482829, "0B0C0D0E0F1011");
     SetBitmapBit(st.CommData, TwoToneEncodeBitmap, 1);
-    PutHex(st.CommData, TwoToneEncodeAddress(1), "5C443A3000000000410042004300");
+    PutHex(st.CommData, area::TwoToneEncodeList.recordAddress(1), "5C443A3000000000410042004300");
     SetBitmapBit(st.CommData, TwoToneDecodeBitmap, 2);
-    PutHex(st.CommData, TwoToneDecodeAddress(2), "E803FFFF5A00");
-    st.CommData.setByte(TwoToneDecodeAddress(2) + 38, 2);
+    PutHex(st.CommData, area::TwoToneDecodeList.recordAddress(2), "E803FFFF5A00");
+    st.CommData.setByte(area::TwoToneDecodeList.recordAddress(2) + 38, 2);
 
     Tone2Data& t = settings();
     t.Decode_FirstTone = 321.7, t.Decode_SecondTone = 928.1, t.Decode_ACK = 1;

@@ -73,8 +73,8 @@ protected:
     // A used zone straight into the image: members, then FFFF.
     void Put(int i, const char* members, uint16_t positionA = 0, uint16_t positionB = 0) {
         SetBitmapBit(st_.CommData, ZoneBitmap, i);
-        st_.CommData.fill(ZoneMemberListAddress(i), ZoneMemberListBytes, 0xFF);
-        PutHex(st_.CommData, ZoneMemberListAddress(i), members);
+        st_.CommData.fill(area::ZoneMembers.recordAddress(i), ZoneMemberListBytes, 0xFF);
+        PutHex(st_.CommData, area::ZoneMembers.recordAddress(i), members);
         SetU16(st_.CommData, ZonePositionsA + 2 * uint32_t(i), positionA);
         SetU16(st_.CommData, ZonePositionsB + 2 * uint32_t(i), positionB);
     }
@@ -143,7 +143,7 @@ TEST_F(ZoneCodecTest, ZoneWithoutMembersIsWrittenAsNotInUse) {
     EXPECT_TRUE(st_.CommDataReady);
     EXPECT_EQ(zone(4).Valid, 0) << "the working list follows";
     EXPECT_EQ(ImageHex(st_.CommData, ZoneBitmap, 1), u"00"_s);
-    EXPECT_EQ(ImageHex(st_.CommData, ZoneMemberListAddress(4), 4), u"00 00 00 00"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::ZoneMembers.recordAddress(4), 4), u"00 00 00 00"_s);
     EXPECT_EQ(st_.CommData.allocatedBytes(), 0u) << "nothing but zeros was written";
 }
 
@@ -156,14 +156,14 @@ TEST_F(ZoneCodecTest, RoamingMapNamesMemberPositions) {
     zone(2).CH_Index[7] = 99; // beyond the count: no member
     zone(2).count = 3;
     SetCommDataByZone(*cp_, st_);
-    EXPECT_EQ(ImageHex(st_.CommData, ZoneRoamMapAddress(2), 4), u"22 00 00 00"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::ZoneRoamMaps.recordAddress(2), 4), u"22 00 00 00"_s);
 }
 
 TEST_F(ZoneCodecTest, RoamingMapOfARepeatedMemberTakesTheLastPosition) {
     Use(0, {3, 8, 3});
     zone(0).roam_ch[0] = 3;
     SetCommDataByZone(*cp_, st_);
-    EXPECT_EQ(ImageHex(st_.CommData, ZoneRoamMapAddress(0), 1), u"04"_s);
+    EXPECT_EQ(ImageHex(st_.CommData, area::ZoneRoamMaps.recordAddress(0), 1), u"04"_s);
 }
 
 TEST_F(ZoneCodecTest, EncoderFailureStopsBeforeLaterZonesAndClosingMarks) {
@@ -186,7 +186,8 @@ TEST_F(ZoneCodecTest, EncoderFailureStopsBeforeLaterZonesAndClosingMarks) {
         SetCommDataByZone(*cp_, st_);
         EXPECT_FALSE(st_.CommDataReady) << c.what;
         EXPECT_EQ(rec.messages, QStringList{u"SetCommDataByZoneError"_s}) << c.what;
-        EXPECT_EQ(ImageHex(st_.CommData, ZoneMemberListAddress(2), 2), u"00 00"_s) << c.what;
+        EXPECT_EQ(ImageHex(st_.CommData, area::ZoneMembers.recordAddress(2), 2), u"00 00"_s)
+            << c.what;
         const Lines marked = MarkedLines(st_.LineMapA);
         EXPECT_TRUE(std::find(marked.begin(), marked.end(), ZoneBitmap / 16) == marked.end())
             << c.what;
@@ -205,7 +206,7 @@ TEST_F(ZoneCodecTest, AutomaticTestMarksOnlyTheRoamingMapsWhenZonesAreLeftOut) {
 
 TEST_F(ZoneCodecTest, DecodesMembersNameAndFlags) {
     Put(3, "07 00 2C 01 04 00", 1, 2);
-    SetUnicodeStrToCommData(st_.CommData, ZoneNameAddress(3), u"Nord"_s, 34);
+    SetUnicodeStrToCommData(st_.CommData, area::ZoneNames.recordAddress(3), u"Nord"_s, 34);
     SetBitmapBit(st_.CommData, ZoneHideBitmap, 3);
     zone(3).CH_Index[3] = 55; // beyond the new count: left alone
     GetZoneFromCommData(*cp_, st_);
@@ -263,15 +264,15 @@ TEST_F(ZoneCodecTest, UsedBitWithoutMembersReadsAsNotInUse) {
 TEST_F(ZoneCodecTest, EmptyNameOfAZoneWithMembersGetsTheDefaultName) {
     Put(0, "01 00");
     Put(1, "02 00");
-    SetUnicodeStrToCommData(st_.CommData, ZoneNameAddress(1), u"    "_s, 34);
+    SetUnicodeStrToCommData(st_.CommData, area::ZoneNames.recordAddress(1), u"    "_s, 34);
     GetZoneFromCommData(*cp_, st_);
     EXPECT_EQ(zone(0).ZoneName.text(), u"Zone 1"_s);
     EXPECT_EQ(zone(1).ZoneName.text(), u"Zone 2"_s) << "unique among the zones decoded";
 }
 
 TEST_F(ZoneCodecTest, RoamingMembersAreReadBackPackedWhenTheirChannelCanRoam) {
-    Put(0, "0A 00 00 00 0C 00 0D 00 0E 00 0F 00");        // 10, 0, 12, 13, 14, 15
-    PutHex(st_.CommData, ZoneRoamMapAddress(0), "3F 01"); // positions 0-5, and 8
+    Put(0, "0A 00 00 00 0C 00 0D 00 0E 00 0F 00");                      // 10, 0, 12, 13, 14, 15
+    PutHex(st_.CommData, area::ZoneRoamMaps.recordAddress(0), "3F 01"); // positions 0-5, and 8
     for (int c : {0, 12, 15})
         RoamingChannel(c);
     cp_->ChannelData[13].Type = 1; // no offset: cannot roam

@@ -3,6 +3,7 @@
 #include "codecstate.h"
 #include "imagefields.h"
 #include "optionfields.h"
+#include "usedrecords.h"
 
 #include "core/records/codeplug.h"
 
@@ -33,35 +34,25 @@ template <class Io, class Channel> void walkRoamChannel(Io& io, uint32_t a, Chan
 void SetCommDataByRoamChannels(const Codeplug& cp, CodecState& st, bool mark) {
     OptionAreaWriter io(st.CommData);
     st.CommData.fill(RoamChannelBitmap, RoamChannelBitmapBytes, 0);
-    for (int k = 0; k < cp.Wander_Channel.size(); ++k) {
-        const Wander_Channel& c = cp.Wander_Channel[k];
-        if (c.Valid <= 0) continue;
-        SetBitmapBit(st.CommData, RoamChannelBitmap, k);
-        const uint32_t a = area::RoamChannels.recordAddress(k);
-        walkRoamChannel(io, a, c);
-        if (mark) MarkChanged(st, a, RoamChannelRecordBytes);
-    }
+    WriteUsedRecords(st, cp.Wander_Channel, area::RoamChannels, mark,
+                     [&](const Wander_Channel& c, uint32_t a) { walkRoamChannel(io, a, c); });
 }
 
 void SetCommDataByRoamZones(const Codeplug& cp, CodecState& st, bool mark) {
     OptionAreaWriter io(st.CommData);
     st.CommData.fill(RoamZoneBitmap, RoamZoneBitmapBytes, 0);
-    for (int k = 0; k < cp.RomaZoneList.size(); ++k) {
-        const Cur_RomaZones& z = cp.RomaZoneList[k];
-        if (z.Valid <= 0) continue;
-        SetBitmapBit(st.CommData, RoamZoneBitmap, k);
-        const uint32_t a = area::RoamZones.recordAddress(k);
-        for (int m = 0; m < int(z.RomaCH_Index.size()); ++m) {
-            if (m < z.RomaCH_Count)
-                io.byte(a + uint32_t(m), z.RomaCH_Index[m]);
-            else
-                io.byte(a + uint32_t(m), NoMember);
-        }
-        io.utf16(a + ZoneNameOffset, z.Name, ZoneNameBytes);
-        io.zero(a + 0x60);
-        io.zero(a + 0x61);
-        if (mark) MarkChanged(st, a, RoamZoneRecordBytes);
-    }
+    WriteUsedRecords(st, cp.RomaZoneList, area::RoamZones, mark,
+                     [&](const Cur_RomaZones& z, uint32_t a) {
+                         for (int m = 0; m < int(z.RomaCH_Index.size()); ++m) {
+                             if (m < z.RomaCH_Count)
+                                 io.byte(a + uint32_t(m), z.RomaCH_Index[m]);
+                             else
+                                 io.byte(a + uint32_t(m), NoMember);
+                         }
+                         io.utf16(a + ZoneNameOffset, z.Name, ZoneNameBytes);
+                         io.zero(a + 0x60);
+                         io.zero(a + 0x61);
+                     });
 }
 
 void GetRoamChannelsFromCommData(Codeplug& cp, const CodecState& st) {

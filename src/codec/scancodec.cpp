@@ -5,12 +5,15 @@
 #include "imagefields.h"
 #include "memberlists.h"
 #include "recordfields.h"
+#include "usedrecords.h"
 
 #include "core/lists/defaultnames.h"
 #include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
 #include "core/services/textcodec.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -71,13 +74,10 @@ void SetCommDataByScan(Codeplug& cp, CodecState& st) {
     try {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestScanLists]);
         RecordWriter io(st.CommData);
-        for (int i = 0; i < cp.ScanList.size(); ++i) {
-            const ScanList& s = cp.ScanList[i];
-            if (s.Valid <= 0) continue;
-            SetBitmapBit(st.CommData, ScanListBitmap, i);
-            walkScanList(io, area::ScanLists.recordAddress(i), s, [] { return QString(); });
-            if (mark) MarkChanged(st, area::ScanLists.recordAddress(i), ScanListSlotBytes);
-        }
+        WriteUsedRecords(st, std::as_const(cp.ScanList), area::ScanLists, mark,
+                         [&](const ScanList& s, uint32_t a) {
+                             walkScanList(io, a, s, [] { return QString(); });
+                         });
         if (mark) MarkChanged(st, ScanListBitmap, ScanListBitmapBytes);
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataByScanError"_s);

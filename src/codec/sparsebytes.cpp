@@ -57,49 +57,52 @@ void SparseBytes::set(uint32_t index, uint8_t value) {
     page(off / PageSize)[off % PageSize] = value;
 }
 
-void SparseBytes::read(uint32_t index, uint8_t* out, uint32_t count) const {
-    check(index, count);
-    uint32_t off = index - begin_;
-    while (count > 0) {
+namespace {
+
+// Calls part(pageNo, inPage, n, done) for each piece of the `count` bytes from offset `off`
+// that lies in one page: n bytes from `inPage` of page `pageNo`, `done` bytes into the range.
+template <class Part> void EachPagePart(uint32_t off, uint32_t count, Part part) {
+    constexpr uint32_t PageSize = SparseBytes::PageSize;
+    for (uint32_t done = 0; count > 0;) {
         const uint32_t inPage = off % PageSize;
         const uint32_t n = std::min(count, PageSize - inPage);
-        const Page& p = pages_[off / PageSize];
-        if (p)
-            std::memcpy(out, p.get() + inPage, n);
-        else
-            std::memset(out, 0, n);
-        out += n;
+        part(off / PageSize, inPage, n, done);
         off += n;
+        done += n;
         count -= n;
     }
+}
+
+} // namespace
+
+void SparseBytes::read(uint32_t index, uint8_t* out, uint32_t count) const {
+    check(index, count);
+    EachPagePart(index - begin_, count,
+                 [&](uint32_t pageNo, uint32_t inPage, uint32_t n, uint32_t done) {
+                     const Page& p = pages_[pageNo];
+                     if (p)
+                         std::memcpy(out + done, p.get() + inPage, n);
+                     else
+                         std::memset(out + done, 0, n);
+                 });
 }
 
 void SparseBytes::write(uint32_t index, const uint8_t* in, uint32_t count) {
     check(index, count);
-    uint32_t off = index - begin_;
-    while (count > 0) {
-        const uint32_t inPage = off % PageSize;
-        const uint32_t n = std::min(count, PageSize - inPage);
-        const uint32_t pageNo = off / PageSize;
-        const bool allZero = std::all_of(in, in + n, [](uint8_t b) { return b == 0; });
-        if (!allZero || pages_[pageNo]) std::memcpy(page(pageNo) + inPage, in, n);
-        in += n;
-        off += n;
-        count -= n;
-    }
+    EachPagePart(
+        index - begin_, count, [&](uint32_t pageNo, uint32_t inPage, uint32_t n, uint32_t done) {
+            const uint8_t* from = in + done;
+            const bool allZero = std::all_of(from, from + n, [](uint8_t b) { return b == 0; });
+            if (!allZero || pages_[pageNo]) std::memcpy(page(pageNo) + inPage, from, n);
+        });
 }
 
 void SparseBytes::fill(uint32_t index, uint32_t count, uint8_t value) {
     check(index, count);
-    uint32_t off = index - begin_;
-    while (count > 0) {
-        const uint32_t inPage = off % PageSize;
-        const uint32_t n = std::min(count, PageSize - inPage);
-        const uint32_t pageNo = off / PageSize;
-        if (value != 0 || pages_[pageNo]) std::memset(page(pageNo) + inPage, value, n);
-        off += n;
-        count -= n;
-    }
+    EachPagePart(index - begin_, count,
+                 [&](uint32_t pageNo, uint32_t inPage, uint32_t n, uint32_t) {
+                     if (value != 0 || pages_[pageNo]) std::memset(page(pageNo) + inPage, value, n);
+                 });
 }
 
 std::optional<uint32_t> SparseBytes::findNext(uint32_t from, uint8_t value) const {

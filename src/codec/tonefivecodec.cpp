@@ -4,6 +4,7 @@
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
+#include "usedrecords.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
@@ -173,13 +174,10 @@ void SetCommDataBy5Tone(Codeplug& cp, CodecState& st) {
             MarkChanged(st, FiveToneInfoCodes, 16 * FiveToneSlotBytes);
             MarkChanged(st, FiveToneBitmap, FiveToneBitmapBytes);
         }
-        for (int i = 0; i < int(t.Tone5Info.size()); ++i) {
-            if (t.Tone5Info[i].Valid <= 0) continue;
-            SetBitmapBit(st.CommData, FiveToneBitmap, i);
-            Set5ToneRecToCommData2(st.CommData, t.Tone5Info[i],
-                                   area::FiveToneEncodeList.recordAddress(i), true);
-            if (mark) MarkChanged(st, area::FiveToneEncodeList.recordAddress(i), FiveToneSlotBytes);
-        }
+        WriteUsedRecords(st, t.Tone5Info, area::FiveToneEncodeList, mark,
+                         [&](Tone5Info& code, uint32_t a) {
+                             Set5ToneRecToCommData2(st.CommData, code, a, true);
+                         });
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataBy5ToneError"_s);
     }

@@ -4,11 +4,14 @@
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
+#include "usedrecords.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/byteimage.h"
 #include "core/services/convert.h"
 #include "core/services/textcodec.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -69,27 +72,15 @@ void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
         RecordWriter io(st.CommData);
         walkTwoToneSettings(io, t);
 
-        for (int k = 0; k < int(t.tone2inf.size()); ++k) {
-            const tone2inf& e = t.tone2inf[k];
-            if (e.Valid <= 0) continue;
-            SetBitmapBit(st.CommData, TwoToneEncodeBitmap, k);
-            const uint32_t a = area::TwoToneEncodeList.recordAddress(k);
-            walkEncodeEntry(io, a, e);
-            if (mark) MarkChanged(st, a, TwoToneEncodeBytes);
-        }
+        WriteUsedRecords(st, t.tone2inf, area::TwoToneEncodeList, mark,
+                         [&](const tone2inf& e, uint32_t a) { walkEncodeEntry(io, a, e); });
         if (mark) {
             MarkChanged(st, TwoToneEncodeBitmap, 32); // both bitmaps
             MarkChanged(st, TwoToneReserved, 32);
         }
 
-        for (int j = 0; j < cp.Tone2_Decode.size(); ++j) {
-            const Tone2_Decode& d = cp.Tone2_Decode[j];
-            if (d.Valid <= 0) continue;
-            SetBitmapBit(st.CommData, TwoToneDecodeBitmap, j);
-            const uint32_t a = area::TwoToneDecodeList.recordAddress(j);
-            walkDecodeEntry(io, a, d);
-            if (mark) MarkChanged(st, a, TwoToneDecodeBytes);
-        }
+        WriteUsedRecords(st, std::as_const(cp.Tone2_Decode), area::TwoToneDecodeList, mark,
+                         [&](const Tone2_Decode& d, uint32_t a) { walkDecodeEntry(io, a, d); });
         if (mark) MarkChanged(st, TwoToneDecodeBitmap, 16);
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataBy2ToneError"_s);

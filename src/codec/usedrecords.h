@@ -1,0 +1,29 @@
+#pragma once
+// The writer shared by the lists whose area keeps a bitmap of the records in use and each
+// used record at its own position (memorymap.h, InUse::BitSet): scan lists, the 2Tone and
+// 5Tone encode lists, the 2Tone decode list and the roaming lists.
+
+#include "codecstate.h"
+#include "imagefields.h"
+#include "memorymap.h"
+
+#include <cstdint>
+
+namespace hrx {
+
+// For each record of `list` in use (Valid >= 1): sets its bit of the area's bitmap, calls
+// write(record, address) at its position and, when `mark` is set, marks the area's record
+// bytes there. Records not in use are left as the image has them. Throws what `write` throws.
+template <class List, class Write>
+void WriteUsedRecords(CodecState& st, List& list, const MapArea& area, bool mark, Write write) {
+    for (int i = 0; i < int(list.size()); ++i) {
+        auto& record = list[i];
+        if (record.Valid <= 0) continue;
+        SetBitmapBit(st.CommData, area.table, i);
+        const uint32_t a = area.recordAddress(i);
+        write(record, a);
+        if (mark) MarkChanged(st, a, int(area.bytes));
+    }
+}
+
+} // namespace hrx

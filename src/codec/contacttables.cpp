@@ -1,6 +1,7 @@
 #include "contacttables.h"
 
 #include "codecerror.h"
+#include "codecstate.h"
 #include "imagefields.h"
 
 #include "core/services/byteimage.h"
@@ -10,6 +11,14 @@
 #include <vector>
 
 namespace hrx {
+
+ContactMarks ContactListMarks(CodecState& st) {
+    const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestContacts]);
+    return {[&st, mark](uint32_t a, int count) {
+                if (mark) MarkChanged(st, a, count);
+            },
+            [&st](uint32_t a, int count) { MarkChanged(st, a, count); }};
+}
 
 bool IsIndexedEntryUsed(const ByteImage& image, const IndexedList& area, int i) {
     if (image.byteAt(area.index.recordAddress(i) + 3) >= 0x80) return false;

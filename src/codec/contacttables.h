@@ -20,8 +20,18 @@ namespace hrx {
 
 inline constexpr int IdEntryBytes = 8;
 
+struct CodecState;
+
 // Called with an address and a byte count to mark for the transfer.
 using ImageMark = std::function<void(uint32_t address, int count)>;
+
+// The two marks a contact list's encoder passes on: `ifAllowed` marks only where the
+// automatic test chose the contacts (IsMarkChanged), `always` marks whatever it chose.
+struct ContactMarks {
+    ImageMark ifAllowed;
+    ImageMark always;
+};
+ContactMarks ContactListMarks(CodecState& st);
 
 // ---- Lists with an index area ----
 //

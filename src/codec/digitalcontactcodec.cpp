@@ -67,16 +67,14 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
     if (st.CommObj[1] <= 0) return;
     try {
         ContactKeyTables& t = ContactKeys();
-        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestContacts]);
-        auto markIfAllowed = [&](uint32_t a, int count) {
-            if (mark) MarkChanged(st, a, count);
-        };
+        const ContactMarks marks = ContactListMarks(st);
+        const ImageMark& markIfAllowed = marks.ifAllowed;
 
         RecordWriter io(st.CommData);
         WriteIndexedList(
             st.CommData, cp.Contacts, ContactArea,
             [&](const Contacts& c, uint32_t a) { walkContact(io, a, c); }, markIfAllowed,
-            [&](uint32_t a, int count) { MarkChanged(st, a, count); });
+            marks.always);
 
         WriteTable(st, t.DigitalIdKeys, t.DigitalIdRecords, t.DigitalIdKept, DigitalIdTable, 0,
                    markIfAllowed);

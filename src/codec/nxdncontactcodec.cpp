@@ -68,21 +68,18 @@ void SetCommDataByContact(Codeplug& cp, CodecState& st) {
     if (st.CommObj[1] <= 0) return;
     try {
         ContactKeyTables& t = ContactKeys();
-        const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestContacts]);
-        auto markIfAllowed = [&](uint32_t a, int count) {
-            if (mark) MarkChanged(st, a, count);
-        };
+        const ContactMarks marks = ContactListMarks(st);
 
         PagedImage& image = st.CommDataHigh;
         WriteIndexedList(
             image, cp.PrivateContacts, NxdnContactArea,
             [&](const PrivateContacts& c, uint32_t a) { SetNxdnRecord(c, image, a); },
-            markIfAllowed, [&](uint32_t a, int count) { MarkChanged(st, a, count); });
+            marks.ifAllowed, marks.always);
 
         const auto n = size_t(t.NxdnContactCount);
         WriteIdTable(
             image, std::span(t.NxdnIdKeys.data(), n), std::span(t.NxdnIdRecords.data(), n),
-            [](int k) { return NxdnIdTable + uint32_t(k) * IdEntryBytes; }, 0, markIfAllowed);
+            [](int k) { return NxdnIdTable + uint32_t(k) * IdEntryBytes; }, 0, marks.ifAllowed);
     } catch (const CodecError&) {
         FailEncode(st, u"SetCommDataByContactError"_s);
     }

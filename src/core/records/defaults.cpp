@@ -697,27 +697,33 @@ void SetAMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& na
     SetBroadcastChannel(cp.Amdata, n, rxFre, scan, name);
 }
 
-// The FM list clears its names, the AM list keeps them: the first channel and the VFO get
-// theirs below either way.
-void InitFMChannels(Codeplug& cp) {
-    for (int i = 0; i < cp.Fmdata.size(); ++i) {
-        Fmdata& f = cp.Fmdata[i];
+namespace {
+
+// Every channel of a broadcast list numbered, out of use and not scanned (its name cleared
+// when `clearNames`), then the first channel at `mhz` in use and scanned and the VFO, the
+// last record, at `mhz` too.
+template <class L>
+void InitBroadcastChannels(L& list, bool clearNames, double mhz, const QString& firstName) {
+    for (int i = 0; i < list.size(); ++i) {
+        auto& f = list[i];
         InitNumbered(f, std::size_t(i));
         f.Scan = 0;
-        f.Name.clear();
+        if (clearNames) f.Name.clear();
     }
-    SetFMChannel(cp, 1, 88.0, 1, u"FM-001"_s);
-    SetFMChannel(cp, FmVfo + 1, 88.0, 0, u"VFO"_s);
+    SetBroadcastChannel(list, 1, mhz, 1, firstName);
+    SetBroadcastChannel(list, list.size(), mhz, 0, u"VFO"_s);
+}
+
+} // namespace
+
+// The FM list clears its names, the AM list keeps them: the first channel and the VFO get
+// theirs either way.
+void InitFMChannels(Codeplug& cp) {
+    InitBroadcastChannels(cp.Fmdata, true, 88.0, u"FM-001"_s);
 }
 
 void InitAMChannels(Codeplug& cp) {
-    for (int i = 0; i < cp.Amdata.size(); ++i) {
-        Amdata& a = cp.Amdata[i];
-        InitNumbered(a, std::size_t(i));
-        a.Scan = 0;
-    }
-    SetAMChannel(cp, 1, 108.0, 1, u"AM-001"_s);
-    SetAMChannel(cp, AmVfo + 1, 108.0, 0, u"VFO"_s);
+    InitBroadcastChannels(cp.Amdata, false, 108.0, u"AM-001"_s);
 }
 
 void InitOldList52(Codeplug& cp) {

@@ -77,23 +77,18 @@ template <class Io, class Data> void walkDtmfSettings(Io& io, Data& d) {
     io.byte(s + 13, d.D_Code);
 }
 
-// One 16-byte code (dtmfcode.h), for either direction.
-template <class Io, class Code> void dtmfCode(Io& io, uint32_t a, Code& code) {
-    if constexpr (Io::Writing)
-        SetDTMFCodeToCommData(io.image(), a, code);
-    else
-        GetDTMFCodeFromCommData(io.image(), a, code);
-}
-
 // The four special codes and the encode list, for either direction. Every code is written, a
 // code of length 0 as 16 bytes FF.
 template <class Io, class Data> void walkDtmfCodes(Io& io, Data& d) {
-    dtmfCode(io, DtmfStartCode, d.DTMFEncStart);
-    dtmfCode(io, DtmfEndCode, d.DTMFEncEnd);
-    dtmfCode(io, DtmfKillCode, d.DTMFKill);
-    dtmfCode(io, DtmfStunCode, d.DTMFStun);
+    auto code = [&io](uint32_t a, auto& c) {
+        PairedField(io, a, c, SetDTMFCodeToCommData, GetDTMFCodeFromCommData);
+    };
+    code(DtmfStartCode, d.DTMFEncStart);
+    code(DtmfEndCode, d.DTMFEncEnd);
+    code(DtmfKillCode, d.DTMFKill);
+    code(DtmfStunCode, d.DTMFStun);
     for (int j = 0; j < int(d.DTMFEncInfo.size()); ++j)
-        dtmfCode(io, DtmfEncodeAddress(j), d.DTMFEncInfo[j]);
+        code(DtmfEncodeAddress(j), d.DTMFEncInfo[j]);
 }
 
 } // namespace

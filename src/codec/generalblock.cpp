@@ -13,10 +13,7 @@ namespace hrx {
 namespace {
 
 template <class Io, class Table> void toneTips(Io& io, uint32_t address, Table& table) {
-    if constexpr (Io::Writing)
-        SetToneTipTable(io.image(), address, table);
-    else
-        GetToneTipTable(io.image(), address, table);
+    PairedField(io, address, table, SetToneTipTable, GetToneTipTable);
 }
 
 // The block in address order, for either direction (optionfields.h). `Cp` is a const

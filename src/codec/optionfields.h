@@ -187,4 +187,14 @@ private:
     const ByteImage& image_;
 };
 
+// A field that has an image writer and reader of its own, set(image, address, value) and
+// get(image, address, value), in a walk: the walker's direction picks the one it runs.
+template <class Io, class T, class Set, class Get>
+void PairedField(Io& io, uint32_t a, T& value, Set set, Get get) {
+    if constexpr (Io::Writing)
+        set(io.image(), a, value);
+    else
+        get(io.image(), a, value);
+}
+
 } // namespace hrx

@@ -4,6 +4,7 @@
 #include "core/lists/views.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace hrx {
 
@@ -197,40 +198,38 @@ int MapCallType(int callType) {
 
 // ---- Member removal ----
 
-void RemoveZoneMember(Codeplug& cp, int zone, int member) {
-    if (zone < 0 || zone >= cp.zones.size()) return;
-    zones& z = cp.zones[zone];
-    const int n = Members(z.CH_Count, ZoneMemberCount);
-    if (z.Valid <= 0 || member < 0 || member >= n) return;
+namespace {
+
+// Removes member `member` of record `r` of `list` when the record is in use and holds it: the
+// later members of `index` move up one and `count` drops by one; a record left without
+// members goes out of use.
+template <class List, class Index, class Count>
+void RemoveMemberAt(List& list, int r, int member, Index index, Count count, int capacity) {
+    if (r < 0 || r >= list.size()) return;
+    auto& record = list[r];
+    const int n = Members(record.*count, capacity);
+    if (record.Valid <= 0 || member < 0 || member >= n) return;
+    auto& members = record.*index;
     for (int k = member; k < n - 1; ++k)
-        z.CH_Index[k] = z.CH_Index[k + 1];
-    z.CH_Count = int16_t(n - 1);
-    if (z.CH_Count < 1) z.Valid = 0;
+        members[k] = members[k + 1];
+    record.*count = std::remove_reference_t<decltype(record.*count)>(n - 1);
+    if (record.*count < 1) record.Valid = 0;
+}
+
+} // namespace
+
+void RemoveZoneMember(Codeplug& cp, int zone, int member) {
+    RemoveMemberAt(cp.zones, zone, member, &zones::CH_Index, &zones::CH_Count, ZoneMemberCount);
 }
 
 void RemoveScanListMember(Codeplug& cp, int list, int member) {
-    if (list < 0 || list >= cp.ScanList.size()) return;
-    ScanList& s = cp.ScanList[list];
-    const int n = Members(s.CH_Count, ScanMemberCount);
-    if (s.Valid <= 0 || member < 0 || member >= n) return;
-    for (int k = member; k < n - 1; ++k)
-        s.CH_Index[k] = s.CH_Index[k + 1];
-    s.CH_Count = int16_t(n - 1);
-    if (s.CH_Count < 1) s.Valid = 0;
+    RemoveMemberAt(cp.ScanList, list, member, &ScanList::CH_Index, &ScanList::CH_Count,
+                   ScanMemberCount);
 }
 
 void RemoveRoamZoneMember(Codeplug& cp, int roamZone, int member) {
-    if (roamZone < 0 || roamZone >= cp.RomaZoneList.size()) return;
-    Cur_RomaZones& r = cp.RomaZoneList[roamZone];
-    const int n = Members(r.RomaCH_Count, RoamZoneMemberCount);
-    if (r.Valid <= 0 || member < 0 || member >= n) return;
-    r.RomaCH_Count = int16_t(n - 1);
-    if (r.RomaCH_Count < 1) {
-        r.Valid = 0;
-        return;
-    }
-    for (int k = member; k < n - 1; ++k)
-        r.RomaCH_Index[k] = r.RomaCH_Index[k + 1];
+    RemoveMemberAt(cp.RomaZoneList, roamZone, member, &Cur_RomaZones::RomaCH_Index,
+                   &Cur_RomaZones::RomaCH_Count, RoamZoneMemberCount);
 }
 
 void RemoveContactFromGroupList(Codeplug& cp, int32_t contact, int list) {

@@ -8,12 +8,11 @@
 
 #include <vector>
 
-#define FIELD(field, type)                                                                  \
-    Col<Row>{#field, type, [](const Row& r) { return ToValue(r.field); },                    \
-             [](Writable<Row>& r, const QString& v) { return Store(r.field, v); }}
-#define CALC(name, type, expr)                                                              \
-    Col<Row>{name, type, [](const Row& r) { return ToValue(expr); },                         \
-             [](Writable<Row>& r, const QString& v) { return Store(expr, v); }}
+#define CALC(name, type, expr)                                                                     \
+    MakeCol<Row>(                                                                                  \
+        name, type, [](const Row& r) -> const auto& { return expr; },                              \
+        [](Writable<Row> & r) -> auto& { return expr; })
+#define FIELD(field, type) CALC(#field, type, r.field)
 
 namespace hrx::appdata {
 

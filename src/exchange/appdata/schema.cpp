@@ -132,7 +132,7 @@ QString Table::insertStatement() const {
 
 Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, const char*>> cols) {
     Table t{QString::fromLatin1(name), {}, nullptr, nullptr};
-    for (const auto& [column, type] : cols) t.columns.push_back({column, type, {}});
+    for (const auto& [column, type] : cols) t.columns.push_back({column, type, {}, {}, {}});
     return t;
 }
 

@@ -57,6 +57,20 @@ QString typeWord(const char* type) {
     return t;
 }
 
+// The engine's affinity of a column from its type word, by the engine's rules in their order.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity AffinityOf(const QString& type) {
+    const QString t = type.toUpper();
+    if (t.contains(u"INT"_s)) return Affinity::Integer;
+    if (t.contains(u"CHAR"_s) || t.contains(u"CLOB"_s) || t.contains(u"TEXT"_s))
+        return Affinity::Text;
+    if (t.isEmpty() || t.contains(u"BLOB"_s)) return Affinity::Blob;
+    if (t.contains(u"REAL"_s) || t.contains(u"FLOA"_s) || t.contains(u"DOUB"_s))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 
 std::vector<Table> BuildSchema() {
@@ -73,6 +87,24 @@ std::vector<Table> BuildSchema() {
 }
 
 } // namespace
+
+bool Table::writesStraight() const {
+    for (const Column& c : columns) {
+        const Affinity affinity = AffinityOf(typeWord(c.type));
+        const bool same = (c.form == FieldForm::Whole && affinity != Affinity::Real) ||
+                          (c.form == FieldForm::Text &&
+                           (affinity == Affinity::Text || affinity == Affinity::Blob));
+        if (!c.appendForm || !same) return false;
+    }
+    return !columns.empty();
+}
+
+QStringList Table::columnNames() const {
+    QStringList names;
+    for (const Column& c : columns)
+        names << QString::fromLatin1(c.name);
+    return names;
+}
 
 QString Table::createStatement() const {
     QString sql = u"create table "_s + quoted(name) + u" ("_s;
@@ -100,7 +132,7 @@ QString Table::insertStatement() const {
 
 Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, const char*>> cols) {
     Table t{QString::fromLatin1(name), {}, nullptr, nullptr};
-    for (const auto& [column, type] : cols) t.columns.push_back({column, type, {}});
+    for (const auto& [column, type] : cols) t.columns.push_back({column, type, {}, {}, {}});
     return t;
 }
 

@@ -8,16 +8,20 @@
 // stores a value text into the same field, converted by the field's own width.
 
 #include "db/memdb.h"
+#include "db/recordfile.h"
 #include "valuestore.h"
 
 #include "core/records/codeplug.h"
 #include "files/textfields.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <charconv>
 #include <concepts>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -35,6 +39,21 @@ inline DbValue ToValue(const QString& v) { return v; }
 // through here in one export).
 template <int N> DbValue ToValue(const FixedText<N>& v) {
     return QString(reinterpret_cast<const QChar*>(v.ch.data()), CutNullLength(v));
+}
+
+// The text form of a field as a record file carries it, for the fields whose stored value the
+// database gives back unchanged: whole numbers as decimal digits, fixed texts through CutNull.
+// Appended straight, without a value in between (half a million records go through here).
+template <std::integral T> void AppendForm(QString& line, T v) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, int64_t(v)).ptr;
+    line += QLatin1StringView(digits, end - digits);
+}
+inline void AppendForm(QString& line, const QString& v) {
+    AppendRecordValue(line, v);
+}
+template <int N> void AppendForm(QString& line, const FixedText<N>& v) {
+    AppendRecordValue(line, QStringView(v.ch.data(), CutNullLength(v)));
 }
 
 // A member slot of a record: the row of a child table (`zoness`, `GCall_List_G_Call`, ...).
@@ -96,6 +115,10 @@ struct WritableOf<MachineRow> {
     using type = MachineRef;
 };
 
+// What a field is when its text form is written straight: a whole number, a text, or neither
+// (a decimal number, whose text the database makes).
+enum class FieldForm { Other, Whole, Text };
+
 struct Column {
     const char* name;
     const char* type; // the type word; "" for none
@@ -103,6 +126,10 @@ struct Column {
     // Stores a value text into the writable row's field; false when it does not convert.
     // Empty where the table has no row object.
     std::function<bool(void* row, const QString& text)> store;
+    // Appends the value's text form straight from the row, where the field is a whole
+    // number or a text; empty for the others.
+    std::function<void(const void* row, QString& line)> appendForm;
+    FieldForm form = FieldForm::Other;
 };
 
 struct Table {
@@ -119,6 +146,14 @@ struct Table {
         return columns[size_t(column)].store(&row, text);
     }
 
+    // True when every column's text form can be written straight from the row with the same
+    // text the database would give back: whole numbers in any column but a REAL one (which
+    // would turn them into decimal numbers), texts in TEXT or untyped columns (a numeric one
+    // would turn "007" into 7).
+    bool writesStraight() const;
+    // The column names in order, as the record file's members.
+    QStringList columnNames() const;
+
     // The columns as "create table" takes them.
     QString createStatement() const;
     // An insert naming every column, one parameter each.
@@ -132,7 +167,30 @@ struct Col {
     const char* type;
     DbValue (*get)(const R&);
     bool (*set)(Writable<R>&, const QString&);
+    void (*append)(const R&, QString&); // nullptr where the field has no straight form
+    FieldForm form;
 };
+
+// The column that reads the field `Read` names in a row and stores into the field `Write`
+// names in the writable row: both are lambdas without captures that return the field.
+template <class R, class Read, class Write>
+Col<R> MakeCol(const char* name, const char* type, Read, Write) {
+    using Field = std::remove_cvref_t<std::invoke_result_t<Read, const R&>>;
+    constexpr bool straight = requires(QString & line, const Field& f) {
+        AppendForm(line, f);
+    };
+    void (*append)(const R&, QString&) = nullptr;
+    if constexpr (straight) append = [](const R& r, QString& line) { AppendForm(line, Read{}(r)); };
+    const FieldForm form = !straight                   ? FieldForm::Other
+                           : std::is_integral_v<Field> ? FieldForm::Whole
+                                                       : FieldForm::Text;
+    return {name,
+            type,
+            [](const R& r) { return ToValue(Read{}(r)); },
+            [](Writable<R>& r, const QString& v) { return Store(Write{}(r), v); },
+            append,
+            form};
+}
 
 template <class R>
 Table MakeTable(const char* name, std::initializer_list<Col<R>> cols) {
@@ -140,11 +198,18 @@ Table MakeTable(const char* name, std::initializer_list<Col<R>> cols) {
     for (const Col<R>& c : cols) {
         auto get = c.get;
         auto set = c.set;
+        auto append = c.append;
         t.columns.push_back({c.name, c.type,
                              [get](const void* row) { return get(*static_cast<const R*>(row)); },
                              [set](void* row, const QString& text) {
                                  return set(*static_cast<Writable<R>*>(row), text);
-                             }});
+                             },
+                             append ? std::function<void(const void*, QString&)>(
+                                          [append](const void* row, QString& line) {
+                                              append(*static_cast<const R*>(row), line);
+                                          })
+                                    : nullptr,
+                             c.form});
     }
     return t;
 }

@@ -100,12 +100,8 @@ void AddChannelTables(std::vector<Table>& out) {
                 FIELD(NxdnStateNum, "int"),
                 FIELD(TXCC, "int")}));
     }
-    {
-        using Row = Slot<ChannelData>;
-        out.push_back(MakeTable<Row>("channel_ScanList2", {
-                CALC("channelid", "int", r.parent.ID),
-                CALC("ScanList2", "int", r.parent.ScanList2[r.slot])}));
-    }
+    out.push_back(MemberTable<ChannelData, &ChannelData::ID, &ChannelData::ScanList2>(
+        "channel_ScanList2", "channelid", "int", "ScanList2", "int"));
     {
         using Row = zones;
         out.push_back(MakeTable<Row>("zones", {
@@ -118,18 +114,10 @@ void AddChannelTables(std::vector<Table>& out) {
                 FIELD(hide, "int"),
                 FIELD(count, "Integer")}));
     }
-    {
-        using Row = Slot<zones>;
-        out.push_back(MakeTable<Row>("zoness", {
-                CALC("zoneId", "integer", r.parent.ID),
-                CALC("CH_Index", "Integer", r.parent.CH_Index[r.slot])}));
-    }
-    {
-        using Row = Slot<zones>;
-        out.push_back(MakeTable<Row>("zones_roam_ch", {
-                CALC("zoneId", "integer", r.parent.ID),
-                CALC("roam_ch", "Integer", r.parent.roam_ch[r.slot])}));
-    }
+    out.push_back(MemberTable<zones, &zones::ID, &zones::CH_Index>("zoness", "zoneId", "integer",
+                                                                   "CH_Index", "Integer"));
+    out.push_back(MemberTable<zones, &zones::ID, &zones::roam_ch>("zones_roam_ch", "zoneId",
+                                                                  "integer", "roam_ch", "Integer"));
     {
         using Row = ScanList;
         out.push_back(MakeTable<Row>("ScanList", {
@@ -161,18 +149,10 @@ void AddChannelTables(std::vector<Table>& out) {
                 CALC("ScanList_id", "int", r.ID),
                 FIELD(CH_Count, "int")}));
     }
-    {
-        using Row = Slot<ScanList>;
-        out.push_back(MakeTable<Row>("ScanList_ChannelList2_Zone_Index", {
-                CALC("ScanList_id", "int", r.parent.ID),
-                CALC("Zone_Index", "int", r.parent.Zone_Index[r.slot])}));
-    }
-    {
-        using Row = Slot<ScanList>;
-        out.push_back(MakeTable<Row>("ScanList_ChannelList2_CH_Index", {
-                CALC("ScanList_id", "int", r.parent.ID),
-                CALC("CH_Index", "int", r.parent.CH_Index[r.slot])}));
-    }
+    out.push_back(MemberTable<ScanList, &ScanList::ID, &ScanList::Zone_Index>(
+        "ScanList_ChannelList2_Zone_Index", "ScanList_id", "int", "Zone_Index", "int"));
+    out.push_back(MemberTable<ScanList, &ScanList::ID, &ScanList::CH_Index>(
+        "ScanList_ChannelList2_CH_Index", "ScanList_id", "int", "CH_Index", "int"));
     {
         using Row = Fmdata;
         out.push_back(MakeTable<Row>("Fmdata", {
@@ -199,12 +179,8 @@ void AddChannelTables(std::vector<Table>& out) {
                 FIELD(Name, "varchar(50)"),
                 FIELD(RomaCH_Count, "int")}));
     }
-    {
-        using Row = Slot<Cur_RomaZones>;
-        out.push_back(MakeTable<Row>("Cur_RomaZonesList", {
-                CALC("ID", "int", r.parent.ID),
-                CALC("RomaCH_Index", "int", r.parent.RomaCH_Index[r.slot])}));
-    }
+    out.push_back(MemberTable<Cur_RomaZones, &Cur_RomaZones::ID, &Cur_RomaZones::RomaCH_Index>(
+        "Cur_RomaZonesList", "ID", "int", "RomaCH_Index", "int"));
     {
         using Row = STR_ZONE_BARS;
         out.push_back(MakeTable<Row>("STR_ZONE_BARS", {
@@ -239,18 +215,10 @@ void AddChannelTables(std::vector<Table>& out) {
                 FIELD(count, "int"),
                 FIELD(count1, "int")}));
     }
-    {
-        using Row = Slot<AMZoneDatas>;
-        out.push_back(MakeTable<Row>("AmChannelList_CH_Index", {
-                CALC("AMZone_ID", "int", r.parent.ID),
-                CALC("CH_Index", "int", r.parent.CH_Index[r.slot])}));
-    }
-    {
-        using Row = Slot<AMZoneDatas>;
-        out.push_back(MakeTable<Row>("AmChannelList_CH_Scan", {
-                CALC("AMZone_ID", "int", r.parent.ID),
-                CALC("CH_Scan", "int", r.parent.CH_Scan[r.slot])}));
-    }
+    out.push_back(MemberTable<AMZoneDatas, &AMZoneDatas::ID, &AMZoneDatas::CH_Index>(
+        "AmChannelList_CH_Index", "AMZone_ID", "int", "CH_Index", "int"));
+    out.push_back(MemberTable<AMZoneDatas, &AMZoneDatas::ID, &AMZoneDatas::CH_Scan>(
+        "AmChannelList_CH_Scan", "AMZone_ID", "int", "CH_Scan", "int"));
 }
 
 } // namespace hrx::appdata

@@ -40,10 +40,8 @@ Table GroupListTable(const char* name) {
 }
 
 Table GroupMemberTable(const char* name) {
-    using Row = Slot<GCall_List>;
-    return MakeTable<Row>(name, {
-                CALC("id", "int", r.parent.ID),
-                CALC("G_Call", "int", r.parent.G_Call[r.slot])});
+    return MemberTable<GCall_List, &GCall_List::ID, &GCall_List::G_Call>(name, "id", "int",
+                                                                         "G_Call", "int");
 }
 
 Table BlackListTable(const char* name) {

@@ -8,20 +8,9 @@ namespace hrx::appdata {
 namespace {
 
 // A one-column table of an APRS array, one row per element.
-template <auto Array>
-Table AprsArrayTable(const char* table, const char* column) {
-    using Row = Slot<APRS_Information>;
-    return MakeTable<Row>(table, {Col<Row>{column, "int",
-                                           [](const Row& r) {
-                                               return ToValue((r.parent.*Array)[r.slot]);
-                                           },
-                                           [](Writable<Row>& r, const QString& v) {
-                                               return Store((r.parent.*Array)[r.slot], v);
-                                           }}});
-}
-#define APRS_ARRAY(field) \
-    AprsArrayTable<&APRS_Information::field>("APRS_Information_" #field, #field)
-
+#define APRS_ARRAY(field)                                                                          \
+    ElementTable<APRS_Information, &APRS_Information::field>("APRS_Information_" #field, #field,   \
+                                                             "int")
 
 Table ToneTipTable(const char* name) {
     using Row = ToneTipRow;
@@ -339,11 +328,8 @@ void AddSettingsTables(std::vector<Table>& out) {
                 CALC("ID", "varchar(6)", r.parent.ANA_APRS[r.slot].ID),
                 CALC("SSID", "int", r.parent.ANA_APRS[r.slot].SSID)}));
     }
-    {
-        using Row = Slot<APRS_Information>;
-        out.push_back(MakeTable<Row>("APRS_Information_ANA_AprsTxFreq1", {
-                CALC("AprsTxFreq1", "float", r.parent.ANA_AprsTxFreq1[r.slot])}));
-    }
+    out.push_back(ElementTable<APRS_Information, &APRS_Information::ANA_AprsTxFreq1>(
+        "APRS_Information_ANA_AprsTxFreq1", "AprsTxFreq1", "float"));
     out.push_back(APRS_ARRAY(LatiDegree_1));
     out.push_back(APRS_ARRAY(LatiDegree_2));
     out.push_back(APRS_ARRAY(LatiMinInt_1));

@@ -103,11 +103,8 @@ void AddSignallingTables(std::vector<Table>& out) {
                 FIELD(Tones, "varchar(13)"),
                 FIELD(ToneShow, "varchar(16)")}));
     }
-    {
-        using Row = Slot<Tone5Data>;
-        out.push_back(MakeTable<Row>("CurTone5DefineTS", {
-                CALC("code", "int", r.parent.CurTone5DefineTS[r.slot])}));
-    }
+    out.push_back(
+        ElementTable<Tone5Data, &Tone5Data::CurTone5DefineTS>("CurTone5DefineTS", "code", "int"));
     {
         using Row = DTMFData;
         out.push_back(MakeTable<Row>("DTMFData", {

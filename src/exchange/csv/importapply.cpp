@@ -256,15 +256,14 @@ void replaceLists(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touch
     take(ListKind::EncryptionCodes, cur.EMG_Codes, n.EMG_Codes);
 }
 
-// The members of a receive group list from its kept names: found talk groups in order,
-// each once.
-int16_t rebuildGroupList(GCall_List& list, const KeptGroupList& kept, const ContactIndex& contacts,
-                         bool sameName) {
+// The members of a group list from its kept names: `find(m)` gives the record that kept
+// member m names (-1 for none); found records go in in order, each once.
+template <class Find>
+int16_t rebuildMembers(GCall_List& list, const KeptGroupList& kept, Find find) {
     int16_t count = 0;
     for (int m = 0; m < GroupMemberCount; ++m) {
-        const QString& name = kept.names[size_t(m)];
-        if (name.isEmpty()) continue;
-        const int found = contacts.findTalkGroup(name, sameName ? kept.ids[size_t(m)] : -1);
+        if (kept.names[size_t(m)].isEmpty()) continue;
+        const int found = find(m);
         if (found < 0) continue;
         const auto end = list.G_Call.begin() + count;
         if (std::find(list.G_Call.begin(), end, found) != end) continue;
@@ -274,28 +273,26 @@ int16_t rebuildGroupList(GCall_List& list, const KeptGroupList& kept, const Cont
     return count;
 }
 
-// The same for an NXDN group list: members are NXDN contacts by their "name,remarks" text
-// (and, where names need not be unique, their IDs).
+// A receive group list: members are talk groups by name (and, where names need not be
+// unique, their IDs).
+int16_t rebuildGroupList(GCall_List& list, const KeptGroupList& kept, const ContactIndex& contacts,
+                         bool sameName) {
+    return rebuildMembers(list, kept, [&](int m) {
+        return contacts.findTalkGroup(kept.names[size_t(m)], sameName ? kept.ids[size_t(m)] : -1);
+    });
+}
+
+// An NXDN group list: members are NXDN contacts by their "name,remarks" text (and, where
+// names need not be unique, their IDs).
 int16_t rebuildNxdnGroupList(GCall_List& list, const KeptGroupList& kept, const Codeplug& cp,
                              const NameIndex& labels, bool sameName) {
-    int16_t count = 0;
-    for (int m = 0; m < GroupMemberCount; ++m) {
-        const QString& label = kept.names[size_t(m)];
-        if (label.isEmpty()) continue;
-        int found = -1;
-        for (int i : labels.records(label))
+    return rebuildMembers(list, kept, [&](int m) {
+        for (int i : labels.records(kept.names[size_t(m)]))
             if (!sameName || kept.ids[size_t(m)] < 0 ||
-                cp.PrivateContacts[size_t(i)].Code == kept.ids[size_t(m)]) {
-                found = i;
-                break;
-            }
-        if (found < 0) continue;
-        const auto end = list.G_Call.begin() + count;
-        if (std::find(list.G_Call.begin(), end, found) != end) continue;
-        list.G_Call[size_t(count++)] = found;
-    }
-    list.G_Count = count;
-    return count;
+                cp.PrivateContacts[size_t(i)].Code == kept.ids[size_t(m)])
+                return i;
+        return -1;
+    });
 }
 
 // A member list of channels from its kept slots; the number of members found.

@@ -12,24 +12,21 @@ namespace hrx::appdata {
 
 namespace {
 
-void AppendValue(QString& line, QStringView value) {
-    // Most values need no escape and go in whole.
-    const auto special = [](QChar c) { return c == u'"' || c == u'\\' || c == u'\r'; };
-    if (std::none_of(value.begin(), value.end(), special)) {
-        line += value;
-        return;
+// A query's rows: a stored text is read in place, any other value through its text form.
+class QueryRows : public RecordRows {
+public:
+    explicit QueryRows(Statement& query) : query_(query) {}
+    bool next() override { return query_.step(); }
+    void appendValue(int column, QString& line) override {
+        if (const std::optional<QStringView> text = query_.storedText(column))
+            AppendRecordValue(line, *text);
+        else
+            AppendRecordValue(line, query_.columnText(column));
     }
-    const qsizetype n = value.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = value[i];
-        if (c == u'\r' && i + 1 < n && value[i + 1] == u'\n') {
-            ++i; // a CR LF pair is removed
-            continue;
-        }
-        if (c == u'"' || c == u'\\') line += u'\\';
-        line += c;
-    }
-}
+
+private:
+    Statement& query_;
+};
 
 // Lines gathered and written in blocks of the code page's bytes.
 class Lines {
@@ -66,6 +63,25 @@ private:
 
 } // namespace
 
+void AppendRecordValue(QString& line, QStringView value) {
+    // Most values need no escape and go in whole.
+    const auto special = [](QChar c) { return c == u'"' || c == u'\\' || c == u'\r'; };
+    if (std::none_of(value.begin(), value.end(), special)) {
+        line += value;
+        return;
+    }
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = value[i];
+        if (c == u'\r' && i + 1 < n && value[i + 1] == u'\n') {
+            ++i; // a CR LF pair is removed
+            continue;
+        }
+        if (c == u'"' || c == u'\\') line += u'\\';
+        line += c;
+    }
+}
+
 QString RecordLine(const QStringList& names, const QStringList& values) {
     QString line = u"{"_s;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -73,23 +89,23 @@ QString RecordLine(const QStringList& names, const QStringList& values) {
         line += u'"';
         line += names[i];
         line += u"\":\""_s;
-        AppendValue(line, values[i]);
+        AppendRecordValue(line, values[i]);
         line += u'"';
     }
     return line + u'}';
 }
 
-int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage,
-                    const std::function<void()>& rowDone) {
+int WriteRecordFile(const QStringList& columns, RecordRows& source, QIODevice& out,
+                    const QByteArray& codePage, const std::function<void()>& rowDone) {
     // What goes before each value: `{"name":"` for the first column, `","name":"` for the
     // others, so that a row is its values between these and a closing `"}`.
     QStringList before;
-    for (int c = 0; c < query.columnCount(); ++c)
-        before << (c == 0 ? u"{\""_s : u"\",\""_s) + query.columnName(c) + u"\":\""_s;
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        before << (c == 0 ? u"{\""_s : u"\",\""_s) + columns[c] + u"\":\""_s;
     Lines lines(out, codePage);
     int rows = 0;
     try {
-        while (query.step()) {
+        while (source.next()) {
             // A row goes into the buffer as it is read; one that fails part-way is taken out
             // again, as if it had never been read.
             QString& buffer = lines.buffer();
@@ -99,10 +115,7 @@ int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage
                 buffer += u"\r\n"_s;
                 for (int c = 0; c < before.size(); ++c) {
                     buffer += before[c];
-                    if (const std::optional<QStringView> text = query.storedText(c))
-                        AppendValue(buffer, *text);
-                    else
-                        AppendValue(buffer, query.columnText(c));
+                    source.appendValue(c, buffer);
                 }
                 if (!before.isEmpty())
                     buffer += u"\"}"_s;
@@ -127,6 +140,15 @@ int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage
         throw;
     }
     return rows;
+}
+
+int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage,
+                    const std::function<void()>& rowDone) {
+    QStringList columns;
+    for (int c = 0; c < query.columnCount(); ++c)
+        columns << query.columnName(c);
+    QueryRows rows(query);
+    return WriteRecordFile(columns, rows, out, codePage, rowDone);
 }
 
 } // namespace hrx::appdata

@@ -4,6 +4,9 @@
 // line ended by CR LF. A member is "name":"value": the column name as declared, the value's
 // text form with each CR LF pair removed, a double quote written \" and a backslash \\.
 // A query without rows gives an empty file.
+//
+// The rows come from a query of the database or straight from the records (the long contact
+// lists): both give the same bytes.
 
 #include "memdb.h"
 
@@ -20,9 +23,28 @@ namespace hrx::appdata {
 // One row's line without its line end.
 QString RecordLine(const QStringList& names, const QStringList& values);
 
-// Writes the rows of the query (not yet stepped) to `out` in the code page; `rowDone` runs
-// after each row. Returns the number of rows. A failing value or write throws DbError; the
-// lines written before it stay in the file and no "]" follows.
+// Appends a value's text form as a member carries it: each CR LF pair removed, a double
+// quote and a backslash escaped.
+void AppendRecordValue(QString& line, QStringView value);
+
+// The rows of a record file, one at a time.
+class RecordRows {
+public:
+    virtual ~RecordRows() = default;
+    // Moves to the next row; false when there is none left.
+    virtual bool next() = 0;
+    // Appends the current row's value of `column` through AppendRecordValue; a value without
+    // a text form throws DbError.
+    virtual void appendValue(int column, QString& line) = 0;
+};
+
+// Writes the rows to `out` in the code page, a member per column name; `rowDone` runs after
+// each row. Returns the number of rows. A failing value or write throws DbError; the lines
+// written before it stay in the file and no "]" follows.
+int WriteRecordFile(const QStringList& columns, RecordRows& rows, QIODevice& out,
+                    const QByteArray& codePage, const std::function<void()>& rowDone = {});
+
+// The same for the rows of the query (not yet stepped), the members named as its columns.
 int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage,
                     const std::function<void()>& rowDone = {});
 

@@ -92,14 +92,16 @@ private:
     }
 
     // The contact tables count their records first, so that the bar's maximum is the number
-    // the loop fills, and the bar follows every record and row.
+    // the loop fills, and the bar follows every record and row. Their files are written
+    // straight from the records where their tables allow: half a million rows would spend
+    // most of the export going into the database and out again.
     void contactPhase(const FileSetRow& row) {
         const bool rx = row.filler == Filler::RxContacts;
         const int count = rx ? UsedRxContactCount(cp_) : UsedContactCount(cp_);
         if (!rx) progress_.setValue(0);
         if (count > 0) progress_.setMaximum(count);
         int done = 0;
-        fill(row, [&] {
+        const auto recordDone = [&] {
             if (rx) {
                 progress_.setValue(++done);
                 progress_.processEvents(1);
@@ -107,24 +109,43 @@ private:
                 progress_.setValue(done++);
                 progress_.processEvents(3);
             }
-        });
+        };
+        const Table* table = FindTable(ContactTableName(row.filler));
+        const bool straight = table && table->writesStraight();
+        if (straight) {
+            for (const auto records = StraightContactRows(row.filler, cp_, *table);
+                 records->next();)
+                recordDone();
+        } else {
+            fill(row, recordDone);
+        }
         progress_.setValue(0);
         if (count > 0) progress_.setMaximum(count);
-        write(row, true);
+        if (straight)
+            write(row, true, table, StraightContactRows(row.filler, cp_, *table).get());
+        else
+            write(row, true);
     }
 
-    void write(const FileSetRow& row, bool rowProgress) {
+    // Writes the file from the row's query, or from the rows of the table given.
+    void write(const FileSetRow& row, bool rowProgress, const Table* table = nullptr,
+               RecordRows* straight = nullptr) {
         const QString path = folder_.isEmpty() ? row.file : folder_ + u'/' + row.file;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw Failure{row.file + u": "_s + file.errorString()};
+        const auto rowDone = [&] {
+            if (!rowProgress) return;
+            progress_.setValue(0);
+            progress_.processEvents(3);
+        };
         try {
-            Statement query = db_.prepare(row.query);
-            WriteRecordFile(query, file, codePage_, [&] {
-                if (!rowProgress) return;
-                progress_.setValue(0);
-                progress_.processEvents(3);
-            });
+            if (straight) {
+                WriteRecordFile(table->columnNames(), *straight, file, codePage_, rowDone);
+            } else {
+                Statement query = db_.prepare(row.query);
+                WriteRecordFile(query, file, codePage_, rowDone);
+            }
         } catch (const DbError& e) {
             throw Failure{row.file + u": "_s + QString::fromStdString(e.what())};
         }

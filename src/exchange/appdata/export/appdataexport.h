@@ -1,6 +1,8 @@
 #pragma once
 // The app-data export: the whole working codeplug as the JSON files of the file set beside a
-// ".LSTJ" list file that names them, through a fresh in-memory database.
+// ".LSTJ" list file that names them, through a fresh in-memory database; the two contact
+// files, which may hold half a million rows, are written straight from the records with the
+// same bytes.
 //
 // The export reads the codeplug only. It stops at the first failure (a table that cannot be
 // filled, a file that cannot be created or written) and says which; the files finished before

@@ -3,6 +3,7 @@
 #include "schema.h"
 
 #include <array>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -227,6 +228,42 @@ void Nxdn(MemDb& db, const Codeplug& cp) {
 bool InUse(const Contacts& c) { return c.Valid > 0; }
 bool RxInUse(const Contacts& c) { return c.Valid == 1; }
 
+// The records of a list that pass the test, as rows of the table.
+template <class L, class Test> class ListRows : public RecordRows {
+public:
+    ListRows(const L& list, Test test, const Table& table) : test_(test), table_(table) {
+        if (typeid(Record) != *table.row)
+            throw std::logic_error("records of another kind for " + table.name.toStdString());
+        if (OnlyDefaults(list)) return;
+        at_ = list.data();
+        end_ = at_ + list.size();
+    }
+    bool next() override {
+        for (; at_ != end_; ++at_)
+            if (test_(*at_)) {
+                current_ = at_++;
+                return true;
+            }
+        return false;
+    }
+    void appendValue(int column, QString& line) override {
+        table_.columns[size_t(column)].appendForm(current_, line);
+    }
+
+private:
+    using Record = std::remove_cvref_t<decltype(*std::declval<const L&>().data())>;
+    Test test_;
+    const Table& table_;
+    const Record* at_ = nullptr;
+    const Record* end_ = nullptr;
+    const Record* current_ = nullptr;
+};
+
+template <class L, class Test>
+std::unique_ptr<RecordRows> MakeListRows(const L& list, Test test, const Table& table) {
+    return std::make_unique<ListRows<L, Test>>(list, test, table);
+}
+
 template <class L, class Test>
 int Count(const L& list, Test used) {
     if (OnlyDefaults(list)) return 0;
@@ -236,6 +273,17 @@ int Count(const L& list, Test used) {
 }
 
 } // namespace
+
+QString ContactTableName(Filler filler) {
+    return filler == Filler::RxContacts ? u"RxContacts"_s : u"Contacts"_s;
+}
+
+std::unique_ptr<RecordRows> StraightContactRows(Filler filler, const Codeplug& cp,
+                                                const Table& table) {
+    if (filler == Filler::Contacts) return MakeListRows(cp.Contacts, InUse, table);
+    if (filler == Filler::RxContacts) return MakeListRows(cp.RxContacts, RxInUse, table);
+    throw std::logic_error("no contact filler");
+}
 
 int UsedContactCount(const Codeplug& cp) { return Count(cp.Contacts, InUse); }
 int UsedRxContactCount(const Codeplug& cp) { return Count(cp.RxContacts, RxInUse); }
@@ -280,9 +328,10 @@ void RunFiller(Filler filler, MemDb& db, const Codeplug& cp,
     case Filler::AmZones: return AmZones(db, cp);
     case Filler::Mdc: return Mdc(db, cp);
     case Filler::Nxdn: return Nxdn(db, cp);
-    case Filler::Contacts: return ContactRows(db, u"Contacts"_s, cp.Contacts, InUse, recordDone);
+    case Filler::Contacts:
+        return ContactRows(db, ContactTableName(filler), cp.Contacts, InUse, recordDone);
     case Filler::RxContacts:
-        return ContactRows(db, u"RxContacts"_s, cp.RxContacts, RxInUse, recordDone);
+        return ContactRows(db, ContactTableName(filler), cp.RxContacts, RxInUse, recordDone);
     }
 }
 

@@ -4,10 +4,12 @@
 // throws DbError; the rows inserted before it stay.
 
 #include "db/memdb.h"
+#include "db/recordfile.h"
 
 #include "core/records/codeplug.h"
 
 #include <functional>
+#include <memory>
 
 namespace hrx::appdata {
 
@@ -23,6 +25,17 @@ enum class Filler {
 // contact fillers (the progress of the long loops); the others do not call it.
 void RunFiller(Filler filler, MemDb& db, const Codeplug& cp,
                const std::function<void()>& recordDone = {});
+
+struct Table;
+
+// The table a contact filler fills: "Contacts" or "RxContacts".
+QString ContactTableName(Filler filler);
+
+// The rows of the table of a contact filler (Contacts or RxContacts) straight from the
+// records, without the database: the records the filler inserts, in the same order, read
+// through the table's columns. For a table that writesStraight().
+std::unique_ptr<RecordRows> StraightContactRows(Filler filler, const Codeplug& cp,
+                                                const Table& table);
 
 // The records the contact fillers insert: contacts whose Valid is above 0, received
 // contacts whose Valid is 1.

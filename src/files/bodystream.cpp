@@ -129,16 +129,21 @@ void BodyWriter::fail(BodyErrorKind kind, const char* where) {
 
 void BodyWriter::failAt(qsizetype offset, BodyErrorKind kind) {
     if (!ok()) return;
-    data_.truncate(std::clamp<qsizetype>(offset, 0, data_.size()));
-    error_ = {kind, data_.size(), where_};
+    size_ = std::clamp<qsizetype>(offset, 0, size_);
+    error_ = {kind, size_, where_};
 }
 
 void BodyWriter::grow(qsizetype n) {
     // A full codeplug's body fits the first step, so it is written without being moved; the
     // room costs memory only where it is written.
     constexpr qsizetype FirstStep = 16 * 1024 * 1024;
-    data_.reserve(std::max({data_.capacity() * 2, data_.size() + n, FirstStep}));
-    PreferLargePages(data_.data(), std::size_t(data_.capacity()));
+    if (data_.capacity() - size_ < n) {
+        data_.truncate(size_); // only the bytes written move
+        data_.reserve(std::max({data_.capacity() * 2, size_ + n, FirstStep}));
+        PreferLargePages(data_.data(), std::size_t(data_.capacity()));
+    }
+    // The array takes its whole room as its size: that neither moves nor touches its bytes.
+    data_.resize(data_.capacity());
 }
 
 void BodyWriter::File_Set_Byte(uint8_t b) {
@@ -147,8 +152,7 @@ void BodyWriter::File_Set_Byte(uint8_t b) {
 
 void BodyWriter::File_Set_Bytes(QByteArrayView bytes) {
     if (!ok()) return;
-    room(bytes.size());
-    data_.append(bytes);
+    std::copy(bytes.begin(), bytes.end(), advance(bytes.size()));
 }
 
 void BodyWriter::File_Set_Int(int16_t v, int n) {
@@ -185,10 +189,10 @@ void BodyWriter::File_Set_Long_At(qsizetype offset, int32_t v, int n) {
     if (!ok()) return;
     if (n < 1 || n > 4) return fail(BodyErrorKind::BadWidth);
     if (v < 0) return fail(BodyErrorKind::Overflow);
-    if (offset < 0 || offset + n > data_.size()) return fail(BodyErrorKind::PastEnd);
+    if (offset < 0 || offset + n > size_) return fail(BodyErrorKind::PastEnd);
     auto u = uint32_t(v);
     for (int i = 0; i < n; ++i, u >>= 8)
-        data_[offset + i] = char(u & 0xFF);
+        data_.data()[offset + i] = char(u & 0xFF);
 }
 
 void BodyWriter::File_Set_Scaled(double value, int d, int n) {
@@ -208,9 +212,8 @@ void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
     QByteArray bytes = isAscii(QStringView(t)) ? t.toLatin1() : encoder_.encode(t);
     if (n > 0) {
         bytes = cutBytes(t, std::move(bytes), n, codePage());
-        room(n);
-        data_.append(bytes);
-        data_.append(n - bytes.size(), '\0');
+        char* out = std::copy(bytes.begin(), bytes.end(), advance(n));
+        std::fill(out, out + (n - bytes.size()), '\0');
         return;
     }
     if (m <= 0) {
@@ -218,8 +221,7 @@ void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
         m = 1; // the width the reader falls back to
     }
     bytes = cutBytes(t, std::move(bytes), m, codePage());
-    room(bytes.size() + 1);
-    data_.append(bytes);
+    std::copy(bytes.begin(), bytes.end(), advance(bytes.size()));
     if (bytes.size() < m) append(0);
 }
 
@@ -272,10 +274,7 @@ bool BodyWriter::putAscii(FieldForm f, const char16_t* chars, int n) {
     // the limit, and a zero byte when shorter.
     const int taken = std::min(n, int(f.width));
     const int size = fixed ? f.width : taken + (taken < f.width ? 1 : 0);
-    room(size);
-    const qsizetype at = data_.size();
-    data_.resize(at + size);
-    char* out = data_.data() + at;
+    char* out = advance(size);
     for (int i = 0; i < taken; ++i)
         out[i] = char(chars[i]);
     std::fill(out + taken, out + size, '\0');

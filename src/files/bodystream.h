@@ -112,9 +112,17 @@ public:
         if (expected > 0) data_.reserve(expected);
     }
 
-    const QByteArray& bytes() const { return data_; }
-    QByteArray take() { return std::move(data_); }
-    qsizetype pos() const { return data_.size(); }
+    // The body written so far.
+    const QByteArray& bytes() const {
+        data_.truncate(size_);
+        return data_;
+    }
+    QByteArray take() {
+        data_.truncate(size_);
+        size_ = 0;
+        return std::move(data_);
+    }
+    qsizetype pos() const { return size_; }
     bool ok() const { return error_.ok(); }
     const BodyError& error() const { return error_; }
     const QByteArray& codePage() const { return encoder_.codePage(); }
@@ -158,18 +166,26 @@ public:
     bool putAscii(FieldForm f, const char16_t* chars, int n);
 
 private:
-    void append(uint8_t b) {
-        room(1);
-        data_.append(char(b));
+    // The next n bytes of the body, for the caller to fill: bytes go in by plain stores
+    // rather than by a call into the array per byte.
+    char* advance(qsizetype n) {
+        room(n);
+        char* at = data_.data() + size_;
+        size_ += n;
+        return at;
     }
+    void append(uint8_t b) { *advance(1) = char(b); }
     // Makes room for n more bytes: the buffer grows in large steps, in large pages.
     void room(qsizetype n) {
-        if (data_.capacity() - data_.size() < n) grow(n);
+        if (data_.size() - size_ < n) grow(n);
     }
     void grow(qsizetype n);
 
     CodePageEncoder encoder_; // the texts' code page, its converter kept for every text
-    QByteArray data_;
+    // The body is the first size_ bytes; the array's bytes after them are room not yet
+    // written (bytes() and take() cut them off).
+    mutable QByteArray data_;
+    qsizetype size_ = 0;
     BodyError error_;
     const char* where_ = "";
 };

@@ -94,16 +94,26 @@ bool isLow(char16_t u) {
     return u >= 0xDC00 && u < 0xE000;
 }
 
-// The field's value as 7-bit characters and the ending zero; one "?" for each character
-// outside 0-126, a surrogate pair counting as one character.
-template <int N> void putText(Bit7Writer& w, const FixedText<N>& t) {
+// The 7-bit characters of the field's value, given to `put`, then the ending zero; one "?"
+// for each character outside 0-126, a surrogate pair counting as one character.
+template <int N, class Put> void eachPackedChar(const FixedText<N>& t, Put put) {
     const int n = CutNullLength(t);
     for (int i = 0; i < n; ++i) {
         const char16_t u = t.ch[i];
         if (isHigh(u) && i + 1 < n && isLow(t.ch[i + 1])) ++i;
-        w.put(u < 127 ? u : u'?');
+        put(u < 127 ? u : u'?');
     }
-    w.put(0);
+    put(0);
+}
+
+template <int N> void putText(Bit7Writer& w, const FixedText<N>& t) {
+    eachPackedChar(t, [&w](char16_t c) { w.put(c); });
+}
+
+template <int N> int packedChars(const FixedText<N>& t) {
+    int n = 0;
+    eachPackedChar(t, [&n](char16_t) { ++n; });
+    return n;
 }
 
 // One text of the stream into a field, as storing the text and a NUL would: cut to the
@@ -161,6 +171,13 @@ void packInto(RecordBuffer& record, const Contacts& r, int32_t recordNumber) {
     w.finish();
 }
 
+// The bytes packInto writes for the record, counted without packing it.
+qsizetype packedSize(const Contacts& r) {
+    const int chars = packedChars(r.Name) + packedChars(r.City) + packedChars(r.CallSign) +
+                      packedChars(r.Prov) + packedChars(r.Country) + packedChars(r.Remarks);
+    return 6 + (7 * chars + 7) / 8;
+}
+
 } // namespace
 
 void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
@@ -211,9 +228,7 @@ std::size_t PackedBlockFit(std::span<const Contacts> list) {
     qsizetype length = 1; // the trailing byte
     for (std::size_t p = 0; p < list.size(); ++p) {
         if (list[p].Valid <= 0) continue;
-        RecordBuffer record;
-        packInto(record, list[p], int32_t(p + 1));
-        length += record.bytes().size();
+        length += packedSize(list[p]);
         if (length > PackedBlockMaxLength) return p;
     }
     return list.size();

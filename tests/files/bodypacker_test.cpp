@@ -168,3 +168,70 @@ TEST_F(FilesBodyPacker, RefusesListsTheFormatCannotState) {
 
 } // namespace
 } // namespace hrx
+
+namespace hrx {
+namespace {
+
+class FilesBodyLargeLists : public test::BodyTest {
+protected:
+    // Records 0 .. n-1 of the NXDN received contacts in use, each with its own numbers and
+    // every text empty: 13 bytes each (Code 2, Attr, TxForbid, name, ID 2, Ring, five texts).
+    void fill(int n) {
+        for (int p = 0; p < n; ++p) {
+            PrivateContacts& c = cur().PrivateRxContacts[p];
+            c = PrivateContacts{};
+            c.Valid = 1;
+            c.Code = 1 + p % 65000;
+            c.Attr = uint8_t(p % 3);
+            c.TxForbid = uint8_t(p % 2);
+            c.ID = p + 1;
+            c.Ring = uint8_t(p % 5);
+        }
+    }
+    static QByteArray recordBytes(int p) {
+        const int code = 1 + p % 65000;
+        const int id = p + 1;
+        const char bytes[] = {char(code & 0xFF),
+                              char(code >> 8),
+                              char(p % 3),
+                              char(p % 2),
+                              0,
+                              char(id & 0xFF),
+                              char(id >> 8),
+                              char(p % 5),
+                              0,
+                              0,
+                              0,
+                              0,
+                              0};
+        return QByteArray(bytes, sizeof bytes);
+    }
+    static constexpr int NxdnReceived = 51;
+};
+
+// A long list's section holds the records in their order, and a failure far into it carries
+// the offset of the failing field.
+TEST_F(FilesBodyLargeLists, ALongListIsWrittenInOrderAndFailsWhereItsFieldIs) {
+    constexpr int n = 40000;
+    fill(n);
+    QByteArray expected;
+    expected.append(char(n & 0xFF)).append(char(n >> 8));
+    for (int p = 0; p < n; ++p)
+        expected.append(recordBytes(p));
+    QByteArray body;
+    BodySectionStarts starts{};
+    ASSERT_TRUE(WriteBody(cur(), 1321, true, CodePage, body, &starts).ok());
+    const qsizetype at = starts[NxdnReceived];
+    EXPECT_EQ(body.mid(at, starts[NxdnReceived + 1] - at), expected);
+
+    cur().PrivateRxContacts[37001].ID = -1; // a 2-byte field cannot hold it
+    QByteArray failed;
+    const BodyError e = WriteBody(cur(), 1321, true, CodePage, failed, &starts);
+    EXPECT_EQ(e.kind, BodyErrorKind::Overflow);
+    EXPECT_EQ(e.offset, at + 2 + 37001 * 13 + 5);
+    EXPECT_EQ(std::strncmp(e.where, "section 51,", 11), 0) << e.where;
+    EXPECT_TRUE(failed.isEmpty());
+}
+
+} // namespace
+} // namespace hrx

@@ -97,6 +97,38 @@ TEST(FilesPackedContacts, ABlockHoldsEveryUsedRecordAndOneTrailingByte) {
     EXPECT_EQ(w.bytes().mid(3), block);
 }
 
+// A database's block is its used records packed one after the other, each with its position
+// + 1, whatever their texts (sizes) and the gaps between them; the size count that decides
+// what fits the block agrees.
+TEST(FilesPackedContacts, ALargeBlockIsTheRecordsPackedInOrder) {
+    const QString texts[] = {
+        QString(), u"A"_s, u"Zoë 李"_s, u"ABCDEFGHIJKLMNOPQRS"_s, u"\U0001F600 x"_s, u"DL1ABC"_s,
+    };
+    std::vector<Contacts> list(70001);
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        Contacts& c = list[p];
+        c = Contact(0, int32_t(p * 7), int16_t(p % 3), int16_t(p % 2), texts[p % 6]);
+        c.City.set(texts[(p / 3) % 6]);
+        c.Remarks.set(texts[(p / 5) % 6]);
+        if (p % 11 == 0 || (p > 30000 && p < 36000)) c.Valid = 0;
+    }
+    QByteArray expected;
+    for (std::size_t p = 0; p < list.size(); ++p)
+        if (list[p].Valid > 0) PackRecord(expected, list[p], int32_t(p + 1));
+    expected.append('\0');
+
+    BodyWriter w("CP1252");
+    w.File_Set_Byte(0x77);
+    WritePackedContactBlock(w, list);
+    ASSERT_TRUE(w.ok());
+    const QByteArray body = w.bytes();
+    ASSERT_EQ(body.size(), 1 + 3 + expected.size());
+    const auto length = uint8_t(body[1]) | uint8_t(body[2]) << 8 | uint8_t(body[3]) << 16;
+    EXPECT_EQ(length, expected.size());
+    EXPECT_EQ(body.mid(4), expected);
+    EXPECT_EQ(PackedBlockFit(list), list.size());
+}
+
 TEST(FilesPackedContacts, ReadingABlockStoresEachRecordInTheSlotOfItsID) {
     std::vector<Contacts> list(10);
     list[8] = Contact(9, 90);

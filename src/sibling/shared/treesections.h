@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -234,18 +235,21 @@ void treeIdsZonesScansUnits(TreeBuilder& b, const I& ids, const Z& zoneList, con
     usedItems(b, "CBs", "CB", units, unitItem);
 }
 
-// The contacts in use among the first `visit` positions.
+// The contacts in use among the first `visit` positions. A family's lists start all zero and
+// its presets keep every record out of use, so the untouched chunks of a list of half a
+// million hold none in use and are passed over.
 template <class L>
 void treeContacts(TreeBuilder& b, const char* section, const char* item, const L& list,
                   int32_t visit) {
     TreeNode s = b.section(section);
-    for (int32_t i = 0; i < visit; ++i) {
-        const Contacts& r = list[std::size_t(i)];
+    list.forEachTouched([&](std::size_t i, const Contacts& r) {
+        if (i >= std::size_t(std::max(visit, 0))) return true;
         if (r.Valid > 0) {
-            contactItem(s.item(item, i), r);
+            contactItem(s.item(item, int64_t(i)), r);
             b.itemDone();
         }
-    }
+        return false;
+    });
 }
 
 void smsItem(TreeNode it, const SMSData& r);

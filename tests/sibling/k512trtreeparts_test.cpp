@@ -5,6 +5,8 @@
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/tables.h"
+#include "sibling/k512tr/k512trbody.h"
+#include "sibling/k512tr/k512trfamily.h"
 #include "sibling/k512tr/k512trload.h"
 #include "sibling/k512tr/k512trtree.h"
 #include "sibling/standard/importbase.h"
@@ -95,6 +97,33 @@ TEST(K512TRTreeParts, PartsLaidEndToEndAreTheWholeTree) {
         ASSERT_TRUE(imported.ok);
         EXPECT_TRUE(*imported.image == *fromWhole);
         EXPECT_EQ(imported.image->RxContacts[3 + 11999 * 2].Name.text(), u"Rx 11999"_s);
+    }
+}
+
+// The received contacts a load leaves in the file's bytes give the tree the stored ones give,
+// friend marks and all; a block out of order is read into the stored records as ever.
+TEST(K512TRTreeParts, ReceivedContactsLeftPackedGiveTheSameTree) {
+    const auto d = manyReceived(K512TR_Kind::K106TR, 3000);
+    auto unordered = manyReceived(K512TR_Kind::K106TR, 30);
+    std::swap(unordered->RxContacts.stored[3], unordered->RxContacts.stored[20]);
+    for (const K512TR_Data* source : {d.get(), unordered.get()}) {
+        const bool inOrder = source == d.get();
+        SCOPED_TRACE(inOrder ? "in order" : "out of order");
+        const QByteArray body = test::WriteK512TRBody(*source, K106TR_NewestTag);
+        QStringList dumps[2];
+        for (bool keepPacked : {false, true}) {
+            K512TR_Data read(K512TR_Kind::K106TR);
+            read.RxContacts.keepPacked = keepPacked;
+            ASSERT_TRUE(K512TR_Get_FileData_Ver(body, K106TR_NewestTag, read, {}, "CP1252").ok());
+            EXPECT_EQ(read.RxContacts.packed.has_value(), keepPacked && inOrder);
+            EXPECT_EQ(read.RxContacts.stored.empty(), keepPacked && inOrder);
+            EXPECT_EQ(read.RxContacts.highestIndex, source->RxContacts.highestIndex);
+            StandardTree tree;
+            ASSERT_TRUE(K512TR_DataToStandard(read, tree));
+            dumpTree(tree, 0, 0, 0, dumps[keepPacked]);
+        }
+        EXPECT_EQ(dumps[1], dumps[0]);
+        EXPECT_TRUE(dumps[1].contains(u"2 MyFriend=1"_s));
     }
 }
 

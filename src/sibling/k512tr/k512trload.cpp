@@ -86,6 +86,7 @@ OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const
                                                  : K512TR_IsFileData_Ver(tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K512TR_Data>(kind);
+    data->RxContacts.keepPacked = true; // `body` outlives the data
     const BodyError parsed =
         K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);

@@ -1,4 +1,5 @@
 #include "k512trtree.h"
+#include "k512trbody.h"
 #include "k512trfamily.h"
 
 #include "sibling/shared/treesections.h"
@@ -19,11 +20,12 @@ bool K512TR_DataToStandard(const K512TR_Data& d, StandardTree& tree, StandardPar
     {
         // The file keeps only the received contacts it stores, each knowing its position.
         TreeNode rx = b.section("RX_Contacts");
-        for (const Contacts& r : d.RxContacts.stored)
+        K512TR_ForEachRxContact(d.RxContacts, [&](const Contacts& r) {
             if (r.Valid > 0) {
                 contactItem(rx.item("RX_Contact", r.ID - 1), r);
                 b.itemDone();
             }
+        });
     }
     treeSmallLists(b, d.SMSs, d);
     treeToneTipsAndGps(b, d.ToneTips, d.GpsExampleText);

@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #if defined(__linux__)
 #include <unistd.h>
@@ -305,6 +307,46 @@ TEST(FixedList, TheFirstRecordsMakeOnlyTheirChunks) {
     EXPECT_EQ(list[1024].Valid, 2);
     EXPECT_EQ(list.first(0), records);
     EXPECT_EQ(list.touchedRecords(), 2048u);
+}
+
+// A walk over the records in use visits the touched chunks whole, in order, with what they
+// hold, passes over the untouched ones, makes no chunk, and stops where the visit says.
+TEST(FixedList, WalksOverTouchedChunksOnly) {
+    List list;
+    std::vector<std::size_t> seen;
+    const auto record = [&](std::size_t i, const Rec&) { seen.push_back(i); };
+    list.forEachTouched(record);
+    EXPECT_TRUE(seen.empty()) << "a new list has no block";
+
+    list.setEach(Numbered);
+    list[4499].Valid = 1; // the last, short chunk
+    list[1030].Valid = 2; // the second chunk
+    list.resetTo(Numbered);
+    list[2050].Valid = 3; // the third chunk, after a reset dropped the others
+    list[4400].Valid = 4;
+    std::vector<std::pair<std::size_t, Rec>> visits;
+    list.forEachTouched([&](std::size_t i, const Rec& r) { visits.emplace_back(i, r); });
+    EXPECT_EQ(list.touchedRecords(), 1024u + (N - 4096)) << "the walk made no chunk";
+    ASSERT_EQ(visits.size(), list.touchedRecords());
+    EXPECT_EQ(visits.front().first, 2048u);
+    EXPECT_EQ(visits[1023].first, 3071u);
+    EXPECT_EQ(visits[1024].first, 4096u);
+    EXPECT_EQ(visits.back().first, N - 1);
+    for (const auto& [i, r] : visits)
+        ASSERT_EQ(r, list[i]);
+    std::size_t inUse = 0;
+    for (const auto& [i, r] : visits)
+        inUse += r.Valid > 0;
+    EXPECT_EQ(inUse, 2u);
+
+    std::optional<std::size_t> firstUsed;
+    list.forEachTouched([&](std::size_t i, const Rec& r) {
+        seen.push_back(i);
+        if (r.Valid > 0) firstUsed = i;
+        return r.Valid > 0;
+    });
+    EXPECT_EQ(firstUsed, 2050u);
+    EXPECT_EQ(seen.size(), 3u) << "the walk stops at the first record in use";
 }
 
 TEST(FixedList, MovesWithoutCopying) {

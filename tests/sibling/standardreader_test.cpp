@@ -38,6 +38,36 @@ TEST_F(StandardReader, OtherModelsAndEmptyTreesReadNothing) {
     EXPECT_EQ(cp->ChannelData[3].Valid, 0) << "the section clears its list";
 }
 
+// A list section read in parts: only the first takes the list out of use, and once a part
+// fails the later ones read nothing.
+TEST_F(StandardReader, PartsOfASectionReadAsTheWholeSection) {
+    const QString model = u"HRX-5N3"_s;
+    cp->RxContacts[9].Valid = 1;
+    StandardPartReader parts(model, *cp);
+    const auto part = [&](const QString& index, const QString& valid) {
+        t.clear();
+        const int32_t s = root(u"RX_Contacts"_s);
+        const int32_t item = add(s, u"RX_Contact"_s, index);
+        add(item, u"Valid"_s, valid);
+    };
+    part(u"4"_s, u"1"_s);
+    parts.read(t, false);
+    part(u"6"_s, u"1"_s);
+    parts.read(t, true);
+    ASSERT_TRUE(parts.result().ok);
+    EXPECT_EQ(cp->RxContacts[4].Valid, 1);
+    EXPECT_EQ(cp->RxContacts[6].Valid, 1) << "a later part adds to the list";
+    EXPECT_EQ(cp->RxContacts[9].Valid, 0) << "the first part cleared it";
+
+    part(u"7"_s, u"x"_s);
+    parts.read(t, true);
+    part(u"8"_s, u"1"_s);
+    parts.read(t, true);
+    EXPECT_FALSE(parts.result().ok);
+    EXPECT_EQ(parts.result().node, 2) << "the node of the failed part";
+    EXPECT_EQ(cp->RxContacts[8].Valid, 0) << "nothing is read after a failure";
+}
+
 TEST_F(StandardReader, ChannelItemsByIndex) {
     cp->ChannelData[5].Valid = 1;
     cp->ChannelData[5].Name.set(u"Old"_s);

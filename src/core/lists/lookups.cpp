@@ -47,12 +47,14 @@ template <class List> auto UsedAt(const List& list, int index) -> decltype(&list
 
 template <class List, class NameOf>
 int FindOther(const List& list, QStringView name, int skip, NameOf nameOf) {
-    for (int i = 0; i < list.size(); ++i) {
-        if (i == skip) continue;
-        const auto& r = list[i];
-        if (r.Valid > 0 && FieldEquals(nameOf(r), name)) return i;
-    }
-    return -1;
+    // No function that makes a list's untouched records puts one in use, so the search
+    // passes over the untouched chunks of a list.
+    int found = -1;
+    list.forEachTouched([&](std::size_t i, const auto& r) {
+        if (int(i) != skip && r.Valid > 0 && FieldEquals(nameOf(r), name)) found = int(i);
+        return found >= 0;
+    });
+    return found;
 }
 
 // The first used record whose name equals `name`; -1.

@@ -188,6 +188,26 @@ public:
         std::size_t next_ = 0;       // its records below this are made
     };
 
+    // Calls `visit(position, record)` for the records of the chunks in use, in ascending
+    // position, touching nothing; a `visit` that returns true stops the walk there. Records of
+    // untouched chunks are passed over: they read as the defaults the setEach functions make,
+    // so a walk may use this only where it would pass over every such default, as one looking
+    // for records in use does while no setEach function puts a record in use. Such a walk
+    // then costs the chunks in use, not the whole list.
+    template <class Visit> void forEachTouched(Visit visit) const {
+        if (!d_) return;
+        for (std::size_t c = 0; c < Chunks; ++c) {
+            if (!filled_[c]) continue;
+            for (std::size_t i = chunkBegin(c); i < chunkEnd(c); ++i) {
+                if constexpr (std::is_same_v<decltype(visit(i, d_.get()[i])), bool>) {
+                    if (visit(i, d_.get()[i])) return;
+                } else {
+                    visit(i, d_.get()[i]);
+                }
+            }
+        }
+    }
+
     // How many records hold memory of their own (the rest read as defaults): what the list
     // costs.
     std::size_t touchedRecords() const {

@@ -18,14 +18,17 @@ constexpr int RadioIdName = 2;
 constexpr int ZoneName = 1, ScanName = 1;
 constexpr int ContactId = 1, ContactName = 3, ContactCallType = 8;
 
+// No function that makes a list's untouched records puts one in use, so the search passes
+// over the untouched chunks of a list.
 template <class List, class Name>
 std::optional<int> findUsed(const List* list, const QString& name, Name name_of) {
     if (!list) return std::nullopt;
-    for (int i = 0; i < list->size(); ++i) {
-        const auto& r = (*list)[size_t(i)];
-        if (r.Valid > 0 && name_of(r).text() == name) return i;
-    }
-    return std::nullopt;
+    std::optional<int> found;
+    list->forEachTouched([&](std::size_t i, const auto& r) {
+        if (r.Valid > 0 && name_of(r).text() == name) found = int(i);
+        return found.has_value();
+    });
+    return found;
 }
 
 // The "#0.00000" text of a frequency text; the text itself when it is no number.

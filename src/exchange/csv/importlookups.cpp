@@ -102,8 +102,11 @@ int ChannelIndex::findByMode(const QString& name, bool useFrequencies, double rx
 
 ContactIndex::ContactIndex(const Codeplug& cp)
     : cp_(cp), names_(cp.Contacts, [](const Contacts& c) { return c.Name.text(); }) {
-    for (int i = 0; i < cp.Contacts.size() && firstUsed_ < 0; ++i)
-        if (cp.Contacts[size_t(i)].Valid > 0) firstUsed_ = i;
+    // Untouched records are out of use (see NameIndex).
+    cp.Contacts.forEachTouched([&](std::size_t i, const Contacts& c) {
+        if (c.Valid > 0) firstUsed_ = int(i);
+        return c.Valid > 0;
+    });
 }
 
 int ContactIndex::find(const QString& name, int callType, int32_t id, bool fallBack,

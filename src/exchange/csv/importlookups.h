@@ -35,10 +35,13 @@ int FindAmChannelByName(const decltype(Codeplug::Amdata)& list, const QString& n
 // The used records of a list by name, each name with its records in list order.
 class NameIndex {
 public:
+    // No function that makes a list's untouched records puts one in use, so the walk passes
+    // over the untouched chunks of a list.
     template <class List, class Name>
     NameIndex(const List& list, Name name) {
-        for (int i = 0; i < list.size(); ++i)
-            if (list[size_t(i)].Valid > 0) index_[name(list[size_t(i)])].push_back(i);
+        list.forEachTouched([&](std::size_t i, const auto& r) {
+            if (r.Valid > 0) index_[name(r)].push_back(int(i));
+        });
     }
     // The records of that name in list order (none: empty).
     const QList<int>& records(const QString& name) const;

@@ -14,4 +14,20 @@ BodyError K512TR_Get_FileData_Ver(QByteArrayView body, int tag, K512TR_Data& dat
     return r.error();
 }
 
+void K512TR_ForEachRxContact(const K512TR_RxContacts& rx,
+                             const std::function<void(const Contacts&)>& visit) {
+    if (!rx.packed) {
+        for (const Contacts& c : rx.stored)
+            visit(c);
+        return;
+    }
+    const K512TR_PackedRx& p = *rx.packed;
+    k512tr::DecodePackedBlock(p.block, p.codePage, p.capacity, [&](const Contacts& c) {
+        if (!p.friends[std::size_t(c.ID - 1)]) return visit(c);
+        Contacts marked = c;
+        marked.MyFriend = 1;
+        visit(marked);
+    });
+}
+
 } // namespace hrx

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <array>
+#include <functional>
 
 namespace hrx {
 
@@ -18,5 +19,10 @@ namespace hrx {
 BodyError K512TR_Get_FileData_Ver(QByteArrayView body, int tag, K512TR_Data& data,
                                   const std::array<double, 4>& bandLimits,
                                   const QByteArray& codePage);
+
+// Calls `visit(record)` for the received contacts of `rx` in ascending position: the stored
+// ones, or those of the packed block with their friend marks.
+void K512TR_ForEachRxContact(const K512TR_RxContacts& rx,
+                             const std::function<void(const Contacts&)>& visit);
 
 } // namespace hrx

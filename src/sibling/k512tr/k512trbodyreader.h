@@ -12,6 +12,27 @@
 
 namespace hrx::k512tr {
 
+// The records of a packed contact block in file order, `store(record)` each, at most
+// `capacity`: one that runs past the block's last byte (its pad byte) ends it unstored. The
+// offset in the block of the first record whose ID is 0 or beyond `capacity`, which ends the
+// reading; -1 when there is none.
+template <class Store>
+qsizetype DecodePackedBlock(QByteArrayView bytes, const QByteArray& codePage, int capacity,
+                            Store store) {
+    if (bytes.isEmpty()) return -1;
+    const qsizetype last = bytes.size() - 1;
+    BodyReader records(bytes, codePage);
+    Contacts c;
+    for (int n = 0; n < capacity; ++n) {
+        const qsizetype at = records.pos();
+        if (!File_GetContacts_Compression(records, c) || records.pos() > last) break;
+        if (c.ID < 1 || c.ID > capacity) return at;
+        store(c);
+        if (records.pos() == last) break;
+    }
+    return -1;
+}
+
 class BodyReadIO : public sibling::BodyReadIO {
 public:
     explicit BodyReadIO(BodyReader& r) : sibling::BodyReadIO(r), r_(r) {}
@@ -25,11 +46,35 @@ public:
     }
 
     // The received contacts' packed block: the stored records in ascending position, a
-    // position named twice keeping the later record.
+    // position named twice keeping the later record; with `keepPacked`, a block in strictly
+    // ascending position is only checked and stays in the file's bytes.
     void packedRx(K512TR_RxContacts& rx, int lengthWidth, int capacity) {
         std::vector<Contacts>& v = rx.stored;
         v.clear();
-        block(lengthWidth, capacity, [&](const Contacts& c) { v.push_back(c); });
+        rx.packed.reset();
+        const auto keep = [&](const Contacts& c) { v.push_back(c); };
+        if (rx.keepPacked) {
+            QByteArrayView bytes;
+            int32_t lastId = 0;
+            bool ascending = true;
+            block(
+                lengthWidth, capacity,
+                [&](const Contacts& c) {
+                    ascending = ascending && c.ID > lastId;
+                    lastId = c.ID;
+                },
+                &bytes);
+            if (!r_.ok()) return;
+            if (ascending) {
+                rx.packed = K512TR_PackedRx{bytes, capacity, r_.codePage(),
+                                            std::vector<bool>(std::size_t(capacity))};
+                rx.highestIndex = lastId - 1;
+                return;
+            }
+            DecodePackedBlock(bytes, r_.codePage(), capacity, keep); // checked above
+        } else {
+            block(lengthWidth, capacity, keep);
+        }
         // Files give the records in ascending order; sorting (which needs a second copy of
         // the list) is only for those that do not.
         const auto byId = [](const Contacts& a, const Contacts& b) { return a.ID < b.ID; };
@@ -52,6 +97,10 @@ public:
             if (index >= capacity) {
                 r_.seek(at);
                 return fail(BodyErrorKind::BadIndex);
+            }
+            if (rx.packed) {
+                rx.packed->friends[std::size_t(index)] = true;
+                continue;
             }
             const auto it =
                 std::lower_bound(rx.stored.begin(), rx.stored.end(), index + 1,
@@ -76,28 +125,21 @@ public:
     }
 
 private:
-    // A length of `lengthWidth` bytes and the block after it. At most `capacity` records are
-    // read; one that runs past the block's last byte (its pad byte) ends it unstored, and
-    // the cursor then stands after the block. An ID of 0 or beyond `capacity` fails.
-    template <class Store> void block(int lengthWidth, int capacity, Store store) {
+    // A length of `lengthWidth` bytes and the block after it (DecodePackedBlock), whose bytes
+    // go to `kept`; the cursor then stands after the block. An ID of 0 or beyond `capacity`
+    // fails.
+    template <class Store>
+    void block(int lengthWidth, int capacity, Store store, QByteArrayView* kept = nullptr) {
         const int32_t length = r_.File_Get_Hex_Long(lengthWidth);
         if (!r_.ok()) return;
         const qsizetype start = r_.pos();
         if (length < 0 || length > r_.remaining()) return fail(BodyErrorKind::BadLength);
         const QByteArrayView bytes = r_.File_Get_Bytes(length);
-        if (length == 0) return;
-        const qsizetype last = length - 1;
-        BodyReader records(bytes, r_.codePage());
-        Contacts c;
-        for (int n = 0; n < capacity; ++n) {
-            const qsizetype at = records.pos();
-            if (!File_GetContacts_Compression(records, c) || records.pos() > last) break;
-            if (c.ID < 1 || c.ID > capacity) {
-                r_.seek(start + at);
-                return fail(BodyErrorKind::BadIndex);
-            }
-            store(c);
-            if (records.pos() == last) break;
+        if (kept) *kept = bytes;
+        const qsizetype bad = DecodePackedBlock(bytes, r_.codePage(), capacity, store);
+        if (bad >= 0) {
+            r_.seek(start + bad);
+            return fail(BodyErrorKind::BadIndex);
         }
     }
 

@@ -40,35 +40,43 @@ std::array<double, 4> bandLimits() {
     return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
-// The Standard tree of loaded family data. A K106TR file whose received contacts reach beyond
-// position 200,000 shows its warning here. False when the builder failed.
-bool treeOf(const K512TR_Data& data, StandardTree& tree) {
-    if (!K512TR_DataToStandard(data, tree)) return false;
+// Builds the Standard tree of loaded family data into `reader`. A K106TR file whose received
+// contacts reach beyond position 200,000 shows its warning here. False when the builder failed.
+bool treeOf(const K512TR_Data& data, StandardPartReader& reader) {
+    StandardTree tree;
+    if (!K512TR_DataToStandard(data, tree, &reader)) return false;
     // The warning names the highest position stored, whatever the order of the records.
     if (data.Kind == K512TR_Kind::K106TR && data.RxContacts.highestIndex > K106TR_RxWarningIndex)
         Report(GetLanguageText("OTHER", 302536));
     return true;
 }
 
-// The codeplug of the tree on the base of the open one. Only a whole import (K512TR) takes
-// the file's band code, `band`.
-OpenedFile codeplugOf(const StandardTree& tree, std::optional<int16_t> band, const Codeplug& open) {
-    std::unique_ptr<Codeplug> image = SiblingImportBase(open);
-    if (band) image->CodeplugSettings.Band = *band;
-    const StandardReadResult read =
-        K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
-    if (!read.ok) return refused(loadErrorText());
-    OpenedFile result;
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
-}
-
 std::optional<int16_t> bandTaken(const K512TR_Data& data) {
     if (data.Kind == K512TR_Kind::K512TR) return data.Settings.Band;
     return std::nullopt;
+}
+
+// The codeplug of the family data on the base of the open one. Only a whole import (K512TR)
+// takes the file's band code. The tree is read a part at a time as it is built, so that half a
+// million received contacts are never held as nodes; building and reading them still takes
+// much memory, and a failure there is a failed import like any other.
+OpenedFile codeplugOf(const K512TR_Data& data, const Codeplug& open) {
+    try {
+        std::unique_ptr<Codeplug> image = SiblingImportBase(open);
+        if (const std::optional<int16_t> band = bandTaken(data))
+            image->CodeplugSettings.Band = *band;
+        const QString model = OwnModelString.toString();
+        StandardPartReader reader(model, *image);
+        if (!treeOf(data, reader) || !reader.result().ok) return refused(loadErrorText());
+        OpenedFile result;
+        result.band = image->CodeplugSettings.Band;
+        result.extras.heightUnit = image->APRS_Information.highunit;
+        result.image = std::move(image);
+        result.ok = true;
+        return result;
+    } catch (const std::exception&) {
+        return refused(loadErrorText());
+    }
 }
 
 OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open,
@@ -78,22 +86,11 @@ OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const
                                                  : K512TR_IsFileData_Ver(tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K512TR_Data>(kind);
+    data->RxContacts.keepPacked = true; // `body` outlives the data
     const BodyError parsed =
         K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
-    // Building and reading the tree of a full received-contact list takes much memory; a
-    // failure there is a failed import like any other.
-    try {
-        StandardTree tree;
-        if (!treeOf(*data, tree)) return refused(loadErrorText());
-        const std::optional<int16_t> band = bandTaken(*data);
-        // The family data goes once the tree holds its content, so that half a million
-        // received contacts are never held in the data, the tree and the codeplug at once.
-        data.reset();
-        return codeplugOf(tree, band, open);
-    } catch (const std::exception&) {
-        return refused(loadErrorText());
-    }
+    return codeplugOf(*data, open);
 }
 
 const SiblingFamily K512TRFamily{"K512TR", K512TR_IsModelFile, K512TR_LoadFile, nullptr};
@@ -102,13 +99,7 @@ const SiblingFamily K106TRFamily{"K106TR", K106TR_IsModelFile, K106TR_LoadFile, 
 } // namespace
 
 OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open) {
-    try {
-        StandardTree tree;
-        if (!treeOf(data, tree)) return refused(loadErrorText());
-        return codeplugOf(tree, bandTaken(data), open);
-    } catch (const std::exception&) {
-        return refused(loadErrorText());
-    }
+    return codeplugOf(data, open);
 }
 
 OpenedFile K512TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,

@@ -10,8 +10,12 @@
 
 #include "core/records/codeplug.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace hrx {
@@ -61,11 +65,28 @@ struct K512TR_OptionEx {
     std::array<FixedText<16>, 8> ExtraText{}; // K106TR files only
 };
 
+// The received contacts of a file's packed block left in the file's bytes: a view of the
+// block in the body, valid while the body is, and the friend marks by position.
+struct K512TR_PackedRx {
+    QByteArrayView block; // the records, their pad byte last
+    int capacity = 0;     // the most records the block is read for
+    QByteArray codePage;
+    std::vector<bool> friends;
+};
+
 // The received contacts the file stores: a list of up to half a million records that files
 // mostly fill sparsely, so only the stored records are kept, in ascending position.
+//
+// A load that keeps the body while it builds its tree asks for `keepPacked`: a block that
+// gives its records in strictly ascending position, as files do, is then checked but left in
+// the file's bytes (`packed`; `stored` stays empty), and its records are made again as they
+// are visited (K512TR_ForEachRxContact), rather than held at 200 bytes each beside the
+// codeplug's own. Other blocks are read into `stored` as ever.
 struct K512TR_RxContacts {
     std::vector<Contacts> stored; // ID - 1 is the position; every one in use
     int32_t highestIndex = -1;    // position of the highest ID stored, -1 for none
+    bool keepPacked = false;
+    std::optional<K512TR_PackedRx> packed;
 };
 
 struct K512TR_Data {

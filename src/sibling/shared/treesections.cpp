@@ -35,6 +35,22 @@ void TreeNode::ints(Ints fields) {
         add(name, num(v));
 }
 
+void TreeBuilder::handOver(bool more) {
+    if (!reader || t.isEmpty()) return;
+    if (t.failed()) ok = false;
+    if (ok) reader->read(t, continued);
+    if (!more) {
+        t.clear();
+        continued = false;
+        return;
+    }
+    const QString name = t.name(0);
+    const QString value = t.value(0).toString();
+    t.clear();
+    t.AddStandardNode(name, value, StandardTree::Relation::Root);
+    continued = true;
+}
+
 void treeTone5(TreeBuilder& b, const Tone5Data& f, bool withDecodeTones) {
     TreeNode s = b.section("5Tone");
     s.ints({{"UncodeAck", f.UncodeAck},

@@ -9,10 +9,12 @@
 // valued with its position.
 
 #include "core/records/codeplug.h"
+#include "sibling/standard/standardreader.h"
 #include "sibling/standard/standardtree.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -55,14 +57,29 @@ private:
 
 // One build. `ok` turns false when a member count passes its table: the tree is then partial
 // and the load refuses it.
+//
+// With a `reader` the build reads as it goes, so that the tree never holds a long list whole:
+// each section is handed to the reader when the next one starts (the last one by finish()),
+// and a long list section a run of items at a time (itemDone), the tree holding only the part
+// being built. Sections are then built one after another, never added to once left. Nothing
+// more is read once `ok` is false.
 struct TreeBuilder {
     StandardTree& t;
     bool ok = true;
+    StandardPartReader* reader = nullptr;
+    bool continued = false; // the section being built has handed items over before
 
     TreeNode section(const char* name, const QString& value = {}) {
+        handOver(false);
         return TreeNode(
             t, t.AddStandardNode(QString::fromLatin1(name), value, StandardTree::Relation::Root));
     }
+    // After an item of a long list section: hands the items so far over once they are many.
+    void itemDone() {
+        if (reader && t.count() >= PartNodes) handOver(true);
+    }
+    // Ends a build that reads as it goes.
+    void finish() { handOver(false); }
     // A node `name` valued `count` under `parent`, `member(node, k)` adding member k to it.
     template <class Member>
     void members(TreeNode parent, const char* name, int count, std::size_t capacity,
@@ -73,6 +90,14 @@ struct TreeBuilder {
             member(node, std::size_t(k));
         }
     }
+
+private:
+    // About two megabytes of nodes and texts.
+    static constexpr int32_t PartNodes = 1 << 16;
+
+    // Hands the tree over and empties it; with `more`, the section goes on in a new part that
+    // starts with a copy of its node.
+    void handOver(bool more);
 };
 
 // An item per record in use, in ascending position.
@@ -210,15 +235,21 @@ void treeIdsZonesScansUnits(TreeBuilder& b, const I& ids, const Z& zoneList, con
     usedItems(b, "CBs", "CB", units, unitItem);
 }
 
-// The contacts in use among the first `visit` positions.
+// The contacts in use among the first `visit` positions. A family's lists start all zero and
+// its presets keep every record out of use, so the untouched chunks of a list of half a
+// million hold none in use and are passed over.
 template <class L>
 void treeContacts(TreeBuilder& b, const char* section, const char* item, const L& list,
                   int32_t visit) {
     TreeNode s = b.section(section);
-    for (int32_t i = 0; i < visit; ++i) {
-        const Contacts& r = list[std::size_t(i)];
-        if (r.Valid > 0) contactItem(s.item(item, i), r);
-    }
+    list.forEachTouched([&](std::size_t i, const Contacts& r) {
+        if (i >= std::size_t(std::max(visit, 0))) return true;
+        if (r.Valid > 0) {
+            contactItem(s.item(item, int64_t(i)), r);
+            b.itemDone();
+        }
+        return false;
+    });
 }
 
 void smsItem(TreeNode it, const SMSData& r);

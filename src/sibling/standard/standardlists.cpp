@@ -223,11 +223,13 @@ const Vocab<Cur_RomaZones>& roamZoneVocab() {
 }
 
 // Each item named `item` fills the record its index names; with `clear` the list is first
-// taken out of use, so it holds exactly the records the items set in use.
+// taken out of use (unless `fresh` is false: an earlier part of the section did so), so it
+// holds exactly the records the items set in use.
 template <bool clear, class R, std::size_t N>
-void readList(const Tree& t, int32_t section, QStringView item, FixedList<R, N>& list,
+void readList(bool fresh, const Tree& t, int32_t section, QStringView item, FixedList<R, N>& list,
               const Vocab<R>& v) {
-    if constexpr (clear) list.setEach([](R& r, std::size_t) { r.Valid = 0; });
+    if constexpr (clear)
+        if (fresh) list.setEach([](R& r, std::size_t) { r.Valid = 0; });
     for (int32_t c = t.firstChild(section); c != Tree::None; c = t.nextSibling(c)) {
         if (t.name(c) != item) continue;
         ReadItem(
@@ -237,38 +239,39 @@ void readList(const Tree& t, int32_t section, QStringView item, FixedList<R, N>&
 
 } // namespace
 
-bool ReadListSection(const Tree& t, int32_t s, Codeplug& cp) {
+bool ReadListSection(const Tree& t, int32_t s, Codeplug& cp, bool continued) {
     const QString& name = t.name(s);
+    const bool fresh = !continued;
     if (name == u"Channel"_s)
-        readList<true>(t, s, u"CH", cp.ChannelData, channelVocab());
+        readList<true>(fresh, t, s, u"CH", cp.ChannelData, channelVocab());
     else if (name == u"Person"_s)
-        readList<true>(t, s, u"PC", cp.SelfCodeData, personVocab());
+        readList<true>(fresh, t, s, u"PC", cp.SelfCodeData, personVocab());
     else if (name == u"Zones"_s)
-        readList<true>(t, s, u"Zone", cp.zones, zoneVocab());
+        readList<true>(fresh, t, s, u"Zone", cp.zones, zoneVocab());
     else if (name == u"Scans"_s)
-        readList<true>(t, s, u"Scan", cp.ScanList, scanVocab());
+        readList<true>(fresh, t, s, u"Scan", cp.ScanList, scanVocab());
     else if (name == u"CBs"_s)
-        readList<true>(t, s, u"CB", cp.CommunicationUnit, cbVocab());
+        readList<true>(fresh, t, s, u"CB", cp.CommunicationUnit, cbVocab());
     else if (name == u"Contacts"_s)
-        readList<true>(t, s, u"Contact", cp.Contacts, contactVocab());
+        readList<true>(fresh, t, s, u"Contact", cp.Contacts, contactVocab());
     else if (name == u"RX_Contacts"_s)
-        readList<true>(t, s, u"RX_Contact", cp.RxContacts, contactVocab());
+        readList<true>(fresh, t, s, u"RX_Contact", cp.RxContacts, contactVocab());
     else if (name == u"PreSMSs"_s)
-        readList<true>(t, s, u"PreSMS", cp.SMSData, smsVocab());
+        readList<true>(fresh, t, s, u"PreSMS", cp.SMSData, smsVocab());
     else if (name == u"FMDadas"_s)
-        readList<true>(t, s, u"FM", cp.Fmdata, fmVocab());
+        readList<true>(fresh, t, s, u"FM", cp.Fmdata, fmVocab());
     else if (name == u"GCall_List"_s)
-        readList<true>(t, s, u"GCall", cp.GCall_List, groupVocab());
+        readList<true>(fresh, t, s, u"GCall", cp.GCall_List, groupVocab());
     else if (name == u"Tone2_Decodes"_s)
-        readList<true>(t, s, u"Tone2_Decode", cp.Tone2_Decode, tone2DecodeVocab());
+        readList<true>(fresh, t, s, u"Tone2_Decode", cp.Tone2_Decode, tone2DecodeVocab());
     else if (name == u"EMG_Codes"_s)
-        readList<false>(t, s, u"EMG_Code", cp.EMG_Codes, emgVocab());
+        readList<false>(fresh, t, s, u"EMG_Code", cp.EMG_Codes, emgVocab());
     // The roaming lists hold exactly what the file names, like every list a file carries
     // whole; families whose tree has no roaming sections keep the open codeplug's.
     else if (name == u"Wander_CHs"_s)
-        readList<true>(t, s, u"Wander_CH", cp.Wander_Channel, wanderVocab());
+        readList<true>(fresh, t, s, u"Wander_CH", cp.Wander_Channel, wanderVocab());
     else if (name == u"RomaZones"_s)
-        readList<true>(t, s, u"RomaZone", cp.RomaZoneList, roamZoneVocab());
+        readList<true>(fresh, t, s, u"RomaZone", cp.RomaZoneList, roamZoneVocab());
     else
         return false;
     return true;

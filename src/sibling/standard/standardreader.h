@@ -30,4 +30,25 @@ struct StandardReadResult {
 StandardReadResult K512TR_DataFromStandard(const StandardTree& tree, const QString& model,
                                            Codeplug& image);
 
+// The same reading for a tree handed over a part at a time by a builder that reads as it
+// builds, so that a tree of half a million received contacts is never held whole. A part
+// holds one root section, or a run of the items of a list section under a copy of the
+// section's node. A list section is taken out of use by its first part only, so the parts
+// read as the whole tree of their sections in order does. Once one part fails, the later
+// ones are passed over and `result` keeps the failure (its node is one of that part).
+class StandardPartReader {
+public:
+    StandardPartReader(const QString& model, Codeplug& image) : model_(model), image_(image) {}
+    virtual ~StandardPartReader() = default;
+
+    // `continued`: an earlier part held the first items of the same section.
+    virtual void read(const StandardTree& part, bool continued);
+    const StandardReadResult& result() const { return result_; }
+
+private:
+    const QString& model_;
+    Codeplug& image_;
+    StandardReadResult result_;
+};
+
 } // namespace hrx

@@ -3,9 +3,9 @@
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
-#include "core/services/language.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,9 +22,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 AMZoneDialog::AMZoneDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_AMZone"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_AMZone"_s, cp, context) {
     build();
     SetFormFont(this);
     SetFormHelpNode(objectName());
@@ -100,8 +98,7 @@ void AMZoneDialog::build() {
         }
     });
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(640, 640);
 }
 
@@ -129,7 +126,7 @@ void AMZoneDialog::showState() {
             channel_->addItem(item.text, item.value);
         channel_->setCurrentIndex(editor_.chosen());
     }
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void AMZoneDialog::save(SaveAction action) {

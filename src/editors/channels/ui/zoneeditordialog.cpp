@@ -3,10 +3,10 @@
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
-#include "core/services/language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,9 +28,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 ZoneEditorDialog::ZoneEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_Zone"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_Zone"_s, cp, context) {
     build();
     SetFormFont(this);
     // The controls' tips are looked up under this window's own help node.
@@ -127,8 +125,7 @@ void ZoneEditorDialog::build() {
     });
     connect(hide_, &QCheckBox::clicked, this, [this](bool on) { editor_.setHide(on); });
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(720, 620);
 }
 
@@ -169,7 +166,7 @@ void ZoneEditorDialog::showState() {
         combo->setCurrentIndex(editor_.chosen(ZoneEditor::Side(side)));
     }
     roaming_->setVisible(editor_.roamingVisible());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void ZoneEditorDialog::forwardSelection(int id) {

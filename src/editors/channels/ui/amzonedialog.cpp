@@ -1,5 +1,6 @@
 #include "amzonedialog.h"
 
+#include "editors/channels/ui/listeditorwidgets.h"
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
@@ -119,13 +120,7 @@ void AMZoneDialog::showState() {
     }
     for (int i = 0; i < 4; ++i)
         ShowMemberList(lists_[i], editor_.list(AMZoneEditor::ListId(i)));
-    {
-        const QSignalBlocker block(channel_);
-        channel_->clear();
-        for (const ComboItem& item : editor_.channelChoices())
-            channel_->addItem(item.text, item.value);
-        channel_->setCurrentIndex(editor_.chosen());
-    }
+    ShowChannelChoices(channel_, editor_.channelChoices(), editor_.chosen());
     showNavigation();
 }
 
@@ -134,15 +129,10 @@ void AMZoneDialog::save(SaveAction action) {
 }
 
 bool AMZoneDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            const QSignalBlocker block(name_);
-            name_->setText(editor_.name());
-            name_->selectAll();
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterZoneControl(watched, event, name_, [this] {
+        editor_.focusName();
+        return editor_.name();
+    });
     return QDialog::eventFilter(watched, event);
 }
 

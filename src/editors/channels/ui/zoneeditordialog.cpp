@@ -1,5 +1,6 @@
 #include "zoneeditordialog.h"
 
+#include "editors/channels/ui/listeditorwidgets.h"
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
@@ -157,14 +158,9 @@ void ZoneEditorDialog::showState() {
     }
     for (int i = 0; i < 4; ++i)
         showList(i);
-    for (int side = 0; side < 2; ++side) {
-        QComboBox* combo = choices_[side];
-        const QSignalBlocker block(combo);
-        combo->clear();
-        for (const ComboItem& item : editor_.channelChoices())
-            combo->addItem(item.text, item.value);
-        combo->setCurrentIndex(editor_.chosen(ZoneEditor::Side(side)));
-    }
+    for (int side = 0; side < 2; ++side)
+        ShowChannelChoices(choices_[side], editor_.channelChoices(),
+                           editor_.chosen(ZoneEditor::Side(side)));
     roaming_->setVisible(editor_.roamingVisible());
     showNavigation();
 }
@@ -179,15 +175,10 @@ void ZoneEditorDialog::save(SaveAction action) {
 }
 
 bool ZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            const QSignalBlocker block(name_);
-            name_->setText(editor_.name());
-            name_->selectAll();
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterZoneControl(watched, event, name_, [this] {
+        editor_.focusName();
+        return editor_.name();
+    });
     return QDialog::eventFilter(watched, event);
 }
 

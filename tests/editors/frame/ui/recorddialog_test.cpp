@@ -1,11 +1,12 @@
 // The part every record editor's dialog shares: a modal form of its own name over its
 // controller, the page in its frame above the four buttons, and Previous, Next and OK handed
-// to the dialog's save step.
+// to the dialog's save step; and the OK and Cancel of the settings dialogs.
 
 #include "editors/frame/ui/recorddialog.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -95,6 +96,24 @@ TEST(RecordDialogTest, PreviousAndNextFollowTheRecordShown) {
     EXPECT_EQ(previous->isEnabled(), last.previousEnabled);
     EXPECT_EQ(next->isEnabled(), last.nextEnabled);
     EXPECT_NE(first, last);
+}
+
+TEST(RecordDialogTest, OkAndCancelOfASettingsDialogLeaveAcceptingToTheCaller) {
+    QDialog dialog;
+    QDialogButtonBox* box = MakeOkCancelButtons(&dialog);
+    int accepted = 0;
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, [&] { ++accepted; });
+    QPushButton* ok = Button(dialog, u"CommandOK"_s);
+    QPushButton* cancel = Button(dialog, u"CommandCancel"_s);
+    EXPECT_FALSE(ok->autoDefault());
+    EXPECT_FALSE(cancel->autoDefault());
+    dialog.setResult(QDialog::Accepted);
+    ok->click();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    cancel->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(accepted, 1);
 }
 
 } // namespace

@@ -32,8 +32,8 @@ int RowOfValue(const QList<ComboItem>& items, int value) {
 } // namespace
 
 AMZoneEditor::AMZoneEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(AMZoneView, cp.AMZoneDatas.size(), context.row), members_(MemberPairRules),
-      scan_(ScanPairRules) {}
+    : FramedEditor(RecordFrame(AMZoneView, cp.AMZoneDatas.size(), context.row)), cp_(cp),
+      members_(MemberPairRules), scan_(ScanPairRules) {}
 
 const MemberList& AMZoneEditor::list(ListId id) const {
     switch (id) {

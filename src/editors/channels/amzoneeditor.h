@@ -13,9 +13,9 @@
 #include "editors/frame/editorframe.h"
 #include "editors/frame/membereditor.h"
 
-#include "shell/fillers.h"
 #include "core/lists/views.h"
 #include "core/records/codeplug.h"
+#include "shell/fillers.h"
 
 #include <QList>
 #include <QString>
@@ -24,7 +24,7 @@ namespace hrx {
 
 inline constexpr int AMZoneView = int(View::AmZones);
 
-class AMZoneEditor {
+class AMZoneEditor : public FramedEditor {
 public:
     // The four list views: available AM channels, members, members outside the scan list and
     // scan members.
@@ -36,9 +36,7 @@ public:
     void load();
 
     // ---- What the dialog shows ----
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(33100); }
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& name() const { return name_; }
     const MemberList& list(ListId id) const;
     // The current-channel list: the members' names, value the AM channel number.
@@ -69,7 +67,6 @@ private:
     void refillChoices();
 
     Codeplug& cp_;
-    RecordFrame frame_;
     AMZoneDatas stored_{}; // the zone as shown, cleaned
     QString name_;
     MemberEditor members_;

@@ -1,10 +1,10 @@
 #include "editors/channels/autorepeatereditor.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/refrepair.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "shell/cellformat.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ OffsetValue CheckOffsetText(const QString& text) {
 }
 
 AutoRepeaterEditor::AutoRepeaterEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(AutoRepeaterView, cp.AutoRepFreqs.size(), context.row) {}
+    : FramedEditor(RecordFrame(AutoRepeaterView, cp.AutoRepFreqs.size(), context.row)), cp_(cp) {}
 
 void AutoRepeaterEditor::load() {
     offset_ = FormatFre5Dec(cp_.AutoRepFreqs[frame_.index()]);

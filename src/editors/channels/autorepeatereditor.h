@@ -23,16 +23,14 @@ struct OffsetValue {
 };
 OffsetValue CheckOffsetText(const QString& text);
 
-class AutoRepeaterEditor {
+class AutoRepeaterEditor : public FramedEditor {
 public:
     AutoRepeaterEditor(Codeplug& cp, const EditorContext& context);
 
     // Shows the entry of the current row.
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(21800); }
-    NavigationState navigation() const { return frame_.navigation(); }
     QString caption() const; // Label1(0)
     static constexpr int OffsetLength = 8;
     const QString& offset() const { return offset_; }
@@ -44,7 +42,6 @@ public:
 
 private:
     Codeplug& cp_;
-    RecordFrame frame_;
     QString offset_;
 };
 

@@ -1,11 +1,11 @@
 #include "editors/channels/broadcasteditor.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/refrepair.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "shell/cellformat.h"
 
 #include <cmath>
 
@@ -59,8 +59,8 @@ QString FormatBroadcastFre(BroadcastBand band, const QString& text, const BandLi
 
 BroadcastChannelEditor::BroadcastChannelEditor(Codeplug& cp, BroadcastBand band,
                                                const EditorContext& context)
-    : cp_(cp), band_(band), frame_(FormOf(band).view, FormOf(band).records, context.row),
-      limits_(context.bands) {}
+    : FramedEditor(RecordFrame(FormOf(band).view, FormOf(band).records, context.row)), cp_(cp),
+      band_(band), limits_(context.bands) {}
 
 void BroadcastChannelEditor::load() {
     scanChoices_ = {OtherText(21350), OtherText(21351)};

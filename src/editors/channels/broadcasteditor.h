@@ -28,7 +28,7 @@ enum class BroadcastBand { Fm, Am };
 // was outside), FM as "#0.00", AM as "#0.00000". The AM frequency is not snapped to a step.
 QString FormatBroadcastFre(BroadcastBand band, const QString& text, const BandLimits& limits);
 
-class BroadcastChannelEditor {
+class BroadcastChannelEditor : public FramedEditor {
 public:
     // Works on the context's row of the band's list; call load() to show it.
     BroadcastChannelEditor(Codeplug& cp, BroadcastBand band, const EditorContext& context);
@@ -39,10 +39,8 @@ public:
     // ---- What the dialog shows ----
     BroadcastBand band() const { return band_; }
     int view() const { return frame_.view(); }
-    int row() const { return frame_.row(); }
     bool isVfo() const { return frame_.row() == frame_.last(); }
     QString title() const;
-    NavigationState navigation() const { return frame_.navigation(); }
     // Frequency (Label1(0)), name (Label1(1)) and scan (Label2(0)) captions.
     QString frequencyCaption() const;
     QString nameCaption() const;
@@ -71,7 +69,6 @@ public:
 private:
     Codeplug& cp_;
     BroadcastBand band_;
-    RecordFrame frame_;
     BandLimits limits_;
     QString frequency_;
     QString name_;

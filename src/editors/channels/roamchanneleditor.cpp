@@ -1,12 +1,12 @@
 #include "editors/channels/roamchanneleditor.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/lookups.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "shell/cellformat.h"
 
 #include <algorithm>
 
@@ -27,9 +27,8 @@ QString TxText(const ChannelData& ch) {
 } // namespace
 
 RoamChannelEditor::RoamChannelEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), bands_(context.bands),
-      frame_(RoamChannelView, int(cp.Wander_Channel.size()), context.row),
-      copy_(cp.Wander_Channel) {}
+    : FramedEditor(RecordFrame(RoamChannelView, int(cp.Wander_Channel.size()), context.row)),
+      cp_(cp), bands_(context.bands), copy_(cp.Wander_Channel) {}
 
 QStringList RoamChannelEditor::ColourCodeItems() {
     QStringList items;
@@ -117,8 +116,7 @@ SaveResult RoamChannelEditor::save(SaveAction action) {
     } else {
         if (!IsNumericText(r)) return refuse(99122, Receive);
         if (!IsNumericText(t)) return refuse(99123, Transmit);
-        if (!IsNameUnique(cp_, frame_.index(), RoamChannelView, s))
-            return refuse(99000, Name);
+        if (!IsNameUnique(cp_, frame_.index(), RoamChannelView, s)) return refuse(99000, Name);
         w.WCName.set(s);
         texts_[Receive] = CheckAndFormatFre(r, w.RX_Freq, true, bands_);
         // The transmit frequency is held to the transmit bands.

@@ -8,8 +8,8 @@
 #include "editors/frame/editorcontext.h"
 #include "editors/frame/editorframe.h"
 
-#include "shell/fillers.h"
 #include "core/records/codeplug.h"
+#include "shell/fillers.h"
 
 #include <QList>
 #include <QString>
@@ -22,7 +22,7 @@ namespace hrx {
 
 inline constexpr int RoamChannelView = 19;
 
-class RoamChannelEditor {
+class RoamChannelEditor : public FramedEditor {
 public:
     enum Box { Receive = 0, Transmit = 1, Name = 2 };
 
@@ -32,9 +32,7 @@ public:
     void load();
 
     // ---- What the dialog shows ----
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(21900); }
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& text(Box box) const { return texts_[box]; }
     // "0" to "15" and the "any" text (row 16); the three slot texts.
     static QStringList ColourCodeItems();
@@ -65,7 +63,6 @@ private:
 
     Codeplug& cp_;
     BandLimits bands_;
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::Wander_Channel)> copy_;
     std::array<QString, 3> texts_;
     int colourCode_ = 16;

@@ -1,15 +1,15 @@
 #include "editors/channels/roamzoneeditor.h"
 
-#include "shell/fillers.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/memberclean.h"
+#include "shell/fillers.h"
 
 #include <span>
 
 namespace hrx {
 
 RoamZoneEditor::RoamZoneEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(RoamZoneView, int(cp.RomaZoneList.size()), context.row),
+    : FramedEditor(RecordFrame(RoamZoneView, int(cp.RomaZoneList.size()), context.row)), cp_(cp),
       members_(MemberRules{.limit = RoamZoneMemberCount}) {}
 
 void RoamZoneEditor::load() {
@@ -47,8 +47,8 @@ SaveResult RoamZoneEditor::save(SaveAction action) {
         const QString name = CutNull(name_);
         if (RefuseTakenName(cp_, RoamZoneView, frame_.index(), name)) return SaveResult::Refused;
         zone.Name.set(name + QChar(u'\0'));
-        zone.RomaCH_Count = int16_t(WriteMembers(
-            members_.members(), std::span<int16_t>(zone.RomaCH_Index), int16_t(-1)));
+        zone.RomaCH_Count = int16_t(
+            WriteMembers(members_.members(), std::span<int16_t>(zone.RomaCH_Index), int16_t(-1)));
         zone.Valid = 1;
     }
 

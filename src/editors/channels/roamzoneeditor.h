@@ -17,16 +17,14 @@ namespace hrx {
 
 inline constexpr int RoamZoneView = 6;
 
-class RoamZoneEditor {
+class RoamZoneEditor : public FramedEditor {
 public:
     RoamZoneEditor(Codeplug& cp, const EditorContext& context);
 
     // Shows the zone of the frame's row; runs again after Previous and Next.
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(20600); }
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& name() const { return name_; }
     const MemberEditor& members() const { return members_; }
 
@@ -45,7 +43,6 @@ public:
 
 private:
     Codeplug& cp_;
-    RecordFrame frame_;
     QString name_;
     MemberEditor members_;
 };

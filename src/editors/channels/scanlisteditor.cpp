@@ -1,16 +1,16 @@
 #include "editors/channels/scanlisteditor.h"
 
-#include "shell/fillers.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/refrepair.h"
+#include "shell/fillers.h"
 
 #include <span>
 
 namespace hrx {
 
 ScanListEditor::ScanListEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(ScanListView, int(cp.ScanList.size()), context.row), copy_(cp.ScanList),
-      members_(MemberRules{.limit = ScanMemberCount}) {}
+    : FramedEditor(RecordFrame(ScanListView, int(cp.ScanList.size()), context.row)), cp_(cp),
+      copy_(cp.ScanList), members_(MemberRules{.limit = ScanMemberCount}) {}
 
 void ScanListEditor::load() {
     copy_.load(frame_.index());

@@ -22,7 +22,7 @@ namespace hrx {
 
 inline constexpr int ScanListView = 3;
 
-class ScanListEditor {
+class ScanListEditor : public FramedEditor {
 public:
     ScanListEditor(Codeplug& cp, const EditorContext& context);
 
@@ -30,9 +30,7 @@ public:
     void load();
 
     // ---- What the dialog shows ----
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(20300); }
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& name() const { return name_; }
     // The member lists and every setting are enabled only while the list has a name.
     bool settingsEnabled() const { return settingsEnabled_; }
@@ -56,7 +54,6 @@ public:
 
 private:
     Codeplug& cp_;
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::ScanList)> copy_;
     QString name_;
     bool settingsEnabled_ = true;

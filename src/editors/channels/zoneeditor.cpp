@@ -46,8 +46,8 @@ void WritePositions(const MemberList& list, std::array<int16_t, ZoneMemberCount>
 } // namespace
 
 ZoneEditor::ZoneEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), context_(context), frame_(ZoneView, int(cp.zones.size()), context.row),
-      members_(ZoneRules), roam_(ZoneRules) {}
+    : FramedEditor(RecordFrame(ZoneView, int(cp.zones.size()), context.row)), cp_(cp),
+      context_(context), members_(ZoneRules), roam_(ZoneRules) {}
 
 const MemberList& ZoneEditor::list(ListId id) const {
     switch (id) {

@@ -12,8 +12,8 @@
 #include "editors/frame/editorframe.h"
 #include "editors/frame/membereditor.h"
 
-#include "shell/fillers.h"
 #include "core/records/codeplug.h"
+#include "shell/fillers.h"
 
 #include <QList>
 #include <QString>
@@ -24,7 +24,7 @@ namespace hrx {
 
 inline constexpr int ZoneView = 2;
 
-class ZoneEditor {
+class ZoneEditor : public FramedEditor {
 public:
     // The four list views: available channels, members, roaming candidates (members of
     // type 1 with a transmit offset) and the roaming channels.
@@ -41,10 +41,8 @@ public:
     void load();
 
     // ---- What the dialog shows ----
-    int row() const { return frame_.row(); }
     // Text 20200, "---" and the row number.
     QString title() const;
-    NavigationState navigation() const { return frame_.navigation(); }
     // The roaming lists and their buttons are shown only for a radio with NXDN.
     bool roamingVisible() const;
     const QString& name() const { return name_; }
@@ -82,7 +80,6 @@ private:
 
     Codeplug& cp_;
     EditorContext context_;
-    RecordFrame frame_;
     QString name_;
     bool hide_ = false;
     MemberEditor members_;

@@ -17,7 +17,7 @@ const QString OffText = QStringLiteral("Off");
 } // namespace
 
 ZoneSwitchEditor::ZoneSwitchEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(ZoneSwitchView, int(cp.STR_ZONE_BARS.size()), context.row),
+    : FramedEditor(RecordFrame(ZoneSwitchView, int(cp.STR_ZONE_BARS.size()), context.row)), cp_(cp),
       copy_(cp.STR_ZONE_BARS) {}
 
 bool ZoneSwitchEditor::feet() const {
@@ -81,7 +81,8 @@ void ZoneSwitchEditor::convertFromPage(int page) {
         for (Axis a : {Latitude, Longitude}) {
             const Box minutes = a == Latitude ? LatitudeMinutes : LongitudeMinutes;
             const Box degrees = a == Latitude ? LatitudeDegrees : LongitudeDegrees;
-            boxes_[degrees] = DecimalDegreesText(JoinDegrees(degree_[a], BoxValue(boxes_[minutes])));
+            boxes_[degrees] =
+                DecimalDegreesText(JoinDegrees(degree_[a], BoxValue(boxes_[minutes])));
         }
         return;
     }

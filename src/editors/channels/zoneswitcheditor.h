@@ -23,10 +23,15 @@ namespace hrx {
 
 inline constexpr int ZoneSwitchView = 7;
 
-class ZoneSwitchEditor {
+class ZoneSwitchEditor : public FramedEditor {
 public:
     // The coordinate boxes: page 0 minutes, page 1 decimal degrees.
-    enum Box { LatitudeMinutes = 0, LongitudeMinutes = 1, LatitudeDegrees = 2, LongitudeDegrees = 3 };
+    enum Box {
+        LatitudeMinutes = 0,
+        LongitudeMinutes = 1,
+        LatitudeDegrees = 2,
+        LongitudeDegrees = 3
+    };
     enum Axis { Latitude = 0, Longitude = 1 };
 
     ZoneSwitchEditor(Codeplug& cp, const EditorContext& context);
@@ -35,9 +40,7 @@ public:
     void load();
 
     // ---- What the dialog shows ----
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(22030); }
-    NavigationState navigation() const { return frame_.navigation(); }
     bool feet() const;
     static QStringList OnOffItems();
     // The names of the zones in use, in zone order, then "Off".
@@ -77,7 +80,6 @@ private:
     int zonePosition(const QString& text, int previous) const;
 
     Codeplug& cp_;
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::STR_ZONE_BARS)> copy_;
     QStringList zoneItems_;
     QString onOffText_;

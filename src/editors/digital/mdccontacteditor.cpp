@@ -15,7 +15,8 @@ constexpr int AllCall = 2;
 } // namespace
 
 MdcContactEditor::MdcContactEditor(Codeplug& cp, const EditorContext& context)
-    : frame_(MdcContactView, int(cp.Mdc_Contacts.size()), context.row), copy_(cp.Mdc_Contacts) {
+    : FramedEditor(RecordFrame(MdcContactView, int(cp.Mdc_Contacts.size()), context.row)),
+      copy_(cp.Mdc_Contacts) {
     items_[CallType] = KeyTexts({23050, 23051, 23052});
     items_[Ack] = KeyTexts({23060, 23061});
 }

@@ -19,7 +19,7 @@ namespace hrx {
 
 inline constexpr int MdcContactView = 14;
 
-class MdcContactEditor {
+class MdcContactEditor : public FramedEditor {
 public:
     enum Box { PrivateId = 0, GroupId = 1, Name = 2 }; // Text1(i)
     enum List { CallType = 0, Function = 1, Ack = 2 }; // ComboBox1(i)
@@ -29,9 +29,7 @@ public:
 
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(12014); }
-    NavigationState navigation() const { return frame_.navigation(); }
     static QString LabelText(int index); // Label1(0..5)
 
     const QString& text(Box box) const { return texts_[box]; }
@@ -52,7 +50,6 @@ public:
 private:
     void applyCallType();
 
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::Mdc_Contacts)> copy_;
     std::array<QString, 3> texts_;
     std::array<bool, 2> enabled_{};

@@ -9,7 +9,8 @@
 namespace hrx {
 
 NxdnCodeEditor::NxdnCodeEditor(Codeplug& cp, const EditorContext& context)
-    : frame_(NxdnCodeView, NxdnEmgCodeCount, context.row), copy_(cp.NXDN_EMG_Codes.Codes) {}
+    : FramedEditor(RecordFrame(NxdnCodeView, NxdnEmgCodeCount, context.row)),
+      copy_(cp.NXDN_EMG_Codes.Codes) {}
 
 QString NxdnCodeEditor::label(int index) {
     return GetLanguageText("OTHER", 21610 + index);

@@ -18,7 +18,7 @@ namespace hrx {
 
 inline constexpr int NxdnCodeView = 10;
 
-class NxdnCodeEditor {
+class NxdnCodeEditor : public FramedEditor {
 public:
     static constexpr int CodeChars = 5;
     static constexpr int32_t HighestCode = 32767;
@@ -28,9 +28,7 @@ public:
 
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(21600); }
-    NavigationState navigation() const { return frame_.navigation(); }
     static QString label(int index); // Label1(0), (1)
     static QStringList keyItems() { return NumberTexts(0, Keys - 1); }
 
@@ -47,7 +45,6 @@ public:
     SaveResult save(SaveAction action);
 
 private:
-    RecordFrame frame_;
     RecordCopy<decltype(NXDN_EMG_Codes::Codes)> copy_;
     QString code_;
     StoredChoice key_;

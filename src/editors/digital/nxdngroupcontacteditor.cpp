@@ -18,7 +18,7 @@ constexpr int AttributeRowCounts[3] = {2, 10, 3};
 } // namespace
 
 NxdnGroupContactEditor::NxdnGroupContactEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(context.view, int(cp.GroupContact.size()), context.row),
+    : FramedEditor(RecordFrame(context.view, int(cp.GroupContact.size()), context.row)), cp_(cp),
       copy_(cp.GroupContact) {}
 
 QString NxdnGroupContactEditor::title() const {

@@ -18,7 +18,7 @@
 
 namespace hrx {
 
-class NxdnGroupContactEditor {
+class NxdnGroupContactEditor : public FramedEditor {
 public:
     enum Box { Id = 0, Name = 1 };                 // Text1(i)
     enum List { TxForbid = 0, Ring = 1, Led = 2 }; // Combo1(i)
@@ -29,9 +29,7 @@ public:
 
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const;
-    NavigationState navigation() const { return frame_.navigation(); }
     static QString label(int index); // 0, 1 the boxes; 2, 3, 4 the lists
     static QStringList items(List list);
 
@@ -47,7 +45,6 @@ public:
 
 private:
     Codeplug& cp_;
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::GroupContact)> copy_;
     std::array<QString, 2> texts_;
     std::array<int, 3> rows_{};

@@ -8,7 +8,8 @@
 namespace hrx {
 
 NxdnStatusEditor::NxdnStatusEditor(Codeplug& cp, const EditorContext& context)
-    : frame_(NxdnStatusView, int(cp.nxdnStatus.size()), context.row), copy_(cp.nxdnStatus) {}
+    : FramedEditor(RecordFrame(NxdnStatusView, int(cp.nxdnStatus.size()), context.row)),
+      copy_(cp.nxdnStatus) {}
 
 QString NxdnStatusEditor::nameLabel() {
     return GetLanguageText("OTHER", 21104);

@@ -19,7 +19,7 @@ namespace hrx {
 
 inline constexpr int NxdnStatusView = 11;
 
-class NxdnStatusEditor {
+class NxdnStatusEditor : public FramedEditor {
 public:
     enum List { StateNumber = 0, TxForbid = 1, Beep = 2 }; // Combo2(i)
     static constexpr int NameChars = 16;
@@ -28,14 +28,13 @@ public:
 
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(21100); }
-    NavigationState navigation() const { return frame_.navigation(); }
     static QString nameLabel();
     static QString listLabel(List list);
     static QStringList items(List list);
 
     const QString& name() const { return name_; }
+    using FramedEditor::row;
     int row(List list) const { return choices_[list].row(); }
 
     // The name box changed: held to 16 characters and 16 bytes.
@@ -45,7 +44,6 @@ public:
     SaveResult save(SaveAction action);
 
 private:
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::nxdnStatus)> copy_;
     QString name_;
     std::array<StoredChoice, 3> choices_;

@@ -68,6 +68,19 @@ private:
     int row_;
 };
 
+// What a record editor answers about its place in its list, from the RecordFrame it keeps:
+// the editors derive from it.
+class FramedEditor {
+public:
+    int row() const { return frame_.row(); }
+    NavigationState navigation() const { return frame_.navigation(); }
+
+protected:
+    explicit FramedEditor(const RecordFrame& frame) : frame_(frame) {}
+
+    RecordFrame frame_;
+};
+
 // The record an editor edits, copied out of the working list when it is shown and written
 // back by the save alone, so that Cancel leaves the list as it was.
 template <class List> class RecordCopy {

@@ -9,8 +9,9 @@
 namespace hrx {
 
 BlackListEditor::BlackListEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(context.view == RxBlackListView ? RxBlackListView : BlackListView,
-                      cp.Relay_Black_contact.size(), context.row) {}
+    : FramedEditor(RecordFrame(context.view == RxBlackListView ? RxBlackListView : BlackListView,
+                               cp.Relay_Black_contact.size(), context.row)),
+      cp_(cp) {}
 
 Relay_Black_contact& BlackListEditor::stored() {
     auto& list = view() == RxBlackListView ? cp_.Relay_Black_Rxcontact : cp_.Relay_Black_contact;

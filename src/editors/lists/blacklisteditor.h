@@ -17,7 +17,7 @@ namespace hrx {
 inline constexpr int BlackListView = 25;
 inline constexpr int RxBlackListView = 26;
 
-class BlackListEditor {
+class BlackListEditor : public FramedEditor {
 public:
     // Works on the context's row of the view's list; call load() to show it.
     BlackListEditor(Codeplug& cp, const EditorContext& context);
@@ -26,10 +26,8 @@ public:
     void load();
 
     int view() const { return frame_.view(); }
-    int row() const { return frame_.row(); }
     QString title() const;
     QString idCaption() const;
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& id() const { return id_; }
     // An entry stored with the all-call ID opens with it in a disabled box.
     bool idEnabled() const { return idEnabled_; }
@@ -46,7 +44,6 @@ private:
     Relay_Black_contact& stored();
 
     Codeplug& cp_;
-    RecordFrame frame_;
     QString id_;
     bool idEnabled_ = true;
 };

@@ -35,11 +35,12 @@ QList<RingChoice> RingChoicesFor(int callType, bool myFriend) {
 }
 
 ContactEditor::ContactEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(context.view,
-                      context.view == RxContactView
-                          ? RxPageRows(std::clamp(context.page, 0, RxPageCount() - 1))
-                          : ContactCount,
-                      context.row),
+    : FramedEditor(RecordFrame(context.view,
+                               context.view == RxContactView
+                                   ? RxPageRows(std::clamp(context.page, 0, RxPageCount() - 1))
+                                   : ContactCount,
+                               context.row)),
+      cp_(cp),
       page_(context.view == RxContactView ? std::clamp(context.page, 0, RxPageCount() - 1) : 0),
       sameNames_(context.sameNamesAllowed), flags_(context.extendedFlags) {}
 

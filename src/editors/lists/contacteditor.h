@@ -42,7 +42,7 @@ struct RingChoice {
 // online alert reads as the friend alert.
 QList<RingChoice> RingChoicesFor(int callType, bool myFriend);
 
-class ContactEditor {
+class ContactEditor : public FramedEditor {
 public:
     // Works on the context's row (and, in view 17, page); call load() to show it.
     ContactEditor(Codeplug& cp, const EditorContext& context);
@@ -52,12 +52,10 @@ public:
 
     // ---- What the dialog shows ----
     int view() const { return frame_.view(); }
-    int row() const { return frame_.row(); }
     int page() const { return page_; }
     // The 0-based index of the record in its list.
     int editIndex() const;
     QString title() const;
-    NavigationState navigation() const { return frame_.navigation(); }
     QString boxCaption(int box) const;
     QString ringCaption() const;
     QString callTypeCaption() const;
@@ -98,7 +96,6 @@ private:
     int ringRowFor(int value) const;
 
     Codeplug& cp_;
-    RecordFrame frame_;
     int page_ = 0;
     bool sameNames_ = false;
     std::array<uint8_t, 100> flags_{};

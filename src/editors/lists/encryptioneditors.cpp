@@ -40,7 +40,8 @@ QString KeyBox::filled() const {
 // ---- AES keys ----
 
 AesKeyEditor::AesKeyEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(AesKeyView, cp.EMG_Code32s.size(), context.row), copy_(cp.EMG_Code32s) {}
+    : FramedEditor(RecordFrame(AesKeyView, cp.EMG_Code32s.size(), context.row)), cp_(cp),
+      copy_(cp.EMG_Code32s) {}
 
 void AesKeyEditor::load() {
     copy_.load(frame_.index());
@@ -88,7 +89,7 @@ SaveResult AesKeyEditor::save(SaveAction action) {
 // ---- ARC4 keys ----
 
 Arc4KeyEditor::Arc4KeyEditor(Codeplug& cp, const EditorContext& context)
-    : frame_(Arc4KeyView, cp.ARC4s.size(), context.row), copy_(cp.ARC4s) {}
+    : FramedEditor(RecordFrame(Arc4KeyView, cp.ARC4s.size(), context.row)), copy_(cp.ARC4s) {}
 
 void Arc4KeyEditor::load() {
     copy_.load(frame_.index());
@@ -133,7 +134,8 @@ QString CheckEncryptCode(const QString& text) {
 }
 
 EncryptionCodeEditor::EncryptionCodeEditor(Codeplug& cp, const EditorContext& context)
-    : frame_(EncryptionCodeView, cp.EMG_Codes.size(), context.row), copy_(cp.EMG_Codes) {}
+    : FramedEditor(RecordFrame(EncryptionCodeView, cp.EMG_Codes.size(), context.row)),
+      copy_(cp.EMG_Codes) {}
 
 void EncryptionCodeEditor::load() {
     copy_.load(frame_.index());

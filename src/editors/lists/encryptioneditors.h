@@ -52,7 +52,7 @@ private:
     QString text_;
 };
 
-class AesKeyEditor {
+class AesKeyEditor : public FramedEditor {
 public:
     static constexpr int KeyDigits = 64;
 
@@ -61,9 +61,7 @@ public:
     // the key-ID check.
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(21600); }
-    NavigationState navigation() const { return frame_.navigation(); }
     // Label1(0) and Label1(1), and the note beside the key box.
     static QString caption(int label);
     static QString paddingNote();
@@ -82,21 +80,18 @@ public:
 
 private:
     Codeplug& cp_;
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::EMG_Code32s)> copy_;
     KeyBox key_{KeyDigits};
 };
 
-class Arc4KeyEditor {
+class Arc4KeyEditor : public FramedEditor {
 public:
     static constexpr int KeyDigits = 10;
 
     Arc4KeyEditor(Codeplug& cp, const EditorContext& context);
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(12008); }
-    NavigationState navigation() const { return frame_.navigation(); }
     static QString caption(int label) { return AesKeyEditor::caption(label); }
     static QString paddingNote();
 
@@ -110,21 +105,18 @@ public:
     SaveResult save(SaveAction action);
 
 private:
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::ARC4s)> copy_;
     KeyBox key_{KeyDigits};
 };
 
-class EncryptionCodeEditor {
+class EncryptionCodeEditor : public FramedEditor {
 public:
     static constexpr int CodeDigits = 4;
 
     EncryptionCodeEditor(Codeplug& cp, const EditorContext& context);
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(21600); }
-    NavigationState navigation() const { return frame_.navigation(); }
     static QString caption(int box);
 
     // Box 0 edits the normal code, box 1 the enhanced code.
@@ -141,7 +133,6 @@ public:
     SaveResult save(SaveAction action);
 
 private:
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::EMG_Codes)> copy_;
     QString boxes_[2];
     bool firstEdited_ = false; // box 0 was typed into since it was last left

@@ -47,8 +47,8 @@ const GroupListKind DmrGroupListKind{
 
 GroupListEditor::GroupListEditor(Codeplug& cp, const EditorContext& context,
                                  const GroupListKind& kind)
-    : kind_(kind), cp_(cp), frame_(kind.view, int((cp.*kind.lists).size()), context.row),
-      copy_(cp.*kind.lists) {}
+    : FramedEditor(RecordFrame(kind.view, int((cp.*kind.lists).size()), context.row)), kind_(kind),
+      cp_(cp), copy_(cp.*kind.lists) {}
 
 ListItem GroupListEditor::contactRow(int32_t id, const QString& label) const {
     const QString code = QString::number(id);

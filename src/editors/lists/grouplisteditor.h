@@ -41,9 +41,9 @@ struct GroupListKind {
     QString (*contactLabel)(const Codeplug& cp, int contact);
     int32_t (*contactId)(const Codeplug& cp, int contact);
     int (*findGroupCall)(const Codeplug& cp, int32_t id);
-    bool idBeforeKeyMark;  // row keys "<ID>M", sub-item keys "<ID>C"; else "M<ID>", "C<ID>"
-    bool selectsNextRow;   // ">>" leaves the row it makes current selected
-    bool uniqueNames;      // a save refuses a name another list holds (message 99000)
+    bool idBeforeKeyMark; // row keys "<ID>M", sub-item keys "<ID>C"; else "M<ID>", "C<ID>"
+    bool selectsNextRow;  // ">>" leaves the row it makes current selected
+    bool uniqueNames;     // a save refuses a name another list holds (message 99000)
     // The title of the duplicate message's fixed form, which names each repeated ID in a
     // block of its own; none: the pairs come under keys 21505 (members) and 21506 (group
     // calls).
@@ -52,7 +52,7 @@ struct GroupListKind {
 
 extern const GroupListKind DmrGroupListKind;
 
-class GroupListEditor {
+class GroupListEditor : public FramedEditor {
 public:
     static constexpr int NameChars = 16;
 
@@ -61,9 +61,7 @@ public:
 
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(21500); }
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& name() const { return name_; }
     // The group calls that can be added (several can be selected) and the members (one).
     // Each row: text the name, key the ID and "M", one sub-item with the ID (key ID and "C").
@@ -100,7 +98,6 @@ private:
 
     const GroupListKind& kind_;
     Codeplug& cp_;
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::GCall_List)> copy_;
     QString name_;
     ListViewState available_;

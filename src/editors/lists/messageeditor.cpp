@@ -26,7 +26,8 @@ bool HoldsText(const QString& text) {
 } // namespace
 
 MessageEditor::MessageEditor(Codeplug& cp, const EditorContext& context)
-    : frame_(MessageView, int(cp.SMSData.size()), context.row), copy_(cp.SMSData) {}
+    : FramedEditor(RecordFrame(MessageView, int(cp.SMSData.size()), context.row)),
+      copy_(cp.SMSData) {}
 
 QStringList MessageEditor::ReadItems() {
     return {QStringLiteral("0"), QStringLiteral("1")};

@@ -24,7 +24,7 @@ namespace hrx {
 
 inline constexpr int MessageView = 12;
 
-class MessageEditor {
+class MessageEditor : public FramedEditor {
 public:
     enum Box { Number = 0, Message = 1 };
     static constexpr int NumberChars = 8;
@@ -34,10 +34,8 @@ public:
 
     void load();
 
-    int row() const { return frame_.row(); }
     // Caption key 20891 + the view.
     QString title() const { return frame_.title(20891 + frame_.view()); }
-    NavigationState navigation() const { return frame_.navigation(); }
     // The message's line breaks are CR LF.
     const QString& text(Box box) const { return texts_[box]; }
     // "0" and "1" (the read flag; the dialog keeps that list hidden) and the three attributes.
@@ -64,7 +62,6 @@ public:
     SaveResult save(SaveAction action);
 
 private:
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::SMSData)> copy_;
     std::array<QString, 2> texts_;
     int readRow_ = 0;

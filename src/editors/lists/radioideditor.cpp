@@ -11,7 +11,7 @@ constexpr int ColourCodes = 16;
 }
 
 RadioIdEditor::RadioIdEditor(Codeplug& cp, const EditorContext& context)
-    : cp_(cp), frame_(RadioIdView, int(cp.SelfCodeData.size()), context.row),
+    : FramedEditor(RecordFrame(RadioIdView, int(cp.SelfCodeData.size()), context.row)), cp_(cp),
       copy_(cp.SelfCodeData) {}
 
 QStringList RadioIdEditor::ColourCodeItems() {

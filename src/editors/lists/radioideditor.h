@@ -20,7 +20,7 @@ namespace hrx {
 inline constexpr int RadioIdView = 1;
 inline constexpr int32_t LargestDmrId = 16777215;
 
-class RadioIdEditor {
+class RadioIdEditor : public FramedEditor {
 public:
     enum Box { Id = 0, Name = 1 };
     static constexpr int IdChars = 8;
@@ -31,9 +31,7 @@ public:
     // Shows the record of the frame's row; runs again after Previous and Next.
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(20100); }
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& text(Box box) const { return texts_[box]; }
     // "0" to "15".
     static QStringList ColourCodeItems();
@@ -55,7 +53,6 @@ public:
 
 private:
     Codeplug& cp_;
-    RecordFrame frame_;
     RecordCopy<decltype(Codeplug::SelfCodeData)> copy_;
     std::array<QString, 2> texts_;
     int colourCode_ = 0;

@@ -5,7 +5,7 @@
 namespace hrx {
 
 UnitEditor::UnitEditor(Codeplug& cp, const EditorContext& context)
-    : frame_(UnitView, int(cp.CommunicationUnit.size()), context.row), cp_(cp),
+    : FramedEditor(RecordFrame(UnitView, int(cp.CommunicationUnit.size()), context.row)), cp_(cp),
       copy_(cp.CommunicationUnit) {}
 
 void UnitEditor::load() {

@@ -18,7 +18,7 @@ namespace hrx {
 
 inline constexpr int UnitView = 4;
 
-class UnitEditor {
+class UnitEditor : public FramedEditor {
 public:
     enum Box { Code = 0, Name = 1 };
     static constexpr int CodeChars = 14;
@@ -28,9 +28,7 @@ public:
 
     void load();
 
-    int row() const { return frame_.row(); }
     QString title() const { return frame_.title(20400); }
-    NavigationState navigation() const { return frame_.navigation(); }
     const QString& text(Box box) const { return texts_[box]; }
 
     // A box changed; the text comes back held to its length (no byte cut).
@@ -42,7 +40,6 @@ public:
     SaveResult save(SaveAction action);
 
 private:
-    RecordFrame frame_;
     Codeplug& cp_;
     RecordCopy<decltype(Codeplug::CommunicationUnit)> copy_;
     std::array<QString, 2> texts_;

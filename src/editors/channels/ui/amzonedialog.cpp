@@ -1,11 +1,12 @@
 #include "amzonedialog.h"
 
+#include "editors/channels/ui/listeditorwidgets.h"
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
-#include "core/services/language.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,9 +23,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 AMZoneDialog::AMZoneDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_AMZone"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_AMZone"_s, cp, context) {
     build();
     SetFormFont(this);
     SetFormHelpNode(objectName());
@@ -100,8 +99,7 @@ void AMZoneDialog::build() {
         }
     });
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(640, 640);
 }
 
@@ -122,14 +120,8 @@ void AMZoneDialog::showState() {
     }
     for (int i = 0; i < 4; ++i)
         ShowMemberList(lists_[i], editor_.list(AMZoneEditor::ListId(i)));
-    {
-        const QSignalBlocker block(channel_);
-        channel_->clear();
-        for (const ComboItem& item : editor_.channelChoices())
-            channel_->addItem(item.text, item.value);
-        channel_->setCurrentIndex(editor_.chosen());
-    }
-    ShowNavigation(buttons_, editor_.navigation());
+    ShowChannelChoices(channel_, editor_.channelChoices(), editor_.chosen());
+    showNavigation();
 }
 
 void AMZoneDialog::save(SaveAction action) {
@@ -137,15 +129,10 @@ void AMZoneDialog::save(SaveAction action) {
 }
 
 bool AMZoneDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            const QSignalBlocker block(name_);
-            name_->setText(editor_.name());
-            name_->selectAll();
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterZoneControl(watched, event, name_, [this] {
+        editor_.focusName();
+        return editor_.name();
+    });
     return QDialog::eventFilter(watched, event);
 }
 

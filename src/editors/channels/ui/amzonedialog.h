@@ -4,9 +4,7 @@
 // controller holds after each action.
 
 #include "editors/channels/amzoneeditor.h"
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -17,13 +15,10 @@ class QTreeWidget;
 
 namespace hrx {
 
-class AMZoneDialog : public QDialog {
+class AMZoneDialog : public RecordDialog<AMZoneEditor> {
     Q_OBJECT
 public:
     AMZoneDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    const AMZoneEditor& editor() const { return editor_; }
-    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,20 +27,18 @@ private:
     void build();
     void loadCaptions();
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
     template <class F> void act(F&& f) {
         f();
         showState();
     }
 
-    AMZoneEditor editor_;
     QLineEdit* name_ = nullptr;    // TextBox1(1)
     QComboBox* channel_ = nullptr; // ComboBox1(1)
     std::array<QTreeWidget*, 4> lists_{};
     std::array<QLabel*, 4> headings_{}; // Label3(0), Label3(1), Label1(2), Label1(3)
     QLabel* nameLabel_ = nullptr;       // Label1(1)
     QLabel* channelLabel_ = nullptr;    // Label2(1)
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

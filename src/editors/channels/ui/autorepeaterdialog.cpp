@@ -17,9 +17,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 AutoRepeaterDialog::AutoRepeaterDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_AutoRepFreq"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_AutoRepFreq"_s, cp, context) {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     label_ = new QLabel(page);
@@ -32,8 +30,7 @@ AutoRepeaterDialog::AutoRepeaterDialog(Codeplug& cp, const EditorContext& contex
     layout->addStretch();
     connect(offset_, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.editOffset(text); });
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(320, 140);
 
     SetFormFont(this);
@@ -46,7 +43,7 @@ void AutoRepeaterDialog::showState() {
     setWindowTitle(editor_.title());
     label_->setText(editor_.caption());
     offset_->setText(editor_.offset());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
     SetOKCancelCaptions(this);
 }
 
@@ -57,15 +54,9 @@ void AutoRepeaterDialog::save(SaveAction action) {
 bool AutoRepeaterDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == offset_) {
         if (event->type() == QEvent::KeyPress) {
-            switch (FilterBoxKey(static_cast<QKeyEvent*>(event), KeyFilter::Frequency)) {
-            case BoxKey::Pass:
-                break;
-            case BoxKey::NextControl:
-                focusNextChild();
+            if (TakeBoxKey(static_cast<QKeyEvent*>(event), KeyFilter::Frequency,
+                           [this] { focusNextChild(); }))
                 return true;
-            case BoxKey::Drop:
-                return true;
-            }
         } else if (event->type() == QEvent::FocusIn) {
             QMetaObject::invokeMethod(offset_, &QLineEdit::selectAll, Qt::QueuedConnection);
         }

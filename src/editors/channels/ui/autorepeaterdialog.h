@@ -2,34 +2,27 @@
 // The auto-repeater offset editor's dialog: a view over AutoRepeaterEditor, one box.
 
 #include "editors/channels/autorepeatereditor.h"
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace hrx {
 
-class AutoRepeaterDialog : public QDialog {
+class AutoRepeaterDialog : public RecordDialog<AutoRepeaterEditor> {
     Q_OBJECT
 public:
     AutoRepeaterDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    const AutoRepeaterEditor& editor() const { return editor_; }
-    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    AutoRepeaterEditor editor_;
     QLineEdit* offset_ = nullptr; // Text1(0)
     QLabel* label_ = nullptr;     // Label1(0)
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

@@ -20,9 +20,8 @@ namespace hrx {
 
 BroadcastChannelDialog::BroadcastChannelDialog(Codeplug& cp, BroadcastBand band,
                                                const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, band, context) {
-    setObjectName(band == BroadcastBand::Fm ? u"Frm_X_FM"_s : u"Frm_X_AM"_s);
-    setModal(true);
+    : RecordDialog(parent, band == BroadcastBand::Fm ? u"Frm_X_FM"_s : u"Frm_X_AM"_s, cp, band,
+                   context) {
     build();
     SetFormFont(this);
     // The AM editor's boxes show help tips; the FM editor has none.
@@ -69,8 +68,7 @@ void BroadcastChannelDialog::build() {
         showState();
     });
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(360, 200);
 }
 
@@ -88,7 +86,7 @@ void BroadcastChannelDialog::showState() {
         scan_->setCurrentIndex(editor_.scan());
         scan_->setEnabled(editor_.scanEnabled());
     }
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
     SetOKCancelCaptions(this);
 }
 
@@ -112,15 +110,9 @@ bool BroadcastChannelDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (box != frequency_) break;
-        switch (FilterBoxKey(static_cast<QKeyEvent*>(event), KeyFilter::Frequency)) {
-        case BoxKey::Pass:
-            break;
-        case BoxKey::NextControl:
-            focusNextChild();
+        if (TakeBoxKey(static_cast<QKeyEvent*>(event), KeyFilter::Frequency,
+                       [this] { focusNextChild(); }))
             return true;
-        case BoxKey::Drop:
-            return true;
-        }
         break;
     case QEvent::FocusIn:
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);

@@ -3,9 +3,7 @@
 // frequency box, the name box and the scan choice.
 
 #include "editors/channels/broadcasteditor.h"
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 class QComboBox;
 class QLabel;
@@ -13,14 +11,11 @@ class QLineEdit;
 
 namespace hrx {
 
-class BroadcastChannelDialog : public QDialog {
+class BroadcastChannelDialog : public RecordDialog<BroadcastChannelEditor> {
     Q_OBJECT
 public:
     BroadcastChannelDialog(Codeplug& cp, BroadcastBand band, const EditorContext& context,
                            QWidget* parent = nullptr);
-
-    const BroadcastChannelEditor& editor() const { return editor_; }
-    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,17 +23,15 @@ protected:
 private:
     void build();
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
     bool am() const { return editor_.band() == BroadcastBand::Am; }
 
-    BroadcastChannelEditor editor_;
     QLineEdit* frequency_ = nullptr; // Text1(0)
     QLineEdit* name_ = nullptr;      // Text1(1)
     QComboBox* scan_ = nullptr;      // Combo1(0)
     QLabel* frequencyLabel_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     QLabel* scanLabel_ = nullptr;
-    RecordButtons buttons_;
 };
 
 // The two editors as the grids open them.

@@ -2,18 +2,18 @@
 
 #include "channelscanlistdialog.h"
 
-#include "editors/lists/ui/contactpickerdialog.h"
 #include "editors/digital/ui/nxdncontactpickerdialog.h"
+#include "editors/lists/ui/contactpickerdialog.h"
 
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/keyfilter.h"
 
+#include "core/lists/gridheaders.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewstate.h"
 #include "shell/viewtable.h"
-#include "core/lists/gridheaders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -435,15 +435,8 @@ bool ChannelEditorDialog::eventFilter(QObject* watched, QEvent* event) {
         const KeyFilter filter = box == name_             ? KeyFilter::Name
                                  : box == frequencies_[2] ? KeyFilter::Correction
                                                           : KeyFilter::Frequency;
-        switch (FilterBoxKey(static_cast<QKeyEvent*>(event), filter)) {
-        case BoxKey::Pass:
-            break;
-        case BoxKey::NextControl:
-            focusNextChild();
+        if (TakeBoxKey(static_cast<QKeyEvent*>(event), filter, [this] { focusNextChild(); }))
             return true;
-        case BoxKey::Drop:
-            return true;
-        }
         break;
     }
     case QEvent::FocusIn:

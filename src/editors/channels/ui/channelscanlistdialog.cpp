@@ -1,10 +1,12 @@
 #include "channelscanlistdialog.h"
 
+#include "editors/frame/ui/editorlayout.h"
+
 #include "editors/frame/ui/memberlistview.h"
 #include "editors/frame/ui/recordbuttons.h"
 
-#include "shell/ui/formlanguage.h"
 #include "core/services/language.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,13 +54,7 @@ ChannelScanListDialog::ChannelScanListDialog(const Codeplug& cp, ChannelScanWork
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid, 1);
-    layout->addLayout(buttons);
+    LayOutWithButtonRow(this, grid, 1, {ok, cancel});
 
     SetFormFont(this);
     SetOKCancelCaptions(this);

@@ -1,6 +1,9 @@
 #include "listeditorwidgets.h"
 
+#include "shell/ui/formlanguage.h"
+
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +31,26 @@ void ShowComboItems(QComboBox* combo, const QList<ComboItem>& items, int index) 
     for (const ComboItem& item : items)
         texts << item.text;
     ShowComboItems(combo, texts, index);
+}
+
+void ShowChannelChoices(QComboBox* combo, const QList<ComboItem>& items, int index) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const ComboItem& item : items)
+        combo->addItem(item.text, item.value);
+    combo->setCurrentIndex(index);
+}
+
+void EnterZoneControl(QObject* watched, const QEvent* event, QLineEdit* name,
+                      const std::function<QString()>& enterName) {
+    if (event->type() != QEvent::FocusIn) return;
+    if (watched == name) {
+        const QString text = enterName();
+        const QSignalBlocker block(name);
+        name->setText(text);
+        name->selectAll();
+    }
+    if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
 }
 
 QWidget* LabelledRow(QLabel* label, QWidget* control, QWidget* parent) {

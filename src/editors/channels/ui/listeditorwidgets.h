@@ -1,5 +1,5 @@
 #pragma once
-// Small widget helpers of the scan-list, roaming and zone-switch dialogs.
+// Small widget helpers of the zone, scan-list, roaming and zone-switch dialogs.
 
 #include "editors/frame/ui/boxtext.h"
 
@@ -9,10 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace hrx {
@@ -20,6 +24,13 @@ namespace hrx {
 // The combo's items and chosen row, with its signals blocked.
 void ShowComboItems(QComboBox* combo, const QStringList& items, int index);
 void ShowComboItems(QComboBox* combo, const QList<ComboItem>& items, int index);
+// The channel list of a zone dialog filled anew, each item with its value, and the chosen
+// row, with its signals blocked.
+void ShowChannelChoices(QComboBox* combo, const QList<ComboItem>& items, int index);
+// A zone dialog's step on focus entering `watched`: the name box shows the text `enterName`
+// returns, whole selected, and every control shows its help tip.
+void EnterZoneControl(QObject* watched, const QEvent* event, QLineEdit* name,
+                      const std::function<QString()>& enterName);
 // A label with its control beside it, as one row of a form.
 QWidget* LabelledRow(QLabel* label, QWidget* control, QWidget* parent);
 

@@ -2,12 +2,12 @@
 
 #include "listeditorwidgets.h"
 
-#include "editors/frame/ui/keyfilter.h"
 #include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/keyfilter.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
-#include "core/services/language.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -24,9 +24,7 @@ namespace hrx {
 
 RoamChannelEditorDialog::RoamChannelEditorDialog(Codeplug& cp, const EditorContext& context,
                                                  QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_WanderCH"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_WanderCH"_s, cp, context) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
 
@@ -80,8 +78,7 @@ RoamChannelEditorDialog::RoamChannelEditorDialog(Codeplug& cp, const EditorConte
     column->addWidget(LabelledRow(label("Label2_1", 21904), combos_[1], page));
     column->addStretch();
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
     editor_.load();
@@ -96,7 +93,7 @@ void RoamChannelEditorDialog::showState() {
     ShowComboItems(combos_[0], RoamChannelEditor::ColourCodeItems(), editor_.colourCode());
     ShowComboItems(combos_[1], RoamChannelEditor::SlotItems(), editor_.slot());
     ShowComboItems(combos_[2], editor_.copyChoices(), editor_.copyChosen());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void RoamChannelEditorDialog::save(SaveAction action) {

@@ -3,9 +3,7 @@
 
 #include "editors/channels/roamchanneleditor.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -15,13 +13,10 @@ class QLineEdit;
 
 namespace hrx {
 
-class RoamChannelEditorDialog : public QDialog {
+class RoamChannelEditorDialog : public RecordDialog<RoamChannelEditor> {
     Q_OBJECT
 public:
     RoamChannelEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    int row() const { return editor_.row(); }
-    const RoamChannelEditor& editor() const { return editor_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -29,12 +24,10 @@ protected:
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    RoamChannelEditor editor_;
-    std::array<QLineEdit*, 3> boxes_{};   // TextBox1(0..2)
-    std::array<QComboBox*, 3> combos_{};  // ComboBox1(0..2): colour code, slot, copy list
-    RecordButtons buttons_;
+    std::array<QLineEdit*, 3> boxes_{};  // TextBox1(0..2)
+    std::array<QComboBox*, 3> combos_{}; // ComboBox1(0..2): colour code, slot, copy list
 };
 
 } // namespace hrx

@@ -5,9 +5,9 @@
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
-#include "core/services/language.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -24,9 +24,7 @@ namespace hrx {
 
 RoamZoneEditorDialog::RoamZoneEditorDialog(Codeplug& cp, const EditorContext& context,
                                            QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_RomaZone"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_RomaZone"_s, cp, context) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
 
@@ -75,8 +73,7 @@ RoamZoneEditorDialog::RoamZoneEditorDialog(Codeplug& cp, const EditorContext& co
     grid->addLayout(order.members, 2, 2);
     column->addLayout(grid, 1);
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetFormFont(this);
     SetFormHelpNode(objectName());
     SetOKCancelCaptions(this);
@@ -90,7 +87,7 @@ void RoamZoneEditorDialog::showState() {
     ShowBoxText(name_, editor_.name());
     for (int i = 0; i < 2; ++i)
         ShowMemberList(lists_[i], editor_.members().list(MemberEditor::Side(i)));
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void RoamZoneEditorDialog::save(SaveAction action) {

@@ -3,9 +3,7 @@
 
 #include "editors/channels/roamzoneeditor.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -14,29 +12,24 @@ class QTreeWidget;
 
 namespace hrx {
 
-class RoamZoneEditorDialog : public QDialog {
+class RoamZoneEditorDialog : public RecordDialog<RoamZoneEditor> {
     Q_OBJECT
 public:
     RoamZoneEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    int row() const { return editor_.row(); }
-    const RoamZoneEditor& editor() const { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
     template <class F> void act(F&& f) {
         f();
         showState();
     }
 
-    RoamZoneEditor editor_;
     QLineEdit* name_ = nullptr;
     std::array<QTreeWidget*, 2> lists_{};
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

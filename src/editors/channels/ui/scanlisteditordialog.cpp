@@ -5,9 +5,9 @@
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
-#include "core/services/language.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,18 +27,24 @@ namespace hrx {
 namespace {
 
 // The help topics of ComboBox1(0..11); the scan mode has none.
-const char* const ComboTags[ScanCombo::Count] = {
-    "",          "PriorityChannelSelect", "PriorityChannel1", "PriorityChannel2",
-    "RevertChannel", "LookBackTimeA",     "LookBackTimeB",    "DropoutDelayTime",
-    "DwellTime", "DwellTime",             "DwellTime",        "DwellTime"};
+const char* const ComboTags[ScanCombo::Count] = {"",
+                                                 "PriorityChannelSelect",
+                                                 "PriorityChannel1",
+                                                 "PriorityChannel2",
+                                                 "RevertChannel",
+                                                 "LookBackTimeA",
+                                                 "LookBackTimeB",
+                                                 "DropoutDelayTime",
+                                                 "DwellTime",
+                                                 "DwellTime",
+                                                 "DwellTime",
+                                                 "DwellTime"};
 
 } // namespace
 
 ScanListEditorDialog::ScanListEditorDialog(Codeplug& cp, const EditorContext& context,
                                            QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_Scan"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_Scan"_s, cp, context) {
     build();
     SetFormFont(this);
     SetFormHelpNode(objectName());
@@ -58,12 +64,11 @@ void ScanListEditorDialog::build() {
     name_->setMaxLength(16);
     name_->setProperty(HelpTagProperty, u"ScanListName"_s);
     name_->installEventFilter(this);
-    connect(name_, &QLineEdit::textEdited, this,
-            [this](const QString& text) {
-                // Typing refreshes the name and the settings, never the channel lists.
-                editor_.editName(text);
-                showSettings();
-            });
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // Typing refreshes the name and the settings, never the channel lists.
+        editor_.editName(text);
+        showSettings();
+    });
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(nameLabel_);
     nameRow->addWidget(name_, 1);
@@ -107,11 +112,10 @@ void ScanListEditorDialog::build() {
         combo->setObjectName(u"ComboBox1_%1"_s.arg(i));
         combo->setProperty(HelpTagProperty, QString::fromLatin1(ComboTags[i]));
         combo->installEventFilter(this);
-        connect(combo, &QComboBox::activated, this,
-                [this, i](int row) {
-                    editor_.choose(i, row);
-                    showSettings();
-                });
+        connect(combo, &QComboBox::activated, this, [this, i](int row) {
+            editor_.choose(i, row);
+            showSettings();
+        });
         combos_[i] = combo;
         comboLabels_[i] = new QLabel(frame1_);
         comboLabels_[i]->setObjectName(u"Label1_%1"_s.arg(i));
@@ -120,8 +124,7 @@ void ScanListEditorDialog::build() {
     grid->addLayout(settings, 3, 0, 1, 3);
     column->addWidget(frame1_, 1);
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame23"_s, buttons_);
+    placePage(page, u"Frame23"_s);
     resize(760, 720);
 }
 
@@ -139,7 +142,7 @@ void ScanListEditorDialog::showState() {
     for (int i = 0; i < 2; ++i)
         ShowMemberList(lists_[i], editor_.members().list(MemberEditor::Side(i)));
     showSettings();
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void ScanListEditorDialog::showSettings() {

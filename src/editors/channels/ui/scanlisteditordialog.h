@@ -5,9 +5,7 @@
 
 #include "editors/channels/scanlisteditor.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -18,13 +16,10 @@ class QTreeWidget;
 
 namespace hrx {
 
-class ScanListEditorDialog : public QDialog {
+class ScanListEditorDialog : public RecordDialog<ScanListEditor> {
     Q_OBJECT
 public:
     ScanListEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    int row() const { return editor_.row(); }
-    const ScanListEditor& editor() const { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,13 +30,12 @@ private:
     void showState();
     // The name box, Frame1's enabled state and the settings.
     void showSettings();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
     template <class F> void act(F&& f) {
         f();
         showState();
     }
 
-    ScanListEditor editor_;
     QLineEdit* name_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     QWidget* frame1_ = nullptr;
@@ -49,7 +43,6 @@ private:
     std::array<QLabel*, 2> listLabels_{};
     std::array<QComboBox*, ScanCombo::Count> combos_{};
     std::array<QLabel*, ScanCombo::Count> comboLabels_{};
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

@@ -1,12 +1,13 @@
 #include "zoneeditordialog.h"
 
+#include "editors/channels/ui/listeditorwidgets.h"
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/memberlistview.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
-#include "core/services/language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,9 +29,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 ZoneEditorDialog::ZoneEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_Zone"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_Zone"_s, cp, context) {
     build();
     SetFormFont(this);
     // The controls' tips are looked up under this window's own help node.
@@ -127,8 +126,7 @@ void ZoneEditorDialog::build() {
     });
     connect(hide_, &QCheckBox::clicked, this, [this](bool on) { editor_.setHide(on); });
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(720, 620);
 }
 
@@ -160,16 +158,11 @@ void ZoneEditorDialog::showState() {
     }
     for (int i = 0; i < 4; ++i)
         showList(i);
-    for (int side = 0; side < 2; ++side) {
-        QComboBox* combo = choices_[side];
-        const QSignalBlocker block(combo);
-        combo->clear();
-        for (const ComboItem& item : editor_.channelChoices())
-            combo->addItem(item.text, item.value);
-        combo->setCurrentIndex(editor_.chosen(ZoneEditor::Side(side)));
-    }
+    for (int side = 0; side < 2; ++side)
+        ShowChannelChoices(choices_[side], editor_.channelChoices(),
+                           editor_.chosen(ZoneEditor::Side(side)));
     roaming_->setVisible(editor_.roamingVisible());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void ZoneEditorDialog::forwardSelection(int id) {
@@ -182,15 +175,10 @@ void ZoneEditorDialog::save(SaveAction action) {
 }
 
 bool ZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            const QSignalBlocker block(name_);
-            name_->setText(editor_.name());
-            name_->selectAll();
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterZoneControl(watched, event, name_, [this] {
+        editor_.focusName();
+        return editor_.name();
+    });
     return QDialog::eventFilter(watched, event);
 }
 

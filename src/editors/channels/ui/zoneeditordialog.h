@@ -4,9 +4,7 @@
 // holds after each action.
 
 #include "editors/channels/zoneeditor.h"
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -19,14 +17,11 @@ class QTreeWidget;
 
 namespace hrx {
 
-class ZoneEditorDialog : public QDialog {
+class ZoneEditorDialog : public RecordDialog<ZoneEditor> {
     Q_OBJECT
 public:
     // Opens on the zone of the context's row of `cp`.
     ZoneEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    const ZoneEditor& editor() const { return editor_; }
-    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,14 +33,13 @@ private:
     void showState();
     void showList(int id);
     void forwardSelection(int id);
-    void save(SaveAction action);
+    void save(SaveAction action) override;
     // Runs a user action on the controller, then shows the result.
     template <class F> void act(F&& f) {
         f();
         showState();
     }
 
-    ZoneEditor editor_;
     QLineEdit* name_ = nullptr;
     QCheckBox* hide_ = nullptr;
     std::array<QTreeWidget*, 4> lists_{};
@@ -58,7 +52,6 @@ private:
     QPushButton* roamIn_ = nullptr;
     QPushButton* roamOut_ = nullptr;
     QWidget* roaming_ = nullptr; // the roaming headings, lists and buttons
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

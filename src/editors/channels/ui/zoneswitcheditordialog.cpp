@@ -2,13 +2,13 @@
 
 #include "listeditorwidgets.h"
 
-#include "editors/frame/ui/keyfilter.h"
 #include "editors/channels/zoneswitchfields.h"
 #include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/keyfilter.h"
 
+#include "core/services/language.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
-#include "core/services/language.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -36,7 +36,8 @@ QStringList Degrees(int maximum) {
     return rows;
 }
 
-QComboBox* Combo(const QString& objectName, const QString& helpTag, bool editable, QWidget* parent) {
+QComboBox* Combo(const QString& objectName, const QString& helpTag, bool editable,
+                 QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(objectName);
     c->setProperty(HelpTagProperty, helpTag);
@@ -54,9 +55,7 @@ QLabel* Label(const QString& objectName, int key, QWidget* parent) {
 
 ZoneSwitchEditorDialog::ZoneSwitchEditorDialog(Codeplug& cp, const EditorContext& context,
                                                QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_ZONE_BARS"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_ZONE_BARS"_s, cp, context) {
     build();
     SetFormFont(this);
     SetOKCancelCaptions(this);
@@ -125,16 +124,30 @@ void ZoneSwitchEditorDialog::build() {
         }
     }
 
-    minutesColumn->addWidget(LabelledRow(Label(u"Label3_9"_s, 22002, minutesPage), degrees_[Z::Latitude], minutesPage));
-    minutesColumn->addWidget(LabelledRow(Label(u"Label1_14"_s, 22003, minutesPage), boxes_[Z::LatitudeMinutes], minutesPage));
-    minutesColumn->addWidget(LabelledRow(Label(u"Label3_10"_s, 22005, minutesPage), hemispheres_[Z::Latitude][0], minutesPage));
-    minutesColumn->addWidget(LabelledRow(Label(u"Label3_11"_s, 22006, minutesPage), degrees_[Z::Longitude], minutesPage));
-    minutesColumn->addWidget(LabelledRow(Label(u"Label1_13"_s, 22007, minutesPage), boxes_[Z::LongitudeMinutes], minutesPage));
-    minutesColumn->addWidget(LabelledRow(Label(u"Label3_12"_s, 22009, minutesPage), hemispheres_[Z::Longitude][0], minutesPage));
-    decimalColumn->addWidget(LabelledRow(Label(u"Label1_16"_s, 22002, decimalPage), boxes_[Z::LatitudeDegrees], decimalPage));
-    decimalColumn->addWidget(LabelledRow(Label(u"Label3_1"_s, 22005, decimalPage), hemispheres_[Z::Latitude][1], decimalPage));
-    decimalColumn->addWidget(LabelledRow(Label(u"Label1_15"_s, 22006, decimalPage), boxes_[Z::LongitudeDegrees], decimalPage));
-    decimalColumn->addWidget(LabelledRow(Label(u"Label3_0"_s, 22009, decimalPage), hemispheres_[Z::Longitude][1], decimalPage));
+    // Each page's rows top to bottom: the label's name and caption key, and the control.
+    struct PageRow {
+        QWidget* page;
+        const char16_t* label;
+        int key;
+        QWidget* control;
+    };
+    const PageRow rows[] = {
+        {minutesPage, u"Label3_9", 22002, degrees_[Z::Latitude]},
+        {minutesPage, u"Label1_14", 22003, boxes_[Z::LatitudeMinutes]},
+        {minutesPage, u"Label3_10", 22005, hemispheres_[Z::Latitude][0]},
+        {minutesPage, u"Label3_11", 22006, degrees_[Z::Longitude]},
+        {minutesPage, u"Label1_13", 22007, boxes_[Z::LongitudeMinutes]},
+        {minutesPage, u"Label3_12", 22009, hemispheres_[Z::Longitude][0]},
+        {decimalPage, u"Label1_16", 22002, boxes_[Z::LatitudeDegrees]},
+        {decimalPage, u"Label3_1", 22005, hemispheres_[Z::Latitude][1]},
+        {decimalPage, u"Label1_15", 22006, boxes_[Z::LongitudeDegrees]},
+        {decimalPage, u"Label3_0", 22009, hemispheres_[Z::Longitude][1]},
+    };
+    for (const PageRow& r : rows) {
+        QVBoxLayout* pageColumn = r.page == minutesPage ? minutesColumn : decimalColumn;
+        pageColumn->addWidget(
+            LabelledRow(Label(QString::fromUtf16(r.label), r.key, r.page), r.control, r.page));
+    }
     minutesColumn->addStretch();
     decimalColumn->addStretch();
     column->addWidget(tabs_);
@@ -154,8 +167,7 @@ void ZoneSwitchEditorDialog::build() {
                          hemispheres_[0][1], hemispheres_[1][0], hemispheres_[1][1]})
         c->installEventFilter(this);
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(460, 460);
 }
 
@@ -174,7 +186,7 @@ void ZoneSwitchEditorDialog::showState() {
     for (int b = 0; b < 4; ++b)
         ShowBoxText(boxes_[b], editor_.box(Z::Box(b)));
     ShowBoxText(radius_, editor_.radius());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
     showing_ = false;
 }
 

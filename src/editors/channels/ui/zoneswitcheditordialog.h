@@ -3,9 +3,7 @@
 
 #include "editors/channels/zoneswitcheditor.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -15,13 +13,10 @@ class QTabWidget;
 
 namespace hrx {
 
-class ZoneSwitchEditorDialog : public QDialog {
+class ZoneSwitchEditorDialog : public RecordDialog<ZoneSwitchEditor> {
     Q_OBJECT
 public:
     ZoneSwitchEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    int row() const { return editor_.row(); }
-    const ZoneSwitchEditor& editor() const { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,9 +24,8 @@ protected:
 private:
     void build();
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    ZoneSwitchEditor editor_;
     QComboBox* onOff_ = nullptr;
     QComboBox* zone_ = nullptr;
     QTabWidget* tabs_ = nullptr;
@@ -40,7 +34,6 @@ private:
     std::array<std::array<QComboBox*, 2>, 2> hemispheres_{};
     std::array<QLineEdit*, 4> boxes_{}; // by ZoneSwitchEditor::Box
     QLineEdit* radius_ = nullptr;
-    RecordButtons buttons_;
     bool showing_ = false;
 };
 

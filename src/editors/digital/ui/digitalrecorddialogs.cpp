@@ -41,10 +41,8 @@ void SelectAllLater(QLineEdit* box) {
 // ---- MDC contacts ----
 
 MdcContactDialog::MdcContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
+    : RecordDialog(parent, u"Frm_X_Vrx_Contact"_s, cp, context) {
     using C = MdcContactEditor;
-    setObjectName(u"Frm_X_Vrx_Contact"_s);
-    setModal(true);
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < 3; ++i) {
@@ -70,8 +68,7 @@ MdcContactDialog::MdcContactDialog(Codeplug& cp, const EditorContext& context, Q
     QWidget* rows[6] = {lists_[0], boxes_[0], boxes_[1], lists_[1], lists_[2], boxes_[2]};
     for (int i = 0; i < 6; ++i)
         form->addRow(Caption(page, u"Label1_%1"_s.arg(i), C::LabelText(i)), rows[i]);
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
     SetFormHelpNode(objectName());
@@ -91,7 +88,7 @@ void MdcContactDialog::showState() {
         lists_[i]->setCurrentIndex(editor_.chosen(C::List(i)));
     }
     lists_[2]->setEnabled(editor_.ackEnabled());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void MdcContactDialog::save(SaveAction action) {
@@ -116,9 +113,7 @@ bool MdcContactDialog::eventFilter(QObject* watched, QEvent* event) {
 // ---- NXDN encryption codes ----
 
 NxdnCodeDialog::NxdnCodeDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_NxdnEMG_Code"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_NxdnEMG_Code"_s, cp, context) {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     code_ = MakeListBox(page, u"Text1"_s, NxdnCodeEditor::CodeChars, u"Encryption KEY"_s);
@@ -146,8 +141,7 @@ NxdnCodeDialog::NxdnCodeDialog(Codeplug& cp, const EditorContext& context, QWidg
     connect(key_, &QComboBox::activated, this, [this](int r) { editor_.chooseKey(r); });
     form->addRow(Caption(page, u"Label1_0"_s, NxdnCodeEditor::label(0)), arrows);
     form->addRow(Caption(page, u"Label1_1"_s, NxdnCodeEditor::label(1)), key_);
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetOKCancelCaptions(this);
     SetFormHelpNode(objectName());
     editor_.load();
@@ -158,7 +152,7 @@ void NxdnCodeDialog::showState() {
     setWindowTitle(editor_.title());
     ShowBoxText(code_, editor_.code());
     ShowComboRow(key_, editor_.keyRow());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void NxdnCodeDialog::save(SaveAction action) {
@@ -181,10 +175,8 @@ bool NxdnCodeDialog::eventFilter(QObject* watched, QEvent* event) {
 // ---- NXDN contacts ----
 
 NxdnContactDialog::NxdnContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
+    : RecordDialog(parent, u"Frm_X_PrivateContact"_s, cp, context) {
     using NC = NxdnContactEditor;
-    setObjectName(u"Frm_X_PrivateContact"_s);
-    setModal(true);
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < NC::Boxes; ++i) {
@@ -220,8 +212,7 @@ NxdnContactDialog::NxdnContactDialog(Codeplug& cp, const EditorContext& context,
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(page);
     stack->addWidget(lower);
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, both, u"Frame1"_s, buttons_);
+    placePage(both);
     SetOKCancelCaptions(this);
     editor_.load();
     showState();
@@ -237,7 +228,7 @@ void NxdnContactDialog::showState() {
     for (int i = 0; i < 3; ++i)
         ShowComboRow(lists_[i], editor_.chosen(NC::List(i)));
     lists_[NC::Ring]->setEnabled(editor_.ringEnabled());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void NxdnContactDialog::save(SaveAction action) {
@@ -265,10 +256,8 @@ bool NxdnContactDialog::eventFilter(QObject* watched, QEvent* event) {
 
 NxdnGroupContactDialog::NxdnGroupContactDialog(Codeplug& cp, const EditorContext& context,
                                                QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
+    : RecordDialog(parent, u"Frm_X_GroupContact"_s, cp, context) {
     using GC = NxdnGroupContactEditor;
-    setObjectName(u"Frm_X_GroupContact"_s);
-    setModal(true);
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < 2; ++i) {
@@ -288,8 +277,7 @@ NxdnGroupContactDialog::NxdnGroupContactDialog(Codeplug& cp, const EditorContext
                 [this, i](int r) { editor_.choose(GC::List(i), r); });
         form->addRow(Caption(page, u"Label1_%1"_s.arg(i + 2), GC::label(i + 2)), lists_[i]);
     }
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetOKCancelCaptions(this);
     editor_.load();
     showState();
@@ -302,7 +290,7 @@ void NxdnGroupContactDialog::showState() {
         ShowBoxText(boxes_[i], editor_.text(GC::Box(i)));
     for (int i = 0; i < 3; ++i)
         ShowComboRow(lists_[i], editor_.chosen(GC::List(i)));
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void NxdnGroupContactDialog::save(SaveAction action) {
@@ -328,10 +316,8 @@ bool NxdnGroupContactDialog::eventFilter(QObject* watched, QEvent* event) {
 // ---- NXDN status messages ----
 
 NxdnStatusDialog::NxdnStatusDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
+    : RecordDialog(parent, u"Frm_X_StateMsg"_s, cp, context) {
     using St = NxdnStatusEditor;
-    setObjectName(u"Frm_X_StateMsg"_s);
-    setModal(true);
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     name_ = MakeListBox(page, u"Text1"_s, St::NameChars, QString());
@@ -348,8 +334,7 @@ NxdnStatusDialog::NxdnStatusDialog(Codeplug& cp, const EditorContext& context, Q
         form->addRow(Caption(page, u"lblLabel2_%1"_s.arg(i), St::listLabel(St::List(i))),
                      lists_[i]);
     }
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetOKCancelCaptions(this);
     editor_.load();
     showState();
@@ -360,7 +345,7 @@ void NxdnStatusDialog::showState() {
     ShowBoxText(name_, editor_.name());
     for (int i = 0; i < 3; ++i)
         ShowComboRow(lists_[i], editor_.row(NxdnStatusEditor::List(i)));
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void NxdnStatusDialog::save(SaveAction action) {

@@ -11,9 +11,7 @@
 #include "editors/digital/nxdnstatuseditor.h"
 #include "editors/lists/ui/grouplistdialog.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -25,110 +23,90 @@ class QSpinBox;
 namespace hrx {
 
 // Frm_X_Vrx_Contact, view 14.
-class MdcContactDialog : public QDialog {
+class MdcContactDialog : public RecordDialog<MdcContactEditor> {
     Q_OBJECT
 public:
     MdcContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    int row() const { return editor_.row(); }
-    MdcContactEditor& editor() { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    MdcContactEditor editor_;
     std::array<QLineEdit*, 3> boxes_{}; // Text1(i)
     std::array<QComboBox*, 3> lists_{}; // ComboBox1(i)
-    RecordButtons buttons_;
 };
 
 // Frm_X_NxdnEMG_Code, view 10.
-class NxdnCodeDialog : public QDialog {
+class NxdnCodeDialog : public RecordDialog<NxdnCodeEditor> {
     Q_OBJECT
 public:
     NxdnCodeDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    int row() const { return editor_.row(); }
-    NxdnCodeEditor& editor() { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    NxdnCodeEditor editor_;
     QLineEdit* code_ = nullptr; // Text1 with the arrows UpDown1 beside it
     QComboBox* key_ = nullptr;  // Combo1
-    RecordButtons buttons_;
 };
 
 // Frm_X_PrivateContact, views 22 and 24.
-class NxdnContactDialog : public QDialog {
+class NxdnContactDialog : public RecordDialog<NxdnContactEditor> {
     Q_OBJECT
 public:
     NxdnContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    int row() const { return editor_.row(); }
-    NxdnContactEditor& editor() { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    NxdnContactEditor editor_;
     std::array<QLineEdit*, NxdnContactEditor::Boxes> boxes_{};
     std::array<QLabel*, NxdnContactEditor::Boxes> labels_{};
     std::array<QComboBox*, 3> lists_{};
-    RecordButtons buttons_;
 };
 
 // Frm_X_GroupContact: one of the NXDN group contacts. No grid lists them and no command
 // opens it; it is ready for one.
-class NxdnGroupContactDialog : public QDialog {
+class NxdnGroupContactDialog : public RecordDialog<NxdnGroupContactEditor> {
     Q_OBJECT
 public:
     NxdnGroupContactDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    int row() const { return editor_.row(); }
-    NxdnGroupContactEditor& editor() { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    NxdnGroupContactEditor editor_;
     std::array<QLineEdit*, 2> boxes_{}; // Text1(i)
     std::array<QComboBox*, 3> lists_{}; // Combo1(i)
-    RecordButtons buttons_;
 };
 
 // Frm_X_StateMsg, view 11.
-class NxdnStatusDialog : public QDialog {
+class NxdnStatusDialog : public RecordDialog<NxdnStatusEditor> {
     Q_OBJECT
 public:
     NxdnStatusDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    int row() const { return editor_.row(); }
-    NxdnStatusEditor& editor() { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    NxdnStatusEditor editor_;
     QLineEdit* name_ = nullptr;
     std::array<QComboBox*, 3> lists_{}; // Combo2(i)
-    RecordButtons buttons_;
 };
 
 // Frm_X_NxdnGCall, view 21: the receive group list dialog over the NXDN lists.

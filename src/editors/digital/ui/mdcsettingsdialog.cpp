@@ -1,5 +1,7 @@
 #include "editors/digital/ui/mdcsettingsdialog.h"
 
+#include "editors/frame/ui/editorlayout.h"
+
 #include "editors/digital/ui/digitalwidgets.h"
 
 #include "editors/frame/ui/boxtext.h"
@@ -152,13 +154,7 @@ MdcSettingsDialog::MdcSettingsDialog(Codeplug& cp, QWidget* parent) : QDialog(pa
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &MdcSettingsDialog::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs, 1);
-    layout->addLayout(buttons);
+    LayOutWithButtonRow(this, tabs, 1, {ok, cancel});
 
     showSettings();
     SetFormHelpNode(objectName());

@@ -1,5 +1,7 @@
 #include "editors/digital/ui/nxdnsettingsdialog.h"
 
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "editors/digital/ui/digitalwidgets.h"
 
 #include "editors/frame/ui/boxtext.h"
@@ -92,18 +94,13 @@ NxdnSettingsDialog::NxdnSettingsDialog(Codeplug& cp, QWidget* parent)
     columns->addSpacing(24);
     columns->addLayout(rightForm);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
-    for (QPushButton* b : buttons->findChildren<QPushButton*>())
-        b->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (editor_.ok())
             accept();
         else
             showState();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);

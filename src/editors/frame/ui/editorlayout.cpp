@@ -8,6 +8,19 @@
 
 namespace hrx {
 
+namespace {
+
+// The row of `buttons` on the right, at the foot of `layout`.
+void AddButtonRow(QVBoxLayout* layout, std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    layout->addLayout(row);
+}
+
+} // namespace
+
 void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName,
                         const RecordButtons& buttons) {
     auto* row = new QHBoxLayout;
@@ -25,6 +38,20 @@ void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(frame, 1);
     layout->addLayout(row);
+}
+
+void LayOutWithButtonRow(QDialog* dialog, QWidget* body, int stretch,
+                         std::initializer_list<QPushButton*> buttons) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(body, stretch);
+    AddButtonRow(layout, buttons);
+}
+
+void LayOutWithButtonRow(QDialog* dialog, QLayout* body, int stretch,
+                         std::initializer_list<QPushButton*> buttons) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(body, stretch);
+    AddButtonRow(layout, buttons);
 }
 
 } // namespace hrx

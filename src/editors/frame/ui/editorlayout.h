@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QDialog;
+class QLayout;
 class QPushButton;
 class QWidget;
 
@@ -16,5 +19,12 @@ namespace hrx {
 // Cancel on the right.
 void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName,
                         const RecordButtons& buttons);
+
+// The layout of a dialog over one settings page: `body` (a widget or a layout) taking
+// `stretch`, above a row of `buttons` on the right.
+void LayOutWithButtonRow(QDialog* dialog, QWidget* body, int stretch,
+                         std::initializer_list<QPushButton*> buttons);
+void LayOutWithButtonRow(QDialog* dialog, QLayout* body, int stretch,
+                         std::initializer_list<QPushButton*> buttons);
 
 } // namespace hrx

@@ -31,4 +31,17 @@ BoxKey FilterBoxKey(const QKeyEvent* key, KeyFilter filter) {
     return decision.accept ? BoxKey::Pass : BoxKey::Drop;
 }
 
+bool TakeBoxKey(const QKeyEvent* key, KeyFilter filter, const std::function<void()>& focusNext) {
+    switch (FilterBoxKey(key, filter)) {
+    case BoxKey::Pass:
+        return false;
+    case BoxKey::NextControl:
+        focusNext();
+        return true;
+    case BoxKey::Drop:
+        return true;
+    }
+    return false;
+}
+
 } // namespace hrx

@@ -3,6 +3,8 @@
 
 #include "editors/frame/editorframe.h"
 
+#include <functional>
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -14,6 +16,9 @@ enum class BoxKey {
     NextControl, // Enter: dropped, and the dialog moves the focus on (focusNextChild)
 };
 BoxKey FilterBoxKey(const QKeyEvent* key, KeyFilter filter);
+// FilterBoxKey's answer carried out: Enter calls `focusNext` (the dialog's focusNextChild,
+// which only the dialog itself may call). True when the key press is used up.
+bool TakeBoxKey(const QKeyEvent* key, KeyFilter filter, const std::function<void()>& focusNext);
 
 // The code of the character a key press types (13 for Enter); -1 for cursor and function
 // keys, which always pass.

@@ -3,6 +3,7 @@
 #include "shell/ui/recordeditors.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +34,16 @@ RecordButtons MakeRecordButtons(QDialog* dialog, std::function<void(SaveAction)>
 void ShowNavigation(const RecordButtons& buttons, NavigationState state) {
     buttons.previous->setEnabled(state.previousEnabled);
     buttons.next->setEnabled(state.nextEnabled);
+}
+
+QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
+    for (QAbstractButton* b : buttons->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }
 
 bool FinishSave(QDialog* dialog, int view, int rowLeft, SaveResult result) {

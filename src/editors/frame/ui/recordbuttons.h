@@ -1,11 +1,13 @@
 #pragma once
-// The four buttons of every record editor and what a dialog does with the outcome of a save.
+// The four buttons of every record editor and what a dialog does with the outcome of a save;
+// the OK and Cancel of the dialogs over one settings page.
 
 #include "editors/frame/editorframe.h"
 
 #include <functional>
 
 class QDialog;
+class QDialogButtonBox;
 class QPushButton;
 class QString;
 class QWidget;
@@ -26,6 +28,10 @@ QPushButton* MakeEditorButton(const QString& caption, const QString& objectName,
 // rejects the dialog.
 RecordButtons MakeRecordButtons(QDialog* dialog, std::function<void(SaveAction)> save);
 void ShowNavigation(const RecordButtons& buttons, NavigationState state);
+
+// OK (CommandOK) and Cancel (CommandCancel) in a box of `dialog`, neither pressed by Enter in
+// a text box; Cancel rejects the dialog, and the caller connects accepted().
+QDialogButtonBox* MakeOkCancelButtons(QDialog* dialog);
 
 // The dialog's part after a save that started on `rowLeft` of `view`: Refused leaves
 // everything as the user left it; Closed accepts the dialog (the grid redraws the row when

@@ -18,9 +18,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 BlackListDialog::BlackListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_Black"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_Black"_s, cp, context) {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     label_ = new QLabel(page);
@@ -32,8 +30,7 @@ BlackListDialog::BlackListDialog(Codeplug& cp, const EditorContext& context, QWi
     grid->addWidget(label_, 0, 0, Qt::AlignRight);
     grid->addWidget(id_, 0, 1);
     grid->setRowStretch(1, 1);
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(340, 120);
 
     SetFormFont(this);
@@ -47,7 +44,7 @@ void BlackListDialog::showState() {
     label_->setText(editor_.idCaption());
     ShowBoxText(id_, editor_.id());
     id_->setEnabled(editor_.idEnabled());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
     SetOKCancelCaptions(this);
 }
 

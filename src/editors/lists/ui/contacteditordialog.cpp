@@ -40,9 +40,7 @@ void ShowCombo(QComboBox* combo, const QStringList& items, int row, bool enabled
 
 ContactEditorDialog::ContactEditorDialog(Codeplug& cp, const EditorContext& context,
                                          QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_Contact"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_Contact"_s, cp, context) {
     build();
     SetFormFont(this);
     SetFormHelpNode(u"FrmContact"_s);
@@ -92,8 +90,7 @@ void ContactEditorDialog::build() {
     });
     connect(ring_, &QComboBox::activated, this, [this](int row) { editor_.chooseRing(row); });
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     resize(380, 330);
 }
 
@@ -111,7 +108,7 @@ void ContactEditorDialog::showState() {
     callTypeLabel_->setText(editor_.callTypeCaption());
     ShowCombo(callType_, editor_.callTypeTexts(), editor_.callType(), true);
     ShowCombo(ring_, editor_.ringTexts(), editor_.ring(), editor_.ringEnabled());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
     SetOKCancelCaptions(this);
 }
 

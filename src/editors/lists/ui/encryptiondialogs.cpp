@@ -27,6 +27,8 @@ namespace hrx {
 
 namespace {
 
+template <class Editor> constexpr bool IsAes = std::is_same_v<Editor, AesKeyEditor>;
+
 // Focus that comes and goes with the window or a popup is no entering or leaving of a box.
 bool MovedByUser(const QEvent* event) {
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
@@ -102,7 +104,6 @@ CodeKeyAction FilterKeyControls(const KeyControls& k, QObject* watched, QEvent* 
 template <class Editor>
 void BuildKeyDialog(QDialog* dialog, Editor& editor, KeyControls& controls, RecordButtons& buttons,
                     int digits, std::function<void(SaveAction)> save) {
-    dialog->setModal(true);
     auto* page = new QWidget;
     controls = MakeKeyPage(dialog, page, editor, digits);
     buttons = MakeRecordButtons(dialog, std::move(save));
@@ -118,12 +119,12 @@ void BuildKeyDialog(QDialog* dialog, Editor& editor, KeyControls& controls, Reco
 
 template <class Editor>
 KeyListDialog<Editor>::KeyListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    constexpr bool aes = std::is_same_v<Editor, AesKeyEditor>;
-    setObjectName(aes ? u"Frm_X_EMG_Code"_s : u"Frm_x_ARC4"_s);
+    : RecordDialog<Editor>(parent, IsAes<Editor> ? u"Frm_X_EMG_Code"_s : u"Frm_x_ARC4"_s, cp,
+                           context) {
+    constexpr bool aes = IsAes<Editor>;
     BuildKeyDialog(this, editor_, controls_, buttons_, Editor::KeyDigits,
                    [this](SaveAction action) { save(action); });
-    connect(controls_.keyId, &QComboBox::activated, this, [this](int i) {
+    QObject::connect(controls_.keyId, &QComboBox::activated, this, [this](int i) {
         if constexpr (aes) {
             // The AES list refuses an ID another key holds: the list shows the ID taken.
             const int taken = editor_.pickKeyId(i);
@@ -138,13 +139,13 @@ KeyListDialog<Editor>::KeyListDialog(Codeplug& cp, const EditorContext& context,
 }
 
 template <class Editor> void KeyListDialog<Editor>::showState() {
-    setWindowTitle(editor_.title());
+    this->setWindowTitle(editor_.title());
     ShowKey(controls_, editor_);
-    ShowNavigation(buttons_, editor_.navigation());
+    this->showNavigation();
 }
 
 template <class Editor> void KeyListDialog<Editor>::save(SaveAction action) {
-    const int view = std::is_same_v<Editor, AesKeyEditor> ? AesKeyView : Arc4KeyView;
+    const int view = IsAes<Editor> ? AesKeyView : Arc4KeyView;
     if (SaveRecord(this, view, editor_, action)) showState();
 }
 
@@ -153,7 +154,7 @@ template <class Editor> bool KeyListDialog<Editor>::eventFilter(QObject* watched
     case CodeKeyAction::Pass:
         return QDialog::eventFilter(watched, event);
     case CodeKeyAction::NextControl:
-        focusNextChild();
+        this->focusNextChild();
         return true;
     case CodeKeyAction::Handled:
         return true;
@@ -168,9 +169,7 @@ template class KeyListDialog<Arc4KeyEditor>;
 
 EncryptionCodeDialog::EncryptionCodeDialog(Codeplug& cp, const EditorContext& context,
                                            QWidget* parent)
-    : QDialog(parent), editor_(cp, context) {
-    setObjectName(u"Frm_X_EMG_Code1"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_EMG_Code1"_s, cp, context) {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     for (int i = 0; i < 2; ++i) {
@@ -187,8 +186,7 @@ EncryptionCodeDialog::EncryptionCodeDialog(Codeplug& cp, const EditorContext& co
         });
     }
     grid->setRowStretch(2, 1);
-    buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     FitToPage(this, page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
@@ -204,7 +202,7 @@ void EncryptionCodeDialog::showState() {
     setWindowTitle(editor_.title());
     showCode(0);
     showCode(1);
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void EncryptionCodeDialog::save(SaveAction action) {

@@ -2,10 +2,8 @@
 // The dialogs of the AES keys, the ARC4 keys and the encryption codes: thin views over their
 // editors (encryptioneditors.h). A key box is masked until "show key" is ticked.
 
-#include "editors/frame/ui/recordbuttons.h"
+#include "editors/frame/ui/recorddialog.h"
 #include "editors/lists/encryptioneditors.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -24,22 +22,22 @@ struct KeyControls {
 
 // The dialog of a key list, AES or ARC4: the key-ID list, the masked key box and the record
 // buttons over its editor.
-template <class Editor> class KeyListDialog : public QDialog {
+template <class Editor> class KeyListDialog : public RecordDialog<Editor> {
+    using Base = RecordDialog<Editor>;
+    using Base::buttons_;
+    using Base::editor_;
+
 public:
     KeyListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    const Editor& editor() const { return editor_; }
-    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    Editor editor_;
     KeyControls controls_;
-    RecordButtons buttons_;
 };
 
 extern template class KeyListDialog<AesKeyEditor>;
@@ -47,12 +45,10 @@ extern template class KeyListDialog<Arc4KeyEditor>;
 using AesKeyDialog = KeyListDialog<AesKeyEditor>;
 using Arc4KeyDialog = KeyListDialog<Arc4KeyEditor>;
 
-class EncryptionCodeDialog : public QDialog {
+class EncryptionCodeDialog : public RecordDialog<EncryptionCodeEditor> {
     Q_OBJECT
 public:
     EncryptionCodeDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-    const EncryptionCodeEditor& editor() const { return editor_; }
-    int row() const { return editor_.row(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,12 +56,10 @@ protected:
 private:
     void showState();
     void showCode(int box);
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    EncryptionCodeEditor editor_;
     QLineEdit* boxes_[2] = {}; // Text1(0), Text1(1)
     QLabel* labels_[2] = {};   // Label1(0), Label1(1)
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

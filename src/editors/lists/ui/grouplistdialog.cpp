@@ -37,10 +37,8 @@ GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context, QWi
 GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context,
                                  const GroupListKind& kind, const GroupListForm& form,
                                  QWidget* parent)
-    : QDialog(parent), editor_(cp, context, kind), view_(kind.view), helpNode_(form.helpNode),
-      nameTip_(!form.nameTip.isEmpty()), page_(context.page) {
-    setObjectName(form.name);
-    setModal(true);
+    : RecordDialog(parent, form.name, cp, context, kind), view_(kind.view),
+      helpNode_(form.helpNode), nameTip_(!form.nameTip.isEmpty()), page_(context.page) {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
 
@@ -76,8 +74,7 @@ GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context,
         {MakeListLabel(page, u"Label3_0"_s, 21501), MakeListLabel(page, u"Label3_1"_s, 21502)},
         {lists_[0], lists_[1]}, in, out);
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
     editor_.load();
@@ -90,7 +87,7 @@ void GroupListDialog::showState() {
     setWindowTitle(editor_.title());
     ShowBoxText(name_, editor_.name());
     showLists();
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void GroupListDialog::showLists() {

@@ -4,9 +4,7 @@
 
 #include "editors/lists/grouplisteditor.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -24,15 +22,12 @@ struct GroupListForm {
     QStringList headers;
 };
 
-class GroupListDialog : public QDialog {
+class GroupListDialog : public RecordDialog<GroupListEditor> {
     Q_OBJECT
 public:
     GroupListDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
     GroupListDialog(Codeplug& cp, const EditorContext& context, const GroupListKind& kind,
                     const GroupListForm& form, QWidget* parent = nullptr);
-
-    int row() const { return editor_.row(); }
-    const GroupListEditor& editor() const { return editor_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -43,16 +38,14 @@ private:
     void showLists();
     // The IDs found twice, once the window shows.
     void reportDuplicates();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    GroupListEditor editor_;
     int view_;
     QString helpNode_;
     bool nameTip_;
     int page_;
     QLineEdit* name_ = nullptr;           // Text1
     std::array<QTreeWidget*, 2> lists_{}; // ListView1(0) group calls, (1) members
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

@@ -1,5 +1,7 @@
 #include "hotkeydialog.h"
 
+#include "editors/frame/ui/editorlayout.h"
+
 #include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/celleditor.h"
 
@@ -129,13 +131,7 @@ HotKeyDialog::HotKeyDialog(Codeplug& cp, bool nxdn, HotKeyEditor::ContactChooser
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
+    LayOutWithButtonRow(this, tabs_, 1, {ok_, cancel_});
     resize(960, 600);
 
     SetOKCancelCaptions(this);

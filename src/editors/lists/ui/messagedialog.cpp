@@ -31,9 +31,7 @@ QString ShownText(QString text) {
 } // namespace
 
 MessageDialog::MessageDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context), page_(context.page) {
-    setObjectName(u"Frm_X_SMS"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_SMS"_s, cp, context), page_(context.page) {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
 
@@ -70,8 +68,7 @@ MessageDialog::MessageDialog(Codeplug& cp, const EditorContext& context, QWidget
     // The read flag is kept, never edited here.
     form->setRowVisible(readLabel, false);
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
     editor_.load();
@@ -87,7 +84,7 @@ void MessageDialog::showState() {
         const QSignalBlocker block(combos_[i]);
         combos_[i]->setCurrentIndex(i == 0 ? editor_.readRow() : editor_.attributeRow());
     }
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void MessageDialog::showMessage() {

@@ -3,9 +3,7 @@
 
 #include "editors/lists/messageeditor.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -16,13 +14,10 @@ class QPlainTextEdit;
 
 namespace hrx {
 
-class MessageDialog : public QDialog {
+class MessageDialog : public RecordDialog<MessageEditor> {
     Q_OBJECT
 public:
     MessageDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    int row() const { return editor_.row(); }
-    const MessageEditor& editor() const { return editor_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -31,14 +26,12 @@ protected:
 private:
     void showState();
     void showMessage();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    MessageEditor editor_;
     int page_;
     QLineEdit* number_ = nullptr;        // Text1(0)
     QPlainTextEdit* message_ = nullptr;  // Text1(1)
     std::array<QComboBox*, 2> combos_{}; // ComboBox1(0) read flag (hidden), (1) attribute
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

@@ -18,9 +18,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context), page_(context.page) {
-    setObjectName(u"Frm_X_Person"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_Person"_s, cp, context), page_(context.page) {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
 
@@ -46,8 +44,7 @@ RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget
     form->addRow(MakeListLabel(page, u"Label1_1"_s, 20111), boxes_[RadioIdEditor::Name]);
     form->addRow(MakeListLabel(page, u"Label2"_s, 20101), colourCode_);
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
     editor_.load();
@@ -61,7 +58,7 @@ void RadioIdDialog::showState() {
         ShowBoxText(boxes_[i], editor_.text(RadioIdEditor::Box(i)));
     const QSignalBlocker block(colourCode_);
     colourCode_->setCurrentIndex(editor_.colourCode());
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void RadioIdDialog::save(SaveAction action) {

@@ -169,15 +169,9 @@ bool MasterIdDialog::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress:
         if (box != code_) break;
-        switch (FilterBoxKey(static_cast<QKeyEvent*>(event), KeyFilter::Digits)) {
-        case BoxKey::Pass:
-            break;
-        case BoxKey::NextControl:
-            focusNextChild();
+        if (TakeBoxKey(static_cast<QKeyEvent*>(event), KeyFilter::Digits,
+                       [this] { focusNextChild(); }))
             return true;
-        case BoxKey::Drop:
-            return true;
-        }
         break;
     default:
         break;

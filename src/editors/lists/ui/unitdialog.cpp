@@ -17,9 +17,7 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
-    : QDialog(parent), editor_(cp, context), page_(context.page) {
-    setObjectName(u"Frm_X_CB"_s);
-    setModal(true);
+    : RecordDialog(parent, u"Frm_X_CB"_s, cp, context), page_(context.page) {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
 
@@ -37,8 +35,7 @@ UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* pare
     form->addRow(MakeListLabel(page, u"Label1_0"_s, 20410), boxes_[UnitEditor::Code]);
     form->addRow(MakeListLabel(page, u"Label1_1"_s, 20411), boxes_[UnitEditor::Name]);
 
-    buttons_ = MakeRecordButtons(this, [this](SaveAction a) { save(a); });
-    LayOutRecordEditor(this, page, u"Frame1"_s, buttons_);
+    placePage(page);
     SetFormFont(this);
     SetOKCancelCaptions(this);
     editor_.load();
@@ -50,7 +47,7 @@ void UnitDialog::showState() {
     setWindowTitle(editor_.title());
     for (int i = 0; i < 2; ++i)
         ShowBoxText(boxes_[i], editor_.text(UnitEditor::Box(i)));
-    ShowNavigation(buttons_, editor_.navigation());
+    showNavigation();
 }
 
 void UnitDialog::save(SaveAction action) {

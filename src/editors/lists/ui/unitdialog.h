@@ -3,9 +3,7 @@
 
 #include "editors/lists/uniteditor.h"
 
-#include "editors/frame/ui/recordbuttons.h"
-
-#include <QDialog>
+#include "editors/frame/ui/recorddialog.h"
 
 #include <array>
 
@@ -13,13 +11,10 @@ class QLineEdit;
 
 namespace hrx {
 
-class UnitDialog : public QDialog {
+class UnitDialog : public RecordDialog<UnitEditor> {
     Q_OBJECT
 public:
     UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
-
-    int row() const { return editor_.row(); }
-    const UnitEditor& editor() const { return editor_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -27,12 +22,10 @@ protected:
 
 private:
     void showState();
-    void save(SaveAction action);
+    void save(SaveAction action) override;
 
-    UnitEditor editor_;
     int page_;
     std::array<QLineEdit*, 2> boxes_{}; // Text1(0) code, Text1(1) name
-    RecordButtons buttons_;
 };
 
 } // namespace hrx

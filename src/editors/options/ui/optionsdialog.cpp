@@ -1,5 +1,7 @@
 #include "optionsdialog.h"
 
+#include "editors/frame/ui/editorlayout.h"
+
 #include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
@@ -71,13 +73,7 @@ OptionsDialog::OptionsDialog(Codeplug& cp, const EditorContext& context, bool de
     cancel_->setObjectName(u"CommandCancel"_s);
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    LayOutWithButtonRow(this, frame, 0, {ok_, cancel_});
     // Wide enough for the widest page; on a smaller screen the frame scrolls.
     QSize size(std::max(960, tabs_->minimumSizeHint().width() + 40), 660);
     if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());

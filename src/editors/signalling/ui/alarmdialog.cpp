@@ -1,5 +1,7 @@
 #include "alarmdialog.h"
 
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "toneboxfilter.h"
 
 #include "core/services/language.h"
@@ -161,13 +163,8 @@ AlarmDialog::AlarmDialog(Codeplug& cp, bool nxdn, QWidget* parent) : QDialog(par
     manDownRow->addWidget(new QLabel(OtherText(30194)));
     manDownRow->addWidget(addList(Ed::ManDownDelay, u"ComboBox4"_s, u"ManDownDelay"_s));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &AlarmDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
     grid->addWidget(analog, 0, 0);

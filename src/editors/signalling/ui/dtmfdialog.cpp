@@ -1,5 +1,7 @@
 #include "dtmfdialog.h"
 
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "dtmfanidialog.h"
 #include "dtmfdialogs.h"
 #include "toneboxfilter.h"
@@ -70,13 +72,8 @@ DtmfDialog::DtmfDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), editor_
     body->addWidget(buildSettings());
     body->addWidget(buildCodes(), 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &DtmfDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* special = new QPushButton(GetLanguageText("OTHER", 3003));
     special->setObjectName(u"CommandSpecial"_s);
     special->setAutoDefault(false);

@@ -1,5 +1,7 @@
 #include "fivetonedialog.h"
 
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "fivetoneboxes.h"
 #include "fivetonecallcodedialog.h"
 #include "fivetonetonesetdialog.h"
@@ -122,13 +124,8 @@ FiveToneDialog::FiveToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent),
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(scroll);

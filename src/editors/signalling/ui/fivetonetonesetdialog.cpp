@@ -1,5 +1,7 @@
 #include "fivetonetonesetdialog.h"
 
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "fivetoneboxes.h"
 
 #include "core/services/language.h"
@@ -39,13 +41,8 @@ FiveToneToneSetDialog::FiveToneToneSetDialog(std::array<int16_t, FiveToneToneSet
         grid->addWidget(box, i % 8, column + 1);
         boxes_[size_t(i)] = box;
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneToneSetDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     grid->addWidget(buttons, 8, 0, 1, 4);
     SetOKCancelCaptions(this);
     SetFormFont(this);

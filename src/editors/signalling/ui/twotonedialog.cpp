@@ -1,5 +1,7 @@
 #include "twotonedialog.h"
 
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "dtmfdialogs.h"
 #include "toneboxfilter.h"
 
@@ -69,13 +71,8 @@ TwoToneDialog::TwoToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), e
     tabs_->installEventFilter(this);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { commitDecode(); });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(u"CommandCancel"_s);
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TwoToneDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(tabs_);

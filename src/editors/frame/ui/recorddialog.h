@@ -1,0 +1,49 @@
+#pragma once
+// What every record editor's dialog holds and does alike: its controller, the four record
+// buttons below the page, and the step after a save.
+
+#include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/recordbuttons.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <utility>
+
+namespace hrx {
+
+// A record editor's dialog over an `Editor` with row(), navigation(), load() and
+// save(action). The dialog derives from RecordDialog<ItsEditor> and supplies save(), which
+// only the buttons call.
+template <class Editor> class RecordDialog : public QDialog {
+public:
+    int row() const { return editor_.row(); }
+    const Editor& editor() const { return editor_; }
+    Editor& editor() { return editor_; }
+
+protected:
+    // A modal dialog named `name` (its form name, which the help and the captions look up);
+    // the controller is made from `editorArgs` before any widget exists.
+    template <class... Args>
+    RecordDialog(QWidget* parent, const QString& name, Args&&... editorArgs)
+        : QDialog(parent), editor_(std::forward<Args>(editorArgs)...) {
+        setObjectName(name);
+        setModal(true);
+    }
+
+    // What Previous, Next and OK do.
+    virtual void save(SaveAction action) = 0;
+
+    // The page in a scrolling frame named `frameName` above the four buttons.
+    void placePage(QWidget* page, const QString& frameName = QStringLiteral("Frame1")) {
+        buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
+        LayOutRecordEditor(this, page, frameName, buttons_);
+    }
+    // Previous and Next enabled as the controller's record allows.
+    void showNavigation() { ShowNavigation(buttons_, editor_.navigation()); }
+
+    Editor editor_;
+    RecordButtons buttons_;
+};
+
+} // namespace hrx

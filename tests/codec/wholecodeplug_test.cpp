@@ -374,7 +374,8 @@ const Unkept UnkeptFields[] = {
      }},
     {"GpsExampleText", "read back as a text, blank-filled",
      [](Codeplug& cp) { cp.GpsExampleText.set(cp.GpsExampleText.text()); }},
-    {"APRS_Information.FixPoinsion", "always 1 without the position choice (extended-function switch 5)",
+    {"APRS_Information.FixPoinsion",
+     "always 1 without the position choice (extended-function switch 5)",
      [](Codeplug& cp) {
          cp.APRS_Information.FixPoinsion = 1; // the codec state's default
      }},
@@ -530,8 +531,6 @@ std::vector<uint32_t> WrittenLines(const PagedImage& image) {
 class WholeCodeplugTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        saved_ = Program();
-        ParseModelBandText(Program()); // the defaults take the band limits
         sent_ = std::make_unique<Codeplug>();
         InitCodeplugDefaults(*sent_);
         FillLists(*sent_);
@@ -551,14 +550,12 @@ protected:
     static void TearDownTestSuite() {
         sent_.reset();
         st_.reset();
-        Program() = saved_;
     }
 
     static inline std::unique_ptr<Codeplug> sent_;
     static inline std::unique_ptr<CodecState> st_;
     static inline bool encoded_ = false;
     static inline QStringList encodeReports_;
-    static inline ProgramState saved_;
 };
 
 TEST_F(WholeCodeplugTest, EveryListComesBack) {

@@ -92,12 +92,12 @@ OpenedFile HRX_4N3_Import(const HRX_4N3_Data& data, const Codeplug& open) {
 }
 
 OpenedFile HRX_4N3_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                            const QByteArray& codePage) {
+                            const QByteArray& codePage, const BandLimits&) {
     return loadFile(HRX_4N3_Variant::HRX_4N3, tag, body, open, codePage);
 }
 
 OpenedFile HRX_4N3Pro_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                               const QByteArray& codePage) {
+                               const QByteArray& codePage, const BandLimits&) {
     return loadFile(HRX_4N3_Variant::HRX_4N3Pro, tag, body, open, codePage);
 }
 

@@ -5,10 +5,10 @@
 #include "k506trwholerecord.h"
 
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "files/siblingfamilies.h"
+#include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
 #include "sibling/standard/standardreader.h"
 
@@ -27,13 +27,6 @@ OpenedFile refused(const QString& message, BodyError error = {}) {
 
 QString loadErrorText() {
     return GetLanguageText("OTHER", 99113);
-}
-
-// The auto-repeater limits of files before tag 1238: the receive limits of band 1, then of
-// band 0, of the band the import keeps (the open codeplug's).
-std::array<double, 4> bandLimits(const Codeplug& open) {
-    const BandLimits p = BandLimitsOf(open.CodeplugSettings.Band);
-    return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
 const SiblingFamily K506TRFamily{"K506TR", K506TR_IsModelFile, K506TR_LoadFile,
@@ -64,13 +57,16 @@ OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
 }
 
 OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
+                           const QByteArray& codePage, const BandLimits&) {
     QString message;
     const int gate = K506TR_IsFileData_Ver(tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K506TR_Data>();
-    const BodyError parsed =
-        K506TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(open), codePage);
+    // Files before tag 1238 take their auto-repeater limits from the band the import keeps
+    // (the open codeplug's), not from the working limits.
+    const BodyError parsed = K506TR_Get_FileData_Ver(
+        body, AcceptedFileTagValue(tag), *data,
+        AutoRepeaterLimitsOf(BandLimitsOf(open.CodeplugSettings.Band)), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     return K506TR_Import(*data, open);
 }

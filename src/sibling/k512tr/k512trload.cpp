@@ -4,11 +4,11 @@
 #include "k512trtree.h"
 
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "files/siblingfamilies.h"
+#include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
 #include "sibling/standard/standardreader.h"
 
@@ -31,13 +31,6 @@ OpenedFile refused(const QString& message, BodyError error = {}) {
 
 QString loadErrorText() {
     return GetLanguageText("OTHER", 99113);
-}
-
-// The auto-repeater limits of files before tag 1241: the receive limits of band 1, then of
-// band 0.
-std::array<double, 4> bandLimits() {
-    const ProgramState& p = Program();
-    return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
 // The Standard tree of loaded family data. A K106TR file whose received contacts reach beyond
@@ -71,15 +64,16 @@ std::optional<int16_t> bandTaken(const K512TR_Data& data) {
     return std::nullopt;
 }
 
+// Files before tag 1241 take their auto-repeater limits from the working `limits`.
 OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                const QByteArray& codePage) {
+                const QByteArray& codePage, const BandLimits& limits) {
     QString message;
     const int gate = kind == K512TR_Kind::K106TR ? K106TR_IsFileData_Ver(tag, &message)
                                                  : K512TR_IsFileData_Ver(tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K512TR_Data>(kind);
-    const BodyError parsed =
-        K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(), codePage);
+    const BodyError parsed = K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data,
+                                                     AutoRepeaterLimitsOf(limits), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     // Building and reading the tree of a full received-contact list takes much memory; a
     // failure there is a failed import like any other.
@@ -112,13 +106,13 @@ OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open) {
 }
 
 OpenedFile K512TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
-    return load(K512TR_Kind::K512TR, tag, body, open, codePage);
+                           const QByteArray& codePage, const BandLimits& limits) {
+    return load(K512TR_Kind::K512TR, tag, body, open, codePage, limits);
 }
 
 OpenedFile K106TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
-    return load(K512TR_Kind::K106TR, tag, body, open, codePage);
+                           const QByteArray& codePage, const BandLimits& limits) {
+    return load(K512TR_Kind::K106TR, tag, body, open, codePage, limits);
 }
 
 void RegisterK512TRFamilies() {

@@ -59,8 +59,8 @@ std::optional<int16_t> K512TRII_OwnBandCode(int16_t bandCode) {
 }
 
 OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                             const QByteArray& codePage) {
-    return K530TR_LoadFileOf(K512TRIIForm, tag, body, open, codePage);
+                             const QByteArray& codePage, const BandLimits& limits) {
+    return K530TR_LoadFileOf(K512TRIIForm, tag, body, open, codePage, limits);
 }
 
 OpenedFile K512TRII_Import(const K530TR_Data& data, const Codeplug& open) {

@@ -5,11 +5,11 @@
 
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "files/siblingfamilies.h"
+#include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
 #include "sibling/standard/standardreader.h"
 
@@ -28,13 +28,6 @@ OpenedFile refused(const QString& message, BodyError error = {}) {
 
 QString loadErrorText() {
     return GetLanguageText("OTHER", 99113);
-}
-
-// The auto-repeater limits of files before tag 1241: the receive limits of band 1, then of
-// band 0.
-std::array<double, 4> bandLimits() {
-    const ProgramState& p = Program();
-    return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
 }
 
 const SiblingFamily K530TRFamily{"K530TR", K530TR_IsModelFile, K530TR_LoadFile, nullptr};
@@ -81,21 +74,22 @@ OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
 }
 
 OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QByteArrayView body,
-                             const Codeplug& open, const QByteArray& codePage) {
+                             const Codeplug& open, const QByteArray& codePage,
+                             const BandLimits& limits) {
     QString message;
     const int gate = K530TR_IsFileData_VerOf(*family.layout, tag, &message);
     if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
     auto data = std::make_unique<K530TR_Data>();
     const BodyError parsed =
         K530TR_Get_FileData_Ver(body, K530TR_AcceptedTagValue(*family.layout, tag), *family.layout,
-                                *data, bandLimits(), codePage);
+                                *data, AutoRepeaterLimitsOf(limits), codePage);
     if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
     return K530TR_ImportOf(family, *data, open);
 }
 
 OpenedFile K530TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
-    return K530TR_LoadFileOf(K530TR_FamilyForm, tag, body, open, codePage);
+                           const QByteArray& codePage, const BandLimits& limits) {
+    return K530TR_LoadFileOf(K530TR_FamilyForm, tag, body, open, codePage, limits);
 }
 
 void RegisterK530TRFamily() {

@@ -26,7 +26,7 @@ namespace {
 std::optional<bool> Transfer(int kind, Codeplug& cp, SimRadio& radio) {
     CodecState st;
     st.CommObj = {0, 1, 0};
-    CodeplugExchange ex(cp, st, Link());
+    CodeplugExchange ex(cp, st, env.link);
     if (!ex.Start(kind, radio.slavePath())) return std::nullopt;
     const std::optional<bool> ok = RunExchange(ex);
     if (ok == true && kind == KindRead) {

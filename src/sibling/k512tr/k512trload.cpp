@@ -10,7 +10,6 @@
 #include "files/siblingfamilies.h"
 #include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
-#include "sibling/standard/standardreader.h"
 
 #include <exception>
 #include <memory>
@@ -21,17 +20,6 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 namespace {
-
-OpenedFile refused(const QString& message, BodyError error = {}) {
-    OpenedFile r;
-    r.message = message;
-    r.bodyError = error;
-    return r;
-}
-
-QString loadErrorText() {
-    return GetLanguageText("OTHER", 99113);
-}
 
 // The Standard tree of loaded family data. A K106TR file whose received contacts reach beyond
 // position 200,000 shows its warning here. False when the builder failed.
@@ -48,15 +36,8 @@ bool treeOf(const K512TR_Data& data, StandardTree& tree) {
 OpenedFile codeplugOf(const StandardTree& tree, std::optional<int16_t> band, const Codeplug& open) {
     std::unique_ptr<Codeplug> image = SiblingImportBase(open);
     if (band) image->CodeplugSettings.Band = *band;
-    const StandardReadResult read =
-        K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
-    if (!read.ok) return refused(loadErrorText());
-    OpenedFile result;
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
+    if (!ReadStandardTreeInto(tree, *image)) return SiblingImportRefused();
+    return SiblingImported(std::move(image));
 }
 
 std::optional<int16_t> bandTaken(const K512TR_Data& data) {
@@ -70,23 +51,23 @@ OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const
     QString message;
     const int gate = kind == K512TR_Kind::K106TR ? K106TR_IsFileData_Ver(tag, &message)
                                                  : K512TR_IsFileData_Ver(tag, &message);
-    if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
+    if (gate != 0) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K512TR_Data>(kind);
     const BodyError parsed = K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data,
                                                      AutoRepeaterLimitsOf(limits), codePage);
-    if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
+    if (!parsed.ok()) return SiblingBodyRefused(parsed);
     // Building and reading the tree of a full received-contact list takes much memory; a
     // failure there is a failed import like any other.
     try {
         StandardTree tree;
-        if (!treeOf(*data, tree)) return refused(loadErrorText());
+        if (!treeOf(*data, tree)) return SiblingImportRefused();
         const std::optional<int16_t> band = bandTaken(*data);
         // The family data goes once the tree holds its content, so that half a million
         // received contacts are never held in the data, the tree and the codeplug at once.
         data.reset();
         return codeplugOf(tree, band, open);
     } catch (const std::exception&) {
-        return refused(loadErrorText());
+        return SiblingImportRefused();
     }
 }
 
@@ -98,10 +79,10 @@ const SiblingFamily K106TRFamily{"K106TR", K106TR_IsModelFile, K106TR_LoadFile, 
 OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open) {
     try {
         StandardTree tree;
-        if (!treeOf(data, tree)) return refused(loadErrorText());
+        if (!treeOf(data, tree)) return SiblingImportRefused();
         return codeplugOf(tree, bandTaken(data), open);
     } catch (const std::exception&) {
-        return refused(loadErrorText());
+        return SiblingImportRefused();
     }
 }
 

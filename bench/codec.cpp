@@ -156,7 +156,6 @@ int main(int argc, char** argv) {
     // A fresh per-user folder: no "Default.ini" of the user's shapes the defaults.
     QTemporaryDir userDir;
     qputenv("HRX_USER_DIR", userDir.path().toUtf8());
-    hrx::ParseModelBandText(hrx::Program());
     hrx::SetReportSink(StopOnReport);
 
     benchmark::Initialize(&argc, argv);

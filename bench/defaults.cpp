@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
     // A fresh per-user folder: no "Default.ini" of the user's shapes the channels.
     QTemporaryDir userDir;
     qputenv("HRX_USER_DIR", userDir.path().toUtf8());
-    hrx::ParseModelBandText(hrx::Program());
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

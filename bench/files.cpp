@@ -204,6 +204,16 @@ void BM_ReadFileBytesWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFileBytesWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The band limits of the default band, as the program holds them after start-up.
+const hrx::BandLimits& Limits() {
+    static const hrx::BandLimits limits = [] {
+        hrx::BandLimits l;
+        hrx::ParseModelBandText(l);
+        return l;
+    }();
+    return limits;
+}
+
 // Opening from disk: the raw read, then the open road on the bytes. The counters split one
 // iteration into the two and give their ratio.
 void BM_ReadCodeplugFile(benchmark::State& state) {
@@ -214,7 +224,7 @@ void BM_ReadCodeplugFile(benchmark::State& state) {
         const auto t0 = Clock::now();
         const QByteArray bytes = ReadBytes(path);
         const auto t1 = Clock::now();
-        const hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes, "CP1252");
+        const hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes, "CP1252", Limits());
         const auto t2 = Clock::now();
         if (!opened.ok) Stop(opened.message);
         if (opened.image->RxContacts[hrx::RxContactCount - 1].Valid != 1)
@@ -244,7 +254,6 @@ int main(int argc, char** argv) {
     // file goes there too.
     QTemporaryDir userDir;
     qputenv("HRX_USER_DIR", userDir.path().toUtf8());
-    hrx::ParseModelBandText(hrx::Program());
     hrx::SetReportSink([](const QString& text) {
         if (text != QStringLiteral("File saved.")) Stop(text);
         Reported() << text;

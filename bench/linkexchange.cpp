@@ -107,14 +107,15 @@ struct Run {
 
 // One exchange of `kind` against `radio` with the codec state `st`, its traffic counted from
 // zero.
-Run Exchange(SimRadio& radio, hrx::Codeplug& cp, hrx::CodecState& st, int kind) {
+Run Exchange(SimRadio& radio, hrx::Codeplug& cp, hrx::CodecState& st, hrx::LinkState& link,
+             int kind) {
     radio.frameCount = radio.bytesIn = radio.bytesOut = 0;
     radio.ownCpuTime = nanoseconds(0);
     radio.written.clear();
     radio.readAddresses.clear();
 
     st.CommObj = {1, 1, 1};
-    hrx::CodeplugExchange ex(cp, st, hrx::Link());
+    hrx::CodeplugExchange ex(cp, st, link);
     // The radio's own password, as a user would type it.
     QObject::connect(&ex, &hrx::CodeplugExchange::passwordRequired, &ex, [&] {
         ex.ProvidePassword(hrx::CutNull(QString::fromLatin1(radio.bytes(0x4F80028, 4))), true);
@@ -280,7 +281,8 @@ int main(int argc, char** argv) {
     // A fresh per-user folder: no "Default.ini" of the user's shapes the defaults.
     QTemporaryDir userDir;
     qputenv("HRX_USER_DIR", userDir.path().toUtf8());
-    hrx::ParseModelBandText(hrx::Program());
+    hrx::ProgramState program;
+    hrx::ParseModelBandText(program);
     hrx::SetReportSink([](const QString& text) { Reports() << text; });
 
     static const char* const sizeText[] = {
@@ -313,12 +315,13 @@ int main(int argc, char** argv) {
     radio.paced = options.paced;
     radio.baud = options.baud;
     radio.turnaround = options.turnaround;
-    radio.bandCode = hrx::Program().CodeplugBandCode;
+    radio.bandCode = program.CodeplugBandCode;
+    hrx::LinkState link;
 
     // The encoders run on the codeplug as it was before the write arranged its lists.
     const nanoseconds encoders = EncodersCpu(*source);
     hrx::CodecState writeState;
-    Run write = Exchange(radio, *source, writeState, hrx::KindWrite);
+    Run write = Exchange(radio, *source, writeState, link, hrx::KindWrite);
     write.codecCpu = encoders;
     Print("write to an erased radio", write, radio, options);
     if (!write.ok) return 1;
@@ -327,7 +330,7 @@ int main(int argc, char** argv) {
     hrx::BuildDefaultCodeplug(*back);
     const auto before = std::make_unique<hrx::Codeplug>(*back);
     hrx::CodecState readState;
-    Run read = Exchange(radio, *back, readState, hrx::KindRead);
+    Run read = Exchange(radio, *back, readState, link, hrx::KindRead);
     read.codecCpu = DecodersCpu(*before, readState);
     Print("read of it back", read, radio, options);
     return write.ok && read.ok ? 0 : 1;

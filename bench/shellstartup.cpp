@@ -14,10 +14,10 @@
 
 #include "app/ui/mainwindow.h"
 #include "core/records/codeplug.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/reporter.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/shellsettings.h"
 #include "shell/startup.h"
 

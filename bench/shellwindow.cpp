@@ -3,7 +3,7 @@
 // bench's child protocol (benchchild.h) and links what the program links, nothing more.
 
 #include "app/ui/mainwindow.h"
-#include "core/records/globals.h"
+#include "shell/programinstance.h"
 #include "shell/startup.h"
 
 #include "benchchild.h"

@@ -75,7 +75,8 @@ QByteArray FullK106TRFile() {
 // The child: the program's start-up state and an open codeplug of defaults, then the import of
 // the file as the open road makes it. Prints "before peak" in kilobytes.
 int ImportOnce(const QString& path) {
-    hrx::ParseModelBandText(hrx::Program());
+    hrx::BandLimits limits;
+    hrx::ParseModelBandText(limits);
     hrx::RegisterK512TRFamilies();
     hrx::SetReportSink([](const QString&) {}); // the import warns of positions past 200,000
     auto open = std::make_unique<hrx::Codeplug>();
@@ -86,7 +87,7 @@ int ImportOnce(const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) Stop(u"cannot read "_s + path);
         const QByteArray bytes = file.readAll();
-        opened = hrx::ReadCodeplugFile(bytes, "CP1252", hrx::UnpackFileData, open.get());
+        opened = hrx::ReadCodeplugFile(bytes, "CP1252", limits, hrx::UnpackFileData, open.get());
     }
     if (!opened.ok) Stop(u"the import failed: "_s + opened.message);
     if (opened.image->RxContacts[hrx::K106TR_RxCapacity - 1].Valid != 1)

@@ -91,14 +91,23 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// The band limits the program holds after start-up (of band mode 2).
+inline const BandLimits& StartupLimits() {
+    static const BandLimits limits = [] {
+        BandLimits l;
+        l.ModelBandText = GetBandModeText(2);
+        ParseModelBandText(l);
+        return l;
+    }();
+    return limits;
+}
+
 // The program after start-up: the language files of the source tree, the files the program
-// writes in the scratch folder, the start-up band limits, and messages counted.
+// writes in the scratch folder, and messages counted.
 inline void StartUp(int* argc, char*** argv) {
     if (!qEnvironmentVariableIsSet("HRX_DATA_DIR")) qputenv("HRX_DATA_DIR", HRX_FUZZ_DATA_DIR);
     qputenv("HRX_USER_DIR", Scratch::get().userFolder().toLocal8Bit());
     static QCoreApplication app(*argc, *argv);
-    Program().ModelBandText = GetBandModeText(2);
-    ParseModelBandText(Program());
     SetReportSink([](const QString& text) {
         if (text.isEmpty()) Broken("an empty message was shown");
         ++ReportCount();

@@ -88,10 +88,6 @@ int main(int argc, char** argv) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
 
-    // The defaults take the band limits, as in the program after start-up.
-    hrx::Program().ModelBandText = hrx::GetBandModeText(2);
-    hrx::ParseModelBandText(hrx::Program());
-
     auto cp = std::make_unique<hrx::Codeplug>();
     hrx::BuildDefaultCodeplug(*cp);
     QByteArray body;

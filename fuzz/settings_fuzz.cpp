@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     default:
         place(user, QStringLiteral("Default.ini"), file);
-        LoadDefaultChannel(Program());
+        LoadDefaultChannel(StartupLimits());
         break;
     }
     return 0;

@@ -6,7 +6,8 @@
 //          tag number less 1231, so tags the family's gate refuses are tried too;
 //   other  a K506TR whole-record file.
 // The rest is the reader's bytes. An accepted input is imported into a codeplug as the open
-// road would; an import whose success and image disagree aborts.
+// road would, with `limits` as the working band limits; an import whose success and image
+// disagree aborts.
 
 #include "sibling/hrx4n3/hrx4n3load.h"
 #include "sibling/k506tr/k506trbody.h"
@@ -32,10 +33,17 @@ namespace hrx::fuzz {
 inline constexpr uint8_t K506TRWholeSelector = 14;
 
 // The families read through their open-road load entry, in selector order from 15.
-enum class SiblingInputFamily : uint8_t { HRX_4N3 = 15, HRX_4N3Pro, K530TR, K512TRII, K512TR, K106TR };
+enum class SiblingInputFamily : uint8_t {
+    HRX_4N3 = 15,
+    HRX_4N3Pro,
+    K530TR,
+    K512TRII,
+    K512TR,
+    K106TR
+};
 
 inline OpenedFile (*const SiblingInputLoaders[])(QByteArrayView, QByteArrayView, const Codeplug&,
-                                                 const QByteArray&) = {
+                                                 const QByteArray&, const BandLimits&) = {
     HRX_4N3_LoadFile,  HRX_4N3Pro_LoadFile, K530TR_LoadFile,
     K512TRII_LoadFile, K512TR_LoadFile,     K106TR_LoadFile,
 };
@@ -49,7 +57,7 @@ inline QByteArray SiblingInput(SiblingInputFamily family, int tag, QByteArrayVie
     return input;
 }
 
-inline bool ReadSiblingInput(QByteArrayView input, const Codeplug& open) {
+inline bool ReadSiblingInput(QByteArrayView input, const Codeplug& open, const BandLimits& limits) {
     if (input.isEmpty()) return false;
     const auto selector = uint8_t(input[0]);
     OpenedFile imported;
@@ -58,7 +66,8 @@ inline bool ReadSiblingInput(QByteArrayView input, const Codeplug& open) {
     if (selector >= first && selector < first + families) {
         if (input.size() < 2) return false;
         const QByteArray tag = 'V' + QByteArray::number(OldestFileTagValue + uint8_t(input[1]));
-        imported = SiblingInputLoaders[selector - first](tag, input.sliced(2), open, "CP1252");
+        imported =
+            SiblingInputLoaders[selector - first](tag, input.sliced(2), open, "CP1252", limits);
     } else {
         const QByteArrayView bytes = input.sliced(1);
         auto data = std::make_unique<K506TR_Data>();

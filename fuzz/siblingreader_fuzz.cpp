@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hrx::fuzz::ReadSiblingInput(
-        QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), openCodeplug());
+        QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), openCodeplug(),
+        hrx::BandLimits{});
     return 0;
 }

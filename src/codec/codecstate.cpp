@@ -8,11 +8,6 @@
 
 namespace hrx {
 
-CodecState& Comm() {
-    static CodecState state;
-    return state;
-}
-
 void ClearCommData(CodecState& st) {
     st.CommData.clear();
     // Both other images are cleared too, so that nothing of an earlier transfer is ever

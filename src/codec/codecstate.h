@@ -4,7 +4,7 @@
 // the automatic test and the line maps the encoders mark.
 //
 // Every encoder and decoder takes the codeplug it works on and a CodecState; the program
-// has one instance, Comm(), and tests build their own.
+// has one instance (shell/programinstance.h), and tests build their own.
 
 #include "linemarks.h"
 #include "pagedimage.h"
@@ -105,9 +105,6 @@ struct CodecState {
     // are reported once after the decode.
     std::vector<std::pair<QString, int>> DroppedRecords;
 };
-
-// The program's instance.
-CodecState& Comm();
 
 // Clears the memory image of a transfer (all three images read 0 again) and, while the
 // automatic-test window is open, the test maps and the test channel log.

@@ -218,8 +218,8 @@ OpenedFile readUntaggedSibling(QByteArrayView file, const QByteArray& codePage,
 
 } // namespace
 
-OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage, BodyParser parse,
-                            const Codeplug* open) {
+OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage,
+                            const BandLimits& limits, BodyParser parse, const Codeplug* open) {
     OpenedFile result;
     const FileRecognition kind = GetFileType(file, codePage);
     switch (kind.type) {
@@ -238,7 +238,7 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage, Bod
             return result;
         }
         return readSibling(open, [&](const Codeplug& base) {
-            return family->readTagged(kind.tag, kind.body, base, codePage);
+            return family->readTagged(kind.tag, kind.body, base, codePage, limits);
         });
     }
     }
@@ -260,7 +260,7 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage, Bod
 
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
                                                 bool quiet, const QByteArray& codePage,
-                                                BodyParser parse) {
+                                                const BandLimits& limits, BodyParser parse) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         Report(fileErrorText());
@@ -273,7 +273,7 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
     }
     f.close();
 
-    OpenedFile opened = ReadCodeplugFile(bytes, codePage, parse, &cur);
+    OpenedFile opened = ReadCodeplugFile(bytes, codePage, limits, parse, &cur);
     if (!opened.ok) {
         Report(opened.message);
         return std::nullopt;

@@ -91,9 +91,11 @@ struct OpenedFile {
 // into a fresh codeplug of defaults. Files of other models go to the registered sibling
 // families (siblingfamilies.h), which keep the content of `open` (the defaults without it)
 // where the file carries nothing. Texts are read in `codePage` (the system's, which the shell
-// gives). Touches no program state.
+// gives); `limits` are the working band limits the families may need. Touches no program
+// state.
 OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage,
-                            BodyParser parse = UnpackFileData, const Codeplug* open = nullptr);
+                            const BandLimits& limits, BodyParser parse = UnpackFileData,
+                            const Codeplug* open = nullptr);
 
 // What an open hands the shell, which keeps it: the band of the file with its limits
 // (BandLimitsOf, whatever band was held before), the NXDN switch when the file carries one,
@@ -115,6 +117,7 @@ struct OpenedFileState {
 // changes and the result is empty. Touches no program state.
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
                                                 bool quiet, const QByteArray& codePage,
+                                                const BandLimits& limits,
                                                 BodyParser parse = UnpackFileData);
 
 // Saves the working codeplug to `path` with the tag "V1321", packed with `options` (the

@@ -5,7 +5,9 @@
 //
 // A family reads bytes into a fresh codeplug and never touches the working one: `open` is
 // the codeplug that was open, whose content an import keeps where the family's file
-// carries nothing; texts are read in `codePage`, the one the open road was given.
+// carries nothing; texts are read in `codePage`, the one the open road was given, and
+// `limits` are the working band limits (some older layouts take their auto-repeater limits
+// from them).
 
 #include "container.h"
 
@@ -16,6 +18,7 @@
 
 namespace hrx {
 
+struct BandLimits;
 struct Codeplug;
 
 struct SiblingFamily {
@@ -24,7 +27,7 @@ struct SiblingFamily {
     int (*isModelFile)(const QString& model, const QString& version);
     // A file of the codeplug container with the family's body.
     OpenedFile (*readTagged)(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                             const QByteArray& codePage);
+                             const QByteArray& codePage, const BandLimits& limits);
     // A file of the older untagged layout whose header names the family; null when the
     // family has none.
     OpenedFile (*readUntagged)(QByteArrayView file, const Codeplug& open,

@@ -76,7 +76,4 @@ struct LinkState {
     LinkTimeouts Timeouts;
 };
 
-// The program's instance.
-LinkState& Link();
-
 } // namespace hrx

@@ -5,6 +5,7 @@
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "link/linkstate.h"
+#include "programinstance.h"
 
 #include <QStringList>
 #include <QSysInfo>

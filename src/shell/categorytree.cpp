@@ -4,6 +4,7 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
+#include "programinstance.h"
 #include "viewtable.h"
 
 #include <array>

@@ -1,9 +1,10 @@
 #include "extflags.h"
 
-#include "shell/gridlayouts.h"
-#include "shell/shellsettings.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "programinstance.h"
+#include "shell/gridlayouts.h"
+#include "shell/shellsettings.h"
 
 using namespace Qt::StringLiterals;
 

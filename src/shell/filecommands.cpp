@@ -1,8 +1,5 @@
 #include "filecommands.h"
 
-#include "shell/categorytree.h"
-#include "shell/helptips.h"
-#include "shell/shellsettings.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
 #include "core/services/convert.h"
@@ -10,8 +7,12 @@
 #include "core/services/reporter.h"
 #include "files/changes.h"
 #include "files/container.h"
-#include "sibling/k506tr/k506trexport.h"
 #include "link/exchange.h"
+#include "programinstance.h"
+#include "shell/categorytree.h"
+#include "shell/helptips.h"
+#include "shell/shellsettings.h"
+#include "sibling/k506tr/k506trexport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -133,7 +134,7 @@ void FileCommands::Open() {
     dialogName_ = path;
     // The open road changes nothing when the file cannot be read, the open file's name
     // included; a file of another kind becomes an untitled codeplug named "<name>.rdt".
-    const auto opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName());
+    const auto opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName(), Program());
     if (!opened) return;
     TakeOpenedFile(*opened);
     if (IsRdtFileName(path)) rememberLastFile(path);

@@ -1,6 +1,7 @@
 #include "fontchoice.h"
 
 #include "core/records/programstate.h"
+#include "programinstance.h"
 #include "shellsettings.h"
 
 using namespace Qt::StringLiterals;

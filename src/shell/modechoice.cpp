@@ -1,7 +1,8 @@
 #include "modechoice.h"
 
-#include "shell/shellsettings.h"
 #include "core/records/programstate.h"
+#include "programinstance.h"
+#include "shell/shellsettings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,6 +9,7 @@
 #include "link/exchange.h"
 #include "link/linkstate.h"
 #include "link/transferchoice.h"
+#include "programinstance.h"
 #include "shell/helptips.h"
 #include "shell/textcoding.h"
 
@@ -61,8 +62,8 @@ void RadioCommands::Write() {
     if (Comm().CommObj[TransferOtherData] > 0 && !CheckWritePreconditions(cur_)) return;
     prepareCodecs();
     if (hooks_.startExchange)
-        hooks_.startExchange(KindWrite,
-                             [this](const ExchangeResult& result) { takeResult(KindWrite, result); });
+        hooks_.startExchange(
+            KindWrite, [this](const ExchangeResult& result) { takeResult(KindWrite, result); });
 }
 
 void RadioCommands::RadioInfo() {

@@ -3,6 +3,7 @@
 #include "core/records/programstate.h"
 #include "core/services/inifile.h"
 #include "core/services/paths.h"
+#include "programinstance.h"
 
 #include <QDir>
 #include <QFile>

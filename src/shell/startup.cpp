@@ -13,6 +13,7 @@
 #include "languagechoice.h"
 #include "link/linkstate.h"
 #include "link/portlist.h"
+#include "programinstance.h"
 #include "shellsettings.h"
 #include "sibling/hrx4n3/hrx4n3load.h"
 #include "sibling/k506tr/k506trload.h"
@@ -83,7 +84,7 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     if (!shell.LastFile.isEmpty() && QFileInfo(shell.LastFile).isFile()) {
         // A file that cannot be opened leaves the default codeplug and its name as they were.
         if (const auto opened =
-                OpenCodeplugFile(shell.LastFile, cur, pre, true, SystemCodePageName()))
+                OpenCodeplugFile(shell.LastFile, cur, pre, true, SystemCodePageName(), p))
             TakeOpenedFile(*opened);
     }
 

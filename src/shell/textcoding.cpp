@@ -2,6 +2,7 @@
 
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "programinstance.h"
 
 namespace hrx {
 

@@ -1,9 +1,10 @@
 #include "toolcommands.h"
 
-#include "shell/helptips.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "core/services/paths.h"
+#include "programinstance.h"
+#include "shell/helptips.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "viewstate.h"
 
 #include "core/records/programstate.h"
+#include "programinstance.h"
 
 namespace hrx {
 

@@ -27,8 +27,6 @@ protected:
         cp_ = std::make_unique<Codeplug>();
         InitCodeplugDefaults(*cp_);
         defaults_ = cp_->APRS_Information;
-        Program().ModelBandText = QStringLiteral("UHF{400 - 480 MHz} VHF{136 - 174 MHz}");
-        ParseModelBandText(Program());
     }
     static void TearDownTestSuite() {
         cp_.reset();
@@ -37,14 +35,16 @@ protected:
     void SetUp() override {
         cp_->APRS_Information = defaults_;
         cp_->Optional_Ex.SateLocalKind = 0;
-        Program().HeightUnit = 0;
-        Program().ExtendedFlags = {};
+        program.ModelBandText = QStringLiteral("UHF{400 - 480 MHz} VHF{136 - 174 MHz}");
+        ParseModelBandText(program);
         previous_ = SetReportSink([this](const QString& t) { messages << t; });
     }
     void TearDown() override { SetReportSink(previous_); }
 
     static APRS_Information& aprs() { return cp_->APRS_Information; }
 
+    // The program state the page works with, at its start-up values.
+    ProgramState program;
     static inline std::unique_ptr<Codeplug> cp_;
     static inline std::unique_ptr<QTemporaryDir> userDir_;
     static inline APRS_Information defaults_;

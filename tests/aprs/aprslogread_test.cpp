@@ -41,9 +41,9 @@ TEST(AprsLogRead, DownloadsAndShowsTheRadiosLog) {
         test::DigitalHeader(QByteArray("\0\1\x0A\x12", 4), QByteArray(4, '\xFF'), 90)};
     records.digitalPayload = {
         test::Payload({{5, "$GPRMC,1,A,4807.038,N,01131.000,E,022.4,084.4"}})};
-    Link().ComPort = radio.slavePath();
+    env.link.ComPort = radio.slavePath();
 
-    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(Link());
+    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(env.link);
     AprsLogWindowState window(reader.get());
     window.open();
     ASSERT_TRUE(RunDownload(window));
@@ -62,8 +62,8 @@ TEST(AprsLogRead, DownloadsAndShowsTheRadiosLog) {
 
 TEST(AprsLogRead, APortThatCannotBeOpenedKeepsTheLog) {
     test::LinkEnv env;
-    Link().ComPort = u"/dev/no-such-port"_s;
-    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(Link());
+    env.link.ComPort = u"/dev/no-such-port"_s;
+    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(env.link);
     AprsLogWindowState window(reader.get());
     window.open();
     ASSERT_TRUE(RunDownload(window));
@@ -79,8 +79,8 @@ TEST(AprsLogRead, ClosingTheWindowEndsARunningRead) {
     test::SimRecords records(radio);
     records.analog = {test::AnalogHeader("N0CALL", 9, 0)};
     records.analogPayload = {test::Payload({})};
-    Link().ComPort = radio.slavePath();
-    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(Link());
+    env.link.ComPort = radio.slavePath();
+    const std::unique_ptr<AprsLogReader> reader = MakeAprsLogReader(env.link);
     AprsLogWindowState window(reader.get());
     window.open();
     window.startDownload();

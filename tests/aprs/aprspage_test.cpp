@@ -16,7 +16,7 @@ class AprsPage : public test::AprsCodeplugFixture {
 protected:
     // Opens the page, runs `edit` on it and presses OK.
     template <class Edit> bool OpenAndOk(Edit edit) {
-        AprsPageState page(*cp_, Program());
+        AprsPageState page(*cp_, program);
         page.show();
         edit(page);
         return page.store();
@@ -42,7 +42,7 @@ TEST_F(AprsPage, OkWithoutEditsLeavesTheRecordAsItWas) {
     a.ANA_APRS[5].RecAllow = 1;
     for (int unit : {0, 1}) {
         SCOPED_TRACE(unit);
-        Program().HeightUnit = unit;
+        program.HeightUnit = unit;
         APRS_Information before = a;
         ASSERT_TRUE(OpenAndOk([](AprsPageState&) {}));
         before.highunit = uint8_t(unit);
@@ -60,7 +60,7 @@ TEST_F(AprsPage, ShowingWritesNothing) {
     aprs().ANA_APRS[0].RecAllow = 1; // no call sign
     aprs().ANA_APRS[0].SSID = 3;
     const APRS_Information before = aprs();
-    AprsPageState page(*cp_, Program());
+    AprsPageState page(*cp_, program);
     page.show();
     EXPECT_EQ(aprs(), before);
     EXPECT_EQ(page.filterCell(1, 1), u"Off"_s);
@@ -71,7 +71,7 @@ TEST_F(AprsPage, ShowingWritesNothing) {
 }
 
 TEST_F(AprsPage, ShowsTheDefaults) {
-    AprsPageState page(*cp_, Program());
+    AprsPageState page(*cp_, program);
     page.show();
     EXPECT_EQ(page.text1(0), u"145.00000"_s);
     EXPECT_EQ(page.text1(1), u"APKX51"_s);
@@ -120,7 +120,7 @@ TEST_F(AprsPage, StoresEditedValues) {
     EXPECT_EQ(a.FixPositionName[2].text(), u"Home"_s);
     EXPECT_EQ(a.AprsHighData, 328);
     EXPECT_EQ(a.highunit, 1);
-    EXPECT_EQ(Program().HeightUnit, 1);
+    EXPECT_EQ(program.HeightUnit, 1);
 }
 
 TEST_F(AprsPage, ANonNumericFirstTalkGroupKeepsThePageOpen) {
@@ -144,7 +144,7 @@ TEST_F(AprsPage, APositionThatIsNoNumberKeepsThePageOpen) {
 }
 
 TEST_F(AprsPage, DirectEditsReachTheRecordAtOnce) {
-    AprsPageState page(*cp_, Program());
+    AprsPageState page(*cp_, program);
     page.show();
     page.setFilterCall(2, u"N0CALL"_s);
     EXPECT_TRUE(page.canEditFilterCell(2, 3));
@@ -175,7 +175,7 @@ TEST_F(AprsPage, AReportChannelNoLongerInUseStoresNone) {
     ch.Name = u"CH5"_s;
     aprs().DigiUpChan[0] = 5;
     {
-        AprsPageState page(*cp_, Program());
+        AprsPageState page(*cp_, program);
         page.show();
         ASSERT_GT(page.channelRow(0), 0);
         EXPECT_EQ(page.channelChoices().at(page.channelRow(0)).text, u"CH5"_s);
@@ -188,11 +188,11 @@ TEST_F(AprsPage, AReportChannelNoLongerInUseStoresNone) {
 
 TEST_F(AprsPage, HeightUnitSwitchConvertsTheShownAltitudeWithoutDrift) {
     aprs().AprsHighData = 1000;
-    AprsPageState page(*cp_, Program());
+    AprsPageState page(*cp_, program);
     page.show();
     page.chooseCombo1(37, 1);
     EXPECT_EQ(page.altitude(), u"305"_s);
-    EXPECT_EQ(Program().HeightUnit, 1);
+    EXPECT_EQ(program.HeightUnit, 1);
     page.chooseCombo1(37, 0);
     EXPECT_EQ(page.altitude(), u"1000"_s);
     page.setAltitude(u"70000"_s);

@@ -3,9 +3,9 @@
 // it was. The images are made here area by area from the memory map, not by an encoder.
 
 #include "codec/codecstate.h"
-#include "support/timebound.h"
 #include "codec/dispatch.h"
 #include "codec/memorymap.h"
+#include "support/timebound.h"
 
 #include "codectesthelpers.h"
 
@@ -70,13 +70,10 @@ void FillAreas(CodecState& st, size_t count, const std::function<uint8_t()>& byt
 class DamagedImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = Program();
-        ParseModelBandText(Program());
         working_ = std::make_unique<Codeplug>();
         InitCodeplugDefaults(*working_);
         st_ = std::make_unique<CodecState>();
     }
-    void TearDown() override { Program() = saved_; }
 
     // Decodes the image into a copy of the working codeplug; true when the copy was taken.
     bool decode(std::unique_ptr<Codeplug>& read, QStringList& messages, qint64& ms) {
@@ -92,7 +89,6 @@ protected:
         return ok;
     }
 
-    ProgramState saved_;
     std::unique_ptr<Codeplug> working_;
     std::unique_ptr<CodecState> st_;
 };

@@ -244,7 +244,6 @@ TEST_F(CodecDispatchTest, DroppedRecordsAreReportedOnceAfterTheDecode) {
 }
 
 TEST(CodecGetModel, TakesOverTheRadiosBandIntoTheLimitsGiven) {
-    const ProgramState program = Program();
     CodecState st;
     st.IsCommDecode = true;
     BandLimits limits;
@@ -261,9 +260,6 @@ TEST(CodecGetModel, TakesOverTheRadiosBandIntoTheLimitsGiven) {
     EXPECT_EQ(rec.messages, QStringList{u"GetModel_Error"_s});
     EXPECT_EQ(limits.CodeplugBandCode, 3) << "a failed GetModel keeps the band";
     EXPECT_EQ(limits.BandRxMin, before.BandRxMin);
-    // The program's own band is not the codec's to change.
-    EXPECT_EQ(Program().CodeplugBandCode, program.CodeplugBandCode);
-    EXPECT_EQ(Program().ModelBandText, program.ModelBandText);
 }
 
 } // namespace

@@ -36,16 +36,13 @@ template <class List> int InUse(const List& list) {
 }
 
 TEST(ErasedImage, ReadsAsTheEmptyCodeplug) {
-    const ProgramState saved = Program();
-    ParseModelBandText(Program());
     auto empty = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*empty);
     auto read = std::make_unique<Codeplug>(*empty);
 
     auto st = std::make_unique<CodecState>();
     st->CommObj = {0, 1, 0};
-    st->CommData.fill(st->CommData.begin(), int(st->CommData.end() - st->CommData.begin()),
-                      0xFF);
+    st->CommData.fill(st->CommData.begin(), int(st->CommData.end() - st->CommData.begin()), 0xFF);
     st->CommDataHigh.fill(st->CommDataHigh.begin(),
                           int(st->CommDataHigh.end() - st->CommDataHigh.begin()), 0xFF);
     st->IsCommDecode = true;
@@ -89,7 +86,6 @@ TEST(ErasedImage, ReadsAsTheEmptyCodeplug) {
         EXPECT_EQ(r.ChannelData[v].Valid, 1) << v;
         EXPECT_EQ(r.ChannelData[v].RX_Fre, empty->ChannelData[v].RX_Fre) << v;
     }
-    Program() = saved;
 }
 
 } // namespace

@@ -506,16 +506,20 @@ namespace {
 // The areas as the encoder writes them, for comparing two encodes.
 QByteArray optionAreaBytes(const CodecState& s) {
     QByteArray bytes;
-    for (auto [address, count] : {std::pair{0x3500000u, 0x200}, {0x3500900u, 0x48},
-                                  {0x3501000u, 0x105}, {0x3501200u, 0x7A}, {0x3501280u, 0x42},
-                                  {0x3501300u, 0x100}, {0x3502400u, 0x110}, {0x2080000u, 0x7000},
+    for (auto [address, count] : {std::pair{0x3500000u, 0x200},
+                                  {0x3500900u, 0x48},
+                                  {0x3501000u, 0x105},
+                                  {0x3501200u, 0x7A},
+                                  {0x3501280u, 0x42},
+                                  {0x3501300u, 0x100},
+                                  {0x3502400u, 0x110},
+                                  {0x2080000u, 0x7000},
                                   {0x3684000u, 0x27}})
         bytes += s.CommData.bytesAt(address, count);
     return bytes;
 }
 
 TEST_F(OptionCodec, DefaultSettingsGoToTheRadioAndBackUnchanged) {
-    ParseModelBandText(Program()); // the defaults take the band limits
     InitOptionalSettings(cp());
     InitDTMFData(cp());
     InitMasterCodeData(cp());

@@ -14,14 +14,7 @@ using hrx::test::PutHex;
 
 namespace {
 
-class OptionFields : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = Program(); }
-    void TearDown() override { Program() = saved_; }
-
-private:
-    ProgramState saved_;
-};
+class OptionFields : public ::testing::Test {};
 
 TEST_F(OptionFields, CharactersTakeOneByteOfTheSystemCodePage) {
     struct Case {

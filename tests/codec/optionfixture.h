@@ -50,13 +50,11 @@ protected:
     static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
     static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
-        saved_ = Program();
         OptionRecords{}.into(*cp_);
         st_ = std::make_unique<CodecState>();
         st_->IsCommDecode = true;
         st_->CommDataReady = true;
     }
-    void TearDown() override { Program() = saved_; }
 
     static Codeplug& cp() { return *cp_; }
     static option& opt() { return cp_->CodeplugSettings.option; }
@@ -65,7 +63,6 @@ protected:
 private:
     static inline std::unique_ptr<Codeplug> cp_;
     std::unique_ptr<CodecState> st_;
-    ProgramState saved_;
 };
 
 } // namespace hrx::test

@@ -533,8 +533,6 @@ std::vector<uint32_t> WrittenLines(const PagedImage& image) {
 class WholeCodeplugTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        saved_ = Program();
-        ParseModelBandText(Program()); // the defaults take the band limits
         sent_ = std::make_unique<Codeplug>();
         InitCodeplugDefaults(*sent_);
         FillLists(*sent_);
@@ -554,14 +552,12 @@ protected:
     static void TearDownTestSuite() {
         sent_.reset();
         st_.reset();
-        Program() = saved_;
     }
 
     static inline std::unique_ptr<Codeplug> sent_;
     static inline std::unique_ptr<CodecState> st_;
     static inline bool encoded_ = false;
     static inline QStringList encodeReports_;
-    static inline ProgramState saved_;
 };
 
 TEST_F(WholeCodeplugTest, EveryListComesBack) {

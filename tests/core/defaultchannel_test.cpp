@@ -35,7 +35,7 @@ template <class T> T At(const QByteArray& bytes, int offset) {
 TEST(DefaultChannelTemplate, BuiltInValuesWithoutAFile) {
     const ProgramDirs dirs;
     DefaultChannel().Power = 3; // whatever was there before
-    hrx::LoadDefaultChannel(hrx::Program());
+    hrx::LoadDefaultChannel(hrx::test::StartupProgram());
     const ChannelData& c = DefaultChannel();
     EXPECT_EQ(c.Name.text(), u"Channel 1");
     EXPECT_DOUBLE_EQ(c.RX_Fre, 440.0);
@@ -140,7 +140,7 @@ TEST(DefaultChannelFile, SaveThenLoadGivesTheSameTemplate) {
     EXPECT_EQ(ProgramDirs::read(dirs.userFile(u"Default.ini"_s)).size(), 178);
 
     DefaultChannel() = ChannelData{};
-    hrx::LoadDefaultChannel(hrx::Program());
+    hrx::LoadDefaultChannel(hrx::test::StartupProgram());
     EXPECT_EQ(DefaultChannel(), c);
 }
 
@@ -156,7 +156,7 @@ TEST(DefaultChannelFile, ShortFileReadsMissingFieldsAsZero) {
     ProgramDirs::write(dirs.userFile(u"Default.ini"_s), hrx::DefaultChannelToBytes(c).left(0x18));
 
     DefaultChannel().TXCC = 4;
-    hrx::LoadDefaultChannel(hrx::Program());
+    hrx::LoadDefaultChannel(hrx::test::StartupProgram());
     const ChannelData& got = DefaultChannel();
     EXPECT_EQ(got.ID, 5);
     EXPECT_EQ(got.Valid, 1);
@@ -172,14 +172,14 @@ TEST(DefaultChannelFile, ShippedCopyIsReadWhenTheUserHasNone) {
     ChannelData c{};
     c.Name.set(u"Shipped"_s);
     ProgramDirs::write(dirs.dataFile(u"Default.ini"_s), hrx::DefaultChannelToBytes(c));
-    hrx::LoadDefaultChannel(hrx::Program());
+    hrx::LoadDefaultChannel(hrx::test::StartupProgram());
     EXPECT_EQ(DefaultChannel().Name.text(), u"Shipped");
 
     // Saving writes the user's copy; the shipped one is left alone.
     DefaultChannel().Name.set(u"Mine"_s);
     ASSERT_TRUE(hrx::SaveDefaultChannel());
     DefaultChannel() = ChannelData{};
-    hrx::LoadDefaultChannel(hrx::Program());
+    hrx::LoadDefaultChannel(hrx::test::StartupProgram());
     EXPECT_EQ(DefaultChannel().Name.text(), u"Mine");
     EXPECT_EQ(ProgramDirs::read(dirs.dataFile(u"Default.ini"_s)).mid(0x5C, 7), "Shipped");
 }
@@ -191,7 +191,7 @@ TEST(DefaultChannelFile, FailedSaveReportsFalseAndKeepsNoPartialFile) {
     EXPECT_FALSE(hrx::SaveDefaultChannel());
     EXPECT_TRUE(QFileInfo(dirs.userFile(u"Default.ini"_s)).isDir());
     // Loading falls back to the built-in template.
-    hrx::LoadDefaultChannel(hrx::Program());
+    hrx::LoadDefaultChannel(hrx::test::StartupProgram());
     EXPECT_EQ(DefaultChannel().Name.text(), u"Channel 1");
 }
 
@@ -242,7 +242,7 @@ TEST(DefaultChannelUse, SavedTemplateShapesTheChannelsOfANewCodeplug) {
 TEST(DefaultChannelUse, NewChannelTakesTheNextFreeNameOfTheSeries) {
     const ProgramDirs dirs;
     auto cp = std::make_unique<hrx::Codeplug>();
-    hrx::InitDefaultChannel(hrx::Program());
+    hrx::InitDefaultChannel(hrx::test::StartupProgram());
     DefaultChannel().Power = 1;
     auto use = [&](int position, const QString& name) {
         cp->ChannelData[position].Valid = 1;

@@ -17,7 +17,6 @@ protected:
     static void SetUpTestSuite() { cp_ = std::make_unique<Codeplug>(); }
     static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
-        Program() = ProgramState{};
         Codeplug& c = *cp_;
         c.ChannelData = {};
         c.SelfCodeData = {};
@@ -37,7 +36,6 @@ protected:
         for (int i : {0, 1, RxContactCount - 1})
             cp_->RxContacts[i] = {};
         cp_->PrivateRxContacts[0] = {};
-        Program() = ProgramState{};
     }
 
     static Codeplug& cp() { return *cp_; }

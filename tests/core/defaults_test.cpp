@@ -16,7 +16,6 @@
 
 using namespace Qt::StringLiterals;
 using hrx::Codeplug;
-using hrx::Program;
 using hrx::test::ProgramDirs;
 
 namespace {
@@ -353,8 +352,6 @@ TEST(DefaultsNewCodeplug, KeepsFieldsTheInitialisersDoNotName) {
     cur->mdc.mdc_list[0].ENC_Valid = 1;
     cur->Tone2_Decode[3].Valid = 1;
     hrx::Clipboard().ClipboardUsed[3] = -1;
-    Program().CurrentFile = u"/tmp/x.rdt"_s;
-    Program().FileUntitled = false;
 
     hrx::InitAllData(*cur, *pre);
 
@@ -377,19 +374,14 @@ TEST(DefaultsNewCodeplug, KeepsFieldsTheInitialisersDoNotName) {
     EXPECT_DOUBLE_EQ(cur->Wander_Channel[3].RX_Freq, 433.0);
     EXPECT_EQ(cur->mdc.mdc_list[0].ENC_Valid, 0);
     EXPECT_EQ(cur->Tone2_Decode[3].Valid, 0);
-    EXPECT_EQ(Program().CurrentFile, u"/tmp/x.rdt") << "the shell names the file";
-    EXPECT_FALSE(Program().FileUntitled);
     for (int16_t used : hrx::Clipboard().ClipboardUsed)
         EXPECT_EQ(used, 0);
     EXPECT_TRUE(*cur == *pre);
 }
 
-// The defaults follow the band in the codeplug's own header, whatever band the program holds.
+// The defaults follow the band in the codeplug's own header.
 TEST(DefaultsNewCodeplug, FollowsTheBandModeAndItsCode) {
     const ProgramDirs dirs;
-    Program().CodeplugBandCode = 3;
-    Program().ModelBandText = hrx::GetBandModeText(3);
-    hrx::ParseModelBandText(hrx::Program());
     auto cur = std::make_unique<Codeplug>();
     auto pre = std::make_unique<Codeplug>();
     cur->CodeplugSettings.Band = 14;

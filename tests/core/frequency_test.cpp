@@ -18,8 +18,7 @@ namespace {
 class FrequencyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = Program();
-        ProgramState& p = Program();
+        BandLimits& p = limits;
         p.BandRxMin = {400.0, 136.0, BandLimitUnset};
         p.BandRxMax = {480.0, 174.0, BandLimitUnset};
         p.BandTxMin = {410.0, 144.0, BandLimitUnset};
@@ -28,10 +27,7 @@ protected:
         p.FmFreMax = 108.0;
         previousSink_ = SetReportSink([this](const QString& t) { messages.append(t); });
     }
-    void TearDown() override {
-        Program() = saved_;
-        SetReportSink(previousSink_);
-    }
+    void TearDown() override { SetReportSink(previousSink_); }
     int takeMessages() {
         for (const QString& m : messages)
             EXPECT_EQ(m, GetLanguageText("OTHER", 2001));
@@ -41,9 +37,9 @@ protected:
     }
 
     QStringList messages;
+    BandLimits limits;
 
 private:
-    ProgramState saved_;
     ReportSink previousSink_;
 };
 
@@ -131,7 +127,7 @@ TEST_F(FrequencyTest, BandCheck) {
         {500.00003, 0, true, 480.0, 1}, // the limit comes back unrounded
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(CheckFreInBand(c.in, c.fallback, c.receive, Program()), c.want, 1e-9) << c.in;
+        EXPECT_NEAR(CheckFreInBand(c.in, c.fallback, c.receive, limits), c.want, 1e-9) << c.in;
         EXPECT_EQ(takeMessages(), c.messages) << c.in;
     }
 }
@@ -153,29 +149,30 @@ TEST_F(FrequencyTest, BandCheckOfTexts) {
         {u"abc"_s, 435.0, false, u"410.00000"_s, 0}, // band 1's lower transmit limit
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CheckAndFormatFre(c.text, c.fallback, c.receive, Program()), c.want) << c.text.toStdString();
+        EXPECT_EQ(CheckAndFormatFre(c.text, c.fallback, c.receive, limits), c.want)
+            << c.text.toStdString();
         EXPECT_EQ(takeMessages(), c.messages) << c.text.toStdString();
     }
 }
 
 TEST_F(FrequencyTest, FmBand) {
-    EXPECT_EQ(CheckFMFre(75.9, Program()), 76.0);
+    EXPECT_EQ(CheckFMFre(75.9, limits), 76.0);
     EXPECT_EQ(takeMessages(), 1);
-    EXPECT_EQ(CheckFMFre(108.1, Program()), 108.0);
+    EXPECT_EQ(CheckFMFre(108.1, limits), 108.0);
     EXPECT_EQ(takeMessages(), 1);
-    EXPECT_EQ(CheckFMFre(88.123, Program()), 88.123) << "no grid in the FM band";
-    EXPECT_EQ(CheckFMFre(76.0, Program()), 76.0);
+    EXPECT_EQ(CheckFMFre(88.123, limits), 88.123) << "no grid in the FM band";
+    EXPECT_EQ(CheckFMFre(76.0, limits), 76.0);
     EXPECT_EQ(takeMessages(), 0);
 
-    EXPECT_EQ(FormatFMFre(u"88.456"_s, Program()), u"88.46"_s);
-    EXPECT_EQ(FormatFMFre(u"88.455"_s, Program()), u"88.46"_s);
-    EXPECT_EQ(FormatFMFre(u"88.125"_s, Program()), u"88.13"_s);
-    EXPECT_EQ(FormatFMFre(87.5, Program()), u"87.50"_s);
+    EXPECT_EQ(FormatFMFre(u"88.456"_s, limits), u"88.46"_s);
+    EXPECT_EQ(FormatFMFre(u"88.455"_s, limits), u"88.46"_s);
+    EXPECT_EQ(FormatFMFre(u"88.125"_s, limits), u"88.13"_s);
+    EXPECT_EQ(FormatFMFre(87.5, limits), u"87.50"_s);
     EXPECT_EQ(takeMessages(), 0);
-    EXPECT_EQ(FormatFMFre(QString(), Program()), QString());
-    EXPECT_EQ(FormatFMFre(u"fm"_s, Program()), QString());
+    EXPECT_EQ(FormatFMFre(QString(), limits), QString());
+    EXPECT_EQ(FormatFMFre(u"fm"_s, limits), QString());
     EXPECT_EQ(takeMessages(), 0) << "no number, no message";
-    EXPECT_EQ(FormatFMFre(u"70"_s, Program()), u"76.00"_s);
+    EXPECT_EQ(FormatFMFre(u"70"_s, limits), u"76.00"_s);
     EXPECT_EQ(takeMessages(), 1);
 }
 

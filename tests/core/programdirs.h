@@ -1,7 +1,8 @@
 #pragma once
 // For one test: the per-user folder and the shipped-data folder are fresh temporary
-// folders, and the program state is back at its start-up values with the default band
-// limits parsed. The previous environment is restored afterwards.
+// folders and the language choice is the default one. The previous environment is restored
+// afterwards. StartupProgram() is a program state as start-up leaves it, with the default
+// band limits parsed.
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
@@ -49,6 +50,12 @@ inline QByteArray ReadTestFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+inline ProgramState StartupProgram() {
+    ProgramState program;
+    ParseModelBandText(program);
+    return program;
+}
+
 class ProgramDirs {
 public:
     ProgramDirs() {
@@ -56,14 +63,9 @@ public:
         QDir().mkpath(dataDir());
         qputenv("HRX_USER_DIR", userDir().toUtf8());
         qputenv("HRX_DATA_DIR", dataDir().toUtf8());
-        Program() = ProgramState{};
-        SetLanguageChoice({});
-        ParseModelBandText(Program());
-    }
-    ~ProgramDirs() {
-        Program() = ProgramState{};
         SetLanguageChoice({});
     }
+    ~ProgramDirs() { SetLanguageChoice({}); }
     ProgramDirs(const ProgramDirs&) = delete;
     ProgramDirs& operator=(const ProgramDirs&) = delete;
 

@@ -80,7 +80,7 @@ TEST(SettingsDamaged, LanguageAndStartUpFilesOfAnyBytesAreRead) {
                   bytes.startsWith(TestModeMarker().toUtf8()) && !TestModeMarker().isEmpty());
         // The default channel takes what the file holds; the channels made from it take
         // their frequencies from the band.
-        LoadDefaultChannel(Program());
+        LoadDefaultChannel(test::StartupProgram());
         InitChannelData(*cp);
         EXPECT_TRUE(std::isfinite(cp->ChannelData[0].RX_Fre));
         EXPECT_TRUE(std::isfinite(cp->ChannelData[0].Offset_Fre));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using hrx::Program;
 using hrx::test::ProgramDirs;
 
 namespace {
@@ -17,13 +16,12 @@ struct Limits {
     double rxMin, rxMax, txMin, txMax;
 };
 
-Limits LimitsOfBand(int band) {
-    const auto& p = Program();
+Limits LimitsOfBand(const hrx::BandLimits& p, int band) {
     return {p.BandRxMin[band], p.BandRxMax[band], p.BandTxMin[band], p.BandTxMax[band]};
 }
 
-void ExpectLimits(int band, Limits want, const QString& text) {
-    const Limits got = LimitsOfBand(band);
+void ExpectLimits(const hrx::BandLimits& p, int band, Limits want, const QString& text) {
+    const Limits got = LimitsOfBand(p, band);
     EXPECT_DOUBLE_EQ(got.rxMin, want.rxMin) << "band " << band << " of " << text.toStdString();
     EXPECT_DOUBLE_EQ(got.rxMax, want.rxMax) << "band " << band << " of " << text.toStdString();
     EXPECT_DOUBLE_EQ(got.txMin, want.txMin) << "band " << band << " of " << text.toStdString();
@@ -85,37 +83,40 @@ TEST(TablesBandTexts, ParsingGivesBandLimits) {
          {144, 146, 144, 146},
          none},
     };
+    hrx::ProgramState program;
     for (const Case& c : cases) {
-        Program() = hrx::ProgramState{};
-        Program().ModelBandText = c.text;
-        hrx::ParseModelBandText(hrx::Program());
-        ExpectLimits(0, c.uhf, c.text);
-        ExpectLimits(1, c.vhf, c.text);
-        ExpectLimits(2, c.mhf, c.text);
+        program = hrx::ProgramState{};
+        program.ModelBandText = c.text;
+        hrx::ParseModelBandText(program);
+        ExpectLimits(program, 0, c.uhf, c.text);
+        ExpectLimits(program, 1, c.vhf, c.text);
+        ExpectLimits(program, 2, c.mhf, c.text);
     }
-    Program().ModelBandText = u"UHF{Rx(400 - 480 MHz) Tx(403 - 470 MHz)}"_s;
-    hrx::ParseModelBandText(hrx::Program());
-    EXPECT_EQ(Program().BandRxText[0], u"400 - 480 MHz");
-    EXPECT_EQ(Program().BandTxText[0], u"403 - 470 MHz");
+    program.ModelBandText = u"UHF{Rx(400 - 480 MHz) Tx(403 - 470 MHz)}"_s;
+    hrx::ParseModelBandText(program);
+    EXPECT_EQ(program.BandRxText[0], u"400 - 480 MHz");
+    EXPECT_EQ(program.BandTxText[0], u"403 - 470 MHz");
 }
 
 TEST(TablesBandTexts, AnAbsentBandKeepsItsLimits) {
-    const ProgramDirs dirs; // starts from the default band text: 400-480 and 136-174
-    Program().ModelBandText = u"VHF{144 - 146 MHz}"_s;
-    hrx::ParseModelBandText(hrx::Program());
-    ExpectLimits(0, {400, 480, 400, 480}, Program().ModelBandText);
-    ExpectLimits(1, {144, 146, 144, 146}, Program().ModelBandText);
-    ExpectLimits(2, {Unset, Unset, Unset, Unset}, Program().ModelBandText);
+    const ProgramDirs dirs;
+    hrx::ProgramState program = hrx::test::StartupProgram(); // 400-480 and 136-174
+    program.ModelBandText = u"VHF{144 - 146 MHz}"_s;
+    hrx::ParseModelBandText(program);
+    ExpectLimits(program, 0, {400, 480, 400, 480}, program.ModelBandText);
+    ExpectLimits(program, 1, {144, 146, 144, 146}, program.ModelBandText);
+    ExpectLimits(program, 2, {Unset, Unset, Unset, Unset}, program.ModelBandText);
 }
 
 TEST(TablesBandTexts, EveryBandModeParsesIntoRanges) {
     const ProgramDirs dirs;
+    hrx::ProgramState program;
     for (int code = 0; code < hrx::BandModeCount; ++code) {
-        Program() = hrx::ProgramState{};
-        Program().ModelBandText = hrx::GetBandModeText(code);
-        hrx::ParseModelBandText(hrx::Program());
+        program = hrx::ProgramState{};
+        program.ModelBandText = hrx::GetBandModeText(code);
+        hrx::ParseModelBandText(program);
         for (int band : {0, 1}) {
-            const Limits l = LimitsOfBand(band);
+            const Limits l = LimitsOfBand(program, band);
             EXPECT_GT(l.rxMin, 100.0) << code;
             EXPECT_LT(l.rxMin, l.rxMax) << code;
             EXPECT_GT(l.txMin, 100.0) << code;
@@ -126,10 +127,11 @@ TEST(TablesBandTexts, EveryBandModeParsesIntoRanges) {
 
 TEST(TablesBandTexts, AMalformedRangeLeavesTheBandUnset) {
     const ProgramDirs dirs;
-    Program().ModelBandText = u"UHF{four - 480 MHz} VHF{136 174 MHz}"_s;
-    hrx::ParseModelBandText(hrx::Program());
-    ExpectLimits(0, {Unset, Unset, Unset, Unset}, Program().ModelBandText);
-    ExpectLimits(1, {Unset, Unset, Unset, Unset}, Program().ModelBandText);
+    hrx::ProgramState program = hrx::test::StartupProgram();
+    program.ModelBandText = u"UHF{four - 480 MHz} VHF{136 174 MHz}"_s;
+    hrx::ParseModelBandText(program);
+    ExpectLimits(program, 0, {Unset, Unset, Unset, Unset}, program.ModelBandText);
+    ExpectLimits(program, 1, {Unset, Unset, Unset, Unset}, program.ModelBandText);
 }
 
 TEST(TablesDisplayTexts, ModelAndVersion) {

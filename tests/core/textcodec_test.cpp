@@ -28,15 +28,13 @@ QString withNul(const QString& s) {
     return s + QChar(u'\0');
 }
 
-// Keeps the program state and the message sink of a test to itself.
+// Keeps the message sink of a test to itself.
 class TextCodecTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = Program();
         previousSink_ = SetReportSink([this](const QString& t) { messages.append(t); });
     }
     void TearDown() override {
-        Program() = saved_;
         SetLanguageChoice({});
         SetReportSink(previousSink_);
     }
@@ -44,7 +42,6 @@ protected:
     QStringList messages;
 
 private:
-    ProgramState saved_;
     ReportSink previousSink_;
 };
 

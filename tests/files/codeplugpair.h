@@ -1,6 +1,7 @@
 #pragma once
 // The two codeplugs of the file tests (each is ~110 MB, so one pair serves the whole test
-// program): before every test both hold the default codeplug and equal each other.
+// program): before every test both hold the default codeplug and equal each other, and
+// `program` is a program state at its start-up values with the default band limits parsed.
 
 #include "files/defaultimage.h"
 
@@ -15,12 +16,10 @@ namespace hrx::test {
 class CodeplugPair : public ::testing::Test {
 protected:
     void SetUp() override {
-        Program() = ProgramState{};
-        ParseModelBandText(Program());
+        ParseModelBandText(program);
         BuildDefaultCodeplug(cur());
         pre() = cur();
     }
-    void TearDown() override { Program() = ProgramState{}; }
 
     static Codeplug& cur() {
         static Codeplug* cp = new Codeplug;
@@ -30,6 +29,8 @@ protected:
         static Codeplug* cp = new Codeplug;
         return *cp;
     }
+
+    ProgramState program;
 };
 
 } // namespace hrx::test

@@ -117,13 +117,13 @@ TEST(FilesContainer, RecognisesTheKindOfFile) {
 TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
     const QByteArray own = BuildContainer(OwnFileTag, Header() + FromHex("01 02 03"));
     for (qsizetype len = 0; len < own.size(); ++len) {
-        const OpenedFile opened = ReadCodeplugFile(own.left(len), "CP1252");
+        const OpenedFile opened = ReadCodeplugFile(own.left(len), "CP1252", BandLimits{});
         EXPECT_FALSE(opened.ok) << len;
         EXPECT_FALSE(opened.image) << len;
         EXPECT_EQ(opened.message, unknownFileText()) << len;
     }
     // Whole, the container hands its three body bytes to the body parser, which refuses them.
-    const OpenedFile opened = ReadCodeplugFile(own, "CP1252");
+    const OpenedFile opened = ReadCodeplugFile(own, "CP1252", BandLimits{});
     EXPECT_FALSE(opened.ok);
     EXPECT_FALSE(opened.image);
     EXPECT_EQ(opened.bodyError.kind, BodyErrorKind::PastEnd);
@@ -219,17 +219,11 @@ protected:
         cur().ChannelData[30].Name.set(u"Working"_s);
         pre().ChannelData[30].Valid = 1;
         pre().ChannelData[30].Name.set(u"Image"_s);
-        Program().CurrentFile = u"previous.rdt"_s;
-        Program().FileUntitled = true;
     }
     void expectMarksKept(const char* what) {
         EXPECT_EQ(cur().ChannelData[30].Name.text(), u"Working"_s) << what;
         EXPECT_EQ(pre().ChannelData[30].Name.text(), u"Image"_s) << what;
         EXPECT_TRUE(IsDataChanged(cur(), pre())) << what;
-        EXPECT_EQ(Program().CurrentFile, u"previous.rdt"_s) << what;
-        EXPECT_TRUE(Program().FileUntitled) << what;
-        EXPECT_FALSE(Program().NxdnEnabled) << what;
-        EXPECT_EQ(Program().HeightUnit, 0) << what;
     }
 
     QTemporaryDir dir_;
@@ -260,7 +254,6 @@ TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     EXPECT_EQ(pre().ChannelData[10].Name.text(), u"Saved"_s);
     EXPECT_EQ(pre().GroupContact[0].Code, 5);
     EXPECT_EQ(cur().GroupContact[0].Code, 7);
-    EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s) << "the shell names the file";
 
     // A shorter save leaves nothing of the longer file behind.
     cur().ChannelData[10].Name.set(u"S"_s);
@@ -272,7 +265,6 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
     test::ReportRecorder rec;
     const QString file = path(u"keep.rdt"_s);
     write(file, "earlier content");
-    Program().CurrentFile = u"previous.rdt"_s;
 
     cur().ChannelData[10].Valid = 1;
     cur().ChannelData[10].Name.set(u"TOO MANY"_s);
@@ -291,7 +283,6 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
 
     EXPECT_EQ(read(file), "earlier content");
     EXPECT_TRUE(IsDataChanged(cur(), pre()));
-    EXPECT_EQ(Program().CurrentFile, u"previous.rdt"_s);
     EXPECT_FALSE(rec.messages.contains(u"File saved."_s));
 }
 
@@ -302,12 +293,11 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     cur().ChannelData[30].Valid = 1; // of the previous codeplug: must not survive
     pre().ChannelData[30].Valid = 1;
     // The program holds another band, with a limit left over from an earlier band text.
-    Program().CodeplugBandCode = 14;
-    Program().ModelBandText = GetBandModeText(14);
-    Program().BandRxMin[2] = 220.0;
-    const ProgramState before = Program();
+    program.CodeplugBandCode = 14;
+    program.ModelBandText = GetBandModeText(14);
+    program.BandRxMin[2] = 220.0;
 
-    const auto opened = OpenCodeplugFile(file, cur(), pre(), false, "CP1252", FakeParse);
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), false, "CP1252", program, FakeParse);
     ASSERT_TRUE(opened);
 
     EXPECT_EQ(cur().ChannelData[10].Name.text(), u"From file"_s);
@@ -335,14 +325,10 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     EXPECT_EQ(opened->heightUnit, 1);
     EXPECT_EQ(opened->currentFile, file);
     EXPECT_FALSE(opened->untitled);
-    EXPECT_EQ(Program().CodeplugBandCode, before.CodeplugBandCode);
-    EXPECT_EQ(Program().BandRxMin, before.BandRxMin);
-    EXPECT_EQ(Program().CurrentFile, before.CurrentFile);
-    EXPECT_EQ(Program().NxdnEnabled, before.NxdnEnabled);
     EXPECT_EQ(rec.messages, QStringList{u"Load File OK"_s});
 
     rec.messages.clear();
-    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, "CP1252", FakeParse));
+    ASSERT_TRUE(OpenCodeplugFile(file, cur(), pre(), true, "CP1252", program, FakeParse));
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
@@ -350,7 +336,7 @@ TEST_F(FilesRoads, AnImportedFileIsProposedUnderItsRdtNameAndStaysUntitled) {
     const QString file = path(u"sibling.dcf"_s);
     write(file, FakeFile(u"Imported"_s));
     test::ReportRecorder rec;
-    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, "CP1252", FakeParse);
+    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, "CP1252", program, FakeParse);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->currentFile, path(u"sibling.rdt"_s));
     EXPECT_TRUE(opened->untitled);
@@ -382,7 +368,8 @@ TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
         QFile::remove(file);
         if (!c.file.isEmpty()) write(file, c.file);
         test::ReportRecorder rec;
-        EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, "CP1252", c.parse)) << c.what;
+        EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, "CP1252", program, c.parse))
+            << c.what;
         EXPECT_EQ(rec.messages, QStringList{c.message}) << c.what;
         expectMarksKept(c.what);
     }
@@ -401,7 +388,7 @@ TEST_F(FilesRoads, ARefusedBodyShowsWhereItStopped) {
     write(file, BuildContainer(OwnFileTag, body.first(cut)));
 
     test::ReportRecorder rec;
-    EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, "CP1252"));
+    EXPECT_FALSE(OpenCodeplugFile(file, cur(), pre(), false, "CP1252", program));
     EXPECT_EQ(rec.messages, QStringList{u"Get_FileData_Ver_Error\r\nWhere: section 13, channels"
                                         u"\r\nOffset: "_s +
                                         QString::number(cut) + u"\r\nField: ScanList2[k]"_s});

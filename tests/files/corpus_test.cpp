@@ -15,8 +15,8 @@ namespace hrx {
 namespace {
 
 TEST(FilesCorpusReplay, OwnFilesOpenAndDamagedOnesAreRefused) {
-    Program() = ProgramState{};
-    ParseModelBandText(Program());
+    ProgramState program;
+    ParseModelBandText(program);
     const QDir dir(QStringLiteral(HRX_FIXTURES_DIR "/../files/corpus"));
     const QStringList names = dir.entryList({QStringLiteral("*.rdt")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(names.isEmpty()) << "no corpus in " << dir.path().toStdString();
@@ -26,7 +26,7 @@ TEST(FilesCorpusReplay, OwnFilesOpenAndDamagedOnesAreRefused) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        const OpenedFile opened = ReadCodeplugFile(bytes, "CP1252");
+        const OpenedFile opened = ReadCodeplugFile(bytes, "CP1252", program);
         if (name.startsWith(QStringLiteral("ok_"))) {
             sawOk = true;
             EXPECT_TRUE(opened.ok) << opened.message.toStdString();
@@ -40,7 +40,6 @@ TEST(FilesCorpusReplay, OwnFilesOpenAndDamagedOnesAreRefused) {
         }
     }
     EXPECT_TRUE(sawOk && sawBad);
-    Program() = ProgramState{};
 }
 
 } // namespace

@@ -14,7 +14,6 @@ namespace {
 class FilesFileImage : public test::CodeplugPair {};
 
 TEST_F(FilesFileImage, GetCurAllDataPutsTheOwnHeaderIntoBothCopies) {
-    Program().CodeplugBandCode = 5; // the codeplug's own band goes, not the program's
     CodeplugSettings& s = cur().CodeplugSettings;
     s.Band = 2;
     s.Model.set(u"OTHER"_s);
@@ -51,7 +50,6 @@ TEST_F(FilesFileImage, SetCurAllDataTakesTheLoadedCodeplugOver) {
     EXPECT_EQ(cur().CodeplugSettings.Model.raw(), u"HRX-5N3 "_s);
     EXPECT_EQ(cur().CodeplugSettings.Band, 2);
     EXPECT_EQ(cur().APRS_Information.highunit, 1);
-    EXPECT_EQ(Program().CodeplugBandCode, 0) << "the program's band is the shell's to set";
     EXPECT_EQ(cur().Amdata[5].Name.text(), u"Tower"_s);
     // Keys are masked again in the working copy; the file image keeps its flags.
     EXPECT_EQ(cur().ARC4s[4].isshowdata, 0);

@@ -34,8 +34,6 @@ void AppendInt32(QByteArray& out, int32_t v) {
 
 const Codeplug& Defaults() {
     static const Codeplug* cp = [] {
-        Program() = ProgramState{};
-        ParseModelBandText(Program());
         auto* d = new Codeplug;
         BuildDefaultCodeplug(*d);
         return d;
@@ -147,15 +145,15 @@ class FilesOldLayout : public ::testing::Test {
 protected:
     void SetUp() override {
         Defaults();
-        Program() = ProgramState{};
-        ParseModelBandText(Program());
+        ParseModelBandText(program);
     }
-    void TearDown() override { Program() = ProgramState{}; }
 
     static OpenedFile Open(const QByteArray& file) {
         test::ReportRecorder quiet;
         return ReadOldLayoutFile(file, "CP1252");
     }
+
+    ProgramState program;
 };
 
 // Received contacts enough for a packed block well above 200,000 bytes.
@@ -457,12 +455,12 @@ TEST_F(FilesOldLayout, TheOpenRoadSendsUntaggedFilesHere) {
     f.channels = {Channel(5, 147.0)};
     const QByteArray file = f.bytes();
     ASSERT_EQ(GetFileType(file, "CP1252").type, FileType::OlderLayout);
-    const OpenedFile opened = ReadCodeplugFile(file, "CP1252");
+    const OpenedFile opened = ReadCodeplugFile(file, "CP1252", program);
     ASSERT_TRUE(opened.ok) << opened.message.toStdString();
     EXPECT_EQ(opened.image->ChannelData[4].RX_Fre, 147.0);
 
     f.header.Model.set(u"K506TRE"_s);
-    const OpenedFile sibling = ReadCodeplugFile(f.bytes(), "CP1252");
+    const OpenedFile sibling = ReadCodeplugFile(f.bytes(), "CP1252", program);
     EXPECT_FALSE(sibling.ok);
     EXPECT_EQ(sibling.message, GetLanguageText("OTHER", 99113));
 }

@@ -60,8 +60,9 @@ struct AprsFixture {
 
 TEST(AprsLogExchange, ReadsBothListsAndTheirPayloads) {
     AprsFixture f;
-    AprsLogExchange ex(Link());
-    ASSERT_EQ(RunAprsRead(ex, f.radio), std::optional<bool>(true)) << f.env.reports.join(u"|"_s).toStdString();
+    AprsLogExchange ex(f.env.link);
+    ASSERT_EQ(RunAprsRead(ex, f.radio), std::optional<bool>(true))
+        << f.env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(f.env.reports, QStringList{u"Read Aprs Information Success!"_s});
     EXPECT_FALSE(ex.running());
 
@@ -96,7 +97,7 @@ TEST(AprsLogExchange, EmptyListsReadNoChunks) {
     LinkEnv env;
     SimRadio radio;
     SimRecords records(radio);
-    AprsLogExchange ex(Link());
+    AprsLogExchange ex(env.link);
     ASSERT_EQ(RunAprsRead(ex, radio), std::optional<bool>(true));
     EXPECT_TRUE(ex.result().analog.empty());
     EXPECT_TRUE(ex.result().digitalPayload.empty());
@@ -111,8 +112,8 @@ TEST(AprsLogExchange, RepliesInPiecesAndBehindAnEcho) {
         AprsFixture f;
         f.radio.filter = [](const QByteArray&) { return SimRadio::Action::Split; };
         f.radio.echo = echo;
-        Link().NoEcho = !echo;
-        AprsLogExchange ex(Link());
+        f.env.link.NoEcho = !echo;
+        AprsLogExchange ex(f.env.link);
         ASSERT_EQ(RunAprsRead(ex, f.radio), std::optional<bool>(true)) << echo;
         EXPECT_EQ(ex.result().analogPayload[1], Payload(2)) << echo;
         EXPECT_EQ(ex.result().digitalPayload[0], Payload(3)) << echo;
@@ -140,8 +141,9 @@ TEST(AprsLogExchange, SilenceEndsTheReadAfterTwoResends) {
             silent = silent || frame == c.silentFrom;
             return silent ? SimRadio::Action::Drop : SimRadio::Action::Answer;
         };
-        AprsLogExchange ex(Link());
-        ASSERT_EQ(RunAprsRead(ex, f.radio, c.lang), std::optional<bool>(false)) << c.silentFrom.toHex().toStdString();
+        AprsLogExchange ex(f.env.link);
+        ASSERT_EQ(RunAprsRead(ex, f.radio, c.lang), std::optional<bool>(false))
+            << c.silentFrom.toHex().toStdString();
         EXPECT_EQ(f.env.reports, QStringList{c.text});
         const auto& frames = f.radio.frames;
         ASSERT_GE(frames.size(), 3u);
@@ -163,7 +165,7 @@ TEST(AprsLogExchange, EntryReplyForAnotherEntryIsNotTaken) {
         }
         return std::nullopt;
     };
-    AprsLogExchange ex(Link());
+    AprsLogExchange ex(f.env.link);
     ASSERT_EQ(RunAprsRead(ex, f.radio), std::optional<bool>(true));
     EXPECT_EQ(ex.result().analog[0].raw, Raw(0x10));
     EXPECT_EQ(ex.result().analog[1].raw, Raw(0x30));
@@ -171,7 +173,7 @@ TEST(AprsLogExchange, EntryReplyForAnotherEntryIsNotTaken) {
 
 TEST(AprsLogExchange, PortThatCannotOpenIsReportedInTheCallersLanguage) {
     LinkEnv env;
-    AprsLogExchange ex(Link());
+    AprsLogExchange ex(env.link);
     EXPECT_FALSE(ex.Start(env.userDir() + u"/no-such-port"_s, 2));
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_TRUE(env.reports[0].startsWith(u"不能打开通信端口！"_s)) << env.reports[0].toStdString();

@@ -33,18 +33,6 @@ namespace {
 
 using Action = SimRadio::Action;
 
-// The program state as LinkEnv sets it: an exchange writes none of it.
-bool ProgramUntouched() {
-    ProgramState fresh;
-    ParseModelBandText(fresh);
-    const ProgramState& p = Program();
-    return p.RadioModel == fresh.RadioModel && p.RadioVersion == fresh.RadioVersion &&
-           p.NxdnEnabled == fresh.NxdnEnabled && p.ModelBandText == fresh.ModelBandText &&
-           p.CodeplugBandCode == fresh.CodeplugBandCode && p.BandRxMin == fresh.BandRxMin &&
-           p.BandTxMax == fresh.BandTxMax && p.CurrentFile == fresh.CurrentFile &&
-           p.FileUntitled == fresh.FileUntitled;
-}
-
 // A codeplug with a few records in the lists the passes reach through bitmaps and indexes.
 void Populate(Codeplug& cp) {
     InitCodeplugDefaults(cp);
@@ -140,9 +128,9 @@ protected:
 TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     radio.loadMarkedLines(Shared().encoded);
     radio.bandCode = 2; // not the program's
-    Link().LogOn = true;
+    env.link.LogOn = true;
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     std::vector<int> progress;
     QObject::connect(&ex, &CodeplugExchange::progressChanged,
                      [&](int p) { progress.push_back(p); });
@@ -157,7 +145,7 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     EXPECT_EQ(working->ChannelData[205].Name.text(), u"Link 5"_s);
     EXPECT_EQ(working->Contacts[3].Code, 2003);
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
-    // The result says what the radio is; the exchange touched no program state.
+    // The result says what the radio is.
     const ExchangeResult& result = ex.result();
     EXPECT_TRUE(result.ok);
     ASSERT_TRUE(result.radio);
@@ -166,9 +154,8 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     ASSERT_TRUE(result.band);
     EXPECT_EQ(result.band->CodeplugBandCode, radio.bandCode);
     EXPECT_EQ(result.band->ModelBandText, GetBandModeText(radio.bandCode));
-    EXPECT_TRUE(ProgramUntouched());
     EXPECT_FALSE(CodeplugExchange::Busy());
-    EXPECT_EQ(Link().CommKind, KindIdle);
+    EXPECT_EQ(env.link.CommKind, KindIdle);
 
     // The frames: link, identify, the password block first, END last.
     ASSERT_GE(radio.frames.size(), 4u);
@@ -208,7 +195,7 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
 TEST_F(LinkExchangeTest, ErasedRadioReadsAsAnEmptyCodeplug) {
     radio.erased = 0xFF;
     auto working = std::make_unique<Codeplug>(*Shared().source);
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
@@ -228,7 +215,7 @@ TEST_F(LinkExchangeTest, ErasedRadioReadsAsAnEmptyCodeplug) {
 
 TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
     auto working = std::make_unique<Codeplug>(*Shared().source);
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
@@ -256,7 +243,7 @@ TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
     st.CommObj = {0, 0, 1};
     auto working = std::make_unique<Codeplug>(*Shared().source);
     {
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
@@ -269,7 +256,7 @@ TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
     readState.CommObj = {0, 0, 1};
     auto back = std::make_unique<Codeplug>(*Shared().defaults);
     radio.readAddresses.clear();
-    CodeplugExchange ex(*back, readState, Link());
+    CodeplugExchange ex(*back, readState, env.link);
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     // What the codec makes of the radio's NXDN area.
@@ -314,11 +301,11 @@ TEST_F(LinkExchangeTest, PasswordIsAskedAndChecked) {
         radio.setPassword(c.radio);
         env.reports.clear();
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         int prompts = 0;
         QObject::connect(&ex, &CodeplugExchange::passwordRequired, &ex, [&] {
             ++prompts;
-            EXPECT_TRUE(Link().PassWordText.isEmpty()) << "the prompt starts empty";
+            EXPECT_TRUE(env.link.PassWordText.isEmpty()) << "the prompt starts empty";
             QTimer::singleShot(
                 0, &ex, [&] { ex.ProvidePassword(QString::fromLatin1(c.entered), c.pressOk); });
         });
@@ -326,7 +313,7 @@ TEST_F(LinkExchangeTest, PasswordIsAskedAndChecked) {
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(c.passes));
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_EQ(env.reports, c.passes ? QStringList{} : QStringList{u"T2008"_s});
-        EXPECT_TRUE(Link().PassWordText.isEmpty()) << "the entry is not kept";
+        EXPECT_TRUE(env.link.PassWordText.isEmpty()) << "the entry is not kept";
         if (c.passes) {
             EXPECT_EQ(st.CommData.bytesAt(0x4F80028, 4), radio.bytes(0x4F80028, 4));
         }
@@ -339,7 +326,7 @@ TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
         return f == "\x02" && dropped++ < 2 ? Action::Drop : Action::Answer;
     };
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     bool asked = false;
     QObject::connect(&ex, &CodeplugExchange::retryRequired, [&] { asked = true; });
     ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
@@ -353,7 +340,7 @@ TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
 // frame sent again. The first read ends a gap of r after the last byte.
 TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
     const int r = 50;
-    Link().Timeouts.readMs = r;
+    env.link.Timeouts.readMs = r;
     radio.setPassword("");
     const QByteArray frame = MakeReadFrame(PasswordBlockAddress);
     for (const Action fault : {Action::Half, Action::Nak}) {
@@ -365,7 +352,7 @@ TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
             return sent.size() == 1 ? fault : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
         ASSERT_GE(sent.size(), 2u);
@@ -386,7 +373,7 @@ TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {
                                                                              : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         QStringList asked;
         QObject::connect(&ex, &CodeplugExchange::retryRequired, &ex, [&](const QString& text) {
             asked << text;
@@ -414,7 +401,7 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
                                                                                  : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{u"T2006"_s});
@@ -423,7 +410,7 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
         EXPECT_FALSE(ex.result().band) << "no band from a failed read";
         EXPECT_FALSE(CodeplugExchange::Busy());
         // The port was closed: it opens again at once.
-        CodeplugExchange again(*working, st, Link());
+        CodeplugExchange again(*working, st, env.link);
         EXPECT_TRUE(again.Start(KindRadioInfo, radio.slavePath()));
     }
 }
@@ -436,9 +423,9 @@ TEST_F(LinkExchangeTest, RepliesInPiecesAndEchoedFramesAreAccepted) {
     for (const bool echo : {false, true}) {
         SCOPED_TRACE(echo);
         radio.echo = echo;
-        Link().NoEcho = !echo;
+        env.link.NoEcho = !echo;
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
@@ -474,7 +461,7 @@ TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
             return f.startsWith('R') && f.at(4) != 0x20 ? Action::Drop : Action::Answer;
         };
         auto working = std::make_unique<Codeplug>(*Shared().source);
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(c.kind, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, c.messages);
@@ -484,9 +471,8 @@ TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
         EXPECT_EQ(ex.result().radio->version, QString::fromLatin1(c.version));
         EXPECT_EQ(ex.result().radio->bandCode, c.band);
         EXPECT_FALSE(ex.result().band);
-        EXPECT_EQ(Link().RadioModel, ex.result().radio->model);
-        EXPECT_TRUE(ProgramUntouched());
-        EXPECT_TRUE(radio.written.empty());
+        EXPECT_EQ(env.link.RadioModel, ex.result().radio->model);
+            EXPECT_TRUE(radio.written.empty());
         if (c.messages.size() > 1) {
             EXPECT_EQ(radio.frames.size(), 2u) << "nothing after the identify reply";
         }
@@ -497,7 +483,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
     radio.filter = [](const QByteArray& f) { return f == "END" ? Action::Drop : Action::Answer; };
     {
         auto working = std::make_unique<Codeplug>(*Shared().source);
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{u"T2007"_s});
@@ -505,7 +491,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
     }
     env.reports.clear();
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
     ASSERT_EQ(env.reports.size(), 2);
@@ -517,7 +503,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
 TEST_F(LinkExchangeTest, FailedEncoderSendsNoLineAndEndsWithItsMessage) {
     auto working = std::make_unique<Codeplug>(*Shared().source);
     working->ChannelData[1].RX_Fre = 123456.0; // more digits than the radio's field holds
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_TRUE(radio.written.empty());
@@ -530,7 +516,7 @@ TEST_F(LinkExchangeTest, LostLineMidReadEndsAsFailed) {
     radio.loadMarkedLines(Shared().encoded);
     radio.hangUpAfter = 40;
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_TRUE(*working == *Shared().defaults);
@@ -540,8 +526,8 @@ TEST_F(LinkExchangeTest, LostLineMidReadEndsAsFailed) {
 
 TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange first(*working, st, Link());
-    CodeplugExchange second(*working, st, Link());
+    CodeplugExchange first(*working, st, env.link);
+    CodeplugExchange second(*working, st, env.link);
     EXPECT_FALSE(first.Start(KindIdle, radio.slavePath()));
     EXPECT_FALSE(first.Start(6, radio.slavePath())); // no exchange has kind 6
     EXPECT_TRUE(env.reports.isEmpty());
@@ -555,16 +541,16 @@ TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
 
 TEST_F(LinkExchangeTest, PortThatCannotBeOpenedIsReported) {
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     const QString missing = env.userDir() + u"/no-such-tty"_s;
     EXPECT_FALSE(ex.Start(KindRead, missing));
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_TRUE(env.reports[0].startsWith(u"T2002\n"_s + missing)) << env.reports[0].toStdString();
     EXPECT_FALSE(CodeplugExchange::Busy());
-    EXPECT_EQ(Link().CommKind, KindIdle);
+    EXPECT_EQ(env.link.CommKind, KindIdle);
 
     // Opened by another exchange: exclusive.
-    CodeplugExchange holder(*working, st, Link());
+    CodeplugExchange holder(*working, st, env.link);
     ASSERT_TRUE(holder.Start(KindRadioInfo, radio.slavePath()));
     QSerialPort other;
     QString failure;

@@ -1,6 +1,7 @@
 #pragma once
-// For the exchange tests: one QCoreApplication, the link, program and log state back at
-// their start-up values with short time-outs, recorded messages, a per-user folder of the
+// For the exchange tests: one QCoreApplication, a link state of the test's own with short
+// time-outs and a program state at its start-up values (`link`, `program`), the log cleared,
+// recorded messages, a per-user folder of the
 // test's own, a way to run the event loop until an exchange ends, and a test that the port
 // an exchange used was closed again.
 
@@ -62,10 +63,8 @@ public:
             ini.write(text);
         }
         qputenv("HRX_DATA_DIR", (dir_.path() + QStringLiteral("/data")).toUtf8());
-        Link() = LinkState{};
-        Link().Timeouts.readMs = readMs;
-        Program() = ProgramState{};
-        ParseModelBandText(Program()); // the band limits of the default band
+        link.Timeouts.readMs = readMs;
+        ParseModelBandText(program); // the band limits of the default band
         Log().ClearLog();
         previous_ = SetReportSink([this](const QString& text) { reports << text; });
     }
@@ -73,8 +72,6 @@ public:
         SetReportSink(previous_);
         Restore("HRX_USER_DIR", hadUser_, savedUser_);
         Restore("HRX_DATA_DIR", hadData_, savedData_);
-        Link() = LinkState{};
-        Program() = ProgramState{};
         Log().ClearLog();
     }
     LinkEnv(const LinkEnv&) = delete;
@@ -83,6 +80,8 @@ public:
     QString userDir() const { return dir_.path() + QStringLiteral("/user"); }
 
     QStringList reports;
+    LinkState link;
+    ProgramState program;
 
 private:
     static void Restore(const char* name, bool had, const QByteArray& value) {

@@ -1,7 +1,7 @@
 #pragma once
-// For one test of the link's windows: a fresh per-user folder (and, on request, a fresh
-// shipped-data folder), a fake port listing, recorded messages, and the link and program
-// state back at their start-up values. Everything is restored afterwards.
+// For one test of the port choice and the link's windows: a fresh per-user folder (and, on
+// request, a fresh shipped-data folder), a fake port listing, recorded messages, and a link
+// state of the test's own (`link`). Everything is restored afterwards.
 
 #include "../core/programdirs.h"
 
@@ -34,19 +34,18 @@ public:
     LinkUiEnv() {
         QDir().mkpath(userDir());
         qputenv("HRX_USER_DIR", userDir().toUtf8());
-        Link() = LinkState{};
-        Program() = ProgramState{};
         previousPorts_ = SetPortEnumerator([this] { return ports_; });
         previousSink_ = SetReportSink([this](const QString& text) { reports << text; });
     }
     ~LinkUiEnv() {
         SetReportSink(previousSink_);
         SetPortEnumerator(previousPorts_);
-        Link() = LinkState{};
-        Program() = ProgramState{};
     }
     LinkUiEnv(const LinkUiEnv&) = delete;
     LinkUiEnv& operator=(const LinkUiEnv&) = delete;
+
+    // The test's own link state, at its start-up values.
+    LinkState link;
 
     // What the fake listing reports from now on.
     void setPorts(std::vector<SerialPortEntry> ports) { ports_ = std::move(ports); }

@@ -57,7 +57,7 @@ TEST(PictureTransfer, ReadAndWriteOverTheRadio) {
     // Read the boot picture.
     radio.setBytes(0x3F80000, Pattern(7));
     {
-        CodeplugExchange ex(*cp, st, Link());
+        CodeplugExchange ex(*cp, st, env.link);
         ex.SetPicture(0);
         ASSERT_TRUE(ex.Start(KindPictureRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), true);
@@ -71,7 +71,7 @@ TEST(PictureTransfer, ReadAndWriteOverTheRadio) {
 
     // Write the second standby picture.
     {
-        CodeplugExchange ex(*cp, st, Link());
+        CodeplugExchange ex(*cp, st, env.link);
         ex.SetPicture(2, Pattern(9));
         ASSERT_TRUE(ex.Start(KindPictureWrite, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), true);
@@ -83,7 +83,7 @@ TEST(PictureTransfer, ReadAndWriteOverTheRadio) {
     radio.silent = true;
     env.reports.clear();
     {
-        CodeplugExchange ex(*cp, st, Link());
+        CodeplugExchange ex(*cp, st, env.link);
         ex.SetPicture(1);
         ASSERT_TRUE(ex.Start(KindPictureRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), false);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using hrx::Link;
 using hrx::PortChoice;
 using hrx::test::ByIdUsb0;
 using hrx::test::LinkUiEnv;
@@ -18,9 +17,9 @@ using hrx::test::TwoAdapters;
 TEST(LinkUiPortChoice, ListsThePortsWithTheConfiguredOneSelectedAndOkStoresIt) {
     LinkUiEnv env;
     env.setPorts(TwoAdapters());
-    Link().ComPort = u"ttyACM1"_s; // any of a port's names selects its line
+    env.link.ComPort = u"ttyACM1"_s; // any of a port's names selects its line
 
-    PortChoice choice(Link());
+    PortChoice choice(env.link);
     EXPECT_EQ(choice.lines(), (QStringList{u"/dev/ttyUSB0  USB Serial  [usb-Maker_Cable_A1-"
                                            "if00-port0]"_s,
                                            u"/dev/ttyACM1"_s}));
@@ -33,7 +32,7 @@ TEST(LinkUiPortChoice, ListsThePortsWithTheConfiguredOneSelectedAndOkStoresIt) {
     choice.selectRow(0);
     EXPECT_EQ(choice.path(), ByIdUsb0());
     ASSERT_TRUE(choice.accept());
-    EXPECT_EQ(Link().ComPort, ByIdUsb0());
+    EXPECT_EQ(env.link.ComPort, ByIdUsb0());
     EXPECT_EQ(env.storedPort(), ByIdUsb0());
 }
 
@@ -52,13 +51,13 @@ TEST(LinkUiPortChoice, OkWithoutAPortKeepsThePreviousOneAndTheFile) {
         SCOPED_TRACE(c.what);
         LinkUiEnv env;
         env.setPorts(TwoAdapters());
-        Link().ComPort = u"/dev/ttyACM1"_s;
-        PortChoice choice(Link());
+        env.link.ComPort = u"/dev/ttyACM1"_s;
+        PortChoice choice(env.link);
         choice.selectRow(-1);
         choice.setPath(c.typed);
         EXPECT_EQ(choice.selectedRow(), -1);
         EXPECT_FALSE(choice.accept());
-        EXPECT_EQ(Link().ComPort, u"/dev/ttyACM1"_s);
+        EXPECT_EQ(env.link.ComPort, u"/dev/ttyACM1"_s);
         EXPECT_FALSE(QFile::exists(env.userSetupFile()));
     }
 }
@@ -69,7 +68,7 @@ TEST(LinkUiPortChoice, ATypedDevicePathIsTakenAndATypedListedPortSelectsItsLine)
     TestPty pty;
     ASSERT_FALSE(pty.path().isEmpty());
 
-    PortChoice choice(Link());
+    PortChoice choice(env.link);
     EXPECT_EQ(choice.selectedRow(), -1); // no port configured yet
     choice.setPath(u" /dev/ttyUSB0 "_s);
     EXPECT_EQ(choice.selectedRow(), 0);
@@ -77,11 +76,11 @@ TEST(LinkUiPortChoice, ATypedDevicePathIsTakenAndATypedListedPortSelectsItsLine)
     choice.setPath(pty.path());
     EXPECT_EQ(choice.selectedRow(), -1);
     ASSERT_TRUE(choice.accept());
-    EXPECT_EQ(Link().ComPort, pty.path());
+    EXPECT_EQ(env.link.ComPort, pty.path());
     EXPECT_EQ(env.storedPort(), pty.path());
 
     // Opened again, the configured pty stands in the path field.
-    PortChoice again(Link());
+    PortChoice again(env.link);
     EXPECT_EQ(again.selectedRow(), -1);
     EXPECT_EQ(again.path(), pty.path());
 }
@@ -90,8 +89,8 @@ TEST(LinkUiPortChoice, RefreshFillsTheListAnewOnlyWhenThePortCountChanged) {
     LinkUiEnv env;
     std::vector<hrx::SerialPortEntry> ports = TwoAdapters();
     env.setPorts({ports[1]});
-    Link().ComPort = u"/dev/ttyACM1"_s;
-    PortChoice choice(Link());
+    env.link.ComPort = u"/dev/ttyACM1"_s;
+    PortChoice choice(env.link);
     ASSERT_EQ(choice.selectedRow(), 0);
 
     // The same count: the user's selection stays.

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using hrx::Link;
 using hrx::SerialPortEntry;
 using hrx::test::ByIdUsb0;
 using hrx::test::LinkUiEnv;
@@ -53,8 +52,8 @@ TEST(LinkUiPortList, StartupKeepsAnExistingPortElseTakesTheFirstListed) {
         if (!c.stored.isEmpty())
             LinkUiEnv::write(env.userSetupFile(), "[language]\r\nSoft_Font=Arial\r\ncomPort=" +
                                                       c.stored.toUtf8() + "\r\n");
-        hrx::CheckComPortAtStartup(hrx::Link());
-        EXPECT_EQ(Link().ComPort, c.wantPort);
+        hrx::CheckComPortAtStartup(env.link);
+        EXPECT_EQ(env.link.ComPort, c.wantPort);
         EXPECT_EQ(env.storedPort(), c.wantStored);
         if (!c.stored.isEmpty()) {
             EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"Soft_Font"),

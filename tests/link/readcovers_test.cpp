@@ -37,8 +37,6 @@ std::vector<uint32_t> MarkedLines(const LineMap& map) {
 }
 
 TEST(LinkReadCovers, EveryLineAWriteSendsIsReadBack) {
-    const ProgramState saved = Program();
-    ParseModelBandText(Program());
     auto cp = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*cp);
     // A few records in use in the lists whose records a read fetches by their bitmaps.
@@ -86,7 +84,6 @@ TEST(LinkReadCovers, EveryLineAWriteSendsIsReadBack) {
     EXPECT_EQ(all->NXDN_EMG_Codes.EmgType, 2) << "the fill writes the NXDN encryption type";
     EXPECT_EQ(fetched->NXDN_EMG_Codes, all->NXDN_EMG_Codes);
     EXPECT_TRUE(*fetched == *all) << "a list differs after a read of what was written";
-    Program() = saved;
 }
 
 } // namespace

@@ -53,7 +53,7 @@ struct RecordFixture {
     LinkEnv env;
     SimRadio radio;
     SimRecords records;
-    VoiceRecordExchange ex{Link()};
+    VoiceRecordExchange ex{env.link};
     std::optional<bool> listOk;
     std::vector<bool> playMode;
 };
@@ -148,7 +148,7 @@ TEST(VoiceRecordExchange, SilenceEndsTheListReadByItsStep) {
 TEST(VoiceRecordExchange, ListReadAcrossAnEchoAndSplitReplies) {
     RecordFixture f;
     f.radio.echo = true;
-    Link().NoEcho = false;
+    f.env.link.NoEcho = false;
     f.radio.filter = [](const QByteArray&) { return SimRadio::Action::Split; };
     ASSERT_TRUE(f.readList());
     EXPECT_EQ(f.listOk, true);
@@ -226,8 +226,9 @@ TEST(VoiceRecordExchange, PlaybackCommandsGoOutOneAfterAnother) {
     QObject::connect(&f.ex, &VoiceRecordExchange::playConfirmed,
                      [&](bool playing, int seconds) { confirmed.emplace_back(playing, seconds); });
     std::optional<std::pair<bool, bool>> finished;
-    QObject::connect(&f.ex, &VoiceRecordExchange::playCommandsFinished,
-                     [&](bool ok, bool left) { finished = {ok, left}; });
+    QObject::connect(&f.ex, &VoiceRecordExchange::playCommandsFinished, [&](bool ok, bool left) {
+        finished = {ok, left};
+    });
     ASSERT_TRUE(f.ex.queue().add(PlayCommand::Play));
     ASSERT_TRUE(f.ex.queue().add(PlayCommand::Stop));
     ASSERT_TRUE(f.ex.queue().add(PlayCommand::End));
@@ -249,7 +250,9 @@ TEST(VoiceRecordExchange, BusyRadioAndRepeatRequests) {
         f.records.busy = true;
         std::optional<std::pair<bool, bool>> finished;
         QObject::connect(&f.ex, &VoiceRecordExchange::playCommandsFinished,
-                         [&](bool ok, bool left) { finished = {ok, left}; });
+                         [&](bool ok, bool left) {
+                             finished = {ok, left};
+                         });
         f.ex.queue().add(PlayCommand::Stop);
         f.ex.queue().add(PlayCommand::End);
         ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 1, 3, 10));

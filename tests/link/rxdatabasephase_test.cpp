@@ -93,7 +93,7 @@ protected:
         CodecState readState;
         readState.CommObj = {1, 0, 0};
         radio.readAddresses.clear();
-        CodeplugExchange ex(*back, readState, Link());
+        CodeplugExchange ex(*back, readState, env.link);
         if (!ex.Start(KindRead, radio.slavePath())) return back;
         result = RunExchange(ex);
         return back;
@@ -107,7 +107,7 @@ protected:
 TEST_F(LinkRxDatabaseTest, WrittenDatabaseIsTheEncodersAndReadsBack) {
     auto working = std::make_unique<Codeplug>(*RxShared().source);
     {
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         QStringList activity;
         QObject::connect(&ex, &CodeplugExchange::activityChanged,
                          [&](const QString& text) { activity << text; });
@@ -179,7 +179,7 @@ TEST_F(LinkRxDatabaseTest, LostDatabaseReplyEndsTheReadUntaken) {
     auto working = std::make_unique<Codeplug>(*RxShared().defaults);
     CodecState readState;
     readState.CommObj = {1, 1, 0};
-    CodeplugExchange ex(*working, readState, Link());
+    CodeplugExchange ex(*working, readState, env.link);
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_EQ(env.reports, QStringList{u"T99017"_s});

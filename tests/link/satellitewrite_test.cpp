@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(SatelliteWriteTest, WritesTheWholeAreaInOrder) {
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     std::vector<int> progress;
     QObject::connect(&ex, &CodeplugExchange::progressChanged,
                      [&](int p) { progress.push_back(p); });
@@ -71,7 +71,7 @@ TEST_F(SatelliteWriteTest, WritesTheWholeAreaInOrder) {
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 100);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(Link().CommKind, KindIdle);
+    EXPECT_EQ(env.link.CommKind, KindIdle);
     EXPECT_FALSE(CodeplugExchange::Busy());
 }
 
@@ -81,7 +81,7 @@ TEST_F(SatelliteWriteTest, WrongModelOrVersionWritesNothing) {
         env.reports.clear();
         radio.model = model;
         radio.version = version;
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         EXPECT_EQ(Write(ex), std::optional<bool>(false));
         EXPECT_TRUE(radio.written.empty());
         // The refusal; a failed satellite write adds no message of its own.
@@ -97,7 +97,7 @@ TEST_F(SatelliteWriteTest, RetryStartsAgainFromTheFirstBlock) {
         if (++blocks == 300) dropping = true;
         return dropping ? Action::Drop : Action::Answer;
     };
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     int asked = 0;
     QObject::connect(&ex, &CodeplugExchange::retryRequired, [&](const QString& text) {
         EXPECT_EQ(text, u"T2003"_s);
@@ -119,14 +119,14 @@ TEST_F(SatelliteWriteTest, CancelOrAnUnconfirmedEndFails) {
     radio.filter = [](const QByteArray& frame) {
         return frame.at(0) == 'W' ? Action::Nak : Action::Answer;
     };
-    CodeplugExchange cancelled(*working, st, Link()); // no Retry receiver: Cancel
+    CodeplugExchange cancelled(*working, st, env.link); // no Retry receiver: Cancel
     EXPECT_EQ(Write(cancelled), std::optional<bool>(false));
     EXPECT_TRUE(env.reports.isEmpty());
 
     radio.filter = [](const QByteArray& frame) {
         return frame == "END" ? Action::Drop : Action::Answer;
     };
-    CodeplugExchange unconfirmed(*working, st, Link());
+    CodeplugExchange unconfirmed(*working, st, env.link);
     EXPECT_EQ(Write(unconfirmed), std::optional<bool>(false));
     EXPECT_FALSE(env.reports.contains(u"T2005"_s));
 }

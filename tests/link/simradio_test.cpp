@@ -44,7 +44,7 @@ TEST(LinkSimRadio, PacedRepliesWaitForTheWireAndTheTurnaround) {
     radio.turnaround = milliseconds(5);
     auto working = std::make_unique<Codeplug>();
     CodecState st;
-    CodeplugExchange ex(*working, st, Link());
+    CodeplugExchange ex(*working, st, env.link);
     ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
     const auto start = steady_clock::now();
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
@@ -119,7 +119,7 @@ TEST(LinkSimRadio, StandaloneToolServesAndSavesItsMemory) {
     auto working = std::make_unique<Codeplug>();
     CodecState st;
     {
-        CodeplugExchange ex(*working, st, Link());
+        CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindRadioInfo, path));
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
@@ -149,7 +149,8 @@ TEST(LinkSimRadio, StandaloneToolHoldsACodeplugFile) {
     cur->ChannelData[7].Name.set(u"From file"_s);
     {
         auto pre = std::make_unique<Codeplug>(*cur);
-        ASSERT_TRUE(SaveFileData(path, *cur, *pre, PackOptions{})) << env.reports.join(u"|"_s).toStdString();
+        ASSERT_TRUE(SaveFileData(path, *cur, *pre, PackOptions{}))
+            << env.reports.join(u"|"_s).toStdString();
     }
 
     QProcess tool;
@@ -163,7 +164,7 @@ TEST(LinkSimRadio, StandaloneToolHoldsACodeplugFile) {
     CodecState st;
     st.CommObj = {0, 1, 0};
     {
-        CodeplugExchange ex(*read, st, Link());
+        CodeplugExchange ex(*read, st, env.link);
         ASSERT_TRUE(ex.Start(KindRead, device)) << device.toStdString();
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();

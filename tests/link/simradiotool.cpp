@@ -58,16 +58,12 @@ bool SaveDump(const hrx::test::SimRadio& radio, const QString& path) {
 }
 
 // The radio's memory as a write of the whole codeplug file would leave it; its band becomes
-// the radio's band.
-int LoadCodeplugFile(hrx::test::SimRadio& radio, const QString& path) {
+// the radio's band. `limits` are those a sibling model's file is read with.
+int LoadCodeplugFile(hrx::test::SimRadio& radio, const QString& path,
+                     const hrx::BandLimits& limits) {
     const QByteArray bytes = ReadFile(path);
-    hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes, "CP1252");
+    hrx::OpenedFile opened = hrx::ReadCodeplugFile(bytes, "CP1252", limits);
     if (!opened.ok) Fail(path + u": "_s + opened.message);
-    hrx::ProgramState& program = hrx::Program();
-    program.CodeplugBandCode = opened.band;
-    program.ModelBandText = hrx::GetBandModeText(opened.band);
-    hrx::ParseModelBandText(hrx::Program());
-    if (opened.extras.nxdnEnabled) program.NxdnEnabled = *opened.extras.nxdnEnabled;
     if (!radio.loadCodeplug(*opened.image)) Fail(path + u": the codeplug cannot be encoded"_s);
     return opened.band;
 }
@@ -114,7 +110,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(codeplug) && parser.isSet(image))
         Fail(u"--codeplug and --image exclude each other"_s);
 
-    hrx::ParseModelBandText(hrx::Program());
+    hrx::ProgramState program;
+    hrx::ParseModelBandText(program);
     hrx::test::SimRadio radio;
     if (!radio.isOpen()) Fail(u"no pseudo-terminal could be opened"_s);
     radio.keepFrames = false;
@@ -132,7 +129,8 @@ int main(int argc, char** argv) {
     };
     radio.baud = number(baud);
     radio.turnaround = std::chrono::microseconds(number(turnaround));
-    if (parser.isSet(codeplug)) radio.bandCode = LoadCodeplugFile(radio, parser.value(codeplug));
+    if (parser.isSet(codeplug))
+        radio.bandCode = LoadCodeplugFile(radio, parser.value(codeplug), program);
     if (parser.isSet(image) && !radio.loadImage(ReadFile(parser.value(image))))
         Fail(parser.value(image) + u": not a radio memory dump"_s);
     if (parser.isSet(band)) radio.bandCode = number(band);

@@ -20,7 +20,8 @@ std::vector<UpdatePacket> Packets(int n, uint32_t first = 0x20) {
     std::vector<UpdatePacket> packets;
     for (int i = 0; i < n; ++i) {
         QByteArray data(32, '\0');
-        for (int j = 0; j < 32; ++j) data[j] = char(i * 32 + j);
+        for (int j = 0; j < 32; ++j)
+            data[j] = char(i * 32 + j);
         packets.push_back({first + uint32_t(32 * i), data});
     }
     return packets;
@@ -63,7 +64,7 @@ TEST(UpdateFrames, PacketAndPageFrames) {
 TEST(UpdateExchange, WriteIdentifiesThenSendsEveryPacket) {
     LinkEnv env;
     SimUpdateRadio r;
-    UpdateExchange ex(Link());
+    UpdateExchange ex(env.link);
     std::vector<int> progress;
     QObject::connect(&ex, &UpdateExchange::progressChanged, [&](int p) { progress.push_back(p); });
     UpdateJob job{UpdateKindWrite, false, u"HRX-5N3"_s, Packets(3), 6};
@@ -73,7 +74,8 @@ TEST(UpdateExchange, WriteIdentifiesThenSendsEveryPacket) {
     EXPECT_EQ(r.radio.frames[0], "UPDATE");
     EXPECT_EQ(r.radio.frames[1], QByteArray(1, '\x02'));
     ASSERT_EQ(r.update.packets.size(), 3u);
-    EXPECT_EQ(r.radio.bytes(0x20, 96), Packets(1)[0].data + Packets(3)[1].data + Packets(3)[2].data);
+    EXPECT_EQ(r.radio.bytes(0x20, 96),
+              Packets(1)[0].data + Packets(3)[1].data + Packets(3)[2].data);
     EXPECT_EQ(r.radio.frames.back(), QByteArray(1, '\x18'));
     EXPECT_EQ(progress, (std::vector<int>{25, 50, 75}));
     EXPECT_EQ(env.reports, QStringList{u"Write Complete!"_s});
@@ -84,8 +86,8 @@ TEST(UpdateExchange, EchoModeReadsTheReplyBehindTheEchoedFrame) {
     LinkEnv env;
     SimUpdateRadio r;
     r.radio.echo = true;
-    Link().NoEcho = false;
-    UpdateExchange ex(Link());
+    env.link.NoEcho = false;
+    UpdateExchange ex(env.link);
     ASSERT_TRUE(ex.Open({UpdateKindWrite, false, u"HRX-5N3"_s, Packets(2), 6}, r.radio.slavePath(),
                         u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), true);
@@ -96,8 +98,9 @@ TEST(UpdateExchange, OlderProjectLinksWithProgramAndSkipsTheIdentify) {
     LinkEnv env;
     SimUpdateRadio r;
     r.update.loaderMode = true;
-    UpdateExchange ex(Link());
-    ASSERT_TRUE(ex.Open({UpdateKindWrite, true, {}, Packets(1), 6}, r.radio.slavePath(), u"115200"_s));
+    UpdateExchange ex(env.link);
+    ASSERT_TRUE(
+        ex.Open({UpdateKindWrite, true, {}, Packets(1), 6}, r.radio.slavePath(), u"115200"_s));
     EXPECT_EQ(RunUpdate(ex), true);
     EXPECT_EQ(r.radio.frames[0], "PROGRAM");
     EXPECT_EQ(r.radio.frames[1].size(), UpdatePacketBytes);
@@ -107,7 +110,7 @@ TEST(UpdateExchange, AnotherModelIsRefusedBeforeAnyPacket) {
     LinkEnv env;
     SimUpdateRadio r;
     r.radio.model = "HRX-9Z9";
-    UpdateExchange ex(Link());
+    UpdateExchange ex(env.link);
     ASSERT_TRUE(ex.Open({UpdateKindWrite, false, u"HRX-5N3"_s, Packets(2), 6}, r.radio.slavePath(),
                         u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), false);
@@ -120,22 +123,25 @@ TEST(UpdateExchange, FifteenResendsTheSamePacketAndIsBounded) {
     {
         SimUpdateRadio r;
         r.update.naksBeforeAccept = 3;
-        UpdateExchange ex(Link());
-        ASSERT_TRUE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
+        UpdateExchange ex(env.link);
+        ASSERT_TRUE(
+            ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
         EXPECT_EQ(RunUpdate(ex), true);
         std::vector<QByteArray> sent;
         for (const QByteArray& f : r.radio.frames)
             if (f.size() == UpdatePacketBytes) sent.push_back(f);
         ASSERT_EQ(sent.size(), 4u);
-        for (const QByteArray& f : sent) EXPECT_EQ(f, sent[0]);
+        for (const QByteArray& f : sent)
+            EXPECT_EQ(f, sent[0]);
     }
     // A radio that never takes the packet: after the bounded resends the write asks to link
     // again; without anyone to answer that counts as Cancel, and the exchange ends.
     env.reports.clear();
     SimUpdateRadio r;
     r.update.alwaysNak = true;
-    UpdateExchange ex(Link());
-    ASSERT_TRUE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
+    UpdateExchange ex(env.link);
+    ASSERT_TRUE(
+        ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), false);
     EXPECT_TRUE(env.reports.isEmpty());
     EXPECT_FALSE(UpdateExchange::Busy());
@@ -145,7 +151,7 @@ TEST(UpdateExchange, SilentRadioAsksToLinkAgainAndRetryStartsOver) {
     LinkEnv env;
     SimUpdateRadio r;
     r.radio.silent = true;
-    UpdateExchange ex(Link());
+    UpdateExchange ex(env.link);
     int asked = 0;
     QObject::connect(&ex, &UpdateExchange::relinkRequired, &ex, [&](const QString& text) {
         ++asked;
@@ -153,7 +159,8 @@ TEST(UpdateExchange, SilentRadioAsksToLinkAgainAndRetryStartsOver) {
         r.radio.silent = false;
         QTimer::singleShot(0, &ex, [&] { ex.ProvideRelink(true); });
     });
-    ASSERT_TRUE(ex.Open({UpdateKindWrite, false, {}, Packets(2), 6}, r.radio.slavePath(), u"921600"_s));
+    ASSERT_TRUE(
+        ex.Open({UpdateKindWrite, false, {}, Packets(2), 6}, r.radio.slavePath(), u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), true);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(r.update.packets.size(), 2u);
@@ -164,9 +171,10 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
     {
         SimUpdateRadio r;
         QByteArray memory(192, '\0');
-        for (int i = 0; i < 192; ++i) memory[i] = char(255 - i);
+        for (int i = 0; i < 192; ++i)
+            memory[i] = char(255 - i);
         r.radio.setBytes(0, memory);
-        UpdateExchange ex(Link());
+        UpdateExchange ex(env.link);
         ASSERT_TRUE(ex.Open({UpdateKindRead, false, {}, {}, 6}, r.radio.slavePath(), u"921600"_s));
         EXPECT_EQ(RunUpdate(ex), true);
         EXPECT_EQ(r.update.pageRequests, (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -177,7 +185,7 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
     SimUpdateRadio r;
     r.update.loaderMode = false;
     r.radio.silent = true;
-    UpdateExchange ex(Link());
+    UpdateExchange ex(env.link);
     bool ended = false;
     QObject::connect(&ex, &UpdateExchange::ending, [&] { ended = true; });
     ASSERT_TRUE(ex.Open({UpdateKindRead, false, {}, {}, 6}, r.radio.slavePath(), u"921600"_s));
@@ -188,13 +196,14 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
 
 TEST(UpdateExchange, PortAndSpeedFailures) {
     LinkEnv env;
-    UpdateExchange ex(Link());
+    UpdateExchange ex(env.link);
     EXPECT_FALSE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, u"/dev/nonexistent-port"_s,
                          u"921600"_s));
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_TRUE(env.reports[0].startsWith(u"Open Comport Failed."_s));
     SimUpdateRadio r;
     env.reports.clear();
-    EXPECT_FALSE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"fast"_s));
+    EXPECT_FALSE(
+        ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"fast"_s));
     EXPECT_EQ(env.reports, QStringList{u"Open Comport Failed."_s});
 }

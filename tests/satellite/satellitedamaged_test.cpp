@@ -3,10 +3,10 @@
 // files end soon, and a refused file changes nothing.
 
 #include "satellite/elementsets.h"
-#include "support/timebound.h"
 #include "satellite/elementsources.h"
 #include "satellite/satellitecsv.h"
 #include "satellite/satellitewindow.h"
+#include "support/timebound.h"
 
 #include "linktestenv.h"
 #include "localhttp.h"
@@ -49,7 +49,7 @@ protected:
         });
     }
     std::unique_ptr<SatelliteWindow> Open() {
-        auto w = std::make_unique<SatelliteWindow>(*working, st, Link());
+        auto w = std::make_unique<SatelliteWindow>(*working, st, env.link);
         w->setAddresses({http->base() + u"huge.txt"_s, QString()});
         w->elementSource().network().setProxy(QNetworkProxy::NoProxy);
         return w;
@@ -167,7 +167,7 @@ TEST_F(SatelliteDamaged, DamagedSatelliteCsvFilesChangeNothingWhenRefused) {
     for (qsizetype n = 0; n < good.size(); ++n)
         files.push_back(good.left(n));
 
-    auto w = std::make_unique<SatelliteWindow>(*working, st, Link());
+    auto w = std::make_unique<SatelliteWindow>(*working, st, env.link);
     SatelliteTable before;
     ClearSatelliteTable(before);
     before[0].TLE_Name.set(u"KEEP"_s);

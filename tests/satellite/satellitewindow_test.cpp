@@ -51,7 +51,7 @@ protected:
     }
 
     std::unique_ptr<SatelliteWindow> Open() {
-        auto w = std::make_unique<SatelliteWindow>(*working, st, Link());
+        auto w = std::make_unique<SatelliteWindow>(*working, st, env.link);
         w->setAddresses({http->base() + u"tle/dailytle.txt"_s, QString()});
         w->elementSource().network().setProxy(QNetworkProxy::NoProxy);
         return w;
@@ -282,7 +282,7 @@ TEST_F(SatelliteWindowTest, FaultsEndWithTheQuestionAndThePortClosed) {
         {"block 2, no answer", QByteArray("W\x04\xA8\0\x10", 5), Action::Drop, 2},
         {"link, half a reply", QByteArray("PROGRAM"), Action::Half, 0},
     };
-    Link().Timeouts.readMs = 10; // every case waits out its time-outs three times
+    env.link.Timeouts.readMs = 10; // every case waits out its time-outs three times
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         env.reports.clear();

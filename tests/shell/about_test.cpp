@@ -1,10 +1,11 @@
 // The about box's form: its texts, the version line and the communication-log switch.
 
-#include "../core/programdirs.h"
-#include "shell/about.h"
 #include "core/records/programstate.h"
 #include "core/services/reporter.h"
 #include "link/linkstate.h"
+#include "shell/about.h"
+#include "shell/programinstance.h"
+#include "shellprogramdirs.h"
 
 #include <QDir>
 
@@ -14,22 +15,22 @@ using namespace Qt::StringLiterals;
 using hrx::AboutBox;
 using hrx::Link;
 using hrx::ProgramVersion;
-using hrx::test::ProgramDirs;
+using hrx::test::ShellProgramDirs;
 
 namespace {
 
 class ToolAbout : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProgramDirs::write(
+        ShellProgramDirs::write(
             dirs_.dataFile(u"language/english.ini"_s),
-            ProgramDirs::read(
+            ShellProgramDirs::read(
                 QDir(QStringLiteral(HRX_DATA_DIR)).filePath(u"language/english.ini"_s)));
         logWas_ = Link().LogOn;
     }
     void TearDown() override { Link().LogOn = logWas_; }
 
-    ProgramDirs dirs_;
+    ShellProgramDirs dirs_;
     bool logWas_ = false;
 };
 
@@ -62,7 +63,8 @@ TEST_F(ToolAbout, TextsComeFromTheLanguageFileExceptTheFixedCaptions) {
     EXPECT_EQ(box.logCaption(), u"Communication Log"_s);
     EXPECT_EQ(box.showLogCaption(), u"Show Log"_s);
     EXPECT_EQ(box.sysInfoCaption(), u"&System Info..."_s);
-    EXPECT_EQ(hrx::SystemInformationUnavailableText(), u"System information is not available now."_s);
+    EXPECT_EQ(hrx::SystemInformationUnavailableText(),
+              u"System information is not available now."_s);
     hrx::Program().IsDefaultEdition = true;
 }
 

@@ -3,10 +3,6 @@
 // of what was asked and reported, the shipped English texts, a per-user folder and a temp
 // folder of the test's own, and one working codeplug and file image for the whole suite.
 
-#include "shell/filecommands.h"
-#include "shell/questions.h"
-#include "shell/radiocommands.h"
-#include "shell/shellsettings.h"
 #include "codec/codecstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
@@ -14,6 +10,11 @@
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "shell/filecommands.h"
+#include "shell/programinstance.h"
+#include "shell/questions.h"
+#include "shell/radiocommands.h"
+#include "shell/shellsettings.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,11 +1,12 @@
 // The extended-function switches through their two forms: "Init.EXT" read, changed and
 // written back whole, and the contact-grid columns the first five switches show.
 
-#include "../core/programdirs.h"
-#include "shell/extflags.h"
-#include "shell/shellsettings.h"
 #include "core/records/programstate.h"
 #include "core/services/reporter.h"
+#include "shell/extflags.h"
+#include "shell/programinstance.h"
+#include "shell/shellsettings.h"
+#include "shellprogramdirs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,17 +18,17 @@
 using namespace Qt::StringLiterals;
 using hrx::Program;
 using hrx::SwitchForm;
-using hrx::test::ProgramDirs;
+using hrx::test::ShellProgramDirs;
 
 namespace {
 
 class ToolSwitches : public ::testing::Test {
 protected:
     void SetUp() override {
-        dirs_ = std::make_unique<ProgramDirs>();
-        ProgramDirs::write(
+        dirs_ = std::make_unique<ShellProgramDirs>();
+        ShellProgramDirs::write(
             dirs_->dataFile(u"language/english.ini"_s),
-            ProgramDirs::read(
+            ShellProgramDirs::read(
                 QDir(QStringLiteral(HRX_DATA_DIR)).filePath(u"language/english.ini"_s)));
         previousSink_ = hrx::SetReportSink([this](const QString& text) { reported_ << text; });
     }
@@ -43,9 +44,11 @@ protected:
             bytes[i] = char(i);
         return bytes;
     }
-    QByteArray writtenFile() const { return ProgramDirs::read(dirs_->userFile(u"Init.EXT"_s)); }
+    QByteArray writtenFile() const {
+        return ShellProgramDirs::read(dirs_->userFile(u"Init.EXT"_s));
+    }
 
-    std::unique_ptr<ProgramDirs> dirs_;
+    std::unique_ptr<ShellProgramDirs> dirs_;
     hrx::ReportSink previousSink_;
     QStringList reported_;
 };
@@ -55,7 +58,7 @@ TEST_F(ToolSwitches, ExtendedFormTicksNonZeroBytesAndWritesTheWholeBlockBack) {
     shipped[0] = 2; // any non-zero byte is on
     shipped[2] = 1;
     shipped[5] = 7; // an option switch, not this form's
-    ProgramDirs::write(dirs_->dataFile(u"Init.EXT"_s), shipped);
+    ShellProgramDirs::write(dirs_->dataFile(u"Init.EXT"_s), shipped);
     hrx::LoadExtendedFile();
 
     SwitchForm form(SwitchForm::Kind::Extended);
@@ -82,7 +85,7 @@ TEST_F(ToolSwitches, AnnexFormEditsSwitchesFiveToTenAndTellsWhetherOkWasPressed)
     shipped[0] = 1;
     shipped[6] = 3;
     shipped[10] = 1;
-    ProgramDirs::write(dirs_->dataFile(u"Init.EXT"_s), shipped);
+    ShellProgramDirs::write(dirs_->dataFile(u"Init.EXT"_s), shipped);
     hrx::LoadExtendedFile();
 
     {

@@ -6,6 +6,7 @@
 
 #include "files/changes.h"
 #include "files/container.h"
+#include "shell/programinstance.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,13 +101,14 @@ TEST_F(FileCommandsTest, ADatabaseTooLargeForTheFileIsSavedWithoutTheRestOrNotAt
         ask.okCancel = {agree};
         EXPECT_EQ(files.SaveAs(), agree);
         ASSERT_EQ(ask.asked.size(), 2);
-        EXPECT_TRUE(ask.asked[1].contains(u"%1 records, No. %2 to No. %3"_s.arg(RxContactCount - fit)
-                                              .arg(fit + 1)
-                                              .arg(RxContactCount)))
+        EXPECT_TRUE(
+            ask.asked[1].contains(u"%1 records, No. %2 to No. %3"_s.arg(RxContactCount - fit)
+                                      .arg(fit + 1)
+                                      .arg(RxContactCount)))
             << ask.asked[1].toStdString();
         EXPECT_EQ(QFileInfo::exists(file), agree);
     }
-    const OpenedFile opened = ReadCodeplugFile(Bytes(file), "CP1252");
+    const OpenedFile opened = ReadCodeplugFile(Bytes(file), "CP1252", Program());
     ASSERT_TRUE(opened.ok) << opened.message.toStdString();
     EXPECT_EQ(opened.image->RxContacts[fit - 1].Code, 1000000 + fit - 1);
     EXPECT_EQ(opened.image->RxContacts[fit].Valid, 0);
@@ -254,7 +256,7 @@ TEST_F(FileCommandsTest, UnsavedChangesBeforeOpen) {
         EXPECT_EQ(Program().CurrentFile, c.opened ? other : mine);
         EXPECT_EQ(cur().ChannelData[0].Name.text(), c.opened ? u"Other file"_s : u"Edited"_s);
         // What Mine.rdt holds now.
-        const OpenedFile back = ReadCodeplugFile(Bytes(mine), "CP1252");
+        const OpenedFile back = ReadCodeplugFile(Bytes(mine), "CP1252", Program());
         ASSERT_TRUE(back.ok);
         EXPECT_EQ(back.image->ChannelData[0].Name.text(), c.saved ? u"Edited"_s : u"Mine"_s);
         reports.clear();

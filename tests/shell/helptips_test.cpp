@@ -1,9 +1,9 @@
 // Help-tip files and the lookup of a tip from a control's help tags.
 
-#include "../core/programdirs.h"
-#include "shell/helptips.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/helptips.h"
+#include "shellprogramdirs.h"
 
 #include <gtest/gtest.h>
 
@@ -105,10 +105,10 @@ TEST_F(HelpTipsTest, WindowsMenusAndTabsFindTheirNodes) {
 }
 
 TEST_F(HelpTipsTest, TipsAreOffWithoutTheLanguagesFile) {
-    hrx::test::ProgramDirs dirs;
+    hrx::test::ShellProgramDirs dirs;
     EXPECT_EQ(hrx::HelpTipFilePath(), dirs.dataFile(u"Help/english.HPT"_s));
     EXPECT_FALSE(hrx::LoadHelpTips());
-    hrx::test::ProgramDirs::write(dirs.dataFile(u"Help/english.HPT"_s), Tree);
+    hrx::test::ShellProgramDirs::write(dirs.dataFile(u"Help/english.HPT"_s), Tree);
     EXPECT_TRUE(hrx::LoadHelpTips());
     hrx::SetLanguage(4);
     EXPECT_FALSE(hrx::LoadHelpTips()) << "German.HPT is not there";

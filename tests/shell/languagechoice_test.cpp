@@ -1,12 +1,13 @@
 // The language chosen at start from the system locale and the edition, the language dialog's
 // rows, and the font dialog's matching.
 
-#include "../core/programdirs.h"
+#include "core/records/programstate.h"
+#include "core/services/language.h"
 #include "shell/fontchoice.h"
 #include "shell/languagechoice.h"
 #include "shell/menutable.h"
-#include "core/records/programstate.h"
-#include "core/services/language.h"
+#include "shell/programinstance.h"
+#include "shellprogramdirs.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(ShellLanguageChoice, LocalesGiveTheirIdentifiers) {
 }
 
 TEST(ShellLanguageChoice, DialogRowsMapToLanguages) {
-    hrx::test::ProgramDirs dirs;
+    hrx::test::ShellProgramDirs dirs;
     hrx::ApplyLanguage(hrx::LanguageIndexOfRow(3));
     EXPECT_EQ(hrx::CurrentLanguage().index, 4);
     EXPECT_EQ(hrx::CurrentLanguage().fileName, u"German.ini"_s);
@@ -78,14 +79,14 @@ TEST(ShellFontChoice, TypedNameSelectsTheListedFont) {
     EXPECT_EQ(hrx::MatchFontRow(fonts, u"Arial Black"_s), -1);
     EXPECT_EQ(hrx::MatchFontRow({u"Sans"_s, u"sans"_s}, u"SANS"_s), 1);
 
-    hrx::test::ProgramDirs dirs;
+    hrx::test::ShellProgramDirs dirs;
     hrx::Program().SoftFont = u"Courier"_s;
     EXPECT_FALSE(hrx::ChooseFont(fonts, -1));
     EXPECT_EQ(hrx::Program().SoftFont, u"Courier"_s);
     EXPECT_FALSE(QFileInfo::exists(dirs.userFile(u"language/mysetup.ini"_s)));
     EXPECT_TRUE(hrx::ChooseFont(fonts, hrx::MatchFontRow(fonts, u"arial"_s)));
     EXPECT_EQ(hrx::Program().SoftFont, u"Arial"_s);
-    EXPECT_TRUE(hrx::test::ProgramDirs::read(dirs.userFile(u"language/mysetup.ini"_s))
+    EXPECT_TRUE(hrx::test::ShellProgramDirs::read(dirs.userFile(u"language/mysetup.ini"_s))
                     .contains("Soft_Font=Arial"));
 }
 

@@ -1,9 +1,10 @@
 // The mode dialog's form: its captions by edition and the two modes kept in "mysetup.ini".
 
-#include "../core/programdirs.h"
-#include "shell/modechoice.h"
-#include "shell/shellsettings.h"
 #include "core/records/programstate.h"
+#include "shell/modechoice.h"
+#include "shell/programinstance.h"
+#include "shell/shellsettings.h"
+#include "shellprogramdirs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,14 @@ using namespace Qt::StringLiterals;
 using hrx::ModeChoice;
 using hrx::Program;
 using hrx::Shell;
-using hrx::test::ProgramDirs;
+using hrx::test::ShellProgramDirs;
 
 namespace {
 
 class ToolMode : public ::testing::Test {
 protected:
     void SetUp() override {
-        dirs_ = std::make_unique<ProgramDirs>();
+        dirs_ = std::make_unique<ShellProgramDirs>();
         Shell() = hrx::ShellState{};
     }
     void TearDown() override {
@@ -28,13 +29,14 @@ protected:
         dirs_.reset();
     }
     void writeSetup(const QByteArray& body) {
-        ProgramDirs::write(dirs_->userFile(u"language/mysetup.ini"_s), "[language]\r\n" + body);
+        ShellProgramDirs::write(dirs_->userFile(u"language/mysetup.ini"_s),
+                                "[language]\r\n" + body);
     }
     QByteArray setupFile() const {
-        return ProgramDirs::read(dirs_->userFile(u"language/mysetup.ini"_s));
+        return ShellProgramDirs::read(dirs_->userFile(u"language/mysetup.ini"_s));
     }
 
-    std::unique_ptr<ProgramDirs> dirs_;
+    std::unique_ptr<ShellProgramDirs> dirs_;
 };
 
 TEST_F(ToolMode, TheDefaultEditionShowsChineseCaptionsTheOthersEnglishOnes) {

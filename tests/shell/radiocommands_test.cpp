@@ -13,6 +13,7 @@
 #include "link/commlog.h"
 #include "link/exchange.h"
 #include "link/linkstate.h"
+#include "shell/programinstance.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -281,8 +282,8 @@ TEST_F(RadioCommandsTest, CancellingTheTransferChoiceStartsNothingAndSaysNothing
     recordOnly = true;
     ask.transferAccepted = false;
     ask.transfer = {1, 1, 1};
-    for (const auto& [what, command] : {std::pair{"read", &RadioCommands::Read},
-                                        std::pair{"write", &RadioCommands::Write}}) {
+    for (const auto& [what, command] :
+         {std::pair{"read", &RadioCommands::Read}, std::pair{"write", &RadioCommands::Write}}) {
         SCOPED_TRACE(what);
         InitAllData(cur(), pre());
         reports.clear();

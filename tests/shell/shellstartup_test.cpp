@@ -1,16 +1,17 @@
 // Start-up and shut-down on a per-user folder: the settings files as they are read, created
 // and written.
 
-#include "../core/programdirs.h"
-#include "shell/filecommands.h"
-#include "shell/helptips.h"
-#include "shell/shellsettings.h"
-#include "shell/startup.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
 #include "core/services/reporter.h"
 #include "files/container.h"
+#include "shell/filecommands.h"
+#include "shell/helptips.h"
+#include "shell/programinstance.h"
+#include "shell/shellsettings.h"
+#include "shell/startup.h"
+#include "shellprogramdirs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,7 @@
 using namespace Qt::StringLiterals;
 using hrx::Program;
 using hrx::Shell;
-using hrx::test::ProgramDirs;
+using hrx::test::ShellProgramDirs;
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         pre_.reset();
     }
     void SetUp() override {
-        dirs_ = std::make_unique<ProgramDirs>();
+        dirs_ = std::make_unique<ShellProgramDirs>();
         Shell() = hrx::ShellState{};
         hrx::HelpTips() = hrx::HelpTipStore{};
     }
@@ -53,12 +54,13 @@ protected:
         hrx::StartProgram(*cur_, *pre_, options);
     }
     void writeSetup(const QByteArray& body) {
-        ProgramDirs::write(dirs_->userFile(u"language/mysetup.ini"_s), "[language]\r\n" + body);
+        ShellProgramDirs::write(dirs_->userFile(u"language/mysetup.ini"_s),
+                                "[language]\r\n" + body);
     }
 
     static std::unique_ptr<hrx::Codeplug> cur_;
     static std::unique_ptr<hrx::Codeplug> pre_;
-    std::unique_ptr<ProgramDirs> dirs_;
+    std::unique_ptr<ShellProgramDirs> dirs_;
 };
 
 std::unique_ptr<hrx::Codeplug> ShellStartupTest::cur_;
@@ -96,9 +98,9 @@ TEST_F(ShellStartupTest, FreshUserFolderStartsWithDefaultsAndWritesTheFilesAtExi
     EXPECT_EQ(Shell().SettingFlags, (std::array<int16_t, 4>{0, 0, 0, 0}));
 
     QDir().mkpath(dirs_->userFile(u"temp"_s));
-    ProgramDirs::write(dirs_->userFile(u"temp/voice.amb"_s), "x");
+    ShellProgramDirs::write(dirs_->userFile(u"temp/voice.amb"_s), "x");
     hrx::ShutdownFiles();
-    EXPECT_EQ(ProgramDirs::read(setting), QByteArray::fromHex("0000000000000000"));
+    EXPECT_EQ(ShellProgramDirs::read(setting), QByteArray::fromHex("0000000000000000"));
     EXPECT_FALSE(QFileInfo::exists(dirs_->userFile(u"temp"_s)));
 }
 
@@ -106,12 +108,12 @@ TEST_F(ShellStartupTest, ExistingSettingsAreReadAndCarriedBack) {
     writeSetup("SameName=1\r\nblind=1\r\nSoft_Font= Arial \r\nhighunit=2\r\n"
                "LastFile=" +
                dirs_->userFile(u"gone.rdt"_s).toUtf8() + "\r\n");
-    ProgramDirs::write(dirs_->userFile(u"Setting.ini"_s), QByteArray::fromHex("0100000005"
-                                                                              "00ffff"));
+    ShellProgramDirs::write(dirs_->userFile(u"Setting.ini"_s), QByteArray::fromHex("0100000005"
+                                                                                   "00ffff"));
     QByteArray ext(100, '\0');
     ext[5] = 1;
     ext[99] = 7;
-    ProgramDirs::write(dirs_->userFile(u"Init.EXT"_s), ext);
+    ShellProgramDirs::write(dirs_->userFile(u"Init.EXT"_s), ext);
     start();
 
     EXPECT_EQ(Program().SameName, 1);
@@ -126,7 +128,7 @@ TEST_F(ShellStartupTest, ExistingSettingsAreReadAndCarriedBack) {
     hrx::FinishStartup();
     EXPECT_EQ(Program().HeightUnit, 2);
     hrx::ShutdownFiles();
-    EXPECT_EQ(ProgramDirs::read(dirs_->userFile(u"Setting.ini"_s)),
+    EXPECT_EQ(ShellProgramDirs::read(dirs_->userFile(u"Setting.ini"_s)),
               QByteArray::fromHex("010000000500ffff"));
 }
 
@@ -140,7 +142,7 @@ TEST_F(ShellStartupTest, TheLastFileIsReopenedAndABrokenOneLeavesTheNewCodeplug)
     const QString saved = dirs_->userFile(u"last.rdt"_s);
     ASSERT_TRUE(hrx::SaveFileData(saved, *cur_, *pre_, hrx::FilePackOptions()));
     const QString broken = dirs_->userFile(u"broken.rdt"_s);
-    ProgramDirs::write(broken, "not a codeplug file");
+    ShellProgramDirs::write(broken, "not a codeplug file");
 
     struct Case {
         QString lastFile;
@@ -165,8 +167,8 @@ TEST_F(ShellStartupTest, TheLastFileIsReopenedAndABrokenOneLeavesTheNewCodeplug)
 }
 
 TEST_F(ShellStartupTest, ShortFilesReadTheirMissingBytesAsZero) {
-    ProgramDirs::write(dirs_->userFile(u"Setting.ini"_s), QByteArray::fromHex("0200"));
-    ProgramDirs::write(dirs_->userFile(u"Init.EXT"_s), QByteArray::fromHex("0909"));
+    ShellProgramDirs::write(dirs_->userFile(u"Setting.ini"_s), QByteArray::fromHex("0200"));
+    ShellProgramDirs::write(dirs_->userFile(u"Init.EXT"_s), QByteArray::fromHex("0909"));
     Program().ExtendedFlags.fill(3);
     start();
     EXPECT_EQ(Shell().SettingFlags, (std::array<int16_t, 4>{2, 0, 0, 0}));
@@ -176,12 +178,12 @@ TEST_F(ShellStartupTest, ShortFilesReadTheirMissingBytesAsZero) {
 }
 
 TEST_F(ShellStartupTest, EditionAndSystemLocaleChooseTheLanguageFile) {
-    ProgramDirs::write(dirs_->userFile(u"CountryData.ini"_s), "Soft_Russian");
+    ShellProgramDirs::write(dirs_->userFile(u"CountryData.ini"_s), "Soft_Russian");
     start();
     EXPECT_EQ(hrx::CurrentLanguage().index, 5);
     EXPECT_EQ(hrx::CurrentLanguage().fileName, u"Russian.ini"_s);
 
-    ProgramDirs::write(dirs_->userFile(u"CountryData.ini"_s), "Soft_China");
+    ShellProgramDirs::write(dirs_->userFile(u"CountryData.ini"_s), "Soft_China");
     start({QLocale(QLocale::German, QLocale::Germany), false});
     EXPECT_EQ(Program().SysLcidText, u"407"_s);
     EXPECT_EQ(hrx::CurrentLanguage().fileName, u"German.ini"_s);
@@ -206,7 +208,7 @@ TEST_F(ShellStartupTest, WithoutAnEditionFileTheSystemLocaleDecidesTheEdition) {
     const QString file = dirs_->userFile(u"CountryData.ini"_s);
     for (const Case& c : cases) {
         QFile::remove(file);
-        if (c.edition) ProgramDirs::write(file, c.edition);
+        if (c.edition) ShellProgramDirs::write(file, c.edition);
         start({c.locale, false});
         EXPECT_EQ(Program().IsDefaultEdition, c.defaultEdition)
             << (c.edition ? c.edition : "no file") << " " << c.locale.name().toStdString();
@@ -217,24 +219,26 @@ TEST_F(ShellStartupTest, WithoutAnEditionFileTheSystemLocaleDecidesTheEdition) {
 TEST_F(ShellStartupTest, NonNumericSettingsTakeZeroAndKeepTheSavedViewFlags) {
     writeSetup("SameName=yes\r\nblind=\r\nhighunit=high\r\n");
     const QString setting = dirs_->userFile(u"Setting.ini"_s);
-    ProgramDirs::write(setting, QByteArray::fromHex("010000000500ffff"));
+    ShellProgramDirs::write(setting, QByteArray::fromHex("010000000500ffff"));
     start();
     EXPECT_EQ(Program().SameName, 0);
     EXPECT_EQ(Shell().Blind, 0);
     hrx::FinishStartup();
     EXPECT_EQ(Program().HeightUnit, 0);
     hrx::ShutdownFiles();
-    EXPECT_EQ(ProgramDirs::read(setting), QByteArray::fromHex("010000000500ffff"));
+    EXPECT_EQ(ShellProgramDirs::read(setting), QByteArray::fromHex("010000000500ffff"));
 }
 
 TEST_F(ShellStartupTest, WritingASetupKeyKeepsTheShippedKeys) {
-    ProgramDirs::write(dirs_->dataFile(u"language/mysetup.ini"_s),
-                       "[language]\r\nTestModeMarker=factory\r\n");
+    ShellProgramDirs::write(dirs_->dataFile(u"language/mysetup.ini"_s),
+                            "[language]\r\nTestModeMarker=factory\r\n");
     ASSERT_TRUE(hrx::WriteMySetupKey(u"Soft_Font"_s, u"Noto Sans"_s));
     EXPECT_EQ(hrx::ReadMySetupKey(u"TestModeMarker"_s), u"factory"_s);
     EXPECT_EQ(hrx::ReadMySetupKey(u"Soft_Font"_s), u"Noto Sans"_s);
-    EXPECT_TRUE(ProgramDirs::read(dirs_->dataFile(u"language/mysetup.ini"_s)).contains("factory"));
-    EXPECT_FALSE(ProgramDirs::read(dirs_->dataFile(u"language/mysetup.ini"_s)).contains("Noto"))
+    EXPECT_TRUE(
+        ShellProgramDirs::read(dirs_->dataFile(u"language/mysetup.ini"_s)).contains("factory"));
+    EXPECT_FALSE(
+        ShellProgramDirs::read(dirs_->dataFile(u"language/mysetup.ini"_s)).contains("Noto"))
         << "the shipped file is never written";
 }
 

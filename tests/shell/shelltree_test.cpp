@@ -1,8 +1,9 @@
 // The category tree's nodes, the meaning of a node click and the window caption.
 
-#include "shell/categorytree.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/categorytree.h"
+#include "shell/programinstance.h"
 
 #include <QSet>
 

@@ -1,11 +1,12 @@
 // The tool and help commands around their windows: quick-help topics, the default-channel
 // template mode, the tree rebuilt after the options dialog, and the help page lookup.
 
-#include "../core/programdirs.h"
-#include "shell/helptips.h"
-#include "shell/toolcommands.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/helptips.h"
+#include "shell/programinstance.h"
+#include "shell/toolcommands.h"
+#include "shellprogramdirs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 using namespace Qt::StringLiterals;
 using hrx::HelpTips;
 using hrx::Program;
-using hrx::test::ProgramDirs;
+using hrx::test::ShellProgramDirs;
 
 namespace {
 
@@ -82,17 +83,17 @@ TEST_F(ToolCommands, TheOptionsDialogRebuildsTheTreeOnlyAfterOk) {
 }
 
 TEST(ToolHelpPage, TheCurrentLanguagesPageElseTheEnglishOneElseNone) {
-    ProgramDirs dirs;
+    ShellProgramDirs dirs;
     EXPECT_TRUE(hrx::HelpPagePath().isEmpty());
 
     hrx::SetLanguage(4);
-    ProgramDirs::write(dirs.dataFile(u"Help/english.html"_s), "<html></html>");
+    ShellProgramDirs::write(dirs.dataFile(u"Help/english.html"_s), "<html></html>");
     EXPECT_EQ(hrx::HelpPagePath(), dirs.dataFile(u"Help/english.html"_s));
 
-    ProgramDirs::write(dirs.dataFile(u"Help/German.html"_s), "<html></html>");
+    ShellProgramDirs::write(dirs.dataFile(u"Help/German.html"_s), "<html></html>");
     EXPECT_EQ(hrx::HelpPagePath(), dirs.dataFile(u"Help/German.html"_s));
     // Names are looked up with their exact case.
-    ProgramDirs::write(dirs.dataFile(u"Help/russian.html"_s), "<html></html>");
+    ShellProgramDirs::write(dirs.dataFile(u"Help/russian.html"_s), "<html></html>");
     hrx::SetLanguage(5);
     EXPECT_EQ(hrx::HelpPagePath(), dirs.dataFile(u"Help/english.html"_s));
 }

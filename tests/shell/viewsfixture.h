@@ -3,11 +3,12 @@
 // records they look at. Before every test the program state, the clipboards and the view
 // state are back at their start values and the texts come from the shipped English file.
 
-#include "shell/viewstate.h"
 #include "core/lists/listedit.h"
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/programinstance.h"
+#include "shell/viewstate.h"
 
 #include <gtest/gtest.h>
 

@@ -198,7 +198,7 @@ protected:
     }
     bool open(const QByteArray& bytes) {
         reports.clear();
-        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), false, "CP1252");
+        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), false, "CP1252", program);
         return opened.has_value();
     }
 

@@ -141,14 +141,16 @@ TEST(HRX4N3Tables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
     // A body that goes on fails the end check; one cut short fails inside the body, which
     // HRX_4N3 files name with their family and HRX_4N3Pro files do not.
     const QByteArray body = BuildHRX4N3Body(false, 1256).body;
-    const OpenedFile longer = HRX_4N3_LoadFile("V1256", body + '\0', openHrxCodeplug(), "CP1252");
+    const OpenedFile longer =
+        HRX_4N3_LoadFile("V1256", body + '\0', openHrxCodeplug(), "CP1252", BandLimits{});
     EXPECT_FALSE(longer.ok);
     EXPECT_EQ(longer.message, u"Get_FileData_Ver_Error"_s);
-    const OpenedFile shorter = HRX_4N3_LoadFile("V1256", body.chopped(1), openHrxCodeplug(), "CP1252");
+    const OpenedFile shorter =
+        HRX_4N3_LoadFile("V1256", body.chopped(1), openHrxCodeplug(), "CP1252", BandLimits{});
     EXPECT_FALSE(shorter.ok);
     EXPECT_EQ(shorter.message, u"Get_FileData_Ver_HRX_4N3"_s);
     const OpenedFile pro = HRX_4N3Pro_LoadFile("V1261", BuildHRX4N3Body(true, 1261).body.chopped(1),
-                                               openHrxCodeplug(), "CP1252");
+                                               openHrxCodeplug(), "CP1252", BandLimits{});
     EXPECT_FALSE(pro.ok);
     EXPECT_EQ(pro.message, u"Get_FileData_Ver_Error"_s);
 }

@@ -3,8 +3,8 @@
 // lengths, and a refused file changes nothing. A family joins with a traits struct.
 #include "hrx4n3contract.h"
 #include "k506trwriter.h"
-#include "k530trcontract.h"
 #include "k512trcontract.h"
+#include "k530trcontract.h"
 #include "siblingfixture.h"
 
 #include "files/container.h"
@@ -85,7 +85,7 @@ struct K506TRWholeRecord {
 template <class Importer> class SiblingImporterContract : public test::SiblingFixture {
 protected:
     OpenedFile read(const QByteArray& file) {
-        return ReadCodeplugFile(file, "CP1252", UnpackFileData, &cur());
+        return ReadCodeplugFile(file, "CP1252", this->program, UnpackFileData, &cur());
     }
     void expectRefused(const QByteArray& file, const char* what) {
         SCOPED_TRACE(what);
@@ -96,10 +96,10 @@ protected:
     }
 };
 
-using Importers = ::testing::Types<K506TRContainer, K506TRWholeRecord, test::HRX4N3ContainerFile,
-                                   test::HRX4N3ProContainerFile, test::K530TRContainer,
-                                   test::K512TRIIContainer, test::K512TRContainer,
-                                   test::K106TRContainer>;
+using Importers =
+    ::testing::Types<K506TRContainer, K506TRWholeRecord, test::HRX4N3ContainerFile,
+                     test::HRX4N3ProContainerFile, test::K530TRContainer, test::K512TRIIContainer,
+                     test::K512TRContainer, test::K106TRContainer>;
 TYPED_TEST_SUITE(SiblingImporterContract, Importers);
 
 TYPED_TEST(SiblingImporterContract, AcceptsItsOwnFiles) {
@@ -124,16 +124,12 @@ TYPED_TEST(SiblingImporterContract, RefusesBadLengths) {
 }
 
 TYPED_TEST(SiblingImporterContract, ARefusedFileChangesNothing) {
-    Program().CodeplugBandCode = 3;
-    Program().CurrentFile = u"mine.rdt"_s;
     this->cur().ChannelData[17].Name.set(u"Mine"_s);
     this->pre() = this->cur();
     const QString path = this->writeFile(TypeParam::oneByteLess(), u"bad.rdt"_s);
-    EXPECT_FALSE(OpenCodeplugFile(path, this->cur(), this->pre(), true, "CP1252"));
+    EXPECT_FALSE(OpenCodeplugFile(path, this->cur(), this->pre(), true, "CP1252", this->program));
     EXPECT_EQ(this->cur().ChannelData[17].Name.text(), u"Mine"_s);
     EXPECT_EQ(this->cur(), this->pre());
-    EXPECT_EQ(Program().CodeplugBandCode, 3);
-    EXPECT_EQ(Program().CurrentFile, u"mine.rdt"_s);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
         SiblingFixture::SetUp();
         Codeplug& cp = cur();
         cp.CodeplugSettings.Band = 2;
-        Program().CodeplugBandCode = 5; // the working band code, not the header's
+        program.CodeplugBandCode = 5; // the working band code, not the header's
         cp.SelfCodeData[0].Valid = 1;
         cp.SelfCodeData[0].Name.set(u"ABCDEFGHIJKLMNOPQRST"_s);
         cp.CodeplugSettings.option.AprsTxFreq = 146.0;
@@ -72,8 +72,8 @@ protected:
         cp.OldList8[7] = {5, {1, 2, 3, 4, 5, 6}};
     }
 
-    static SiblingExportOptions Options(bool pack = false) {
-        SiblingExportOptions o = SiblingExportOptionsOf(Program(), false, "CP1252");
+    SiblingExportOptions Options(bool pack = false) const {
+        SiblingExportOptions o = SiblingExportOptionsOf(program, false, "CP1252");
         o.packContacts = pack;
         o.band1RxLow = 136.0;
         o.band1RxHigh = 174.0;
@@ -193,26 +193,26 @@ TEST_F(K506TRExport, ReceivedContactsBeyondTheFamilysListStayOut) {
 TEST_F(K506TRExport, WritesTheWholeFileOrNone) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"export.dat"_s);
-    Program().BandRxMin = {400.0, 136.0, 0};
+    program.BandRxMin = {400.0, 136.0, 0};
     test::ReportRecorder messages;
     const Codeplug preBefore = pre();
-    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(Program(), false, "CP1252")).ok());
+    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(program, false, "CP1252")).ok());
     EXPECT_EQ(messages.messages.value(0), u"Export File OK"_s);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray first = f.readAll();
     f.close();
-    EXPECT_EQ(first, BuildSiblingFile(cur(), SiblingExportOptionsOf(Program(), false, "CP1252")));
+    EXPECT_EQ(first, BuildSiblingFile(cur(), SiblingExportOptionsOf(program, false, "CP1252")));
     EXPECT_TRUE(pre() == preBefore) << "the own file image keeps its state";
 
     // Fewer records: the second export leaves exactly its own length.
     cur().SelfCodeData[0].Valid = 0;
-    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(Program(), false, "CP1252")).ok());
+    ASSERT_TRUE(ExportFile(path, cur(), SiblingExportOptionsOf(program, false, "CP1252")).ok());
     EXPECT_EQ(QFileInfo(path).size(), first.size() - rec::RadioIdBytes);
 
     const QString nowhere = dir.filePath(u"missing/export.dat"_s);
     const SiblingExportResult failed =
-        ExportFile(nowhere, cur(), SiblingExportOptionsOf(Program(), false, "CP1252"));
+        ExportFile(nowhere, cur(), SiblingExportOptionsOf(program, false, "CP1252"));
     EXPECT_FALSE(failed.ok());
     EXPECT_EQ(failed.message, GetLanguageText("OTHER", 99113));
     EXPECT_EQ(messages.messages.last(), failed.message);
@@ -377,14 +377,14 @@ void ExpectList(const char* name, const L& source, const L& loaded, std::size_t 
 }
 
 TEST_F(K506TRExportRoundTrip, APopulatedCodeplugComesBackThroughTheOpenRoad) {
-    Program().CodeplugBandCode = 6;
-    Program().BandRxMin = {400.0, 136.0, 0};
-    Program().BandRxMax = {480.0, 174.0, 0};
+    program.CodeplugBandCode = 6;
+    program.BandRxMin = {400.0, 136.0, 0};
+    program.BandRxMax = {480.0, 174.0, 0};
     populate(cur());
     const auto source = std::make_unique<Codeplug>(cur());
     const QByteArray file =
-        BuildSiblingFile(*source, SiblingExportOptionsOf(Program(), false, "CP1252"));
-    const auto opened = OpenCodeplugFile(writeFile(file), cur(), pre(), true, "CP1252");
+        BuildSiblingFile(*source, SiblingExportOptionsOf(program, false, "CP1252"));
+    const auto opened = OpenCodeplugFile(writeFile(file), cur(), pre(), true, "CP1252", program);
     ASSERT_TRUE(opened.has_value());
     const Codeplug& back = cur();
     const auto none = [](auto&, const auto&) {};
@@ -485,8 +485,9 @@ TEST_F(K506TRExportRoundTrip, APopulatedCodeplugComesBackThroughTheOpenRoad) {
     // The English edition packs both contact lists; the packed form has no friend flag, so
     // only the received contacts' friend marks bring it back.
     const QByteArray packed =
-        BuildSiblingFile(*source, SiblingExportOptionsOf(Program(), true, "CP1252"));
-    ASSERT_TRUE(OpenCodeplugFile(writeFile(packed, u"packed.rdt"_s), cur(), pre(), true, "CP1252"));
+        BuildSiblingFile(*source, SiblingExportOptionsOf(program, true, "CP1252"));
+    ASSERT_TRUE(OpenCodeplugFile(writeFile(packed, u"packed.rdt"_s), cur(), pre(), true, "CP1252",
+                                 program));
     ExpectList("packed contact", source->Contacts, back.Contacts, K506TR_ContactCount,
                rec::contact<WriteIO>,
                [](Contacts& e, const Contacts& r) { e.MyFriend = r.MyFriend; });

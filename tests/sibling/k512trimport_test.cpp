@@ -29,7 +29,7 @@ protected:
     }
     bool open(const K512TR_Data& d, int tag) {
         return OpenCodeplugFile(writeFile(test::WriteK512TRFile(d, tag), u"sibling.dat"_s), cur(),
-                                pre(), true, "CP1252")
+                                pre(), true, "CP1252", program)
             .has_value();
     }
 

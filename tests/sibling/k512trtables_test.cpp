@@ -141,7 +141,7 @@ std::vector<K512TagCase> everyK512Tag() {
         cases.push_back({true, tag});
     // The unpacked digital contacts of an edition other than 1.
     for (const K512TagCase& c : {K512TagCase{false, 1253, 0}, K512TagCase{false, 1302, 2},
-                             K512TagCase{true, 1253, 0}, K512TagCase{true, 1292, 0}})
+                                 K512TagCase{true, 1253, 0}, K512TagCase{true, 1292, 0}})
         cases.push_back(c);
     // Empty texts in the closing tables, which the readers step over.
     for (int tag : {1261, 1271, 1301, 1302})
@@ -171,14 +171,15 @@ const Codeplug& openK512Codeplug() {
 }
 
 TEST(K512TRTables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
-    for (const K512TagCase& c : {K512TagCase{false, 1231}, K512TagCase{false, 1279}, K512TagCase{false, 1302},
-                             K512TagCase{true, 1231}, K512TagCase{true, 1280}, K512TagCase{true, 1292}}) {
+    for (const K512TagCase& c :
+         {K512TagCase{false, 1231}, K512TagCase{false, 1279}, K512TagCase{false, 1302},
+          K512TagCase{true, 1231}, K512TagCase{true, 1280}, K512TagCase{true, 1292}}) {
         SCOPED_TRACE(k512CaseName(c));
         const QByteArray body = BuildK512TRBody(c.k106, c.tag).body;
         const QByteArray tag = "V" + QByteArray::number(c.tag);
         const auto load = c.k106 ? K106TR_LoadFile : K512TR_LoadFile;
         for (const QByteArray& wrong : {body + '\0', body.chopped(1)}) {
-            const OpenedFile opened = load(tag, wrong, openK512Codeplug(), "CP1252");
+            const OpenedFile opened = load(tag, wrong, openK512Codeplug(), "CP1252", BandLimits{});
             EXPECT_FALSE(opened.ok);
             EXPECT_EQ(opened.message, u"Get_FileData_Ver_Error"_s);
         }
@@ -192,7 +193,8 @@ TEST(K512TRTables, TheImportCarriesTheValuesIntoTheCodeplug) {
     Shape shape;
     shape.smallNumbers = true;
     const Fixture f = BuildK512TRBody(false, 1302, shape);
-    const OpenedFile opened = K512TR_LoadFile("V1302", f.body, openK512Codeplug(), "CP1252");
+    const OpenedFile opened =
+        K512TR_LoadFile("V1302", f.body, openK512Codeplug(), "CP1252", BandLimits{});
     ASSERT_TRUE(opened.ok) << opened.message.toStdString();
     const Codeplug& c = *opened.image;
     EXPECT_EQ(c.CodeplugSettings.Band, f["header"].n("Band"));

@@ -24,7 +24,8 @@ protected:
         RegisterK512TRIIFamily();
     }
     bool open(const QByteArray& bytes) {
-        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), true, "CP1252").has_value();
+        return OpenCodeplugFile(writeFile(bytes), cur(), pre(), true, "CP1252", program)
+            .has_value();
     }
 
     // What every sample brings into the working codeplug, by the file's tag.
@@ -144,7 +145,7 @@ TEST_F(K530TRShapedOpen, AnImportKeepsTheOpenCodeplugsHeightUnit) {
         for (Codeplug* c : {&cur(), &pre()})
             c->APRS_Information.highunit = uint8_t(openUnit);
         const std::optional<OpenedFileState> opened = OpenCodeplugFile(
-            writeFile(BuildContainer("V1290", file)), cur(), pre(), true, "CP1252");
+            writeFile(BuildContainer("V1290", file)), cur(), pre(), true, "CP1252", program);
         ASSERT_TRUE(opened);
         EXPECT_EQ(opened->heightUnit, openUnit);
         EXPECT_EQ(cur().APRS_Information.highunit, openUnit);

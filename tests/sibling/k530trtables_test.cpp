@@ -92,7 +92,7 @@ std::vector<K530TagCase> everyK530Tag() {
     // The unpacked digital contacts of an edition other than 1, with and without the value
     // newer K530TR bodies put before the packed ones.
     for (const K530TagCase& c : {K530TagCase{false, 1253, 0}, K530TagCase{false, 1321, 2},
-                             K530TagCase{true, 1253, 0}, K530TagCase{true, 1303, 0}})
+                                 K530TagCase{true, 1253, 0}, K530TagCase{true, 1303, 0}})
         cases.push_back(c);
     // Empty texts in the sections read over, from the tags where those sections change.
     for (int tag :
@@ -131,14 +131,14 @@ const Codeplug& openK530Codeplug() {
 }
 
 TEST(K530TRTables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
-    for (const K530TagCase& c :
-         {K530TagCase{false, 1300}, K530TagCase{false, 1323}, K530TagCase{true, 1231}, K530TagCase{true, 1303}}) {
+    for (const K530TagCase& c : {K530TagCase{false, 1300}, K530TagCase{false, 1323},
+                                 K530TagCase{true, 1231}, K530TagCase{true, 1303}}) {
         SCOPED_TRACE(k530CaseName(c));
         const QByteArray body = BuildK530TRBody(c.k512trii, c.tag).body;
         const QByteArray tag = "V" + QByteArray::number(c.tag);
         const auto load = c.k512trii ? K512TRII_LoadFile : K530TR_LoadFile;
         for (const QByteArray& wrong : {body + '\0', body.chopped(1)}) {
-            const OpenedFile opened = load(tag, wrong, openK530Codeplug(), "CP1252");
+            const OpenedFile opened = load(tag, wrong, openK530Codeplug(), "CP1252", BandLimits{});
             EXPECT_FALSE(opened.ok);
             EXPECT_EQ(opened.message, u"Get_FileData_Ver_Error"_s);
         }

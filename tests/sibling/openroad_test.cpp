@@ -17,7 +17,7 @@ namespace {
 class K506TROpen : public test::SiblingFixture {
 protected:
     bool open(const QByteArray& bytes) {
-        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), true, "CP1252");
+        opened = OpenCodeplugFile(writeFile(bytes), cur(), pre(), true, "CP1252", program);
         return opened.has_value();
     }
     std::optional<OpenedFileState> opened;
@@ -116,14 +116,12 @@ TEST_F(K506TROpen, NothingOfAnEarlierImportReachesTheNext) {
 }
 
 TEST_F(K506TROpen, AFailedWholeRecordLoadChangesNothing) {
-    Program().CodeplugBandCode = 2;
     cur().ChannelData[0].Name.set(u"Mine"_s);
     pre() = cur();
     auto d = test::SampleK506TRData();
     d->Settings.OptionExtra.CountPrefixed = 1;
     const QByteArray file = test::WriteK506TRWholeRecordFile(*d);
     EXPECT_FALSE(open(file.chopped(1)));
-    EXPECT_EQ(Program().CodeplugBandCode, 2) << "an open touches no program state";
     EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Mine"_s);
     EXPECT_EQ(cur(), pre());
 }

@@ -23,7 +23,7 @@ TEST(SiblingCorpusReplay, GoodInputsImportAndDamagedOnesAreRefused) {
         SCOPED_TRACE(name.toStdString());
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const bool read = fuzz::ReadSiblingInput(f.readAll(), *open);
+        const bool read = fuzz::ReadSiblingInput(f.readAll(), *open, BandLimits{});
         if (name.startsWith(QStringLiteral("ok_"))) {
             sawOk = true;
             EXPECT_TRUE(read);

@@ -4,7 +4,6 @@
 #include "mainwindow.h"
 
 #include "codec/codecstate.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
@@ -13,6 +12,7 @@
 #include "link/ui/modelinfowindow.h"
 #include "link/ui/transferchoicedialog.h"
 #include "shell/filecommands.h"
+#include "shell/programinstance.h"
 #include "shell/radiocommands.h"
 #include "shell/ui/savefiledialog.h"
 

@@ -1,7 +1,8 @@
 #include "fontdialog.h"
 
-#include "shell/fontchoice.h"
 #include "core/records/programstate.h"
+#include "shell/fontchoice.h"
+#include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QComboBox>

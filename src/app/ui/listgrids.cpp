@@ -1,11 +1,11 @@
 #include "listgrids.h"
 
 #include "app/ui/gridview.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "shell/gridlayouts.h"
 #include "shell/listcommands.h"
+#include "shell/programinstance.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewmodel.h"
 #include "shell/viewstate.h"

@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
@@ -14,6 +13,7 @@
 #include "shell/framelimits.h"
 #include "shell/helptips.h"
 #include "shell/menutable.h"
+#include "shell/programinstance.h"
 #include "shell/shellsettings.h"
 #include "shell/showprogress.h"
 #include "shell/startup.h"

@@ -7,6 +7,7 @@
 #include "core/services/reporter.h"
 #include "shell/gridlayouts.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QCheckBox>

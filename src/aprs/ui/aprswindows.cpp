@@ -3,8 +3,8 @@
 #include "aprs/aprslogread.h"
 #include "aprslogdialog.h"
 #include "aprssettingsdialog.h"
-#include "core/records/globals.h"
 #include "link/linkstate.h"
+#include "shell/programinstance.h"
 
 namespace hrx {
 

@@ -4,7 +4,7 @@
 // a parameter, never from the program's instance. The radio's identity, the system texts and
 // the settings files' switches follow, and last what only the shell owns: the open file, the
 // view shown and the editor modes (`ShellView`). The language is the language service's.
-// The shell sets the program's instance at start-up; tests set what they need.
+// The program's instance is the shell's (shell/programinstance.h); tests build their own.
 
 #include <QString>
 
@@ -18,7 +18,7 @@ inline constexpr double BandLimitUnset = -299.0;
 // The band mode of a codeplug and its limit tables, one entry per band (MHz).
 struct BandLimits {
     QString ModelBandText = QStringLiteral("UHF{400 - 480 MHz} VHF{136 - 174 MHz}");
-    int CodeplugBandCode = 0;  // the codeplug's band code, 0-18 (also called the model band code)
+    int CodeplugBandCode = 0; // the codeplug's band code, 0-18 (also called the model band code)
     // Limits of band 0 (UHF), 1 (VHF) and 2 (MHF); also known as RxFreMin, RxFreMax, ...
     std::array<double, 3> BandRxMin{BandLimitUnset, BandLimitUnset, BandLimitUnset};
     std::array<double, 3> BandRxMax{BandLimitUnset, BandLimitUnset, BandLimitUnset};
@@ -74,8 +74,5 @@ struct ProgramState : BandLimits, ShellView {
     QString SoftFont;
     int SameName = 0;
 };
-
-// The one program-wide instance.
-ProgramState& Program();
 
 } // namespace hrx

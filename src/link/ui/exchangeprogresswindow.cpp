@@ -4,6 +4,7 @@
 
 #include "link/commlog.h"
 #include "link/linkstate.h"
+#include "shell/programinstance.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

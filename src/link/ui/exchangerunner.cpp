@@ -4,11 +4,12 @@
 #include "passworddialog.h"
 #include "radioinfowindow.h"
 
+#include "codec/radioinfodecode.h"
 #include "link/exchange.h"
 #include "link/linkstate.h"
-#include "codec/radioinfodecode.h"
 
 #include "codec/codecstate.h"
+#include "shell/programinstance.h"
 
 #include <QMessageBox>
 #include <QPointer>

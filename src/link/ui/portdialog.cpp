@@ -3,6 +3,7 @@
 #include "windowhooks.h"
 
 #include "link/linkstate.h"
+#include "shell/programinstance.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -3,6 +3,7 @@
 #include "windowhooks.h"
 
 #include "codec/codecstate.h"
+#include "shell/programinstance.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -47,8 +48,7 @@ void OpenTransferChoice(QWidget* parent, bool nxdnEnabled, bool defaultEdition,
     dialog->setWindowModality(Qt::WindowModal);
     QObject::connect(dialog, &QDialog::finished, dialog, [done = std::move(done)](int result) {
         // Escape and the close button cancel: nothing is chosen and nothing is said.
-        const bool chosen =
-            result == QDialog::Accepted && CheckTransferChosen(Comm().CommObj);
+        const bool chosen = result == QDialog::Accepted && CheckTransferChosen(Comm().CommObj);
         if (done) done(chosen);
     });
     dialog->open();

@@ -3,6 +3,7 @@
 #include "satellitegrid.h"
 
 #include "link/linkstate.h"
+#include "shell/programinstance.h"
 #include "shell/ui/savefiledialog.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "hrx4n3family.h"
 
 #include "files/container.h"
+#include "sibling/shared/bandtexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,26 +38,7 @@ int HRX_4N3_IsFileData_Ver(HRX_4N3_Variant variant, QByteArrayView tag, QString*
 }
 
 QString HRX_4N3_GetBandText(int bandCode) {
-    static const char* const texts[] = {
-        "UHF{400 - 480 MHz} VHF{136 - 174 MHz}",
-        "UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
-        "UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
-        "UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
-        "UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
-        "UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
-        "UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
-        "UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
-        "UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
-        "UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
-        "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
-        "UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
-        "UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
-        "UHF{403 - 470 MHz} VHF{136 - 174 MHz}",
-        "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
-        "UHF{430 - 440 MHz} MHF{222 - 225 MHz} VHF{144 - 148 MHz}",
-    };
-    if (bandCode < 0 || bandCode > 15) return {};
-    return QString::fromLatin1(texts[bandCode]);
+    return SiblingBandText(bandCode);
 }
 
 QString HRX_4N3_GetKeyOptionName(int index) {

@@ -8,25 +8,14 @@
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "files/siblingfamilies.h"
+#include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
-#include "sibling/standard/standardreader.h"
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
-
-OpenedFile refused(const QString& message, BodyError error = {}) {
-    OpenedFile r;
-    r.message = message;
-    r.bodyError = error;
-    return r;
-}
-
-QString loadErrorText() {
-    return GetLanguageText("OTHER", 99113);
-}
 
 // The parser's message: HRX_4N3 names its family for a failure inside the body and keeps
 // the common text for a body that goes on after its last section; HRX_4N3Pro has one text.
@@ -57,11 +46,11 @@ OpenedFile loadFile(HRX_4N3_Variant variant, QByteArrayView tag, QByteArrayView 
                     const Codeplug& open, const QByteArray& codePage) {
     QString message;
     const int gate = HRX_4N3_IsFileData_Ver(variant, tag, &message);
-    if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
+    if (gate != 0) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<HRX_4N3_Data>();
     const BodyError parsed =
         HRX_4N3_Get_FileData_Ver(variant, body, AcceptedFileTagValue(tag), *data, codePage);
-    if (!parsed.ok()) return refused(parseErrorText(variant, parsed), parsed);
+    if (!parsed.ok()) return SiblingRefused(parseErrorText(variant, parsed), parsed);
     return HRX_4N3_Import(*data, open);
 }
 
@@ -76,28 +65,21 @@ OpenedFile HRX_4N3_Import(const HRX_4N3_Data& data, const Codeplug& open) {
     {
         StandardTree tree;
         // A tree that could not be built whole is not read at all.
-        if (!HRX_4N3_DataToStandard(data, tree)) return refused(loadErrorText());
-        const StandardReadResult read =
-            K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
-        if (!read.ok) return refused(loadErrorText());
+        if (!HRX_4N3_DataToStandard(data, tree)) return SiblingImportRefused();
+        if (!ReadStandardTreeInto(tree, *image)) return SiblingImportRefused();
     }
     image->CodeplugSettings.option.option_key = data.Settings.Option.option_key;
 
-    OpenedFile result;
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
+    return SiblingImported(std::move(image));
 }
 
 OpenedFile HRX_4N3_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                            const QByteArray& codePage) {
+                            const QByteArray& codePage, const BandLimits&) {
     return loadFile(HRX_4N3_Variant::HRX_4N3, tag, body, open, codePage);
 }
 
 OpenedFile HRX_4N3Pro_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                               const QByteArray& codePage) {
+                               const QByteArray& codePage, const BandLimits&) {
     return loadFile(HRX_4N3_Variant::HRX_4N3Pro, tag, body, open, codePage);
 }
 

@@ -16,9 +16,9 @@ namespace hrx {
 // A file of the codeplug container whose body header names the family: the version gate,
 // the body, the tree, the codeplug.
 OpenedFile HRX_4N3_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                            const QByteArray& codePage);
+                            const QByteArray& codePage, const BandLimits& limits);
 OpenedFile HRX_4N3Pro_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                               const QByteArray& codePage);
+                               const QByteArray& codePage, const BandLimits& limits);
 
 // The codeplug of loaded family data, or the failure (OTHER 99113), which changes nothing.
 OpenedFile HRX_4N3_Import(const HRX_4N3_Data& data, const Codeplug& open);

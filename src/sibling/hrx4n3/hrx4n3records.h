@@ -8,6 +8,7 @@
 // data, so nothing of an earlier load reaches the next one.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblingsettings.h"
 
 #include <cstdint>
 
@@ -19,17 +20,8 @@ inline constexpr int HRX_4N3_ChannelCount = 4002;
 inline constexpr int HRX_4N3_ContactCount = 10000;
 inline constexpr int HRX_4N3_RxContactCount = 200000;
 
-struct HRX_4N3_Settings {
-    FixedText<8> Model{};
-    int16_t Band{};
-    FixedText<4> Version{};
-    hrx::Tone5Data Tone5{}; // UncodeTones_Reserved holds the decode tones (not in the tree)
-    hrx::DTMFData DTMF{};
-    hrx::Tone2Data Tone2{};
-    hrx::option Option{}; // `option_key` holds the ten programmable keys
-    hrx::alert_Information Alert{};
-    hrx::OneKeyData OneKey{};
-};
+// Tone5.UncodeTones_Reserved holds the decode tones (not in the tree).
+using HRX_4N3_Settings = SiblingSettings;
 
 // The extended options the tree carries.
 struct HRX_4N3_Optional_Ex {

@@ -5,36 +5,17 @@
 #include "k506trwholerecord.h"
 
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "files/siblingfamilies.h"
+#include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
-#include "sibling/standard/standardreader.h"
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
-
-OpenedFile refused(const QString& message, BodyError error = {}) {
-    OpenedFile r;
-    r.message = message;
-    r.bodyError = error;
-    return r;
-}
-
-QString loadErrorText() {
-    return GetLanguageText("OTHER", 99113);
-}
-
-// The auto-repeater limits of files before tag 1238: the receive limits of band 1, then of
-// band 0, of the band the import keeps (the open codeplug's).
-std::array<double, 4> bandLimits(const Codeplug& open) {
-    const BandLimits p = BandLimitsOf(open.CodeplugSettings.Band);
-    return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
-}
 
 const SiblingFamily K506TRFamily{"K506TR", K506TR_IsModelFile, K506TR_LoadFile,
                                  K506TR_LoadWholeRecordFile};
@@ -47,31 +28,27 @@ OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
     if (band) image->CodeplugSettings.Band = *band;
     {
         StandardTree tree;
-        if (!K506TR_DataToStandard(data, tree)) return refused(loadErrorText());
-        const StandardReadResult read =
-            K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
-        if (!read.ok) return refused(loadErrorText());
+        if (!K506TR_DataToStandard(data, tree)) return SiblingImportRefused();
+        if (!ReadStandardTreeInto(tree, *image)) return SiblingImportRefused();
     }
     for (int i = 0; i < K506TR_RxContactCount; ++i)
         image->RxContacts[std::size_t(i)] = data.RxContacts[std::size_t(i)];
 
-    OpenedFile result;
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
+    return SiblingImported(std::move(image));
 }
 
 OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
+                           const QByteArray& codePage, const BandLimits&) {
     QString message;
     const int gate = K506TR_IsFileData_Ver(tag, &message);
-    if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
+    if (gate != 0) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K506TR_Data>();
-    const BodyError parsed =
-        K506TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(open), codePage);
-    if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
+    // Files before tag 1238 take their auto-repeater limits from the band the import keeps
+    // (the open codeplug's), not from the working limits.
+    const BodyError parsed = K506TR_Get_FileData_Ver(
+        body, AcceptedFileTagValue(tag), *data,
+        AutoRepeaterLimitsOf(BandLimitsOf(open.CodeplugSettings.Band)), codePage);
+    if (!parsed.ok()) return SiblingBodyRefused(parsed);
     return K506TR_Import(*data, open);
 }
 
@@ -79,7 +56,7 @@ OpenedFile K506TR_LoadWholeRecordFile(QByteArrayView file, const Codeplug& open,
                                       const QByteArray& codePage) {
     auto data = std::make_unique<K506TR_Data>();
     const WholeRecordResult loaded = K506TR_LoadLegacyRecordFile(file, *data, codePage);
-    if (loaded.outcome != WholeRecordOutcome::Loaded) return refused(loadErrorText(), loaded.error);
+    if (loaded.outcome != WholeRecordOutcome::Loaded) return SiblingImportRefused(loaded.error);
     // The codeplug takes the file's band, and only once the whole load has succeeded.
     return K506TR_Import(*data, open, data->Settings.Band);
 }

@@ -18,7 +18,7 @@ namespace hrx {
 // A file of the codeplug container whose body header names K506TR: the version gate, the
 // body, the tree, the codeplug.
 OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage);
+                           const QByteArray& codePage, const BandLimits& limits);
 
 // A whole-record file of the family. The codeplug takes the file's band code.
 OpenedFile K506TR_LoadWholeRecordFile(QByteArrayView file, const Codeplug& open,

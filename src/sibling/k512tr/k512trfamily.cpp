@@ -1,5 +1,6 @@
 #include "k512trfamily.h"
 
+#include "sibling/shared/bandtexts.h"
 #include "sibling/shared/treesections.h"
 
 #include "files/container.h"
@@ -45,26 +46,7 @@ int K106TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
 }
 
 QString K512TR_GetBandText(int bandCode) {
-    static const char* const texts[] = {
-        "UHF{400 - 480 MHz} VHF{136 - 174 MHz}",
-        "UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
-        "UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
-        "UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
-        "UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
-        "UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
-        "UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
-        "UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
-        "UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
-        "UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
-        "UHF{Rx(400 - 480 MHz) Tx(420 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
-        "UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
-        "UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
-        "UHF{403 - 470 MHz} VHF{136 - 174 MHz}",
-        "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
-        "UHF{420 - 450 MHz} VHF{144 - 148 MHz}",
-    };
-    if (bandCode < 0 || bandCode > 15) return {};
-    return QString::fromLatin1(texts[bandCode]);
+    return SiblingBandTextNarrowTx(bandCode);
 }
 
 QString K512TR_GetKeyOptionName(int index) {

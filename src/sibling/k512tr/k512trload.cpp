@@ -4,11 +4,11 @@
 #include "k512trtree.h"
 
 #include "core/records/codeplug.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "files/siblingfamilies.h"
+#include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
 #include "sibling/standard/standardreader.h"
 
@@ -21,24 +21,6 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 namespace {
-
-OpenedFile refused(const QString& message, BodyError error = {}) {
-    OpenedFile r;
-    r.message = message;
-    r.bodyError = error;
-    return r;
-}
-
-QString loadErrorText() {
-    return GetLanguageText("OTHER", 99113);
-}
-
-// The auto-repeater limits of files before tag 1241: the receive limits of band 1, then of
-// band 0.
-std::array<double, 4> bandLimits() {
-    const ProgramState& p = Program();
-    return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
-}
 
 // Builds the Standard tree of loaded family data into `reader`. A K106TR file whose received
 // contacts reach beyond position 200,000 shows its warning here. False when the builder failed.
@@ -67,29 +49,25 @@ OpenedFile codeplugOf(const K512TR_Data& data, const Codeplug& open) {
             image->CodeplugSettings.Band = *band;
         const QString model = OwnModelString.toString();
         StandardPartReader reader(model, *image);
-        if (!treeOf(data, reader) || !reader.result().ok) return refused(loadErrorText());
-        OpenedFile result;
-        result.band = image->CodeplugSettings.Band;
-        result.extras.heightUnit = image->APRS_Information.highunit;
-        result.image = std::move(image);
-        result.ok = true;
-        return result;
+        if (!treeOf(data, reader) || !reader.result().ok) return SiblingImportRefused();
+        return SiblingImported(std::move(image));
     } catch (const std::exception&) {
-        return refused(loadErrorText());
+        return SiblingImportRefused();
     }
 }
 
+// Files before tag 1241 take their auto-repeater limits from the working `limits`.
 OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                const QByteArray& codePage) {
+                const QByteArray& codePage, const BandLimits& limits) {
     QString message;
     const int gate = kind == K512TR_Kind::K106TR ? K106TR_IsFileData_Ver(tag, &message)
                                                  : K512TR_IsFileData_Ver(tag, &message);
-    if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
+    if (gate != 0) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K512TR_Data>(kind);
     data->RxContacts.keepPacked = true; // `body` outlives the data
-    const BodyError parsed =
-        K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data, bandLimits(), codePage);
-    if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
+    const BodyError parsed = K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data,
+                                                     AutoRepeaterLimitsOf(limits), codePage);
+    if (!parsed.ok()) return SiblingBodyRefused(parsed);
     return codeplugOf(*data, open);
 }
 
@@ -103,13 +81,13 @@ OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open) {
 }
 
 OpenedFile K512TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
-    return load(K512TR_Kind::K512TR, tag, body, open, codePage);
+                           const QByteArray& codePage, const BandLimits& limits) {
+    return load(K512TR_Kind::K512TR, tag, body, open, codePage, limits);
 }
 
 OpenedFile K106TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
-    return load(K512TR_Kind::K106TR, tag, body, open, codePage);
+                           const QByteArray& codePage, const BandLimits& limits) {
+    return load(K512TR_Kind::K106TR, tag, body, open, codePage, limits);
 }
 
 void RegisterK512TRFamilies() {

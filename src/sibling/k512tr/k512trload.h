@@ -14,9 +14,9 @@ namespace hrx {
 
 // A file of the codeplug container whose body header names K512TR (K106TR).
 OpenedFile K512TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage);
+                           const QByteArray& codePage, const BandLimits& limits);
 OpenedFile K106TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage);
+                           const QByteArray& codePage, const BandLimits& limits);
 
 // The codeplug of loaded family data, or the failure (OTHER 99113). A K512TR import takes
 // the file's band code, a K106TR import keeps the open codeplug's. A K106TR import whose

@@ -9,6 +9,7 @@
 // spare tail bytes, the zones' extra byte, the closing tables) are stepped over.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblingsettings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,17 +30,8 @@ inline constexpr int K106TR_RxCapacity = 500000;
 // A K106TR import warns when a received contact lies beyond this index.
 inline constexpr int K106TR_RxWarningIndex = 200000;
 
-struct K512TR_Settings {
-    FixedText<8> Model{};
-    int16_t Band{};
-    FixedText<4> Version{};
-    hrx::Tone5Data Tone5{};
-    hrx::DTMFData DTMF{};
-    hrx::Tone2Data Tone2{};
-    hrx::option Option{}; // `option_key` holds the ten key functions (pf)
-    hrx::alert_Information Alert{};
-    hrx::OneKeyData OneKey{};
-};
+// Option.option_key holds the ten key functions (pf).
+using K512TR_Settings = SiblingSettings;
 
 // The extended option block, in record order.
 struct K512TR_OptionEx {

@@ -4,6 +4,7 @@
 #include "sibling/k530tr/k530trload.h"
 
 #include "files/siblingfamilies.h"
+#include "sibling/shared/bandtexts.h"
 
 namespace hrx {
 
@@ -28,12 +29,7 @@ int K512TRII_IsFileData_Ver(QByteArrayView tag, QString* message) {
 }
 
 QString K512TRII_GetBandText(int bandCode) {
-    // The K530TR texts, but for codes 10 and 15.
-    if (bandCode == 10)
-        return QStringLiteral("UHF{Rx(400 - 480 MHz) Tx(420 - 450 MHz)} "
-                              "VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}");
-    if (bandCode == 15) return QStringLiteral("UHF{420 - 450 MHz} VHF{144 - 148 MHz}");
-    return K530TR_GetBandText(bandCode);
+    return SiblingBandTextNarrowTx(bandCode);
 }
 
 std::optional<int16_t> K512TRII_OwnBandCode(int16_t bandCode) {
@@ -59,8 +55,8 @@ std::optional<int16_t> K512TRII_OwnBandCode(int16_t bandCode) {
 }
 
 OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                             const QByteArray& codePage) {
-    return K530TR_LoadFileOf(K512TRIIForm, tag, body, open, codePage);
+                             const QByteArray& codePage, const BandLimits& limits) {
+    return K530TR_LoadFileOf(K512TRIIForm, tag, body, open, codePage, limits);
 }
 
 OpenedFile K512TRII_Import(const K530TR_Data& data, const Codeplug& open) {

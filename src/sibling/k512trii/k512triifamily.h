@@ -28,7 +28,7 @@ std::optional<int16_t> K512TRII_OwnBandCode(int16_t bandCode);
 struct K530TR_Data;
 
 OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                             const QByteArray& codePage);
+                             const QByteArray& codePage, const BandLimits& limits);
 // The codeplug of loaded family data, or the failure (OTHER 99113); the codeplug takes the
 // own band code of the file's band, where the own radio has one.
 OpenedFile K512TRII_Import(const K530TR_Data& data, const Codeplug& open);

@@ -2,6 +2,7 @@
 
 #include "files/container.h"
 #include "sibling/k506tr/k506trfamily.h"
+#include "sibling/shared/bandtexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,26 +44,7 @@ int K530TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
 }
 
 QString K530TR_GetBandText(int bandCode) {
-    static const char16_t* const texts[] = {
-        u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}",
-        u"UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
-        u"UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
-        u"UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
-        u"UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
-        u"UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
-        u"UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
-        u"UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
-        u"UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
-        u"UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
-        u"UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
-        u"UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
-        u"UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
-        u"UHF{403 - 470 MHz} VHF{136 - 174 MHz}",
-        u"UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
-        u"UHF{430 - 440 MHz} MHF{222 - 225 MHz} VHF{144 - 148 MHz}",
-    };
-    if (bandCode < 0 || bandCode >= int(std::size(texts))) return {};
-    return QString::fromUtf16(texts[bandCode]);
+    return SiblingBandText(bandCode);
 }
 
 QString K530TR_GetKeyOptionName(int index) {

@@ -5,37 +5,18 @@
 
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-#include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "files/siblingfamilies.h"
+#include "sibling/shared/siblingload.h"
 #include "sibling/standard/importbase.h"
-#include "sibling/standard/standardreader.h"
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
-
-OpenedFile refused(const QString& message, BodyError error = {}) {
-    OpenedFile r;
-    r.message = message;
-    r.bodyError = error;
-    return r;
-}
-
-QString loadErrorText() {
-    return GetLanguageText("OTHER", 99113);
-}
-
-// The auto-repeater limits of files before tag 1241: the receive limits of band 1, then of
-// band 0.
-std::array<double, 4> bandLimits() {
-    const ProgramState& p = Program();
-    return {p.BandRxMin[1], p.BandRxMax[1], p.BandRxMin[0], p.BandRxMax[0]};
-}
 
 const SiblingFamily K530TRFamily{"K530TR", K530TR_IsModelFile, K530TR_LoadFile, nullptr};
 
@@ -63,39 +44,33 @@ OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
     {
         StandardTree tree;
         const K530TR_TreeForm form{family.bandText(data.Settings.Band), family.rxVisit};
-        if (!K530TR_DataToStandard(data, form, tree)) return refused(loadErrorText());
-        const StandardReadResult read =
-            K512TR_DataFromStandard(tree, OwnModelString.toString(), *image);
-        if (!read.ok) return refused(loadErrorText());
+        if (!K530TR_DataToStandard(data, form, tree)) return SiblingImportRefused();
+        if (!ReadStandardTreeInto(tree, *image)) return SiblingImportRefused();
     }
     if (family.ownBand)
         if (const std::optional<int16_t> band = family.ownBand(data.Settings.Band))
             image->CodeplugSettings.Band = *band;
 
-    OpenedFile result;
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
+    return SiblingImported(std::move(image));
 }
 
 OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QByteArrayView body,
-                             const Codeplug& open, const QByteArray& codePage) {
+                             const Codeplug& open, const QByteArray& codePage,
+                             const BandLimits& limits) {
     QString message;
     const int gate = K530TR_IsFileData_VerOf(*family.layout, tag, &message);
-    if (gate != 0) return refused(gate == 3 ? message : loadErrorText());
+    if (gate != 0) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K530TR_Data>();
     const BodyError parsed =
         K530TR_Get_FileData_Ver(body, K530TR_AcceptedTagValue(*family.layout, tag), *family.layout,
-                                *data, bandLimits(), codePage);
-    if (!parsed.ok()) return refused(u"Get_FileData_Ver_Error"_s, parsed);
+                                *data, AutoRepeaterLimitsOf(limits), codePage);
+    if (!parsed.ok()) return SiblingBodyRefused(parsed);
     return K530TR_ImportOf(family, *data, open);
 }
 
 OpenedFile K530TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage) {
-    return K530TR_LoadFileOf(K530TR_FamilyForm, tag, body, open, codePage);
+                           const QByteArray& codePage, const BandLimits& limits) {
+    return K530TR_LoadFileOf(K530TR_FamilyForm, tag, body, open, codePage, limits);
 }
 
 void RegisterK530TRFamily() {

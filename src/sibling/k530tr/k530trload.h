@@ -34,9 +34,10 @@ inline constexpr int32_t K530TR_RxContactWarnAbove = 200000;
 // A file of the codeplug container whose body header names the family: the version gate,
 // the body, the tree, the codeplug.
 OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QByteArrayView body,
-                             const Codeplug& open, const QByteArray& codePage);
+                             const Codeplug& open, const QByteArray& codePage,
+                             const BandLimits& limits);
 OpenedFile K530TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
-                           const QByteArray& codePage);
+                           const QByteArray& codePage, const BandLimits& limits);
 
 // The codeplug of loaded family data, or the failure (OTHER 99113).
 OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,

@@ -8,6 +8,7 @@
 // hold such records. A load always starts from a new, all-zero K530TR_Data.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblingsettings.h"
 
 #include <array>
 #include <cstdint>
@@ -20,17 +21,8 @@ inline constexpr int K530TR_ContactCount = 10000;
 inline constexpr int K530TR_RxContactMax = RxContactCount;
 inline constexpr int K530TR_ScanMemberCount = 100;
 
-struct K530TR_Settings {
-    FixedText<8> Model{};
-    int16_t Band{};
-    FixedText<4> Version{};
-    hrx::Tone5Data Tone5{};
-    hrx::DTMFData DTMF{};
-    hrx::Tone2Data Tone2{};
-    hrx::option Option{}; // `option_key` holds the ten keys; Ext_Opt1 and Ext_Opt2 the bits
-    hrx::alert_Information Alert{};
-    hrx::OneKeyData OneKey{};
-};
+// Option.option_key holds the ten keys; Ext_Opt1 and Ext_Opt2 the bits.
+using K530TR_Settings = SiblingSettings;
 
 // The extended options the tree carries.
 struct K530TR_OptionEx {

@@ -14,7 +14,6 @@
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
 #include "core/records/defaults.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
@@ -25,6 +24,7 @@
 #include "link/ui/modelinfowindow.h"
 #include "link/ui/radioinfowindow.h"
 #include "link/ui/transferchoicedialog.h"
+#include "shell/programinstance.h"
 #include "shell/startup.h"
 #include "shell/viewmodel.h"
 

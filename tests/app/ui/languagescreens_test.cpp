@@ -5,11 +5,11 @@
 #include "windowfixture.h"
 
 #include "app/ui/mainwindow.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "editors/channels/ui/channeleditordialog.h"
 #include "editors/frame/ui/recordlaunch.h"
+#include "shell/programinstance.h"
 #include "shell/viewstate.h"
 
 #include <QAction>

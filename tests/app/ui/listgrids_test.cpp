@@ -5,9 +5,9 @@
 
 #include "app/ui/gridview.h"
 #include "core/lists/listedit.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "shell/listcommands.h"
+#include "shell/programinstance.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewmodel.h"
 #include "shell/viewstate.h"

@@ -3,7 +3,7 @@
 
 #include "windowfixture.h"
 
-#include "../../core/programdirs.h"
+#include "../../shell/shellprogramdirs.h"
 #include "app/ui/aboutdialog.h"
 #include "app/ui/gridview.h"
 #include "app/ui/listgrids.h"
@@ -11,13 +11,13 @@
 #include "app/ui/modedialog.h"
 #include "app/ui/switchdialog.h"
 #include "app/ui/toolwiring.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "link/linkstate.h"
+#include "shell/programinstance.h"
 #include "shell/shellsettings.h"
 #include "shell/ui/recordeditors.h"
 
@@ -54,10 +54,10 @@ template <typename Dialog> void onNextDialog(std::function<void(Dialog*)> act) {
 class ToolDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        dirs_ = std::make_unique<test::ProgramDirs>();
-        test::ProgramDirs::write(
-            dirs_->dataFile(u"language/english.ini"_s),
-            test::ProgramDirs::read(QStringLiteral(HRX_DATA_DIR) + u"/language/english.ini"_s));
+        dirs_ = std::make_unique<test::ShellProgramDirs>();
+        test::ShellProgramDirs::write(dirs_->dataFile(u"language/english.ini"_s),
+                                      test::ShellProgramDirs::read(QStringLiteral(HRX_DATA_DIR) +
+                                                                   u"/language/english.ini"_s));
         Shell() = ShellState{};
         logWas_ = Link().LogOn;
     }
@@ -67,7 +67,7 @@ protected:
         dirs_.reset();
     }
 
-    std::unique_ptr<test::ProgramDirs> dirs_;
+    std::unique_ptr<test::ShellProgramDirs> dirs_;
     bool logWas_ = false;
 };
 
@@ -93,7 +93,8 @@ TEST_F(ToolDialogs, SwitchDialogShowsTheSwitchesAndOnlyOkStoresTheClickedBoxes) 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Program().ExtendedFlags[5], 1);
     EXPECT_EQ(Program().ExtendedFlags[1], 5) << "the other form's switches as they were";
-    EXPECT_EQ(test::ProgramDirs::read(dirs_->userFile(u"Init.EXT"_s)).size(), ExtendedFileSize);
+    EXPECT_EQ(test::ShellProgramDirs::read(dirs_->userFile(u"Init.EXT"_s)).size(),
+              ExtendedFileSize);
 }
 
 TEST_F(ToolDialogs, ModeDialogStoresTheTickedBoxesOnOk) {
@@ -236,7 +237,7 @@ TEST_F(ToolMenuCommands, TheCsvExportCommandWritesTheChosenFilesAndReportsComple
     });
     command(u"MnuToolOut"_s)->trigger();
     EXPECT_EQ(message, u"Export Complete!"_s);
-    EXPECT_TRUE(test::ProgramDirs::read(path).startsWith("\""));
+    EXPECT_TRUE(test::ShellProgramDirs::read(path).startsWith("\""));
 }
 
 // The export lets the window process its events, so a box to answer is waited for.
@@ -269,17 +270,17 @@ TEST_F(ToolMenuCommands, TheAppDataCommandExportsWithTheKeyBoxesUnticked) {
     });
     command(u"mnujsondata"_s)->trigger();
     EXPECT_EQ(messages, (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
-    EXPECT_FALSE(test::ProgramDirs::read(path).contains("ARC4s.json"));
-    EXPECT_TRUE(test::ProgramDirs::read(path).endsWith("RxContacts.json\r\n"));
+    EXPECT_FALSE(test::ShellProgramDirs::read(path).contains("ARC4s.json"));
+    EXPECT_TRUE(test::ShellProgramDirs::read(path).endsWith("RxContacts.json\r\n"));
 }
 
 TEST_F(ToolMenuCommands, TheAppDataImportTakesTheImportedCodeplugOver) {
     const QString path = user_.filePath(u"set.LSTJ"_s);
-    test::ProgramDirs::write(user_.filePath(u"machine.json"_s),
-                             "[\r\n{\"id\":\"2\",\"type\":\"K530TR\"}\r\n]\r\n");
-    test::ProgramDirs::write(user_.filePath(u"zones.json"_s),
-                             "[\r\n{\"ID\":\"1\",\"ZoneName\":\"Imported\"}\r\n]\r\n");
-    test::ProgramDirs::write(path, "machine.json\r\nzones.json\r\n");
+    test::ShellProgramDirs::write(user_.filePath(u"machine.json"_s),
+                                  "[\r\n{\"id\":\"2\",\"type\":\"K530TR\"}\r\n]\r\n");
+    test::ShellProgramDirs::write(user_.filePath(u"zones.json"_s),
+                                  "[\r\n{\"ID\":\"1\",\"ZoneName\":\"Imported\"}\r\n]\r\n");
+    test::ShellProgramDirs::write(path, "machine.json\r\nzones.json\r\n");
     QString message;
     // Neither the question nor the completion shows an icon.
     QList<QMessageBox::Icon> icons;

@@ -3,12 +3,12 @@
 // a temporary user folder with cleared settings and program state, in English; the window is
 // opened by the test or by ShowWindow. The widget test main owns the QApplication.
 
+#include "app/ui/mainwindow.h"
+#include "core/records/programstate.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/shellsettings.h"
 #include "shell/startup.h"
-#include "app/ui/mainwindow.h"
-#include "core/records/globals.h"
-#include "core/records/programstate.h"
 
 #include <QLocale>
 #include <QSettings>

@@ -3,6 +3,7 @@
 #include "aprs/ui/aprslogdialog.h"
 #include "aprs/ui/aprssettingsdialog.h"
 #include "core/records/programstate.h"
+#include "shell/programinstance.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,18 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-using AprsDialogs = test::AprsCodeplugFixture;
+// The dialogs read the program's own state: it takes the fixture's start-up values.
+class AprsDialogs : public test::AprsCodeplugFixture {
+protected:
+    void SetUp() override {
+        AprsCodeplugFixture::SetUp();
+        Program() = program;
+    }
+    void TearDown() override {
+        Program() = ProgramState{};
+        AprsCodeplugFixture::TearDown();
+    }
+};
 
 TEST_F(AprsDialogs, SettingsPageOkWithoutEditsChangesNothing) {
     cp_->APRS_Information.LatiDegree = 12;

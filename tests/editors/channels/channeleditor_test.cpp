@@ -3,9 +3,9 @@
 #include "editors/channels/channelscanlist.h"
 #include "editors/frame/editorframe.h"
 
+#include "core/records/defaultchannel.h"
 #include "shell/cellformat.h"
 #include "shell/viewrows.h"
-#include "core/records/defaultchannel.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -25,7 +25,7 @@ class ChannelEditorTest : public test::ChannelEditorFixture {};
 
 TEST_F(ChannelEditorTest, ReverseAndTalkAroundExcludeEachOtherAndMuteNeedsDigitalAprs) {
     Channel(0, u"A"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
 
     ed.setChecked(ChannelCheck::TalkAround, true);
@@ -57,7 +57,7 @@ TEST_F(ChannelEditorTest, ShowingARecordThatBreaksAnInterlockKeepsTheLowerBox) {
     ch.TalkAround = 1;
     ch.ana_aprs_mute = 1;
     ch.BS_Mode = 0;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     EXPECT_EQ(ed.edit().Invert, 1);
     EXPECT_EQ(ed.edit().TalkAround, 0);
@@ -72,7 +72,7 @@ TEST_F(ChannelEditorTest, DmrModeSetsSimplexAndTdmaAndTheColourCodeLists) {
     ch.Type = 1;
     ch.CC = 15;
     ch.TXCC = 15;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     ASSERT_EQ(ed.combo(14).items.size(), 16);
     EXPECT_EQ(ed.combo(14).text(), u"15"_s);
@@ -106,7 +106,7 @@ TEST_F(ChannelEditorTest, SquelchChoicesFollowTheGoverningToneKindAndTheOptional
     ChannelData& ch = Channel(0, u"A"_s);
     ch.Type = 0;
     ch.SQLCON = 3;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     EXPECT_EQ(ed.combo(8).items.size(), 1) << "no tone, no signal";
     EXPECT_EQ(ed.combo(8).index, 0);
@@ -149,7 +149,7 @@ TEST_F(ChannelEditorTest, SquelchChoicesFollowTheGoverningToneKindAndTheOptional
 
 TEST_F(ChannelEditorTest, EnableTableByTypeAndEncryptionKind) {
     Channel(0, u"A"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     struct Row {
         int type;
@@ -198,7 +198,7 @@ TEST_F(ChannelEditorTest, MultiAndRandomKeyFollowTheChosenAesKey) {
     ChannelData& ch = Channel(0, u"A"_s);
     ch.Type = 1;
     ch.EMG_Key = 1;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     const auto keyOptions = [&] {
         EXPECT_EQ(ed.combo(29).enabled, ed.combo(30).enabled);
@@ -229,7 +229,7 @@ TEST_F(ChannelEditorTest, ForcedFirstItemsAreStoredAndSignalCodeCombosFollowTheS
     ch.Type = 2;
     ch.WN = 1;
     ch.RPGA = 2;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     EXPECT_EQ(ed.edit().WN, 0);
     EXPECT_EQ(ed.edit().RPGA, 0);
@@ -252,7 +252,7 @@ TEST_F(ChannelEditorTest, ForcedFirstItemsAreStoredAndSignalCodeCombosFollowTheS
 
 TEST_F(ChannelEditorTest, AprsReportTypeAndScramblerEnableTheirDependents) {
     Channel(0, u"A"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     struct Case {
         int kind;
@@ -278,7 +278,7 @@ TEST_F(ChannelEditorTest, TransmitPermitListFollowsTheTypeParity) {
     ChannelData& ch = Channel(0, u"A"_s);
     ch.Type = 0;
     ch.RepLock = 2;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     EXPECT_EQ(ed.combo(7).items.size(), 3);
     EXPECT_EQ(ed.combo(7).caption, T(20027));
@@ -297,7 +297,7 @@ TEST_F(ChannelEditorTest, TransmitPermitListFollowsTheTypeParity) {
 
 TEST_F(ChannelEditorTest, CorrectionAndUserToneBoxes) {
     Channel(0, u"A"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     struct Correction {
         QString typed, shown;
@@ -328,7 +328,7 @@ TEST_F(ChannelEditorTest, CorrectionAndUserToneBoxes) {
 
 TEST_F(ChannelEditorTest, FrequencyBoxesSetDuplexAndOffset) {
     Channel(0, u"A"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     ed.setChecked(ChannelCheck::TalkAround, true);
     ed.editFrequencyText(ChannelFrequency::Tx, u"145.6"_s);
@@ -356,9 +356,9 @@ TEST_F(ChannelEditorTest, FrequencyBoxesSetDuplexAndOffset) {
     ed.leaveFrequencyBox(ChannelFrequency::Rx);
     EXPECT_EQ(ed.edit().RX_Fre, 145.0);
     EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Rx).text, u"145.00000"_s);
-    EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Tx).text, FormatFre5Dec(Program().BandTxMin[0]));
+    EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Tx).text, FormatFre5Dec(program.BandTxMin[0]));
     EXPECT_EQ(ed.edit().Dup, 1);
-    EXPECT_EQ(ed.edit().Offset_Fre, Program().BandTxMin[0] - 145.0);
+    EXPECT_EQ(ed.edit().Offset_Fre, program.BandTxMin[0] - 145.0);
     EXPECT_TRUE(reports.isEmpty());
 
     ed.editFrequencyText(ChannelFrequency::Rx, u"300"_s);
@@ -370,7 +370,7 @@ TEST_F(ChannelEditorTest, FrequencyBoxesSetDuplexAndOffset) {
 TEST_F(ChannelEditorTest, NameBoxLimitAndKeyFilters) {
     SetSystemCodePage("CP936");
     Channel(0, u"A"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     ed.editNameText(u"一二三四五六七八九"_s);
     EXPECT_EQ(ed.nameBox().text, u"一二三四五六七八"_s) << "16 bytes";
@@ -403,7 +403,7 @@ TEST_F(ChannelEditorTest, NameBoxLimitAndKeyFilters) {
 
 TEST_F(ChannelEditorTest, UnusedRowsVfoRowsAndTypeMapping) {
     Channel(0, u"Channel 1"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 6);
     EXPECT_EQ(ed.edit().ID, 6);
     EXPECT_EQ(ed.edit().Valid, 0);
@@ -440,7 +440,7 @@ TEST_F(ChannelEditorTest, UnusedRowsVfoRowsAndTypeMapping) {
 // The grid and the editor name a bandwidth alike: 0 is narrow (the only choice of the digital
 // types and of the narrow-band radios), 1 wide.
 TEST_F(ChannelEditorTest, GridAndEditorShowTheSameBandwidth) {
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     for (const auto& [wn, text] : {std::pair{0, u"Narrow"_s}, std::pair{1, u"Wide"_s}}) {
         ChannelData& ch = Channel(0, u"A"_s);
         ch.Type = 0;
@@ -458,7 +458,7 @@ TEST_F(ChannelEditorTest, ScanListSlotsArePackedAndEditedThroughTheWorkList) {
     }
     ChannelData& ch = Channel(0, u"A"_s);
     ch.ScanList2 = {3, 255, 3, 5, 255, 9, 255, 255};
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     bool cancel = true;
     ChannelEditorHooks hooks;
     hooks.editScanLists = [&](ChannelScanWork& work) {
@@ -485,7 +485,7 @@ TEST_F(ChannelEditorTest, ScanListSlotsArePackedAndEditedThroughTheWorkList) {
 TEST_F(ChannelEditorTest, EmptyNameDeletesAChannelButNeverAVfo) {
     ChannelData& ch = Channel(4, u"Five"_s);
     ch.RX_Fre = 440.0;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 5);
     ed.editNameText(QString());
     ed.editFrequencyText(ChannelFrequency::Rx, u"441"_s);
@@ -508,7 +508,7 @@ TEST_F(ChannelEditorTest, NameChecksBySameNameMode) {
     ChannelData& other = Channel(1, u"Twin"_s);
     other.CC = 1;
     Channel(0, u"One"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     bool finished = false;
     QObject::connect(&ed, &ChannelEditor::finished, [&](bool saved) { finished = saved; });
 
@@ -521,7 +521,7 @@ TEST_F(ChannelEditorTest, NameChecksBySameNameMode) {
     for (const Case c : {Case{0, 1, false, 99000}, Case{0, 2, false, 99000},
                          Case{1, 1, false, 99013}, Case{1, 2, true, 0}}) {
         Channel(0, u"One"_s);
-        Program().SameName = c.sameName;
+        program.SameName = c.sameName;
         reports.clear();
         finished = false;
         Open(ed, 1);
@@ -548,7 +548,7 @@ TEST_F(ChannelEditorTest, ContactFromTheButtonTexts) {
     ChannelData& ch = Channel(0, u"A"_s);
     ch.Type = 1;
     ch.Call_ID = 0;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     ContactSelection offered;
     bool pick = false;
     ChannelEditorHooks hooks;
@@ -593,7 +593,7 @@ TEST_F(ChannelEditorTest, ContactFromTheButtonTexts) {
 TEST_F(ChannelEditorTest, PreviousAndNextSaveMoveAndStopAtTheEnds) {
     Channel(0, u"One"_s);
     Channel(3999, u"Last"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     QList<int> redrawn;
     ChannelEditorHooks hooks;
     hooks.redrawRow = [&](int, int row) { redrawn << row; };
@@ -625,7 +625,7 @@ TEST_F(ChannelEditorTest, PreviousAndNextSaveMoveAndStopAtTheEnds) {
 
 TEST_F(ChannelEditorTest, OkSavesAfterTheDelay) {
     Channel(0, u"One"_s);
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     ed.chooseItem(1, 3);
     QEventLoop loop;
@@ -646,7 +646,7 @@ TEST_F(ChannelEditorTest, OkSavesAfterTheDelay) {
 TEST_F(ChannelEditorTest, CancelLeavesTheListAlone) {
     Channel(0, u"One"_s);
     const ChannelData before = cp().ChannelData[0];
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    ChannelEditor ed(cp(), editChannel, scanWork);
     bool closed = false, savedFlag = true;
     QObject::connect(&ed, &ChannelEditor::finished, [&](bool s) {
         closed = true;
@@ -665,8 +665,8 @@ TEST_F(ChannelEditorTest, CancelLeavesTheListAlone) {
 // ---- Default-channel mode ----
 
 TEST_F(ChannelEditorTest, DefaultChannelTemplateRoundTripsThroughDefaultIni) {
-    Program().IsDefaultChannelMode = true;
-    ChannelEditor ed(cp(), Views().EditChannelData, scanWork);
+    program.IsDefaultChannelMode = true;
+    ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     EXPECT_FALSE(ed.previousButton().visible);
     EXPECT_FALSE(ed.nextButton().visible);
@@ -687,8 +687,8 @@ TEST_F(ChannelEditorTest, DefaultChannelTemplateRoundTripsThroughDefaultIni) {
     EXPECT_EQ(file.size(), DefaultIniSize);
     file.close();
     const ChannelData written = DefaultChannel();
-    InitDefaultChannel(hrx::Program());
-    LoadDefaultChannel(hrx::Program());
+    InitDefaultChannel(program);
+    LoadDefaultChannel(program);
     EXPECT_EQ(DefaultChannel(), written);
 
     // An empty name is accepted: the template keeps no name.

@@ -8,13 +8,13 @@
 #include "editors/channels/channeleditor.h"
 #include "editors/channels/channelscanlist.h"
 
-#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "shell/viewstate.h"
 
 #include <gtest/gtest.h>
 
@@ -45,18 +45,14 @@ protected:
     void SetUp() override {
         qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
         qputenv("HRX_USER_DIR", userDir_->path().toLocal8Bit());
-        Program() = ProgramState{};
-        ParseModelBandText(Program());
-        ResetViewState();
-        InitDefaultChannel(hrx::Program());
+        program = ProgramState{};
+        ParseModelBandText(program);
+        InitDefaultChannel(program);
         ResetLists(cp());
         reports.clear();
         previousSink_ = SetReportSink([this](const QString& text) { reports << text; });
     }
-    void TearDown() override {
-        SetReportSink(previousSink_);
-        Program() = ProgramState{};
-    }
+    void TearDown() override { SetReportSink(previousSink_); }
 
     static Codeplug& cp() { return *cp_; }
     static QString T(int key) { return GetLanguageText("OTHER", key); }
@@ -103,11 +99,14 @@ protected:
         return c;
     }
 
-    // The scan-list work list the editor's dialog would hand the editor.
+    // The scan-list work list and the edited channel the editor's dialog would hand the
+    // editor, and the program state the editor's context is taken from.
     ChannelScanWork scanWork;
+    ChannelData editChannel{};
+    ProgramState program;
 
     // Opens the editor on grid row `row` of the channel view.
-    void Open(ChannelEditor& ed, int row) { ed.open(ContextFromProgram(Program(), 0, row)); }
+    void Open(ChannelEditor& ed, int row) { ed.open(ContextFromProgram(program, 0, row)); }
     static int IndexOf(const EditorCombo& c, const QString& text) {
         return int(c.items.indexOf(text));
     }

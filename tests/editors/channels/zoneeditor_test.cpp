@@ -29,7 +29,7 @@ class ZoneEditorTest : public ZoneFixture {
 protected:
     // Opens the editor on zone row `row` (1-based).
     ZoneEditor Open(int row) {
-        ZoneEditor ed(cp(), ContextFromProgram(Program(), ZoneView, row));
+        ZoneEditor ed(cp(), ContextFromProgram(program, ZoneView, row));
         ed.load();
         return ed;
     }
@@ -238,7 +238,7 @@ TEST_F(ZoneEditorTest, ChannelChoicesAreStoredAsPositions) {
 }
 
 TEST_F(ZoneEditorTest, RoamingChannelsAreChosenAmongQualifyingMembers) {
-    Program().NxdnEnabled = true;
+    program.NxdnEnabled = true;
     Channel(0, 1, 1); // type 1 with an offset
     Channel(1, 1, 0); // no offset
     Channel(2, 0, 2); // analog

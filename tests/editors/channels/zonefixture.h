@@ -3,11 +3,11 @@
 // before every test to no channel in use and the default zones, with a message recorder
 // and the zone grid's current row.
 
-#include "shell/viewstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
 #include "core/services/reporter.h"
+#include "shell/viewstate.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +41,15 @@ protected:
         InitZones(*cp_);
         for (int i = 0; i < cp_->zones.size(); ++i)
             cp_->zones[i].hide = 0;
-        Program().NxdnEnabled = false;
-        Views().CurrentViewRow[2] = 1;
+        program = ProgramState{};
         messages_.clear();
     }
 
     static Codeplug& cp() { return *cp_; }
     const QStringList& messages() const { return messages_; }
+
+    // The program state the editors' context is taken from.
+    ProgramState program;
 
     // Channel position p in use, named "CH-<p + 1>" unless named.
     static ChannelData& Channel(int p, int16_t type = 0, int16_t dup = 0,

@@ -3,6 +3,7 @@
 #include "link/commlog.h"
 #include "link/linkstate.h"
 
+#include "shell/programinstance.h"
 #include "widgetapp.h"
 
 #include <gtest/gtest.h>

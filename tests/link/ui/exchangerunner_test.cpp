@@ -1,7 +1,7 @@
 #include "link/ui/exchangeprogresswindow.h"
 #include "link/ui/exchangerunner.h"
 
-#include "../linkuienv.h"
+#include "linkwindowenv.h"
 #include "widgetapp.h"
 
 #include "link/exchange.h"
@@ -9,6 +9,7 @@
 
 #include "core/records/codeplug.h"
 #include "core/services/reporter.h"
+#include "shell/programinstance.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -21,7 +22,7 @@
 using namespace Qt::StringLiterals;
 using hrx::Link;
 using hrx::test::EnsureWidgetApp;
-using hrx::test::LinkUiEnv;
+using hrx::test::LinkWindowEnv;
 using hrx::test::RunUntil;
 using hrx::test::TestPty;
 using hrx::test::VisibleTopLevel;
@@ -44,7 +45,7 @@ bool AnswerRetryQuestion(QMessageBox::StandardButton button) {
 
 TEST(LinkUiExchangeRunner, APortThatCannotBeOpenedStartsNothing) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     Link().ComPort = env.tempPath(u"no-such-device"_s);
     bool called = false;
     EXPECT_FALSE(hrx::RunCodeplugExchange(nullptr, Working(), hrx::KindRead, 1,
@@ -60,7 +61,7 @@ TEST(LinkUiExchangeRunner, APortThatCannotBeOpenedStartsNothing) {
 // closes the window.
 TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     TestPty pty;
     ASSERT_FALSE(pty.path().isEmpty());
     Link().ComPort = pty.path();

@@ -7,6 +7,7 @@
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "shell/programinstance.h"
 
 #include <QApplication>
 #include <QComboBox>

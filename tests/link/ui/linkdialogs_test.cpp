@@ -2,12 +2,13 @@
 #include "link/ui/portdialog.h"
 #include "link/ui/transferchoicedialog.h"
 
-#include "../linkuienv.h"
+#include "linkwindowenv.h"
 #include "widgetapp.h"
 
 #include "codec/codecstate.h"
 #include "core/records/programstate.h"
 #include "core/services/inifile.h"
+#include "shell/programinstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@ using hrx::Comm;
 using hrx::Link;
 using hrx::Program;
 using hrx::test::EnsureWidgetApp;
-using hrx::test::LinkUiEnv;
+using hrx::test::LinkWindowEnv;
 using hrx::test::RunUntil;
 using hrx::test::TestPty;
 using hrx::test::TwoAdapters;
@@ -40,7 +41,7 @@ struct CommObjScope {
 
 TEST(LinkUiTransferChoiceDialog, ShowsTheChoiceAndOkWritesItKeepingAHiddenNxdnChoice) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     CommObjScope scope;
     Comm().CommObj = {1, 0, 1};
 
@@ -64,7 +65,7 @@ TEST(LinkUiTransferChoiceDialog, ShowsTheChoiceAndOkWritesItKeepingAHiddenNxdnCh
 
 TEST(LinkUiTransferChoiceDialog, ClosingWithNothingChosenShowsTheMessage) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     CommObjScope scope;
     Comm().CommObj = {0, 1, 0};
     std::optional<bool> chosen;
@@ -81,7 +82,7 @@ TEST(LinkUiTransferChoiceDialog, ClosingWithNothingChosenShowsTheMessage) {
 
 TEST(LinkUiTransferChoiceDialog, EscapeCancelsWithoutAMessage) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     CommObjScope scope;
     Comm().CommObj = {0, 1, 0};
     std::optional<bool> chosen;
@@ -130,7 +131,7 @@ TEST(LinkUiPasswordDialog, StartsEmptyHidesTheTextAndHandsOverTheTrimmedEntry) {
 
 TEST(LinkUiPortDialog, ListsThePortsSelectsTheConfiguredOneAndStoresTheChoice) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     env.setPorts(TwoAdapters());
     Link().ComPort = u"/dev/ttyACM1"_s;
 
@@ -151,7 +152,7 @@ TEST(LinkUiPortDialog, ListsThePortsSelectsTheConfiguredOneAndStoresTheChoice) {
 
 TEST(LinkUiPortDialog, ATypedPtyIsTakenAndAPluggedInAdapterAppears) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     std::vector<hrx::SerialPortEntry> ports = TwoAdapters();
     env.setPorts({ports[1]});
     TestPty pty;
@@ -174,7 +175,7 @@ TEST(LinkUiPortDialog, ATypedPtyIsTakenAndAPluggedInAdapterAppears) {
 
 TEST(LinkUiPortDialog, OkWithNothingChosenKeepsThePort) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     env.setPorts(TwoAdapters());
     Link().ComPort = u"/dev/ttyACM1"_s;
     hrx::PortDialog dialog;
@@ -187,7 +188,7 @@ TEST(LinkUiPortDialog, OkWithNothingChosenKeepsThePort) {
 
 TEST(LinkUiPortCombo, RefillsOnlyWhenThePortCountChanged) {
     EnsureWidgetApp();
-    LinkUiEnv env;
+    LinkWindowEnv env;
     std::vector<hrx::SerialPortEntry> many;
     for (int i = 0; i < 20; ++i)
         many.push_back({u"/dev/ttyS"_s + QString::number(i), {}, {}});

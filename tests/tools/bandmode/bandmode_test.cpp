@@ -23,13 +23,11 @@ class BandModeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ExtraBandModesOn() = false;
-        Program() = ProgramState{};
         previous_ = SetReportSink([this](const QString& t) { reports << t; });
     }
     void TearDown() override {
         SetReportSink(previous_);
         ExtraBandModesOn() = false;
-        Program() = ProgramState{};
     }
     QStringList reports;
     ReportSink previous_;
@@ -108,6 +106,5 @@ TEST_F(BandModeTest, ConfirmAsksToSaveFirstThenReplacesTheCodeplug) {
     EXPECT_EQ(bands.ModelBandText, u"UHF{Rx(430 - 440 MHz) Tx(Off)} VHF{136 - 174 MHz}"_s);
     EXPECT_EQ(cur->CodeplugSettings.Band, 17);
     EXPECT_EQ(cur->ChannelData[5].Valid, 0);
-    EXPECT_TRUE(Program().FileUntitled);
     EXPECT_EQ(redraws, 1);
 }

@@ -54,7 +54,7 @@ protected:
     };
     WindowRun RunAsTheWindow(const UpdateJob& job, SimRadio& radio) {
         WindowRun run;
-        UpdateExchange ex(Link());
+        UpdateExchange ex(linkEnv.link);
         QObject::connect(&ex, &UpdateExchange::relinkRequired, &ex, [&](const QString& text) {
             run.asked << text;
             QTimer::singleShot(0, &ex, [&ex] { ex.ProvideRelink(false); });
@@ -64,11 +64,11 @@ protected:
         return run;
     }
 
-    LinkEnv link;
+    LinkEnv linkEnv;
     UpdateEnv env; // after the link's: the messages go here
     UpdateProject project;
     QString version;
-    UpdateForm form{Link(), project, version};
+    UpdateForm form{linkEnv.link, project, version};
 };
 
 } // namespace
@@ -82,7 +82,7 @@ TEST_F(UpdateWindowTest, ProjectFromABinFileIsWrittenToTheRadio) {
     ASSERT_TRUE(job);
     EXPECT_EQ(job->packets.size(), 3u);
     SimUpdateRadio r;
-    UpdateExchange ex(Link());
+    UpdateExchange ex(linkEnv.link);
     EXPECT_EQ(RunJob(*job, r.radio, ex), true);
     EXPECT_EQ(r.radio.bytes(DefaultBlockAddress, 70), bin);
     EXPECT_EQ(r.radio.bytes(DefaultBlockAddress + 70, 26), QByteArray(26, '\0'))
@@ -97,7 +97,7 @@ TEST_F(UpdateWindowTest, ProjectForAnotherModelIsRefusedByTheRadiosIdentity) {
     const auto job = form.WriteJob();
     ASSERT_TRUE(job);
     SimUpdateRadio r;
-    UpdateExchange ex(Link());
+    UpdateExchange ex(linkEnv.link);
     EXPECT_EQ(RunJob(*job, r.radio, ex), false);
     EXPECT_TRUE(r.update.packets.empty());
     EXPECT_TRUE(env.reports.contains(u"Model Error.\r\nRadio:HRX-5N3"_s));
@@ -170,7 +170,7 @@ TEST_F(UpdateWindowTest, TwentyFifteensAreResentAndTheNextGivesUp) {
 // project as it was; either way the port is closed.
 TEST_F(UpdateWindowTest, RadioFaultsEndWithAMessageAndThePortClosed) {
     using Action = SimRadio::Action;
-    Link().Timeouts.readMs = 10; // every case waits out its time-outs three times
+    linkEnv.link.Timeouts.readMs = 10; // every case waits out its time-outs three times
     const QByteArray bin = Counting(64, 1);
     ASSERT_TRUE(form.AddBlock(env.write(u"a.bin"_s, bin)));
     form.setStartText(u"40"_s);
@@ -241,7 +241,7 @@ TEST_F(UpdateWindowTest, ReadAsksToSaveTheCodeplugAndRefillsTheBlocks) {
 
     SimUpdateRadio r;
     r.radio.setBytes(0, Counting(192, 100));
-    UpdateExchange ex(Link());
+    UpdateExchange ex(linkEnv.link);
     EXPECT_EQ(RunJob(*job, r.radio, ex), true);
     form.TakeRead(ex.slotBuffer());
     EXPECT_EQ(project.data, Counting(40, 100 + 0x20));

@@ -81,8 +81,8 @@ struct Fixture {
         for (int i = 0; i < count; ++i) {
             records.records.push_back(
                 format == 1 ? VoiceEntryFormat1(uint32_t(i), 30, 2024, 5, 14, 9, i, 0, 0, 1, 0)
-                            : VoiceEntryFormat0(uint32_t(i), 21, 30, 2024, 5, 14, i / 60, i % 60,
-                                                1, 1, 0x00000042));
+                            : VoiceEntryFormat0(uint32_t(i), 21, 30, 2024, 5, 14, i / 60, i % 60, 1,
+                                                1, 0x00000042));
             records.audio[i] = Samples(21 * 16, i);
         }
         RecordController::Options o;
@@ -91,7 +91,7 @@ struct Fixture {
         o.timeouts = ToolTimeouts{50, 100, 1, 5};
         o.scanIntervalMs = 5;
         o.progressIntervalMs = 1;
-        controller = std::make_unique<RecordController>(Link(), 1, o);
+        controller = std::make_unique<RecordController>(env.link, 1, o);
         controller->filter().comPort = radio.slavePath();
     }
     bool readList() {
@@ -157,7 +157,8 @@ TEST(RecordController, ExportWritesEveryChosenRecord) {
     ASSERT_TRUE(WaitUntil([&] { return !f.env.reports.isEmpty(); }));
     EXPECT_EQ(f.env.reports, QStringList{u"Export voice files Success!"_s});
     const QStringList files = QDir(out.path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(files, (QStringList{u"1_42_2024-05-14 00 00 00.wav"_s, u"3_42_2024-05-14 00 02 00.wav"_s}));
+    EXPECT_EQ(files,
+              (QStringList{u"1_42_2024-05-14 00 00 00.wav"_s, u"3_42_2024-05-14 00 02 00.wav"_s}));
     const QByteArray wav = ReadFile(QDir(out.path()).filePath(files.at(1)));
     const int data = 21 * 16 + 321;
     ASSERT_EQ(wav.size(), WavHeaderBytes + data);
@@ -205,7 +206,8 @@ TEST(RecordController, SilentRadioStopsTheExportWithoutSuccess) {
     RecordController& c = *f.controller;
     f.env.reports.clear();
     f.radio.filter = [](const QByteArray& frame) {
-        return frame == MakeVoiceBlockFrame(1, 0) ? SimRadio::Action::Drop : SimRadio::Action::Answer;
+        return frame == MakeVoiceBlockFrame(1, 0) ? SimRadio::Action::Drop
+                                                  : SimRadio::Action::Answer;
     };
     c.SelectAll(true);
     QTemporaryDir out;
@@ -215,7 +217,8 @@ TEST(RecordController, SilentRadioStopsTheExportWithoutSuccess) {
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(c.listAreaEnabled());
     // Entry 2 was never asked for.
-    EXPECT_EQ(std::count(f.radio.frames.begin(), f.radio.frames.end(), MakeVoiceBlockFrame(2, 0)), 0);
+    EXPECT_EQ(std::count(f.radio.frames.begin(), f.radio.frames.end(), MakeVoiceBlockFrame(2, 0)),
+              0);
 }
 
 TEST(RecordController, DriveModeFindsTheDriveAndCopiesItsFiles) {
@@ -266,7 +269,8 @@ TEST(RecordController, DriveSearchTimesOutAfterSixHundredTicks) {
     Fixture f(1, 1);
     ASSERT_TRUE(f.readList());
     RecordController& c = *f.controller;
-    ASSERT_TRUE(WaitUntil([&] { return c.state() == RecordController::State::DriveTimeout; }, 60000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return c.state() == RecordController::State::DriveTimeout; }, 60000));
     EXPECT_EQ(c.driveText(), u"Time Out---No Find MP3 Data."_s);
     EXPECT_FALSE(c.listAreaEnabled());
     EXPECT_EQ(c.progressValue(), 601 % 100);
@@ -421,8 +425,10 @@ TEST(RecordController, RadioFaultsEndWithAMessageAndThePortClosed) {
 }
 
 TEST(RecordController, RangeBoxes) {
-    EXPECT_EQ(RecordController::CheckRange(u"300"_s, u"20"_s), (std::pair<qint32, qint32>{20, 300}));
-    EXPECT_EQ(RecordController::CheckRange(u"5"_s, QString()), (std::pair<qint32, qint32>{5, 999999}));
+    EXPECT_EQ(RecordController::CheckRange(u"300"_s, u"20"_s),
+              (std::pair<qint32, qint32>{20, 300}));
+    EXPECT_EQ(RecordController::CheckRange(u"5"_s, QString()),
+              (std::pair<qint32, qint32>{5, 999999}));
     EXPECT_EQ(RecordController::CheckRange(u"x"_s, u"9"_s), (std::pair<qint32, qint32>{0, 9}));
 }
 

@@ -1,6 +1,6 @@
 #include "bulkflagdialog.h"
 
-#include "core/records/globals.h"
+#include "shell/programinstance.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

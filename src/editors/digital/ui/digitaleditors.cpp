@@ -8,8 +8,8 @@
 #include "editors/frame/ui/recordlaunch.h"
 #include "editors/lists/ui/hotkeydialog.h"
 
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "shell/programinstance.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,9 +9,9 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "shell/programinstance.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewstate.h"
-#include "core/records/globals.h"
 
 namespace hrx {
 

@@ -2,9 +2,9 @@
 
 #include "editors/frame/ui/recordbuttons.h"
 
-#include "core/records/globals.h"
 #include "core/services/language.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QGridLayout>
@@ -23,9 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 FriendsDialog::FriendsDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), editor_(cp) {
     setObjectName(u"Frm_Friend"_s);

@@ -3,8 +3,8 @@
 #include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/keyfilter.h"
 
-#include "core/records/globals.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 
 #include "editors/frame/ui/editorlayout.h"
 
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/viewstate.h"
 

@@ -5,8 +5,8 @@
 #include "twotonedialog.h"
 
 #include "core/lists/views.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
+#include "shell/programinstance.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"
 

@@ -2,7 +2,7 @@
 
 #include "fivetonedialog.h"
 
-#include "core/records/globals.h"
+#include "shell/programinstance.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "shell/ui/savefiledialog.h"
 
 #include "codec/codecstate.h"
-#include "core/records/globals.h"
+#include "shell/programinstance.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

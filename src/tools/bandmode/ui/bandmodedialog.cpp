@@ -3,9 +3,9 @@
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/programinstance.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

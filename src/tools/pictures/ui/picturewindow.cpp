@@ -4,8 +4,8 @@
 #include "link/linkstate.h"
 
 #include "codec/codecstate.h"
-#include "core/records/globals.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/savefiledialog.h"
 

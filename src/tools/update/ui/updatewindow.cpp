@@ -5,9 +5,9 @@
 #include "files/changes.h"
 #include "link/linkstate.h"
 
-#include "core/records/globals.h"
 #include "core/services/language.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/savefiledialog.h"
 

@@ -2,6 +2,7 @@
 
 #include "link/linkstate.h"
 #include "link/portlist.h"
+#include "shell/programinstance.h"
 
 #include <QAbstractTableModel>
 #include <QAudioOutput>
@@ -52,7 +53,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : rows_;
     }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 8; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 8;
+    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
@@ -126,9 +129,10 @@ RecordWindow::RecordWindow(int langIndex, RecordController::Options options, QWi
     });
     connect(controller_.get(), &RecordController::pausePlayer, player_, &QMediaPlayer::pause);
     connect(controller_.get(), &RecordController::stopPlayer, player_, &QMediaPlayer::stop);
-    connect(player_, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-        if (s == QMediaPlayer::StoppedState) controller_->PlayerStopped();
-    });
+    connect(player_, &QMediaPlayer::playbackStateChanged, this,
+            [this](QMediaPlayer::PlaybackState s) {
+                if (s == QMediaPlayer::StoppedState) controller_->PlayerStopped();
+            });
     refresh();
 }
 
@@ -321,10 +325,12 @@ void RecordWindow::setTexts() {
     exportAll_->setText(t(u"Export &All", u"导出全部(&A)"));
     if (lang_ == 2) {
         callType_->addItems({u"个呼"_s, u"组呼"_s, u"两者"_s});
-        kind_->addItems({u"模拟接收"_s, u"数字接收"_s, u"模拟发射"_s, u"数字发射"_s, u"本机"_s, u"全部"_s});
+        kind_->addItems(
+            {u"模拟接收"_s, u"数字接收"_s, u"模拟发射"_s, u"数字发射"_s, u"本机"_s, u"全部"_s});
     } else {
         callType_->addItems({u"Private"_s, u"Group"_s, u"Both!"_s});
-        kind_->addItems({u"ANA RX"_s, u"Digi RX"_s, u"ANA TX"_s, u"Digi TX"_s, u"Local"_s, u"All!"_s});
+        kind_->addItems(
+            {u"ANA RX"_s, u"Digi RX"_s, u"ANA TX"_s, u"Digi TX"_s, u"Local"_s, u"All!"_s});
     }
 }
 
@@ -333,7 +339,9 @@ void RecordWindow::loadFilter() {
     byTime_->setChecked(f.ByTime > 0);
     byTime2_->setChecked(f.ByTime2 > 0);
     // The pickers show today, not the stored times.
-    const auto item = [](QComboBox* box, int i) { box->setCurrentIndex(i >= 0 && i < box->count() ? i : 0); };
+    const auto item = [](QComboBox* box, int i) {
+        box->setCurrentIndex(i >= 0 && i < box->count() ? i : 0);
+    };
     item(callType_, f.RecAttr);
     item(kind_, f.RecKind);
     callId_->setText(f.CallID);
@@ -356,7 +364,8 @@ void RecordWindow::loadFilter() {
 
 void RecordWindow::checkRanges() {
     for (int i = 0; i < 4; i += 2) {
-        const auto [lo, hi] = RecordController::CheckRange(range_[i]->text(), range_[i + 1]->text());
+        const auto [lo, hi] =
+            RecordController::CheckRange(range_[i]->text(), range_[i + 1]->text());
         range_[i]->setText(QString::number(lo));
         range_[i + 1]->setText(QString::number(hi));
     }
@@ -410,14 +419,14 @@ void RecordWindow::refresh() {
 
 void RecordWindow::chooseFolderAndExport() {
     if (controller_->selectedCount() < 1) return;
-    const QString folder = QFileDialog::getExistingDirectory(this, u"请选择文件夹"_s,
-                                                             controller_->exportFolder());
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, u"请选择文件夹"_s, controller_->exportFolder());
     controller_->Export(folder);
 }
 
 void RecordWindow::chooseFolderAndExportAll() {
-    const QString folder = QFileDialog::getExistingDirectory(this, u"请选择文件夹"_s,
-                                                             controller_->exportFolder());
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, u"请选择文件夹"_s, controller_->exportFolder());
     controller_->ExportAll(folder);
 }
 

@@ -11,6 +11,7 @@
 #include "editors/channels/ui/broadcastdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/frame/ui/recordlaunch.h"
+#include "shell/programinstance.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewstate.h"
 #include "support/widgetinput.h"

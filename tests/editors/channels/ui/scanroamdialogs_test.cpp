@@ -11,10 +11,10 @@
 
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
-#include "core/records/globals.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
+#include "shell/programinstance.h"
 #include "shell/viewstate.h"
 #include "support/widgetinput.h"
 

@@ -6,13 +6,13 @@
 
 #include "tools/pictures/ui/picturewindow.h"
 
+#include "../../../shell/windowlinkenv.h"
 #include "../../shippedtips.h"
-#include "linktestenv.h"
 #include "simradio.h"
 
-#include "core/records/globals.h"
 #include "link/exchange.h"
 #include "link/linkstate.h"
+#include "shell/programinstance.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,7 +72,7 @@ QByteArray Pattern(int seed) {
 } // namespace
 
 TEST(PictureWindow, ReadFromTheRadioShowsThePicture) {
-    LinkEnv env;
+    WindowLinkEnv env;
     SimRadio radio;
     QByteArray picture(AreaBytes, '\0');
     for (int i = 0; i < picture.size(); i += 2)
@@ -107,7 +107,7 @@ TEST(PictureWindow, ReadFromTheRadioShowsThePicture) {
 // Each kind goes to its own area, block by block in address order, and comes back whole; the
 // codeplug is not touched and the port is free after each exchange.
 TEST(PictureWindow, EveryPictureKindIsWrittenAndReadBack) {
-    LinkEnv env;
+    WindowLinkEnv env;
     SimRadio radio;
     radio.erased = 0xFF;
     Link().ComPort = radio.slavePath();
@@ -164,7 +164,7 @@ TEST(PictureWindow, RadioFaultsEndWithTheFailureTextAndThePortClosed) {
         {"write, half the identify reply", KindPictureWrite, QByteArray(1, '\x02'), Action::Half,
          "T2007"},
     };
-    LinkEnv env(10); // every case waits out its time-outs three times
+    WindowLinkEnv env(10); // every case waits out its time-outs three times
     const auto codeplug = std::make_unique<Codeplug>(Cur);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +195,7 @@ TEST(PictureWindow, RadioFaultsEndWithTheFailureTextAndThePortClosed) {
 
 // Each button shows its quick-help tip, from the window's own node, when it takes the focus.
 TEST(PictureWindow, ButtonsShowTheirTipsOnFocus) {
-    LinkEnv env;
+    WindowLinkEnv env;
     ShippedTips tips;
     ASSERT_TRUE(tips.loaded);
     PictureWindow window(0);

@@ -4,9 +4,9 @@
 
 #include "tools/update/ui/updatewindow.h"
 
+#include "../../../shell/windowlinkenv.h"
 #include "../../shippedtips.h"
 #include "../updatetestenv.h"
-#include "linktestenv.h"
 
 #include "core/services/language.h"
 
@@ -29,7 +29,7 @@ using namespace hrx::test;
 using namespace Qt::StringLiterals;
 
 TEST(UpdateWindowView, TreeFieldsAndAddressBox) {
-    LinkEnv env;
+    WindowLinkEnv env;
     UpdateProject& project = WorkingUpdateProject();
     project = UpdateProject{};
     for (const char* name : {"a.bin", "b.bin"}) {
@@ -106,7 +106,7 @@ QStringList ShownTexts(const QWidget& window) {
 // The texts that had a fixed Chinese form come from the language file: English on an English
 // system, and in the Chinese file as they stood.
 TEST(UpdateWindowView, TextsFollowTheLanguage) {
-    LinkEnv env;
+    WindowLinkEnv env;
     WorkingUpdateProject() = UpdateProject{};
     {
         ShippedLanguage english(1);
@@ -138,7 +138,7 @@ TEST(UpdateWindowView, TextsFollowTheLanguage) {
 // The controls show their quick-help tips, from the window's own node, when they take the
 // focus.
 TEST(UpdateWindowView, ControlsShowTheirTipsOnFocus) {
-    LinkEnv env;
+    WindowLinkEnv env;
     WorkingUpdateProject() = UpdateProject{};
     ShippedTips tips;
     ASSERT_TRUE(tips.loaded);
@@ -175,7 +175,7 @@ TEST(UpdateWindowView, ControlsShowTheirTipsOnFocus) {
 TEST(UpdateWindowView, ScreenshotInEnglish) {
     const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
-    LinkEnv env;
+    WindowLinkEnv env;
     ShippedLanguage english(1);
     UpdateProject& project = WorkingUpdateProject();
     project = UpdateProject{};

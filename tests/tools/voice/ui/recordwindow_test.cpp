@@ -1,8 +1,8 @@
 // The voice-record window over the simulated radio: a list read shown in the grid, and the
 // END its closing sends.
 
+#include "../../../shell/windowlinkenv.h"
 #include "core/services/language.h"
-#include "linktestenv.h"
 #include "simradio.h"
 #include "simrecords.h"
 
@@ -39,7 +39,7 @@ QPushButton* Button(QWidget& w, const QString& text) {
 }
 
 TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
-    LinkEnv env;
+    WindowLinkEnv env;
     SimRadio radio;
     SimRecords records(radio);
     for (int i = 0; i < 7; ++i)
@@ -81,7 +81,7 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
 // Language index 2 gives the window its Chinese captions; it does not change the program's
 // language.
 TEST(RecordWindow, ChineseCaptions) {
-    LinkEnv env;
+    WindowLinkEnv env;
     RecordWindow w(2);
     EXPECT_EQ(w.windowTitle(), u"录音管理"_s);
     EXPECT_NE(Button(w, u"获取录音列表"_s), nullptr);

@@ -1,9 +1,0 @@
-#include "globals.h"
-
-namespace hrx {
-
-// Never freed: they live as long as the program.
-Codeplug& Cur = *new Codeplug;
-Codeplug& Pre = *new Codeplug;
-
-} // namespace hrx

@@ -1,6 +1,7 @@
 #include "alarmcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -57,7 +58,7 @@ int32_t ExLongAt(const ByteImage& image, uint32_t address) {
 
 void SetCommDataByAlarm(Codeplug& cp, CodecState& st) {
     const alert_Information a = cp.CodeplugSettings.alert_Information;
-    try {
+    GuardEncode(st, u"SetCommDataByAlarmError"_s, [&] {
         const uint32_t b = AlarmBlock;
         ForEachAlarmByte(a, [&](uint32_t offset, auto value) {
             SetByteChecked(st.CommData, b + offset, value);
@@ -77,41 +78,43 @@ void SetCommDataByAlarm(Codeplug& cp, CodecState& st) {
             MarkChanged(st, AlarmBlock, AlarmBlockBytes);
             MarkChanged(st, AlarmContactBlock, AlarmBlockBytes);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByAlarmError"_s);
-    }
+    });
 }
 
 // Reads into an all-zero record and takes it over only when everything was read: the
 // fields the image does not carry (the texts, AlarmExByte1, the contact's name) come back
 // empty.
 void GetAlarmFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
-    try {
-        const ByteImage& img = st.CommData;
-        const uint32_t b = AlarmBlock;
-        alert_Information a{};
-        ForEachAlarmByte(a, [&](uint32_t offset, auto& field) { field = img.byteAt(b + offset); });
-        // An erased block holds no alarm channels; any other value above 32767 is bad data.
-        const bool erased = IsErased(img, b, AlarmBlockBytes);
-        a.AnaChan = erased ? 0 : GetInt16Checked(img, b + AnaChanOffset);
-        a.DigiChan = erased ? 0 : GetInt16Checked(img, b + DigiChanOffset);
-        a.AlarmExLong1 = ExLongAt(img, b + ExLong1Offset);
-        a.AlarmExLong2 = ExLongAt(img, b + ExLong2Offset);
-        a.AlarmExLong3 = int32_t(GetBcdValue(img, b + ExLong3Offset, 3).value_or(0));
+    GuardDecode(
+        st,
+        [&] {
+            const ByteImage& img = st.CommData;
+            const uint32_t b = AlarmBlock;
+            alert_Information a{};
+            ForEachAlarmByte(a,
+                             [&](uint32_t offset, auto& field) { field = img.byteAt(b + offset); });
+            // An erased block holds no alarm channels; any other value above 32767 is bad data.
+            const bool erased = IsErased(img, b, AlarmBlockBytes);
+            a.AnaChan = erased ? 0 : GetInt16Checked(img, b + AnaChanOffset);
+            a.DigiChan = erased ? 0 : GetInt16Checked(img, b + DigiChanOffset);
+            a.AlarmExLong1 = ExLongAt(img, b + ExLong1Offset);
+            a.AlarmExLong2 = ExLongAt(img, b + ExLong2Offset);
+            a.AlarmExLong3 = int32_t(GetBcdValue(img, b + ExLong3Offset, 3).value_or(0));
 
-        Contacts& c = a.alert_Information_contact;
-        c.Call_Type = img.byteAt(AlarmContactBlock + 0);
-        c.Ring = img.byteAt(AlarmContactBlock + 1) & 15;
-        // An erased radio holds no alarm contact ID.
-        const uint32_t code = AlarmContactBlock + ContactCodeOffset;
-        c.Code = GetU32(img, code) == ErasedCode ? 0 : int32_t(GetBcdValueChecked(img, code, 4));
+            Contacts& c = a.alert_Information_contact;
+            c.Call_Type = img.byteAt(AlarmContactBlock + 0);
+            c.Ring = img.byteAt(AlarmContactBlock + 1) & 15;
+            // An erased radio holds no alarm contact ID.
+            const uint32_t code = AlarmContactBlock + ContactCodeOffset;
+            c.Code =
+                GetU32(img, code) == ErasedCode ? 0 : int32_t(GetBcdValueChecked(img, code, 4));
 
-        cp.CodeplugSettings.alert_Information = a;
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorTextNoIndex(u"GetAlarmFromCommData_Error:"_s, st.CommData,
-                                              {{AlarmBlock, AlarmBlockBytes}}));
-    }
+            cp.CodeplugSettings.alert_Information = a;
+        },
+        [&] {
+            return DecodeErrorTextNoIndex(u"GetAlarmFromCommData_Error:"_s, st.CommData,
+                                          {{AlarmBlock, AlarmBlockBytes}});
+        });
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #include "amzonecodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "memberlists.h"
@@ -36,7 +37,7 @@ template <class Io, class Zone> void walkAmZone(Io& io, int i, Zone& z) {
 } // namespace
 
 void SetCommDataByAMZone(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByZoneError"_s, [&] {
         RecordWriter io(st.CommData);
         for (int i = 0; i < cp.AMZoneDatas.size(); ++i) {
             AMZoneDatas& z = cp.AMZoneDatas[i];
@@ -51,28 +52,28 @@ void SetCommDataByAMZone(Codeplug& cp, CodecState& st) {
         }
         if (IsMarkChanged(st, st.AutoTestFlags[TestZones]))
             MarkChanged(st, AMZoneBitmap, AMZoneBitmapMarkBytes);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByZoneError"_s);
-    }
+    });
 }
 
 void GetAMZoneFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
-    try {
-        RecordReader io(st.CommData);
-        for (i = 0; i < cp.AMZoneDatas.size(); ++i) {
-            AMZoneDatas& z = cp.AMZoneDatas[i];
-            z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i) &&
-                      !IsErased(st.CommData, area::AmZones.recordAddress(i), AMZoneRecordBytes);
-            // A zone not in use keeps everything else; a used zone without members stays in
-            // use.
-            if (z.Valid > 0) walkAmZone(io, i, z);
-        }
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetAMZoneFromCommData_Error:"_s, i, st.CommData,
-                                       {{area::AmZones.recordAddress(i), 16}}));
-    }
+    GuardDecode(
+        st,
+        [&] {
+            RecordReader io(st.CommData);
+            for (i = 0; i < cp.AMZoneDatas.size(); ++i) {
+                AMZoneDatas& z = cp.AMZoneDatas[i];
+                z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i) &&
+                          !IsErased(st.CommData, area::AmZones.recordAddress(i), AMZoneRecordBytes);
+                // A zone not in use keeps everything else; a used zone without members stays in
+                // use.
+                if (z.Valid > 0) walkAmZone(io, i, z);
+            }
+        },
+        [&] {
+            return DecodeErrorText(u"GetAMZoneFromCommData_Error:"_s, i, st.CommData,
+                                   {{area::AmZones.recordAddress(i), 16}});
+        });
 }
 
 } // namespace hrx

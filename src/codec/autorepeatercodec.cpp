@@ -1,6 +1,7 @@
 #include "autorepeatercodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -23,7 +24,7 @@ constexpr uint32_t LargestUnits = 26000000;
 } // namespace
 
 void SetCommDataByAutoRepFreqs(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByAutoRepFreqsError"_s, [&] {
         for (int i = 0; i < AutoRepFreqEntries; ++i) {
             const std::optional<int32_t> units = RoundToInt32(cp.AutoRepFreqs[i] * UnitsPerMhz);
             if (!units || *units < 0) throw CodecError("offset out of range");
@@ -31,26 +32,26 @@ void SetCommDataByAutoRepFreqs(Codeplug& cp, CodecState& st) {
         }
         if (IsMarkChanged(st, st.AutoTestFlags[TestAutoRepeater]))
             MarkChanged(st, AutoRepFreqArea, AutoRepFreqAreaBytes);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByAutoRepFreqsError"_s);
-    }
+    });
 }
 
 void GetAutoRepFreqsFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
     uint32_t a = 0;
-    try {
-        for (i = 0; i < AutoRepFreqEntries; ++i) {
-            a = AutoRepFreqAddress(i);
-            const uint32_t units = GetU32(st.CommData, a) & 0x7FFFFFFF;
-            const bool inRange = units >= SmallestUnits && units <= LargestUnits;
-            cp.AutoRepFreqs[i] = inRange ? double(units) / UnitsPerMhz : 0.0;
-        }
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetAutoRepFreqsFromCommData_Error:"_s, i, st.CommData,
-                                       {{a, 4}}, DumpLayout::BelowDashes));
-    }
+    GuardDecode(
+        st,
+        [&] {
+            for (i = 0; i < AutoRepFreqEntries; ++i) {
+                a = AutoRepFreqAddress(i);
+                const uint32_t units = GetU32(st.CommData, a) & 0x7FFFFFFF;
+                const bool inRange = units >= SmallestUnits && units <= LargestUnits;
+                cp.AutoRepFreqs[i] = inRange ? double(units) / UnitsPerMhz : 0.0;
+            }
+        },
+        [&] {
+            return DecodeErrorText(u"GetAutoRepFreqsFromCommData_Error:"_s, i, st.CommData,
+                                   {{a, 4}}, DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace hrx

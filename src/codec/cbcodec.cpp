@@ -1,6 +1,7 @@
 #include "cbcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -77,7 +78,7 @@ void WriteCallId(ByteImage& image, uint32_t a, const CommunicationUnit& u) {
 } // namespace
 
 void SetCommDataByCB(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByCBError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestCommUnits]);
         PackUnits(cp);
         for (int i = 0; i < CBUnitCount; ++i) {
@@ -99,34 +100,34 @@ void SetCommDataByCB(Codeplug& cp, CodecState& st) {
             MarkChanged(st, CBSlotTable, CBUnitCount);
             MarkChanged(st, CBFreeTable, CBUnitCount);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByCBError"_s);
-    }
+    });
 }
 
 void GetCBFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
     uint32_t a = 0;
-    try {
-        for (i = 0; i < CBUnitCount; ++i) {
-            CommunicationUnit& u = cp.CommunicationUnit[i];
-            const uint8_t slot = st.CommData.byteAt(CBSlotTable + uint32_t(i));
-            u.Valid = st.CommData.byteAt(CBFreeTable + uint32_t(i)) == 0 ? 1 : 0;
-            // A free unit keeps everything else.
-            if (u.Valid <= 0) continue;
-            a = area::CommUnits.recordAddress(slot);
-            // A slot past the record area would take another area's bytes for the unit.
-            if (slot >= CBUnitCount) throw CodecError("unit record slot out of range");
-            u.Num = st.CommData.byteAt(a + NumOffset);
-            u.CallID.set(GetBcdText(st.CommData, a, CallIdBytes).left(u.Num));
-            u.CBName.set(
-                CutNull(GetUnicodeStrFromCommData(st.CommData, a + CbNameOffset, NameReadBytes)));
-        }
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetCBFromCommData_Error:"_s, i, st.CommData,
-                                       {{a, CBRecordBytes}}));
-    }
+    GuardDecode(
+        st,
+        [&] {
+            for (i = 0; i < CBUnitCount; ++i) {
+                CommunicationUnit& u = cp.CommunicationUnit[i];
+                const uint8_t slot = st.CommData.byteAt(CBSlotTable + uint32_t(i));
+                u.Valid = st.CommData.byteAt(CBFreeTable + uint32_t(i)) == 0 ? 1 : 0;
+                // A free unit keeps everything else.
+                if (u.Valid <= 0) continue;
+                a = area::CommUnits.recordAddress(slot);
+                // A slot past the record area would take another area's bytes for the unit.
+                if (slot >= CBUnitCount) throw CodecError("unit record slot out of range");
+                u.Num = st.CommData.byteAt(a + NumOffset);
+                u.CallID.set(GetBcdText(st.CommData, a, CallIdBytes).left(u.Num));
+                u.CBName.set(CutNull(
+                    GetUnicodeStrFromCommData(st.CommData, a + CbNameOffset, NameReadBytes)));
+            }
+        },
+        [&] {
+            return DecodeErrorText(u"GetCBFromCommData_Error:"_s, i, st.CommData,
+                                   {{a, CBRecordBytes}});
+        });
 }
 
 } // namespace hrx

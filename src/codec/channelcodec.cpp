@@ -1,6 +1,7 @@
 #include "channelcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
@@ -133,7 +134,7 @@ bool GetFreFromCommData_Detail(ChannelData& channel, const ByteImage& image, uin
 }
 
 void SetCommDataByChannel(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByChannelError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestChannels]);
         if (mark) MarkChanged(st, ChannelBitmap, ChannelBitmapBytes);
         for (const ChannelData& c : cp.ChannelData) {
@@ -150,58 +151,58 @@ void SetCommDataByChannel(Codeplug& cp, CodecState& st) {
                 LogTestChannel(st, c, 0, -1);
             }
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByChannelError"_s);
-    }
+    });
 }
 
 void GetFreFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
     uint32_t a = 0;
-    try {
-        InitChannels(cp);
-        LogComm(st, u"ClearCH OK"_s);
-        ListNamer names(cp, ViewNumber(View::Channels));
-        for (i = 0; i < cp.ChannelData.size(); ++i) {
-            ChannelData copy = cp.ChannelData[i];
-            copy.ID = int16_t(i + 1);
-            a = area::Channels.recordAddress(i);
-            const bool vfo = i >= ChannelCount;
-            // The VFOs are always in use, whatever their bits say.
-            copy.Valid = vfo ? 1 : GetBitmapBit(st.CommData, ChannelBitmap, i);
-            if (copy.Valid <= 0) continue;
-            // An erased record: a channel not in use, a VFO that keeps what it held.
-            if (IsErased(st.CommData, a, ChannelRecordBytes)) {
-                if (vfo) cp.ChannelData[i] = copy;
+    GuardDecode(
+        st,
+        [&] {
+            InitChannels(cp);
+            LogComm(st, u"ClearCH OK"_s);
+            ListNamer names(cp, ViewNumber(View::Channels));
+            for (i = 0; i < cp.ChannelData.size(); ++i) {
+                ChannelData copy = cp.ChannelData[i];
+                copy.ID = int16_t(i + 1);
+                a = area::Channels.recordAddress(i);
+                const bool vfo = i >= ChannelCount;
+                // The VFOs are always in use, whatever their bits say.
+                copy.Valid = vfo ? 1 : GetBitmapBit(st.CommData, ChannelBitmap, i);
+                if (copy.Valid <= 0) continue;
+                // An erased record: a channel not in use, a VFO that keeps what it held.
+                if (IsErased(st.CommData, a, ChannelRecordBytes)) {
+                    if (vfo) cp.ChannelData[i] = copy;
+                    names.refresh(i);
+                    continue;
+                }
+                const bool ok = GetFreFromCommData_Detail(copy, st.CommData, a);
+                LogComm(st, u"GetFreFromCommData Detail OK"_s);
+                if (!ok) {
+                    NoteDropped(st, GetLanguageText("OTHER", 12000));
+                    continue;
+                }
+                if (vfo) {
+                    // The image's name of a VFO is not used.
+                    copy.Name = cp.ChannelData[i].Name;
+                    LogComm(st, u"VFO Name"_s);
+                } else {
+                    // Cut once more: a name of blanks before its NUL counts as empty too.
+                    QString name = CutNull(copy.Name.text());
+                    LogComm(st, u"Valid tempCHData.Name,"_s + name);
+                    if (name.isEmpty()) name = names.newName(i);
+                    copy.Name.set(name);
+                    LogComm(st, u"Valid tempCHData.Name OK,"_s + name);
+                }
+                cp.ChannelData[i] = copy;
                 names.refresh(i);
-                continue;
+                LogComm(st, u"ChannelDadas:"_s + QString::number(i) + u" OK"_s);
             }
-            const bool ok = GetFreFromCommData_Detail(copy, st.CommData, a);
-            LogComm(st, u"GetFreFromCommData Detail OK"_s);
-            if (!ok) {
-                NoteDropped(st, GetLanguageText("OTHER", 12000));
-                continue;
-            }
-            if (vfo) {
-                // The image's name of a VFO is not used.
-                copy.Name = cp.ChannelData[i].Name;
-                LogComm(st, u"VFO Name"_s);
-            } else {
-                // Cut once more: a name of blanks before its NUL counts as empty too.
-                QString name = CutNull(copy.Name.text());
-                LogComm(st, u"Valid tempCHData.Name,"_s + name);
-                if (name.isEmpty()) name = names.newName(i);
-                copy.Name.set(name);
-                LogComm(st, u"Valid tempCHData.Name OK,"_s + name);
-            }
-            cp.ChannelData[i] = copy;
-            names.refresh(i);
-            LogComm(st, u"ChannelDadas:"_s + QString::number(i) + u" OK"_s);
-        }
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetFreFromCommData_Error:"_s, i, st.CommData, {{a, 64}}));
-    }
+        },
+        [&] {
+            return DecodeErrorText(u"GetFreFromCommData_Error:"_s, i, st.CommData, {{a, 64}});
+        });
 }
 
 } // namespace hrx

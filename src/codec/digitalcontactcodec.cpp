@@ -1,6 +1,7 @@
 #include "digitalcontactcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "contactarrange.h"
 #include "contacttables.h"
@@ -65,7 +66,7 @@ void WriteTable(CodecState& st, std::vector<int64_t>& keys, std::vector<int32_t>
 
 void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
     if (st.CommObj[1] <= 0) return;
-    try {
+    GuardEncode(st, u"SetCommDataByDigitalContactError"_s, [&] {
         ContactKeyTables& t = ContactKeys();
         const ContactMarks marks = ContactListMarks(st);
         const ImageMark& markIfAllowed = marks.ifAllowed;
@@ -82,9 +83,7 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
                    BlackTableEntries, markIfAllowed);
         WriteTable(st, t.RxBlackIdKeys, t.RxBlackIdRecords, t.RxBlackListCount, RxBlackIdTable,
                    BlackTableEntries, markIfAllowed);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByDigitalContactError"_s);
-    }
+    });
 }
 
 void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {

@@ -1,6 +1,7 @@
 #include "dtmfcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "dtmfcode.h"
 #include "imagefields.h"
@@ -94,7 +95,7 @@ template <class Io, class Data> void walkDtmfCodes(Io& io, Data& d) {
 } // namespace
 
 void SetCommDataByDTMF(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByDTMFError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestDtmf]);
         const DTMFData& d = cp.CodeplugSettings.DTMFData;
         RecordWriter io(st.CommData);
@@ -104,23 +105,23 @@ void SetCommDataByDTMF(Codeplug& cp, CodecState& st) {
             MarkChanged(st, DtmfSettings, DtmfSettingsAreaBytes);
             MarkChanged(st, DtmfEncodeList, 16 * DtmfCodeBytes);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByDTMFError"_s);
-    }
+    });
 }
 
 void GetDTMFFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
-    try {
-        DTMFData d = cp.CodeplugSettings.DTMFData; // DTMFSpeed is not in the image
-        RecordReader io(st.CommData);
-        walkDtmfSettings(io, d);
-        walkDtmfCodes(io, d);
-        cp.CodeplugSettings.DTMFData = d;
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorTextNoIndex(u"GetDTMFFromCommData_Error:"_s, st.CommData,
-                                              {{DtmfSettings, 16}}));
-    }
+    GuardDecode(
+        st,
+        [&] {
+            DTMFData d = cp.CodeplugSettings.DTMFData; // DTMFSpeed is not in the image
+            RecordReader io(st.CommData);
+            walkDtmfSettings(io, d);
+            walkDtmfCodes(io, d);
+            cp.CodeplugSettings.DTMFData = d;
+        },
+        [&] {
+            return DecodeErrorTextNoIndex(u"GetDTMFFromCommData_Error:"_s, st.CommData,
+                                          {{DtmfSettings, 16}});
+        });
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #include "fmcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -29,7 +30,7 @@ QString DefaultFMName(int index) {
 } // namespace
 
 void SetCommDataByFM(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByFMError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestFmChannels]);
         for (int i = 0; i < cp.Fmdata.size(); ++i) {
             const Fmdata& f = cp.Fmdata[i];
@@ -47,54 +48,54 @@ void SetCommDataByFM(Codeplug& cp, CodecState& st) {
             MarkChanged(st, FMBitmap, FMBitmapBytes);
             MarkChanged(st, FMScanBitmap, FMBitmapBytes);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByFMError"_s);
-    }
+    });
 }
 
 void GetFMFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
     uint32_t at = 0; // the address being read
-    try {
-        for (i = 0; i < cp.Fmdata.size(); ++i) {
-            Fmdata& f = cp.Fmdata[i];
-            const uint32_t a = FMRecordAddress(i);
-            at = a;
-            if (i < FMChannelCount) {
-                f.Valid = GetBitmapBit(st.CommData, FMBitmap, i);
-                if (f.Valid > 0) f.Scan = GetBitmapBit(st.CommData, FMScanBitmap, i);
-            } else {
-                // The VFO is always in use.
-                f.Valid = 1;
-                f.Scan = 0;
-            }
-            // A channel not in use keeps its other fields, and so does an erased one (not
-            // in use, or the VFO as it was).
-            if (f.Valid <= 0) continue;
-            if (IsErased(st.CommData, a, FMRecordBytes)) {
-                if (i < FMChannelCount) f.Valid = f.Scan = 0;
-                continue;
-            }
+    GuardDecode(
+        st,
+        [&] {
+            for (i = 0; i < cp.Fmdata.size(); ++i) {
+                Fmdata& f = cp.Fmdata[i];
+                const uint32_t a = FMRecordAddress(i);
+                at = a;
+                if (i < FMChannelCount) {
+                    f.Valid = GetBitmapBit(st.CommData, FMBitmap, i);
+                    if (f.Valid > 0) f.Scan = GetBitmapBit(st.CommData, FMScanBitmap, i);
+                } else {
+                    // The VFO is always in use.
+                    f.Valid = 1;
+                    f.Scan = 0;
+                }
+                // A channel not in use keeps its other fields, and so does an erased one (not
+                // in use, or the VFO as it was).
+                if (f.Valid <= 0) continue;
+                if (IsErased(st.CommData, a, FMRecordBytes)) {
+                    if (i < FMChannelCount) f.Valid = f.Scan = 0;
+                    continue;
+                }
 
-            const std::optional<int64_t> units = GetBcdValue(st.CommData, a, FrequencyBytes);
-            if (units) {
-                f.RxFre = double(*units) / 100.0;
-            } else {
-                // Bad frequency digits: the channel goes out of use; its name is read all
-                // the same.
-                f.Valid = 0;
-                NoteDropped(st, GetLanguageText("OTHER", 12013));
+                const std::optional<int64_t> units = GetBcdValue(st.CommData, a, FrequencyBytes);
+                if (units) {
+                    f.RxFre = double(*units) / 100.0;
+                } else {
+                    // Bad frequency digits: the channel goes out of use; its name is read all
+                    // the same.
+                    f.Valid = 0;
+                    NoteDropped(st, GetLanguageText("OTHER", 12013));
+                }
+                at = a + FmNameOffset;
+                f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, FmNameBytes));
+                if (f.Name.isEmpty()) f.Name.set(DefaultFMName(i));
+                at = a + FmNameOffset + FmNameBytes;
             }
-            at = a + FmNameOffset;
-            f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, FmNameBytes));
-            if (f.Name.isEmpty()) f.Name.set(DefaultFMName(i));
-            at = a + FmNameOffset + FmNameBytes;
-        }
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetFMFromCommData_Error:"_s, i, st.CommData, {{at, 4}},
-                                       DumpLayout::BelowDashes));
-    }
+        },
+        [&] {
+            return DecodeErrorText(u"GetFMFromCommData_Error:"_s, i, st.CommData, {{at, 4}},
+                                   DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace hrx

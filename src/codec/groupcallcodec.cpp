@@ -1,6 +1,7 @@
 #include "groupcallcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -47,55 +48,51 @@ void EncodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& la
 template <std::size_t N>
 void DecodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& layout,
                       CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
     int j = 0;
-    try {
-        const ByteImage& img = st.CommData;
-        for (i = 0; i < lists.size(); ++i) {
-            GCall_List& g = lists[i];
-            j = 0;
-            g.Valid = GetBitmapBit(img, layout.bitmap, i) &&
-                              !IsErased(img, layout.recordAddress(i), layout.markedRecordBytes)
-                          ? 1
-                          : 0;
-            if (g.Valid == 0) continue;
-            g.G_Count = 0;
-            for (j = 0; j < GroupMemberCount; ++j) {
-                const uint32_t a = SlotAddress(layout, i, j);
-                if (img.byteAt(a + 3) > 127) break;
-                const uint32_t member = GetU32(img, a);
-                if (member >= uint32_t(layout.contactCount)) break;
-                g.G_Call[std::size_t(g.G_Count++)] = int32_t(member);
+    GuardDecode(
+        st,
+        [&] {
+            const ByteImage& img = st.CommData;
+            for (i = 0; i < lists.size(); ++i) {
+                GCall_List& g = lists[i];
+                j = 0;
+                g.Valid = GetBitmapBit(img, layout.bitmap, i) &&
+                                  !IsErased(img, layout.recordAddress(i), layout.markedRecordBytes)
+                              ? 1
+                              : 0;
+                if (g.Valid == 0) continue;
+                g.G_Count = 0;
+                for (j = 0; j < GroupMemberCount; ++j) {
+                    const uint32_t a = SlotAddress(layout, i, j);
+                    if (img.byteAt(a + 3) > 127) break;
+                    const uint32_t member = GetU32(img, a);
+                    if (member >= uint32_t(layout.contactCount)) break;
+                    g.G_Call[std::size_t(g.G_Count++)] = int32_t(member);
+                }
+                g.G_Name.set(CutNull(GetUnicodeStrFromCommData(
+                    img, layout.recordAddress(i) + GroupListNameOffset, GroupListNameBytes)));
             }
-            g.G_Name.set(CutNull(GetUnicodeStrFromCommData(
-                img, layout.recordAddress(i) + GroupListNameOffset, GroupListNameBytes)));
-        }
-    } catch (const CodecError&) {
-        const uint32_t slot = SlotAddress(layout, i, j);
-        const uint32_t name = layout.recordAddress(i) + GroupListNameOffset;
-        const QString text = u"GetGCallFromCommData_Error:"_s + QString::number(i) + u","_s;
-        FailDecode(st, DecodeErrorText(text, j, st.CommData, {{slot, 4}, {name, NameDumpBytes}},
-                                       DumpLayout::BelowDashes));
-    }
+        },
+        [&] {
+            const uint32_t slot = SlotAddress(layout, i, j);
+            const uint32_t name = layout.recordAddress(i) + GroupListNameOffset;
+            const QString text = u"GetGCallFromCommData_Error:"_s + QString::number(i) + u","_s;
+            return DecodeErrorText(text, j, st.CommData, {{slot, 4}, {name, NameDumpBytes}},
+                                   DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace
 
 void SetCommDataByGCall(Codeplug& cp, CodecState& st) {
-    try {
-        EncodeGroupLists(cp.GCall_List, DigitalGroupLists, st);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByGCallError"_s);
-    }
+    GuardEncode(st, u"SetCommDataByGCallError"_s,
+                [&] { EncodeGroupLists(cp.GCall_List, DigitalGroupLists, st); });
 }
 
 void SetCommDataByNxdnGCall(Codeplug& cp, CodecState& st) {
-    try {
-        EncodeGroupLists(cp.NxdnGCall_List, NxdnGroupLists, st);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByNxdnGCallError"_s);
-    }
+    GuardEncode(st, u"SetCommDataByNxdnGCallError"_s,
+                [&] { EncodeGroupLists(cp.NxdnGCall_List, NxdnGroupLists, st); });
 }
 
 void GetGCallFromCommData(Codeplug& cp, CodecState& st) {

@@ -1,6 +1,7 @@
 #include "mdccodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
@@ -56,7 +57,7 @@ template <class Io, class Entry> void walkEntry(Io& io, uint32_t a, Entry& e) {
 
 void SetCommDataByMDC(Codeplug& cp, CodecState& st) {
     const mdc& m = cp.mdc;
-    try {
+    GuardEncode(st, u"SetCommDataByMDCError"_s, [&] {
         RecordWriter io(st.CommData);
         walkMdcSettings(io, m);
 
@@ -74,9 +75,7 @@ void SetCommDataByMDC(Codeplug& cp, CodecState& st) {
             MarkChanged(st, MdcDecodeSettings, SettingsLineBytes);
             MarkChanged(st, MdcBitmap, SettingsLineBytes);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByMDCError"_s);
-    }
+    });
 }
 
 // Runs whatever IsCommDecode says: the settings are read even after an earlier decoder

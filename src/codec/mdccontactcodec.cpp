@@ -1,6 +1,7 @@
 #include "mdccontactcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
@@ -48,7 +49,7 @@ template <class Io, class Contact> void walkMdcContact(Io& io, uint32_t a, Conta
 } // namespace
 
 void SetCommDataByVrxContact(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByCBError"_s, [&] {
         PackMdcContacts(cp.Mdc_Contacts);
         st.CommData.fill(MdcRecordTable, MdcTableBytes, NotInUse);
         st.CommData.fill(MdcUseTable, MdcTableBytes, NotInUse);
@@ -64,9 +65,7 @@ void SetCommDataByVrxContact(Codeplug& cp, CodecState& st) {
         }
         MarkChanged(st, MdcRecordTable, MdcTableBytes);
         MarkChanged(st, MdcUseTable, MdcTableBytes);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByCBError"_s);
-    }
+    });
 }
 
 // Runs whatever IsCommDecode says; a failure still fails the read.

@@ -1,6 +1,7 @@
 #include "nxdncontactcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "contactarrange.h"
 #include "contacttables.h"
@@ -66,7 +67,7 @@ QString NxdnRxTooManyText() {
 
 void SetCommDataByContact(Codeplug& cp, CodecState& st) {
     if (st.CommObj[1] <= 0) return;
-    try {
+    GuardEncode(st, u"SetCommDataByContactError"_s, [&] {
         ContactKeyTables& t = ContactKeys();
         const ContactMarks marks = ContactListMarks(st);
 
@@ -80,9 +81,7 @@ void SetCommDataByContact(Codeplug& cp, CodecState& st) {
         WriteIdTable(
             image, std::span(t.NxdnIdKeys.data(), n), std::span(t.NxdnIdRecords.data(), n),
             [](int k) { return NxdnIdTable + uint32_t(k) * IdEntryBytes; }, 0, marks.ifAllowed);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByContactError"_s);
-    }
+    });
 }
 
 void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
@@ -93,7 +92,7 @@ void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
             FailEncode(st, NxdnRxTooManyText());
             return;
         }
-    try {
+    GuardEncode(st, u"SetCommDataByContactError"_s, [&] {
         ContactKeyTables& t = ContactKeys();
         auto markAlways = [&](uint32_t a, int count) { MarkChanged(st, a, count); };
 
@@ -115,9 +114,7 @@ void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
         WriteIdTable(
             image, std::span(t.NxdnRxIdKeys.data(), n), std::span(t.NxdnRxIdRecords.data(), n),
             [](int k) { return area::NxdnRxIdTable.recordAddress(k); }, 0, markAlways);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByContactError"_s);
-    }
+    });
 }
 
 void GetContactFromCommData(Codeplug& cp, CodecState& st) {

@@ -1,6 +1,7 @@
 #include "nxdnsettingscodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
@@ -88,7 +89,7 @@ QString NxdnDecodeError(const QString& decoder, int index, const CodecState& st,
 } // namespace
 
 void SetCommDataByNxdnSetting(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByScanError"_s, [&] {
         const nxdxSetting& s = cp.nxdxSetting;
         const uint32_t base = NxdnSettingArea;
         ForEachIdField(s, [&](uint32_t offset, int32_t value) {
@@ -102,13 +103,11 @@ void SetCommDataByNxdnSetting(Codeplug& cp, CodecState& st) {
         ForEachWordField(
             s, [&](uint32_t offset, int16_t value) { SetU16(st.CommData, base + offset, value); });
         MarkChanged(st, NxdnSettingArea, NxdnSettingAreaBytes);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByScanError"_s);
-    }
+    });
 }
 
 void SetCommDataByNxdnEMG_Code(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByEMG_CodeError"_s, [&] {
         const NXDN_EMG_Codes& codes = cp.NXDN_EMG_Codes;
         for (int i = 0; i < int(codes.Codes.size()); ++i) {
             const NXDN_EMG_Code_List& c = codes.Codes[i];
@@ -121,20 +120,16 @@ void SetCommDataByNxdnEMG_Code(Codeplug& cp, CodecState& st) {
         st.CommData.setByte(NxdnEmgTypeAddress, codes.EmgType);
         MarkChanged(st, NxdnEmgCodeArea, NxdnEmgCodeAreaBytes);
         MarkChanged(st, NxdnEmgTypeAddress, 1);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByEMG_CodeError"_s);
-    }
+    });
 }
 
 void SetCommDataByNxdnStatus(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByScanError"_s, [&] {
         RecordWriter io(st.CommData);
         for (int i = 0; i < cp.nxdnStatus.size(); ++i)
             walkNxdnStatus(io, StatusSlotAddress(i), cp.nxdnStatus[i]);
         MarkChanged(st, NxdnStatusArea, NxdnStatusAreaBytes);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByScanError"_s);
-    }
+    });
 }
 
 // The three decoders run whatever IsCommDecode says, as the radio's own order has them; a

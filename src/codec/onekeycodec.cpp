@@ -1,6 +1,7 @@
 #include "onekeycodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -53,7 +54,7 @@ int16_t CheckedContent(const Codeplug& cp, const OneKeyData& keys, const OneKeys
 } // namespace
 
 void SetCommDataByOneKey(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByOneKeyError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestOneKey]);
         const OneKeyData& keys = cp.CodeplugSettings.OneKeyData;
         for (int k = 0; k < int(keys.QiuckCall.size()); ++k) {
@@ -81,64 +82,65 @@ void SetCommDataByOneKey(Codeplug& cp, CodecState& st) {
             MarkChanged(st, OneKeyBlock, OneKeyBlockBytes);
             MarkChanged(st, StatusBitmap, StatusBitmapBytes);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByOneKeyError"_s);
-    }
+    });
 }
 
 void GetOneKeyFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int k = 0;
-    try {
-        // Taken over only when every table was read.
-        OneKeyData keys = cp.CodeplugSettings.OneKeyData;
-        for (k = 0; k < int(keys.QiuckCall.size()); ++k) {
-            QiuckCall& q = keys.QiuckCall[k];
-            q.Kind = st.CommData.byteAt(QuickCallAddress(k));
-            const int16_t maximum = QuickCallMaximum(q.Kind);
-            q.Call_ID = maximum < 0
-                            ? 0
-                            : CommByteToIndex(st.CommData.byteAt(QuickCallAddress(k) + 1), maximum);
-        }
-        for (k = 0; k < int(keys.StatusInformation.size()); ++k) {
-            StatusInformation& s = keys.StatusInformation[k];
-            s.Valid = GetBitmapBit(st.CommData, StatusBitmap, k) ? 1 : 0;
-            if (s.Valid == 0) {
-                s.Content.clear();
-                continue;
+    GuardDecode(
+        st,
+        [&] {
+            // Taken over only when every table was read.
+            OneKeyData keys = cp.CodeplugSettings.OneKeyData;
+            for (k = 0; k < int(keys.QiuckCall.size()); ++k) {
+                QiuckCall& q = keys.QiuckCall[k];
+                q.Kind = st.CommData.byteAt(QuickCallAddress(k));
+                const int16_t maximum = QuickCallMaximum(q.Kind);
+                q.Call_ID =
+                    maximum < 0
+                        ? 0
+                        : CommByteToIndex(st.CommData.byteAt(QuickCallAddress(k) + 1), maximum);
             }
-            const QString text = CutNull(
-                GetUnicodeStrFromCommData(st.CommData, StatusTextAddress(k), StatusTextBytes));
-            if (text.isEmpty())
-                s.Valid = 0; // the text stays as it was
-            else
-                s.Content.set(text);
-        }
-        for (k = 0; k < int(keys.OneKeys.size()); ++k) {
-            OneKeys& key = keys.OneKeys[k];
+            for (k = 0; k < int(keys.StatusInformation.size()); ++k) {
+                StatusInformation& s = keys.StatusInformation[k];
+                s.Valid = GetBitmapBit(st.CommData, StatusBitmap, k) ? 1 : 0;
+                if (s.Valid == 0) {
+                    s.Content.clear();
+                    continue;
+                }
+                const QString text = CutNull(
+                    GetUnicodeStrFromCommData(st.CommData, StatusTextAddress(k), StatusTextBytes));
+                if (text.isEmpty())
+                    s.Valid = 0; // the text stays as it was
+                else
+                    s.Content.set(text);
+            }
+            for (k = 0; k < int(keys.OneKeys.size()); ++k) {
+                OneKeys& key = keys.OneKeys[k];
+                const uint32_t a = OneTouchKeyAddress(k);
+                key.Kind = st.CommData.byteAt(a);
+                key.MenuType = st.CommData.byteAt(a + 1);
+                key.CallAttr = CommByteToIndex(st.CommData.byteAt(a + 2), 1);
+                key.CallKind = CommByteToIndex(st.CommData.byteAt(a + 3), 5);
+                key.CallList = st.CommData.byteAt(a + 7) > 127
+                                   ? 0
+                                   : CommLongToIndex(int32_t(GetU32(st.CommData, a + 4)),
+                                                     ContactNumberMax - 1);
+                if (key.CallKind == ContentShortMessage)
+                    key.Content_ID = CommByteToIndex(st.CommData.byteAt(a + 8), 99);
+                else if (key.CallKind == ContentStatusText)
+                    key.Content_ID = CommByteToIndex(st.CommData.byteAt(a + 8), 31);
+            }
+            cp.CodeplugSettings.OneKeyData = keys;
+        },
+        [&] {
+            const uint32_t q = QuickCallAddress(k);
+            const uint32_t s = StatusTextAddress(k);
             const uint32_t a = OneTouchKeyAddress(k);
-            key.Kind = st.CommData.byteAt(a);
-            key.MenuType = st.CommData.byteAt(a + 1);
-            key.CallAttr = CommByteToIndex(st.CommData.byteAt(a + 2), 1);
-            key.CallKind = CommByteToIndex(st.CommData.byteAt(a + 3), 5);
-            key.CallList =
-                st.CommData.byteAt(a + 7) > 127
-                    ? 0
-                    : CommLongToIndex(int32_t(GetU32(st.CommData, a + 4)), ContactNumberMax - 1);
-            if (key.CallKind == ContentShortMessage)
-                key.Content_ID = CommByteToIndex(st.CommData.byteAt(a + 8), 99);
-            else if (key.CallKind == ContentStatusText)
-                key.Content_ID = CommByteToIndex(st.CommData.byteAt(a + 8), 31);
-        }
-        cp.CodeplugSettings.OneKeyData = keys;
-    } catch (const CodecError&) {
-        const uint32_t q = QuickCallAddress(k);
-        const uint32_t s = StatusTextAddress(k);
-        const uint32_t a = OneTouchKeyAddress(k);
-        FailDecode(st, DecodeErrorText(u"GetOneKeyFromCommData_Error:"_s, k, st.CommData,
-                                       {{q, 2}, {s, StatusTextBytes}, {a, 52}},
-                                       DumpLayout::BelowDashes));
-    }
+            return DecodeErrorText(u"GetOneKeyFromCommData_Error:"_s, k, st.CommData,
+                                   {{q, 2}, {s, StatusTextBytes}, {a, 52}},
+                                   DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace hrx

@@ -2,6 +2,7 @@
 
 #include "aprscodec.h"
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "generalblock.h"
 #include "memorymap.h"
@@ -28,7 +29,7 @@ QString OptionDecodeErrorText(const PagedImage& image) {
 
 void SetCommDataByOption(Codeplug& codeplug, CodecState& st) {
     const Codeplug& cp = codeplug; // the encoder changes no record
-    try {
+    GuardEncode(st, u"SetCommDataByOptionError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestOptions]);
         SetCommDataByGeneralBlock(cp, st.CommData);
         SetCommDataByOptionTexts(cp, st.CommData, st.Texts.codePage);
@@ -54,25 +55,23 @@ void SetCommDataByOption(Codeplug& codeplug, CodecState& st) {
             MarkChanged(st, AprsFilterAddress, 0x100);
             MarkChanged(st, MasterIdAddress, 0x40);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByOptionError"_s);
-    }
+    });
 }
 
 void GetOptionFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
-    try {
-        GetGeneralBlockFromCommData(cp, st.CommData);
-        GetOptionTextsFromCommData(cp, st.CommData, st.Texts.codePage);
-        GetAprsFromCommData(cp.APRS_Information, st.CommData, st.AprsPositionChoice,
-                            st.Texts.codePage);
-        GetRoamChannelsFromCommData(cp, st);
-        GetRoamZonesFromCommData(cp, st);
-        GetMasterIdFromCommData(cp.MasterCodeData, st.CommData);
-    } catch (const CodecError&) {
-        // Fails the whole decode, so that the settings are never taken over half read.
-        FailDecode(st, OptionDecodeErrorText(st.CommData));
-    }
+    // Fails the whole decode, so that the settings are never taken over half read.
+    GuardDecode(
+        st,
+        [&] {
+            GetGeneralBlockFromCommData(cp, st.CommData);
+            GetOptionTextsFromCommData(cp, st.CommData, st.Texts.codePage);
+            GetAprsFromCommData(cp.APRS_Information, st.CommData, st.AprsPositionChoice,
+                                st.Texts.codePage);
+            GetRoamChannelsFromCommData(cp, st);
+            GetRoamZonesFromCommData(cp, st);
+            GetMasterIdFromCommData(cp.MasterCodeData, st.CommData);
+        },
+        [&] { return OptionDecodeErrorText(st.CommData); });
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #include "radioidcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -19,7 +20,7 @@ constexpr int RadioIdNameBytes = 34;
 } // namespace
 
 void SetCommDataByPerson(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByPersonError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestRadioIds]);
         for (int i = 0; i < cp.SelfCodeData.size(); ++i) {
             const SelfCodeData& r = cp.SelfCodeData[i];
@@ -32,31 +33,30 @@ void SetCommDataByPerson(Codeplug& cp, CodecState& st) {
             if (mark) MarkChanged(st, a, RadioIdRecordBytes);
         }
         if (mark) MarkChanged(st, RadioIdBitmap, RadioIdBitmapBytes);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByPersonError"_s);
-    }
+    });
 }
 
 void GetPersonFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
     uint32_t a = 0;
-    try {
-        for (i = 0; i < cp.SelfCodeData.size(); ++i) {
-            SelfCodeData& r = cp.SelfCodeData[i];
-            a = area::RadioIds.recordAddress(i);
-            r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i) &&
-                      !IsErased(st.CommData, a, RadioIdRecordBytes);
-            if (r.Valid <= 0) continue;
-            r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
-            a += RadioIdNameOffset;
-            // Kept as read, terminating NUL included: no default name here.
-            r.Name.set(GetUnicodeStrFromCommData(st.CommData, a, RadioIdNameBytes));
-        }
-    } catch (const CodecError&) {
-        FailDecode(st,
-                   DecodeErrorText(u"GetPersonFromCommData_Error:"_s, i, st.CommData, {{a, 32}}));
-    }
+    GuardDecode(
+        st,
+        [&] {
+            for (i = 0; i < cp.SelfCodeData.size(); ++i) {
+                SelfCodeData& r = cp.SelfCodeData[i];
+                a = area::RadioIds.recordAddress(i);
+                r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i) &&
+                          !IsErased(st.CommData, a, RadioIdRecordBytes);
+                if (r.Valid <= 0) continue;
+                r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
+                a += RadioIdNameOffset;
+                // Kept as read, terminating NUL included: no default name here.
+                r.Name.set(GetUnicodeStrFromCommData(st.CommData, a, RadioIdNameBytes));
+            }
+        },
+        [&] {
+            return DecodeErrorText(u"GetPersonFromCommData_Error:"_s, i, st.CommData, {{a, 32}});
+        });
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #include "rxcontactcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "contactarrange.h"
 #include "contacttables.h"
@@ -152,7 +153,7 @@ void Call(const std::function<void(bool)>& f, bool done) {
 
 void SetCommDataByRxContact(Codeplug& cp, CodecState& st, const RxContactProgress& progress) {
     if (st.CommObj[0] <= 0) return;
-    try {
+    GuardEncode(st, u"SetCommDataByContactError"_s, [&] {
         ContactKeyTables& t = ContactKeys();
         const int first = t.DigitalIdKept;
         const int n = t.DigitalIdCount - first;
@@ -201,9 +202,7 @@ void SetCommDataByRxContact(Codeplug& cp, CodecState& st, const RxContactProgres
                 if (mark) MarkChangedHigh(st, e, count);
             });
         if (large) Call(progress.OrderDataToWrite, true);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByContactError"_s);
-    }
+    });
 }
 
 void GetRxContactFromCommData(Codeplug& cp, CodecState& st) {

@@ -1,6 +1,7 @@
 #include "scancodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "memberlists.h"
@@ -71,7 +72,7 @@ void walkScanList(Io& io, uint32_t a, List& s, DefaultName defaultName) {
 } // namespace
 
 void SetCommDataByScan(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByScanError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestScanLists]);
         RecordWriter io(st.CommData);
         WriteUsedRecords(st, std::as_const(cp.ScanList), area::ScanLists, mark,
@@ -79,32 +80,32 @@ void SetCommDataByScan(Codeplug& cp, CodecState& st) {
                              walkScanList(io, a, s, [] { return QString(); });
                          });
         if (mark) MarkChanged(st, ScanListBitmap, ScanListBitmapBytes);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByScanError"_s);
-    }
+    });
 }
 
 void GetScanFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
-    try {
-        RecordReader io(st.CommData);
-        ListNamer names(cp, ViewNumber(View::ScanLists));
-        for (i = 0; i < cp.ScanList.size(); ++i) {
-            ScanList& s = cp.ScanList[i];
-            s.Valid = GetBitmapBit(st.CommData, ScanListBitmap, i) ? 1 : 0;
-            if (s.Valid != 0) {
-                walkScanList(io, area::ScanLists.recordAddress(i), s,
-                             [&] { return names.newName(i); });
-                if (s.CH_Count < 1) s.Valid = 0; // a list without members is not taken over
+    GuardDecode(
+        st,
+        [&] {
+            RecordReader io(st.CommData);
+            ListNamer names(cp, ViewNumber(View::ScanLists));
+            for (i = 0; i < cp.ScanList.size(); ++i) {
+                ScanList& s = cp.ScanList[i];
+                s.Valid = GetBitmapBit(st.CommData, ScanListBitmap, i) ? 1 : 0;
+                if (s.Valid != 0) {
+                    walkScanList(io, area::ScanLists.recordAddress(i), s,
+                                 [&] { return names.newName(i); });
+                    if (s.CH_Count < 1) s.Valid = 0; // a list without members is not taken over
+                }
+                names.refresh(i);
             }
-            names.refresh(i);
-        }
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetScanFromCommData_Error:"_s, i, st.CommData,
-                                       {{area::ScanLists.recordAddress(i), ErrorDumpBytes}},
-                                       DumpLayout::BelowDashes));
-    }
+        },
+        [&] {
+            return DecodeErrorText(u"GetScanFromCommData_Error:"_s, i, st.CommData,
+                                   {{area::ScanLists.recordAddress(i), ErrorDumpBytes}},
+                                   DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #include "smscodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -48,7 +49,7 @@ bool GetPreSMSIndexFromCommData(Codeplug& cp, std::span<const SMSData> stored, i
 }
 
 void SetCommDataByPreSMS(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByPreSMSError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestShortMessages]);
         st.CommData.setByte(PreSMSHead, GetNextValidPreSMS(cp, -1));
         for (int s = 0; s < PreSMSSlotCount; ++s) {
@@ -75,44 +76,44 @@ void SetCommDataByPreSMS(Codeplug& cp, CodecState& st) {
             MarkChanged(st, PreSMSStates, PreSMSStatesMarkBytes);
             MarkChanged(st, PreSMSHead, 1);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByPreSMSError"_s);
-    }
+    });
 }
 
 void GetPreSMSFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int s = 0;
     uint32_t h = 0; // the last header read
-    try {
-        const int head = st.CommData.byteAt(PreSMSHead);
-        std::vector<SMSData> stored(PreSMSSlotCount);
-        for (s = 0; s < PreSMSSlotCount; ++s) {
-            SMSData& slot = stored[s];
-            slot.Valid = st.CommData.byteAt(PreSMSStates + uint32_t(s)) == SlotUsed ? 1 : 0;
-            if (slot.Valid <= 0) continue;
-            h = PreSMSHeaderAddress(s);
-            slot.NextIndex = st.CommData.byteAt(h + NextOffset);
-            slot.NoteAdd = st.CommData.byteAt(h + SlotOffset);
-            slot.Attr = st.CommData.byteAt(h + AttrOffset);
-            slot.Code = int32_t(GetBcdValueChecked(st.CommData, h + CodeOffset, 4));
-            // A slot number past the list would take another area's bytes for the text.
-            if (slot.NoteAdd >= PreSMSSlotCount) throw CodecError("message slot out of range");
-            slot.Context.set(GetUnicodeStrFromCommData(
-                st.CommData, area::SmsTexts.recordAddress(slot.NoteAdd), PreSMSTextBytes));
-        }
+    GuardDecode(
+        st,
+        [&] {
+            const int head = st.CommData.byteAt(PreSMSHead);
+            std::vector<SMSData> stored(PreSMSSlotCount);
+            for (s = 0; s < PreSMSSlotCount; ++s) {
+                SMSData& slot = stored[s];
+                slot.Valid = st.CommData.byteAt(PreSMSStates + uint32_t(s)) == SlotUsed ? 1 : 0;
+                if (slot.Valid <= 0) continue;
+                h = PreSMSHeaderAddress(s);
+                slot.NextIndex = st.CommData.byteAt(h + NextOffset);
+                slot.NoteAdd = st.CommData.byteAt(h + SlotOffset);
+                slot.Attr = st.CommData.byteAt(h + AttrOffset);
+                slot.Code = int32_t(GetBcdValueChecked(st.CommData, h + CodeOffset, 4));
+                // A slot number past the list would take another area's bytes for the text.
+                if (slot.NoteAdd >= PreSMSSlotCount) throw CodecError("message slot out of range");
+                slot.Context.set(GetUnicodeStrFromCommData(
+                    st.CommData, area::SmsTexts.recordAddress(slot.NoteAdd), PreSMSTextBytes));
+            }
 
-        for (SMSData& m : cp.SMSData)
-            m.Valid = 0;
-        // The chain may loop: at most one message per list entry.
-        int target = 0;
-        int source = head;
-        for (int n = 0; n < PreSMSSlotCount; ++n)
-            if (!GetPreSMSIndexFromCommData(cp, stored, target, source)) break;
-    } catch (const CodecError&) {
-        FailDecode(st, DecodeErrorText(u"GetPreSMSFromCommData_Error:"_s, s, st.CommData,
-                                       {{h, PreSMSHeaderBytes}}, DumpLayout::BelowDashes));
-    }
+            for (SMSData& m : cp.SMSData)
+                m.Valid = 0;
+            // The chain may loop: at most one message per list entry.
+            int target = 0;
+            int source = head;
+            for (int n = 0; n < PreSMSSlotCount; ++n)
+                if (!GetPreSMSIndexFromCommData(cp, stored, target, source)) break;
+        },
+        [&] {
+            return DecodeErrorText(u"GetPreSMSFromCommData_Error:"_s, s, st.CommData,
+                                   {{h, PreSMSHeaderBytes}}, DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace hrx

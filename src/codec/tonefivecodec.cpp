@@ -1,6 +1,7 @@
 #include "tonefivecodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
@@ -158,7 +159,7 @@ void Get5ToneRecFromCommData2(const ByteImage& image, Tone5Info& code, uint32_t 
 }
 
 void SetCommDataBy5Tone(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataBy5ToneError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestFiveTone]);
         Tone5Data t = cp.CodeplugSettings.Tone5Data;
         RecordWriter io(st.CommData);
@@ -178,41 +179,42 @@ void SetCommDataBy5Tone(Codeplug& cp, CodecState& st) {
                          [&](Tone5Info& code, uint32_t a) {
                              Set5ToneRecToCommData2(st.CommData, code, a, true);
                          });
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataBy5ToneError"_s);
-    }
+    });
 }
 
 void Get5ToneFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int n = 0;
-    try {
-        Tone5Data t = cp.CodeplugSettings.Tone5Data;
-        RecordReader io(st.CommData);
-        walkSettingsBlock(io, t, n);
-        Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoStart, FiveToneStartCode, false);
-        Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoEnd, FiveToneEndCode, false);
-        for (n = 1; n <= int(t.Tone5Infomation2.size()); ++n)
-            Get5ToneRecFromCommData(st.CommData, t.Tone5Infomation2[n - 1], FiveToneInfoAddress(n));
-        for (n = 0; n < int(t.Tone5Info.size()); ++n) {
-            Tone5Info& entry = t.Tone5Info[n];
-            entry.Valid = GetBitmapBit(st.CommData, FiveToneBitmap, n) ? 1 : 0;
-            if (entry.Valid == 1)
-                Get5ToneRecFromCommData2(st.CommData, entry,
-                                         area::FiveToneEncodeList.recordAddress(n), true);
-        }
-        cp.CodeplugSettings.Tone5Data = t;
-    } catch (const CodecError&) {
-        const uint32_t n2 = 2 * uint32_t(n);
-        const uint32_t n64 = FiveToneSlotBytes * uint32_t(n);
-        FailDecode(st, DecodeErrorText(u"Get5ToneFromCommData_Error:"_s, n, st.CommData,
-                                       {{FiveToneSettings, 32},
-                                        {FiveToneStartCode + n2, 2},
-                                        {FiveToneStartCode, 64},
-                                        {FiveToneInfoCodes, 64, false, n64},
-                                        {FiveToneEncodeList + n64, 64}},
-                                       DumpLayout::BelowDashes));
-    }
+    GuardDecode(
+        st,
+        [&] {
+            Tone5Data t = cp.CodeplugSettings.Tone5Data;
+            RecordReader io(st.CommData);
+            walkSettingsBlock(io, t, n);
+            Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoStart, FiveToneStartCode, false);
+            Get5ToneRecFromCommData2(st.CommData, t.Tone5InfoEnd, FiveToneEndCode, false);
+            for (n = 1; n <= int(t.Tone5Infomation2.size()); ++n)
+                Get5ToneRecFromCommData(st.CommData, t.Tone5Infomation2[n - 1],
+                                        FiveToneInfoAddress(n));
+            for (n = 0; n < int(t.Tone5Info.size()); ++n) {
+                Tone5Info& entry = t.Tone5Info[n];
+                entry.Valid = GetBitmapBit(st.CommData, FiveToneBitmap, n) ? 1 : 0;
+                if (entry.Valid == 1)
+                    Get5ToneRecFromCommData2(st.CommData, entry,
+                                             area::FiveToneEncodeList.recordAddress(n), true);
+            }
+            cp.CodeplugSettings.Tone5Data = t;
+        },
+        [&] {
+            const uint32_t n2 = 2 * uint32_t(n);
+            const uint32_t n64 = FiveToneSlotBytes * uint32_t(n);
+            return DecodeErrorText(u"Get5ToneFromCommData_Error:"_s, n, st.CommData,
+                                   {{FiveToneSettings, 32},
+                                    {FiveToneStartCode + n2, 2},
+                                    {FiveToneStartCode, 64},
+                                    {FiveToneInfoCodes, 64, false, n64},
+                                    {FiveToneEncodeList + n64, 64}},
+                                   DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace hrx

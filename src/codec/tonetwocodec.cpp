@@ -1,6 +1,7 @@
 #include "tonetwocodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "recordfields.h"
@@ -66,7 +67,7 @@ template <class Io, class Entry> void walkDecodeEntry(Io& io, uint32_t a, Entry&
 } // namespace
 
 void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataBy2ToneError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestTwoTone]);
         const Tone2Data& t = cp.CodeplugSettings.Tone2Data;
         RecordWriter io(st.CommData);
@@ -82,52 +83,51 @@ void SetCommDataBy2Tone(Codeplug& cp, CodecState& st) {
         WriteUsedRecords(st, std::as_const(cp.Tone2_Decode), area::TwoToneDecodeList, mark,
                          [&](const Tone2_Decode& d, uint32_t a) { walkDecodeEntry(io, a, d); });
         if (mark) MarkChanged(st, TwoToneDecodeBitmap, 16);
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataBy2ToneError"_s);
-    }
+    });
 }
 
 void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int n = 0;
-    try {
-        // A fresh record: the decode tones and acknowledge code are not in the image, and an
-        // encode entry not in use comes back empty.
-        Tone2Data t{};
-        RecordReader io(st.CommData);
-        walkTwoToneSettings(io, t);
-        for (n = 0; n < int(t.tone2inf.size()); ++n) {
-            tone2inf& e = t.tone2inf[n];
-            e.ID = int16_t(n + 1);
-            e.Valid = GetBitmapBit(st.CommData, TwoToneEncodeBitmap, n) ? 1 : 0;
-            if (e.Valid != 1) continue;
-            const uint32_t a = area::TwoToneEncodeList.recordAddress(n);
-            walkEncodeEntry(io, a, e);
-        }
-        cp.CodeplugSettings.Tone2Data = t;
+    GuardDecode(
+        st,
+        [&] {
+            // A fresh record: the decode tones and acknowledge code are not in the image, and an
+            // encode entry not in use comes back empty.
+            Tone2Data t{};
+            RecordReader io(st.CommData);
+            walkTwoToneSettings(io, t);
+            for (n = 0; n < int(t.tone2inf.size()); ++n) {
+                tone2inf& e = t.tone2inf[n];
+                e.ID = int16_t(n + 1);
+                e.Valid = GetBitmapBit(st.CommData, TwoToneEncodeBitmap, n) ? 1 : 0;
+                if (e.Valid != 1) continue;
+                const uint32_t a = area::TwoToneEncodeList.recordAddress(n);
+                walkEncodeEntry(io, a, e);
+            }
+            cp.CodeplugSettings.Tone2Data = t;
 
-        // The decode list is read in place: an entry not in use keeps its tones and text.
-        for (n = 0; n < cp.Tone2_Decode.size(); ++n) {
-            Tone2_Decode& d = cp.Tone2_Decode[n];
-            d.Valid = GetBitmapBit(st.CommData, TwoToneDecodeBitmap, n) &&
-                              !IsErased(st.CommData, area::TwoToneDecodeList.recordAddress(n),
-                                        TwoToneDecodeBytes)
-                          ? 1
-                          : 0;
-            d.ID = int16_t(n);
-            if (d.Valid != 1) continue;
-            const uint32_t a = area::TwoToneDecodeList.recordAddress(n);
-            walkDecodeEntry(io, a, d);
-        }
-    } catch (const CodecError&) {
-        const uint32_t e = area::TwoToneEncodeList.recordAddress(n);
-        const uint32_t d = area::TwoToneDecodeList.recordAddress(n);
-        FailDecode(st,
-                   DecodeErrorText(
-                       u"Get2ToneFromCommData_Error:"_s, n, st.CommData,
-                       {{TwoToneReserved, 16}, {e, TwoToneEncodeBytes}, {d, TwoToneDecodeBytes}},
-                       DumpLayout::BelowDashes));
-    }
+            // The decode list is read in place: an entry not in use keeps its tones and text.
+            for (n = 0; n < cp.Tone2_Decode.size(); ++n) {
+                Tone2_Decode& d = cp.Tone2_Decode[n];
+                d.Valid = GetBitmapBit(st.CommData, TwoToneDecodeBitmap, n) &&
+                                  !IsErased(st.CommData, area::TwoToneDecodeList.recordAddress(n),
+                                            TwoToneDecodeBytes)
+                              ? 1
+                              : 0;
+                d.ID = int16_t(n);
+                if (d.Valid != 1) continue;
+                const uint32_t a = area::TwoToneDecodeList.recordAddress(n);
+                walkDecodeEntry(io, a, d);
+            }
+        },
+        [&] {
+            const uint32_t e = area::TwoToneEncodeList.recordAddress(n);
+            const uint32_t d = area::TwoToneDecodeList.recordAddress(n);
+            return DecodeErrorText(
+                u"Get2ToneFromCommData_Error:"_s, n, st.CommData,
+                {{TwoToneReserved, 16}, {e, TwoToneEncodeBytes}, {d, TwoToneDecodeBytes}},
+                DumpLayout::BelowDashes);
+        });
 }
 
 } // namespace hrx

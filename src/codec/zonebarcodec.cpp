@@ -1,6 +1,7 @@
 #include "zonebarcodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -31,7 +32,8 @@ template <class Record, class F> void ForEachZoneBarByte(Record& z, F f) {
 } // namespace
 
 void SetCommDataByZoneBars(Codeplug& cp, CodecState& st) {
-    try {
+    // The text is the encryption codes' one.
+    GuardEncode(st, u"SetCommDataByEMG_CodeError"_s, [&] {
         for (int i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
             const STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
             const uint32_t a = ZoneBarAddress(i);
@@ -42,34 +44,32 @@ void SetCommDataByZoneBars(Codeplug& cp, CodecState& st) {
             SetU32(st.CommData, a + RadiusOffset, uint32_t(z.Radius));
         }
         MarkChanged(st, ZoneBarArea, ZoneBarAreaBytes);
-    } catch (const CodecError&) {
-        // The text is the encryption codes' one.
-        FailEncode(st, u"SetCommDataByEMG_CodeError"_s);
-    }
+    });
 }
 
 void GetZoneBarsFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     int i = 0;
-    try {
-        for (i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
-            STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
-            const uint32_t a = ZoneBarAddress(i);
-            if (IsErased(st.CommData, a, ZoneBarBytes)) {
-                z = STR_ZONE_BARS{};
-                z.Zone = 255; // off, no zone
-                continue;
+    // The text is the encryption codes' one.
+    GuardDecode(
+        st,
+        [&] {
+            for (i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
+                STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
+                const uint32_t a = ZoneBarAddress(i);
+                if (IsErased(st.CommData, a, ZoneBarBytes)) {
+                    z = STR_ZONE_BARS{};
+                    z.Zone = 255; // off, no zone
+                    continue;
+                }
+                ForEachZoneBarByte(z, [&](uint32_t offset, auto& field) {
+                    field = st.CommData.byteAt(a + offset);
+                });
+                const uint32_t radius = GetU32(st.CommData, a + RadiusOffset);
+                if (radius > uint32_t(INT32_MAX)) throw CodecError("zone-switch radius above 2^31");
+                z.Radius = int32_t(radius);
             }
-            ForEachZoneBarByte(
-                z, [&](uint32_t offset, auto& field) { field = st.CommData.byteAt(a + offset); });
-            const uint32_t radius = GetU32(st.CommData, a + RadiusOffset);
-            if (radius > uint32_t(INT32_MAX)) throw CodecError("zone-switch radius above 2^31");
-            z.Radius = int32_t(radius);
-        }
-    } catch (const CodecError&) {
-        // The text is the encryption codes' one.
-        FailDecode(st, u"GetEMG_CodeFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s);
-    }
+        },
+        [&] { return u"GetEMG_CodeFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s; });
 }
 
 } // namespace hrx

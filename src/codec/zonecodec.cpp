@@ -1,6 +1,7 @@
 #include "zonecodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 #include "memberlists.h"
@@ -52,7 +53,7 @@ void walkZone(Io& io, int i, Zone& z, bool used, Accept roams) {
 } // namespace
 
 void SetCommDataByZone(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, u"SetCommDataByZoneError"_s, [&] {
         const bool mark = IsMarkChanged(st, st.AutoTestFlags[TestZones]);
         RecordWriter io(st.CommData);
         for (int i = 0; i < cp.zones.size(); ++i) {
@@ -77,13 +78,10 @@ void SetCommDataByZone(Codeplug& cp, CodecState& st) {
             MarkChanged(st, ZonePositionsA, ZonePositionTableBytes);
             MarkChanged(st, ZonePositionsB, ZonePositionTableBytes);
         }
-    } catch (const CodecError&) {
-        FailEncode(st, u"SetCommDataByZoneError"_s);
-    }
+    });
 }
 
 void GetZoneFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
     // Only members on a channel of type 1 with a transmit offset can roam.
     auto roams = [&cp](int16_t channel) {
         if (channel < 0 || channel >= cp.ChannelData.size()) return false;
@@ -91,27 +89,30 @@ void GetZoneFromCommData(Codeplug& cp, CodecState& st) {
         return c.Type == 1 && c.Dup != 0;
     };
     int i = 0;
-    try {
-        RecordReader io(st.CommData);
-        ListNamer names(cp, ViewNumber(View::Zones));
-        for (i = 0; i < cp.zones.size(); ++i) {
-            zones& z = cp.zones[i];
-            z.Valid = GetBitmapBit(st.CommData, ZoneBitmap, i);
-            z.hide = GetBitmapBit(st.CommData, ZoneHideBitmap, i);
-            walkZone(io, i, z, z.Valid > 0, roams);
-            if (z.Valid > 0) {
-                if (z.CH_Count >= 1 && z.ZoneName.isEmpty()) z.ZoneName.set(names.newName(i));
-                if (z.CH_Count == 0) z.Valid = 0;
+    GuardDecode(
+        st,
+        [&] {
+            RecordReader io(st.CommData);
+            ListNamer names(cp, ViewNumber(View::Zones));
+            for (i = 0; i < cp.zones.size(); ++i) {
+                zones& z = cp.zones[i];
+                z.Valid = GetBitmapBit(st.CommData, ZoneBitmap, i);
+                z.hide = GetBitmapBit(st.CommData, ZoneHideBitmap, i);
+                walkZone(io, i, z, z.Valid > 0, roams);
+                if (z.Valid > 0) {
+                    if (z.CH_Count >= 1 && z.ZoneName.isEmpty()) z.ZoneName.set(names.newName(i));
+                    if (z.CH_Count == 0) z.Valid = 0;
+                }
+                names.refresh(i);
             }
-            names.refresh(i);
-        }
-    } catch (const CodecError&) {
-        const QString text = u"GetZoneFromCommData_Error:"_s + QString::number(i) + u","_s;
-        FailDecode(st, DecodeErrorText(text, 0, st.CommData,
-                                       {{area::ZoneMembers.recordAddress(i), 2},
-                                        {PositionAddressA(i), 2},
-                                        {PositionAddressB(i), 2}}));
-    }
+        },
+        [&] {
+            const QString text = u"GetZoneFromCommData_Error:"_s + QString::number(i) + u","_s;
+            return DecodeErrorText(text, 0, st.CommData,
+                                   {{area::ZoneMembers.recordAddress(i), 2},
+                                    {PositionAddressA(i), 2},
+                                    {PositionAddressB(i), 2}});
+        });
 }
 
 } // namespace hrx

@@ -56,21 +56,18 @@ void SetCommDataByAMZone(Codeplug& cp, CodecState& st) {
 }
 
 void GetAMZoneFromCommData(Codeplug& cp, CodecState& st) {
-    int i = 0;
-    GuardDecode(
-        st,
-        [&] {
-            RecordReader io(st.CommData);
-            for (i = 0; i < cp.AMZoneDatas.size(); ++i) {
-                AMZoneDatas& z = cp.AMZoneDatas[i];
-                z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i) &&
-                          !IsErased(st.CommData, area::AmZones.recordAddress(i), AMZoneRecordBytes);
-                // A zone not in use keeps everything else; a used zone without members stays in
-                // use.
-                if (z.Valid > 0) walkAmZone(io, i, z);
-            }
+    RecordReader io(st.CommData);
+    DecodeEach(
+        st, int(cp.AMZoneDatas.size()),
+        [&](int i) {
+            AMZoneDatas& z = cp.AMZoneDatas[i];
+            z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i) &&
+                      !IsErased(st.CommData, area::AmZones.recordAddress(i), AMZoneRecordBytes);
+            // A zone not in use keeps everything else; a used zone without members stays in
+            // use.
+            if (z.Valid > 0) walkAmZone(io, i, z);
         },
-        [&] {
+        [&](int i) {
             return DecodeErrorText(u"GetAMZoneFromCommData_Error:"_s, i, st.CommData,
                                    {{area::AmZones.recordAddress(i), 16}});
         });

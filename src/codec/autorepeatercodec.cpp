@@ -36,19 +36,16 @@ void SetCommDataByAutoRepFreqs(Codeplug& cp, CodecState& st) {
 }
 
 void GetAutoRepFreqsFromCommData(Codeplug& cp, CodecState& st) {
-    int i = 0;
     uint32_t a = 0;
-    GuardDecode(
-        st,
-        [&] {
-            for (i = 0; i < AutoRepFreqEntries; ++i) {
-                a = AutoRepFreqAddress(i);
-                const uint32_t units = GetU32(st.CommData, a) & 0x7FFFFFFF;
-                const bool inRange = units >= SmallestUnits && units <= LargestUnits;
-                cp.AutoRepFreqs[i] = inRange ? double(units) / UnitsPerMhz : 0.0;
-            }
+    DecodeEach(
+        st, AutoRepFreqEntries,
+        [&](int i) {
+            a = AutoRepFreqAddress(i);
+            const uint32_t units = GetU32(st.CommData, a) & 0x7FFFFFFF;
+            const bool inRange = units >= SmallestUnits && units <= LargestUnits;
+            cp.AutoRepFreqs[i] = inRange ? double(units) / UnitsPerMhz : 0.0;
         },
-        [&] {
+        [&](int i) {
             return DecodeErrorText(u"GetAutoRepFreqsFromCommData_Error:"_s, i, st.CommData,
                                    {{a, 4}}, DumpLayout::BelowDashes);
         });

@@ -104,27 +104,24 @@ void SetCommDataByCB(Codeplug& cp, CodecState& st) {
 }
 
 void GetCBFromCommData(Codeplug& cp, CodecState& st) {
-    int i = 0;
     uint32_t a = 0;
-    GuardDecode(
-        st,
-        [&] {
-            for (i = 0; i < CBUnitCount; ++i) {
-                CommunicationUnit& u = cp.CommunicationUnit[i];
-                const uint8_t slot = st.CommData.byteAt(CBSlotTable + uint32_t(i));
-                u.Valid = st.CommData.byteAt(CBFreeTable + uint32_t(i)) == 0 ? 1 : 0;
-                // A free unit keeps everything else.
-                if (u.Valid <= 0) continue;
-                a = area::CommUnits.recordAddress(slot);
-                // A slot past the record area would take another area's bytes for the unit.
-                if (slot >= CBUnitCount) throw CodecError("unit record slot out of range");
-                u.Num = st.CommData.byteAt(a + NumOffset);
-                u.CallID.set(GetBcdText(st.CommData, a, CallIdBytes).left(u.Num));
-                u.CBName.set(CutNull(
-                    GetUnicodeStrFromCommData(st.CommData, a + CbNameOffset, NameReadBytes)));
-            }
+    DecodeEach(
+        st, CBUnitCount,
+        [&](int i) {
+            CommunicationUnit& u = cp.CommunicationUnit[i];
+            const uint8_t slot = st.CommData.byteAt(CBSlotTable + uint32_t(i));
+            u.Valid = st.CommData.byteAt(CBFreeTable + uint32_t(i)) == 0 ? 1 : 0;
+            // A free unit keeps everything else.
+            if (u.Valid <= 0) return;
+            a = area::CommUnits.recordAddress(slot);
+            // A slot past the record area would take another area's bytes for the unit.
+            if (slot >= CBUnitCount) throw CodecError("unit record slot out of range");
+            u.Num = st.CommData.byteAt(a + NumOffset);
+            u.CallID.set(GetBcdText(st.CommData, a, CallIdBytes).left(u.Num));
+            u.CBName.set(
+                CutNull(GetUnicodeStrFromCommData(st.CommData, a + CbNameOffset, NameReadBytes)));
         },
-        [&] {
+        [&](int i) {
             return DecodeErrorText(u"GetCBFromCommData_Error:"_s, i, st.CommData,
                                    {{a, CBRecordBytes}});
         });

@@ -32,4 +32,19 @@ template <class Read, class Failure> void GuardDecode(CodecState& st, Read read,
     }
 }
 
+// A decoder over the records 0 to count - 1: read(i) for each in turn, unless an earlier
+// decoder failed. A CodecError stops the list and fails the decode with the message
+// failure(i) builds for the record that threw.
+template <class Read, class Failure>
+void DecodeEach(CodecState& st, int count, Read read, Failure failure) {
+    int i = 0;
+    GuardDecode(
+        st,
+        [&] {
+            for (i = 0; i < count; ++i)
+                read(i);
+        },
+        [&] { return failure(i); });
+}
+
 } // namespace hrx

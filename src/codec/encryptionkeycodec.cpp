@@ -1,6 +1,7 @@
 #include "encryptionkeycodec.h"
 
 #include "codecerror.h"
+#include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
 
@@ -40,17 +41,15 @@ QString KeyText(const QString& stored) {
 }
 
 // All three encoders share one text.
-void FailKeyEncode(CodecState& st) {
-    FailEncode(st, u"SetCommDataByEMG_CodeError"_s);
-}
+const QString KeyEncodeErrorText = u"SetCommDataByEMG_CodeError"_s;
 
 // All three decoders share one text. It names the addresses of the entry, never its bytes:
 // they are key material.
-void FailKeyDecode(CodecState& st, int i, uint32_t address, uint32_t secondAddress = 0) {
+QString KeyDecodeErrorText(int i, uint32_t address, uint32_t secondAddress = 0) {
     QString text = u"GetEMG_CodeFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s +
                    QString::number(address, 16).toUpper();
     if (secondAddress != 0) text += u"\r\n"_s + QString::number(secondAddress, 16).toUpper();
-    FailDecode(st, text);
+    return text;
 }
 
 } // namespace
@@ -76,7 +75,7 @@ QString GetKeyHexFromCommData(const ByteImage& image, uint32_t address, int digi
 // ---- 256-bit keys ----
 
 void SetCommDataByEMG_Code(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, KeyEncodeErrorText, [&] {
         for (int i = 0; i < cp.EMG_Code32s.size(); ++i) {
             const EMG_Code32s& e = cp.EMG_Code32s[i];
             const uint32_t a = Key256Address(i);
@@ -87,16 +86,13 @@ void SetCommDataByEMG_Code(Codeplug& cp, CodecState& st) {
         }
         MarkChanged(st, KeyEntries256, KeyArea256Bytes);
         MarkChanged(st, KeyBitmap256, KeyBitmapBytes);
-    } catch (const CodecError&) {
-        FailKeyEncode(st);
-    }
+    });
 }
 
 void GetEMG_CodeFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
-    int i = 0;
-    try {
-        for (i = 0; i < cp.EMG_Code32s.size(); ++i) {
+    DecodeEach(
+        st, int(cp.EMG_Code32s.size()),
+        [&](int i) {
             EMG_Code32s& e = cp.EMG_Code32s[i];
             const uint32_t a = Key256Address(i);
             e.Spare = 0;
@@ -106,16 +102,14 @@ void GetEMG_CodeFromCommData(Codeplug& cp, CodecState& st) {
                 e.EMG_Key.set(GetKeyHexFromCommData(st.CommData, a + 1, Key256Digits));
             else
                 e.EMG_Key.clear();
-        }
-    } catch (const CodecError&) {
-        FailKeyDecode(st, i, Key256Address(i));
-    }
+        },
+        [](int i) { return KeyDecodeErrorText(i, Key256Address(i)); });
 }
 
 // ---- ARC4 keys ----
 
 void SetCommDataByARC4(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, KeyEncodeErrorText, [&] {
         for (int i = 0; i < cp.ARC4s.size(); ++i) {
             const ARC4s& e = cp.ARC4s[i];
             const uint32_t a = Arc4KeyAddress(i);
@@ -125,31 +119,26 @@ void SetCommDataByARC4(Codeplug& cp, CodecState& st) {
         }
         MarkChanged(st, Arc4Entries, Arc4AreaBytes);
         MarkChanged(st, Arc4Bitmap, KeyBitmapBytes);
-    } catch (const CodecError&) {
-        FailKeyEncode(st);
-    }
+    });
 }
 
 void GetARC4FromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
-    int i = 0;
-    try {
-        for (i = 0; i < cp.ARC4s.size(); ++i) {
+    DecodeEach(
+        st, int(cp.ARC4s.size()),
+        [&](int i) {
             ARC4s& e = cp.ARC4s[i];
             const uint32_t a = Arc4KeyAddress(i);
             e.key_id = st.CommData.byteAt(a);
             e.isshowdata = 0;
             e.emg_key.set(GetKeyHexFromCommData(st.CommData, a + 1, Arc4KeyDigits));
-        }
-    } catch (const CodecError&) {
-        FailKeyDecode(st, i, Arc4KeyAddress(i));
-    }
+        },
+        [](int i) { return KeyDecodeErrorText(i, Arc4KeyAddress(i)); });
 }
 
 // ---- Encryption codes ----
 
 void SetCommDataByEMG_Code1(Codeplug& cp, CodecState& st) {
-    try {
+    GuardEncode(st, KeyEncodeErrorText, [&] {
         // Big-endian, the low 16 bits of the value.
         auto setCode = [&](uint32_t address, int32_t value) {
             if (value < 0) throw CodecError("negative encryption code");
@@ -164,25 +153,20 @@ void SetCommDataByEMG_Code1(Codeplug& cp, CodecState& st) {
             MarkChanged(st, EncryptionCodesN, 2 * cp.EMG_Codes.size());
             MarkChanged(st, EncryptionCodeRecords, EncryptionCodeRecordArea);
         }
-    } catch (const CodecError&) {
-        FailKeyEncode(st);
-    }
+    });
 }
 
 void GetEMG_Code1FromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode) return;
-    int i = 0;
-    try {
-        auto codeAt = [&](uint32_t address) {
-            return int32_t(st.CommData.byteAt(address)) * 256 + st.CommData.byteAt(address + 1);
-        };
-        for (i = 0; i < cp.EMG_Codes.size(); ++i) {
+    auto codeAt = [&](uint32_t address) {
+        return int32_t(st.CommData.byteAt(address)) * 256 + st.CommData.byteAt(address + 1);
+    };
+    DecodeEach(
+        st, int(cp.EMG_Codes.size()),
+        [&](int i) {
             cp.EMG_Codes[i].Code_N = codeAt(CodeNAddress(i));
             cp.EMG_Codes[i].Code_E = codeAt(CodeEAddress(i));
-        }
-    } catch (const CodecError&) {
-        FailKeyDecode(st, i, CodeNAddress(i), CodeEAddress(i));
-    }
+        },
+        [](int i) { return KeyDecodeErrorText(i, CodeNAddress(i), CodeEAddress(i)); });
 }
 
 } // namespace hrx

@@ -52,47 +52,44 @@ void SetCommDataByFM(Codeplug& cp, CodecState& st) {
 }
 
 void GetFMFromCommData(Codeplug& cp, CodecState& st) {
-    int i = 0;
     uint32_t at = 0; // the address being read
-    GuardDecode(
-        st,
-        [&] {
-            for (i = 0; i < cp.Fmdata.size(); ++i) {
-                Fmdata& f = cp.Fmdata[i];
-                const uint32_t a = FMRecordAddress(i);
-                at = a;
-                if (i < FMChannelCount) {
-                    f.Valid = GetBitmapBit(st.CommData, FMBitmap, i);
-                    if (f.Valid > 0) f.Scan = GetBitmapBit(st.CommData, FMScanBitmap, i);
-                } else {
-                    // The VFO is always in use.
-                    f.Valid = 1;
-                    f.Scan = 0;
-                }
-                // A channel not in use keeps its other fields, and so does an erased one (not
-                // in use, or the VFO as it was).
-                if (f.Valid <= 0) continue;
-                if (IsErased(st.CommData, a, FMRecordBytes)) {
-                    if (i < FMChannelCount) f.Valid = f.Scan = 0;
-                    continue;
-                }
-
-                const std::optional<int64_t> units = GetBcdValue(st.CommData, a, FrequencyBytes);
-                if (units) {
-                    f.RxFre = double(*units) / 100.0;
-                } else {
-                    // Bad frequency digits: the channel goes out of use; its name is read all
-                    // the same.
-                    f.Valid = 0;
-                    NoteDropped(st, GetLanguageText("OTHER", 12013));
-                }
-                at = a + FmNameOffset;
-                f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, FmNameBytes));
-                if (f.Name.isEmpty()) f.Name.set(DefaultFMName(i));
-                at = a + FmNameOffset + FmNameBytes;
+    DecodeEach(
+        st, int(cp.Fmdata.size()),
+        [&](int i) {
+            Fmdata& f = cp.Fmdata[i];
+            const uint32_t a = FMRecordAddress(i);
+            at = a;
+            if (i < FMChannelCount) {
+                f.Valid = GetBitmapBit(st.CommData, FMBitmap, i);
+                if (f.Valid > 0) f.Scan = GetBitmapBit(st.CommData, FMScanBitmap, i);
+            } else {
+                // The VFO is always in use.
+                f.Valid = 1;
+                f.Scan = 0;
             }
+            // A channel not in use keeps its other fields, and so does an erased one (not
+            // in use, or the VFO as it was).
+            if (f.Valid <= 0) return;
+            if (IsErased(st.CommData, a, FMRecordBytes)) {
+                if (i < FMChannelCount) f.Valid = f.Scan = 0;
+                return;
+            }
+
+            const std::optional<int64_t> units = GetBcdValue(st.CommData, a, FrequencyBytes);
+            if (units) {
+                f.RxFre = double(*units) / 100.0;
+            } else {
+                // Bad frequency digits: the channel goes out of use; its name is read all
+                // the same.
+                f.Valid = 0;
+                NoteDropped(st, GetLanguageText("OTHER", 12013));
+            }
+            at = a + FmNameOffset;
+            f.Name.set(GetUnicodeStrFromCommData(st.CommData, at, FmNameBytes));
+            if (f.Name.isEmpty()) f.Name.set(DefaultFMName(i));
+            at = a + FmNameOffset + FmNameBytes;
         },
-        [&] {
+        [&](int i) {
             return DecodeErrorText(u"GetFMFromCommData_Error:"_s, i, st.CommData, {{at, 4}},
                                    DumpLayout::BelowDashes);
         });

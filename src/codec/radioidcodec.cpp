@@ -37,24 +37,21 @@ void SetCommDataByPerson(Codeplug& cp, CodecState& st) {
 }
 
 void GetPersonFromCommData(Codeplug& cp, CodecState& st) {
-    int i = 0;
     uint32_t a = 0;
-    GuardDecode(
-        st,
-        [&] {
-            for (i = 0; i < cp.SelfCodeData.size(); ++i) {
-                SelfCodeData& r = cp.SelfCodeData[i];
-                a = area::RadioIds.recordAddress(i);
-                r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i) &&
-                          !IsErased(st.CommData, a, RadioIdRecordBytes);
-                if (r.Valid <= 0) continue;
-                r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
-                a += RadioIdNameOffset;
-                // Kept as read, terminating NUL included: no default name here.
-                r.Name.set(GetUnicodeStrFromCommData(st.CommData, a, RadioIdNameBytes));
-            }
+    DecodeEach(
+        st, int(cp.SelfCodeData.size()),
+        [&](int i) {
+            SelfCodeData& r = cp.SelfCodeData[i];
+            a = area::RadioIds.recordAddress(i);
+            r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i) &&
+                      !IsErased(st.CommData, a, RadioIdRecordBytes);
+            if (r.Valid <= 0) return;
+            r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
+            a += RadioIdNameOffset;
+            // Kept as read, terminating NUL included: no default name here.
+            r.Name.set(GetUnicodeStrFromCommData(st.CommData, a, RadioIdNameBytes));
         },
-        [&] {
+        [&](int i) {
             return DecodeErrorText(u"GetPersonFromCommData_Error:"_s, i, st.CommData, {{a, 32}});
         });
 }

@@ -48,28 +48,26 @@ void SetCommDataByZoneBars(Codeplug& cp, CodecState& st) {
 }
 
 void GetZoneBarsFromCommData(Codeplug& cp, CodecState& st) {
-    int i = 0;
     // The text is the encryption codes' one.
-    GuardDecode(
-        st,
-        [&] {
-            for (i = 0; i < cp.STR_ZONE_BARS.size(); ++i) {
-                STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
-                const uint32_t a = ZoneBarAddress(i);
-                if (IsErased(st.CommData, a, ZoneBarBytes)) {
-                    z = STR_ZONE_BARS{};
-                    z.Zone = 255; // off, no zone
-                    continue;
-                }
-                ForEachZoneBarByte(z, [&](uint32_t offset, auto& field) {
-                    field = st.CommData.byteAt(a + offset);
-                });
-                const uint32_t radius = GetU32(st.CommData, a + RadiusOffset);
-                if (radius > uint32_t(INT32_MAX)) throw CodecError("zone-switch radius above 2^31");
-                z.Radius = int32_t(radius);
+    DecodeEach(
+        st, int(cp.STR_ZONE_BARS.size()),
+        [&](int i) {
+            STR_ZONE_BARS& z = cp.STR_ZONE_BARS[i];
+            const uint32_t a = ZoneBarAddress(i);
+            if (IsErased(st.CommData, a, ZoneBarBytes)) {
+                z = STR_ZONE_BARS{};
+                z.Zone = 255; // off, no zone
+                return;
             }
+            ForEachZoneBarByte(
+                z, [&](uint32_t offset, auto& field) { field = st.CommData.byteAt(a + offset); });
+            const uint32_t radius = GetU32(st.CommData, a + RadiusOffset);
+            if (radius > uint32_t(INT32_MAX)) throw CodecError("zone-switch radius above 2^31");
+            z.Radius = int32_t(radius);
         },
-        [&] { return u"GetEMG_CodeFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s; });
+        [&](int i) {
+            return u"GetEMG_CodeFromCommData_Error:"_s + QString::number(i) + u"---\r\n"_s;
+        });
 }
 
 } // namespace hrx

@@ -63,6 +63,37 @@ QString part(const QStringList& parts, int i) {
     return i < parts.size() ? parts.at(i) : QString();
 }
 
+// The time a record was received: the year as a word, then month, day, hour, minute and
+// second a byte each; analog and digital heads hold it at different offsets.
+template <class Record> void readStamp(Record& r, const QByteArray& h, int start) {
+    r.Year = word(h, start);
+    r.Month = at(h, start + 2);
+    r.Day = at(h, start + 3);
+    r.Hour = at(h, start + 4);
+    r.Minute = at(h, start + 5);
+    r.Second = at(h, start + 6);
+}
+
+template <class Record> QString stampText(const Record& r) {
+    return AprsRxTimeText(r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
+}
+
+// Each downloaded entry of one list as a raw record, at most the log's entries: its number,
+// the head's first word, the fields `fill` reads from the head, and its payload as the body.
+template <class Record, class Fill>
+void copyEntries(const std::vector<RecordListEntry>& entries,
+                 const std::vector<QByteArray>& payloads, std::vector<Record>& records, Fill fill) {
+    records.resize(bounded(entries.size()));
+    for (size_t i = 0; i < records.size(); ++i) {
+        const QByteArray& h = entries[i].raw;
+        Record& r = records[i];
+        r.Index = int16_t(entries[i].number);
+        r.Head = word(h, 0);
+        fill(r, h);
+        r.Body = bodyOf(payloads, i);
+    }
+}
+
 } // namespace
 
 QString AprsRxTimeText(int year, int month, int day, int hour, int minute, int second) {
@@ -71,43 +102,23 @@ QString AprsRxTimeText(int year, int month, int day, int hour, int minute, int s
 
 AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download, const TextCoding& c) {
     AprsRawTables raw;
-    raw.analog.resize(bounded(download.analog.size()));
-    for (size_t i = 0; i < raw.analog.size(); ++i) {
-        const QByteArray& h = download.analog[i].raw;
-        AprsAnaRawRecord& a = raw.analog[i];
-        a.Index = int16_t(download.analog[i].number);
-        a.Head = word(h, 0);
-        a.CallSign = text(c, h, 2, 6);
-        a.SSID = at(h, 8);
-        a.Year = word(h, 12);
-        a.Month = at(h, 14);
-        a.Day = at(h, 15);
-        a.Hour = at(h, 16);
-        a.Minute = at(h, 17);
-        a.Second = at(h, 18);
-        a.Kind = at(h, 19);
-        a.Body = bodyOf(download.analogPayload, i);
-    }
-    raw.digital.resize(bounded(download.digital.size()));
-    for (size_t i = 0; i < raw.digital.size(); ++i) {
-        const QByteArray& h = download.digital[i].raw;
-        AprsDigiRawRecord& d = raw.digital[i];
-        d.Index = int16_t(download.digital[i].number);
-        d.Head = word(h, 0);
-        QString id;
-        for (int b = 2; b <= 5; ++b)
-            id += QString::number(at(h, b), 16).toUpper();
-        d.IdText = id;
-        d.Year = word(h, 6);
-        d.Month = at(h, 8);
-        d.Day = at(h, 9);
-        d.Hour = at(h, 10);
-        d.Minute = at(h, 11);
-        d.Second = at(h, 12);
-        d.Distance = distance(h, 16);
-        d.Direction = word(h, 20);
-        d.Body = bodyOf(download.digitalPayload, i);
-    }
+    copyEntries(download.analog, download.analogPayload, raw.analog,
+                [&c](AprsAnaRawRecord& a, const QByteArray& h) {
+                    a.CallSign = text(c, h, 2, 6);
+                    a.SSID = at(h, 8);
+                    readStamp(a, h, 12);
+                    a.Kind = at(h, 19);
+                });
+    copyEntries(download.digital, download.digitalPayload, raw.digital,
+                [](AprsDigiRawRecord& d, const QByteArray& h) {
+                    QString id;
+                    for (int b = 2; b <= 5; ++b)
+                        id += QString::number(at(h, b), 16).toUpper();
+                    d.IdText = id;
+                    readStamp(d, h, 6);
+                    d.Distance = distance(h, 16);
+                    d.Direction = word(h, 20);
+                });
     return raw;
 }
 
@@ -137,7 +148,7 @@ void decodeAnalog(const AprsAnaRawRecord& a, AprsRxRecord& r, const TextCoding& 
     r.CallSign = a.CallSign.raw();
     r.SSID = a.SSID;
     r.PacketKind = int16_t(a.Kind + 2);
-    r.RxTime = AprsRxTimeText(a.Year, a.Month, a.Day, a.Hour, a.Minute, a.Second);
+    r.RxTime = stampText(a);
     r.FirstByte = at(a.Body, 0);
     r.SymbolCode = at(a.Body, 1);
     r.Direction = word(a.Body, 2);
@@ -164,7 +175,7 @@ void decodeWeather(const AprsAnaRawRecord& a, AprsRxItem& w, const TextCoding& c
     w.Valid = 1;
     w.CallSign = a.CallSign.raw();
     w.SSID = a.SSID;
-    w.RxTime = AprsRxTimeText(a.Year, a.Month, a.Day, a.Hour, a.Minute, a.Second);
+    w.RxTime = stampText(a);
     w.HeadText = text(c, b, 0, 8);
     // Every position of the body, so the last occurrence of a letter wins; a value that would
     // run past the body reads zeros there and ends.
@@ -178,7 +189,7 @@ void decodeDigital(const AprsDigiRawRecord& d, AprsRxRecord& r, const TextCoding
     r.Valid = 1;
     r.PacketKind = AprsDigital;
     r.CallSign = d.IdText.raw();
-    r.RxTime = AprsRxTimeText(d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second);
+    r.RxTime = stampText(d);
     r.Distance = d.Distance;
     r.Direction = d.Direction;
     r.InfoText = text(c, bodyBytes(d.Body), 5, 250);

@@ -2,6 +2,7 @@
 
 #include "core/services/convert.h"
 #include "core/services/language.h"
+#include "core/services/numberednames.h"
 #include "core/services/textcodec.h"
 
 #include <algorithm>
@@ -148,27 +149,14 @@ QString AprsSymbolText(uint8_t table, uint8_t code) {
     return name + u"-"_s + overlay;
 }
 
+constexpr NumberedName PacketKindNames[] = {
+    {AprsDigital, u"Digi Aprs"}, {AprsPosition, u"POSITION"},      {AprsTelemetry, u"TELEMTRY"},
+    {AprsMessage, u"MESSAGE"},   {AprsThirdParty, u"THIRD PARTY"}, {AprsStatus, u"STATUS"},
+    {AprsNmea, u"NMEA DATA"},    {AprsUndefined, u"NO DEFINE"},
+};
+
 QString AprsPacketKindName(int kind) {
-    switch (kind) {
-    case AprsDigital:
-        return u"Digi Aprs"_s;
-    case AprsPosition:
-        return u"POSITION"_s;
-    case AprsTelemetry:
-        return u"TELEMTRY"_s;
-    case AprsMessage:
-        return u"MESSAGE"_s;
-    case AprsThirdParty:
-        return u"THIRD PARTY"_s;
-    case AprsStatus:
-        return u"STATUS"_s;
-    case AprsNmea:
-        return u"NMEA DATA"_s;
-    case AprsUndefined:
-        return u"NO DEFINE"_s;
-    default:
-        return {};
-    }
+    return NameOfNumber(PacketKindNames, kind);
 }
 
 AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {

@@ -5,6 +5,7 @@
 #include "linkport.h"
 #include "passes.h"
 #include "picturetransfer.h"
+#include "replyread.h"
 #include "satellitesend.h"
 
 #include "codec/categories.h"
@@ -58,15 +59,8 @@ QString FailureText(int kind) {
 class ExchangeMachine {
 public:
     ExchangeMachine(CodeplugExchange* owner, Codeplug& cp, CodecState& st, LinkState& link)
-        : owner_(owner), cp_(cp), st_(st), ls_(link) {
-        gapTimer_.setSingleShot(true);
-        totalTimer_.setSingleShot(true);
-        // A coarse timer may fire early; the radio's time-outs are lower bounds.
-        gapTimer_.setTimerType(Qt::PreciseTimer);
-        totalTimer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&gapTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
-        QObject::connect(&totalTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
-    }
+        : owner_(owner), cp_(cp), st_(st), ls_(link),
+          read_(owner, [this](int got) { finishRead(got); }) {}
     ~ExchangeMachine() {
         if (running_) {
             closePort();
@@ -97,9 +91,8 @@ private:
         sendFrame(QByteArray(sendBuf_), expectLen_, true);
     }
     void startRead();
-    void onReadyRead();
-    void finishRead();
-    void onPortError(QSerialPort::SerialPortError error);
+    void finishRead(int got);
+    void onPortLost();
     int secretFrom(bool received) const;
 
     // Reply handler.
@@ -156,8 +149,6 @@ private:
     CodecState& st_;
     LinkState& ls_;
     QSerialPort* port_ = nullptr;
-    QTimer gapTimer_;
-    QTimer totalTimer_;
     bool running_ = false;
     bool ending_ = false;
     Waiting waiting_ = Waiting::None;
@@ -172,9 +163,7 @@ private:
     int replyTotal_ = 0;
     int retryCount_ = 0;
     QByteArray rxBuf_;
-    bool reading_ = false;
-    int readWanted_ = 0;
-    int readGot_ = 0;
+    ReplyRead read_;
     // The identify reply's refusals, reported with the exchange's end.
     QStringList modelMessages_;
     ExchangeResult result_;
@@ -229,22 +218,14 @@ bool ExchangeMachine::openCommPortLogged(const QString& device) {
     }
     logLine(u"设置串口"_s);
     logLine(u"设置串口完毕"_s);
-    QObject::connect(port_, &QSerialPort::readyRead, owner_, [this] { onReadyRead(); });
-    QObject::connect(port_, &QSerialPort::errorOccurred, owner_,
-                     [this](QSerialPort::SerialPortError e) { onPortError(e); });
+    WatchPort(
+        *port_, owner_, [this] { read_.arrived(); }, [this] { onPortLost(); });
     return true;
 }
 
 void ExchangeMachine::closePort() {
-    gapTimer_.stop();
-    totalTimer_.stop();
-    reading_ = false;
-    if (!port_) return;
-    QSerialPort* port = port_;
-    port_ = nullptr;
-    port->disconnect(owner_);
-    port->close();
-    port->deleteLater();
+    read_.stop();
+    ReleasePort(port_, owner_);
 }
 
 // --- frame layer -------------------------------------------------------------------------
@@ -271,43 +252,19 @@ void ExchangeMachine::sendFrame(const QByteArray& frame, int expectLen, bool res
     port_->clear(QSerialPort::AllDirections);
     if (ls_.LogOn) Log().AddLogBytes(sendBuf_, LogSent, secretFrom(false));
     if (!WriteToPort(*port_, sendBuf_)) {
-        onPortError(QSerialPort::WriteError);
+        onPortLost();
         return;
     }
     startRead();
 }
 
-// One read of the radio's rule: it completes when the bytes asked for are in, after a gap
-// of more than readMs between two bytes, or after readMs x (n + 1) in all. Every read asks
-// for the whole reply, so n is the whole reply's length also when a read goes on after a
-// reply stopped half-way (only the missing bytes are taken from the port).
+// Every read asks for the whole reply, also one that goes on after a reply stopped half-way.
 void ExchangeMachine::startRead() {
-    readWanted_ = replyTotal_ - int(rxBuf_.size());
-    readGot_ = 0;
-    reading_ = true;
-    gapTimer_.stop();
-    totalTimer_.start(ls_.Timeouts.readMs * (replyTotal_ + 1));
-    if (port_ && port_->bytesAvailable() > 0) onReadyRead();
+    read_.start(*port_, rxBuf_, replyTotal_, ls_.Timeouts.readMs);
 }
 
-void ExchangeMachine::onReadyRead() {
-    if (!reading_ || !port_) return; // bytes outside a read wait for the next purge
-    const QByteArray chunk = port_->read(readWanted_ - readGot_);
-    if (chunk.isEmpty()) return;
-    rxBuf_ += chunk;
-    readGot_ += int(chunk.size());
-    if (readGot_ >= readWanted_)
-        finishRead();
-    else
-        gapTimer_.start(ls_.Timeouts.readMs);
-}
-
-void ExchangeMachine::finishRead() {
-    if (!reading_) return;
-    reading_ = false;
-    gapTimer_.stop();
-    totalTimer_.stop();
-    if (readGot_ == 0) {
+void ExchangeMachine::finishRead(int got) {
+    if (got == 0) {
         noReply();
         return;
     }
@@ -319,10 +276,7 @@ void ExchangeMachine::finishRead() {
     handleReply();
 }
 
-void ExchangeMachine::onPortError(QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError &&
-        error != QSerialPort::ReadError)
-        return;
+void ExchangeMachine::onPortLost() {
     if (!running_ || ending_ || !port_) return;
     // The device went away (cable pulled, adapter gone): nothing more can be sent.
     commEnd(false);

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <unistd.h>
@@ -104,6 +106,26 @@ bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qin
 
 QString ToolPortFailureText(int langIndex) {
     return langIndex == 2 ? u"不能打开通信端口！"_s : u"Cannot Open Communication Port."_s;
+}
+
+void WatchPort(QSerialPort& port, QObject* owner, std::function<void()> ready,
+               std::function<void()> lost) {
+    QObject::connect(&port, &QSerialPort::readyRead, owner, std::move(ready));
+    QObject::connect(&port, &QSerialPort::errorOccurred, owner,
+                     [lost = std::move(lost)](QSerialPort::SerialPortError e) {
+                         if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError ||
+                             e == QSerialPort::WriteError)
+                             lost();
+                     });
+}
+
+void ReleasePort(QSerialPort*& port, QObject* owner) {
+    if (!port) return;
+    QSerialPort* released = port;
+    port = nullptr;
+    released->disconnect(owner);
+    released->close();
+    released->deleteLater();
 }
 
 } // namespace hrx

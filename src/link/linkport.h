@@ -6,6 +6,8 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <functional>
+
 namespace hrx {
 
 inline constexpr qint32 LinkBaudRate = 921600;
@@ -36,5 +38,15 @@ bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qin
 // The tool windows' "cannot open the port" message. Their table holds English and Chinese
 // only; every language without an entry gets the English one.
 QString ToolPortFailureText(int langIndex);
+
+// Hands the open `port`'s arrivals to `ready` and a lost device (cable pulled, adapter gone:
+// a resource, read or write error) to `lost`; other errors leave the exchange going. The
+// connections belong to `owner`, so they end with it.
+void WatchPort(QSerialPort& port, QObject* owner, std::function<void()> ready,
+               std::function<void()> lost);
+
+// Ends `port`'s connections to `owner`, closes it and sets `port` to null. The object is
+// deleted on the next turn of the event loop, since this may run inside one of its signals.
+void ReleasePort(QSerialPort*& port, QObject* owner);
 
 } // namespace hrx

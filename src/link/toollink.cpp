@@ -83,15 +83,12 @@ bool ToolLink::open(const QString& device, int langIndex, bool clearLog, QString
     retries_ = 0;
     sendBuf_.clear();
     if (clearLog && link_.LogOn) Log().ClearLog();
-    QObject::connect(port_, &QSerialPort::readyRead, owner_, [this] { onReadyRead(); });
-    QObject::connect(port_, &QSerialPort::errorOccurred, owner_,
-                     [this](QSerialPort::SerialPortError e) {
-                         if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError &&
-                             e != QSerialPort::WriteError)
-                             return;
-                         close();
-                         if (handlers_.lost) handlers_.lost();
-                     });
+    WatchPort(
+        *port_, owner_, [this] { onReadyRead(); },
+        [this] {
+            close();
+            if (handlers_.lost) handlers_.lost();
+        });
     return true;
 }
 
@@ -103,12 +100,7 @@ void ToolLink::close() {
         counted_ = false;
         --RunningToolExchanges;
     }
-    if (!port_) return;
-    QSerialPort* port = port_;
-    port_ = nullptr;
-    port->disconnect(owner_);
-    port->close();
-    port->deleteLater();
+    ReleasePort(port_, owner_);
 }
 
 void ToolLink::send(const QByteArray& frame, int expect, bool longWait) {

@@ -3,12 +3,12 @@
 #include "exchange.h"
 #include "linkport.h"
 #include "linkstate.h"
+#include "replyread.h"
 
 #include "core/services/reporter.h"
 
 #include <QMetaMethod>
 #include <QSerialPort>
-#include <QTimer>
 
 #include <cmath>
 
@@ -38,14 +38,8 @@ const QString RelinkText = u"Check Link.Check whether the current serial port se
 
 class UpdateMachine {
 public:
-    UpdateMachine(UpdateExchange* owner, LinkState& link) : owner_(owner), ls_(link) {
-        gapTimer_.setSingleShot(true);
-        totalTimer_.setSingleShot(true);
-        gapTimer_.setTimerType(Qt::PreciseTimer);
-        totalTimer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&gapTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
-        QObject::connect(&totalTimer_, &QTimer::timeout, owner, [this] { finishRead(); });
-    }
+    UpdateMachine(UpdateExchange* owner, LinkState& link)
+        : owner_(owner), ls_(link), read_(owner, [this](int got) { finishRead(got); }) {}
     ~UpdateMachine() { closePort(); }
 
     bool Open(const UpdateJob& job, const QString& device, const QString& speed);
@@ -59,8 +53,7 @@ private:
     void sendFrame(const QByteArray& frame, int expectLen);
     void resend();
     void startRead();
-    void onReadyRead();
-    void finishRead();
+    void finishRead(int got);
     void handleReply();
     void noGoodReply();
     void nextStep();
@@ -74,8 +67,6 @@ private:
     LinkState& ls_;
     UpdateJob job_;
     QSerialPort* port_ = nullptr;
-    QTimer gapTimer_;
-    QTimer totalTimer_;
     bool running_ = false;
     bool waitingRelink_ = false;
     int step_ = UStepIdle;
@@ -89,8 +80,7 @@ private:
     int retryCount_ = 0;
     int nakCount_ = 0;
     QByteArray rxBuf_;
-    bool reading_ = false;
-    int readGot_ = 0;
+    ReplyRead read_;
 };
 
 bool UpdateMachine::Open(const UpdateJob& job, const QString& device, const QString& speed) {
@@ -111,14 +101,11 @@ bool UpdateMachine::Open(const UpdateJob& job, const QString& device, const QStr
         Report(failure);
         return false;
     }
-    QObject::connect(port_, &QSerialPort::readyRead, owner_, [this] { onReadyRead(); });
-    QObject::connect(port_, &QSerialPort::errorOccurred, owner_,
-                     [this](QSerialPort::SerialPortError e) {
-                         if (running_ && port_ &&
-                             (e == QSerialPort::ResourceError || e == QSerialPort::ReadError ||
-                              e == QSerialPort::WriteError))
-                             communicationError();
-                     });
+    WatchPort(
+        *port_, owner_, [this] { read_.arrived(); },
+        [this] {
+            if (running_ && port_) communicationError();
+        });
     job_ = job;
     packetIndex_ = -1;
     percent_ = 0;
@@ -130,19 +117,12 @@ bool UpdateMachine::Open(const UpdateJob& job, const QString& device, const QStr
 }
 
 void UpdateMachine::closePort() {
-    gapTimer_.stop();
-    totalTimer_.stop();
-    reading_ = false;
+    read_.stop();
     if (running_) {
         running_ = false;
         --RunningUpdates;
     }
-    if (!port_) return;
-    QSerialPort* port = port_;
-    port_ = nullptr;
-    port->disconnect(owner_);
-    port->close();
-    port->deleteLater();
+    ReleasePort(port_, owner_);
 }
 
 void UpdateMachine::StartUpdate() {
@@ -174,35 +154,13 @@ void UpdateMachine::resend() {
     startRead();
 }
 
-// The radio's read rule, as for the codeplug exchange: the read completes when the whole
-// reply is in, after a gap of more than readMs between bytes, or after readMs x (n + 1).
+// The radio's read rule, as for the codeplug exchange.
 void UpdateMachine::startRead() {
-    reading_ = true;
-    readGot_ = 0;
-    gapTimer_.stop();
-    totalTimer_.start(ls_.Timeouts.readMs * (replyOffset_ + expectLen_ + 1));
-    if (port_ && port_->bytesAvailable() > 0) onReadyRead();
+    read_.start(*port_, rxBuf_, replyOffset_ + expectLen_, ls_.Timeouts.readMs);
 }
 
-void UpdateMachine::onReadyRead() {
-    if (!reading_ || !port_) return;
-    const int total = replyOffset_ + expectLen_;
-    const QByteArray chunk = port_->read(total - rxBuf_.size());
-    if (chunk.isEmpty()) return;
-    rxBuf_ += chunk;
-    readGot_ += int(chunk.size());
-    if (rxBuf_.size() >= total)
-        finishRead();
-    else
-        gapTimer_.start(ls_.Timeouts.readMs);
-}
-
-void UpdateMachine::finishRead() {
-    if (!reading_) return;
-    reading_ = false;
-    gapTimer_.stop();
-    totalTimer_.stop();
-    if (readGot_ == 0) {
+void UpdateMachine::finishRead(int got) {
+    if (got == 0) {
         // Nothing within the time-out.
         if (retryCount_ < ResendLimit) {
             ++retryCount_;

@@ -11,6 +11,18 @@ uint16_t Sum16(const QByteArray& bytes, int from, int to) {
     return uint16_t(sum);
 }
 
+// A page's data, cut or padded with zeros to its 32 bytes, then the 16-bit sum of every byte
+// after the frame's first (low byte first) and the closing 06.
+void appendPageData(QByteArray& frame, const QByteArray& page) {
+    QByteArray data = page.left(UpdatePageDataBytes);
+    data.append(QByteArray(UpdatePageDataBytes - data.size(), '\0'));
+    frame.append(data);
+    const uint16_t sum = Sum16(frame, 1, int(frame.size()) - 1);
+    frame.append(char(sum & 0xFF));
+    frame.append(char(sum >> 8));
+    frame.append('\x06');
+}
+
 } // namespace
 
 QByteArray MakeUpdateStartFrame(bool olderForm) {
@@ -23,13 +35,7 @@ QByteArray MakeUpdateDataFrame(const UpdatePacket& packet) {
     frame.append('\x01');
     for (int i = 0; i < 4; ++i)
         frame.append(char(packet.address >> (8 * i)));
-    QByteArray data = packet.data.left(UpdatePageDataBytes);
-    data.append(QByteArray(UpdatePageDataBytes - data.size(), '\0'));
-    frame.append(data);
-    const uint16_t sum = Sum16(frame, 1, 36);
-    frame.append(char(sum & 0xFF));
-    frame.append(char(sum >> 8));
-    frame.append('\x06');
+    appendPageData(frame, packet.data);
     return frame;
 }
 
@@ -48,13 +54,7 @@ QByteArray MakeUpdateEndFrame() {
 
 QByteArray MakePageReply(int page, const QByteArray& data32) {
     QByteArray reply = MakePageReadFrame(page).left(3);
-    QByteArray data = data32.left(UpdatePageDataBytes);
-    data.append(QByteArray(UpdatePageDataBytes - data.size(), '\0'));
-    reply.append(data);
-    const uint16_t sum = Sum16(reply, 1, 34);
-    reply.append(char(sum & 0xFF));
-    reply.append(char(sum >> 8));
-    reply.append('\x06');
+    appendPageData(reply, data32);
     return reply;
 }
 

@@ -322,6 +322,13 @@ void SatelliteWindow::onFetched(const ElementFetch& fetch) {
     emit loadFinished(true);
 }
 
+// A table read from a file replaces the one shown.
+void SatelliteWindow::showTable(const SatelliteTable& table) {
+    table_ = table;
+    tableLoaded_ = true;
+    show();
+}
+
 bool SatelliteWindow::loadElementFile(const QString& path) {
     if (busy()) return false;
     const ElementFetch fetch = ReadElementFile(path);
@@ -331,9 +338,7 @@ bool SatelliteWindow::loadElementFile(const QString& path) {
         Report(FileFailed);
         return false;
     }
-    table_ = load.table;
-    tableLoaded_ = true;
-    show();
+    showTable(load.table);
     return true;
 }
 
@@ -345,9 +350,7 @@ bool SatelliteWindow::loadCsv(const QString& path) {
         Report(load.error);
         return false;
     }
-    table_ = load.rows;
-    tableLoaded_ = true;
-    show();
+    showTable(load.rows);
     return true;
 }
 

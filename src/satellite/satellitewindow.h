@@ -105,6 +105,7 @@ private:
     void fetch(const QString& typed);
     void onFetched(const ElementFetch& fetch);
     void show();
+    void showTable(const SatelliteTable& table);
 
     Codeplug& working_;
     CodecState& st_;

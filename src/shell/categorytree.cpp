@@ -4,6 +4,7 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
+#include "core/services/numberednames.h"
 #include "programinstance.h"
 #include "viewtable.h"
 
@@ -34,37 +35,15 @@ QString nodeKey(int n) {
 }
 
 // The dialogs that the tree opens, by node number.
+constexpr NumberedName NodeDialogs[] = {
+    {20, u"Frm_Normal"},     {21, u"Frm_Opt"},     {22, u"Frm5Tone"},   {23, u"Frm2Tone"},
+    {24, u"FrmDTMF"},        {26, u"FrmAlert"},    {28, u"Frm_OneKey"}, {29, u"Frm_APRS"},
+    {30, u"Frm_Friend"},     {31, u"Frm_TxAlias"}, {34, u"Frm_MDC"},    {35, u"Frm_X_NxdnSetting"},
+    {338, u"Frm_Master_Id"},
+};
+
 QString dialogOfNode(int n) {
-    switch (n) {
-    case 20:
-        return u"Frm_Normal"_s;
-    case 21:
-        return u"Frm_Opt"_s;
-    case 22:
-        return u"Frm5Tone"_s;
-    case 23:
-        return u"Frm2Tone"_s;
-    case 24:
-        return u"FrmDTMF"_s;
-    case 26:
-        return u"FrmAlert"_s;
-    case 28:
-        return u"Frm_OneKey"_s;
-    case 29:
-        return u"Frm_APRS"_s;
-    case 30:
-        return u"Frm_Friend"_s;
-    case 31:
-        return u"Frm_TxAlias"_s;
-    case 34:
-        return u"Frm_MDC"_s;
-    case 35:
-        return u"Frm_X_NxdnSetting"_s;
-    case 338:
-        return u"Frm_Master_Id"_s;
-    default:
-        return {};
-    }
+    return NameOfNumber(NodeDialogs, n);
 }
 
 // The view a view node shows; -1 for a node that shows none.

@@ -38,6 +38,36 @@ constexpr std::array<LocaleId, 16> LocaleIds{{
     {QLocale::Japanese, QLocale::Japan, 0x0411},
 }};
 
+// The language index a system locale identifier chooses, and the one a language edition of
+// the program forces; anything else keeps what it had.
+struct LanguageKey {
+    QStringView key;
+    int index;
+};
+
+constexpr std::array<LanguageKey, 5> LcidLanguages{{
+    {u"804", 2},
+    {u"404", 3},
+    {u"407", 4},
+    {u"419", 5},
+    {u"C0A", 6},
+}};
+
+constexpr std::array<LanguageKey, 5> EditionLanguages{{
+    {u"Soft_English", 1},
+    {u"Soft_German", 4},
+    {u"Soft_Russian", 5},
+    {u"Soft_spanish", 6},
+    {u"Soft_TChina", 3},
+}};
+
+template <std::size_t N>
+int LanguageIndexFor(const std::array<LanguageKey, N>& keys, const QString& text, int otherwise) {
+    for (const LanguageKey& k : keys)
+        if (text == k.key) return k.index;
+    return otherwise;
+}
+
 } // namespace
 
 QString LcidTextForLocale(const QLocale& locale) {
@@ -49,29 +79,8 @@ QString LcidTextForLocale(const QLocale& locale) {
 }
 
 int ChooseLanguageIndex(const QString& lcidText, bool isDefaultEdition, const QString& edition) {
-    int index = 1;
-    if (lcidText == u"804"_s)
-        index = 2;
-    else if (lcidText == u"404"_s)
-        index = 3;
-    else if (lcidText == u"407"_s)
-        index = 4;
-    else if (lcidText == u"419"_s)
-        index = 5;
-    else if (lcidText == u"C0A"_s)
-        index = 6;
-    if (!isDefaultEdition) {
-        if (edition == u"Soft_English"_s)
-            index = 1;
-        else if (edition == u"Soft_German"_s)
-            index = 4;
-        else if (edition == u"Soft_Russian"_s)
-            index = 5;
-        else if (edition == u"Soft_spanish"_s)
-            index = 6;
-        else if (edition == u"Soft_TChina"_s)
-            index = 3;
-    }
+    int index = LanguageIndexFor(LcidLanguages, lcidText, 1);
+    if (!isDefaultEdition) index = LanguageIndexFor(EditionLanguages, edition, index);
     return index;
 }
 

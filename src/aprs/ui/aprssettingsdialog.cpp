@@ -4,6 +4,7 @@
 #include "core/records/programstate.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
+#include "core/services/numberednames.h"
 #include "core/services/reporter.h"
 #include "shell/gridlayouts.h"
 #include "shell/helptips.h"
@@ -62,70 +63,42 @@ QGroupBox* group(const QString& title, const QString& name) {
 }
 
 // The help-tip names of the page's controls.
+constexpr NumberedName Combo1Tags[] = {
+    {1, u"TransmitDelay[ms]"},
+    {2, u"SendSubTone"},
+    {3, u"CTCSS"},
+    {4, u"DCS"},
+    {5, u"ManualTxIntervals"},
+    {6, u"APRSAutoTxIntervals"},
+    {7, u"APRSTxTone"},
+    {8, u"FixedLocationBeacon"},
+    {13, u"DestinationSSID"},
+    {14, u"YourSSID"},
+    {15, u"TransmitPower"},
+    {16, u"PrewaveTime"},
+    {23, u"SupportforRoaming"},
+    {35, u"Ana APRS TX"},
+    {36, u"APRSDisTime"},
+    {37, u"APRS Alt Data"},
+    {38, u"PassALL"},
+    {54, u"Ana Aprs Dec Path"},
+};
+
 QString combo1Tag(int i) {
-    switch (i) {
-    case 1:
-        return u"TransmitDelay[ms]"_s;
-    case 2:
-        return u"SendSubTone"_s;
-    case 3:
-        return u"CTCSS"_s;
-    case 4:
-        return u"DCS"_s;
-    case 5:
-        return u"ManualTxIntervals"_s;
-    case 6:
-        return u"APRSAutoTxIntervals"_s;
-    case 7:
-        return u"APRSTxTone"_s;
-    case 8:
-        return u"FixedLocationBeacon"_s;
-    case 13:
-        return u"DestinationSSID"_s;
-    case 14:
-        return u"YourSSID"_s;
-    case 15:
-        return u"TransmitPower"_s;
-    case 16:
-        return u"PrewaveTime"_s;
-    case 23:
-        return u"SupportforRoaming"_s;
-    case 35:
-        return u"Ana APRS TX"_s;
-    case 36:
-        return u"APRSDisTime"_s;
-    case 37:
-        return u"APRS Alt Data"_s;
-    case 38:
-        return u"PassALL"_s;
-    case 54:
-        return u"Ana Aprs Dec Path"_s;
-    default:
-        break;
-    }
+    if (QString name = NameOfNumber(Combo1Tags, i); !name.isEmpty()) return name;
     if (i >= 27 && i <= 34) return u"CallType"_s;
     if (i == 17 || (i >= 39 && i <= 51 && i % 2 == 1)) return u"NorthAndSouth"_s;
     if (i == 18 || (i >= 40 && i <= 52 && i % 2 == 0)) return u"EastAndWest"_s;
     return {};
 }
 
+constexpr NumberedName Text1Tags[] = {
+    {1, u"DestinationCallSign"}, {2, u"YourCallSign"}, {3, u"APRSSignalPath"},
+    {4, u"APRSSymbolTable"},     {5, u"APRSMapIcon"},  {6, u"EnterYourSendingText"},
+};
+
 QString text1Tag(int i) {
-    switch (i) {
-    case 1:
-        return u"DestinationCallSign"_s;
-    case 2:
-        return u"YourCallSign"_s;
-    case 3:
-        return u"APRSSignalPath"_s;
-    case 4:
-        return u"APRSSymbolTable"_s;
-    case 5:
-        return u"APRSMapIcon"_s;
-    case 6:
-        return u"EnterYourSendingText"_s;
-    default:
-        break;
-    }
+    if (QString name = NameOfNumber(Text1Tags, i); !name.isEmpty()) return name;
     if (i >= 11 && i <= 18) return u"APRSTalkGroup"_s;
     if (i >= 19 && i <= 26) return u"TransmissionFreq.[MHz]"_s;
     if (i == 9 || (i >= 27 && i <= 39 && i % 2 == 1)) return u"Latitude"_s;

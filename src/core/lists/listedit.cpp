@@ -199,6 +199,91 @@ template <class List> void ShiftDown(List& list, int from, int last) {
     }
 }
 
+// The record of `view` at `i` and the clipboard slot it is copied to and pasted from, handed
+// to `f`; false for a view without a slot.
+template <class F> bool withClipSlot(Codeplug& cp, ListClipboard& clip, int view, int i, F&& f) {
+    switch (ViewOf(view)) {
+    case View::Channels:
+        f(cp.ChannelData[i], clip.Channel);
+        break;
+    case View::RadioIds:
+        f(cp.SelfCodeData[i], clip.RadioId);
+        break;
+    case View::Zones:
+        f(cp.zones[i], clip.Zone);
+        break;
+    case View::ScanLists:
+        f(cp.ScanList[i], clip.Scan);
+        break;
+    case View::Units:
+        f(cp.CommunicationUnit[i], clip.Unit);
+        break;
+    case View::Contacts:
+        f(cp.Contacts[i], clip.Contact);
+        break;
+    case View::RoamZones:
+        f(cp.RomaZoneList[i], clip.RoamZone);
+        break;
+    case View::ZoneSwitches:
+        f(cp.STR_ZONE_BARS[i], clip.ZoneBar);
+        break;
+    case View::Arc4Keys:
+        f(cp.ARC4s[i], clip.Arc4Key);
+        break;
+    case View::AmChannels:
+        f(cp.Amdata[i], clip.AmChannel);
+        break;
+    case View::NxdnCodes:
+        f(cp.NXDN_EMG_Codes.Codes[i], clip.NxdnCode);
+        break;
+    case View::NxdnStatus:
+        f(cp.nxdnStatus[i], clip.NxdnStatus);
+        break;
+    case View::Messages:
+        f(cp.SMSData[i], clip.Message);
+        break;
+    case View::FmChannels:
+        f(cp.Fmdata[i], clip.FmChannel);
+        break;
+    case View::MdcContacts:
+        f(cp.Mdc_Contacts[i], clip.MdcContact);
+        break;
+    case View::GroupLists:
+        f(cp.GCall_List[i], clip.GroupList);
+        break;
+    case View::Keys256:
+        f(cp.EMG_Code32s[i], clip.Key256);
+        break;
+    case View::RxContacts:
+        f(cp.RxContacts[i], clip.RxContact);
+        break;
+    case View::RepeaterOffsets:
+        f(cp.AutoRepFreqs[i], clip.AutoRepFreq);
+        break;
+    case View::RoamChannels:
+        f(cp.Wander_Channel[i], clip.RoamChannel);
+        break;
+    case View::NxdnGroupLists:
+        f(cp.NxdnGCall_List[i], clip.NxdnGroupList);
+        break;
+    case View::NxdnContacts:
+        f(cp.PrivateContacts[i], clip.NxdnContact);
+        break;
+    case View::NxdnRxContacts:
+        f(cp.PrivateRxContacts[i], clip.NxdnContact);
+        break;
+    case View::BlackList:
+        f(cp.Relay_Black_contact[i], clip.BlackEntry);
+        break;
+    case View::RxBlackList:
+        f(cp.Relay_Black_Rxcontact[i], clip.BlackEntry);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ListClipboard& Clipboard() {
@@ -218,85 +303,8 @@ ListEditResult ListCopy(Codeplug& cp, int view, int row, int page) {
     const int i = ListRecordIndex(view, row, page);
     if (!InViewList(view, i) || view == View::EncryptionCodes || view == View::AmZones) return {};
     ListClipboard& clip = Clipboard();
-    switch (ViewOf(view)) {
-    case View::Channels:
-        clip.Channel = cp.ChannelData[i];
-        break;
-    case View::RadioIds:
-        clip.RadioId = cp.SelfCodeData[i];
-        break;
-    case View::Zones:
-        clip.Zone = cp.zones[i];
-        break;
-    case View::ScanLists:
-        clip.Scan = cp.ScanList[i];
-        break;
-    case View::Units:
-        clip.Unit = cp.CommunicationUnit[i];
-        break;
-    case View::Contacts:
-        clip.Contact = cp.Contacts[i];
-        break;
-    case View::RoamZones:
-        clip.RoamZone = cp.RomaZoneList[i];
-        break;
-    case View::ZoneSwitches:
-        clip.ZoneBar = cp.STR_ZONE_BARS[i];
-        break;
-    case View::Arc4Keys:
-        clip.Arc4Key = cp.ARC4s[i];
-        break;
-    case View::AmChannels:
-        clip.AmChannel = cp.Amdata[i];
-        break;
-    case View::NxdnCodes:
-        clip.NxdnCode = cp.NXDN_EMG_Codes.Codes[i];
-        break;
-    case View::NxdnStatus:
-        clip.NxdnStatus = cp.nxdnStatus[i];
-        break;
-    case View::Messages:
-        clip.Message = cp.SMSData[i];
-        break;
-    case View::FmChannels:
-        clip.FmChannel = cp.Fmdata[i];
-        break;
-    case View::MdcContacts:
-        clip.MdcContact = cp.Mdc_Contacts[i];
-        break;
-    case View::GroupLists:
-        clip.GroupList = cp.GCall_List[i];
-        break;
-    case View::Keys256:
-        clip.Key256 = cp.EMG_Code32s[i];
-        break;
-    case View::RxContacts:
-        clip.RxContact = cp.RxContacts[i];
-        break;
-    case View::RepeaterOffsets:
-        clip.AutoRepFreq = cp.AutoRepFreqs[i];
-        break;
-    case View::RoamChannels:
-        clip.RoamChannel = cp.Wander_Channel[i];
-        break;
-    case View::NxdnGroupLists:
-        clip.NxdnGroupList = cp.NxdnGCall_List[i];
-        break;
-    case View::NxdnContacts:
-        clip.NxdnContact = cp.PrivateContacts[i];
-        break;
-    case View::NxdnRxContacts:
-        clip.NxdnContact = cp.PrivateRxContacts[i];
-        break;
-    case View::BlackList:
-        clip.BlackEntry = cp.Relay_Black_contact[i];
-        break;
-    case View::RxBlackList:
-        clip.BlackEntry = cp.Relay_Black_Rxcontact[i];
-        break;
-    default:
+    if (!withClipSlot(cp, clip, view, i, [](const auto& record, auto& slot) { slot = record; }))
         return {};
-    }
     clip.ClipboardUsed[view] = -1;
     ListEditResult r;
     r.ok = true;
@@ -324,120 +332,90 @@ ListEditResult ListPaste(Codeplug& cp, int view, int row, int page) {
     if (!InViewList(view, i)) return {};
     ListClipboard& clip = Clipboard();
     if (clip.ClipboardUsed[view] == 0) return {};
+    const View kind = ViewOf(view);
+    // These are copied (a cut takes them out of use) but never pasted.
+    if (kind == View::RadioIds || kind == View::Units || kind == View::RxContacts) return {};
+    // A VFO takes only a record in use.
+    if ((kind == View::Channels && i >= VfoA && clip.Channel.Valid < 1) ||
+        (kind == View::AmChannels && i == AmVfo && clip.AmChannel.Valid < 1) ||
+        (kind == View::FmChannels && i == FmVfo && clip.FmChannel.Valid < 1))
+        return {};
+    const bool channel = kind == View::Channels;
+    const int oldValid = channel ? cp.ChannelData[i].Valid : 0;
+    const FixedText<16> vfoName = channel ? cp.ChannelData[i].Name : FixedText<16>{};
+    // Nor have the views without a clipboard slot.
+    if (!withClipSlot(cp, clip, view, i, [](auto& record, const auto& slot) { record = slot; }))
+        return {};
     const int16_t number = int16_t(row);
     ViewSet views;
-    switch (ViewOf(view)) {
+    switch (kind) {
     case View::Channels: {
         ChannelData& ch = cp.ChannelData[i];
-        const int old = ch.Valid;
-        if (i >= VfoA) {
-            // A VFO takes only a channel in use, and keeps its own name.
-            if (clip.Channel.Valid < 1) return {};
-            const FixedText<16> name = ch.Name;
-            ch = clip.Channel;
-            ch.ID = number;
-            views = UpdateChannelRefs(cp, row, old);
-            ch.Name = name;
-        } else {
-            ch = clip.Channel;
-            ch.ID = number;
-            views = UpdateChannelRefs(cp, row, old);
+        ch.ID = number;
+        views = UpdateChannelRefs(cp, row, oldValid);
+        if (i >= VfoA)
+            ch.Name = vfoName; // a VFO keeps its own name
+        else
             MakeNameUnique(cp, 0, ch.Name, i);
-        }
         break;
     }
     case View::Zones:
-        cp.zones[i] = clip.Zone;
         cp.zones[i].ID = number;
         UpdateZoneRefs(cp);
         MakeNameUnique(cp, 2, cp.zones[i].ZoneName, i);
         break;
     case View::ScanLists:
-        cp.ScanList[i] = clip.Scan;
         cp.ScanList[i].ID = number;
         UpdateScanListRefs(cp);
         MakeNameUnique(cp, 3, cp.ScanList[i].Name, i);
         break;
     case View::Contacts:
-        cp.Contacts[i] = clip.Contact;
         cp.Contacts[i].ID = row;
         cp.Contacts[i].Code = row;
         MakeNameUnique(cp, 5, cp.Contacts[i].Name, i);
         break;
     case View::RoamZones:
-        cp.RomaZoneList[i] = clip.RoamZone;
         cp.RomaZoneList[i].ID = number;
         MakeNameUnique(cp, 6, cp.RomaZoneList[i].Name, i);
         break;
-    case View::ZoneSwitches:
-        cp.STR_ZONE_BARS[i] = clip.ZoneBar;
-        break;
-    case View::Arc4Keys:
-        cp.ARC4s[i] = clip.Arc4Key;
-        break;
     case View::AmChannels:
-        if (i == AmVfo && clip.AmChannel.Valid < 1) return {};
-        cp.Amdata[i] = clip.AmChannel;
         cp.Amdata[i].ID = number;
         break;
-    case View::NxdnCodes:
-        cp.NXDN_EMG_Codes.Codes[i] = clip.NxdnCode;
-        break;
-    case View::NxdnStatus:
-        cp.nxdnStatus[i] = clip.NxdnStatus;
-        break;
     case View::Messages:
-        cp.SMSData[i] = clip.Message;
         cp.SMSData[i].ID = number;
         break;
     case View::FmChannels:
-        if (i == FmVfo && clip.FmChannel.Valid < 1) return {};
-        cp.Fmdata[i] = clip.FmChannel;
         cp.Fmdata[i].ID = number;
         UpdateFmRefs(cp);
         break;
     case View::MdcContacts:
-        cp.Mdc_Contacts[i] = clip.MdcContact;
         cp.Mdc_Contacts[i].ID = number;
         break;
     case View::GroupLists:
-        cp.GCall_List[i] = clip.GroupList;
         cp.GCall_List[i].ID = number;
         views = UpdateGroupListRefs(cp, true);
         MakeNameUnique(cp, 15, cp.GCall_List[i].G_Name, i);
         break;
-    case View::Keys256:
-        cp.EMG_Code32s[i] = clip.Key256;
-        break;
-    case View::RepeaterOffsets:
-        cp.AutoRepFreqs[i] = clip.AutoRepFreq;
-        break;
     case View::RoamChannels:
-        cp.Wander_Channel[i] = clip.RoamChannel;
         MakeNameUnique(cp, 19, cp.Wander_Channel[i].WCName, i);
         break;
     case View::NxdnGroupLists:
-        cp.NxdnGCall_List[i] = clip.NxdnGroupList;
         cp.NxdnGCall_List[i].ID = number;
         break;
     case View::NxdnContacts:
-        cp.PrivateContacts[i] = clip.NxdnContact;
         cp.PrivateContacts[i].ID = row;
         break;
     case View::NxdnRxContacts:
-        cp.PrivateRxContacts[i] = clip.NxdnContact;
         cp.PrivateRxContacts[i].ID = i + 1;
         break;
     case View::BlackList:
-        cp.Relay_Black_contact[i] = clip.BlackEntry;
         cp.Relay_Black_contact[i].ID = number;
         break;
     case View::RxBlackList:
-        cp.Relay_Black_Rxcontact[i] = clip.BlackEntry;
         cp.Relay_Black_Rxcontact[i].ID = number;
         break;
-    default: // 1, 4, 17, 20 and 23 have no paste
-        return {};
+    default: // the others are taken as they are
+        break;
     }
     return RowResult(true, row, views);
 }

@@ -62,6 +62,14 @@ QString TooLargeText(QSize size) {
                .arg(MaxSourcePixels / 1000000);
 }
 
+// The opened picture replaces the one held, and the user is told.
+bool takePicture(RadioPicture& pic, const QByteArray& data, const QString& note) {
+    pic.data = data;
+    pic.loaded = true;
+    Report(note);
+    return true;
+}
+
 } // namespace
 
 bool PictureForm::OpenPicture(const QString& path) {
@@ -78,10 +86,7 @@ bool PictureForm::OpenPicture(const QString& path) {
         Report(TooLargeText(image.size()));
         return false;
     }
-    pic_.data = PictureToPixels(image);
-    pic_.loaded = true;
-    Report(u"Open Picture OK"_s);
-    return true;
+    return takePicture(pic_, PictureToPixels(image), u"Open Picture OK"_s);
 }
 
 bool PictureForm::OpenBin(const QString& path) {
@@ -93,10 +98,7 @@ bool PictureForm::OpenBin(const QString& path) {
     }
     const QByteArray data = file.read(PicBytes);
     if (data.size() != PicBytes) return false;
-    pic_.data = data;
-    pic_.loaded = true;
-    Report(u"Open Bin OK"_s);
-    return true;
+    return takePicture(pic_, data, u"Open Bin OK"_s);
 }
 
 bool PictureForm::SaveBin(const QString& path) {

@@ -53,8 +53,7 @@ ExportDialog::ExportDialog(const Codeplug& cp, const CsvSettings& settings, QWid
 }
 
 QLineEdit* ExportDialog::pathBox(ListKind kind) const {
-    const auto it = boxes_.find(kind);
-    return it == boxes_.end() ? nullptr : it->second;
+    return ListRowBox(boxes_, kind);
 }
 
 void ExportDialog::chooseFile(ListKind kind) {

@@ -66,8 +66,7 @@ ImportDialog::ImportDialog(Codeplug& cp, const CsvSettings& settings, std::funct
 }
 
 QLineEdit* ImportDialog::pathBox(ListKind kind) const {
-    const auto it = boxes_.find(kind);
-    return it == boxes_.end() ? nullptr : it->second;
+    return ListRowBox(boxes_, kind);
 }
 
 void ImportDialog::reject() {
@@ -79,7 +78,9 @@ bool ImportDialog::askYesNo(const QString& text) {
     return QMessageBox::question(this, QString(), text) == QMessageBox::Yes;
 }
 
-void ImportDialog::tell(const QString& text) { QMessageBox::information(this, QString(), text); }
+void ImportDialog::tell(const QString& text) {
+    QMessageBox::information(this, QString(), text);
+}
 
 void ImportDialog::chooseFile(ListKind kind) {
     const QString path = QFileDialog::getOpenFileName(this, QString(), pathBox(kind)->text(),
@@ -102,7 +103,8 @@ void ImportDialog::importFiles() {
 }
 
 void ImportDialog::importListSet() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), form_.listFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), form_.listFilter());
     if (path.isEmpty()) return;
     if (!askYesNo(form_.listQuestion())) return;
     ShellProgress progress;

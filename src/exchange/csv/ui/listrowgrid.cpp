@@ -44,4 +44,9 @@ ListRowGrid BuildListRowGrid(QWidget* owner, ListRows& form, const QString& butt
     return g;
 }
 
+QLineEdit* ListRowBox(const std::map<ListKind, QLineEdit*>& boxes, ListKind kind) {
+    const auto it = boxes.find(kind);
+    return it == boxes.end() ? nullptr : it->second;
+}
+
 } // namespace hrx

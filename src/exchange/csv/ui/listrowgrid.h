@@ -27,4 +27,7 @@ struct ListRowGrid {
 ListRowGrid BuildListRowGrid(QWidget* owner, ListRows& form, const QString& buttonName,
                              const std::function<void(ListKind)>& choose);
 
+// The path box of `kind` among `boxes`, or null when the grid has no row for it.
+QLineEdit* ListRowBox(const std::map<ListKind, QLineEdit*>& boxes, ListKind kind);
+
 } // namespace hrx

@@ -2,6 +2,7 @@
 
 #include "editors/frame/ui/editorlayout.h"
 
+#include "dtmfdialogs.h"
 #include "fivetoneboxes.h"
 #include "fivetonecallcodedialog.h"
 #include "fivetonetonesetdialog.h"
@@ -77,15 +78,6 @@ void setItems(QComboBox* box, const QStringList& items, int position) {
         box->addItems(items);
     }
     box->setCurrentIndex(position);
-}
-
-void redrawViews(ViewSet views) {
-    for (int view = 0; view < ViewCount; ++view) {
-        if (!views.has(view)) continue;
-        const int rows = ViewGridRowCount(view, 0);
-        for (int row = 1; row <= rows; ++row)
-            RedrawViewRow(view, row);
-    }
 }
 
 } // namespace
@@ -528,7 +520,7 @@ void FiveToneDialog::accept() {
         sync();
         return;
     }
-    redrawViews(views);
+    RedrawToneViews(views);
     QDialog::accept();
 }
 

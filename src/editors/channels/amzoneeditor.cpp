@@ -148,9 +148,7 @@ SaveResult AMZoneEditor::save(SaveAction action) {
     }
     // The settings' AM work zone must name a zone in use.
     UpdateAMWorkZoneRef(cp_);
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -37,9 +37,7 @@ SaveResult AutoRepeaterEditor::save(SaveAction action) {
     if (value.messageKey != 0) Report(GetLanguageText("OTHER", value.messageKey));
     cp_.AutoRepFreqs[frame_.index()] = value.mhz;
     FixAutoRepeaterRefs(cp_);
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -123,9 +123,7 @@ SaveResult BroadcastChannelEditor::save(SaveAction action) {
         UpdateFmRefs(cp_);
     else
         UpdateAMWorkZoneRef(cp_);
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

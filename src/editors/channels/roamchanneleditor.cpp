@@ -134,9 +134,7 @@ SaveResult RoamChannelEditor::save(SaveAction action) {
     }
     copy_.writeBack();
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -52,9 +52,7 @@ SaveResult RoamZoneEditor::save(SaveAction action) {
         zone.Valid = 1;
     }
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -76,9 +76,7 @@ SaveResult ScanListEditor::save(SaveAction action) {
     copy_.writeBack();
     UpdateScanListRefs(cp_);
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -190,9 +190,7 @@ ZoneEditor::SaveResult ZoneEditor::save(SaveAction action) {
     }
     UpdateZoneRefs(cp_);
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

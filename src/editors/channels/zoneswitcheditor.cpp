@@ -164,9 +164,7 @@ SaveResult ZoneSwitchEditor::save(SaveAction action) {
     z.Radius = RadiusMetres(radius_, feet(), z.Radius);
     copy_.writeBack();
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

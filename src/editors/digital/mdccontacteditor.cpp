@@ -105,9 +105,7 @@ SaveResult MdcContactEditor::save(SaveAction action) {
         c.name.set(CutNull(texts_[Name]));
     }
     copy_.writeBack();
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -46,9 +46,7 @@ SaveResult NxdnCodeEditor::save(SaveAction action) {
     e.KeyId = key_.value();
     e.Valid = e.EMGCode > 0 ? 1 : 0;
     copy_.writeBack();
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

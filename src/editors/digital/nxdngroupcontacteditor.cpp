@@ -88,9 +88,7 @@ SaveResult NxdnGroupContactEditor::save(SaveAction action) {
         g.Attr3 = uint8_t(rows_[Led]);
         copy_.writeBack();
     }
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

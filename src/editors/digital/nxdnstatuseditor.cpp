@@ -53,9 +53,7 @@ SaveResult NxdnStatusEditor::save(SaveAction action) {
     s.Beep = uint8_t(choices_[Beep].value());
     s.Valid = 1;
     copy_.writeBack();
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

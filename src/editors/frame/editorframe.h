@@ -78,6 +78,14 @@ public:
 protected:
     explicit FramedEditor(const RecordFrame& frame) : frame_(frame) {}
 
+    // The frame's step after a successful save (RecordFrame::finish); when it moved to a
+    // neighbouring record, `show` loads that record.
+    template <class Show> SaveResult finishSave(SaveAction action, Show show) {
+        const SaveResult result = frame_.finish(action);
+        if (result == SaveResult::Moved) show();
+        return result;
+    }
+
     RecordFrame frame_;
 };
 

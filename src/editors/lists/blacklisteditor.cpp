@@ -49,9 +49,7 @@ SaveResult BlackListEditor::save(SaveAction action) {
         r.Valid = 1;
     }
     r.Call_Type = view() == BlackListView ? 1 : 0;
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

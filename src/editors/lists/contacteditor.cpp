@@ -205,9 +205,7 @@ SaveResult ContactEditor::save(SaveAction action) {
     stored() = record_;
     if (view() == ContactView) repaired_ = UpdateContactListRefs(cp_, index + 1, oldValid, oldType);
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -81,9 +81,7 @@ SaveResult AesKeyEditor::save(SaveAction action) {
         k.aes_key_num = uint8_t(key_.text().size());
     }
     copy_.writeBack();
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 // ---- ARC4 keys ----
@@ -112,9 +110,7 @@ SaveResult Arc4KeyEditor::save(SaveAction action) {
         k.emg_key.set(key_.filled());
     }
     copy_.writeBack();
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 // ---- Encryption codes ----
@@ -174,9 +170,7 @@ SaveResult EncryptionCodeEditor::save(SaveAction action) {
     leaveBox(0);
     leaveBox(1);
     copy_.writeBack();
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

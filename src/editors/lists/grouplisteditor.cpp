@@ -245,9 +245,7 @@ SaveResult GroupListEditor::save(SaveAction action) {
     copy_.writeBack();
     saved_.add(UpdateGroupListRefs(cp_, true));
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

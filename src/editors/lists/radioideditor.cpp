@@ -77,9 +77,7 @@ SaveResult RadioIdEditor::save(SaveAction action) {
     copy_.writeBack();
     saved_.add(UpdateRadioIdRefs(cp_, frame_.row(), oldValid));
 
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action, [this] { load(); });
 }
 
 } // namespace hrx

@@ -37,11 +37,7 @@ void AMZoneDialog::build() {
     auto* grid = new QGridLayout(page);
 
     nameLabel_ = new QLabel(page);
-    name_ = new QLineEdit(page);
-    name_->setObjectName(u"TextBox1_1"_s);
-    name_->setMaxLength(16);
-    name_->setProperty(HelpTagProperty, u"AMZoneName"_s);
-    name_->installEventFilter(this);
+    name_ = MakeNameBox(page, u"TextBox1_1"_s, u"AMZoneName"_s, this);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(nameLabel_);
     nameRow->addWidget(name_, 1);
@@ -93,10 +89,7 @@ void AMZoneDialog::build() {
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         editor_.editName(text);
-        if (name_->text() != editor_.name()) {
-            const QSignalBlocker block(name_);
-            name_->setText(editor_.name());
-        }
+        ReplaceBoxText(name_, editor_.name());
     });
 
     placePage(page);
@@ -114,10 +107,7 @@ void AMZoneDialog::loadCaptions() {
 
 void AMZoneDialog::showState() {
     setWindowTitle(editor_.title());
-    {
-        const QSignalBlocker block(name_);
-        if (name_->text() != editor_.name()) name_->setText(editor_.name());
-    }
+    ReplaceBoxText(name_, editor_.name());
     for (int i = 0; i < 4; ++i)
         ShowMemberList(lists_[i], editor_.list(AMZoneEditor::ListId(i)));
     ShowChannelChoices(channel_, editor_.channelChoices(), editor_.chosen());

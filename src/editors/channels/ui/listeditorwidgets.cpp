@@ -53,6 +53,22 @@ void EnterZoneControl(QObject* watched, const QEvent* event, QLineEdit* name,
     if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
 }
 
+QLineEdit* MakeNameBox(QWidget* page, const QString& objectName, const QString& tip,
+                       QObject* filter) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(objectName);
+    box->setMaxLength(16);
+    box->setProperty(HelpTagProperty, tip);
+    box->installEventFilter(filter);
+    return box;
+}
+
+void ReplaceBoxText(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
+
 QWidget* LabelledRow(QLabel* label, QWidget* control, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);

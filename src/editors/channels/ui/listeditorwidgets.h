@@ -31,6 +31,12 @@ void ShowChannelChoices(QComboBox* combo, const QList<ComboItem>& items, int ind
 // returns, whole selected, and every control shows its help tip.
 void EnterZoneControl(QObject* watched, const QEvent* event, QLineEdit* name,
                       const std::function<QString()>& enterName);
+// A list's name box: at most 16 characters, its help tag `tip`, its events sent to `filter`.
+QLineEdit* MakeNameBox(QWidget* page, const QString& objectName, const QString& tip,
+                       QObject* filter);
+// The box's text set to `text` with its signals blocked, only when it differs (so an
+// unchanged name keeps its cursor; a changed one puts it at the end).
+void ReplaceBoxText(QLineEdit* box, const QString& text);
 // A label with its control beside it, as one row of a form.
 QWidget* LabelledRow(QLabel* label, QWidget* control, QWidget* parent);
 

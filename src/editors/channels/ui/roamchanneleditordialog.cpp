@@ -25,6 +25,7 @@ namespace hrx {
 RoamChannelEditorDialog::RoamChannelEditorDialog(Codeplug& cp, const EditorContext& context,
                                                  QWidget* parent)
     : RecordDialog(parent, u"Frm_X_WanderCH"_s, cp, context) {
+    activeHelpNode_ = objectName();
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
 
@@ -78,11 +79,7 @@ RoamChannelEditorDialog::RoamChannelEditorDialog(Codeplug& cp, const EditorConte
     column->addWidget(LabelledRow(label("Label2_1", 21904), combos_[1], page));
     column->addStretch();
 
-    placePage(page);
-    SetFormFont(this);
-    SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
+    openFirstRecord(page, [this] { showState(); });
     resize(460, 320);
 }
 
@@ -108,12 +105,6 @@ void RoamChannelEditorDialog::save(SaveAction action) {
         showState();
         if (editor_.focus()) boxes_[*editor_.focus()]->setFocus();
     }
-}
-
-bool RoamChannelEditorDialog::event(QEvent* event) {
-    // The window's help node each time the window becomes active.
-    if (event->type() == QEvent::WindowActivate) SetFormHelpNode(objectName());
-    return QDialog::event(event);
 }
 
 bool RoamChannelEditorDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -19,7 +19,6 @@ public:
     RoamChannelEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

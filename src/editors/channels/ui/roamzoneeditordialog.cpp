@@ -30,11 +30,7 @@ RoamZoneEditorDialog::RoamZoneEditorDialog(Codeplug& cp, const EditorContext& co
 
     auto* nameLabel = new QLabel(GetLanguageText("OTHER", 20610), page);
     nameLabel->setObjectName(u"Label1_0"_s);
-    name_ = new QLineEdit(page);
-    name_->setObjectName(u"TextBox1_0"_s);
-    name_->setMaxLength(16);
-    name_->setProperty(HelpTagProperty, u"RoamingZoneName"_s);
-    name_->installEventFilter(this);
+    name_ = MakeNameBox(page, u"TextBox1_0"_s, u"RoamingZoneName"_s, this);
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         editor_.editName(text);
         ShowBoxText(name_, editor_.name());

@@ -59,11 +59,7 @@ void ScanListEditorDialog::build() {
 
     nameLabel_ = new QLabel(page);
     nameLabel_->setObjectName(u"Label2"_s);
-    name_ = new QLineEdit(page);
-    name_->setObjectName(u"Text1"_s);
-    name_->setMaxLength(16);
-    name_->setProperty(HelpTagProperty, u"ScanListName"_s);
-    name_->installEventFilter(this);
+    name_ = MakeNameBox(page, u"Text1"_s, u"ScanListName"_s, this);
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         // Typing refreshes the name and the settings, never the channel lists.
         editor_.editName(text);

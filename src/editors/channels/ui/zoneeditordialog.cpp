@@ -44,11 +44,7 @@ void ZoneEditorDialog::build() {
     auto* grid = new QGridLayout(page);
 
     label1_[1] = new QLabel(page);
-    name_ = new QLineEdit(page);
-    name_->setObjectName(u"TextBox1_1"_s);
-    name_->setMaxLength(16);
-    name_->setProperty(HelpTagProperty, u"ZoneName"_s);
-    name_->installEventFilter(this);
+    name_ = MakeNameBox(page, u"TextBox1_1"_s, u"ZoneName"_s, this);
     hide_ = new QCheckBox(page);
     hide_->setObjectName(u"Check1"_s);
     auto* nameRow = new QHBoxLayout;
@@ -119,10 +115,7 @@ void ZoneEditorDialog::build() {
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         editor_.editName(text);
-        if (name_->text() != editor_.name()) {
-            const QSignalBlocker block(name_);
-            name_->setText(editor_.name());
-        }
+        ReplaceBoxText(name_, editor_.name());
     });
     connect(hide_, &QCheckBox::clicked, this, [this](bool on) { editor_.setHide(on); });
 
@@ -148,10 +141,7 @@ void ZoneEditorDialog::showList(int id) {
 
 void ZoneEditorDialog::showState() {
     setWindowTitle(editor_.title());
-    {
-        const QSignalBlocker block(name_);
-        if (name_->text() != editor_.name()) name_->setText(editor_.name());
-    }
+    ReplaceBoxText(name_, editor_.name());
     {
         const QSignalBlocker block(hide_);
         hide_->setChecked(editor_.hide());

@@ -1,6 +1,9 @@
 #include "editors/frame/ui/editorlayout.h"
 
+#include "shell/ui/formlanguage.h"
+
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -52,6 +55,15 @@ void LayOutWithButtonRow(QDialog* dialog, QLayout* body, int stretch,
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(body, stretch);
     AddButtonRow(layout, buttons);
+}
+
+void StackAboveOkCancel(QDialog* dialog, QWidget* content) {
+    QDialogButtonBox* buttons = MakeOkCancelButtons(dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    auto* outer = new QVBoxLayout(dialog);
+    outer->addWidget(content);
+    outer->addWidget(buttons);
+    SetOKCancelCaptions(dialog);
 }
 
 } // namespace hrx

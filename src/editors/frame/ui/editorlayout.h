@@ -27,4 +27,8 @@ void LayOutWithButtonRow(QDialog* dialog, QWidget* body, int stretch,
 void LayOutWithButtonRow(QDialog* dialog, QLayout* body, int stretch,
                          std::initializer_list<QPushButton*> buttons);
 
+// `content` above OK and Cancel (MakeOkCancelButtons), OK accepting the dialog, both
+// captioned in the program's language.
+void StackAboveOkCancel(QDialog* dialog, QWidget* content);
+
 } // namespace hrx

@@ -5,7 +5,11 @@
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/recordbuttons.h"
 
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
+
 #include <QDialog>
+#include <QEvent>
 #include <QString>
 
 #include <utility>
@@ -39,11 +43,29 @@ protected:
         buttons_ = MakeRecordButtons(this, [this](SaveAction action) { save(action); });
         LayOutRecordEditor(this, page, frameName, buttons_);
     }
+    // The end of most constructors: the page placed, the form's font and OK and Cancel
+    // captions set, and the first record loaded and shown by `show`.
+    template <class Show> void openFirstRecord(QWidget* page, Show show) {
+        placePage(page);
+        SetFormFont(this);
+        SetOKCancelCaptions(this);
+        editor_.load();
+        show();
+    }
     // Previous and Next enabled as the controller's record allows.
     void showNavigation() { ShowNavigation(buttons_, editor_.navigation()); }
 
+    // A dialog that names a help node here makes it current each time its window becomes
+    // active, so the quick help follows the window the user is in.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && !activeHelpNode_.isEmpty())
+            SetFormHelpNode(activeHelpNode_);
+        return QDialog::event(event);
+    }
+
     Editor editor_;
     RecordButtons buttons_;
+    QString activeHelpNode_;
 };
 
 } // namespace hrx

@@ -38,7 +38,8 @@ GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context,
                                  const GroupListKind& kind, const GroupListForm& form,
                                  QWidget* parent)
     : RecordDialog(parent, form.name, cp, context, kind), view_(kind.view),
-      helpNode_(form.helpNode), nameTip_(!form.nameTip.isEmpty()), page_(context.page) {
+      nameTip_(!form.nameTip.isEmpty()), page_(context.page) {
+    activeHelpNode_ = form.helpNode;
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
 
@@ -74,11 +75,7 @@ GroupListDialog::GroupListDialog(Codeplug& cp, const EditorContext& context,
         {MakeListLabel(page, u"Label3_0"_s, 21501), MakeListLabel(page, u"Label3_1"_s, 21502)},
         {lists_[0], lists_[1]}, in, out);
 
-    placePage(page);
-    SetFormFont(this);
-    SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
+    openFirstRecord(page, [this] { showState(); });
     reportDuplicates();
     resize(640, 460);
 }
@@ -109,11 +106,6 @@ void GroupListDialog::save(SaveAction action) {
         showState();
         reportDuplicates();
     }
-}
-
-bool GroupListDialog::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) SetFormHelpNode(helpNode_);
-    return QDialog::event(event);
 }
 
 bool GroupListDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -30,7 +30,6 @@ public:
                     const GroupListForm& form, QWidget* parent = nullptr);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -41,7 +40,6 @@ private:
     void save(SaveAction action) override;
 
     int view_;
-    QString helpNode_;
     bool nameTip_;
     int page_;
     QLineEdit* name_ = nullptr;           // Text1

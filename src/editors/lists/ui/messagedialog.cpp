@@ -32,6 +32,7 @@ QString ShownText(QString text) {
 
 MessageDialog::MessageDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
     : RecordDialog(parent, u"Frm_X_SMS"_s, cp, context), page_(context.page) {
+    activeHelpNode_ = u"FrmPrefabricatedSMS"_s;
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
 
@@ -68,11 +69,7 @@ MessageDialog::MessageDialog(Codeplug& cp, const EditorContext& context, QWidget
     // The read flag is kept, never edited here.
     form->setRowVisible(readLabel, false);
 
-    placePage(page);
-    SetFormFont(this);
-    SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
+    openFirstRecord(page, [this] { showState(); });
     resize(460, 300);
 }
 
@@ -98,11 +95,6 @@ void MessageDialog::showMessage() {
 void MessageDialog::save(SaveAction action) {
     SaveListRecord(this, MessageView, page_, editor_, action);
     if (result() != Accepted) showState();
-}
-
-bool MessageDialog::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) SetFormHelpNode(u"FrmPrefabricatedSMS"_s);
-    return QDialog::event(event);
 }
 
 bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {

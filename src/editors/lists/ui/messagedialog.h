@@ -20,7 +20,6 @@ public:
     MessageDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

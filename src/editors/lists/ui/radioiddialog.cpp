@@ -44,11 +44,7 @@ RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget
     form->addRow(MakeListLabel(page, u"Label1_1"_s, 20111), boxes_[RadioIdEditor::Name]);
     form->addRow(MakeListLabel(page, u"Label2"_s, 20101), colourCode_);
 
-    placePage(page);
-    SetFormFont(this);
-    SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
+    openFirstRecord(page, [this] { showState(); });
     resize(380, 180);
 }
 

@@ -46,6 +46,24 @@ void AddOkCancel(QDialog* dialog, QVBoxLayout* layout, std::function<bool()> ok)
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
+// A settings page's dialog: modal, named `name`, its help node current, titled; the grid of
+// its controls stands in the column above where OK and Cancel go.
+struct PageDialogLayout {
+    QVBoxLayout* column;
+    QGridLayout* grid;
+};
+PageDialogLayout StartPageDialog(QDialog* dialog, const QString& name, const QString& helpNode,
+                                 const QString& title) {
+    dialog->setObjectName(name);
+    dialog->setModal(true);
+    SetFormHelpNode(helpNode);
+    dialog->setWindowTitle(title);
+    auto* column = new QVBoxLayout(dialog);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
+    return {column, grid};
+}
+
 void SelectAllOnFocus(QLineEdit* box) {
     QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
@@ -55,14 +73,10 @@ void SelectAllOnFocus(QLineEdit* box) {
 // ---- Talker alias ----
 
 TalkerAliasDialog::TalkerAliasDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), page_(cp) {
-    setObjectName(u"Frm_TxAlias"_s);
-    setModal(true);
-    SetFormHelpNode(u"FRMTalkAlias"_s);
     page_.load();
-    setWindowTitle(TalkerAliasPage::title());
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
+    const PageDialogLayout frame =
+        StartPageDialog(this, u"Frm_TxAlias"_s, u"FRMTalkAlias"_s, TalkerAliasPage::title());
+    QGridLayout* grid = frame.grid;
     for (int i = 0; i < TalkerAliasPage::ListCount; ++i) {
         lists_[i] = new QComboBox(this);
         lists_[i]->setObjectName(u"ComboBox1_%1"_s.arg(i));
@@ -84,7 +98,7 @@ TalkerAliasDialog::TalkerAliasDialog(Codeplug& cp, QWidget* parent) : QDialog(pa
         page_.editName(t);
         ShowBoxText(name_, page_.name());
     });
-    AddOkCancel(this, layout, [this] {
+    AddOkCancel(this, frame.column, [this] {
         page_.ok();
         return true;
     });
@@ -109,14 +123,10 @@ void OpenTalkerAliasDialog(QWidget* parent) {
 // ---- Master ID ----
 
 MasterIdDialog::MasterIdDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), page_(cp) {
-    setObjectName(u"Frm_Master_Id"_s);
-    setModal(true);
-    SetFormHelpNode(u"Frm_Master_Id"_s);
     page_.load();
-    setWindowTitle(MasterIdPage::title());
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
+    const PageDialogLayout frame =
+        StartPageDialog(this, u"Frm_Master_Id"_s, u"Frm_Master_Id"_s, MasterIdPage::title());
+    QGridLayout* grid = frame.grid;
     code_ = new QLineEdit(this);
     code_->setObjectName(u"Text1_0"_s);
     code_->setMaxLength(MasterIdPage::CodeLength);
@@ -143,7 +153,7 @@ MasterIdDialog::MasterIdDialog(Codeplug& cp, QWidget* parent) : QDialog(parent),
         ShowBoxText(name_, page_.name());
     });
     connect(on_, &QCheckBox::toggled, this, [this](bool on) { page_.setEnabled(on); });
-    AddOkCancel(this, layout, [this] { return page_.ok(); });
+    AddOkCancel(this, frame.column, [this] { return page_.ok(); });
     SetOKCancelCaptions(this);
     SetFormFont(this);
 }

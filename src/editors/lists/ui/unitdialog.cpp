@@ -18,6 +18,7 @@ namespace hrx {
 
 UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
     : RecordDialog(parent, u"Frm_X_CB"_s, cp, context), page_(context.page) {
+    activeHelpNode_ = u"FrmAnalogAddressBook"_s;
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
 
@@ -35,11 +36,7 @@ UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* pare
     form->addRow(MakeListLabel(page, u"Label1_0"_s, 20410), boxes_[UnitEditor::Code]);
     form->addRow(MakeListLabel(page, u"Label1_1"_s, 20411), boxes_[UnitEditor::Name]);
 
-    placePage(page);
-    SetFormFont(this);
-    SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
+    openFirstRecord(page, [this] { showState(); });
     resize(380, 150);
 }
 
@@ -53,11 +50,6 @@ void UnitDialog::showState() {
 void UnitDialog::save(SaveAction action) {
     SaveListRecord(this, UnitView, page_, editor_, action);
     if (result() != Accepted) showState();
-}
-
-bool UnitDialog::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) SetFormHelpNode(u"FrmAnalogAddressBook"_s);
-    return QDialog::event(event);
 }
 
 bool UnitDialog::eventFilter(QObject* watched, QEvent* event) {

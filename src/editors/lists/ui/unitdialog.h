@@ -17,7 +17,6 @@ public:
     UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* parent = nullptr);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,7 +1,8 @@
 #include "fivetonedialog.h"
 
-#include "editors/frame/ui/recordbuttons.h"
+#include "editors/frame/ui/editorlayout.h"
 
+#include "dtmfdialogs.h"
 #include "fivetoneboxes.h"
 #include "fivetonecallcodedialog.h"
 #include "fivetonetonesetdialog.h"
@@ -17,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -80,15 +80,6 @@ void setItems(QComboBox* box, const QStringList& items, int position) {
     box->setCurrentIndex(position);
 }
 
-void redrawViews(ViewSet views) {
-    for (int view = 0; view < ViewCount; ++view) {
-        if (!views.has(view)) continue;
-        const int rows = ViewGridRowCount(view, 0);
-        for (int row = 1; row <= rows; ++row)
-            RedrawViewRow(view, row);
-    }
-}
-
 } // namespace
 
 FiveToneDialog::FiveToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), editor_(cp) {
@@ -124,13 +115,7 @@ FiveToneDialog::FiveToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent),
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneDialog::accept);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(scroll);
-    outer->addWidget(buttons);
-    SetOKCancelCaptions(this);
+    StackAboveOkCancel(this, scroll);
     SetFormFont(this);
     sync();
     resize(page->sizeHint().width() + 30, page->sizeHint().height() + 60);
@@ -182,26 +167,30 @@ QWidget* FiveToneDialog::buildDecode() {
     auto* unitRow = new QHBoxLayout(units);
     unitRow->setContentsMargins(0, 0, 0, 0);
     for (int k = 0; k < 7; ++k) {
-        auto* check = new QCheckBox(QString::number(k + 1));
-        check->setObjectName(u"CheckBox1_"_s + QString::number(k));
-        withHelpTip(check, QString());
-        connect(check, &QCheckBox::toggled, this, [this, k](bool on) {
-            if (!syncing_) editor_.setDecodeUnit(k, on);
-        });
+        auto* check = checkBox(QString::number(k + 1), u"CheckBox1_"_s + QString::number(k),
+                               QString(), [this, k](bool on) { editor_.setDecodeUnit(k, on); });
         units_[size_t(k)] = check;
         unitRow->addWidget(check);
     }
     grid->addWidget(RightAlignedLabel(OptionText(60317)), row, 0);
     grid->addWidget(units, row, 1);
     ++row;
-    anyId_ = new QCheckBox(OptionText(60319));
-    anyId_->setObjectName(u"Check2"_s);
-    withHelpTip(anyId_, u"Disp AnyID"_s);
-    connect(anyId_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!syncing_) editor_.setAnyId(on);
-    });
+    anyId_ = checkBox(OptionText(60319), u"Check2"_s, u"Disp AnyID"_s,
+                      [this](bool on) { editor_.setAnyId(on); });
     grid->addWidget(anyId_, row, 1);
     return box;
+}
+
+QCheckBox* FiveToneDialog::checkBox(const QString& text, const QString& name, const QString& tag,
+                                    std::function<void(bool)> set) {
+    auto* check = new QCheckBox(text);
+    check->setObjectName(name);
+    withHelpTip(check, tag);
+    // Filling the widgets from the editor toggles the box too; only the user's clicks go on.
+    connect(check, &QCheckBox::toggled, this, [this, set = std::move(set)](bool on) {
+        if (!syncing_) set(on);
+    });
+    return check;
 }
 
 QWidget* FiveToneDialog::buildEncode() {
@@ -213,12 +202,8 @@ QWidget* FiveToneDialog::buildEncode() {
         grid->addWidget(combo1(d.i, QString::fromUtf16(d.tag)), row, 1);
         ++row;
     }
-    sideTone_ = new QCheckBox(OptionText(60312));
-    sideTone_->setObjectName(u"Check1"_s);
-    withHelpTip(sideTone_, u"Side Tone"_s);
-    connect(sideTone_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!syncing_) editor_.setSideTone(on);
-    });
+    sideTone_ = checkBox(OptionText(60312), u"Check1"_s, u"Side Tone"_s,
+                         [this](bool on) { editor_.setSideTone(on); });
     grid->addWidget(sideTone_, row, 1);
     return box;
 }
@@ -367,43 +352,32 @@ QWidget* FiveToneDialog::buildGrid() {
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &FiveToneDialog::openCellEditor);
     const auto scrolled = [this] {
         if (editor_.openEditor() == 0) return;
-        editor_.leaveEditor();
-        closeCellEditor();
-        syncGrid();
+        leaveCellEditor();
     };
     connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
 
     // The in-cell editors, one shown at a time over the cell they edit.
     QWidget* port = grid_->viewport();
-    codeCell_ = new QLineEdit(port);
-    codeCell_->setObjectName(u"Text3"_s);
-    codeCell_->setMaxLength(40);
-    new FiveToneBoxFilter(
-        codeCell_, FiveToneBox::Code,
-        [this] {
-            editor_.setEditorText(codeCell_->text());
-            editor_.leaveEditor();
-            closeCellEditor();
-            syncGrid();
-        },
-        [this] { cellEnter(FiveToneEditor::CodeColumn); });
-    connect(codeCell_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setEditorText(t); });
-    nameCell_ = new QLineEdit(port);
-    nameCell_->setObjectName(u"Text6"_s);
-    nameCell_->setMaxLength(7);
-    new FiveToneBoxFilter(
-        nameCell_, FiveToneBox::NameCell,
-        [this] {
-            editor_.setEditorText(nameCell_->text());
-            editor_.leaveEditor();
-            closeCellEditor();
-            syncGrid();
-        },
-        [this] { cellEnter(FiveToneEditor::NameColumn); });
-    connect(nameCell_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setEditorText(t); });
+    // A text cell's box: its text goes to the editor as typed and once more when it is left.
+    const auto cellBox = [this, port](const QString& name, int maxLength, FiveToneBox kind,
+                                      int column) {
+        auto* box = new QLineEdit(port);
+        box->setObjectName(name);
+        box->setMaxLength(maxLength);
+        new FiveToneBoxFilter(
+            box, kind,
+            [this, box] {
+                editor_.setEditorText(box->text());
+                leaveCellEditor();
+            },
+            [this, column] { cellEnter(column); });
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& t) { editor_.setEditorText(t); });
+        return box;
+    };
+    codeCell_ = cellBox(u"Text3"_s, 40, FiveToneBox::Code, FiveToneEditor::CodeColumn);
+    nameCell_ = cellBox(u"Text6"_s, 7, FiveToneBox::NameCell, FiveToneEditor::NameColumn);
     standardCell_ = new QComboBox(port);
     standardCell_->setObjectName(u"ComboBox2"_s);
     standardCell_->addItems(FiveToneEditor::standardItems());
@@ -431,9 +405,7 @@ bool FiveToneDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && widget && !cellEditor) ShowControlHelpTip(widget);
     if (cellEditor) {
         if (IsUserFocusOut(event) && widget->isVisible()) {
-            editor_.leaveEditor();
-            closeCellEditor();
-            syncGrid();
+            leaveCellEditor();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -481,6 +453,12 @@ void FiveToneDialog::openCellEditor(int row, int column) {
     w->show();
     w->setFocus();
     if (auto* line = qobject_cast<QLineEdit*>(w)) line->selectAll();
+}
+
+void FiveToneDialog::leaveCellEditor() {
+    editor_.leaveEditor();
+    closeCellEditor();
+    syncGrid();
 }
 
 void FiveToneDialog::closeCellEditor() {
@@ -542,7 +520,7 @@ void FiveToneDialog::accept() {
         sync();
         return;
     }
-    redrawViews(views);
+    RedrawToneViews(views);
     QDialog::accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -45,8 +46,13 @@ private:
     QWidget* buildGrid();
     QComboBox* combo1(int i, const QString& tag);
     void withHelpTip(QWidget* control, const QString& tag);
+    // A check box whose clicks go to the editor through `set`.
+    QCheckBox* checkBox(const QString& text, const QString& name, const QString& tag,
+                        std::function<void(bool)> set);
     void openCellEditor(int row, int column);
     void closeCellEditor();
+    // The open cell editor's value taken, the editor hidden and the grid shown anew.
+    void leaveCellEditor();
     void cellEnter(int column);
     void openSpecialCall(int target);
     void openToneSet();

@@ -1,6 +1,6 @@
 #include "twotonedialog.h"
 
-#include "editors/frame/ui/recordbuttons.h"
+#include "editors/frame/ui/editorlayout.h"
 
 #include "dtmfdialogs.h"
 #include "toneboxfilter.h"
@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -71,13 +70,7 @@ TwoToneDialog::TwoToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent), e
     tabs_->installEventFilter(this);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { commitDecode(); });
 
-    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TwoToneDialog::accept);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(tabs_);
-    outer->addWidget(buttons);
-    SetOKCancelCaptions(this);
+    StackAboveOkCancel(this, tabs_);
     SetFormFont(this);
     syncEncodeGrid();
     syncDecodeGrid();

@@ -4,8 +4,10 @@
 #include "editors/lists/ui/grouplistdialog.h"
 #include "editors/lists/ui/messagedialog.h"
 #include "editors/lists/ui/radioiddialog.h"
+#include "editors/lists/ui/unitdialog.h"
 
 #include "../idlistfixture.h"
+#include "shell/helptips.h"
 #include "support/widgetinput.h"
 
 #include <QApplication>
@@ -35,6 +37,43 @@ void FocusIn(QWidget* w) {
 }
 
 using IdListDialogsTest = IdListFixture;
+
+// Each of these dialogs makes its own help node current whenever its window becomes active
+// again, so the quick help follows the user back from another window.
+TEST_F(IdListDialogsTest, DialogsTakeTheirHelpNodeEachTimeTheyBecomeActive) {
+    const QByteArray tree = "4,4\r\n"
+                            "0,frmMain,Main window,0,1,0,-1,0\r\n"
+                            "1,FrmPrefabricatedSMS,Messages,0,2,0,-1,0\r\n"
+                            "2,FrmAnalogAddressBook,Units,0,3,0,-1,0\r\n"
+                            "3,FrmReceiveGroupCallList,Group lists,0,-1,0,-1,0\r\n";
+    HelpTips() = HelpTipStore{};
+    ASSERT_TRUE(LoadHelpTreeFromBytes(tree));
+    HelpTips().HelpTipsOn = true;
+    const auto nodeAfterActivation = [](QDialog& dialog) {
+        HelpTips().CurHelpNode = 0;
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
+        return HelpTips().CurHelpNode;
+    };
+    {
+        MessageDialog dialog(cp(), Context(MessageView, 1));
+        EXPECT_EQ(nodeAfterActivation(dialog), 1);
+    }
+    {
+        UnitDialog dialog(cp(), Context(UnitView, 1));
+        EXPECT_EQ(nodeAfterActivation(dialog), 2);
+    }
+    {
+        GroupListDialog dialog(cp(), Context(GroupListView, 1));
+        EXPECT_EQ(nodeAfterActivation(dialog), 3);
+    }
+    {
+        // The radio-ID dialog names no node of its own: the main window's stays.
+        RadioIdDialog dialog(cp(), Context(RadioIdView, 1));
+        EXPECT_EQ(nodeAfterActivation(dialog), 0);
+    }
+    HelpTips() = HelpTipStore{};
+}
 
 TEST_F(IdListDialogsTest, TheRadioIdBoxTakesDigitsAndTheNameBoxOffersTheDefault) {
     RadioIdDialog dialog(cp(), Context(RadioIdView, 2));

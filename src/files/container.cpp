@@ -258,6 +258,15 @@ OpenedFile ReadCodeplugFile(QByteArrayView file, const QByteArray& codePage,
     return result;
 }
 
+OpenedFile OpenedImage(std::unique_ptr<Codeplug> image) {
+    OpenedFile result;
+    result.band = image->CodeplugSettings.Band;
+    result.extras.heightUnit = image->APRS_Information.highunit;
+    result.image = std::move(image);
+    result.ok = true;
+    return result;
+}
+
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
                                                 bool quiet, const QByteArray& codePage,
                                                 const BandLimits& limits, BodyParser parse) {

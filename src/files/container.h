@@ -87,6 +87,10 @@ struct OpenedFile {
     int band = 0;
 };
 
+// A read that succeeded into `image`, which carries its own APRS height unit: the image with
+// its band code (the old layout and the sibling imports end so).
+OpenedFile OpenedImage(std::unique_ptr<Codeplug> image);
+
 // The open road on the bytes of a file: recognition, the version gate and the body parser,
 // into a fresh codeplug of defaults. Files of other models go to the registered sibling
 // families (siblingfamilies.h), which keep the content of `open` (the defaults without it)

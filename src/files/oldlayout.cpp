@@ -224,22 +224,18 @@ OldLayoutResult LoadOldLayoutFile(QByteArrayView file, const QByteArray& codePag
 }
 
 OpenedFile ReadOldLayoutFile(QByteArrayView file, const QByteArray& codePage) {
-    OpenedFile result;
     auto image = std::make_unique<Codeplug>();
     BuildDefaultCodeplug(*image);
     const OldLayoutResult loaded = LoadOldLayoutFile(file, codePage, *image);
     if (loaded.outcome != OldLayoutOutcome::Loaded) {
         // Files of the sibling family that shares this layout are not read yet; they are
         // refused like a damaged file.
+        OpenedFile result;
         result.bodyError = loaded.error;
         result.message = GetLanguageText("OTHER", 99113);
         return result;
     }
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
+    return OpenedImage(std::move(image));
 }
 
 } // namespace hrx

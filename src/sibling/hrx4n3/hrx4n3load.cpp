@@ -70,7 +70,7 @@ OpenedFile HRX_4N3_Import(const HRX_4N3_Data& data, const Codeplug& open) {
     }
     image->CodeplugSettings.option.option_key = data.Settings.Option.option_key;
 
-    return SiblingImported(std::move(image));
+    return OpenedImage(std::move(image));
 }
 
 OpenedFile HRX_4N3_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,

@@ -34,7 +34,7 @@ OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
     for (int i = 0; i < K506TR_RxContactCount; ++i)
         image->RxContacts[std::size_t(i)] = data.RxContacts[std::size_t(i)];
 
-    return SiblingImported(std::move(image));
+    return OpenedImage(std::move(image));
 }
 
 OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,

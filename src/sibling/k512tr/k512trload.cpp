@@ -50,7 +50,7 @@ OpenedFile codeplugOf(const K512TR_Data& data, const Codeplug& open) {
         const QString model = OwnModelString.toString();
         StandardPartReader reader(model, *image);
         if (!treeOf(data, reader) || !reader.result().ok) return SiblingImportRefused();
-        return SiblingImported(std::move(image));
+        return OpenedImage(std::move(image));
     } catch (const std::exception&) {
         return SiblingImportRefused();
     }

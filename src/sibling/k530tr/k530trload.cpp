@@ -51,7 +51,7 @@ OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
         if (const std::optional<int16_t> band = family.ownBand(data.Settings.Band))
             image->CodeplugSettings.Band = *band;
 
-    return SiblingImported(std::move(image));
+    return OpenedImage(std::move(image));
 }
 
 OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QByteArrayView body,

@@ -33,15 +33,6 @@ bool ReadStandardTreeInto(const StandardTree& tree, Codeplug& image) {
     return K512TR_DataFromStandard(tree, OwnModelString.toString(), image).ok;
 }
 
-OpenedFile SiblingImported(std::unique_ptr<Codeplug> image) {
-    OpenedFile result;
-    result.band = image->CodeplugSettings.Band;
-    result.extras.heightUnit = image->APRS_Information.highunit;
-    result.image = std::move(image);
-    result.ok = true;
-    return result;
-}
-
 std::array<double, 4> AutoRepeaterLimitsOf(const BandLimits& limits) {
     return {limits.BandRxMin[1], limits.BandRxMax[1], limits.BandRxMin[0], limits.BandRxMax[0]};
 }

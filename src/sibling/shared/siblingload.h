@@ -1,7 +1,7 @@
 #pragma once
 // What the sibling families' loads share around their own body and tree: the refusals, the
-// read of the Standard tree into the import's codeplug, the import's result, and the
-// auto-repeater limits that older layouts do not carry.
+// read of the Standard tree into the import's codeplug, and the auto-repeater limits that
+// older layouts do not carry. A load that succeeds ends with OpenedImage (files/container.h).
 
 #include "files/container.h"
 
@@ -29,9 +29,6 @@ OpenedFile SiblingGateRefused(int gate, const QString& message);
 
 // Reads the Standard tree of a family's data into `image`; false when it cannot be read.
 bool ReadStandardTreeInto(const StandardTree& tree, Codeplug& image);
-
-// The result of an import that succeeded: `image` with its band code and APRS height unit.
-OpenedFile SiblingImported(std::unique_ptr<Codeplug> image);
 
 // The auto-repeater limits older layouts take from a band's limits: the receive limits of
 // band 1, then of band 0 (MHz).

@@ -6,6 +6,7 @@
 #include "imagefields.h"
 #include "memberlists.h"
 #include "recordfields.h"
+#include "usedrecords.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
@@ -61,8 +62,7 @@ void GetAMZoneFromCommData(Codeplug& cp, CodecState& st) {
         st, int(cp.AMZoneDatas.size()),
         [&](int i) {
             AMZoneDatas& z = cp.AMZoneDatas[i];
-            z.Valid = GetBitmapBit(st.CommData, AMZoneBitmap, i) &&
-                      !IsErased(st.CommData, area::AmZones.recordAddress(i), AMZoneRecordBytes);
+            z.Valid = ReadsAsUsed(st.CommData, area::AmZones, i);
             // A zone not in use keeps everything else; a used zone without members stays in
             // use.
             if (z.Valid > 0) walkAmZone(io, i, z);

@@ -4,6 +4,7 @@
 #include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "usedrecords.h"
 
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
@@ -43,8 +44,7 @@ void GetPersonFromCommData(Codeplug& cp, CodecState& st) {
         [&](int i) {
             SelfCodeData& r = cp.SelfCodeData[i];
             a = area::RadioIds.recordAddress(i);
-            r.Valid = GetBitmapBit(st.CommData, RadioIdBitmap, i) &&
-                      !IsErased(st.CommData, a, RadioIdRecordBytes);
+            r.Valid = ReadsAsUsed(st.CommData, area::RadioIds, i);
             if (r.Valid <= 0) return;
             r.Code = int32_t(GetBcdValueChecked(st.CommData, a, 4));
             a += RadioIdNameOffset;

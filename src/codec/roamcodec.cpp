@@ -59,9 +59,7 @@ void GetRoamChannelsFromCommData(Codeplug& cp, const CodecState& st) {
     OptionAreaReader io(st.CommData);
     for (int k = 0; k < cp.Wander_Channel.size(); ++k) {
         Wander_Channel& c = cp.Wander_Channel[k];
-        c.Valid =
-            GetBitmapBit(st.CommData, RoamChannelBitmap, k) &&
-            !IsErased(st.CommData, area::RoamChannels.recordAddress(k), RoamChannelRecordBytes);
+        c.Valid = ReadsAsUsed(st.CommData, area::RoamChannels, k);
         if (c.Valid == 1) walkRoamChannel(io, area::RoamChannels.recordAddress(k), c);
     }
 }
@@ -71,8 +69,7 @@ void GetRoamZonesFromCommData(Codeplug& cp, const CodecState& st) {
     for (int k = 0; k < cp.RomaZoneList.size(); ++k) {
         Cur_RomaZones& z = cp.RomaZoneList[k];
         z.ID = int16_t(k + 1);
-        z.Valid = GetBitmapBit(st.CommData, RoamZoneBitmap, k) &&
-                  !IsErased(st.CommData, area::RoamZones.recordAddress(k), RoamZoneRecordBytes);
+        z.Valid = ReadsAsUsed(st.CommData, area::RoamZones, k);
         if (z.Valid != 1) continue;
         const uint32_t a = area::RoamZones.recordAddress(k);
         // The slots after the first non-channel byte keep their old values; the count

@@ -109,11 +109,7 @@ void Get2ToneFromCommData(Codeplug& cp, CodecState& st) {
             // The decode list is read in place: an entry not in use keeps its tones and text.
             for (n = 0; n < cp.Tone2_Decode.size(); ++n) {
                 Tone2_Decode& d = cp.Tone2_Decode[n];
-                d.Valid = GetBitmapBit(st.CommData, TwoToneDecodeBitmap, n) &&
-                                  !IsErased(st.CommData, area::TwoToneDecodeList.recordAddress(n),
-                                            TwoToneDecodeBytes)
-                              ? 1
-                              : 0;
+                d.Valid = ReadsAsUsed(st.CommData, area::TwoToneDecodeList, n) ? 1 : 0;
                 d.ID = int16_t(n);
                 if (d.Valid != 1) continue;
                 const uint32_t a = area::TwoToneDecodeList.recordAddress(n);

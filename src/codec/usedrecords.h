@@ -1,7 +1,8 @@
 #pragma once
-// The writer shared by the lists whose area keeps a bitmap of the records in use and each
-// used record at its own position (memorymap.h, InUse::BitSet): scan lists, the 2Tone and
-// 5Tone encode lists, the 2Tone decode list and the roaming lists.
+// The writer and the in-use test shared by the lists whose area keeps a bitmap of the
+// records in use and each used record at its own position (memorymap.h, InUse::BitSet):
+// scan lists, the 2Tone and 5Tone encode lists, the 2Tone decode list, the roaming lists,
+// the AM zones and the radio IDs.
 
 #include "codecstate.h"
 #include "imagefields.h"
@@ -24,6 +25,13 @@ void WriteUsedRecords(CodecState& st, List& list, const MapArea& area, bool mark
         write(record, a);
         if (mark) MarkChanged(st, a, int(area.bytes));
     }
+}
+
+// Whether record i of `list` reads as in use: its bit of the area's bitmap is set and its
+// slot (`stride` bytes) is not all erased; an erased record is free whatever its bit says.
+inline bool ReadsAsUsed(const ByteImage& image, const MapArea& list, int i) {
+    return GetBitmapBit(image, list.table, i) &&
+           !IsErased(image, list.recordAddress(i), int(list.stride));
 }
 
 } // namespace hrx

@@ -25,21 +25,13 @@ constexpr int CbNameBytes = 34;
 // The decoder takes the name from the first 32 bytes (the field holds 15 characters).
 constexpr int NameReadBytes = 32;
 
-int HexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    return -1;
-}
-
 // One or two characters read as a hexadecimal byte; throws for anything else (a pair past
 // the digits present).
 uint8_t HexPair(const QString& pair) {
     if (pair.isEmpty()) throw CodecError("call number shorter than its digit count");
     int v = 0;
     for (const QChar c : pair) {
-        const int d = HexDigit(c);
+        const int d = HexDigitValue(c);
         if (d < 0) throw CodecError("call number digit not hexadecimal");
         v = v * 16 + d;
     }

@@ -28,10 +28,10 @@ void WriteUsedRecords(CodecState& st, List& list, const MapArea& area, bool mark
 }
 
 // Whether record i of `list` reads as in use: its bit of the area's bitmap is set and its
-// slot (`stride` bytes) is not all erased; an erased record is free whatever its bit says.
+// bytes are not all erased; an erased record is free whatever its bit says.
 inline bool ReadsAsUsed(const ByteImage& image, const MapArea& list, int i) {
     return GetBitmapBit(image, list.table, i) &&
-           !IsErased(image, list.recordAddress(i), int(list.stride));
+           !IsErased(image, list.recordAddress(i), int(list.bytes));
 }
 
 } // namespace hrx

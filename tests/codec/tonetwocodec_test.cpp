@@ -136,6 +136,22 @@ TEST_F(TwoToneCodecTest, ReadStartsTheSettingsAfreshButKeepsUnusedDecodeEntries)
     EXPECT_EQ(decode(7), expected);
 }
 
+// Whether an entry with its bit set is erased is decided over its whole 64-byte record, not
+// only the tones and text: the acknowledge code past them keeps the entry in use.
+TEST_F(TwoToneCodecTest, OnlyAWhollyErasedDecodeSlotIsFree) {
+    SetBitmapBit(st.CommData, TwoToneDecodeBitmap, 0);
+    st.CommData.fill(area::TwoToneDecodeList.recordAddress(0), TwoToneDecodeBytes, 0xFF);
+    SetBitmapBit(st.CommData, TwoToneDecodeBitmap, 1);
+    st.CommData.fill(area::TwoToneDecodeList.recordAddress(1), 16, 0xFF);
+    st.CommData.setByte(area::TwoToneDecodeList.recordAddress(1) + 38, 3);
+
+    Get2ToneFromCommData(cp(), st);
+    ASSERT_TRUE(st.IsCommDecode);
+    EXPECT_EQ(decode(0).Valid, 0);
+    EXPECT_EQ(decode(1).Valid, 1);
+    EXPECT_EQ(decode(1).Decode_ACK, 3);
+}
+
 // The settings and the decode list together, as the round trip compares them.
 struct TwoToneLists {
     Tone2Data t{};

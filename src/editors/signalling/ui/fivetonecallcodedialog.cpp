@@ -20,12 +20,8 @@ namespace hrx {
 
 namespace {
 
-QString optionText(int key) {
-    return ReadLanguageFileText("OPTION", key).trimmed();
-}
-
 QLabel* labelFor(int key) {
-    auto* label = new QLabel(optionText(key));
+    auto* label = new QLabel(OptionText(key));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -37,7 +33,7 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     : QDialog(parent), state_(editor, target, currentRow) {
     setObjectName(u"FrmSpecial"_s);
     setModal(true);
-    setWindowTitle(optionText(60062));
+    setWindowTitle(OptionText(60062));
 
     auto* choosers = new QGridLayout;
     const int entryKey = target == 1 ? 60302 : target == 2 ? 60303 : 60063;
@@ -70,7 +66,7 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
                 [this, box](const QString& t) { state_.setSideId(box, t); });
         sideId_[box] = side;
     }
-    dataFrame_ = new QGroupBox(optionText(60073));
+    dataFrame_ = new QGroupBox(OptionText(60073));
     dataFrame_->setObjectName(u"Frame2"_s);
     auto* dataGrid = new QGridLayout(dataFrame_);
     data_ = new QLineEdit;
@@ -98,10 +94,10 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(u"CommandOK"_s);
-    ok->setText(optionText(60024));
+    ok->setText(OptionText(60024));
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
     cancel->setObjectName(u"CommandCancel"_s);
-    cancel->setText(optionText(60025));
+    cancel->setText(OptionText(60025));
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneCallCodeDialog::accept);

@@ -126,6 +126,18 @@ void FiveToneDialog::withHelpTip(QWidget* control, const QString& tag) {
     control->installEventFilter(this);
 }
 
+QLineEdit* FiveToneDialog::textBox(const QString& name, int maxLength, const QString& tag,
+                                   FiveToneBox kind, std::function<void(const QString&)> set,
+                                   std::function<void()> onLeave) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    withHelpTip(box, tag);
+    new FiveToneBoxFilter(box, kind, std::move(onLeave));
+    connect(box, &QLineEdit::textChanged, this, std::move(set));
+    return box;
+}
+
 QComboBox* FiveToneDialog::combo1(int i, const QString& tag) {
     auto* box = new QComboBox;
     box->setObjectName(u"ComboBox1_"_s + QString::number(i));
@@ -142,16 +154,13 @@ QComboBox* FiveToneDialog::combo1(int i, const QString& tag) {
 QWidget* FiveToneDialog::buildDecode() {
     auto* box = new QGroupBox(u"Decode"_s);
     auto* grid = new QGridLayout(box);
-    ownId_ = new QLineEdit;
-    ownId_->setObjectName(u"Text2"_s);
-    ownId_->setMaxLength(7);
-    withHelpTip(ownId_, u"Self ID"_s);
-    new FiveToneBoxFilter(ownId_, FiveToneBox::OwnId, [this] {
-        editor_.leaveOwnId();
-        sync();
-    });
-    connect(ownId_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setOwnId(t); });
+    ownId_ = textBox(
+        u"Text2"_s, 7, u"Self ID"_s, FiveToneBox::OwnId,
+        [this](const QString& t) { editor_.setOwnId(t); },
+        [this] {
+            editor_.leaveOwnId();
+            sync();
+        });
     grid->addWidget(RightAlignedLabel(OptionText(60072)), 0, 0);
     grid->addWidget(ownId_, 0, 1);
     int row = 1;
@@ -212,16 +221,14 @@ QWidget* FiveToneDialog::buildPttId(int i) {
     auto* box = new QGroupBox(OptionText(i == 0 ? 60302 : 60303));
     box->setObjectName(u"Frame1_"_s + QString::number(i));
     auto* grid = new QGridLayout(box);
-    auto* code = new QLineEdit;
-    code->setObjectName(u"Text4_"_s + QString::number(i));
-    code->setMaxLength(FiveToneEditor::CodeBoxLength);
-    withHelpTip(code, i == 0 ? u"PTT ID Starting - Encode ID"_s : u"PTT ID Ending - Encode ID"_s);
-    new FiveToneBoxFilter(code, FiveToneBox::Code, [this, i] {
-        editor_.leaveCode(i);
-        sync();
-    });
-    connect(code, &QLineEdit::textChanged, this,
-            [this, i](const QString& t) { editor_.setCode(i, t); });
+    auto* code = textBox(
+        u"Text4_"_s + QString::number(i), FiveToneEditor::CodeBoxLength,
+        i == 0 ? u"PTT ID Starting - Encode ID"_s : u"PTT ID Ending - Encode ID"_s,
+        FiveToneBox::Code, [this, i](const QString& t) { editor_.setCode(i, t); },
+        [this, i] {
+            editor_.leaveCode(i);
+            sync();
+        });
     codes_[size_t(i)] = code;
     auto* standard = new QComboBox;
     standard->setObjectName(u"ComboBox4_"_s + QString::number(i));
@@ -290,20 +297,10 @@ QWidget* FiveToneDialog::buildInfoCodes() {
     withHelpTip(infoAck_, u"Decoding Response"_s);
     connect(infoAck_, &QComboBox::activated, this,
             [this](int position) { editor_.chooseInfoAck(position); });
-    infoTones_ = new QLineEdit;
-    infoTones_->setObjectName(u"Text5"_s);
-    infoTones_->setMaxLength(12);
-    withHelpTip(infoTones_, u"Information ID"_s);
-    new FiveToneBoxFilter(infoTones_, FiveToneBox::Code);
-    connect(infoTones_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setInfoTones(t); });
-    infoName_ = new QLineEdit;
-    infoName_->setObjectName(u"Text7"_s);
-    infoName_->setMaxLength(7);
-    withHelpTip(infoName_, u"Function Name"_s);
-    new FiveToneBoxFilter(infoName_, FiveToneBox::InfoName);
-    connect(infoName_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setInfoName(t); });
+    infoTones_ = textBox(u"Text5"_s, 12, u"Information ID"_s, FiveToneBox::Code,
+                         [this](const QString& t) { editor_.setInfoTones(t); });
+    infoName_ = textBox(u"Text7"_s, 7, u"Function Name"_s, FiveToneBox::InfoName,
+                        [this](const QString& t) { editor_.setInfoName(t); });
     const std::pair<int, QWidget*> rows[] = {
         {60096, codeType_}, {60070, infoAck_}, {60097, infoTones_}, {60306, infoName_}};
     int row = 0;

@@ -31,9 +31,28 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text) {
     return label;
 }
 
-// Selects the whole text of a box once it has the focus.
-void SelectAllLater(QLineEdit* box) {
-    QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+// A text box entered: its whole text is selected once it has the focus.
+void SelectAllOnFocusIn(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn) return;
+    if (auto* box = qobject_cast<QLineEdit*>(watched))
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+// Box Text1(i) of a record editor, its key events seen by `dialog`: what is typed goes to the
+// editor, and the box shows the editor's text at once, which may have corrected it.
+template <class Editor>
+QLineEdit* EditorTextBox(QDialog* dialog, QWidget* page, Editor& editor, int i, int maxChars) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(u"Text1_%1"_s.arg(i));
+    box->setMaxLength(maxChars);
+    box->installEventFilter(dialog);
+    const auto which = typename Editor::Box(i);
+    QObject::connect(box, &QLineEdit::textEdited, dialog,
+                     [&editor, box, which](const QString& text) {
+                         editor.editText(which, text);
+                         ShowBoxText(box, editor.text(which));
+                     });
+    return box;
 }
 
 } // namespace
@@ -46,14 +65,7 @@ MdcContactDialog::MdcContactDialog(Codeplug& cp, const EditorContext& context, Q
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < 3; ++i) {
-        boxes_[i] = new QLineEdit(page);
-        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
-        boxes_[i]->setMaxLength(C::BoxChars[i]);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            editor_.editText(C::Box(i), text);
-            ShowBoxText(boxes_[i], editor_.text(C::Box(i)));
-        });
+        boxes_[i] = EditorTextBox(this, page, editor_, i, C::BoxChars[i]);
         lists_[i] = MakeDigitalCombo(page, u"ComboBox1_%1"_s.arg(i), {});
     }
     connect(lists_[0], &QComboBox::activated, this, [this](int r) {
@@ -105,8 +117,7 @@ bool MdcContactDialog::eventFilter(QObject* watched, QEvent* event) {
             ShowBoxText(boxes_[i], editor_.text(C::Box(i)));
         }
     }
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -180,14 +191,8 @@ NxdnContactDialog::NxdnContactDialog(Codeplug& cp, const EditorContext& context,
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < NC::Boxes; ++i) {
-        boxes_[i] = new QLineEdit(page);
-        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
-        boxes_[i]->setMaxLength(i == NC::Id ? NC::IdChars : NC::TextChars);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            editor_.editText(NC::Box(i), text);
-            ShowBoxText(boxes_[i], editor_.text(NC::Box(i)));
-        });
+        boxes_[i] =
+            EditorTextBox(this, page, editor_, i, i == NC::Id ? NC::IdChars : NC::TextChars);
         labels_[i] = Caption(page, u"Label1_%1"_s.arg(i), NC::boxLabel(NC::Box(i)));
     }
     for (int i = 0; i < 3; ++i) {
@@ -247,8 +252,7 @@ bool NxdnContactDialog::eventFilter(QObject* watched, QEvent* event) {
             ShowBoxText(boxes_[NC::Id], editor_.text(NC::Id));
         }
     }
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -261,14 +265,8 @@ NxdnGroupContactDialog::NxdnGroupContactDialog(Codeplug& cp, const EditorContext
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < 2; ++i) {
-        boxes_[i] = new QLineEdit(page);
-        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
-        boxes_[i]->setMaxLength(i == GC::Id ? GC::IdChars : GC::NameChars);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            editor_.editText(GC::Box(i), text);
-            ShowBoxText(boxes_[i], editor_.text(GC::Box(i)));
-        });
+        boxes_[i] =
+            EditorTextBox(this, page, editor_, i, i == GC::Id ? GC::IdChars : GC::NameChars);
         form->addRow(Caption(page, u"Label1_%1"_s.arg(i), GC::label(i)), boxes_[i]);
     }
     for (int i = 0; i < 3; ++i) {
@@ -308,8 +306,7 @@ bool NxdnGroupContactDialog::eventFilter(QObject* watched, QEvent* event) {
             ShowBoxText(boxes_[GC::Id], editor_.text(GC::Id));
         }
     }
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -353,7 +350,7 @@ void NxdnStatusDialog::save(SaveAction action) {
 }
 
 bool NxdnStatusDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == name_ && event->type() == QEvent::FocusIn) SelectAllLater(name_);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 

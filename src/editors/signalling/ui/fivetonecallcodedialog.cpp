@@ -2,6 +2,8 @@
 
 #include "fivetoneboxes.h"
 
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "core/services/language.h"
 
 #include <QComboBox>
@@ -91,17 +93,10 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     aniGrid->addWidget(labelFor(60313), 1, 0);
     aniGrid->addWidget(separator_, 1, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(u"CommandOK"_s);
-    ok->setText(OptionText(60024));
-    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    cancel->setObjectName(u"CommandCancel"_s);
-    cancel->setText(OptionText(60025));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
+    buttons->button(QDialogButtonBox::Ok)->setText(OptionText(60024));
+    buttons->button(QDialogButtonBox::Cancel)->setText(OptionText(60025));
     connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneCallCodeDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choosers);

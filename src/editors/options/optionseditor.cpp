@@ -4,6 +4,8 @@
 
 #include "core/records/fixedtext.h"
 
+#include <type_traits>
+
 namespace hrx {
 namespace {
 
@@ -61,78 +63,51 @@ void OptionsEditor::load() {
 
 // ---- Frequency ranges ----
 
-float OptionsEditor::rangeField(int box) const {
-    const option& o = edit_.opt;
-    const Optional_Ex& x = edit_.ex;
+namespace {
+
+// Hands `use` the field of range box `box`: the VFO scan limits (0-3), then the auto-repeater
+// frequencies and band limits. The reader and the writer both go through it.
+template <class Options, class Extended, class Use>
+decltype(auto) VisitRangeField(Options& o, Extended& x, int box, Use&& use) {
     switch (box) {
     case 0:
-        return o.VfoScanFreq0;
+        return use(o.VfoScanFreq0);
     case 1:
-        return o.VfoScanFreq1;
+        return use(o.VfoScanFreq1);
     case 2:
-        return o.VfoScanFreq2;
+        return use(o.VfoScanFreq2);
     case 3:
-        return o.VfoScanFreq3;
+        return use(o.VfoScanFreq3);
     case 4:
-        return float(x.AutoRepFreq0);
+        return use(x.AutoRepFreq0);
     case 5:
-        return float(x.AutoRepFreq1);
+        return use(x.AutoRepFreq1);
     case 6:
-        return float(x.AutoRepFreq2);
+        return use(x.AutoRepFreq2);
     case 7:
-        return float(x.AutoRepFreq3);
+        return use(x.AutoRepFreq3);
     case 8:
-        return float(x.AutoRepMinFreqV2);
+        return use(x.AutoRepMinFreqV2);
     case 9:
-        return float(x.AutoRepMaxFreqV2);
+        return use(x.AutoRepMaxFreqV2);
     case 10:
-        return float(x.AutoRepMinFreqU2);
+        return use(x.AutoRepMinFreqU2);
     default:
-        return float(x.autoRepMaxFreqU2);
+        return use(x.autoRepMaxFreqU2);
     }
 }
 
+} // namespace
+
+float OptionsEditor::rangeField(int box) const {
+    return VisitRangeField(edit_.opt, edit_.ex, box,
+                           [](const auto& field) { return float(field); });
+}
+
 void OptionsEditor::setRangeField(int box, double value) {
-    option& o = opt();
-    Optional_Ex& x = ex();
-    switch (box) {
-    case 0:
-        o.VfoScanFreq0 = float(value);
-        break;
-    case 1:
-        o.VfoScanFreq1 = float(value);
-        break;
-    case 2:
-        o.VfoScanFreq2 = float(value);
-        break;
-    case 3:
-        o.VfoScanFreq3 = float(value);
-        break;
-    case 4:
-        x.AutoRepFreq0 = value;
-        break;
-    case 5:
-        x.AutoRepFreq1 = value;
-        break;
-    case 6:
-        x.AutoRepFreq2 = value;
-        break;
-    case 7:
-        x.AutoRepFreq3 = value;
-        break;
-    case 8:
-        x.AutoRepMinFreqV2 = value;
-        break;
-    case 9:
-        x.AutoRepMaxFreqV2 = value;
-        break;
-    case 10:
-        x.AutoRepMinFreqU2 = value;
-        break;
-    default:
-        x.autoRepMaxFreqU2 = value;
-        break;
-    }
+    VisitRangeField(opt(), ex(), box, [value](auto& field) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(value);
+    });
 }
 
 void OptionsEditor::editRangeBox(int box, const QString& text) {

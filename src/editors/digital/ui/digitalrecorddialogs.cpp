@@ -1,6 +1,7 @@
 #include "editors/digital/ui/digitalrecorddialogs.h"
 
 #include "editors/digital/ui/digitalwidgets.h"
+#include "editors/frame/ui/namedcombo.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
 #include "editors/frame/ui/editorlayout.h"
@@ -66,7 +67,7 @@ MdcContactDialog::MdcContactDialog(Codeplug& cp, const EditorContext& context, Q
     auto* form = new QFormLayout(page);
     for (int i = 0; i < 3; ++i) {
         boxes_[i] = EditorTextBox(this, page, editor_, i, C::BoxChars[i]);
-        lists_[i] = MakeDigitalCombo(page, u"ComboBox1_%1"_s.arg(i), {});
+        lists_[i] = MakeNamedCombo(page, u"ComboBox1_%1"_s.arg(i), {});
     }
     connect(lists_[0], &QComboBox::activated, this, [this](int r) {
         editor_.chooseCallType(r);
@@ -146,7 +147,7 @@ NxdnCodeDialog::NxdnCodeDialog(Codeplug& cp, const EditorContext& context, QWidg
         });
         arrows->addWidget(b);
     }
-    key_ = MakeDigitalCombo(page, u"Combo1"_s, NxdnCodeEditor::keyItems());
+    key_ = MakeNamedCombo(page, u"Combo1"_s, NxdnCodeEditor::keyItems());
     key_->setProperty(HelpTagProperty, u"Encryption ID"_s);
     key_->installEventFilter(this);
     connect(key_, &QComboBox::activated, this, [this](int r) { editor_.chooseKey(r); });
@@ -196,7 +197,7 @@ NxdnContactDialog::NxdnContactDialog(Codeplug& cp, const EditorContext& context,
         labels_[i] = Caption(page, u"Label1_%1"_s.arg(i), NC::boxLabel(NC::Box(i)));
     }
     for (int i = 0; i < 3; ++i) {
-        lists_[i] = MakeDigitalCombo(page, u"Combo1_%1"_s.arg(i), NC::items(NC::List(i)));
+        lists_[i] = MakeNamedCombo(page, u"Combo1_%1"_s.arg(i), NC::items(NC::List(i)));
         connect(lists_[i], &QComboBox::activated, this, [this, i](int r) {
             editor_.choose(NC::List(i), r);
             showState();
@@ -270,7 +271,7 @@ NxdnGroupContactDialog::NxdnGroupContactDialog(Codeplug& cp, const EditorContext
         form->addRow(Caption(page, u"Label1_%1"_s.arg(i), GC::label(i)), boxes_[i]);
     }
     for (int i = 0; i < 3; ++i) {
-        lists_[i] = MakeDigitalCombo(page, u"Combo1_%1"_s.arg(i), GC::items(GC::List(i)));
+        lists_[i] = MakeNamedCombo(page, u"Combo1_%1"_s.arg(i), GC::items(GC::List(i)));
         connect(lists_[i], &QComboBox::activated, this,
                 [this, i](int r) { editor_.choose(GC::List(i), r); });
         form->addRow(Caption(page, u"Label1_%1"_s.arg(i + 2), GC::label(i + 2)), lists_[i]);
@@ -325,7 +326,7 @@ NxdnStatusDialog::NxdnStatusDialog(Codeplug& cp, const EditorContext& context, Q
     });
     form->addRow(Caption(page, u"Label1"_s, St::nameLabel()), name_);
     for (int i = 0; i < 3; ++i) {
-        lists_[i] = MakeDigitalCombo(page, u"Combo2_%1"_s.arg(i), St::items(St::List(i)));
+        lists_[i] = MakeNamedCombo(page, u"Combo2_%1"_s.arg(i), St::items(St::List(i)));
         connect(lists_[i], &QComboBox::activated, this,
                 [this, i](int r) { editor_.choose(St::List(i), r); });
         form->addRow(Caption(page, u"lblLabel2_%1"_s.arg(i), St::listLabel(St::List(i))),

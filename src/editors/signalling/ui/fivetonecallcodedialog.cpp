@@ -2,6 +2,7 @@
 
 #include "fivetoneboxes.h"
 
+#include "editors/frame/ui/namedcombo.h"
 #include "editors/frame/ui/recordbuttons.h"
 
 #include "core/services/language.h"
@@ -47,9 +48,7 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     connect(entry_, &QComboBox::activated, this, [this](int i) { state_.chooseEntry(i); });
     choosers->addWidget(labelFor(entryKey), 0, 0);
     choosers->addWidget(entry_, 0, 1);
-    kind_ = new QComboBox;
-    kind_->setObjectName(u"Combo1_1"_s);
-    kind_->addItems(state_.kindItems());
+    kind_ = MakeNamedCombo(nullptr, u"Combo1_1"_s, state_.kindItems());
     connect(kind_, &QComboBox::activated, this, [this](int i) {
         state_.chooseKind(i);
         sync();
@@ -84,9 +83,7 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     aniFrame_ = new QGroupBox;
     aniFrame_->setObjectName(u"Frame4"_s);
     auto* aniGrid = new QGridLayout(aniFrame_);
-    separator_ = new QComboBox;
-    separator_->setObjectName(u"Combo3"_s);
-    separator_->addItems(FiveToneCallCode::separatorItems());
+    separator_ = MakeNamedCombo(nullptr, u"Combo3"_s, FiveToneCallCode::separatorItems());
     connect(separator_, &QComboBox::activated, this, [this](int i) { state_.chooseSeparator(i); });
     aniGrid->addWidget(labelFor(60076), 0, 0);
     aniGrid->addWidget(sideId_[1], 0, 1);

@@ -1,6 +1,7 @@
 #include "fivetonedialog.h"
 
 #include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/namedcombo.h"
 
 #include "dtmfdialogs.h"
 #include "fivetoneboxes.h"
@@ -139,9 +140,8 @@ QLineEdit* FiveToneDialog::textBox(const QString& name, int maxLength, const QSt
 }
 
 QComboBox* FiveToneDialog::combo1(int i, const QString& tag) {
-    auto* box = new QComboBox;
-    box->setObjectName(u"ComboBox1_"_s + QString::number(i));
-    box->addItems(editor_.combo1Items(i));
+    QComboBox* box =
+        MakeNamedCombo(nullptr, u"ComboBox1_"_s + QString::number(i), editor_.combo1Items(i));
     withHelpTip(box, tag);
     connect(box, &QComboBox::activated, this, [this, i](int position) {
         editor_.chooseCombo1(i, position);
@@ -230,17 +230,15 @@ QWidget* FiveToneDialog::buildPttId(int i) {
             sync();
         });
     codes_[size_t(i)] = code;
-    auto* standard = new QComboBox;
-    standard->setObjectName(u"ComboBox4_"_s + QString::number(i));
-    standard->addItems(FiveToneEditor::standardItems());
+    QComboBox* standard = MakeNamedCombo(nullptr, u"ComboBox4_"_s + QString::number(i),
+                                         FiveToneEditor::standardItems());
     connect(standard, &QComboBox::activated, this, [this, i](int position) {
         editor_.chooseCodeStandard(i, position);
         sync();
     });
     codeStandards_[size_t(i)] = standard;
-    auto* length = new QComboBox;
-    length->setObjectName(u"ComboBox5_"_s + QString::number(i));
-    length->addItems(FiveToneEditor::toneLengthItems());
+    QComboBox* length = MakeNamedCombo(nullptr, u"ComboBox5_"_s + QString::number(i),
+                                       FiveToneEditor::toneLengthItems());
     connect(length, &QComboBox::activated, this,
             [this, i](int position) { editor_.chooseCodeLength(i, position); });
     codeLengths_[size_t(i)] = length;
@@ -284,9 +282,7 @@ QWidget* FiveToneDialog::buildInfoCodes() {
     infoFrame_ = new QGroupBox;
     infoFrame_->setObjectName(u"Frame3"_s);
     auto* grid = new QGridLayout(infoFrame_);
-    codeType_ = new QComboBox;
-    codeType_->setObjectName(u"ComboBox7_0"_s);
-    codeType_->addItems(FiveToneEditor::codeTypeItems());
+    codeType_ = MakeNamedCombo(nullptr, u"ComboBox7_0"_s, FiveToneEditor::codeTypeItems());
     withHelpTip(codeType_, u"Function Option"_s);
     connect(codeType_, &QComboBox::activated, this, [this](int position) {
         editor_.chooseCodeType(position);
@@ -375,17 +371,13 @@ QWidget* FiveToneDialog::buildGrid() {
     };
     codeCell_ = cellBox(u"Text3"_s, 40, FiveToneBox::Code, FiveToneEditor::CodeColumn);
     nameCell_ = cellBox(u"Text6"_s, 7, FiveToneBox::NameCell, FiveToneEditor::NameColumn);
-    standardCell_ = new QComboBox(port);
-    standardCell_->setObjectName(u"ComboBox2"_s);
-    standardCell_->addItems(FiveToneEditor::standardItems());
+    standardCell_ = MakeNamedCombo(port, u"ComboBox2"_s, FiveToneEditor::standardItems());
     connect(standardCell_, &QComboBox::activated, this, [this](int position) {
         editor_.chooseCellStandard(position);
         syncGrid();
         table_->setPlainText(editor_.standardTable());
     });
-    lengthCell_ = new QComboBox(port);
-    lengthCell_->setObjectName(u"ComboBox3"_s);
-    lengthCell_->addItems(FiveToneEditor::toneLengthItems());
+    lengthCell_ = MakeNamedCombo(port, u"ComboBox3"_s, FiveToneEditor::toneLengthItems());
     connect(lengthCell_, &QComboBox::activated, this,
             [this](int position) { editor_.chooseCellLength(position); });
     for (QWidget* w : {static_cast<QWidget*>(standardCell_), static_cast<QWidget*>(lengthCell_)})

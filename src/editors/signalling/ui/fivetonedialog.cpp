@@ -1,6 +1,7 @@
 #include "fivetonedialog.h"
 
 #include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/enterkey.h"
 #include "editors/frame/ui/namedcombo.h"
 
 #include "dtmfdialogs.h"
@@ -24,7 +25,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -395,13 +395,10 @@ bool FiveToneDialog::eventFilter(QObject* watched, QEvent* event) {
     if (cellEditor) {
         if (IsUserFocusOut(event) && widget->isVisible()) {
             leaveCellEditor();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                cellEnter(watched == standardCell_ ? FiveToneEditor::StandardColumn
-                                                   : FiveToneEditor::LengthColumn);
-                return true;
-            }
+        } else if (IsEnterPress(event)) {
+            cellEnter(watched == standardCell_ ? FiveToneEditor::StandardColumn
+                                               : FiveToneEditor::LengthColumn);
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

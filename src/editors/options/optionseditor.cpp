@@ -4,6 +4,8 @@
 
 #include "core/records/fixedtext.h"
 
+#include <array>
+
 namespace hrx {
 namespace {
 
@@ -41,114 +43,74 @@ void OptionsEditor::load() {
     powerOnShown_ = powerOn_;
     password_ = passwordShown_ = edit_.opt.Password_Char.text();
     for (int i = 0; i < RangeBoxCount; ++i)
-        range_[size_t(i)] = i < 4 ? SingleFreqText(rangeField(i)) : [&] {
+        range_.text[size_t(i)] = i < 4 ? SingleFreqText(rangeField(i)) : [&] {
             const double* doubles[] = {&ex().AutoRepFreq0,     &ex().AutoRepFreq1,
                                        &ex().AutoRepFreq2,     &ex().AutoRepFreq3,
                                        &ex().AutoRepMinFreqV2, &ex().AutoRepMaxFreqV2,
                                        &ex().AutoRepMinFreqU2, &ex().autoRepMaxFreqU2};
             return DoubleFreqText(*doubles[i - 4]);
         }();
-    rangeEdited_.fill(false);
+    range_.edited.fill(false);
     for (int b = 0; b < ToneTipBoxCount; ++b) {
         const ToneTipRow& row = ToneRow(edit_.tones, b);
-        toneFreq_[size_t(b)] = QString::number(row.Freq);
-        toneTime_[size_t(b)] = QString::number(row.Time);
+        toneFreq_.text[size_t(b)] = QString::number(row.Freq);
+        toneTime_.text[size_t(b)] = QString::number(row.Time);
     }
-    toneFreqEdited_.fill(false);
-    toneTimeEdited_.fill(false);
+    toneFreq_.edited.fill(false);
+    toneTime_.edited.fill(false);
     gps_ = gpsShown_ = cp_.GpsExampleText.text();
 }
 
 // ---- Frequency ranges ----
 
+namespace {
+
+// The fields of the range boxes: the VFO scan limits (boxes 0-3), then the auto-repeater
+// frequencies and band limits (boxes 4-11).
+constexpr std::array<float option::*, 4> VfoScanFields{
+    &option::VfoScanFreq0, &option::VfoScanFreq1, &option::VfoScanFreq2, &option::VfoScanFreq3};
+constexpr std::array<double Optional_Ex::*, 8> RepeaterRangeFields{
+    &Optional_Ex::AutoRepFreq0,     &Optional_Ex::AutoRepFreq1,     &Optional_Ex::AutoRepFreq2,
+    &Optional_Ex::AutoRepFreq3,     &Optional_Ex::AutoRepMinFreqV2, &Optional_Ex::AutoRepMaxFreqV2,
+    &Optional_Ex::AutoRepMinFreqU2, &Optional_Ex::autoRepMaxFreqU2};
+
+bool IsVfoScanBox(int box) {
+    return box >= 0 && box < int(VfoScanFields.size());
+}
+
+// A box number outside 0-11 takes the last field.
+double Optional_Ex::*RepeaterRangeField(int box) {
+    const int i = box - int(VfoScanFields.size());
+    const int last = int(RepeaterRangeFields.size()) - 1;
+    return RepeaterRangeFields[size_t(i >= 0 && i < last ? i : last)];
+}
+
+} // namespace
+
 float OptionsEditor::rangeField(int box) const {
-    const option& o = edit_.opt;
-    const Optional_Ex& x = edit_.ex;
-    switch (box) {
-    case 0:
-        return o.VfoScanFreq0;
-    case 1:
-        return o.VfoScanFreq1;
-    case 2:
-        return o.VfoScanFreq2;
-    case 3:
-        return o.VfoScanFreq3;
-    case 4:
-        return float(x.AutoRepFreq0);
-    case 5:
-        return float(x.AutoRepFreq1);
-    case 6:
-        return float(x.AutoRepFreq2);
-    case 7:
-        return float(x.AutoRepFreq3);
-    case 8:
-        return float(x.AutoRepMinFreqV2);
-    case 9:
-        return float(x.AutoRepMaxFreqV2);
-    case 10:
-        return float(x.AutoRepMinFreqU2);
-    default:
-        return float(x.autoRepMaxFreqU2);
-    }
+    if (IsVfoScanBox(box)) return edit_.opt.*VfoScanFields[size_t(box)];
+    return float(edit_.ex.*RepeaterRangeField(box));
 }
 
 void OptionsEditor::setRangeField(int box, double value) {
-    option& o = opt();
-    Optional_Ex& x = ex();
-    switch (box) {
-    case 0:
-        o.VfoScanFreq0 = float(value);
-        break;
-    case 1:
-        o.VfoScanFreq1 = float(value);
-        break;
-    case 2:
-        o.VfoScanFreq2 = float(value);
-        break;
-    case 3:
-        o.VfoScanFreq3 = float(value);
-        break;
-    case 4:
-        x.AutoRepFreq0 = value;
-        break;
-    case 5:
-        x.AutoRepFreq1 = value;
-        break;
-    case 6:
-        x.AutoRepFreq2 = value;
-        break;
-    case 7:
-        x.AutoRepFreq3 = value;
-        break;
-    case 8:
-        x.AutoRepMinFreqV2 = value;
-        break;
-    case 9:
-        x.AutoRepMaxFreqV2 = value;
-        break;
-    case 10:
-        x.AutoRepMinFreqU2 = value;
-        break;
-    default:
-        x.autoRepMaxFreqU2 = value;
-        break;
-    }
+    if (IsVfoScanBox(box))
+        opt().*VfoScanFields[size_t(box)] = float(value);
+    else
+        ex().*RepeaterRangeField(box) = value;
 }
 
 void OptionsEditor::editRangeBox(int box, const QString& text) {
-    range_.at(size_t(box)) = text;
-    rangeEdited_.at(size_t(box)) = true;
+    range_.edit(box, text);
 }
 
 void OptionsEditor::leaveRangeBox(int box) {
-    if (!rangeEdited_.at(size_t(box))) return;
-    rangeEdited_[size_t(box)] = false;
+    if (!range_.leave(box)) return;
     const BandLimits& limits = edit_.context().bands;
     const int band = RangeBoxAt(box).band;
-    QString text = CheckRangeText(range_[size_t(box)], band, rangeField(box), limits);
-    if (box >= 8 && text == range_[size_t(box - 4)])
+    QString text = CheckRangeText(range_.text[size_t(box)], band, rangeField(box), limits);
+    if (box >= 8 && text == range_.text[size_t(box - 4)])
         text = ShiftSecondRangeText(text, band, limits);
-    range_[size_t(box)] = text;
+    range_.text[size_t(box)] = text;
     setRangeField(box, text.toDouble());
     if (box < 8) orderPair(box & ~1);
 }
@@ -161,8 +123,8 @@ void OptionsEditor::orderPair(int first) {
         if (a <= b) return;
         setRangeField(first, b);
         setRangeField(first + 1, a);
-        range_[size_t(first)] = SingleFreqText(b);
-        range_[size_t(first + 1)] = SingleFreqText(a);
+        range_.text[size_t(first)] = SingleFreqText(b);
+        range_.text[size_t(first + 1)] = SingleFreqText(a);
         return;
     }
     double* fields[] = {&ex().AutoRepFreq0, &ex().AutoRepFreq1, &ex().AutoRepFreq2,
@@ -173,32 +135,28 @@ void OptionsEditor::orderPair(int first) {
     const double movedDown = upper;
     upper = double(float(lower));
     lower = movedDown;
-    range_[size_t(first)] = DoubleFreqText(lower);
-    range_[size_t(first + 1)] = DoubleFreqText(upper);
+    range_.text[size_t(first)] = DoubleFreqText(lower);
+    range_.text[size_t(first + 1)] = DoubleFreqText(upper);
 }
 
 // ---- Tone tips ----
 
 void OptionsEditor::editToneFreqBox(int box, const QString& text) {
-    toneFreq_.at(size_t(box)) = text;
-    toneFreqEdited_.at(size_t(box)) = true;
+    toneFreq_.edit(box, text);
 }
 
 void OptionsEditor::editToneTimeBox(int box, const QString& text) {
-    toneTime_.at(size_t(box)) = text;
-    toneTimeEdited_.at(size_t(box)) = true;
+    toneTime_.edit(box, text);
 }
 
 void OptionsEditor::leaveToneFreqBox(int box) {
-    if (!toneFreqEdited_.at(size_t(box))) return;
-    toneFreqEdited_[size_t(box)] = false;
-    toneFreq_[size_t(box)] = FixToneFreqText(toneFreq_[size_t(box)]);
+    if (!toneFreq_.leave(box)) return;
+    toneFreq_.text[size_t(box)] = FixToneFreqText(toneFreq_.text[size_t(box)]);
 }
 
 void OptionsEditor::leaveToneTimeBox(int box) {
-    if (!toneTimeEdited_.at(size_t(box))) return;
-    toneTimeEdited_[size_t(box)] = false;
-    toneTime_[size_t(box)] = FixToneTimeText(toneTime_[size_t(box)]);
+    if (!toneTime_.leave(box)) return;
+    toneTime_.text[size_t(box)] = FixToneTimeText(toneTime_.text[size_t(box)]);
 }
 
 void OptionsEditor::checkToneTips() {
@@ -207,10 +165,10 @@ void OptionsEditor::checkToneTips() {
         leaveToneTimeBox(b);
         // A box showing its stored value keeps it, also one the checks would correct.
         ToneTipRow& row = ToneRow(edit_.tones, b);
-        if (toneFreq_[size_t(b)] != QString::number(row.Freq))
-            row.Freq = toneFreq_[size_t(b)].toInt();
-        if (toneTime_[size_t(b)] != QString::number(row.Time))
-            row.Time = toneTime_[size_t(b)].toInt();
+        if (toneFreq_.text[size_t(b)] != QString::number(row.Freq))
+            row.Freq = toneFreq_.text[size_t(b)].toInt();
+        if (toneTime_.text[size_t(b)] != QString::number(row.Time))
+            row.Time = toneTime_.text[size_t(b)].toInt();
     }
 }
 

@@ -24,6 +24,24 @@ struct OptionEditCopies {
     ToneTip& tones;
 };
 
+// The texts of a row of boxes, each marked when typed into: leaving a box checks its text only
+// when the user changed it since it was last left.
+template <size_t N> struct EditedTexts {
+    std::array<QString, N> text{};
+    std::array<bool, N> edited{};
+
+    void edit(int box, const QString& typed) {
+        text.at(size_t(box)) = typed;
+        edited.at(size_t(box)) = true;
+    }
+    // True when the box was typed into since it was last left; the mark is cleared.
+    bool leave(int box) {
+        if (!edited.at(size_t(box))) return false;
+        edited[size_t(box)] = false;
+        return true;
+    }
+};
+
 class OptionsEditor {
 public:
     OptionsEditor(Codeplug& cp, const EditorContext& context, bool defaultEdition,
@@ -47,13 +65,13 @@ public:
 
     // Frequency ranges: edit() as the user types, leave() when the box loses the focus
     // (checks, stores and orders only what was edited).
-    const QString& rangeBox(int box) const { return range_.at(size_t(box)); }
+    const QString& rangeBox(int box) const { return range_.text.at(size_t(box)); }
     void editRangeBox(int box, const QString& text);
     void leaveRangeBox(int box);
 
     // Tone tips, box = 5 * table + row.
-    const QString& toneFreqBox(int box) const { return toneFreq_.at(size_t(box)); }
-    const QString& toneTimeBox(int box) const { return toneTime_.at(size_t(box)); }
+    const QString& toneFreqBox(int box) const { return toneFreq_.text.at(size_t(box)); }
+    const QString& toneTimeBox(int box) const { return toneTime_.text.at(size_t(box)); }
     void editToneFreqBox(int box, const QString& text);
     void editToneTimeBox(int box, const QString& text);
     void leaveToneFreqBox(int box);
@@ -87,10 +105,8 @@ private:
     std::array<QString, PowerOnBoxCount> powerOn_{};
     std::array<QString, PowerOnBoxCount> powerOnShown_{};
     QString password_, passwordShown_;
-    std::array<QString, RangeBoxCount> range_{};
-    std::array<bool, RangeBoxCount> rangeEdited_{};
-    std::array<QString, ToneTipBoxCount> toneFreq_{}, toneTime_{};
-    std::array<bool, ToneTipBoxCount> toneFreqEdited_{}, toneTimeEdited_{};
+    EditedTexts<RangeBoxCount> range_;
+    EditedTexts<ToneTipBoxCount> toneFreq_, toneTime_;
     QString gps_, gpsShown_;
 };
 

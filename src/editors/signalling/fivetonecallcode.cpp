@@ -17,10 +17,6 @@ constexpr int DataKindCaption = 60073;
 constexpr int MessageTextCaption = 60084;
 constexpr int NoSeparatorCaption = 60318;
 
-QString optionText(int key) {
-    return ReadLanguageFileText("OPTION", key).trimmed();
-}
-
 QString dataInHex(const QString& data) {
     QString hex;
     for (const QChar c : data)
@@ -37,11 +33,11 @@ FiveToneCallCode::FiveToneCallCode(FiveToneEditor& editor, int target, int curre
 }
 
 QStringList FiveToneCallCode::kindItems() const {
-    return {optionText(DataKindCaption), u"ANI"_s, u"PTTID"_s};
+    return {OptionText(DataKindCaption), u"ANI"_s, u"PTTID"_s};
 }
 
 QStringList FiveToneCallCode::separatorItems() {
-    return {optionText(NoSeparatorCaption), u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s};
+    return {OptionText(NoSeparatorCaption), u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s};
 }
 
 QString FiveToneCallCode::ownId() const {
@@ -97,7 +93,7 @@ bool FiveToneCallCode::ok(int* focusBox) {
     switch (kind_) {
     case Data:
         code = u"E1"_s + side + u'E' + dataInHex(data_);
-        readable = side + u' ' + CutNull(optionText(MessageTextCaption)) + data_;
+        readable = side + u' ' + CutNull(OptionText(MessageTextCaption)) + data_;
         break;
     case Ani:
         code = side + letter + self6;

@@ -1,34 +1,28 @@
 #include "fivetonekeys.h"
 
+#include "keychars.h"
+
 namespace hrx {
 
 namespace {
-
-bool isDigit(int c) {
-    return c >= '0' && c <= '9';
-}
-
-int raised(int c) {
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-}
 
 // The printable character as the box takes it; 0 when it is dropped.
 int printable(FiveToneBox box, int c) {
     switch (box) {
     case FiveToneBox::OwnId:
-        return isDigit(c) ? c : 0;
+        return IsDigitKey(c) ? c : 0;
     case FiveToneBox::Code:
-        return isDigit(c) || (raised(c) >= 'A' && raised(c) <= 'F') ? raised(c) : 0;
+        return IsDigitKey(c) || (RaisedKey(c) >= 'A' && RaisedKey(c) <= 'F') ? RaisedKey(c) : 0;
     case FiveToneBox::InfoName:
         return c;
     case FiveToneBox::NameCell:
         return c <= 125 && c != '\\' ? c : 0;
     case FiveToneBox::SideId:
-        return isDigit(c) || raised(c) == 'A' ? raised(c) : 0;
+        return IsDigitKey(c) || RaisedKey(c) == 'A' ? RaisedKey(c) : 0;
     case FiveToneBox::DataText:
-        return isDigit(c) || (raised(c) >= 'A' && raised(c) <= 'Z') ? raised(c) : 0;
+        return IsDigitKey(c) || (RaisedKey(c) >= 'A' && RaisedKey(c) <= 'Z') ? RaisedKey(c) : 0;
     case FiveToneBox::Frequency:
-        return isDigit(c) || c == '.' ? c : 0;
+        return IsDigitKey(c) || c == '.' ? c : 0;
     }
     return 0;
 }

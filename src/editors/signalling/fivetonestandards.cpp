@@ -83,10 +83,6 @@ const FiveToneStandard* findStandard(const QString& name) {
     return nullptr;
 }
 
-QString caption(int key) {
-    return ReadLanguageFileText("OPTION", key).trimmed();
-}
-
 } // namespace
 
 const std::array<FiveToneStandard, FiveToneStandardCount>& FiveToneStandards() {
@@ -117,16 +113,16 @@ QString FiveToneStandardTable(const QString& name, const std::array<int16_t, 16>
     const QString eol = u"\r\n"_s;
     const FiveToneStandard* s = findStandard(name);
     QString text = name + eol;
-    text += caption(TableCaptionKey) + u"(Hz)"_s + eol;
+    text += OptionText(TableCaptionKey) + u"(Hz)"_s + eol;
     for (int digit = 0; digit < 16; ++digit) {
         const QString tone = s ? QString::fromUtf16(s->tones[size_t(digit)])
                                : FormatTenthsHz(userTones[size_t(digit)]);
         text += QString::number(digit, 16).toUpper() + u' ' + tone + eol;
     }
-    text += caption(LengthCaptionKey) + u"(ms) "_s + QString::number(FiveToneStandardLength(name)) +
-            eol;
-    text += caption(GroupDigitCaptionKey) + u" A"_s + eol;
-    text += caption(RepeatDigitCaptionKey) + u" E"_s + eol;
+    text += OptionText(LengthCaptionKey) + u"(ms) "_s +
+            QString::number(FiveToneStandardLength(name)) + eol;
+    text += OptionText(GroupDigitCaptionKey) + u" A"_s + eol;
+    text += OptionText(RepeatDigitCaptionKey) + u" E"_s + eol;
     return text;
 }
 

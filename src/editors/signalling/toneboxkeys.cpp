@@ -1,32 +1,26 @@
 #include "toneboxkeys.h"
 
+#include "keychars.h"
+
 namespace hrx {
 
 namespace {
 
-bool isDigitKey(int c) {
-    return c >= '0' && c <= '9';
-}
-
-int upperKey(int c) {
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-}
-
-// The printableToneKey character as the box takes it; 0 when it is dropped.
+// The printable character as the box takes it; 0 when it is dropped.
 int printableToneKey(ToneBox box, int c) {
     switch (box) {
     case ToneBox::DtmfCode:
-        return isDigitKey(c) || c == '*' || c == '#' || (upperKey(c) >= 'A' && upperKey(c) <= 'D')
-                   ? upperKey(c)
+        return IsDigitKey(c) || c == '*' || c == '#' || (RaisedKey(c) >= 'A' && RaisedKey(c) <= 'D')
+                   ? RaisedKey(c)
                    : 0;
     case ToneBox::Digits:
-        return isDigitKey(c) ? c : 0;
+        return IsDigitKey(c) ? c : 0;
     case ToneBox::Frequency:
-        return isDigitKey(c) || c == '.' ? c : 0;
+        return IsDigitKey(c) || c == '.' ? c : 0;
     case ToneBox::ToneName:
         return c == '~' || c == '\\' ? 0 : c;
     case ToneBox::Hex:
-        return isDigitKey(c) || (upperKey(c) >= 'A' && upperKey(c) <= 'F') ? upperKey(c) : 0;
+        return IsDigitKey(c) || (RaisedKey(c) >= 'A' && RaisedKey(c) <= 'F') ? RaisedKey(c) : 0;
     }
     return 0;
 }

@@ -22,7 +22,7 @@ const QStringList& TwoToneDecodeList::ackItems() {
     static const QStringList items = [] {
         QStringList texts;
         for (int key = 60057; key <= 60059; ++key)
-            texts << ReadLanguageFileText("OPTION", key).trimmed();
+            texts << OptionText(key);
         return texts;
     }();
     return items;

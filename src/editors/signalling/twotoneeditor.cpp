@@ -13,27 +13,21 @@ namespace hrx {
 
 namespace {
 
-// The list row of a stored value, with the row shown for a value the list has no row for.
+// The field a list edits and the list row of a stored value, with the row shown for a value
+// the list has no row for; in the order of TwoToneEditor::Combo.
 struct ComboRule {
+    uint8_t Tone2Data::*field;
     int offset; // row = value - offset
     int defaultRow;
 };
-constexpr ComboRule ComboRules[TwoToneEditor::ComboCount] = {
-    {5, 0}, {5, 0}, {5, 5}, {0, 10}, {0, 0}};
+constexpr ComboRule ComboRules[TwoToneEditor::ComboCount] = {{&Tone2Data::Tone1, 5, 0},
+                                                             {&Tone2Data::Tone2, 5, 0},
+                                                             {&Tone2Data::LongTone, 5, 5},
+                                                             {&Tone2Data::Interval, 0, 10},
+                                                             {&Tone2Data::ResetTime, 0, 0}};
 
 uint8_t& comboField(Tone2Data& t, int combo) {
-    switch (combo) {
-    case TwoToneEditor::Tone1Combo:
-        return t.Tone1;
-    case TwoToneEditor::Tone2Combo:
-        return t.Tone2;
-    case TwoToneEditor::LongToneCombo:
-        return t.LongTone;
-    case TwoToneEditor::GapCombo:
-        return t.Interval;
-    default:
-        return t.ResetTime;
-    }
+    return t.*ComboRules[combo].field;
 }
 
 // The number in its shortest form (300, 321.5).

@@ -1,6 +1,7 @@
 #include "editors/digital/ui/digitalrecorddialogs.h"
 
 #include "editors/digital/ui/digitalwidgets.h"
+#include "editors/frame/ui/namedcombo.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
 #include "editors/frame/ui/editorlayout.h"
@@ -31,9 +32,28 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text) {
     return label;
 }
 
-// Selects the whole text of a box once it has the focus.
-void SelectAllLater(QLineEdit* box) {
-    QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+// A text box entered: its whole text is selected once it has the focus.
+void SelectAllOnFocusIn(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn) return;
+    if (auto* box = qobject_cast<QLineEdit*>(watched))
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+// Box Text1(i) of a record editor, its key events seen by `dialog`: what is typed goes to the
+// editor, and the box shows the editor's text at once, which may have corrected it.
+template <class Editor>
+QLineEdit* EditorTextBox(QDialog* dialog, QWidget* page, Editor& editor, int i, int maxChars) {
+    auto* box = new QLineEdit(page);
+    box->setObjectName(u"Text1_%1"_s.arg(i));
+    box->setMaxLength(maxChars);
+    box->installEventFilter(dialog);
+    const auto which = typename Editor::Box(i);
+    QObject::connect(box, &QLineEdit::textEdited, dialog,
+                     [&editor, box, which](const QString& text) {
+                         editor.editText(which, text);
+                         ShowBoxText(box, editor.text(which));
+                     });
+    return box;
 }
 
 } // namespace
@@ -46,15 +66,8 @@ MdcContactDialog::MdcContactDialog(Codeplug& cp, const EditorContext& context, Q
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < 3; ++i) {
-        boxes_[i] = new QLineEdit(page);
-        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
-        boxes_[i]->setMaxLength(C::BoxChars[i]);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            editor_.editText(C::Box(i), text);
-            ShowBoxText(boxes_[i], editor_.text(C::Box(i)));
-        });
-        lists_[i] = MakeDigitalCombo(page, u"ComboBox1_%1"_s.arg(i), {});
+        boxes_[i] = EditorTextBox(this, page, editor_, i, C::BoxChars[i]);
+        lists_[i] = MakeNamedCombo(page, u"ComboBox1_%1"_s.arg(i), {});
     }
     connect(lists_[0], &QComboBox::activated, this, [this](int r) {
         editor_.chooseCallType(r);
@@ -105,8 +118,7 @@ bool MdcContactDialog::eventFilter(QObject* watched, QEvent* event) {
             ShowBoxText(boxes_[i], editor_.text(C::Box(i)));
         }
     }
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -135,7 +147,7 @@ NxdnCodeDialog::NxdnCodeDialog(Codeplug& cp, const EditorContext& context, QWidg
         });
         arrows->addWidget(b);
     }
-    key_ = MakeDigitalCombo(page, u"Combo1"_s, NxdnCodeEditor::keyItems());
+    key_ = MakeNamedCombo(page, u"Combo1"_s, NxdnCodeEditor::keyItems());
     key_->setProperty(HelpTagProperty, u"Encryption ID"_s);
     key_->installEventFilter(this);
     connect(key_, &QComboBox::activated, this, [this](int r) { editor_.chooseKey(r); });
@@ -180,18 +192,12 @@ NxdnContactDialog::NxdnContactDialog(Codeplug& cp, const EditorContext& context,
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < NC::Boxes; ++i) {
-        boxes_[i] = new QLineEdit(page);
-        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
-        boxes_[i]->setMaxLength(i == NC::Id ? NC::IdChars : NC::TextChars);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            editor_.editText(NC::Box(i), text);
-            ShowBoxText(boxes_[i], editor_.text(NC::Box(i)));
-        });
+        boxes_[i] =
+            EditorTextBox(this, page, editor_, i, i == NC::Id ? NC::IdChars : NC::TextChars);
         labels_[i] = Caption(page, u"Label1_%1"_s.arg(i), NC::boxLabel(NC::Box(i)));
     }
     for (int i = 0; i < 3; ++i) {
-        lists_[i] = MakeDigitalCombo(page, u"Combo1_%1"_s.arg(i), NC::items(NC::List(i)));
+        lists_[i] = MakeNamedCombo(page, u"Combo1_%1"_s.arg(i), NC::items(NC::List(i)));
         connect(lists_[i], &QComboBox::activated, this, [this, i](int r) {
             editor_.choose(NC::List(i), r);
             showState();
@@ -247,8 +253,7 @@ bool NxdnContactDialog::eventFilter(QObject* watched, QEvent* event) {
             ShowBoxText(boxes_[NC::Id], editor_.text(NC::Id));
         }
     }
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -261,18 +266,12 @@ NxdnGroupContactDialog::NxdnGroupContactDialog(Codeplug& cp, const EditorContext
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (int i = 0; i < 2; ++i) {
-        boxes_[i] = new QLineEdit(page);
-        boxes_[i]->setObjectName(u"Text1_%1"_s.arg(i));
-        boxes_[i]->setMaxLength(i == GC::Id ? GC::IdChars : GC::NameChars);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            editor_.editText(GC::Box(i), text);
-            ShowBoxText(boxes_[i], editor_.text(GC::Box(i)));
-        });
+        boxes_[i] =
+            EditorTextBox(this, page, editor_, i, i == GC::Id ? GC::IdChars : GC::NameChars);
         form->addRow(Caption(page, u"Label1_%1"_s.arg(i), GC::label(i)), boxes_[i]);
     }
     for (int i = 0; i < 3; ++i) {
-        lists_[i] = MakeDigitalCombo(page, u"Combo1_%1"_s.arg(i), GC::items(GC::List(i)));
+        lists_[i] = MakeNamedCombo(page, u"Combo1_%1"_s.arg(i), GC::items(GC::List(i)));
         connect(lists_[i], &QComboBox::activated, this,
                 [this, i](int r) { editor_.choose(GC::List(i), r); });
         form->addRow(Caption(page, u"Label1_%1"_s.arg(i + 2), GC::label(i + 2)), lists_[i]);
@@ -308,8 +307,7 @@ bool NxdnGroupContactDialog::eventFilter(QObject* watched, QEvent* event) {
             ShowBoxText(boxes_[GC::Id], editor_.text(GC::Id));
         }
     }
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectAllLater(box);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -328,7 +326,7 @@ NxdnStatusDialog::NxdnStatusDialog(Codeplug& cp, const EditorContext& context, Q
     });
     form->addRow(Caption(page, u"Label1"_s, St::nameLabel()), name_);
     for (int i = 0; i < 3; ++i) {
-        lists_[i] = MakeDigitalCombo(page, u"Combo2_%1"_s.arg(i), St::items(St::List(i)));
+        lists_[i] = MakeNamedCombo(page, u"Combo2_%1"_s.arg(i), St::items(St::List(i)));
         connect(lists_[i], &QComboBox::activated, this,
                 [this, i](int r) { editor_.choose(St::List(i), r); });
         form->addRow(Caption(page, u"lblLabel2_%1"_s.arg(i), St::listLabel(St::List(i))),
@@ -353,7 +351,7 @@ void NxdnStatusDialog::save(SaveAction action) {
 }
 
 bool NxdnStatusDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == name_ && event->type() == QEvent::FocusIn) SelectAllLater(name_);
+    SelectAllOnFocusIn(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -8,13 +8,6 @@
 
 namespace hrx {
 
-QComboBox* MakeDigitalCombo(QWidget* parent, const QString& objectName, const QStringList& items) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(objectName);
-    combo->addItems(items);
-    return combo;
-}
-
 void ShowComboRow(QComboBox* combo, int row) {
     const QSignalBlocker block(combo);
     combo->setCurrentIndex(row);

@@ -16,8 +16,6 @@ class QWidget;
 
 namespace hrx {
 
-// A drop-down list named `objectName` holding `items`.
-QComboBox* MakeDigitalCombo(QWidget* parent, const QString& objectName, const QStringList& items);
 // The list shows `row`, its signals blocked.
 void ShowComboRow(QComboBox* combo, int row);
 // A key press in a hexadecimal ID box: true when the key is dropped (the box's text then

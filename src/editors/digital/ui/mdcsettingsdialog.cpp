@@ -3,6 +3,7 @@
 #include "editors/frame/ui/editorlayout.h"
 
 #include "editors/digital/ui/digitalwidgets.h"
+#include "editors/frame/ui/namedcombo.h"
 
 #include "editors/frame/ui/boxtext.h"
 #include "editors/frame/ui/celleditor.h"
@@ -51,7 +52,7 @@ MdcSettingsDialog::MdcSettingsDialog(Codeplug& cp, QWidget* parent) : QDialog(pa
     tabs->setObjectName(u"SSTTab0"_s);
 
     for (S::List list : {S::PreTime, S::ResetTime, S::AckWait, S::Resend, S::MonitorTime}) {
-        QComboBox* combo = MakeDigitalCombo(this, u"Combo1_%1"_s.arg(int(list)), S::items(list));
+        QComboBox* combo = MakeNamedCombo(this, u"Combo1_%1"_s.arg(int(list)), S::items(list));
         combo->setToolTip(S::toolTip(combo->objectName()));
         combo->installEventFilter(this);
         connect(combo, &QComboBox::activated, this,

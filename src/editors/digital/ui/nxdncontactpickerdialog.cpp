@@ -1,5 +1,6 @@
 #include "editors/digital/ui/nxdncontactpickerdialog.h"
 
+#include "editors/frame/ui/enterkey.h"
 #include "editors/lists/ui/contactpickerdialog.h"
 
 #include "shell/gridlayouts.h"
@@ -9,7 +10,6 @@
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -93,12 +93,9 @@ void NxdnContactPickerDialog::pick() {
 }
 
 bool NxdnContactPickerDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pick();
-            return true;
-        }
+    if (watched == grid_ && IsEnterPress(event)) {
+        pick();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "editors/frame/ui/recordbuttons.h"
 
 #include "editors/digital/ui/digitalwidgets.h"
+#include "editors/frame/ui/namedcombo.h"
 
 #include "editors/frame/ui/boxtext.h"
 
@@ -54,7 +55,7 @@ NxdnSettingsDialog::NxdnSettingsDialog(Codeplug& cp, QWidget* parent)
         boxes_[i] = box;
     }
     for (int j = 0; j < NS::Lists; ++j) {
-        QComboBox* combo = MakeDigitalCombo(this, u"Combo2_%1"_s.arg(j), NS::items(j));
+        QComboBox* combo = MakeNamedCombo(this, u"Combo2_%1"_s.arg(j), NS::items(j));
         combo->setProperty(HelpTagProperty, NS::listHelpKey(j));
         combo->installEventFilter(this);
         connect(combo, &QComboBox::activated, this, [this, j](int row) {

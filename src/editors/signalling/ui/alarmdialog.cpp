@@ -1,5 +1,6 @@
 #include "alarmdialog.h"
 
+#include "editors/frame/ui/namedcombo.h"
 #include "editors/frame/ui/recordbuttons.h"
 
 #include "toneboxfilter.h"
@@ -193,9 +194,7 @@ AlarmDialog::AlarmDialog(Codeplug& cp, bool nxdn, QWidget* parent) : QDialog(par
 }
 
 QComboBox* AlarmDialog::addList(int list, const QString& name, const QString& tag) {
-    auto* box = new QComboBox;
-    box->setObjectName(name);
-    box->addItems(editor_.items(list));
+    QComboBox* box = MakeNamedCombo(nullptr, name, editor_.items(list));
     new ToneControlFilter(box, tag);
     connect(box, &QComboBox::activated, this, [this, list](int position) {
         editor_.choose(list, position);

@@ -42,11 +42,11 @@ DtmfAniDialog::DtmfAniDialog(DtmfEditor& editor, QWidget* parent)
          {}});
 
     auto* form = new QFormLayout;
-    form->addRow(ReadLanguageFileText("OPTION", 60064).trimmed(), kind_);
+    form->addRow(OptionText(60064), kind_);
     auto* frame = new QGroupBox;
     frame->setObjectName(u"Frame1"_s);
     auto* inner = new QFormLayout(frame);
-    inner->addRow(ReadLanguageFileText("OPTION", 60076).trimmed(), called_);
+    inner->addRow(OptionText(60076), called_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(u"CommandOK"_s);

@@ -1,5 +1,6 @@
 #include "dtmfdialog.h"
 
+#include "editors/frame/ui/namedcombo.h"
 #include "editors/frame/ui/recordbuttons.h"
 
 #include "dtmfanidialog.h"
@@ -113,9 +114,8 @@ QWidget* DtmfDialog::buildSettings() {
     grid->addWidget(ownId_, 0, 1);
     int row = 1;
     for (const DtmfListDef& d : Lists) {
-        auto* list = new QComboBox;
-        list->setObjectName(u"ComboBox1_"_s + QString::number(d.list));
-        list->addItems(editor_.items(d.list));
+        QComboBox* list = MakeNamedCombo(nullptr, u"ComboBox1_"_s + QString::number(d.list),
+                                         editor_.items(d.list));
         new ToneControlFilter(list, QString::fromUtf16(d.tag));
         connect(list, &QComboBox::activated, this, [this, i = d.list](int position) {
             editor_.choose(i, position);

@@ -2,6 +2,9 @@
 
 #include "fivetoneboxes.h"
 
+#include "editors/frame/ui/namedcombo.h"
+#include "editors/frame/ui/recordbuttons.h"
+
 #include "core/services/language.h"
 
 #include <QComboBox>
@@ -20,12 +23,8 @@ namespace hrx {
 
 namespace {
 
-QString optionText(int key) {
-    return ReadLanguageFileText("OPTION", key).trimmed();
-}
-
 QLabel* labelFor(int key) {
-    auto* label = new QLabel(optionText(key));
+    auto* label = new QLabel(OptionText(key));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -37,7 +36,7 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     : QDialog(parent), state_(editor, target, currentRow) {
     setObjectName(u"FrmSpecial"_s);
     setModal(true);
-    setWindowTitle(optionText(60062));
+    setWindowTitle(OptionText(60062));
 
     auto* choosers = new QGridLayout;
     const int entryKey = target == 1 ? 60302 : target == 2 ? 60303 : 60063;
@@ -49,9 +48,7 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     connect(entry_, &QComboBox::activated, this, [this](int i) { state_.chooseEntry(i); });
     choosers->addWidget(labelFor(entryKey), 0, 0);
     choosers->addWidget(entry_, 0, 1);
-    kind_ = new QComboBox;
-    kind_->setObjectName(u"Combo1_1"_s);
-    kind_->addItems(state_.kindItems());
+    kind_ = MakeNamedCombo(nullptr, u"Combo1_1"_s, state_.kindItems());
     connect(kind_, &QComboBox::activated, this, [this](int i) {
         state_.chooseKind(i);
         sync();
@@ -70,7 +67,7 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
                 [this, box](const QString& t) { state_.setSideId(box, t); });
         sideId_[box] = side;
     }
-    dataFrame_ = new QGroupBox(optionText(60073));
+    dataFrame_ = new QGroupBox(OptionText(60073));
     dataFrame_->setObjectName(u"Frame2"_s);
     auto* dataGrid = new QGridLayout(dataFrame_);
     data_ = new QLineEdit;
@@ -86,26 +83,17 @@ FiveToneCallCodeDialog::FiveToneCallCodeDialog(FiveToneEditor& editor, int targe
     aniFrame_ = new QGroupBox;
     aniFrame_->setObjectName(u"Frame4"_s);
     auto* aniGrid = new QGridLayout(aniFrame_);
-    separator_ = new QComboBox;
-    separator_->setObjectName(u"Combo3"_s);
-    separator_->addItems(FiveToneCallCode::separatorItems());
+    separator_ = MakeNamedCombo(nullptr, u"Combo3"_s, FiveToneCallCode::separatorItems());
     connect(separator_, &QComboBox::activated, this, [this](int i) { state_.chooseSeparator(i); });
     aniGrid->addWidget(labelFor(60076), 0, 0);
     aniGrid->addWidget(sideId_[1], 0, 1);
     aniGrid->addWidget(labelFor(60313), 1, 0);
     aniGrid->addWidget(separator_, 1, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(u"CommandOK"_s);
-    ok->setText(optionText(60024));
-    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    cancel->setObjectName(u"CommandCancel"_s);
-    cancel->setText(optionText(60025));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
+    buttons->button(QDialogButtonBox::Ok)->setText(OptionText(60024));
+    buttons->button(QDialogButtonBox::Cancel)->setText(OptionText(60025));
     connect(buttons, &QDialogButtonBox::accepted, this, &FiveToneCallCodeDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choosers);

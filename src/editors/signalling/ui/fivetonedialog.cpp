@@ -1,6 +1,8 @@
 #include "fivetonedialog.h"
 
 #include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/enterkey.h"
+#include "editors/frame/ui/namedcombo.h"
 
 #include "dtmfdialogs.h"
 #include "fivetoneboxes.h"
@@ -23,7 +25,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,10 +127,21 @@ void FiveToneDialog::withHelpTip(QWidget* control, const QString& tag) {
     control->installEventFilter(this);
 }
 
+QLineEdit* FiveToneDialog::textBox(const QString& name, int maxLength, const QString& tag,
+                                   FiveToneBox kind, std::function<void(const QString&)> set,
+                                   std::function<void()> onLeave) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    withHelpTip(box, tag);
+    new FiveToneBoxFilter(box, kind, std::move(onLeave));
+    connect(box, &QLineEdit::textChanged, this, std::move(set));
+    return box;
+}
+
 QComboBox* FiveToneDialog::combo1(int i, const QString& tag) {
-    auto* box = new QComboBox;
-    box->setObjectName(u"ComboBox1_"_s + QString::number(i));
-    box->addItems(editor_.combo1Items(i));
+    QComboBox* box =
+        MakeNamedCombo(nullptr, u"ComboBox1_"_s + QString::number(i), editor_.combo1Items(i));
     withHelpTip(box, tag);
     connect(box, &QComboBox::activated, this, [this, i](int position) {
         editor_.chooseCombo1(i, position);
@@ -142,16 +154,13 @@ QComboBox* FiveToneDialog::combo1(int i, const QString& tag) {
 QWidget* FiveToneDialog::buildDecode() {
     auto* box = new QGroupBox(u"Decode"_s);
     auto* grid = new QGridLayout(box);
-    ownId_ = new QLineEdit;
-    ownId_->setObjectName(u"Text2"_s);
-    ownId_->setMaxLength(7);
-    withHelpTip(ownId_, u"Self ID"_s);
-    new FiveToneBoxFilter(ownId_, FiveToneBox::OwnId, [this] {
-        editor_.leaveOwnId();
-        sync();
-    });
-    connect(ownId_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setOwnId(t); });
+    ownId_ = textBox(
+        u"Text2"_s, 7, u"Self ID"_s, FiveToneBox::OwnId,
+        [this](const QString& t) { editor_.setOwnId(t); },
+        [this] {
+            editor_.leaveOwnId();
+            sync();
+        });
     grid->addWidget(RightAlignedLabel(OptionText(60072)), 0, 0);
     grid->addWidget(ownId_, 0, 1);
     int row = 1;
@@ -212,28 +221,24 @@ QWidget* FiveToneDialog::buildPttId(int i) {
     auto* box = new QGroupBox(OptionText(i == 0 ? 60302 : 60303));
     box->setObjectName(u"Frame1_"_s + QString::number(i));
     auto* grid = new QGridLayout(box);
-    auto* code = new QLineEdit;
-    code->setObjectName(u"Text4_"_s + QString::number(i));
-    code->setMaxLength(FiveToneEditor::CodeBoxLength);
-    withHelpTip(code, i == 0 ? u"PTT ID Starting - Encode ID"_s : u"PTT ID Ending - Encode ID"_s);
-    new FiveToneBoxFilter(code, FiveToneBox::Code, [this, i] {
-        editor_.leaveCode(i);
-        sync();
-    });
-    connect(code, &QLineEdit::textChanged, this,
-            [this, i](const QString& t) { editor_.setCode(i, t); });
+    auto* code = textBox(
+        u"Text4_"_s + QString::number(i), FiveToneEditor::CodeBoxLength,
+        i == 0 ? u"PTT ID Starting - Encode ID"_s : u"PTT ID Ending - Encode ID"_s,
+        FiveToneBox::Code, [this, i](const QString& t) { editor_.setCode(i, t); },
+        [this, i] {
+            editor_.leaveCode(i);
+            sync();
+        });
     codes_[size_t(i)] = code;
-    auto* standard = new QComboBox;
-    standard->setObjectName(u"ComboBox4_"_s + QString::number(i));
-    standard->addItems(FiveToneEditor::standardItems());
+    QComboBox* standard = MakeNamedCombo(nullptr, u"ComboBox4_"_s + QString::number(i),
+                                         FiveToneEditor::standardItems());
     connect(standard, &QComboBox::activated, this, [this, i](int position) {
         editor_.chooseCodeStandard(i, position);
         sync();
     });
     codeStandards_[size_t(i)] = standard;
-    auto* length = new QComboBox;
-    length->setObjectName(u"ComboBox5_"_s + QString::number(i));
-    length->addItems(FiveToneEditor::toneLengthItems());
+    QComboBox* length = MakeNamedCombo(nullptr, u"ComboBox5_"_s + QString::number(i),
+                                       FiveToneEditor::toneLengthItems());
     connect(length, &QComboBox::activated, this,
             [this, i](int position) { editor_.chooseCodeLength(i, position); });
     codeLengths_[size_t(i)] = length;
@@ -277,9 +282,7 @@ QWidget* FiveToneDialog::buildInfoCodes() {
     infoFrame_ = new QGroupBox;
     infoFrame_->setObjectName(u"Frame3"_s);
     auto* grid = new QGridLayout(infoFrame_);
-    codeType_ = new QComboBox;
-    codeType_->setObjectName(u"ComboBox7_0"_s);
-    codeType_->addItems(FiveToneEditor::codeTypeItems());
+    codeType_ = MakeNamedCombo(nullptr, u"ComboBox7_0"_s, FiveToneEditor::codeTypeItems());
     withHelpTip(codeType_, u"Function Option"_s);
     connect(codeType_, &QComboBox::activated, this, [this](int position) {
         editor_.chooseCodeType(position);
@@ -290,20 +293,10 @@ QWidget* FiveToneDialog::buildInfoCodes() {
     withHelpTip(infoAck_, u"Decoding Response"_s);
     connect(infoAck_, &QComboBox::activated, this,
             [this](int position) { editor_.chooseInfoAck(position); });
-    infoTones_ = new QLineEdit;
-    infoTones_->setObjectName(u"Text5"_s);
-    infoTones_->setMaxLength(12);
-    withHelpTip(infoTones_, u"Information ID"_s);
-    new FiveToneBoxFilter(infoTones_, FiveToneBox::Code);
-    connect(infoTones_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setInfoTones(t); });
-    infoName_ = new QLineEdit;
-    infoName_->setObjectName(u"Text7"_s);
-    infoName_->setMaxLength(7);
-    withHelpTip(infoName_, u"Function Name"_s);
-    new FiveToneBoxFilter(infoName_, FiveToneBox::InfoName);
-    connect(infoName_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { editor_.setInfoName(t); });
+    infoTones_ = textBox(u"Text5"_s, 12, u"Information ID"_s, FiveToneBox::Code,
+                         [this](const QString& t) { editor_.setInfoTones(t); });
+    infoName_ = textBox(u"Text7"_s, 7, u"Function Name"_s, FiveToneBox::InfoName,
+                        [this](const QString& t) { editor_.setInfoName(t); });
     const std::pair<int, QWidget*> rows[] = {
         {60096, codeType_}, {60070, infoAck_}, {60097, infoTones_}, {60306, infoName_}};
     int row = 0;
@@ -378,17 +371,13 @@ QWidget* FiveToneDialog::buildGrid() {
     };
     codeCell_ = cellBox(u"Text3"_s, 40, FiveToneBox::Code, FiveToneEditor::CodeColumn);
     nameCell_ = cellBox(u"Text6"_s, 7, FiveToneBox::NameCell, FiveToneEditor::NameColumn);
-    standardCell_ = new QComboBox(port);
-    standardCell_->setObjectName(u"ComboBox2"_s);
-    standardCell_->addItems(FiveToneEditor::standardItems());
+    standardCell_ = MakeNamedCombo(port, u"ComboBox2"_s, FiveToneEditor::standardItems());
     connect(standardCell_, &QComboBox::activated, this, [this](int position) {
         editor_.chooseCellStandard(position);
         syncGrid();
         table_->setPlainText(editor_.standardTable());
     });
-    lengthCell_ = new QComboBox(port);
-    lengthCell_->setObjectName(u"ComboBox3"_s);
-    lengthCell_->addItems(FiveToneEditor::toneLengthItems());
+    lengthCell_ = MakeNamedCombo(port, u"ComboBox3"_s, FiveToneEditor::toneLengthItems());
     connect(lengthCell_, &QComboBox::activated, this,
             [this](int position) { editor_.chooseCellLength(position); });
     for (QWidget* w : {static_cast<QWidget*>(standardCell_), static_cast<QWidget*>(lengthCell_)})
@@ -406,13 +395,10 @@ bool FiveToneDialog::eventFilter(QObject* watched, QEvent* event) {
     if (cellEditor) {
         if (IsUserFocusOut(event) && widget->isVisible()) {
             leaveCellEditor();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                cellEnter(watched == standardCell_ ? FiveToneEditor::StandardColumn
-                                                   : FiveToneEditor::LengthColumn);
-                return true;
-            }
+        } else if (IsEnterPress(event)) {
+            cellEnter(watched == standardCell_ ? FiveToneEditor::StandardColumn
+                                               : FiveToneEditor::LengthColumn);
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

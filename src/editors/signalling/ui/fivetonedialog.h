@@ -6,6 +6,7 @@
 // it passes; Cancel closes and the working codeplug keeps its 5Tone settings.
 
 #include "editors/signalling/fivetoneeditor.h"
+#include "editors/signalling/fivetonekeys.h"
 
 #include <QDialog>
 
@@ -46,6 +47,10 @@ private:
     QWidget* buildGrid();
     QComboBox* combo1(int i, const QString& tag);
     void withHelpTip(QWidget* control, const QString& tag);
+    // A text box taking the keys of `kind`; every change of its text goes to the editor
+    // through `set`, and `onLeave` runs when the user leaves it.
+    QLineEdit* textBox(const QString& name, int maxLength, const QString& tag, FiveToneBox kind,
+                       std::function<void(const QString&)> set, std::function<void()> onLeave = {});
     // A check box whose clicks go to the editor through `set`.
     QCheckBox* checkBox(const QString& text, const QString& name, const QString& tag,
                         std::function<void(bool)> set);

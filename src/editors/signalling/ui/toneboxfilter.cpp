@@ -1,5 +1,6 @@
 #include "toneboxfilter.h"
 
+#include "editors/frame/ui/enterkey.h"
 #include "editors/frame/ui/keyfilter.h"
 #include "fivetoneboxes.h"
 
@@ -22,13 +23,10 @@ bool ToneControlFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     if (event->type() == QEvent::FocusIn) ShowControlHelpTip(widget);
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QCoreApplication::postEvent(
-                widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-            return true;
-        }
+    if (IsEnterPress(event)) {
+        QCoreApplication::postEvent(widget,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "twotonedialog.h"
 
 #include "editors/frame/ui/editorlayout.h"
+#include "editors/frame/ui/enterkey.h"
 
 #include "dtmfdialogs.h"
 #include "toneboxfilter.h"
@@ -16,7 +17,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -300,9 +300,7 @@ void TwoToneDialog::commitDecode() {
 }
 
 bool TwoToneDialog::eventFilter(QObject* watched, QEvent* event) {
-    const bool enter = event->type() == QEvent::KeyPress &&
-                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    const bool enter = IsEnterPress(event);
     if (watched == decodeGrid_) {
         if (event->type() == QEvent::FocusIn) commitDecode();
         if (enter) {

@@ -57,11 +57,8 @@ ZoneSwitchEditorDialog::ZoneSwitchEditorDialog(Codeplug& cp, const EditorContext
                                                QWidget* parent)
     : RecordDialog(parent, u"Frm_X_ZONE_BARS"_s, cp, context) {
     build();
-    SetFormFont(this);
     SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
-    SetFormHelpNode(objectName());
+    openFirstRecordUnder(objectName(), [this] { showState(); });
 }
 
 void ZoneSwitchEditorDialog::build() {

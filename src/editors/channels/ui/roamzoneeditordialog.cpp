@@ -68,14 +68,10 @@ void RoamZoneEditorDialog::save(SaveAction action) {
 }
 
 bool RoamZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            ShowBoxText(name_, editor_.name());
-            QMetaObject::invokeMethod(name_, &QLineEdit::selectAll, Qt::QueuedConnection);
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterListControl(watched, event, name_, [this] {
+        editor_.focusName();
+        ShowBoxText(name_, editor_.name());
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -133,14 +133,10 @@ void ScanListEditorDialog::save(SaveAction action) {
 }
 
 bool ScanListEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            showSettings();
-            QMetaObject::invokeMethod(name_, &QLineEdit::selectAll, Qt::QueuedConnection);
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterListControl(watched, event, name_, [this] {
+        editor_.focusName();
+        showSettings();
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "editors/lists/ui/listeditorboxes.h"
 
+#include "editors/frame/ui/boxtexts.h"
 #include "editors/frame/ui/editorlayout.h"
 
 #include "shell/ui/formlanguage.h"
@@ -26,14 +27,7 @@ RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget
         MakeListBox(page, u"Text1_0"_s, RadioIdEditor::IdChars, u"RadioID"_s);
     boxes_[RadioIdEditor::Name] =
         MakeListBox(page, u"Text1_1"_s, RadioIdEditor::NameChars, u"RadioIDName"_s);
-    for (int i = 0; i < 2; ++i) {
-        const auto box = RadioIdEditor::Box(i);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, box](const QString& text) {
-            editor_.editText(box, text);
-            ShowBoxText(boxes_[box], editor_.text(box));
-        });
-    }
+    ForwardBoxTexts(this, boxes_, editor_);
     colourCode_ = new QComboBox(page);
     colourCode_->setObjectName(u"Combo1"_s);
     colourCode_->addItems(RadioIdEditor::ColourCodeItems());
@@ -50,8 +44,7 @@ RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget
 
 void RadioIdDialog::showState() {
     setWindowTitle(editor_.title());
-    for (int i = 0; i < 2; ++i)
-        ShowBoxText(boxes_[i], editor_.text(RadioIdEditor::Box(i)));
+    ShowBoxTexts(boxes_, editor_);
     const QSignalBlocker block(colourCode_);
     colourCode_->setCurrentIndex(editor_.colourCode());
     showNavigation();

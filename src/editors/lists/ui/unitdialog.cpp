@@ -2,6 +2,7 @@
 
 #include "editors/lists/ui/listeditorboxes.h"
 
+#include "editors/frame/ui/boxtexts.h"
 #include "editors/frame/ui/editorlayout.h"
 
 #include "shell/helptips.h"
@@ -25,14 +26,7 @@ UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* pare
     boxes_[UnitEditor::Code] = MakeListBox(page, u"Text1_0"_s, UnitEditor::CodeChars, u"CallID"_s);
     boxes_[UnitEditor::Name] =
         MakeListBox(page, u"Text1_1"_s, UnitEditor::NameChars, u"CallName"_s);
-    for (int i = 0; i < 2; ++i) {
-        const auto box = UnitEditor::Box(i);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, box](const QString& text) {
-            editor_.editText(box, text);
-            ShowBoxText(boxes_[box], editor_.text(box));
-        });
-    }
+    ForwardBoxTexts(this, boxes_, editor_);
     form->addRow(MakeListLabel(page, u"Label1_0"_s, 20410), boxes_[UnitEditor::Code]);
     form->addRow(MakeListLabel(page, u"Label1_1"_s, 20411), boxes_[UnitEditor::Name]);
 
@@ -42,8 +36,7 @@ UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* pare
 
 void UnitDialog::showState() {
     setWindowTitle(editor_.title());
-    for (int i = 0; i < 2; ++i)
-        ShowBoxText(boxes_[i], editor_.text(UnitEditor::Box(i)));
+    ShowBoxTexts(boxes_, editor_);
     showNavigation();
 }
 

@@ -63,8 +63,7 @@ void RoamZoneEditorDialog::showState() {
 }
 
 void RoamZoneEditorDialog::save(SaveAction action) {
-    const int left = editor_.row();
-    if (FinishSave(this, RoamZoneView, left, editor_.save(action))) showState();
+    if (SaveRecord(this, RoamZoneView, editor_, action)) showState();
 }
 
 bool RoamZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {

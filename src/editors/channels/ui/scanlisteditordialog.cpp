@@ -128,8 +128,7 @@ void ScanListEditorDialog::showSettings() {
 }
 
 void ScanListEditorDialog::save(SaveAction action) {
-    const int left = editor_.row();
-    if (FinishSave(this, ScanListView, left, editor_.save(action))) showState();
+    if (SaveRecord(this, ScanListView, editor_, action)) showState();
 }
 
 bool ScanListEditorDialog::eventFilter(QObject* watched, QEvent* event) {

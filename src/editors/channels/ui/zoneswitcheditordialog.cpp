@@ -188,8 +188,7 @@ void ZoneSwitchEditorDialog::showState() {
 }
 
 void ZoneSwitchEditorDialog::save(SaveAction action) {
-    const int left = editor_.row();
-    if (FinishSave(this, ZoneSwitchView, left, editor_.save(action))) showState();
+    if (SaveRecord(this, ZoneSwitchView, editor_, action)) showState();
 }
 
 bool ZoneSwitchEditorDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "editors/lists/ui/radioiddialog.h"
 
+#include "editors/lists/ui/idboxevents.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
 #include "editors/frame/ui/boxtexts.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,25 +60,22 @@ void RadioIdDialog::save(SaveAction action) {
 }
 
 bool RadioIdDialog::eventFilter(QObject* watched, QEvent* event) {
-    const bool id = watched == boxes_[RadioIdEditor::Id];
-    const bool name = watched == boxes_[RadioIdEditor::Name];
-    if (id && DropBoxKey(watched, event, [](int code) {
-            return RadioIdEditor::FilterKey(RadioIdEditor::Id, code);
-        }))
-        return true;
-    if (event->type() == QEvent::FocusIn && (id || name)) {
-        if (name) {
+    QLineEdit* id = boxes_[RadioIdEditor::Id];
+    QLineEdit* name = boxes_[RadioIdEditor::Name];
+    if (watched != id && watched != name) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == name) {
             editor_.enterName();
-            ShowBoxText(boxes_[RadioIdEditor::Name], editor_.text(RadioIdEditor::Name));
+            ShowBoxText(name, editor_.text(RadioIdEditor::Name));
         }
-        auto* box = static_cast<QLineEdit*>(watched);
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        ShowControlHelpTip(box);
+        ShowControlHelpTip(static_cast<QLineEdit*>(watched));
     }
-    if (event->type() == QEvent::FocusOut && id) {
+    const std::function<void()> leaveId = [this, id] {
         editor_.leaveId();
-        ShowBoxText(boxes_[RadioIdEditor::Id], editor_.text(RadioIdEditor::Id));
-    }
+        ShowBoxText(id, editor_.text(RadioIdEditor::Id));
+    };
+    if (HandleBoxEvent(static_cast<QLineEdit*>(watched), event, watched == id ? leaveId : nullptr))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #include "editors/lists/ui/unitdialog.h"
 
+#include "editors/lists/ui/idboxevents.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
 #include "editors/frame/ui/boxtexts.h"
@@ -12,6 +13,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -46,20 +49,17 @@ void UnitDialog::save(SaveAction action) {
 }
 
 bool UnitDialog::eventFilter(QObject* watched, QEvent* event) {
-    const bool code = watched == boxes_[UnitEditor::Code];
-    const bool name = watched == boxes_[UnitEditor::Name];
-    if (code && DropBoxKey(watched, event,
-                           [](int c) { return UnitEditor::FilterKey(UnitEditor::Code, c); }))
-        return true;
-    if (event->type() == QEvent::FocusIn && (code || name)) {
-        auto* box = static_cast<QLineEdit*>(watched);
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        ShowControlHelpTip(box);
-    }
-    if (event->type() == QEvent::FocusOut && code) {
+    QLineEdit* code = boxes_[UnitEditor::Code];
+    if (watched != code && watched != boxes_[UnitEditor::Name])
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) ShowControlHelpTip(static_cast<QLineEdit*>(watched));
+    const std::function<void()> leaveCode = [this, code] {
         editor_.leaveCode();
-        ShowBoxText(boxes_[UnitEditor::Code], editor_.text(UnitEditor::Code));
-    }
+        ShowBoxText(code, editor_.text(UnitEditor::Code));
+    };
+    if (HandleBoxEvent(static_cast<QLineEdit*>(watched), event,
+                       watched == code ? leaveCode : nullptr))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

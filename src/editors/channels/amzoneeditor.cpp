@@ -14,13 +14,6 @@ constexpr MemberRules MemberPairRules{.limit = AmZoneMemberCount};
 // A zone has at most 32 members, so the scan pair's own bound of 250 never binds.
 constexpr MemberRules ScanPairRules{.limit = 250};
 
-QList<ComboItem> AmChoicesOf(const MemberList& members) {
-    QList<ComboItem> items;
-    for (const MemberItem& m : members.items())
-        items.push_back({m.name, m.number});
-    return items;
-}
-
 // The row with that value; row 0 when none has it; -1 without rows.
 int RowOfValue(const QList<ComboItem>& items, int value) {
     if (items.isEmpty()) return -1;
@@ -36,17 +29,7 @@ AMZoneEditor::AMZoneEditor(Codeplug& cp, const EditorContext& context)
       members_(MemberPairRules), scan_(ScanPairRules) {}
 
 const MemberList& AMZoneEditor::list(ListId id) const {
-    switch (id) {
-    case Available:
-        return members_.available();
-    case Members:
-        return members_.members();
-    case ScanCandidates:
-        return scan_.available();
-    case ScanMembers:
-        break;
-    }
-    return scan_.members();
+    return ListOfPairs(members_, scan_, id);
 }
 
 void AMZoneEditor::load() {
@@ -70,7 +53,7 @@ void AMZoneEditor::load() {
     const MemberLists lists = AMZoneChannelLists(cp_, stored_.CH_Index, stored_.count);
     members_.fill(lists.available, lists.members);
     rebuildScanLists();
-    choices_ = AmChoicesOf(members_.members());
+    choices_ = MemberChoices(members_.members());
     chosen_ = RowOfValue(choices_, stored_.CurWorkCH + 1);
 }
 
@@ -82,7 +65,7 @@ void AMZoneEditor::rebuildScanLists() {
 
 void AMZoneEditor::refillChoices() {
     const int previous = chosen_ >= 0 ? choices_[chosen_].value : -1;
-    choices_ = AmChoicesOf(members_.members());
+    choices_ = MemberChoices(members_.members());
     chosen_ = RowOfValue(choices_, previous);
 }
 
@@ -95,8 +78,7 @@ void AMZoneEditor::editName(const QString& text) {
 }
 
 void AMZoneEditor::select(ListId id, const QList<int>& rows, int current) {
-    MemberEditor& pair = id < ScanCandidates ? members_ : scan_;
-    pair.select(id % 2 == 0 ? MemberEditor::Available : MemberEditor::Members, rows, current);
+    SelectInPairs(members_, scan_, id, rows, current);
 }
 
 void AMZoneEditor::choose(int row) {

@@ -3,6 +3,8 @@
 
 #include "editors/channels/channeleditorimpl.h"
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -48,24 +50,14 @@ void ChannelEditor::Impl::rebuildColourCodes() {
 }
 
 void ChannelEditor::Impl::enableRpgaCodeCombos(int rpga) {
+    // The ID list of each optional signal (1 DTMF, 2 2Tone, 3 5Tone, 4 MDC); position 0 and
+    // any other value have none.
+    static constexpr int CodeCombos[] = {-1, ChannelCombo::DtmfId, ChannelCombo::TwoToneId,
+                                         ChannelCombo::FiveToneId, ChannelCombo::MdcId};
+    // The MDC list is not disabled here: the common pass of the enables sets it.
     combos[ChannelCombo::DtmfId].enabled = combos[ChannelCombo::TwoToneId].enabled =
         combos[ChannelCombo::FiveToneId].enabled = false;
-    switch (rpga) {
-    case 1:
-        combos[ChannelCombo::DtmfId].enabled = true;
-        break;
-    case 2:
-        combos[ChannelCombo::TwoToneId].enabled = true;
-        break;
-    case 3:
-        combos[ChannelCombo::FiveToneId].enabled = true;
-        break;
-    case 4:
-        combos[ChannelCombo::MdcId].enabled = true;
-        break;
-    default:
-        break;
-    }
+    if (rpga >= 1 && rpga < int(std::size(CodeCombos))) combos[CodeCombos[rpga]].enabled = true;
 }
 
 void ChannelEditor::Impl::setComboEnables() {
@@ -106,8 +98,8 @@ void ChannelEditor::Impl::fillModeList(int mode) {
 // they are usable only while an AES key is chosen; with the basic codes they stay usable.
 // Only for the digital and mixed types (type 0 turns them off in the type pass).
 void ChannelEditor::Impl::enableKeyOptions() {
-    const bool on = digiEmgKind() == 0 ||
-                    (combos[ChannelCombo::EncryptionKind].index == 0 && e().EMG_Key > 0);
+    const bool on =
+        digiEmgKind() == 0 || (combos[ChannelCombo::EncryptionKind].index == 0 && e().EMG_Key > 0);
     combos[ChannelCombo::MultiKey].enabled = combos[ChannelCombo::RandomKey].enabled = on;
 }
 

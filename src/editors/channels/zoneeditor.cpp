@@ -30,13 +30,6 @@ int RowOfChoice(const QList<ComboItem>& items, const ComboItem& previous) {
     return 0;
 }
 
-QList<ComboItem> ChoicesOf(const MemberList& members) {
-    QList<ComboItem> items;
-    for (const MemberItem& m : members.items())
-        items.push_back({m.name, m.number});
-    return items;
-}
-
 // Member numbers as 0-based channel positions, -1 after the last.
 void WritePositions(const MemberList& list, std::array<int16_t, ZoneMemberCount>& entries,
                     int16_t& count) {
@@ -50,17 +43,7 @@ ZoneEditor::ZoneEditor(Codeplug& cp, const EditorContext& context)
       context_(context), members_(ZoneRules), roam_(ZoneRules) {}
 
 const MemberList& ZoneEditor::list(ListId id) const {
-    switch (id) {
-    case Available:
-        return members_.available();
-    case Members:
-        return members_.members();
-    case RoamCandidates:
-        return roam_.available();
-    case RoamMembers:
-        break;
-    }
-    return roam_.members();
+    return ListOfPairs(members_, roam_, id);
 }
 
 void ZoneEditor::load() {
@@ -88,7 +71,7 @@ void ZoneEditor::load() {
     const MemberLists roam = ZoneRoamChannelLists(cp_, members.members, zone);
     roam_.fill(roam.available, roam.members);
 
-    choices_ = ChoicesOf(members_.members());
+    choices_ = MemberChoices(members_.members());
     const auto stored = [&](int16_t position) {
         return ComboItem{GetChannelName(cp_, position), position + 1};
     };
@@ -113,8 +96,7 @@ void ZoneEditor::editName(const QString& text) {
 }
 
 void ZoneEditor::select(ListId id, const QList<int>& rows, int current) {
-    MemberEditor& pair = id < RoamCandidates ? members_ : roam_;
-    pair.select(id % 2 == 0 ? MemberEditor::Available : MemberEditor::Members, rows, current);
+    SelectInPairs(members_, roam_, id, rows, current);
 }
 
 void ZoneEditor::choose(Side side, int row) {
@@ -132,7 +114,7 @@ void ZoneEditor::refillChoices() {
     const std::array<ComboItem, 2> previous{
         chosen_[SideA] >= 0 ? choices_[chosen_[SideA]] : ComboItem{QString(), -1},
         chosen_[SideB] >= 0 ? choices_[chosen_[SideB]] : ComboItem{QString(), -1}};
-    choices_ = ChoicesOf(members_.members());
+    choices_ = MemberChoices(members_.members());
     chosen_[SideA] = RowOfChoice(choices_, previous[SideA]);
     chosen_[SideB] = RowOfChoice(choices_, previous[SideB]);
 }

@@ -91,4 +91,22 @@ QList<int> MemberEditor::positions() const {
     return p;
 }
 
+const MemberList& ListOfPairs(const MemberEditor& members, const MemberEditor& second, int id) {
+    const MemberEditor& pair = id < 2 ? members : second;
+    return pair.list(id % 2 == 0 ? MemberEditor::Available : MemberEditor::Members);
+}
+
+void SelectInPairs(MemberEditor& members, MemberEditor& second, int id, const QList<int>& rows,
+                   int current) {
+    MemberEditor& pair = id < 2 ? members : second;
+    pair.select(id % 2 == 0 ? MemberEditor::Available : MemberEditor::Members, rows, current);
+}
+
+QList<ComboItem> MemberChoices(const MemberList& members) {
+    QList<ComboItem> items;
+    for (const MemberItem& m : members.items())
+        items.push_back({m.name, m.number});
+    return items;
+}
+
 } // namespace hrx

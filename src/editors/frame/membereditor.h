@@ -78,6 +78,17 @@ private:
     std::array<MemberList, 2> lists_;
 };
 
+// An editor keeping a second pair in step with its members (a zone's roaming channels, an AM
+// zone's scan channels) numbers its four list views: 0 and 1 the members' available and member
+// lists, 2 and 3 the second pair's.
+const MemberList& ListOfPairs(const MemberEditor& members, const MemberEditor& second, int id);
+// The user's selection in list view `id` of the two pairs, numbered as for ListOfPairs.
+void SelectInPairs(MemberEditor& members, MemberEditor& second, int id, const QList<int>& rows,
+                   int current);
+
+// The members as the items of a current-channel list: each member's name, valued by its number.
+QList<ComboItem> MemberChoices(const MemberList& members);
+
 // Writes the members' positions (number - 1) into `entries` in the order shown and `empty` into
 // every slot after them; returns the count written (never more than the entries).
 template <class Slot>

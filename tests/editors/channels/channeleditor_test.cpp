@@ -100,6 +100,31 @@ TEST_F(ChannelEditorTest, DmrModeSetsSimplexAndTdmaAndTheColourCodeLists) {
     EXPECT_EQ(ed.edit().CC, 7) << "a code below 15 survives the rebuild";
 }
 
+// ---- Optional-signal ID lists ----
+
+// Each optional signal enables its own ID list alone; the KTC1200 list stays enabled on an
+// analog channel whatever is chosen.
+TEST_F(ChannelEditorTest, OptionalSignalEnablesItsOwnIdList) {
+    ChannelData& ch = Channel(0, u"A"_s);
+    ch.Type = 0;
+    ChannelEditor ed(cp(), editChannel, scanWork);
+    Open(ed, 1);
+    struct Case {
+        int rpga;
+        bool dtmf, twoTone, fiveTone;
+    };
+    const Case cases[] = {{0, false, false, false}, {1, true, false, false},
+                          {2, false, true, false},  {3, false, false, true},
+                          {4, false, false, false}, {1, true, false, false}};
+    for (const Case& c : cases) {
+        ed.chooseItem(9, c.rpga);
+        EXPECT_EQ(ed.combo(10).enabled, c.dtmf) << c.rpga;
+        EXPECT_EQ(ed.combo(11).enabled, c.twoTone) << c.rpga;
+        EXPECT_EQ(ed.combo(12).enabled, c.fiveTone) << c.rpga;
+        EXPECT_TRUE(ed.combo(36).enabled) << c.rpga;
+    }
+}
+
 // ---- Squelch modes ----
 
 TEST_F(ChannelEditorTest, SquelchChoicesFollowTheGoverningToneKindAndTheOptionalSignal) {

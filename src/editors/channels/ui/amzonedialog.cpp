@@ -25,11 +25,8 @@ namespace hrx {
 AMZoneDialog::AMZoneDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
     : RecordDialog(parent, u"Frm_X_AMZone"_s, cp, context) {
     build();
-    SetFormFont(this);
-    SetFormHelpNode(objectName());
-    editor_.load();
     loadCaptions();
-    showState();
+    openFirstRecordUnder(objectName(), [this] { showState(); });
 }
 
 void AMZoneDialog::build() {

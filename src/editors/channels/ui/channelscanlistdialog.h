@@ -23,10 +23,6 @@ public:
 
 private:
     void showState();
-    template <class F> void act(F&& f) {
-        f();
-        showState();
-    }
 
     ChannelScanListEditor editor_;
     std::array<QTreeWidget*, 2> lists_{};

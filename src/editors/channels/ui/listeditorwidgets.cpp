@@ -53,6 +53,16 @@ void EnterZoneControl(QObject* watched, const QEvent* event, QLineEdit* name,
     if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
 }
 
+void EnterListControl(QObject* watched, const QEvent* event, QLineEdit* name,
+                      const std::function<void()>& enterName) {
+    if (event->type() != QEvent::FocusIn) return;
+    if (watched == name) {
+        enterName();
+        QMetaObject::invokeMethod(name, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
+}
+
 QLineEdit* MakeNameBox(QWidget* page, const QString& objectName, const QString& tip,
                        QObject* filter) {
     auto* box = new QLineEdit(page);

@@ -31,6 +31,12 @@ void ShowChannelChoices(QComboBox* combo, const QList<ComboItem>& items, int ind
 // returns, whole selected, and every control shows its help tip.
 void EnterZoneControl(QObject* watched, const QEvent* event, QLineEdit* name,
                       const std::function<QString()>& enterName);
+// A list dialog's step on focus entering `watched`: on the name box `enterName` runs (it
+// shows the name the editor gives) and the whole name is selected once the focus has settled
+// (the click that gave the focus would otherwise place the cursor); every control shows its
+// help tip.
+void EnterListControl(QObject* watched, const QEvent* event, QLineEdit* name,
+                      const std::function<void()>& enterName);
 // A list's name box: at most 16 characters, its help tag `tip`, its events sent to `filter`.
 QLineEdit* MakeNameBox(QWidget* page, const QString& objectName, const QString& tip,
                        QObject* filter);

@@ -2,6 +2,7 @@
 
 #include "listeditorwidgets.h"
 
+#include "editors/frame/ui/boxtexts.h"
 #include "editors/frame/ui/editorlayout.h"
 #include "editors/frame/ui/keyfilter.h"
 
@@ -57,13 +58,9 @@ RoamChannelEditorDialog::RoamChannelEditorDialog(Codeplug& cp, const EditorConte
         box->setObjectName(u"TextBox1_%1"_s.arg(i));
         box->setMaxLength(i == RoamChannelEditor::Name ? 16 : 9);
         box->setProperty(HelpTagProperty, QString::fromLatin1(boxTags[i]));
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            editor_.editText(RoamChannelEditor::Box(i), text);
-            ShowBoxText(boxes_[i], editor_.text(RoamChannelEditor::Box(i)));
-        });
         boxes_[i] = box;
     }
+    ForwardBoxTexts(this, boxes_, editor_);
 
     const auto label = [page](const char* name, int key) {
         auto* l = new QLabel(GetLanguageText("OTHER", key), page);
@@ -85,8 +82,7 @@ RoamChannelEditorDialog::RoamChannelEditorDialog(Codeplug& cp, const EditorConte
 
 void RoamChannelEditorDialog::showState() {
     setWindowTitle(editor_.title());
-    for (int i = 0; i < 3; ++i)
-        ShowBoxText(boxes_[i], editor_.text(RoamChannelEditor::Box(i)));
+    ShowBoxTexts(boxes_, editor_);
     ShowComboItems(combos_[0], RoamChannelEditor::ColourCodeItems(), editor_.colourCode());
     ShowComboItems(combos_[1], RoamChannelEditor::SlotItems(), editor_.slot());
     ShowComboItems(combos_[2], editor_.copyChoices(), editor_.copyChosen());

@@ -41,40 +41,16 @@ RoamZoneEditorDialog::RoamZoneEditorDialog(Codeplug& cp, const EditorContext& co
     column->addLayout(nameRow);
 
     auto* grid = new QGridLayout;
-    std::array<QLabel*, 2> labels{};
-    for (int i = 0; i < 2; ++i) {
-        lists_[i] = MakeMemberListView(page, u"ListView1_%1"_s.arg(i), QString(), i == 0);
-        lists_[i]->installEventFilter(this);
-        connect(lists_[i], &QTreeWidget::itemSelectionChanged, this, [this, i] {
-            const ViewSelection s = ReadMemberSelection(lists_[i]);
-            editor_.select(MemberEditor::Side(i), s.rows, s.current);
-        });
-        labels[i] = new QLabel(GetLanguageText("OTHER", 20601 + i), page);
-        labels[i]->setObjectName(u"Label3_%1"_s.arg(i));
-    }
-    QPushButton* in = MakeEditorButton(u">>"_s, u"CommandIn"_s, page);
-    QPushButton* out = MakeEditorButton(u"<<"_s, u"CommandOut"_s, page);
-    connect(in, &QPushButton::clicked, this, [this] { act([this] { editor_.in(); }); });
-    connect(out, &QPushButton::clicked, this, [this] { act([this] { editor_.out(); }); });
-    PlaceListPair(grid, 0, labels, {lists_[0], lists_[1]}, in, out);
-    const OrderButtons order =
-        MakeOrderButtons(page, [this](int i) { act([&] { editor_.order(i); }); });
-    auto* orderBy = new QLabel(u"Order By"_s, page);
-    orderBy->setObjectName(u"Label5"_s);
-    order.available->insertWidget(0, orderBy);
-    auto* memberOrderBy = new QLabel(u"Order By"_s, page);
-    memberOrderBy->setObjectName(u"Label4"_s);
-    order.members->insertWidget(0, memberOrderBy);
-    grid->addLayout(order.available, 2, 0);
-    grid->addLayout(order.members, 2, 2);
+    const MemberPairViews pair =
+        PlaceMemberPair(grid, 0, page, {.filter = this}, editor_, [this] { showState(); });
+    lists_ = pair.lists;
+    for (int i = 0; i < 2; ++i)
+        pair.headings[i]->setText(GetLanguageText("OTHER", 20601 + i));
     column->addLayout(grid, 1);
 
     placePage(page);
-    SetFormFont(this);
-    SetFormHelpNode(objectName());
     SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
+    openFirstRecordUnder(objectName(), [this] { showState(); });
     resize(680, 520);
 }
 
@@ -87,19 +63,14 @@ void RoamZoneEditorDialog::showState() {
 }
 
 void RoamZoneEditorDialog::save(SaveAction action) {
-    const int left = editor_.row();
-    if (FinishSave(this, RoamZoneView, left, editor_.save(action))) showState();
+    if (SaveRecord(this, RoamZoneView, editor_, action)) showState();
 }
 
 bool RoamZoneEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            ShowBoxText(name_, editor_.name());
-            QMetaObject::invokeMethod(name_, &QLineEdit::selectAll, Qt::QueuedConnection);
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterListControl(watched, event, name_, [this] {
+        editor_.focusName();
+        ShowBoxText(name_, editor_.name());
+    });
     return QDialog::eventFilter(watched, event);
 }
 

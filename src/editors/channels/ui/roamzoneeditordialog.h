@@ -23,10 +23,6 @@ protected:
 private:
     void showState();
     void save(SaveAction action) override;
-    template <class F> void act(F&& f) {
-        f();
-        showState();
-    }
 
     QLineEdit* name_ = nullptr;
     std::array<QTreeWidget*, 2> lists_{};

@@ -46,11 +46,8 @@ ScanListEditorDialog::ScanListEditorDialog(Codeplug& cp, const EditorContext& co
                                            QWidget* parent)
     : RecordDialog(parent, u"Frm_X_Scan"_s, cp, context) {
     build();
-    SetFormFont(this);
-    SetFormHelpNode(objectName());
     loadCaptions();
-    editor_.load();
-    showState();
+    openFirstRecordUnder(objectName(), [this] { showState(); });
 }
 
 void ScanListEditorDialog::build() {
@@ -74,33 +71,12 @@ void ScanListEditorDialog::build() {
     frame1_->setObjectName(u"Frame1"_s);
     auto* grid = new QGridLayout(frame1_);
     grid->setContentsMargins(0, 0, 0, 0);
-    static const char* const listTags[2] = {"AvailableChannels", "ScanChannelMember"};
-    for (int i = 0; i < 2; ++i) {
-        lists_[i] = MakeMemberListView(frame1_, u"ListView1_%1"_s.arg(i),
-                                       QString::fromLatin1(listTags[i]), i == 0);
-        lists_[i]->installEventFilter(this);
-        connect(lists_[i], &QTreeWidget::itemSelectionChanged, this, [this, i] {
-            const ViewSelection s = ReadMemberSelection(lists_[i]);
-            editor_.select(MemberEditor::Side(i), s.rows, s.current);
-        });
-        listLabels_[i] = new QLabel(frame1_);
-        listLabels_[i]->setObjectName(u"Label3_%1"_s.arg(i));
-    }
-    QPushButton* in = MakeEditorButton(u">>"_s, u"CommandIn"_s, frame1_);
-    QPushButton* out = MakeEditorButton(u"<<"_s, u"CommandOut"_s, frame1_);
-    connect(in, &QPushButton::clicked, this, [this] { act([this] { editor_.in(); }); });
-    connect(out, &QPushButton::clicked, this, [this] { act([this] { editor_.out(); }); });
-    PlaceListPair(grid, 0, listLabels_, {lists_[0], lists_[1]}, in, out);
-    const OrderButtons order =
-        MakeOrderButtons(frame1_, [this](int i) { act([&] { editor_.order(i); }); });
-    auto* orderBy = new QLabel(u"Order By"_s, frame1_);
-    orderBy->setObjectName(u"Label5"_s);
-    order.available->insertWidget(0, orderBy);
-    auto* memberOrderBy = new QLabel(u"Order By"_s, frame1_);
-    memberOrderBy->setObjectName(u"Label4"_s);
-    order.members->insertWidget(0, memberOrderBy);
-    grid->addLayout(order.available, 2, 0);
-    grid->addLayout(order.members, 2, 2);
+    const MemberPairViews pair = PlaceMemberPair(
+        grid, 0, frame1_,
+        {.helpTags = {u"AvailableChannels"_s, u"ScanChannelMember"_s}, .filter = this}, editor_,
+        [this] { showState(); });
+    lists_ = pair.lists;
+    listLabels_ = pair.headings;
 
     auto* settings = new QFormLayout;
     for (int i = 0; i < ScanCombo::Count; ++i) {
@@ -152,19 +128,14 @@ void ScanListEditorDialog::showSettings() {
 }
 
 void ScanListEditorDialog::save(SaveAction action) {
-    const int left = editor_.row();
-    if (FinishSave(this, ScanListView, left, editor_.save(action))) showState();
+    if (SaveRecord(this, ScanListView, editor_, action)) showState();
 }
 
 bool ScanListEditorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == name_) {
-            editor_.focusName();
-            showSettings();
-            QMetaObject::invokeMethod(name_, &QLineEdit::selectAll, Qt::QueuedConnection);
-        }
-        if (auto* w = qobject_cast<QWidget*>(watched)) ShowControlHelpTip(w);
-    }
+    EnterListControl(watched, event, name_, [this] {
+        editor_.focusName();
+        showSettings();
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -31,10 +31,6 @@ private:
     // The name box, Frame1's enabled state and the settings.
     void showSettings();
     void save(SaveAction action) override;
-    template <class F> void act(F&& f) {
-        f();
-        showState();
-    }
 
     QLineEdit* name_ = nullptr;
     QLabel* nameLabel_ = nullptr;

@@ -31,12 +31,8 @@ namespace hrx {
 ZoneEditorDialog::ZoneEditorDialog(Codeplug& cp, const EditorContext& context, QWidget* parent)
     : RecordDialog(parent, u"Frm_X_Zone"_s, cp, context) {
     build();
-    SetFormFont(this);
-    // The controls' tips are looked up under this window's own help node.
-    SetFormHelpNode(objectName());
-    editor_.load();
     loadCaptions();
-    showState();
+    openFirstRecordUnder(objectName(), [this] { showState(); });
 }
 
 void ZoneEditorDialog::build() {

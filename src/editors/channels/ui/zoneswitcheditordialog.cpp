@@ -57,11 +57,8 @@ ZoneSwitchEditorDialog::ZoneSwitchEditorDialog(Codeplug& cp, const EditorContext
                                                QWidget* parent)
     : RecordDialog(parent, u"Frm_X_ZONE_BARS"_s, cp, context) {
     build();
-    SetFormFont(this);
     SetOKCancelCaptions(this);
-    editor_.load();
-    showState();
-    SetFormHelpNode(objectName());
+    openFirstRecordUnder(objectName(), [this] { showState(); });
 }
 
 void ZoneSwitchEditorDialog::build() {
@@ -191,8 +188,7 @@ void ZoneSwitchEditorDialog::showState() {
 }
 
 void ZoneSwitchEditorDialog::save(SaveAction action) {
-    const int left = editor_.row();
-    if (FinishSave(this, ZoneSwitchView, left, editor_.save(action))) showState();
+    if (SaveRecord(this, ZoneSwitchView, editor_, action)) showState();
 }
 
 bool ZoneSwitchEditorDialog::eventFilter(QObject* watched, QEvent* event) {

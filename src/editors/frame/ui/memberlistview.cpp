@@ -92,4 +92,38 @@ OrderButtons MakeOrderButtons(QWidget* parent, const std::function<void(int)>& o
     return o;
 }
 
+MemberPairViews PlaceMemberPair(QGridLayout* grid, int top, QWidget* parent,
+                                const MemberPairLook& look, const MemberPairActions& actions) {
+    MemberPairViews v;
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidget* list = MakeMemberListView(parent, u"ListView1_%1"_s.arg(i), look.helpTags[i],
+                                               i == 0 && look.availableSelectsMany);
+        v.lists[i] = list;
+        if (look.filter) list->installEventFilter(look.filter);
+        QObject::connect(list, &QTreeWidget::itemSelectionChanged, parent, [list, i, actions] {
+            actions.select(MemberEditor::Side(i), ReadMemberSelection(list));
+        });
+        v.headings[i] = new QLabel(parent);
+        v.headings[i]->setObjectName(u"Label3_%1"_s.arg(i));
+    }
+    QPushButton* in = MakeEditorButton(u">>"_s, u"CommandIn"_s, parent);
+    QPushButton* out = MakeEditorButton(u"<<"_s, u"CommandOut"_s, parent);
+    QObject::connect(in, &QPushButton::clicked, parent, actions.in);
+    QObject::connect(out, &QPushButton::clicked, parent, actions.out);
+    PlaceListPair(grid, top, v.headings, {v.lists[0], v.lists[1]}, in, out);
+
+    const OrderButtons order = MakeOrderButtons(parent, actions.order);
+    auto* orderBy = new QLabel(u"Order By"_s, parent);
+    auto* memberOrderBy = new QLabel(u"Order By"_s, parent);
+    if (look.namedOrderLabels) {
+        orderBy->setObjectName(u"Label5"_s);
+        memberOrderBy->setObjectName(u"Label4"_s);
+    }
+    order.available->insertWidget(0, orderBy);
+    order.members->insertWidget(0, memberOrderBy);
+    grid->addLayout(order.available, top + 2, 0);
+    grid->addLayout(order.members, top + 2, 2);
+    return v;
+}
+
 } // namespace hrx

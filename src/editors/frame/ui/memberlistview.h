@@ -3,6 +3,7 @@
 // name), the user's selection read back from it, the pair layout with the ">>" and "<<"
 // buttons between the lists, and the six order buttons.
 
+#include "editors/frame/membereditor.h"
 #include "editors/frame/memberlist.h"
 
 #include <QList>
@@ -15,6 +16,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QObject;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
@@ -48,5 +50,56 @@ struct OrderButtons {
     std::array<QPushButton*, 6> buttons{};
 };
 OrderButtons MakeOrderButtons(QWidget* parent, const std::function<void(int)>& order);
+
+// How one dialog's pair of member lists differs from the others'.
+struct MemberPairLook {
+    std::array<QString, 2> helpTags; // of the available and the member list
+    bool availableSelectsMany = true;
+    // Labels "Order By" before either row of order buttons, named Label5 and Label4.
+    bool namedOrderLabels = true;
+    QObject* filter = nullptr; // gets both lists' events when set
+};
+// What a pair of member lists forwards: the user's selection in either list, ">>", "<<" and
+// the order buttons (by index, as for MakeOrderButtons).
+struct MemberPairActions {
+    std::function<void(MemberEditor::Side, const ViewSelection&)> select;
+    std::function<void()> in;
+    std::function<void()> out;
+    std::function<void(int)> order;
+};
+// The views a dialog fills: the two lists and their headings (Label3_0 and Label3_1, without
+// text).
+struct MemberPairViews {
+    std::array<QTreeWidget*, 2> lists{};
+    std::array<QLabel*, 2> headings{};
+};
+// The available and member lists ListView1_0 and ListView1_1 of `parent` with their headings,
+// ">>" and "<<" between them from grid row `top`, and the order buttons two rows below, each
+// wired to its action.
+MemberPairViews PlaceMemberPair(QGridLayout* grid, int top, QWidget* parent,
+                                const MemberPairLook& look, const MemberPairActions& actions);
+
+// The same over an editor with select(side, rows, current), in(), out() and order(button):
+// each button's step is followed by `show`, the dialog's showing of the editor's state.
+template <class Editor, class Show>
+MemberPairViews PlaceMemberPair(QGridLayout* grid, int top, QWidget* parent,
+                                const MemberPairLook& look, Editor& editor, Show show) {
+    return PlaceMemberPair(grid, top, parent, look,
+                           {[&editor](MemberEditor::Side side, const ViewSelection& s) {
+                                editor.select(side, s.rows, s.current);
+                            },
+                            [&editor, show] {
+                                editor.in();
+                                show();
+                            },
+                            [&editor, show] {
+                                editor.out();
+                                show();
+                            },
+                            [&editor, show](int button) {
+                                editor.order(button);
+                                show();
+                            }});
+}
 
 } // namespace hrx

@@ -52,6 +52,15 @@ protected:
         editor_.load();
         show();
     }
+    // The end of the constructors of dialogs that lay out and caption their page themselves:
+    // the form's font, `helpNode` made current (the controls' tips are looked up under it),
+    // and the first record loaded and shown by `show`.
+    template <class Show> void openFirstRecordUnder(const QString& helpNode, Show show) {
+        SetFormFont(this);
+        SetFormHelpNode(helpNode);
+        editor_.load();
+        show();
+    }
     // Previous and Next enabled as the controller's record allows.
     void showNavigation() { ShowNavigation(buttons_, editor_.navigation()); }
 

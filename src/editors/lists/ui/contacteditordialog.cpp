@@ -42,10 +42,7 @@ ContactEditorDialog::ContactEditorDialog(Codeplug& cp, const EditorContext& cont
                                          QWidget* parent)
     : RecordDialog(parent, u"Frm_X_Contact"_s, cp, context) {
     build();
-    SetFormFont(this);
-    SetFormHelpNode(u"FrmContact"_s);
-    editor_.load();
-    showState();
+    openFirstRecordUnder(u"FrmContact"_s, [this] { showState(); });
 }
 
 void ContactEditorDialog::build() {

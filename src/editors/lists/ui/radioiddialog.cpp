@@ -1,7 +1,9 @@
 #include "editors/lists/ui/radioiddialog.h"
 
+#include "editors/lists/ui/idboxevents.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
+#include "editors/frame/ui/boxtexts.h"
 #include "editors/frame/ui/editorlayout.h"
 
 #include "shell/ui/formlanguage.h"
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +30,7 @@ RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget
         MakeListBox(page, u"Text1_0"_s, RadioIdEditor::IdChars, u"RadioID"_s);
     boxes_[RadioIdEditor::Name] =
         MakeListBox(page, u"Text1_1"_s, RadioIdEditor::NameChars, u"RadioIDName"_s);
-    for (int i = 0; i < 2; ++i) {
-        const auto box = RadioIdEditor::Box(i);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, box](const QString& text) {
-            editor_.editText(box, text);
-            ShowBoxText(boxes_[box], editor_.text(box));
-        });
-    }
+    ForwardBoxTexts(this, boxes_, editor_);
     colourCode_ = new QComboBox(page);
     colourCode_->setObjectName(u"Combo1"_s);
     colourCode_->addItems(RadioIdEditor::ColourCodeItems());
@@ -50,8 +47,7 @@ RadioIdDialog::RadioIdDialog(Codeplug& cp, const EditorContext& context, QWidget
 
 void RadioIdDialog::showState() {
     setWindowTitle(editor_.title());
-    for (int i = 0; i < 2; ++i)
-        ShowBoxText(boxes_[i], editor_.text(RadioIdEditor::Box(i)));
+    ShowBoxTexts(boxes_, editor_);
     const QSignalBlocker block(colourCode_);
     colourCode_->setCurrentIndex(editor_.colourCode());
     showNavigation();
@@ -64,25 +60,22 @@ void RadioIdDialog::save(SaveAction action) {
 }
 
 bool RadioIdDialog::eventFilter(QObject* watched, QEvent* event) {
-    const bool id = watched == boxes_[RadioIdEditor::Id];
-    const bool name = watched == boxes_[RadioIdEditor::Name];
-    if (id && DropBoxKey(watched, event, [](int code) {
-            return RadioIdEditor::FilterKey(RadioIdEditor::Id, code);
-        }))
-        return true;
-    if (event->type() == QEvent::FocusIn && (id || name)) {
-        if (name) {
+    QLineEdit* id = boxes_[RadioIdEditor::Id];
+    QLineEdit* name = boxes_[RadioIdEditor::Name];
+    if (watched != id && watched != name) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == name) {
             editor_.enterName();
-            ShowBoxText(boxes_[RadioIdEditor::Name], editor_.text(RadioIdEditor::Name));
+            ShowBoxText(name, editor_.text(RadioIdEditor::Name));
         }
-        auto* box = static_cast<QLineEdit*>(watched);
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        ShowControlHelpTip(box);
+        ShowControlHelpTip(static_cast<QLineEdit*>(watched));
     }
-    if (event->type() == QEvent::FocusOut && id) {
+    const std::function<void()> leaveId = [this, id] {
         editor_.leaveId();
-        ShowBoxText(boxes_[RadioIdEditor::Id], editor_.text(RadioIdEditor::Id));
-    }
+        ShowBoxText(id, editor_.text(RadioIdEditor::Id));
+    };
+    if (HandleBoxEvent(static_cast<QLineEdit*>(watched), event, watched == id ? leaveId : nullptr))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,7 +1,9 @@
 #include "editors/lists/ui/unitdialog.h"
 
+#include "editors/lists/ui/idboxevents.h"
 #include "editors/lists/ui/listeditorboxes.h"
 
+#include "editors/frame/ui/boxtexts.h"
 #include "editors/frame/ui/editorlayout.h"
 
 #include "shell/helptips.h"
@@ -11,6 +13,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -25,14 +29,7 @@ UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* pare
     boxes_[UnitEditor::Code] = MakeListBox(page, u"Text1_0"_s, UnitEditor::CodeChars, u"CallID"_s);
     boxes_[UnitEditor::Name] =
         MakeListBox(page, u"Text1_1"_s, UnitEditor::NameChars, u"CallName"_s);
-    for (int i = 0; i < 2; ++i) {
-        const auto box = UnitEditor::Box(i);
-        boxes_[i]->installEventFilter(this);
-        connect(boxes_[i], &QLineEdit::textEdited, this, [this, box](const QString& text) {
-            editor_.editText(box, text);
-            ShowBoxText(boxes_[box], editor_.text(box));
-        });
-    }
+    ForwardBoxTexts(this, boxes_, editor_);
     form->addRow(MakeListLabel(page, u"Label1_0"_s, 20410), boxes_[UnitEditor::Code]);
     form->addRow(MakeListLabel(page, u"Label1_1"_s, 20411), boxes_[UnitEditor::Name]);
 
@@ -42,8 +39,7 @@ UnitDialog::UnitDialog(Codeplug& cp, const EditorContext& context, QWidget* pare
 
 void UnitDialog::showState() {
     setWindowTitle(editor_.title());
-    for (int i = 0; i < 2; ++i)
-        ShowBoxText(boxes_[i], editor_.text(UnitEditor::Box(i)));
+    ShowBoxTexts(boxes_, editor_);
     showNavigation();
 }
 
@@ -53,20 +49,17 @@ void UnitDialog::save(SaveAction action) {
 }
 
 bool UnitDialog::eventFilter(QObject* watched, QEvent* event) {
-    const bool code = watched == boxes_[UnitEditor::Code];
-    const bool name = watched == boxes_[UnitEditor::Name];
-    if (code && DropBoxKey(watched, event,
-                           [](int c) { return UnitEditor::FilterKey(UnitEditor::Code, c); }))
-        return true;
-    if (event->type() == QEvent::FocusIn && (code || name)) {
-        auto* box = static_cast<QLineEdit*>(watched);
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        ShowControlHelpTip(box);
-    }
-    if (event->type() == QEvent::FocusOut && code) {
+    QLineEdit* code = boxes_[UnitEditor::Code];
+    if (watched != code && watched != boxes_[UnitEditor::Name])
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) ShowControlHelpTip(static_cast<QLineEdit*>(watched));
+    const std::function<void()> leaveCode = [this, code] {
         editor_.leaveCode();
-        ShowBoxText(boxes_[UnitEditor::Code], editor_.text(UnitEditor::Code));
-    }
+        ShowBoxText(code, editor_.text(UnitEditor::Code));
+    };
+    if (HandleBoxEvent(static_cast<QLineEdit*>(watched), event,
+                       watched == code ? leaveCode : nullptr))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

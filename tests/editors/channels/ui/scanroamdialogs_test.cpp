@@ -6,6 +6,7 @@
 #include "editors/channels/ui/channeleditordialog.h"
 #include "editors/channels/ui/channelscanlistdialog.h"
 #include "editors/channels/ui/roamchanneleditordialog.h"
+#include "editors/channels/ui/roamzoneeditordialog.h"
 #include "editors/channels/ui/scanlisteditordialog.h"
 #include "editors/channels/ui/zoneswitcheditordialog.h"
 
@@ -154,6 +155,43 @@ TEST_F(ScanRoamDialogsTest, ChannelEditorOpensTheScanListDialog) {
     ASSERT_EQ(list1->count(), 2);
     EXPECT_EQ(list1->item(1)->text(), u"Fifth"_s);
     EXPECT_EQ(editor.editor().edit().ScanList2[1], 4);
+}
+
+TEST_F(ScanRoamDialogsTest, RoamZoneDialogMovesAndSavesTheMembers) {
+    for (int p = 0; p < 3; ++p) {
+        Cur.Wander_Channel[p].Valid = 1;
+        Cur.Wander_Channel[p].WCName.set(u"RC-%1"_s.arg(p + 1));
+    }
+    Cur_RomaZones& zone = Cur.RomaZoneList[0];
+    zone.Valid = 1;
+    zone.Name.set(u"Hills"_s + QChar(u'\0'));
+    zone.RomaCH_Index.fill(-1);
+    zone.RomaCH_Index[0] = 1;
+    zone.RomaCH_Count = 1;
+    RoamZoneEditorDialog dialog(Cur, Context(RoamZoneView, 1));
+    auto* available = Child<QTreeWidget>(dialog, u"ListView1_0"_s);
+    auto* members = Child<QTreeWidget>(dialog, u"ListView1_1"_s);
+    ASSERT_TRUE(available && members);
+    EXPECT_EQ(Child<QLineEdit>(dialog, u"TextBox1_0"_s)->text(), u"Hills"_s);
+    ASSERT_EQ(available->topLevelItemCount(), 2);
+    ASSERT_EQ(members->topLevelItemCount(), 1);
+
+    // Both available channels go in; then the first member goes back out.
+    available->topLevelItem(0)->setSelected(true);
+    available->topLevelItem(1)->setSelected(true);
+    Child<QPushButton>(dialog, u"CommandIn"_s)->click();
+    EXPECT_EQ(available->topLevelItemCount(), 0);
+    ASSERT_EQ(members->topLevelItemCount(), 3);
+    members->setCurrentItem(members->topLevelItem(0));
+    Child<QPushButton>(dialog, u"CommandOut"_s)->click();
+    EXPECT_EQ(members->topLevelItemCount(), 2);
+    EXPECT_EQ(available->topLevelItemCount(), 1);
+
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(zone.RomaCH_Count, 2);
+    EXPECT_EQ(zone.RomaCH_Index[0], 0);
+    EXPECT_EQ(zone.RomaCH_Index[1], 2);
 }
 
 TEST_F(ScanRoamDialogsTest, RoamChannelDialogCopiesAndFocusesTheRefusedBox) {

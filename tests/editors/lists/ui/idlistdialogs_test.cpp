@@ -36,6 +36,11 @@ void FocusIn(QWidget* w) {
     QApplication::sendEvent(w, &in);
 }
 
+void FocusOut(QWidget* w) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
 using IdListDialogsTest = IdListFixture;
 
 // Each of these dialogs makes its own help node current whenever its window becomes active
@@ -88,6 +93,23 @@ TEST_F(IdListDialogsTest, TheRadioIdBoxTakesDigitsAndTheNameBoxOffersTheDefault)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(cp().SelfCodeData[1].Code, 123);
     EXPECT_EQ(cp().SelfCodeData[1].Name.text(), u"Radio 1"_s);
+}
+
+TEST_F(IdListDialogsTest, TheUnitCodeBoxTakesDigitsAndIsCheckedWhenLeft) {
+    UnitDialog dialog(cp(), Context(UnitView, 1));
+    auto* code = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    auto* name = Child<QLineEdit>(dialog, u"Text1_1"_s);
+    Type(code, u"4a5"_s);
+    EXPECT_EQ(code->text(), u"45"_s);
+    Type(name, u"Base 1"_s);
+    EXPECT_EQ(name->text(), u"Base 1"_s) << "the name box takes every key";
+    // A text that is no number (as a paste past the key filter) is dropped on leaving.
+    code->setText(u"4x"_s);
+    emit code->textEdited(u"4x"_s);
+    FocusOut(code);
+    EXPECT_EQ(code->text(), QString());
+    FocusOut(name);
+    EXPECT_EQ(name->text(), u"Base 1"_s);
 }
 
 TEST_F(IdListDialogsTest, TheMessageDialogKeepsARadioMessageItDidNotChange) {

@@ -73,6 +73,13 @@ QList<QString> FiveToneIdNumbers(const Codeplug& cp) {
     return Numbers(cp.CodeplugSettings.Tone5Data.Tone5Info,
                    [](const Tone5Info& e) { return e.Valid > 0; });
 }
+QStringList NumberTexts(int first, int last) {
+    QStringList texts;
+    for (int n = first; n <= last; ++n)
+        texts << QString::number(n);
+    return texts;
+}
+
 QList<QString> FmChannelNumbers(const Codeplug& cp) {
     QList<QString> items;
     for (int i = 0; i < FmVfo; ++i)

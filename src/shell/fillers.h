@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -30,6 +31,9 @@ struct MemberItem {
     QString orderKey() const { return QStringLiteral("S%1").arg(number); }
     bool operator==(const MemberItem&) const = default;
 };
+
+// The decimal texts of first..last: the lists of plain numbers many combo boxes offer.
+QStringList NumberTexts(int first, int last);
 
 // ---- Numbers of the used encode entries (text = 1-based number) ----
 QList<QString> MdcEncNumbers(const Codeplug& cp);

@@ -1,23 +1,16 @@
 #include "editors/channels/channellists.h"
 
-#include "shell/fillers.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
+#include "shell/fillers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
-
-QStringList Texts(std::initializer_list<int> keys) {
-    QStringList list;
-    for (const int k : keys)
-        list << OtherText(k);
-    return list;
-}
 
 QStringList Literal(std::initializer_list<const char*> items) {
     QStringList list;
@@ -26,15 +19,8 @@ QStringList Literal(std::initializer_list<const char*> items) {
     return list;
 }
 
-QStringList Range(int from, int to) {
-    QStringList list;
-    for (int n = from; n <= to; ++n)
-        list << QString::number(n);
-    return list;
-}
-
 QStringList OffOn() {
-    return Texts({39006, 39007});
+    return OtherTexts({39006, 39007});
 }
 
 } // namespace
@@ -51,24 +37,24 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
     auto& v = l.visible;
     auto& f = l.full;
 
-    f[12] = Texts({20053, 20054, 20055, 20056});
-    v[0] = cp.Optional_Ex.DigiProtocal != 0 ? Texts({20053, 20054}) : f[12];
-    v[1] = Texts({20057, 20058, 20059, 20060});
-    v[2] = bandCode == 1 ? Texts({20061}) : Texts({20061, 20062});
-    v[3] = v[4] = Texts({20050, 20079, 20080});
+    f[12] = OtherTexts({20053, 20054, 20055, 20056});
+    v[0] = cp.Optional_Ex.DigiProtocal != 0 ? OtherTexts({20053, 20054}) : f[12];
+    v[1] = OtherTexts({20057, 20058, 20059, 20060});
+    v[2] = bandCode == 1 ? OtherTexts({20061}) : OtherTexts({20061, 20062});
+    v[3] = v[4] = OtherTexts({20050, 20079, 20080});
     v[6] = RadioIdNames(cp);
-    v[7] = Texts({20050, 20066, 20067});
-    f[4] = Texts({20068, 20069, 20070, 20071, 20072});
-    v[9] = Texts({20050, 20063, 20064, 20065}) << u"KTC1200"_s;
+    v[7] = OtherTexts({20050, 20066, 20067});
+    f[4] = OtherTexts({20068, 20069, 20070, 20071, 20072});
+    v[9] = OtherTexts({20050, 20063, 20064, 20065}) << u"KTC1200"_s;
     v[10] = DtmfIdNumbers(cp);
     v[11] = TwoToneIdNumbers(cp);
     v[12] = FiveToneIdNumbers(cp);
-    v[13] = Texts({20050, 20073, 20074, 20075});
-    f[7] = Range(0, 15);
-    v[15] = Texts({20077, 20078});
+    v[13] = OtherTexts({20050, 20073, 20074, 20075});
+    f[7] = NumberTexts(0, 15);
+    v[15] = OtherTexts({20077, 20078});
     v[16] = ScanListNames(cp);
     v[17] = GroupListNames(cp);
-    v[18] = QStringList{OtherText(20050)} + Range(1, 32);
+    v[18] = QStringList{OtherText(20050)} + NumberTexts(1, 32);
 
     // Key lists: the visible list leaves out entries without a key number, so a visible
     // position is no entry number; the full list holds every entry.
@@ -96,20 +82,20 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
 
     for (int i = 0; i < int(cp.Tone2_Decode.size()); ++i)
         if (cp.Tone2_Decode[i].Valid > 0) v[20] << QString::number(i + 1);
-    v[21] = Texts({29980, 29981, 29982});
-    v[22] = Texts({29980, 29985});
-    v[23] = Texts({29980, 29992, 29993});
-    v[24] = Range(1, 8);
-    v[26] = Texts({299978, 299979});
+    v[21] = OtherTexts({29980, 29981, 29982});
+    v[22] = OtherTexts({29980, 29985});
+    v[23] = OtherTexts({29980, 29992, 29993});
+    v[24] = NumberTexts(1, 8);
+    v[26] = OtherTexts({299978, 299979});
     v[25] = RoamZoneNames(cp, OtherText(20050));
-    v[27] = Texts({2999710, 2999711, 2999709, 2999736});
+    v[27] = OtherTexts({2999710, 2999711, 2999709, 2999736});
     v[29] = v[30] = v[31] = OffOn();
 
-    f[5] = Range(1, 100) << OtherText(29979);
+    f[5] = NumberTexts(1, 100) << OtherText(29979);
     v[32] = FiveToneIdNumbers(cp) << OtherText(29979);
     v[33] = v[32];
 
-    v[34] = Range(1, 8);
+    v[34] = NumberTexts(1, 8);
     v[35] = Literal({"AES", "ARC4"});
     v[36] = MdcEncNumbers(cp);
     v[37] = QStringList{OtherText(39006)} +
@@ -118,14 +104,14 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
             QStringList{OtherText(29979)};
     v[38] = ScrambleFrequencyItems();
     v[39] = OffOn();
-    v[40] = Texts({29980, 29975, 29976});
+    v[40] = OtherTexts({29980, 29975, 29976});
     v[44] = Literal({"6.25K", "12.5K"});
     v[45] = QStringList{OtherText(39006), u"NXDN ID"_s};
     v[46] = Literal({"RAN", "RAN & NXDN ID"});
     v[47] =
         QStringList{OtherText(39006)} + Literal({"Carrier", "Error RAN", "Correct RAN", "Any RAN"});
     v[48] = OffOn();
-    v[49] = v[50] = QStringList{u"Null"_s} + Range(1, 63);
+    v[49] = v[50] = QStringList{u"Null"_s} + NumberTexts(1, 63);
 
     f[8] = v[51] = QStringList{OtherText(20050)};
     for (int n = 0; n < int(cp.NXDN_EMG_Codes.Codes.size()); ++n) {
@@ -143,7 +129,7 @@ ChannelLists BuildChannelLists(const Codeplug& cp, int bandCode) {
             f[9] << QString::number(n + 1);
         }
     }
-    f[9] << Texts({2550, 2551, 2552, 2553, 2554, 20050});
+    f[9] << OtherTexts({2550, 2551, 2552, 2553, 2554, 20050});
     f[10] = v[53] = QStringList{OtherText(20050)};
     for (int n = 0; n < int(cp.PrivateContacts.size()); ++n) {
         f[10] << QString::number(n + 1);

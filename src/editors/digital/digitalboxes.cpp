@@ -61,24 +61,10 @@ QString LeaveIdText(const QString& text, int32_t low, int32_t high) {
     return value ? QString::number(*value) : text;
 }
 
-QStringList KeyTexts(std::initializer_list<int> keys) {
-    QStringList texts;
-    for (int key : keys)
-        texts << GetLanguageText("OTHER", key);
-    return texts;
-}
-
 QStringList DirectKeyTexts(std::initializer_list<int> keys) {
     QStringList texts;
     for (int key : keys)
         texts << CutNull(ReadLanguageFileText("OTHER", key));
-    return texts;
-}
-
-QStringList NumberTexts(int first, int last) {
-    QStringList texts;
-    for (int i = first; i <= last; ++i)
-        texts << QString::number(i);
     return texts;
 }
 

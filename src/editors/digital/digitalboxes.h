@@ -6,6 +6,9 @@
 #include "editors/frame/editorframe.h"
 #include "editors/lists/codeboxes.h"
 
+#include "core/services/language.h"
+#include "shell/fillers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -73,13 +76,9 @@ private:
     std::optional<int> chosen_;
 };
 
-// The texts of language keys (section "OTHER") in order.
-QStringList KeyTexts(std::initializer_list<int> keys);
 // The texts of keys read from the current language file alone, without the English
 // fall-back, each through CutNull.
 QStringList DirectKeyTexts(std::initializer_list<int> keys);
-// The decimal texts of first..last.
-QStringList NumberTexts(int first, int last);
 // The stored value as a row of a list of `count` rows; row 0 for a value the list lacks.
 constexpr int RowOr0(int value, int count) {
     return value >= 0 && value < count ? value : 0;

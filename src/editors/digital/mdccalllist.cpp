@@ -39,12 +39,12 @@ QStringList MdcCallList::AckTexts() {
 }
 
 QStringList MdcCallList::FunctionTexts() {
-    return KeyTexts({23070, 23071, 23072, 23073, 23074, 23075, 23076});
+    return OtherTexts({23070, 23071, 23072, 23073, 23074, 23075, 23076});
 }
 
 QStringList MdcCallList::OfferedFunctions(int callType) {
     if (callType == 0) return FunctionTexts();
-    return KeyTexts({23070, 23072, 23075});
+    return OtherTexts({23070, 23072, 23075});
 }
 
 void MdcCallList::show() {

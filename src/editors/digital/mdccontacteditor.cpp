@@ -17,8 +17,8 @@ constexpr int AllCall = 2;
 MdcContactEditor::MdcContactEditor(Codeplug& cp, const EditorContext& context)
     : FramedEditor(RecordFrame(MdcContactView, int(cp.Mdc_Contacts.size()), context.row)),
       copy_(cp.Mdc_Contacts) {
-    items_[CallType] = KeyTexts({23050, 23051, 23052});
-    items_[Ack] = KeyTexts({23060, 23061});
+    items_[CallType] = OtherTexts({23050, 23051, 23052});
+    items_[Ack] = OtherTexts({23060, 23061});
 }
 
 QString MdcContactEditor::LabelText(int index) {

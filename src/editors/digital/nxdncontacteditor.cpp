@@ -46,11 +46,11 @@ QString NxdnContactEditor::listLabel(List list) {
 QStringList NxdnContactEditor::items(List list) {
     switch (list) {
     case TxForbid:
-        return KeyTexts({39006, 39007});
+        return OtherTexts({39006, 39007});
     case CallType:
-        return KeyTexts({20954, 20955, 20956});
+        return OtherTexts({20954, 20955, 20956});
     case Ring:
-        return KeyTexts({20553, 20554, 20557}) +
+        return OtherTexts({20553, 20554, 20557}) +
                QStringList{GetLanguageText("OTHER", 20554) + u'+' +
                            GetLanguageText("OTHER", 20557)};
     }

@@ -32,7 +32,7 @@ QString NxdnGroupContactEditor::label(int index) {
 QStringList NxdnGroupContactEditor::items(List list) {
     switch (list) {
     case TxForbid:
-        return KeyTexts({39006, 39007});
+        return OtherTexts({39006, 39007});
     case Ring: {
         QStringList texts{GetLanguageText("OTHER", 39006)};
         for (int i = 1; i <= 8; ++i)
@@ -40,7 +40,7 @@ QStringList NxdnGroupContactEditor::items(List list) {
         return texts << GetLanguageText("OTHER", 20531);
     }
     case Led:
-        return KeyTexts({20531, 20532, 20533});
+        return OtherTexts({20531, 20532, 20533});
     }
     return {};
 }

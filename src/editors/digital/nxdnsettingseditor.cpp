@@ -129,7 +129,7 @@ QStringList NxdnSettingsEditor::items(int list) {
     QStringList texts;
     switch (list) {
     case 0:
-        return KeyTexts({201040, 201041});
+        return OtherTexts({201040, 201041});
     case 6:
         return NumberTexts(0, 8);
     case 7:
@@ -169,7 +169,7 @@ QStringList NxdnSettingsEditor::items(int list) {
     case 25:
     case 26:
     case 27:
-        return KeyTexts({201045, 201046});
+        return OtherTexts({201045, 201046});
     case 29:
     case 31:
     case 32:
@@ -177,7 +177,7 @@ QStringList NxdnSettingsEditor::items(int list) {
     case 34:
         return StateItems();
     default:
-        return KeyTexts({39006, 39007});
+        return OtherTexts({39006, 39007});
     }
 }
 

@@ -24,7 +24,7 @@ QStringList NxdnStatusEditor::items(List list) {
     case StateNumber:
         return QStringList{GetLanguageText("OTHER", 201048)} + NumberTexts(1, 207);
     case TxForbid:
-        return KeyTexts({39006, 39007});
+        return OtherTexts({39006, 39007});
     case Beep:
         return QStringList{GetLanguageText("OTHER", 39006)} + NumberTexts(1, 8) +
                QStringList{GetLanguageText("OTHER", 302023)};

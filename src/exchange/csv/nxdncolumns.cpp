@@ -151,36 +151,8 @@ ListLayout statusMessages() {
                    field(u"StateNum"_s, &status, &status, &N::StateNum),
                    field(u"TxForbid"_s, &status, &status, &N::TxForbid),
                    Stored({-1, Fixed(u"Name"_s), [](const RowSource& s) { return status(s).name.raw(); }},
-                          [](ImportCell& c) {
-                              status(c).name.set(c.value);
-                              return QString();
-                          }),
+                          StoreText(&status, &N::name)),
                    field(u"Beep"_s, &status, &status, &N::Beep)});
-}
-
-ListLayout nxdnGroupLists() {
-    const auto members = [](auto text) {
-        return [text](const RowSource& s) {
-            const GCall_List& g = s.cp.NxdnGCall_List[size_t(s.index)];
-            return Members(g.G_Count, GroupMemberCount,
-                           [&](int m) { return text(s.cp, int(g.G_Call[size_t(m)])); });
-        };
-    };
-    ListLayout l = Layout(
-        ListKind::NxdnGroupLists,
-        {{-1, Other(11500), [](const RowSource& s) { return Dec(s.index + 1); }},
-         Stored({-1, Other(11501),
-                 [](const RowSource& s) { return s.cp.NxdnGCall_List[size_t(s.index)].G_Name.text(); }},
-                StoreGroupListName(true)),
-         Stored({-1, Other(11503),
-                 members([](const Codeplug& cp, int i) { return GetNxdnContactLabel(cp, i); })},
-                StoreGroupListMembers(true)),
-         Stored({-1, Joined(Other(11503), Other(20510)),
-                 members([](const Codeplug& cp, int i) { return Dec(GetNxdnContactId(cp, i)); }),
-                 SameNameColumn()},
-                StoreGroupListMemberIds(true))});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.NxdnGCall_List[size_t(i)].Valid > 0; };
-    return l;
 }
 
 // Kinds 26 and 31: the same columns over the contacts and the received contacts.
@@ -229,9 +201,10 @@ ListLayout nxdnContacts(ListKind kind) {
          text(u"STATE", &PrivateContacts::Prov), text(u"COUNTRY", &PrivateContacts::Country),
          num(u"Attr", &PrivateContacts::Attr), num(u"TxForbid", &PrivateContacts::TxForbid),
          num(u"Ring", &PrivateContacts::Ring)});
-    l.inUse = rx ? std::function<bool(const Codeplug&, int)>(
-                       [](const Codeplug& cp, int i) { return cp.PrivateRxContacts[size_t(i)].Valid > 0; })
-                 : [](const Codeplug& cp, int i) { return cp.PrivateContacts[size_t(i)].Valid > 0; };
+    if (rx)
+        l.inUse = ValidAbove0(&Codeplug::PrivateRxContacts);
+    else
+        l.inUse = ValidAbove0(&Codeplug::PrivateContacts);
     return l;
 }
 
@@ -281,7 +254,7 @@ std::vector<ListLayout> NxdnLayouts() {
     l.push_back(zoneSwitches());
     l.push_back(nxdnCodes());
     l.push_back(statusMessages());
-    l.push_back(nxdnGroupLists());
+    l.push_back(GroupListLayout(true));
     l.push_back(nxdnContacts(ListKind::NxdnContacts));
     l.push_back(nxdnContacts(ListKind::NxdnRxContacts));
     l.push_back(nxdnSettings());

@@ -45,11 +45,8 @@ ListLayout amChannels() {
                     return QString();
                 }),
          Stored({-1, Other(10902), [](const RowSource& s) { return am(s).Name.raw(); }},
-                [](ImportCell& c) {
-                    am(c).Name.set(CutNull(c.raw));
-                    return QString();
-                })});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.Amdata[size_t(i)].Valid > 0; };
+                StoreUntrimmedText(&am, &Amdata::Name))});
+    l.inUse = ValidAbove0(&Codeplug::Amdata);
     return l;
 }
 
@@ -89,11 +86,7 @@ ListLayout amZones() {
         ListKind::AmZones,
         {RowNumber(Other(10200)),
          Stored({-1, Other(20211), [](const RowSource& s) { return amZone(s).ZoneName.text(); }},
-                [](ImportCell& c) {
-                    amZone(c).ZoneName.set(c.value);
-                    amZone(c).Valid = c.value.isEmpty() ? 0 : 1;
-                    return QString();
-                }),
+                StoreNameMarksUse(&amZone, &AMZoneDatas::ZoneName)),
          Stored({-1, Other(20202), members(&AMZoneDatas::count, &AMZoneDatas::CH_Index)},
                 storeMembers(&AMZoneDatas::count, &AMZoneDatas::CH_Index)),
          Stored({-1, Other(20221),
@@ -104,7 +97,7 @@ ListLayout amZones() {
                 }),
          Stored({-1, Fixed(u"Scan Channel "_s), members(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan)},
                 storeMembers(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan))});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.AMZoneDatas[size_t(i)].Valid > 0; };
+    l.inUse = ValidAbove0(&Codeplug::AMZoneDatas);
     return l;
 }
 
@@ -168,10 +161,7 @@ ListColumn keyNumber(const char16_t* caption, Record& (*stored)(ImportCell&), F 
 template <class Record, int N>
 ListColumn keyText(const char16_t* caption, Record& (*stored)(ImportCell&), FixedText<N> Record::*f) {
     return {-1, Fixed(QString::fromUtf16(caption)), [](const RowSource&) { return QString(); }, {},
-            {}, [stored, f](ImportCell& c) {
-                (stored(c).*f).set(c.value);
-                return QString();
-            }};
+            {}, StoreText(stored, f)};
 }
 EMG_Code32s& aesKey(ImportCell& c) { return c.b().EMG_Code32s[size_t(c.index)]; }
 ARC4s& arc4Key(ImportCell& c) { return c.b().ARC4s[size_t(c.index)]; }
@@ -196,11 +186,8 @@ ListLayout mdcContacts() {
          num(u"GROUP_ID", &mdcContact, &mdcContact, &M::GROUP_ID),
          num(u"PRI_ID", &mdcContact, &mdcContact, &M::PRI_ID),
          Stored({-1, Fixed(u"Name"_s), [](const RowSource& s) { return mdcContact(s).name.text(); }},
-                [](ImportCell& c) {
-                    mdcContact(c).name.set(c.value);
-                    return QString();
-                })});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.Mdc_Contacts[size_t(i)].Valid > 0; };
+                StoreText(&mdcContact, &Mdc_Contacts::name))});
+    l.inUse = ValidAbove0(&Codeplug::Mdc_Contacts);
     l.rowEndsWithComma = true;
     return l;
 }
@@ -221,10 +208,7 @@ ListLayout mdcCallList() {
          num(u"ENC_PRI_ID", &mdcCall, &mdcCall, &M::ENC_PRI_ID),
          Stored({-1, Fixed(u"ENC_MDC_ENC_NAME"_s),
                  [](const RowSource& s) { return mdcCall(s).ENC_MDC_ENC_NAME.text(); }},
-                [](ImportCell& c) {
-                    mdcCall(c).ENC_MDC_ENC_NAME.set(c.value);
-                    return QString();
-                })});
+                StoreText(&mdcCall, &mdc_list::ENC_MDC_ENC_NAME))});
     l.inUse = [](const Codeplug& cp, int i) { return cp.mdc.mdc_list[size_t(i)].ENC_Valid != 0; };
     l.rowEndsWithComma = true;
     return l;

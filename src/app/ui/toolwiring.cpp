@@ -69,7 +69,8 @@ appdata::ImportHooks AppDataImportHooks(MainWindow* w) {
 
 // Connects a tool command of the menus to the window it opens, through the shell's checks.
 void connectTool(MainWindow* w, const QString& command, std::function<void()> open) {
-    w->connectCommand(command, [command, open = std::move(open)] { RunToolCommand(command, open); });
+    w->connectCommand(command,
+                      [command, open = std::move(open)] { RunToolCommand(command, open); });
 }
 
 } // namespace

@@ -7,11 +7,7 @@
 #include "listkind.h"
 #include "listtexts.h"
 
-#include "core/records/fixedtext.h"
-
 #include <QString>
-
-#include <functional>
 
 namespace hrx {
 
@@ -30,35 +26,6 @@ struct ImportCell {
 
     Codeplug& b() { return buffers.lists; }
 };
-
-// The import of a text field of the record `record` gives for the cell: the cell's text,
-// trimmed; with the untrimmed one the text as the line gave it, cut at its first NUL; with
-// the one that marks use, a named record is in use and an unnamed one not.
-template <class Record, int N>
-std::function<QString(ImportCell&)> StoreText(Record& (*record)(ImportCell&),
-                                              FixedText<N> Record::*field) {
-    return [record, field](ImportCell& c) {
-        (record(c).*field).set(c.value);
-        return QString();
-    };
-}
-template <class Record, int N>
-std::function<QString(ImportCell&)> StoreUntrimmedText(Record& (*record)(ImportCell&),
-                                                       FixedText<N> Record::*field) {
-    return [record, field](ImportCell& c) {
-        (record(c).*field).set(CutNull(c.raw));
-        return QString();
-    };
-}
-template <class Record, int N>
-std::function<QString(ImportCell&)> StoreNameMarksUse(Record& (*record)(ImportCell&),
-                                                      FixedText<N> Record::*name) {
-    return [record, name](ImportCell& c) {
-        (record(c).*name).set(c.value);
-        record(c).Valid = c.value.isEmpty() ? 0 : 1;
-        return QString();
-    };
-}
 
 // The record a number column chose lies beyond its list.
 QString RecordBeyond(int number, int count);

@@ -1,8 +1,8 @@
 // The columns of the radio-ID, zone, scan-list, unit, contact, message, FM and group lists
 // (kinds 1-8) and of the received-contact database (kind 15).
 
+#include "fieldcolumns.h"
 #include "fieldtexts.h"
-#include "importcell.h"
 #include "listcolumns.h"
 
 #include "core/lists/lookups.h"

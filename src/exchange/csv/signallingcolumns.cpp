@@ -1,8 +1,8 @@
 // The columns of the 5Tone, 2Tone and DTMF encode lists, the analog quick calls, the state
 // information, the auto-repeater offsets and the roaming lists (kinds 9-13, 16-18).
 
+#include "fieldcolumns.h"
 #include "fieldtexts.h"
-#include "importcell.h"
 #include "importlookups.h"
 #include "listcolumns.h"
 
@@ -72,8 +72,7 @@ ListLayout fiveTone() {
                     five(c).ToneLong = uint8_t(RoundHalfEven(std::clamp(*v, 30.0, 100.0)));
                     return QString();
                 }),
-         Stored({-1, Option(60305), [](const RowSource& s) { return five(s).ToneShow.text(); }},
-                StoreText<Tone5Info, 8>(&five, &Tone5Info::ToneShow))});
+         TextField(Option(60305), &five, &five, &Tone5Info::ToneShow)});
     l.inUse = [](const Codeplug& cp, int i) {
         return cp.CodeplugSettings.Tone5Data.Tone5Info[size_t(i)].Valid > 0;
     };
@@ -101,8 +100,7 @@ ListLayout twoTone() {
                     }
                     return storeToneText(two(c).SecondTone, c.value);
                 }),
-         Stored({-1, Option(60304), [](const RowSource& s) { return two(s).ToneShow.text(); }},
-                StoreText<tone2inf, 8>(&two, &tone2inf::ToneShow))});
+         TextField(Option(60304), &two, &two, &tone2inf::ToneShow)});
     l.inUse = [](const Codeplug& cp, int i) {
         return cp.CodeplugSettings.Tone2Data.tone2inf[size_t(i)].Valid > 0;
     };
@@ -235,8 +233,7 @@ ListLayout roamZones() {
     ListLayout l = Layout(
         ListKind::RoamZones,
         {RowNumber(Other(10600)),
-         Stored({-1, Other(10601), [](const RowSource& s) { return roamZone(s).Name.text(); }},
-                StoreText(&roamZone, &Cur_RomaZones::Name)),
+         TextField(Other(10601), &roamZone, &roamZone, &Cur_RomaZones::Name),
          Stored({-1, Other(10602),
                  [](const RowSource& s) {
                      const Cur_RomaZones& z = roamZone(s);

@@ -67,6 +67,12 @@ appdata::ImportHooks AppDataImportHooks(MainWindow* w) {
     return hooks;
 }
 
+// Connects a tool command of the menus to the window it opens, through the shell's checks.
+void connectTool(MainWindow* w, const QString& command, std::function<void()> open) {
+    w->connectCommand(command,
+                      [command, open = std::move(open)] { RunToolCommand(command, open); });
+}
+
 } // namespace
 
 void ApplySwitchedContactColumns(ListGrids* grids) {
@@ -83,62 +89,47 @@ void ApplySwitchedContactColumns(ListGrids* grids) {
 
 void ConnectToolCommands(MainWindow& window) {
     MainWindow* w = &window;
-    w->connectCommand(u"MnuSetCom"_s, [w] {
-        RunToolCommand(u"MnuSetCom"_s, [w] {
-            PortDialog dialog(w);
-            dialog.exec();
-        });
+    connectTool(w, u"MnuSetCom"_s, [w] {
+        PortDialog dialog(w);
+        dialog.exec();
     });
-    w->connectCommand(u"MnuToolRec"_s, [w] {
-        RunToolCommand(u"MnuToolRec"_s, [w] {
-            RecordWindow dialog(CurrentLanguage().index, w);
-            dialog.exec();
-        });
+    connectTool(w, u"MnuToolRec"_s, [w] {
+        RecordWindow dialog(CurrentLanguage().index, w);
+        dialog.exec();
     });
-    w->connectCommand(u"MnuToolMode"_s, [w] {
-        RunToolCommand(u"MnuToolMode"_s, [w] {
-            ModeDialog dialog(w);
-            dialog.exec();
-        });
+    connectTool(w, u"MnuToolMode"_s, [w] {
+        ModeDialog dialog(w);
+        dialog.exec();
     });
-    w->connectCommand(u"MnuToolIn"_s, [w] {
-        RunToolCommand(u"MnuToolIn"_s, [w] {
-            QMessageBox note(QMessageBox::NoIcon, QString(), ImportCompatibilityNote(),
-                             QMessageBox::Ok | QMessageBox::Cancel, w);
-            if (note.exec() != QMessageBox::Ok) return;
-            ImportDialog dialog(
-                Cur, ShellCsvSettings(),
-                [w] {
-                    int view = Program().CurrentView;
-                    w->grids()->ReShowGridData(view);
-                },
-                w);
-            dialog.exec();
-        });
+    connectTool(w, u"MnuToolIn"_s, [w] {
+        QMessageBox note(QMessageBox::NoIcon, QString(), ImportCompatibilityNote(),
+                         QMessageBox::Ok | QMessageBox::Cancel, w);
+        if (note.exec() != QMessageBox::Ok) return;
+        ImportDialog dialog(
+            Cur, ShellCsvSettings(),
+            [w] {
+                int view = Program().CurrentView;
+                w->grids()->ReShowGridData(view);
+            },
+            w);
+        dialog.exec();
     });
-    w->connectCommand(u"MnuToolOut"_s, [w] {
-        RunToolCommand(u"MnuToolOut"_s, [w] {
-            ExportDialog dialog(Cur, ShellCsvSettings(), w);
-            dialog.exec();
-        });
+    connectTool(w, u"MnuToolOut"_s, [w] {
+        ExportDialog dialog(Cur, ShellCsvSettings(), w);
+        dialog.exec();
     });
-    w->connectCommand(u"MnuToolAprs"_s,
-                      [w] { RunToolCommand(u"MnuToolAprs"_s, [w] { OpenAprsLogWindow(w); }); });
+    connectTool(w, u"MnuToolAprs"_s, [w] { OpenAprsLogWindow(w); });
     MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
-    w->connectCommand(u"mnujsondata"_s, [w] {
-        RunToolCommand(u"mnujsondata"_s, [w] {
-            appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w,
-                                          AppDataImportHooks(w));
-            dialog.exec();
-        });
+    connectTool(w, u"mnujsondata"_s, [w] {
+        appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w,
+                                      AppDataImportHooks(w));
+        dialog.exec();
     });
-    w->connectCommand(u"MnuToolExtended"_s, [w] {
-        RunToolCommand(u"MnuToolExtended"_s, [w] {
-            SwitchDialog dialog(SwitchForm::Kind::Extended, w);
-            dialog.exec();
-            // Also after Cancel: the widths then match the unchanged switches.
-            ApplySwitchedContactColumns(w->grids());
-        });
+    connectTool(w, u"MnuToolExtended"_s, [w] {
+        SwitchDialog dialog(SwitchForm::Kind::Extended, w);
+        dialog.exec();
+        // Also after Cancel: the widths then match the unchanged switches.
+        ApplySwitchedContactColumns(w->grids());
     });
     w->connectCommand(u"MnuToolAnnex"_s, [w] {
         RunAnnexCommand(
@@ -149,19 +140,15 @@ void ConnectToolCommands(MainWindow& window) {
             },
             [w] { w->LoadShowTree(); });
     });
-    w->connectCommand(u"MnuTool_Satellite"_s, [w] {
-        RunToolCommand(u"MnuTool_Satellite"_s, [w] {
-            SatelliteDialog dialog(Cur, Comm(), w);
-            dialog.exec();
-        });
+    connectTool(w, u"MnuTool_Satellite"_s, [w] {
+        SatelliteDialog dialog(Cur, Comm(), w);
+        dialog.exec();
     });
     w->connectCommand(u"MnuToolDefaultCH"_s,
                       [w] { RunDefaultChannelCommand([w] { OpenRecordEditor(ChannelView, w); }); });
-    w->connectCommand(u"MnuHelpAbout"_s, [w] {
-        RunToolCommand(u"MnuHelpAbout"_s, [w] {
-            AboutDialog dialog(w);
-            dialog.exec();
-        });
+    connectTool(w, u"MnuHelpAbout"_s, [w] {
+        AboutDialog dialog(w);
+        dialog.exec();
     });
     // No compiled help here: the help item opens the HTML page shipped with the program.
     if (!HelpPagePath().isEmpty()) {

@@ -142,11 +142,8 @@ const std::vector<Table>& Schema() {
 }
 
 const Table* FindTable(const QString& name) {
-    static const QHash<QString, const Table*> byName = [] {
-        QHash<QString, const Table*> h;
-        for (const Table& t : Schema()) h.insert(t.name.toLower(), &t);
-        return h;
-    }();
+    static const QHash<QString, const Table*> byName =
+        IndexByName(Schema(), [](const Table& t) { return t.name.toLower(); });
     return byName.value(name.toLower(), nullptr);
 }
 

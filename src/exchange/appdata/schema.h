@@ -14,6 +14,7 @@
 #include "core/records/codeplug.h"
 #include "files/textfields.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -216,6 +217,15 @@ Table MakeTable(const char* name, std::initializer_list<Col<R>> cols) {
 
 // A table that no filler fills: its columns only.
 Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, const char*>> cols);
+
+// The entries of `list` by the name `nameOf` gives each, for the look-ups by name of the
+// tables and of the import's files.
+template <class T, class NameOf>
+QHash<QString, const T*> IndexByName(const std::vector<T>& list, NameOf nameOf) {
+    QHash<QString, const T*> byName;
+    for (const T& item : list) byName.insert(nameOf(item), &item);
+    return byName;
+}
 
 // The 101 tables in creation order.
 const std::vector<Table>& Schema();

@@ -322,7 +322,7 @@ ListLayout ChannelLayout() {
         decimalOr0(u"txcc", &C::TXCC),
     };
     ListLayout layout = Layout(ListKind::Channels, std::move(cols));
-    layout.inUse = [](const Codeplug& cp, int i) { return cp.ChannelData[size_t(i)].Valid > 0; };
+    layout.inUse = ValidAbove0(&Codeplug::ChannelData);
     return layout;
 }
 

@@ -14,10 +14,7 @@ const QString Complete = u"Export Complete!"_s;
 
 } // namespace
 
-QString ExportForm::windowTitle() const { return other(29130); }
-QString ExportForm::listCaption() const { return other(29131); }
 QString ExportForm::exportCaption() const { return other(29132); }
-QString ExportForm::closeCaption() const { return other(29103); }
 
 QString ExportForm::secretsNote() const {
     QStringList kinds;
@@ -31,8 +28,6 @@ QString ExportForm::secretsNote() const {
 QString ExportForm::fileFilter(ListKind kind) const {
     return WithoutAmpersands(caption(kind)) + u" (*.CSV)"_s;
 }
-
-QString ExportForm::listFilter() const { return other(29104) + u" (*.LST)"_s; }
 
 QString ExportForm::overwriteQuestion(const QString& path) const {
     return path + u"\r\n"_s + other(99120);

@@ -25,21 +25,16 @@ struct ExportOutcome {
 class ExportForm : public ListRows {
 public:
     // `settings` are the shell's: the files' code page, SameName, the switches, NXDN.
-    explicit ExportForm(const CsvSettings& settings) : ListRows(settings) {}
+    // The title is T 29130, the list-set caption T 29131.
+    explicit ExportForm(const CsvSettings& settings) : ListRows(settings, 29130, 29131) {}
 
-    QString windowTitle() const;  // T 29130
-    QString listCaption() const;  // T 29131
     QString exportCaption() const; // T 29132
-    QString closeCaption() const; // T 29103
     // The note that some files hold the radio password or encryption codes in clear.
     QString secretsNote() const;
-    // The save-dialog filter of a row and of a list set.
+    // The save-dialog filter of a row.
     QString fileFilter(ListKind kind) const;
-    QString listFilter() const;
     // Asked before an existing file is chosen for a row (Yes keeps the path, No empties it).
     QString overwriteQuestion(const QString& path) const;
-    // Asked before a list set is written.
-    QString listQuestion() const { return listCaption(); }
 
     // Writes every row whose path is not empty, in kind order.
     ExportOutcome exportFiles(const Codeplug& cp) const;

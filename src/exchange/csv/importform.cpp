@@ -21,10 +21,7 @@ ImportOutcome busy() { return {false, u"An import is already running."_s, false,
 
 } // namespace
 
-QString ImportForm::windowTitle() const { return OtherText(29100); }
-QString ImportForm::listCaption() const { return OtherText(29101); }
 QString ImportForm::importCaption() const { return OtherText(29102); }
-QString ImportForm::closeCaption() const { return OtherText(29103); }
 QString ImportForm::conflictQuestion() const { return OtherText(99011); }
 
 QStringList ImportForm::fileFilters(ListKind kind) const {
@@ -33,8 +30,6 @@ QStringList ImportForm::fileFilters(ListKind kind) const {
         filters << u"Down Contact List (*.cgi)"_s;
     return filters;
 }
-
-QString ImportForm::listFilter() const { return OtherText(29104) + u" (*.LST)"_s; }
 
 QString ImportForm::fileLine(const ImportedFile& f) const {
     const auto kind = ListKindFromNumber(f.kind);

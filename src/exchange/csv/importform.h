@@ -32,18 +32,13 @@ struct ImportOutcome {
 class ImportForm : public ListRows {
 public:
     // `settings` are the shell's: the files' code page, SameName, the switches, NXDN.
-    explicit ImportForm(const CsvSettings& settings) : ListRows(settings) {}
+    // The title is T 29100, the list-set caption T 29101.
+    explicit ImportForm(const CsvSettings& settings) : ListRows(settings, 29100, 29101) {}
 
-    QString windowTitle() const;   // T 29100
-    QString listCaption() const;   // T 29101
     QString importCaption() const; // T 29102
-    QString closeCaption() const;  // T 29103
     // The open-dialog filters of a row ("Channels (*.CSV)", and for the two contact lists the
-    // downloaded lists too) and of a list set.
+    // downloaded lists too).
     QStringList fileFilters(ListKind kind) const;
-    QString listFilter() const;
-    // Asked before a list set is read.
-    QString listQuestion() const { return listCaption(); }
     // Asked before the conflict report is shown.
     QString conflictQuestion() const;
 

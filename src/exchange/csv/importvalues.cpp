@@ -57,13 +57,9 @@ QString SplitNumbers(const QString& text, int capacity, QList<double>& out) {
 
 namespace {
 
+// A non-blank text as a whole number of T's range.
 template <class T>
-QString storeWhole(T& field, const QString& text, EmptyCell empty) {
-    if (text.trimmed().isEmpty()) {
-        if (empty == EmptyCell::Fails) return NotANumber(text);
-        if (empty == EmptyCell::Zero) field = 0;
-        return {};
-    }
+QString storeWhole(T& field, const QString& text) {
     int64_t v = 0;
     const QString error =
         ParseWhole(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v);
@@ -71,13 +67,9 @@ QString storeWhole(T& field, const QString& text, EmptyCell empty) {
     return error;
 }
 
+// A non-blank text as a decimal number; a Single refuses what it cannot hold.
 template <class T>
-QString storeReal(T& field, const QString& text, EmptyCell empty) {
-    if (text.trimmed().isEmpty()) {
-        if (empty == EmptyCell::Fails) return NotANumber(text);
-        if (empty == EmptyCell::Zero) field = 0;
-        return {};
-    }
+QString storeReal(T& field, const QString& text) {
     const std::optional<double> v = ImportNumber(text);
     if (!v) return NotANumber(text);
     if (std::is_same_v<T, float> && std::abs(*v) > double(std::numeric_limits<float>::max()))
@@ -86,25 +78,36 @@ QString storeReal(T& field, const QString& text, EmptyCell empty) {
     return {};
 }
 
+// A blank cell as `empty` says, any other by the field's kind of number.
+template <class T>
+QString storeNumber(T& field, const QString& text, EmptyCell empty) {
+    if (text.trimmed().isEmpty()) {
+        if (empty == EmptyCell::Fails) return NotANumber(text);
+        if (empty == EmptyCell::Zero) field = 0;
+        return {};
+    }
+    if constexpr (std::is_floating_point_v<T>)
+        return storeReal(field, text);
+    else
+        return storeWhole(field, text);
+}
+
 template <class T>
 QString storeOr(T& field, const QString& text, T otherwise) {
     if (!ImportNumber(text)) {
         field = otherwise;
         return {};
     }
-    if constexpr (std::is_floating_point_v<T>)
-        return storeReal(field, text, EmptyCell::Fails);
-    else
-        return storeWhole(field, text, EmptyCell::Fails);
+    return storeNumber(field, text, EmptyCell::Fails);
 }
 
 } // namespace
 
-QString StoreNumber(int16_t& f, const QString& t, EmptyCell e) { return storeWhole(f, t, e); }
-QString StoreNumber(int32_t& f, const QString& t, EmptyCell e) { return storeWhole(f, t, e); }
-QString StoreNumber(uint8_t& f, const QString& t, EmptyCell e) { return storeWhole(f, t, e); }
-QString StoreNumber(double& f, const QString& t, EmptyCell e) { return storeReal(f, t, e); }
-QString StoreNumber(float& f, const QString& t, EmptyCell e) { return storeReal(f, t, e); }
+QString StoreNumber(int16_t& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
+QString StoreNumber(int32_t& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
+QString StoreNumber(uint8_t& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
+QString StoreNumber(double& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
+QString StoreNumber(float& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
 QString StoreNumberOr(int16_t& f, const QString& t, int16_t o) { return storeOr(f, t, o); }
 QString StoreNumberOr(int32_t& f, const QString& t, int32_t o) { return storeOr(f, t, o); }
 QString StoreNumberOr(uint8_t& f, const QString& t, uint8_t o) { return storeOr(f, t, o); }

@@ -114,7 +114,10 @@ QString ShortSingle(float v);
 // beyond `capacity`.
 QString Members(int count, int capacity, const std::function<QString(int member)>& text);
 
-// The import conversions of the receive group lists' columns (kinds 8 and 25).
+// The table of the receive group lists (kinds 8 and 25): the same columns over the DMR and
+// the NXDN lists.
+ListLayout GroupListLayout(bool nxdn);
+// The import conversions of the receive group lists' columns.
 std::function<QString(ImportCell&)> StoreGroupListName(bool nxdn);
 std::function<QString(ImportCell&)> StoreGroupListMembers(bool nxdn);
 std::function<QString(ImportCell&)> StoreGroupListMemberIds(bool nxdn);
@@ -122,6 +125,12 @@ std::function<QString(ImportCell&)> StoreGroupListMemberIds(bool nxdn);
 // SameName, the ID.
 std::function<QString(ImportCell&)> StoreGroupListWideName(bool nxdn, int member);
 std::function<QString(ImportCell&)> StoreGroupListWideId(bool nxdn, int member);
+
+// The rows in use of a list of the codeplug: those whose Valid is above 0.
+template <class List>
+std::function<bool(const Codeplug&, int)> ValidAbove0(List Codeplug::*list) {
+    return [list](const Codeplug& cp, int i) { return (cp.*list)[size_t(i)].Valid > 0; };
+}
 
 // The assembled table: columns without an id get their position among those, in order.
 ListLayout Layout(ListKind kind, std::vector<ListColumn> cols);

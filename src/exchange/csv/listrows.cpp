@@ -3,6 +3,8 @@
 #include "core/records/fixedtext.h"
 #include "core/services/language.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hrx {
 
 namespace {
@@ -15,7 +17,8 @@ bool isNxdnKind(ListKind k) {
 
 } // namespace
 
-ListRows::ListRows(const CsvSettings& settings) : settings_(settings) {
+ListRows::ListRows(const CsvSettings& settings, int titleKey, int listKey)
+    : settings_(settings), titleKey_(titleKey), listKey_(listKey) {
     for (int k = 0; k < ListKindCount; ++k)
         captions_[size_t(k)] = ListKindCaption(ListKind(k));
     static const int order[] = {0,  1,  2,  3,  4,  5,  15, 6,  7,  8,  9,  10, 11,
@@ -27,6 +30,11 @@ ListRows::ListRows(const CsvSettings& settings) : settings_(settings) {
         rows_.push_back(kind);
     }
 }
+
+QString ListRows::windowTitle() const { return OtherText(titleKey_); }
+QString ListRows::listCaption() const { return OtherText(listKey_); }
+QString ListRows::closeCaption() const { return OtherText(29103); }
+QString ListRows::listFilter() const { return OtherText(29104) + u" (*.LST)"_s; }
 
 QString ListRows::chosenPath(int k) const {
     return CutNull(paths_[size_t(k)]);

@@ -1,7 +1,8 @@
 #pragma once
 // What the CSV export and import dialogs share: one row per list kind in the dialogs' order
 // (the received-contact database below the digital contacts), the NXDN kinds only while NXDN
-// is on, each row with its button caption and the path the user chose for it.
+// is on, each row with its button caption and the path the user chose for it; and the texts
+// both dialogs show, each dialog with its own title and list-set caption.
 
 #include "listkind.h"
 #include "listtexts.h"
@@ -17,7 +18,17 @@ namespace hrx {
 
 class ListRows {
 public:
-    explicit ListRows(const CsvSettings& settings);
+    // `titleKey` and `listKey` are the dialog's own title and list-set caption (section
+    // "OTHER").
+    ListRows(const CsvSettings& settings, int titleKey, int listKey);
+
+    QString windowTitle() const;
+    QString listCaption() const;
+    QString closeCaption() const; // T 29103
+    // The file-dialog filter of a list set.
+    QString listFilter() const;
+    // Asked before a list set is written or read.
+    QString listQuestion() const { return listCaption(); }
 
     const CsvSettings& settings() const { return settings_; }
     // The rows in the order the dialog shows them, the hidden NXDN rows left out.
@@ -33,6 +44,8 @@ protected:
 
 private:
     CsvSettings settings_;
+    int titleKey_;
+    int listKey_;
     std::vector<ListKind> rows_;
     std::array<QString, ListKindCount> captions_;
     std::array<QString, ListKindCount> paths_;

@@ -1,8 +1,8 @@
 // The columns of the radio-ID, zone, scan-list, unit, contact, message, FM and group lists
 // (kinds 1-8) and of the received-contact database (kind 15).
 
+#include "fieldcolumns.h"
 #include "fieldtexts.h"
-#include "importcell.h"
 #include "listcolumns.h"
 
 #include "core/lists/lookups.h"
@@ -13,11 +13,6 @@ using namespace Qt::StringLiterals;
 namespace hrx::columns {
 
 namespace {
-
-template <class List>
-std::function<bool(const Codeplug&, int)> validAbove0(List Codeplug::*list) {
-    return [list](const Codeplug& cp, int i) { return (cp.*list)[size_t(i)].Valid > 0; };
-}
 
 // Where the import keeps a channel reference of a record.
 using KeptRef = KeptChannel& (*)(ImportCell&);
@@ -91,17 +86,7 @@ void addChannelMembers(std::vector<ListColumn>& cols, Caption caption,
                           frequencies(&KeptChannel::tx)));
 }
 
-// The name column of a list whose records are in use when named.
-template <class Record, int N>
-std::function<QString(ImportCell&)> storeNameMarksUse(Record& (*record)(ImportCell&),
-                                                      FixedText<N> Record::*name) {
-    return [record, name](ImportCell& c) {
-        (record(c).*name).set(c.value);
-        record(c).Valid = c.value.isEmpty() ? 0 : 1;
-        return QString();
-    };
-}
-
+SelfCodeData& radioId(ImportCell& c) { return c.b().SelfCodeData[size_t(c.index)]; }
 const zones& zone(const RowSource& s) { return s.cp.zones[size_t(s.index)]; }
 const ScanList& scan(const RowSource& s) { return s.cp.ScanList[size_t(s.index)]; }
 zones& zone(ImportCell& c) { return c.b().zones[size_t(c.index)]; }
@@ -123,11 +108,8 @@ ListLayout radioIds() {
                 }),
          Stored({-1, Other(10103),
                  [](const RowSource& s) { return s.cp.SelfCodeData[size_t(s.index)].Name.text(); }},
-                [](ImportCell& c) {
-                    c.b().SelfCodeData[size_t(c.index)].Name.set(c.value);
-                    return QString();
-                })});
-    l.inUse = validAbove0(&Codeplug::SelfCodeData);
+                StoreText(&radioId, &SelfCodeData::Name))});
+    l.inUse = ValidAbove0(&Codeplug::SelfCodeData);
     return l;
 }
 
@@ -135,7 +117,7 @@ ListLayout zoneList() {
     std::vector<ListColumn> cols = {
         RowNumber(Other(10200)),
         Stored({-1, Other(20211), [](const RowSource& s) { return zone(s).ZoneName.text(); }},
-               storeNameMarksUse<zones, 16>(&zone, &zones::ZoneName))};
+               StoreNameMarksUse<zones, 16>(&zone, &zones::ZoneName))};
     addChannelMembers<zones>(
         cols, Other(20202), &zone, ZoneMemberCount,
         [](ImportCell& c) { return keptZone(c).members.data(); },
@@ -148,7 +130,7 @@ ListLayout zoneList() {
     cols.push_back(Stored({-1, Fixed(u"Zone Hide "_s), [](const RowSource& s) { return Dec(zone(s).hide); }},
                           [](ImportCell& c) { return StoreNumber(zone(c).hide, c.value, EmptyCell::Keeps); }));
     ListLayout l = Layout(ListKind::Zones, std::move(cols));
-    l.inUse = validAbove0(&Codeplug::zones);
+    l.inUse = ValidAbove0(&Codeplug::zones);
     return l;
 }
 
@@ -194,7 +176,7 @@ ListLayout scanLists() {
     std::vector<ListColumn> cols = {
         RowNumber(Other(10300)),
         Stored({-1, Other(20301), [](const RowSource& s) { return scan(s).Name.text(); }},
-               storeNameMarksUse<ScanList, 16>(&scan, &ScanList::Name))};
+               StoreNameMarksUse<ScanList, 16>(&scan, &ScanList::Name))};
     addChannelMembers<ScanList>(
         cols, Other(20303), &scan, ScanMemberCount,
         [](ImportCell& c) { return keptScan(c).members.data(); },
@@ -211,7 +193,7 @@ ListLayout scanLists() {
     cols.push_back(tenths(2409, &ScanList::Scn_DropoutDelay));
     cols.push_back(tenths(2410, &ScanList::Scn_DwellTime));
     ListLayout l = Layout(ListKind::ScanLists, std::move(cols));
-    l.inUse = validAbove0(&Codeplug::ScanList);
+    l.inUse = ValidAbove0(&Codeplug::ScanList);
     return l;
 }
 
@@ -236,7 +218,7 @@ ListLayout units() {
                     SetTextWithNul(c.b().CommunicationUnit[size_t(c.index)].CBName, c.value);
                     return QString();
                 })});
-    l.inUse = validAbove0(&Codeplug::CommunicationUnit);
+    l.inUse = ValidAbove0(&Codeplug::CommunicationUnit);
     return l;
 }
 
@@ -307,9 +289,9 @@ ListLayout contacts(ListKind kind) {
                     return QString();
                 })});
     if (rx)
-        l.inUse = validAbove0(&Codeplug::RxContacts);
+        l.inUse = ValidAbove0(&Codeplug::RxContacts);
     else
-        l.inUse = validAbove0(&Codeplug::Contacts);
+        l.inUse = ValidAbove0(&Codeplug::Contacts);
     return l;
 }
 
@@ -325,7 +307,7 @@ ListLayout messages() {
                                       m.Valid = c.value.isEmpty() ? 0 : 1;
                                       return QString();
                                   })});
-    l.inUse = validAbove0(&Codeplug::SMSData);
+    l.inUse = ValidAbove0(&Codeplug::SMSData);
     return l;
 }
 
@@ -357,32 +339,7 @@ ListLayout fmChannels() {
                     fmb(c).Name.set(c.value);
                     return QString();
                 })});
-    l.inUse = validAbove0(&Codeplug::Fmdata);
-    return l;
-}
-
-ListLayout groupLists() {
-    const auto members = [](auto text) {
-        return [text](const RowSource& s) {
-            const GCall_List& g = s.cp.GCall_List[size_t(s.index)];
-            return Members(g.G_Count, GroupMemberCount,
-                           [&](int m) { return text(s.cp, int(g.G_Call[size_t(m)])); });
-        };
-    };
-    ListLayout l = Layout(
-        ListKind::GroupLists,
-        {RowNumber(Other(11500)),
-         Stored({-1, Other(11501),
-                 [](const RowSource& s) { return s.cp.GCall_List[size_t(s.index)].G_Name.text(); }},
-                StoreGroupListName(false)),
-         Stored({-1, Other(11503),
-                 members([](const Codeplug& cp, int i) { return GetContactName(cp, i); })},
-                StoreGroupListMembers(false)),
-         Stored({-1, Joined(Other(11503), Other(20510)),
-                 members([](const Codeplug& cp, int i) { return Dec(GetContactId(cp, i)); }),
-                 SameNameColumn()},
-                StoreGroupListMemberIds(false))});
-    l.inUse = validAbove0(&Codeplug::GCall_List);
+    l.inUse = ValidAbove0(&Codeplug::Fmdata);
     return l;
 }
 
@@ -398,6 +355,35 @@ KeptGroupList& keptGroup(ImportCell& c, bool nxdn) {
     return (nxdn ? c.buffers.nxdnGroupMembers : c.buffers.groupMembers)[size_t(c.index)];
 }
 } // namespace
+
+ListLayout GroupListLayout(bool nxdn) {
+    const auto list = nxdn ? &Codeplug::NxdnGCall_List : &Codeplug::GCall_List;
+    // The members name contacts of the list's own system.
+    const auto name = nxdn ? GetNxdnContactLabel : GetContactName;
+    const auto id = nxdn ? GetNxdnContactId : GetContactId;
+    const auto group = [list](const RowSource& s) -> const GCall_List& {
+        return (s.cp.*list)[size_t(s.index)];
+    };
+    const auto members = [group](auto text) {
+        return [group, text](const RowSource& s) {
+            const GCall_List& g = group(s);
+            return Members(g.G_Count, GroupMemberCount,
+                           [&](int m) { return text(s.cp, int(g.G_Call[size_t(m)])); });
+        };
+    };
+    ListLayout l = Layout(
+        nxdn ? ListKind::NxdnGroupLists : ListKind::GroupLists,
+        {RowNumber(Other(11500)),
+         Stored({-1, Other(11501), [group](const RowSource& s) { return group(s).G_Name.text(); }},
+                StoreGroupListName(nxdn)),
+         Stored({-1, Other(11503), members(name)}, StoreGroupListMembers(nxdn)),
+         Stored({-1, Joined(Other(11503), Other(20510)),
+                 members([id](const Codeplug& cp, int i) { return Dec(id(cp, i)); }),
+                 SameNameColumn()},
+                StoreGroupListMemberIds(nxdn))});
+    l.inUse = ValidAbove0(list);
+    return l;
+}
 
 std::function<QString(ImportCell&)> StoreGroupListName(bool nxdn) {
     return [nxdn](ImportCell& c) {
@@ -464,7 +450,7 @@ std::vector<ListLayout> ListsLayouts() {
     l.push_back(contacts(ListKind::Contacts));
     l.push_back(messages());
     l.push_back(fmChannels());
-    l.push_back(groupLists());
+    l.push_back(GroupListLayout(false));
     l.push_back(contacts(ListKind::RxContacts));
     return l;
 }

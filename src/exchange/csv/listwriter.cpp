@@ -17,8 +17,18 @@ namespace {
 
 const QString CsvLineEnd = u"\r\n"_s;
 
-bool present(const ListColumn& c, const ListTexts& texts) {
-    return !c.present || c.present(texts.settings());
+// Appends `field` of each column the run's settings keep, separated by commas: the header
+// and every row leave out the same optional columns.
+template <class Field>
+void appendColumnFields(QString& line, const ListLayout& layout, const ListTexts& texts,
+                        Field field) {
+    bool first = true;
+    for (const ListColumn& c : layout.columns) {
+        if (c.present && !c.present(texts.settings())) continue;
+        if (!first) line += u',';
+        first = false;
+        field(c);
+    }
 }
 
 QString exportError(int kind, const QString& path) {
@@ -72,13 +82,8 @@ bool appendRowLine(QString& line, const Codeplug& cp, ListKind kind, int row, Li
     const RowSource source{cp, index, texts};
     const qsizetype mark = line.size();
     try {
-        bool first = true;
-        for (const ListColumn& c : layout.columns) {
-            if (!present(c, texts)) continue;
-            if (!first) line += u',';
-            first = false;
-            AppendQuotedField(line, c.value(source));
-        }
+        appendColumnFields(line, layout, texts,
+                           [&](const ListColumn& c) { AppendQuotedField(line, c.value(source)); });
     } catch (const RowError&) {
         line.truncate(mark);
         throw;
@@ -92,14 +97,10 @@ bool appendRowLine(QString& line, const Codeplug& cp, ListKind kind, int row, Li
 QString GetListHeaderLine(ListKind kind, ListTexts& texts) {
     const ListLayout& layout = GetListLayout(kind);
     QString line;
-    bool first = true;
-    for (const ListColumn& c : layout.columns) {
-        if (!present(c, texts)) continue;
-        if (!first) line += u',';
-        first = false;
+    appendColumnFields(line, layout, texts, [&](const ListColumn& c) {
         AppendQuotedField(line, c.caption(texts));
         line += c.captionSuffix;
-    }
+    });
     if (layout.headerEndsWithComma) line += u',';
     return line;
 }

@@ -1,8 +1,8 @@
 // The columns of the hot keys, the position-based zone switches and the NXDN lists (kinds
 // 14, 20, 23-26, 31 and 34).
 
+#include "fieldcolumns.h"
 #include "fieldtexts.h"
-#include "importcell.h"
 #include "listcolumns.h"
 
 #include "core/lists/lookups.h"
@@ -12,14 +12,6 @@ using namespace Qt::StringLiterals;
 namespace hrx::columns {
 
 namespace {
-
-// A number column; the import stores a number and leaves the field for an empty cell.
-template <class Record, class F>
-ListColumn field(const QString& caption, const Record& (*record)(const RowSource&),
-                 Record& (*stored)(ImportCell&), F Record::*f) {
-    return {-1, Fixed(caption), [record, f](const RowSource& s) { return Dec(record(s).*f); }, {},
-            {}, [stored, f](ImportCell& c) { return StoreNumber(stored(c).*f, c.value, EmptyCell::Keeps); }};
-}
 
 const OneKeys& hotKey(const RowSource& s) {
     return s.cp.CodeplugSettings.OneKeyData.OneKeys[size_t(s.index)];
@@ -136,9 +128,9 @@ NXDN_EMG_Code_List& nxdnCode(ImportCell& c) { return c.b().NXDN_EMG_Codes.Codes[
 ListLayout nxdnCodes() {
     using N = NXDN_EMG_Code_List;
     return Layout(ListKind::NxdnEncryptionCodes,
-                  {field(u"Valid"_s, &nxdnCode, &nxdnCode, &N::Valid),
-                   field(u"EMGCode"_s, &nxdnCode, &nxdnCode, &N::EMGCode),
-                   field(u"KeyId"_s, &nxdnCode, &nxdnCode, &N::KeyId)});
+                  {NumberField(u"Valid"_s, &nxdnCode, &nxdnCode, &N::Valid),
+                   NumberField(u"EMGCode"_s, &nxdnCode, &nxdnCode, &N::EMGCode),
+                   NumberField(u"KeyId"_s, &nxdnCode, &nxdnCode, &N::KeyId)});
 }
 
 const nxdnStatus& status(const RowSource& s) { return s.cp.nxdnStatus[size_t(s.index)]; }
@@ -147,40 +139,12 @@ nxdnStatus& status(ImportCell& c) { return c.b().nxdnStatus[size_t(c.index)]; }
 ListLayout statusMessages() {
     using N = nxdnStatus;
     return Layout(ListKind::NxdnStatusMessages,
-                  {field(u"Valid"_s, &status, &status, &N::Valid),
-                   field(u"StateNum"_s, &status, &status, &N::StateNum),
-                   field(u"TxForbid"_s, &status, &status, &N::TxForbid),
+                  {NumberField(u"Valid"_s, &status, &status, &N::Valid),
+                   NumberField(u"StateNum"_s, &status, &status, &N::StateNum),
+                   NumberField(u"TxForbid"_s, &status, &status, &N::TxForbid),
                    Stored({-1, Fixed(u"Name"_s), [](const RowSource& s) { return status(s).name.raw(); }},
-                          [](ImportCell& c) {
-                              status(c).name.set(c.value);
-                              return QString();
-                          }),
-                   field(u"Beep"_s, &status, &status, &N::Beep)});
-}
-
-ListLayout nxdnGroupLists() {
-    const auto members = [](auto text) {
-        return [text](const RowSource& s) {
-            const GCall_List& g = s.cp.NxdnGCall_List[size_t(s.index)];
-            return Members(g.G_Count, GroupMemberCount,
-                           [&](int m) { return text(s.cp, int(g.G_Call[size_t(m)])); });
-        };
-    };
-    ListLayout l = Layout(
-        ListKind::NxdnGroupLists,
-        {{-1, Other(11500), [](const RowSource& s) { return Dec(s.index + 1); }},
-         Stored({-1, Other(11501),
-                 [](const RowSource& s) { return s.cp.NxdnGCall_List[size_t(s.index)].G_Name.text(); }},
-                StoreGroupListName(true)),
-         Stored({-1, Other(11503),
-                 members([](const Codeplug& cp, int i) { return GetNxdnContactLabel(cp, i); })},
-                StoreGroupListMembers(true)),
-         Stored({-1, Joined(Other(11503), Other(20510)),
-                 members([](const Codeplug& cp, int i) { return Dec(GetNxdnContactId(cp, i)); }),
-                 SameNameColumn()},
-                StoreGroupListMemberIds(true))});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.NxdnGCall_List[size_t(i)].Valid > 0; };
-    return l;
+                          StoreText(&status, &N::name)),
+                   NumberField(u"Beep"_s, &status, &status, &N::Beep)});
 }
 
 // Kinds 26 and 31: the same columns over the contacts and the received contacts.
@@ -229,9 +193,10 @@ ListLayout nxdnContacts(ListKind kind) {
          text(u"STATE", &PrivateContacts::Prov), text(u"COUNTRY", &PrivateContacts::Country),
          num(u"Attr", &PrivateContacts::Attr), num(u"TxForbid", &PrivateContacts::TxForbid),
          num(u"Ring", &PrivateContacts::Ring)});
-    l.inUse = rx ? std::function<bool(const Codeplug&, int)>(
-                       [](const Codeplug& cp, int i) { return cp.PrivateRxContacts[size_t(i)].Valid > 0; })
-                 : [](const Codeplug& cp, int i) { return cp.PrivateContacts[size_t(i)].Valid > 0; };
+    if (rx)
+        l.inUse = ValidAbove0(&Codeplug::PrivateRxContacts);
+    else
+        l.inUse = ValidAbove0(&Codeplug::PrivateContacts);
     return l;
 }
 
@@ -281,7 +246,7 @@ std::vector<ListLayout> NxdnLayouts() {
     l.push_back(zoneSwitches());
     l.push_back(nxdnCodes());
     l.push_back(statusMessages());
-    l.push_back(nxdnGroupLists());
+    l.push_back(GroupListLayout(true));
     l.push_back(nxdnContacts(ListKind::NxdnContacts));
     l.push_back(nxdnContacts(ListKind::NxdnRxContacts));
     l.push_back(nxdnSettings());

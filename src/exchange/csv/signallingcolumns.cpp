@@ -1,8 +1,8 @@
 // The columns of the 5Tone, 2Tone and DTMF encode lists, the analog quick calls, the state
 // information, the auto-repeater offsets and the roaming lists (kinds 9-13, 16-18).
 
+#include "fieldcolumns.h"
 #include "fieldtexts.h"
-#include "importcell.h"
 #include "importlookups.h"
 #include "listcolumns.h"
 
@@ -31,15 +31,7 @@ Tone5Info& five(ImportCell& c) { return c.b().CodeplugSettings.Tone5Data.Tone5In
 tone2inf& two(ImportCell& c) { return c.b().CodeplugSettings.Tone2Data.tone2inf[size_t(c.index)]; }
 OneKeyData& keys(ImportCell& c) { return c.b().CodeplugSettings.OneKeyData; }
 Wander_Channel& roam(ImportCell& c) { return c.b().Wander_Channel[size_t(c.index)]; }
-
-// A text field of the record the cell stands for.
-template <class Record, int N>
-std::function<QString(ImportCell&)> storeText(Record& (*record)(ImportCell&), FixedText<N> Record::*f) {
-    return [record, f](ImportCell& c) {
-        (record(c).*f).set(c.value);
-        return QString();
-    };
-}
+Cur_RomaZones& roamZone(ImportCell& c) { return c.b().RomaZoneList[size_t(c.index)]; }
 
 // A 2Tone tone: held within 288.0 to 3106.0 Hz.
 QString storeToneText(double& tone, const QString& text) {
@@ -80,8 +72,7 @@ ListLayout fiveTone() {
                     five(c).ToneLong = uint8_t(RoundHalfEven(std::clamp(*v, 30.0, 100.0)));
                     return QString();
                 }),
-         Stored({-1, Option(60305), [](const RowSource& s) { return five(s).ToneShow.text(); }},
-                storeText<Tone5Info, 8>(&five, &Tone5Info::ToneShow))});
+         TextField(Option(60305), &five, &five, &Tone5Info::ToneShow)});
     l.inUse = [](const Codeplug& cp, int i) {
         return cp.CodeplugSettings.Tone5Data.Tone5Info[size_t(i)].Valid > 0;
     };
@@ -109,8 +100,7 @@ ListLayout twoTone() {
                     }
                     return storeToneText(two(c).SecondTone, c.value);
                 }),
-         Stored({-1, Option(60304), [](const RowSource& s) { return two(s).ToneShow.text(); }},
-                storeText<tone2inf, 8>(&two, &tone2inf::ToneShow))});
+         TextField(Option(60304), &two, &two, &tone2inf::ToneShow)});
     l.inUse = [](const Codeplug& cp, int i) {
         return cp.CodeplugSettings.Tone2Data.tone2inf[size_t(i)].Valid > 0;
     };
@@ -234,11 +224,8 @@ ListLayout roamChannels() {
                     return QString();
                 }),
          Stored({-1, Other(11905), [](const RowSource& s) { return roam(s).WCName.text(); }},
-                [](ImportCell& c) {
-                    roam(c).WCName.set(CutNull(c.raw));
-                    return QString();
-                })});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.Wander_Channel[size_t(i)].Valid > 0; };
+                StoreUntrimmedText(&roam, &Wander_Channel::WCName))});
+    l.inUse = ValidAbove0(&Codeplug::Wander_Channel);
     return l;
 }
 
@@ -246,11 +233,7 @@ ListLayout roamZones() {
     ListLayout l = Layout(
         ListKind::RoamZones,
         {RowNumber(Other(10600)),
-         Stored({-1, Other(10601), [](const RowSource& s) { return roamZone(s).Name.text(); }},
-                [](ImportCell& c) {
-                    c.b().RomaZoneList[size_t(c.index)].Name.set(c.value);
-                    return QString();
-                }),
+         TextField(Other(10601), &roamZone, &roamZone, &Cur_RomaZones::Name),
          Stored({-1, Other(10602),
                  [](const RowSource& s) {
                      const Cur_RomaZones& z = roamZone(s);
@@ -259,7 +242,7 @@ ListLayout roamZones() {
                      });
                  }},
                 [](ImportCell& c) {
-                    Cur_RomaZones& z = c.b().RomaZoneList[size_t(c.index)];
+                    Cur_RomaZones& z = roamZone(c);
                     QStringList names;
                     const QString error = SplitMembers(c.value, RoamZoneMemberCount, names);
                     if (!error.isEmpty()) return error;
@@ -269,7 +252,7 @@ ListLayout roamZones() {
                     z.RomaCH_Count = int16_t(names.size());
                     return QString();
                 })});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.RomaZoneList[size_t(i)].Valid > 0; };
+    l.inUse = ValidAbove0(&Codeplug::RomaZoneList);
     l.headerEndsWithComma = true;
     return l;
 }

@@ -1,7 +1,7 @@
 // The columns of the AM lists, the two key lists, the relay black lists, the MDC lists and
 // the encryption codes (kinds 27-30, 32, 33 and 35-37).
 
-#include "importcell.h"
+#include "fieldcolumns.h"
 #include "importlookups.h"
 #include "listcolumns.h"
 
@@ -45,11 +45,8 @@ ListLayout amChannels() {
                     return QString();
                 }),
          Stored({-1, Other(10902), [](const RowSource& s) { return am(s).Name.raw(); }},
-                [](ImportCell& c) {
-                    am(c).Name.set(CutNull(c.raw));
-                    return QString();
-                })});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.Amdata[size_t(i)].Valid > 0; };
+                StoreUntrimmedText(&am, &Amdata::Name))});
+    l.inUse = ValidAbove0(&Codeplug::Amdata);
     return l;
 }
 
@@ -89,11 +86,7 @@ ListLayout amZones() {
         ListKind::AmZones,
         {RowNumber(Other(10200)),
          Stored({-1, Other(20211), [](const RowSource& s) { return amZone(s).ZoneName.text(); }},
-                [](ImportCell& c) {
-                    amZone(c).ZoneName.set(c.value);
-                    amZone(c).Valid = c.value.isEmpty() ? 0 : 1;
-                    return QString();
-                }),
+                StoreNameMarksUse(&amZone, &AMZoneDatas::ZoneName)),
          Stored({-1, Other(20202), members(&AMZoneDatas::count, &AMZoneDatas::CH_Index)},
                 storeMembers(&AMZoneDatas::count, &AMZoneDatas::CH_Index)),
          Stored({-1, Other(20221),
@@ -104,7 +97,7 @@ ListLayout amZones() {
                 }),
          Stored({-1, Fixed(u"Scan Channel "_s), members(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan)},
                 storeMembers(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan))});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.AMZoneDatas[size_t(i)].Valid > 0; };
+    l.inUse = ValidAbove0(&Codeplug::AMZoneDatas);
     return l;
 }
 
@@ -143,15 +136,6 @@ ListLayout blackList(ListKind kind) {
     return l;
 }
 
-// A number column; the import stores a number and leaves the field for an empty cell.
-template <class Record, class F>
-ListColumn num(const char16_t* caption, const Record& (*record)(const RowSource&),
-               Record& (*stored)(ImportCell&), F Record::*f) {
-    return {-1, Fixed(QString::fromUtf16(caption)),
-            [record, f](const RowSource& s) { return Dec(record(s).*f); }, {}, {},
-            [stored, f](ImportCell& c) { return StoreNumber(stored(c).*f, c.value, EmptyCell::Keeps); }};
-}
-
 const Mdc_Contacts& mdcContact(const RowSource& s) { return s.cp.Mdc_Contacts[size_t(s.index)]; }
 const mdc_list& mdcCall(const RowSource& s) { return s.cp.mdc.mdc_list[size_t(s.index)]; }
 const EMG_Codes& code(const RowSource& s) { return s.cp.EMG_Codes[size_t(s.index)]; }
@@ -168,10 +152,7 @@ ListColumn keyNumber(const char16_t* caption, Record& (*stored)(ImportCell&), F 
 template <class Record, int N>
 ListColumn keyText(const char16_t* caption, Record& (*stored)(ImportCell&), FixedText<N> Record::*f) {
     return {-1, Fixed(QString::fromUtf16(caption)), [](const RowSource&) { return QString(); }, {},
-            {}, [stored, f](ImportCell& c) {
-                (stored(c).*f).set(c.value);
-                return QString();
-            }};
+            {}, StoreText(stored, f)};
 }
 EMG_Code32s& aesKey(ImportCell& c) { return c.b().EMG_Code32s[size_t(c.index)]; }
 ARC4s& arc4Key(ImportCell& c) { return c.b().ARC4s[size_t(c.index)]; }
@@ -186,21 +167,19 @@ ListLayout mdcContacts() {
     using M = Mdc_Contacts;
     ListLayout l = Layout(
         ListKind::MdcContacts,
-        {numberColumn(num(u"ID", &mdcContact, &mdcContact, &M::ID), 128, &ImportBuffers::mdcRow,
+        {numberColumn(NumberField(u"ID"_s, &mdcContact, &mdcContact, &M::ID), 128,
+                      &ImportBuffers::mdcRow,
                       [](ImportCell& c) {
                           mdcContact(c).Valid = 1;
                           mdcContact(c).ID = int16_t(c.index + 1);
                       }),
-         num(u"Type", &mdcContact, &mdcContact, &M::Type),
-         num(u"Attr", &mdcContact, &mdcContact, &M::Attr), num(u"ACK", &mdcContact, &mdcContact, &M::Ack),
-         num(u"GROUP_ID", &mdcContact, &mdcContact, &M::GROUP_ID),
-         num(u"PRI_ID", &mdcContact, &mdcContact, &M::PRI_ID),
-         Stored({-1, Fixed(u"Name"_s), [](const RowSource& s) { return mdcContact(s).name.text(); }},
-                [](ImportCell& c) {
-                    mdcContact(c).name.set(c.value);
-                    return QString();
-                })});
-    l.inUse = [](const Codeplug& cp, int i) { return cp.Mdc_Contacts[size_t(i)].Valid > 0; };
+         NumberField(u"Type"_s, &mdcContact, &mdcContact, &M::Type),
+         NumberField(u"Attr"_s, &mdcContact, &mdcContact, &M::Attr),
+         NumberField(u"ACK"_s, &mdcContact, &mdcContact, &M::Ack),
+         NumberField(u"GROUP_ID"_s, &mdcContact, &mdcContact, &M::GROUP_ID),
+         NumberField(u"PRI_ID"_s, &mdcContact, &mdcContact, &M::PRI_ID),
+         TextField(Fixed(u"Name"_s), &mdcContact, &mdcContact, &Mdc_Contacts::name)});
+    l.inUse = ValidAbove0(&Codeplug::Mdc_Contacts);
     l.rowEndsWithComma = true;
     return l;
 }
@@ -209,22 +188,18 @@ ListLayout mdcCallList() {
     using M = mdc_list;
     ListLayout l = Layout(
         ListKind::MdcCallList,
-        {numberColumn(num(u"ID", &mdcCall, &mdcCall, &M::ID), MdcListCount, &ImportBuffers::mdcRow,
+        {numberColumn(NumberField(u"ID"_s, &mdcCall, &mdcCall, &M::ID), MdcListCount,
+                      &ImportBuffers::mdcRow,
                       [](ImportCell& c) {
                           mdcCall(c).ENC_Valid = 1;
                           mdcCall(c).ID = int16_t(c.index + 1);
                       }),
-         num(u"Enc_Type", &mdcCall, &mdcCall, &M::Enc_Type),
-         num(u"ENC_KIND", &mdcCall, &mdcCall, &M::ENC_KIND),
-         num(u"ENC_MDC_ACK", &mdcCall, &mdcCall, &M::ENC_MDC_ACK),
-         num(u"ENC_GROUP_ID", &mdcCall, &mdcCall, &M::ENC_GROUP_ID),
-         num(u"ENC_PRI_ID", &mdcCall, &mdcCall, &M::ENC_PRI_ID),
-         Stored({-1, Fixed(u"ENC_MDC_ENC_NAME"_s),
-                 [](const RowSource& s) { return mdcCall(s).ENC_MDC_ENC_NAME.text(); }},
-                [](ImportCell& c) {
-                    mdcCall(c).ENC_MDC_ENC_NAME.set(c.value);
-                    return QString();
-                })});
+         NumberField(u"Enc_Type"_s, &mdcCall, &mdcCall, &M::Enc_Type),
+         NumberField(u"ENC_KIND"_s, &mdcCall, &mdcCall, &M::ENC_KIND),
+         NumberField(u"ENC_MDC_ACK"_s, &mdcCall, &mdcCall, &M::ENC_MDC_ACK),
+         NumberField(u"ENC_GROUP_ID"_s, &mdcCall, &mdcCall, &M::ENC_GROUP_ID),
+         NumberField(u"ENC_PRI_ID"_s, &mdcCall, &mdcCall, &M::ENC_PRI_ID),
+         TextField(Fixed(u"ENC_MDC_ENC_NAME"_s), &mdcCall, &mdcCall, &M::ENC_MDC_ENC_NAME)});
     l.inUse = [](const Codeplug& cp, int i) { return cp.mdc.mdc_list[size_t(i)].ENC_Valid != 0; };
     l.rowEndsWithComma = true;
     return l;
@@ -233,8 +208,9 @@ ListLayout mdcCallList() {
 ListLayout encryptionCodes() {
     // The key column holds the record's second field, the ID column its first.
     ListLayout l = Layout(ListKind::EncryptionCodes,
-                          {RowNumber(Fixed(u"No"_s)), num(u"Encryption Key", &code, &code, &EMG_Codes::Code_E),
-                           num(u"Encryption ID", &code, &code, &EMG_Codes::Code_N)});
+                          {RowNumber(Fixed(u"No"_s)),
+                           NumberField(u"Encryption Key"_s, &code, &code, &EMG_Codes::Code_E),
+                           NumberField(u"Encryption ID"_s, &code, &code, &EMG_Codes::Code_N)});
     l.rowEndsWithComma = true;
     return l;
 }

@@ -273,12 +273,8 @@ const std::vector<Binding>& Bindings() {
 }
 
 const Binding* FindBinding(const QString& file) {
-    static const QHash<QString, const Binding*> byName = [] {
-        QHash<QString, const Binding*> h;
-        for (const Binding& b : Bindings())
-            h.insert(b.file, &b);
-        return h;
-    }();
+    static const QHash<QString, const Binding*> byName =
+        IndexByName(Bindings(), [](const Binding& b) { return b.file; });
     return byName.value(file, nullptr);
 }
 

@@ -124,80 +124,71 @@ private:
         int& depth_;
     };
 
-    JsonValue parseObject() {
-        JsonValue obj;
-        obj.kind = JsonValue::Kind::Object;
+    // The frame an object and an array share: the opening mark, items after commas until the
+    // closing mark, and the errors of a missing mark. `item` reads one item into the value and
+    // says whether the list goes on.
+    template <class Item>
+    JsonValue parseList(JsonValue::Kind kind, QChar open, QChar close, const QString& what,
+                        Item item) {
+        JsonValue list;
+        list.kind = kind;
         skipBlanks();
-        if (!at(u'{')) {
-            error(u"Invalid Object at position "_s + position() + u" : "_s + next20());
-            return obj;
+        if (!at(open)) {
+            error(u"Invalid "_s + what + u" at position "_s + position() + u" : "_s + next20());
+            return list;
         }
         ++pos_;
         const Level level(depth_);
-        QSet<QString> keys; // the keys so far, for a repeated key in one look-up
         for (;;) {
             skipBlanks();
-            if (at(u'}')) {
+            if (at(close)) {
                 ++pos_;
-                return obj;
+                return list;
             }
             if (at(u',')) {
                 ++pos_;
                 skipBlanks();
             } else if (pos_ >= n_) {
-                error(u"Missing '}': "_s + last20());
-                return obj;
+                error(u"Missing '"_s + close + u"': "_s + last20());
+                return list;
             }
-            const QString key = parseKey();
-            try {
-                JsonValue value = parseValue();
-                if (abandoned_) return obj;
-                if (keys.contains(key)) throw Failed{u"Duplicate key"_s};
-                keys.insert(key);
-                obj.members.push_back({key, std::move(value)});
-            } catch (const Failed& f) {
-                error(f.description + u": "_s + key);
-                return obj;
-            }
+            if (!item(list)) return list;
         }
     }
 
+    JsonValue parseObject() {
+        QSet<QString> keys; // the keys so far, for a repeated key in one look-up
+        return parseList(JsonValue::Kind::Object, u'{', u'}', u"Object"_s, [&](JsonValue& obj) {
+            const QString key = parseKey();
+            try {
+                JsonValue value = parseValue();
+                if (abandoned_) return false;
+                if (keys.contains(key)) throw Failed{u"Duplicate key"_s};
+                keys.insert(key);
+                obj.members.push_back({key, std::move(value)});
+                return true;
+            } catch (const Failed& f) {
+                error(f.description + u": "_s + key);
+                return false;
+            }
+        });
+    }
+
     JsonValue parseArray() {
-        JsonValue arr;
-        arr.kind = JsonValue::Kind::Array;
-        skipBlanks();
-        if (!at(u'[')) {
-            error(u"Invalid Array at position "_s + position() + u" : "_s + next20());
-            return arr;
-        }
-        ++pos_;
-        const Level level(depth_);
-        for (;;) {
-            skipBlanks();
-            if (at(u']')) {
-                ++pos_;
-                return arr;
-            }
-            if (at(u',')) {
-                ++pos_;
-                skipBlanks();
-            } else if (pos_ >= n_) {
-                error(u"Missing ']': "_s + last20());
-                return arr;
-            }
+        return parseList(JsonValue::Kind::Array, u'[', u']', u"Array"_s, [&](JsonValue& arr) {
             const int before = pos_;
             try {
                 JsonValue value = parseValue();
-                if (abandoned_) return arr;
+                if (abandoned_) return false;
                 arr.elements.push_back(std::move(value));
             } catch (const Failed& f) {
                 error(f.description + u": "_s + next20());
-                return arr;
+                return false;
             }
             // A malformed literal leaves the position where it was: the array ends there
             // (its error line is kept) rather than meeting the literal again.
-            if (pos_ == before && pos_ < n_) return arr;
-        }
+            return pos_ != before || pos_ >= n_;
+        });
     }
 
     JsonValue parseValue() {
@@ -286,30 +277,31 @@ private:
         return v;
     }
 
+    // Reads the literal `word` where it stands; false, the position kept, where it does not.
+    bool takeWord(QStringView word) {
+        if (QStringView(t_).mid(pos_, word.size()) != word) return false;
+        pos_ += int(word.size());
+        return true;
+    }
+
     JsonValue parseBoolean() {
         skipBlanks();
         JsonValue v;
         v.kind = JsonValue::Kind::Boolean;
-        if (QStringView(t_).mid(pos_, 4) == u"true") {
+        if (takeWord(u"true"))
             v.boolean = true;
-            pos_ += 4;
-        } else if (QStringView(t_).mid(pos_, 5) == u"false") {
-            pos_ += 5;
-        } else {
+        else if (!takeWord(u"false"))
             error(u"Invalid Boolean at position "_s + position() + u" : "_s + next20());
-        }
         return v;
     }
 
     JsonValue parseNull() {
         skipBlanks();
         JsonValue v;
-        if (QStringView(t_).mid(pos_, 4) == u"null") {
+        if (takeWord(u"null"))
             v.kind = JsonValue::Kind::Null;
-            pos_ += 4;
-        } else {
+        else
             error(u"Invalid null value at position "_s + position() + u" : "_s + next20());
-        }
         return v;
     }
 

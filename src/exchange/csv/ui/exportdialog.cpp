@@ -1,14 +1,12 @@
 #include "exportdialog.h"
 
+#include "listdialogframe.h"
 #include "listrowgrid.h"
 
-#include "shell/helptips.h"
 #include "shell/ui/savefiledialog.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,15 +20,9 @@ namespace hrx {
 
 ExportDialog::ExportDialog(const Codeplug& cp, const CsvSettings& settings, QWidget* parent)
     : QDialog(parent), cp_(cp), form_(settings) {
-    setObjectName(u"Frm_Export"_s);
-    setModal(true);
-    SetFormHelpNode(objectName());
-    setWindowTitle(form_.windowTitle());
-
-    auto* layout = new QVBoxLayout(this);
-    list_ = new QPushButton(form_.listCaption(), this);
-    list_->setObjectName(u"Command_List"_s);
-    layout->addWidget(list_);
+    const ListDialogTop top = StartListDialog(this, u"Frm_Export"_s, form_);
+    QVBoxLayout* layout = top.layout;
+    list_ = top.list;
     auto* note = new QLabel(form_.secretsNote(), this);
     note->setObjectName(u"lblSecrets"_s);
     note->setWordWrap(true);
@@ -41,15 +33,10 @@ ExportDialog::ExportDialog(const Codeplug& cp, const CsvSettings& settings, QWid
     boxes_ = std::move(grid.boxes);
     layout->addWidget(grid.scroll);
 
-    auto* buttons = new QDialogButtonBox(this);
-    export_ = buttons->addButton(form_.exportCaption(), QDialogButtonBox::ActionRole);
-    export_->setObjectName(u"Command_Export"_s);
-    auto* close = buttons->addButton(form_.closeCaption(), QDialogButtonBox::RejectRole);
-    close->setObjectName(u"Command_Close"_s);
+    export_ = AddListDialogButtons(this, layout, form_, form_.exportCaption(), u"Command_Export"_s)
+                  .action;
     connect(export_, &QPushButton::clicked, this, &ExportDialog::exportFiles);
     connect(list_, &QPushButton::clicked, this, &ExportDialog::exportListSet);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ExportDialog::reject);
-    layout->addWidget(buttons);
 }
 
 QLineEdit* ExportDialog::pathBox(ListKind kind) const {

@@ -1,15 +1,12 @@
 #include "importdialog.h"
 
 #include "conflictdialog.h"
+#include "listdialogframe.h"
 #include "listrowgrid.h"
 
-#include "shell/helptips.h"
 #include "shell/showprogress.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,15 +35,9 @@ public:
 ImportDialog::ImportDialog(Codeplug& cp, const CsvSettings& settings, std::function<void()> refill,
                            QWidget* parent)
     : QDialog(parent), cp_(cp), refill_(std::move(refill)), form_(settings) {
-    setObjectName(u"Frm_Import"_s);
-    setModal(true);
-    SetFormHelpNode(objectName());
-    setWindowTitle(form_.windowTitle());
-
-    auto* layout = new QVBoxLayout(this);
-    list_ = new QPushButton(form_.listCaption(), this);
-    list_->setObjectName(u"Command_List"_s);
-    layout->addWidget(list_);
+    const ListDialogTop top = StartListDialog(this, u"Frm_Import"_s, form_);
+    QVBoxLayout* layout = top.layout;
+    list_ = top.list;
 
     ListRowGrid grid = BuildListRowGrid(this, form_, u"CommandButton1_"_s,
                                         [this](ListKind kind) { chooseFile(kind); });
@@ -54,15 +45,12 @@ ImportDialog::ImportDialog(Codeplug& cp, const CsvSettings& settings, std::funct
     boxes_ = std::move(grid.boxes);
     layout->addWidget(grid.scroll);
 
-    auto* buttons = new QDialogButtonBox(this);
-    import_ = buttons->addButton(form_.importCaption(), QDialogButtonBox::ActionRole);
-    import_->setObjectName(u"Command_Import"_s);
-    close_ = buttons->addButton(form_.closeCaption(), QDialogButtonBox::RejectRole);
-    close_->setObjectName(u"Command_Close"_s);
+    const ListDialogButtons buttons =
+        AddListDialogButtons(this, layout, form_, form_.importCaption(), u"Command_Import"_s);
+    import_ = buttons.action;
+    close_ = buttons.close;
     connect(import_, &QPushButton::clicked, this, &ImportDialog::importFiles);
     connect(list_, &QPushButton::clicked, this, &ImportDialog::importListSet);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ImportDialog::reject);
-    layout->addWidget(buttons);
 }
 
 QLineEdit* ImportDialog::pathBox(ListKind kind) const {

@@ -255,22 +255,11 @@ const ListForm<ScanList> ScanListList{
     .name = "section 18, scan lists",
     .used = ValidUsed<ScanList>,
     .reset =
-        [](ScanList& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.CH_Count = 0;
-            r.CH_Index.fill(-1);
-            r.Name.setNulEmpty();
-            r.Scn_Mode = 0;
-            r.Scn_PriorityCh = 0;
-            r.Scn_PriorityCH1 = 0;
-            r.Scn_PriorityCH2 = 0;
-            r.Scn_RevertCh = 0;
-            r.Scn_LookBackTimeA = 20;
-            r.Scn_LookBackTimeB = 30;
-            r.Scn_DropoutDelay = 31;
-            r.Scn_DwellTime = 31;
-        },
+        // A new scan list's defaults, its name in the empty form a body reads.
+    [](ScanList& r, std::size_t p) {
+        InitScanList(r, p);
+        r.Name.setNulEmpty();
+    },
     .markRead = MarkValid<ScanList>,
 };
 

@@ -67,23 +67,6 @@ void InitZone(zones& z, std::size_t position) {
     z.roam_ch.fill(-1);
 }
 
-// The three holds and Zone_Index keep what they hold.
-void InitScanList(ScanList& s, std::size_t position) {
-    InitNumbered(s, position);
-    s.CH_Count = 0;
-    s.CH_Index.fill(-1);
-    s.Name.clear();
-    s.Scn_Mode = 0;
-    s.Scn_PriorityCh = 0;
-    s.Scn_PriorityCH1 = 0;
-    s.Scn_PriorityCH2 = 0;
-    s.Scn_RevertCh = 0;
-    s.Scn_LookBackTimeA = 20;
-    s.Scn_LookBackTimeB = 30;
-    s.Scn_DropoutDelay = 31;
-    s.Scn_DwellTime = 31;
-}
-
 void InitMessage(SMSData& m, std::size_t position) {
     InitNumbered(m, position);
     m.NoteAdd = int16_t(position);
@@ -315,6 +298,38 @@ void InitEmergencyCode(EMG_Codes& e, std::size_t) {
     e.Code_E = 65535;
 }
 
+void InitScanList(ScanList& s, std::size_t position) {
+    InitNumbered(s, position);
+    s.CH_Count = 0;
+    s.CH_Index.fill(-1);
+    s.Name.clear();
+    s.Scn_Mode = 0;
+    s.Scn_PriorityCh = 0;
+    s.Scn_PriorityCH1 = 0;
+    s.Scn_PriorityCH2 = 0;
+    s.Scn_RevertCh = 0;
+    s.Scn_LookBackTimeA = 20;
+    s.Scn_LookBackTimeB = 30;
+    s.Scn_DropoutDelay = 31;
+    s.Scn_DwellTime = 31;
+}
+
+void InitTone5Code(Tone5Info& code, std::size_t position) {
+    InitNumbered(code, position);
+    code.CodeType = code.ToneSet = code.ToneCount = 0;
+    code.ToneLong = 70;
+    code.Tones.clear();
+}
+
+void InitOneKey(OneKeys& key, int k) {
+    key.Kind = 1;
+    key.MenuType = int16_t(k % 13 + 1);
+    key.CallAttr = 1;
+    key.CallList = 0;
+    key.CallKind = 0;
+    key.Content_ID = 0;
+}
+
 void InitCodeplugDefaults(Codeplug& cp) {
     InitMdcContacts(cp);
     InitSettingsHeader(cp);
@@ -393,13 +408,8 @@ void Init5ToneData(Codeplug& cp) {
     }
     t.Tone5InfoStart.Valid = 0;
     t.Tone5InfoEnd.Valid = 0;
-    for (int i = 0; i < int(t.Tone5Info.size()); ++i) {
-        Tone5Info& code = t.Tone5Info[i];
-        InitNumbered(code, std::size_t(i));
-        code.CodeType = code.ToneSet = code.ToneCount = 0;
-        code.ToneLong = 70;
-        code.Tones.clear();
-    }
+    for (std::size_t i = 0; i < t.Tone5Info.size(); ++i)
+        InitTone5Code(t.Tone5Info[i], i);
     t.CurTone5DefineTS = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                           20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
 }
@@ -581,12 +591,7 @@ void InitOneKeyData(Codeplug& cp) {
     }
     for (int i = 0; i < int(k.OneKeys.size()); ++i) {
         OneKeys& key = k.OneKeys[i];
-        key.Kind = 1;
-        key.MenuType = int16_t(i % 13 + 1);
-        key.CallAttr = 1;
-        key.CallList = 0;
-        key.CallKind = 0;
-        key.Content_ID = 0;
+        InitOneKey(key, i);
         key.Call_ID_Index = -1;
         key.Content_Index = -1;
     }

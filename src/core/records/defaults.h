@@ -17,6 +17,9 @@ namespace hrx {
 struct Codeplug;
 struct Contacts;
 struct EMG_Codes;
+struct OneKeys;
+struct ScanList;
+struct Tone5Info;
 struct RadioInfoData;
 
 // A codeplug's defaults are those of the band its settings header names (`Band`, kept as it
@@ -63,6 +66,14 @@ void InitContacts(Codeplug& cp);
 void InitDigitalContact(Contacts& c, std::size_t position);
 // An encryption code not in use: 65535 in both fields.
 void InitEmergencyCode(EMG_Codes& e, std::size_t position);
+// A scan list not in use: ID the position + 1, no members, blank name, the default scan
+// timings; the three holds and Zone_Index keep what they hold.
+void InitScanList(ScanList& s, std::size_t position);
+// A 5Tone code not in use: ID the position + 1, no tones, tone length 70, blank tones.
+void InitTone5Code(Tone5Info& code, std::size_t position);
+// One-touch key k at its default: Kind 1, MenuType k mod 13 + 1, CallAttr 1, CallList,
+// CallKind and Content_ID 0 (the two look-up indexes keep their values).
+void InitOneKey(OneKeys& key, int k);
 void InitOldLists28(Codeplug& cp);
 void InitSMSData(Codeplug& cp); // the three legacy message lists and the short messages
 void InitFMChannels(Codeplug& cp);

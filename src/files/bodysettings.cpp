@@ -255,10 +255,7 @@ const ListForm<tone2inf> Tone2CodeList{
     .used = ValidUsed<tone2inf>,
     .reset =
         [](tone2inf& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.FirstTone = 0;
-            r.SecondTone = 0;
+            InitTwoToneCode(r, p);
             r.ToneShow.setNulEmpty();
         },
     .markRead = MarkValid<tone2inf>,
@@ -453,8 +450,7 @@ const ListForm<StatusInformation> StateTextList{
     .used = ValidUsed<StatusInformation>,
     .reset =
         [](StatusInformation& r, std::size_t p) {
-            r.Valid = 0;
-            r.ID = int16_t(p + 1);
+            InitStatusText(r, p);
             r.Content.setNulEmpty();
         },
     .markRead = MarkValid<StatusInformation>,

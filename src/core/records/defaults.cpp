@@ -34,26 +34,8 @@ template <int N> void SetWithNul(FixedText<N>& field, const QString& text) {
 // The record initialisers of the lists, given to setEach: a record takes them when it is first
 // used, so a new codeplug costs and copies only the records it fills.
 
-// Records that are only numbered and out of use.
-template <class T> void InitNumbered(T& r, std::size_t position) {
-    r.ID = decltype(r.ID)(position + 1);
-    r.Valid = 0;
-}
-void InitGroupList(GCall_List& g, std::size_t position) {
-    InitNumbered(g, position);
-    g.G_Name.clear();
-    g.G_Count = 0;
-    g.G_Call.fill(-1);
-}
-
 void InitGroupLists(FixedList<GCall_List, 250>& list) {
     list.setEach(InitGroupList);
-}
-
-void InitChannel(ChannelData& c, std::size_t position) {
-    InitNumbered(c, position);
-    c.Call_ID_Index = -1;
-    c.GroupID_Index = -1;
 }
 
 void InitZone(zones& z, std::size_t position) {
@@ -65,11 +47,6 @@ void InitZone(zones& z, std::size_t position) {
     z.ZoneName.clear();
     z.count = 0;
     z.roam_ch.fill(-1);
-}
-
-void InitMessage(SMSData& m, std::size_t position) {
-    InitNumbered(m, position);
-    m.NoteAdd = int16_t(position);
 }
 
 void InitEmergencyKey(EMG_Code32s& e, std::size_t) {
@@ -104,15 +81,6 @@ void InitNxdnStatusEntry(nxdnStatus& s, std::size_t) {
     s.name.clear();
 }
 
-// The decode entries are numbered from 0.
-void InitTwoToneDecode(Tone2_Decode& d, std::size_t position) {
-    d.ID = int16_t(position);
-    d.Valid = 0;
-    d.FirstTone = d.SecondTone = 0.0;
-    d.Decode_ACK = 0;
-    d.ToneShow.clear();
-}
-
 void InitArc4Key(ARC4s& e, std::size_t) {
     e.isshowdata = 0;
     e.key_id = 0;
@@ -126,13 +94,6 @@ void InitAmZone(AMZoneDatas& z, std::size_t position) {
     z.CH_Scan.fill(-1);
     z.CurWorkCH = 0;
     z.ZoneName.clear();
-}
-
-void InitUnit(CommunicationUnit& u, std::size_t position) {
-    InitNumbered(u, position);
-    u.CallID.setNulEmpty();
-    u.Num = 0;
-    u.CBName.setNulEmpty();
 }
 
 void InitGroupContact(GroupContact& g, std::size_t position) {
@@ -330,6 +291,51 @@ void InitOneKey(OneKeys& key, int k) {
     key.Content_ID = 0;
 }
 
+void InitChannel(ChannelData& c, std::size_t position) {
+    InitNumbered(c, position);
+    c.Call_ID_Index = -1;
+    c.GroupID_Index = -1;
+}
+
+void InitUnit(CommunicationUnit& u, std::size_t position) {
+    InitNumbered(u, position);
+    u.CallID.setNulEmpty();
+    u.Num = 0;
+    u.CBName.setNulEmpty();
+}
+
+void InitMessage(SMSData& m, std::size_t position) {
+    InitNumbered(m, position);
+    m.NoteAdd = int16_t(position);
+}
+
+void InitGroupList(GCall_List& g, std::size_t position) {
+    InitNumbered(g, position);
+    g.G_Name.clear();
+    g.G_Count = 0;
+    g.G_Call.fill(-1);
+}
+
+void InitTwoToneDecode(Tone2_Decode& d, std::size_t position) {
+    d.ID = int16_t(position);
+    d.Valid = 0;
+    d.FirstTone = d.SecondTone = 0.0;
+    d.Decode_ACK = 0;
+    d.ToneShow.clear();
+}
+
+void InitTwoToneCode(tone2inf& code, std::size_t position) {
+    InitNumbered(code, position);
+    code.FirstTone = code.SecondTone = 0.0;
+    code.ToneShow.clear();
+}
+
+void InitStatusText(StatusInformation& s, std::size_t position) {
+    s.Valid = 0;
+    s.ID = int16_t(position + 1);
+    s.Content.clear();
+}
+
 void InitCodeplugDefaults(Codeplug& cp) {
     InitMdcContacts(cp);
     InitSettingsHeader(cp);
@@ -485,12 +491,8 @@ void Init2ToneData(Codeplug& cp) {
     t.ResetTime = 10;
     t.Beep = 0;
     t.DecodeType = 0;
-    for (int i = 0; i < int(t.tone2inf.size()); ++i) {
-        tone2inf& code = t.tone2inf[i];
-        InitNumbered(code, std::size_t(i));
-        code.FirstTone = code.SecondTone = 0.0;
-        code.ToneShow.clear();
-    }
+    for (std::size_t i = 0; i < t.tone2inf.size(); ++i)
+        InitTwoToneCode(t.tone2inf[i], i);
     cp.Tone2_Decode.setEach(InitTwoToneDecode);
 }
 
@@ -584,11 +586,8 @@ void InitOneKeyData(Codeplug& cp) {
         q.Kind = 0;
         q.Call_ID = 0;
     }
-    for (int i = 0; i < int(k.StatusInformation.size()); ++i) {
-        k.StatusInformation[i].Valid = 0;
-        k.StatusInformation[i].ID = int16_t(i + 1);
-        k.StatusInformation[i].Content.clear();
-    }
+    for (std::size_t i = 0; i < k.StatusInformation.size(); ++i)
+        InitStatusText(k.StatusInformation[i], i);
     for (int i = 0; i < int(k.OneKeys.size()); ++i) {
         OneKeys& key = k.OneKeys[i];
         InitOneKey(key, i);

@@ -14,12 +14,19 @@
 
 namespace hrx {
 
+struct ChannelData;
 struct Codeplug;
+struct CommunicationUnit;
 struct Contacts;
 struct EMG_Codes;
+struct GCall_List;
 struct OneKeys;
 struct ScanList;
+struct SMSData;
+struct StatusInformation;
+struct Tone2_Decode;
 struct Tone5Info;
+struct tone2inf;
 struct RadioInfoData;
 
 // A codeplug's defaults are those of the band its settings header names (`Band`, kept as it
@@ -62,6 +69,28 @@ void InitCommunicationUnit(Codeplug& cp);
 // Digital and received contacts, NXDN contacts and received contacts, NXDN group
 // contacts, both relay black lists; contact 1 is in use.
 void InitContacts(Codeplug& cp);
+// The records of the lists as a new codeplug holds them, each not in use at `position`; the
+// file reader gives them to the records a body does not carry. Blank texts are all blanks.
+//
+// ID the position + 1.
+template <class T> void InitNumbered(T& r, std::size_t position) {
+    r.ID = decltype(r.ID)(position + 1);
+    r.Valid = 0;
+}
+// Numbered, no contact and no group index.
+void InitChannel(ChannelData& c, std::size_t position);
+// Numbered, call ID and name a NUL and blanks, no digits.
+void InitUnit(CommunicationUnit& u, std::size_t position);
+// Numbered, NoteAdd the position.
+void InitMessage(SMSData& m, std::size_t position);
+// Numbered, no members, blank name.
+void InitGroupList(GCall_List& g, std::size_t position);
+// ID the position itself (the decode entries count from 0), no tones, no answer, blank text.
+void InitTwoToneDecode(Tone2_Decode& d, std::size_t position);
+// Numbered, no tones, blank text.
+void InitTwoToneCode(tone2inf& code, std::size_t position);
+// Numbered, blank text.
+void InitStatusText(StatusInformation& s, std::size_t position);
 // A digital or received contact not in use: ID and `Code` the position + 1, empty texts.
 void InitDigitalContact(Contacts& c, std::size_t position);
 // An encryption code not in use: 65535 in both fields.

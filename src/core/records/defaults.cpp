@@ -331,8 +331,7 @@ void InitTwoToneCode(tone2inf& code, std::size_t position) {
 }
 
 void InitStatusText(StatusInformation& s, std::size_t position) {
-    s.Valid = 0;
-    s.ID = int16_t(position + 1);
+    InitNumbered(s, position);
     s.Content.clear();
 }
 

@@ -127,49 +127,31 @@ template <class R> struct Field {
     constexpr bool carried(int tag) const { return tag >= from && tag <= until; }
 
     // Carried from `tag` on; older files keep what the image holds.
-    constexpr Field since(int tag) const {
-        Field f = *this;
-        f.from = int16_t(tag);
-        return f;
-    }
+    constexpr Field since(int tag) const { return with(&Field::from, tag); }
     // Carried from `tag` on; older files get `value` (texts: the empty text).
     constexpr Field since(int tag, double value) const {
-        Field f = since(tag);
-        f.hasOlder = true;
-        f.older = value;
-        return f;
+        return since(tag).with(&Field::hasOlder, true).with(&Field::older, value);
     }
     // Carried from `tag` on; older files get what `value` gives then.
     constexpr Field sinceBy(int tag, double (*value)(const Codeplug& image)) const {
-        Field f = since(tag, 0.0);
-        f.olderOf = value;
-        return f;
+        return since(tag, 0.0).with(&Field::olderOf, value);
     }
     // Carried up to `tag`, dropped by later tags.
-    constexpr Field till(int tag) const {
-        Field f = *this;
-        f.until = int16_t(tag);
-        return f;
-    }
-    constexpr Field at(int k) const {
-        Field f = *this;
-        f.index = int16_t(k);
-        return f;
-    }
-    constexpr Field onlyWhen(const char* earlier) const {
-        Field f = *this;
-        f.gateName = earlier;
-        return f;
-    }
+    constexpr Field till(int tag) const { return with(&Field::until, tag); }
+    constexpr Field at(int k) const { return with(&Field::index, k); }
+    constexpr Field onlyWhen(const char* earlier) const { return with(&Field::gateName, earlier); }
     constexpr Field members(const char* countField, int cap) const {
-        Field f = *this;
-        f.countName = countField;
-        f.capacity = int16_t(cap);
-        return f;
+        return with(&Field::countName, countField).with(&Field::capacity, cap);
     }
     constexpr Field widthFrom(const char* earlier) const {
+        return with(&Field::widthName, earlier);
+    }
+
+private:
+    // A copy with one member set: what every modifier above makes of the field.
+    template <class M, class V> constexpr Field with(M Field::*member, V value) const {
         Field f = *this;
-        f.widthName = earlier;
+        f.*member = M(value);
         return f;
     }
 };

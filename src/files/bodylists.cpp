@@ -118,13 +118,7 @@ const ListForm<ChannelData> ChannelList{
     .countWidth = 2,
     .indexWidth = 2,
     .used = ValidUsed<ChannelData>,
-    .reset =
-        [](ChannelData& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.Call_ID_Index = -1;
-            r.GroupID_Index = -1;
-        },
+    .reset = InitChannel,
     .markRead = MarkValid<ChannelData>,
     // The digital APRS switch has two states; larger values of older files read as on.
     .afterRead = [](ChannelData& r) { r.DigiAprsUpDate = std::min<uint8_t>(r.DigiAprsUpDate, 1); },
@@ -149,11 +143,7 @@ const Table<SelfCodeData>& RadioIdFields() {
 const ListForm<SelfCodeData> RadioIdList{
     .name = "section 14, radio IDs",
     .used = ValidUsed<SelfCodeData>,
-    .reset =
-        [](SelfCodeData& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-        },
+    .reset = InitNumbered<SelfCodeData>,
     .markRead = MarkValid<SelfCodeData>,
 };
 
@@ -255,22 +245,11 @@ const ListForm<ScanList> ScanListList{
     .name = "section 18, scan lists",
     .used = ValidUsed<ScanList>,
     .reset =
-        [](ScanList& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.CH_Count = 0;
-            r.CH_Index.fill(-1);
-            r.Name.setNulEmpty();
-            r.Scn_Mode = 0;
-            r.Scn_PriorityCh = 0;
-            r.Scn_PriorityCH1 = 0;
-            r.Scn_PriorityCH2 = 0;
-            r.Scn_RevertCh = 0;
-            r.Scn_LookBackTimeA = 20;
-            r.Scn_LookBackTimeB = 30;
-            r.Scn_DropoutDelay = 31;
-            r.Scn_DwellTime = 31;
-        },
+        // A new scan list's defaults, its name in the empty form a body reads.
+    [](ScanList& r, std::size_t p) {
+        InitScanList(r, p);
+        r.Name.setNulEmpty();
+    },
     .markRead = MarkValid<ScanList>,
 };
 
@@ -293,14 +272,7 @@ const Table<CommunicationUnit>& UnitFields() {
 const ListForm<CommunicationUnit> UnitList{
     .name = "section 19, communication units",
     .used = ValidUsed<CommunicationUnit>,
-    .reset =
-        [](CommunicationUnit& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.CallID.setNulEmpty();
-            r.Num = 0;
-            r.CBName.setNulEmpty();
-        },
+    .reset = InitUnit,
     .markRead = MarkValid<CommunicationUnit>,
 };
 
@@ -424,12 +396,7 @@ const Table<SMSData>& MessageFields() {
 const ListForm<SMSData> MessageList{
     .name = "section 23, short messages",
     .used = ValidUsed<SMSData>,
-    .reset =
-        [](SMSData& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.NoteAdd = int16_t(p);
-        },
+    .reset = InitMessage,
     .markRead = MarkValid<SMSData>,
 };
 
@@ -497,10 +464,7 @@ const Table<EMG_Codes>& CodeFields() {
 const ListForm<EMG_Codes> CodeList{
     .name = "section 26, encryption codes",
     .used = [](const EMG_Codes& r, int) { return r.Code_N != 65535 || r.Code_E != 65535; },
-    .reset =
-        [](EMG_Codes& r, std::size_t) {
-            r = {65535, 65535};
-        },
+    .reset = InitEmergencyCode,
 };
 
 template <class Io> void Codes(Io& io) {
@@ -545,11 +509,7 @@ const ListForm<Tone2_Decode> Tone2DecodeList{
     .used = ValidUsed<Tone2_Decode>,
     .reset =
         [](Tone2_Decode& r, std::size_t p) {
-            r.ID = int16_t(p); // numbered from 0
-            r.Valid = 0;
-            r.FirstTone = 0;
-            r.SecondTone = 0;
-            r.Decode_ACK = 0;
+            InitTwoToneDecode(r, p);
             r.ToneShow.setNulEmpty();
         },
     .markRead = MarkValid<Tone2_Decode>,
@@ -586,11 +546,8 @@ ListForm<GCall_List> GroupListForm(const char* name) {
         .used = ValidUsed<GCall_List>,
         .reset =
             [](GCall_List& r, std::size_t p) {
-                r.ID = int16_t(p + 1);
-                r.Valid = 0;
+                InitGroupList(r, p);
                 r.G_Name.setNulEmpty();
-                r.G_Count = 0;
-                r.G_Call.fill(-1);
             },
         .markRead = MarkValid<GCall_List>,
     };

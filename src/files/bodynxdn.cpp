@@ -12,10 +12,6 @@ using namespace form;
 
 namespace {
 
-template <class R> void MarkValid(R& r) {
-    r.Valid = 1;
-}
-
 // ---- Section 41, AM channels ----
 
 const Table<Amdata>& AmFields() {

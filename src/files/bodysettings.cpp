@@ -7,6 +7,7 @@
 #include "textfields.h"
 
 #include "core/records/codeplug.h"
+#include "core/records/defaults.h"
 
 namespace hrx::body {
 
@@ -139,15 +140,11 @@ const ListForm<Tone5Info> Tone5CodeList{
     .firstIndex = 1,
     .used = ValidUsed<Tone5Info>,
     .reset =
-        [](Tone5Info& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.CodeType = 0;
-            r.ToneSet = 0;
-            r.ToneCount = 0;
-            r.ToneLong = 70;
-            r.Tones.setNulEmpty();
-        },
+        // A new 5Tone code's defaults, its tones in the empty form a body reads.
+    [](Tone5Info& r, std::size_t p) {
+        InitTone5Code(r, p);
+        r.Tones.setNulEmpty();
+    },
     .markRead = MarkValid<Tone5Info>,
 };
 
@@ -258,10 +255,7 @@ const ListForm<tone2inf> Tone2CodeList{
     .used = ValidUsed<tone2inf>,
     .reset =
         [](tone2inf& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.FirstTone = 0;
-            r.SecondTone = 0;
+            InitTwoToneCode(r, p);
             r.ToneShow.setNulEmpty();
         },
     .markRead = MarkValid<tone2inf>,
@@ -456,8 +450,7 @@ const ListForm<StatusInformation> StateTextList{
     .used = ValidUsed<StatusInformation>,
     .reset =
         [](StatusInformation& r, std::size_t p) {
-            r.Valid = 0;
-            r.ID = int16_t(p + 1);
+            InitStatusText(r, p);
             r.Content.setNulEmpty();
         },
     .markRead = MarkValid<StatusInformation>,
@@ -538,12 +531,7 @@ bool OneKeyIsDefault(const OneKeys& r, int k) {
 }
 
 void Set_Default_OneKey(OneKeys& r, int k) {
-    r.Kind = 1;
-    r.MenuType = int16_t(k % 13 + 1);
-    r.CallAttr = 1;
-    r.CallList = 0;
-    r.CallKind = 0;
-    r.Content_ID = 0;
+    InitOneKey(r, k);
 }
 
 void Set_Default_OneKeys(Codeplug& cp) {

@@ -7,6 +7,7 @@
 #include "core/services/textcodec.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,32 +18,15 @@ namespace hrx {
 
 namespace {
 
+// The name of each BodyErrorKind, in the enum's order.
+constexpr std::array<const char*, 11> KindNames{
+    "no error",  "past end",   "overflow",       "bad width", "bad scale",  "bad index",
+    "bad count", "bad length", "trailing bytes", "too large", "unsupported"};
+static_assert(KindNames.size() == std::size_t(BodyErrorKind::Unsupported) + 1);
+
 const char* kindName(BodyErrorKind kind) {
-    switch (kind) {
-    case BodyErrorKind::None:
-        return "no error";
-    case BodyErrorKind::PastEnd:
-        return "past end";
-    case BodyErrorKind::Overflow:
-        return "overflow";
-    case BodyErrorKind::BadWidth:
-        return "bad width";
-    case BodyErrorKind::BadScale:
-        return "bad scale";
-    case BodyErrorKind::BadIndex:
-        return "bad index";
-    case BodyErrorKind::BadCount:
-        return "bad count";
-    case BodyErrorKind::BadLength:
-        return "bad length";
-    case BodyErrorKind::TrailingBytes:
-        return "trailing bytes";
-    case BodyErrorKind::TooLarge:
-        return "too large";
-    case BodyErrorKind::Unsupported:
-        return "unsupported";
-    }
-    return "?";
+    const auto i = std::size_t(kind);
+    return i < KindNames.size() ? KindNames[i] : "?";
 }
 
 bool isAscii(QStringView text) {

@@ -54,6 +54,24 @@ const auto inUse = [](const auto& r) { return r.Valid > 0; };
 const auto always = [](const auto&) { return true; };
 const auto asIs = [](const auto& r) { return r; };
 
+// A carried record without its number and with the in-use mark a read gives it: a body
+// stores neither, so they do not count as changes.
+template <class R> void unnumber(R& r) {
+    r.ID = 0;
+    r.Valid = 1;
+}
+
+// An entry of a settings table as the body keeps it: one not in use as an empty entry
+// (false), one in use unnumbered (true; its texts are normalised then).
+template <class T> bool keptEntry(T& k) {
+    if (k.Valid <= 0) {
+        k = T{};
+        return false;
+    }
+    unnumber(k);
+    return true;
+}
+
 // The members a save keeps of a group list: those before the first negative one.
 int keptGroupMembers(const GCall_List& g) {
     const int n = std::clamp(int(g.G_Count), 0, GroupMemberCount);
@@ -120,12 +138,7 @@ CodeplugSettings storedSettings(CodeplugSettings s) {
     storedToneEnd(t.Tone5InfoStart);
     storedToneEnd(t.Tone5InfoEnd);
     for (auto& k : t.Tone5Info) {
-        if (k.Valid <= 0) {
-            k = Tone5Info{};
-            continue;
-        }
-        k.ID = 0;
-        k.Valid = 1;
+        if (!keptEntry(k)) continue;
         norm(k.Tones);
         norm(k.ToneShow);
     }
@@ -142,15 +155,8 @@ CodeplugSettings storedSettings(CodeplugSettings s) {
     two.Decode_SecondTone = 0;
     two.Decode_ACK = 0;
     two.DecodeType = 0;
-    for (auto& k : two.tone2inf) {
-        if (k.Valid <= 0) {
-            k = tone2inf{};
-            continue;
-        }
-        k.ID = 0;
-        k.Valid = 1;
-        norm(k.ToneShow);
-    }
+    for (auto& k : two.tone2inf)
+        if (keptEntry(k)) norm(k.ToneShow);
 
     option& o = s.option;
     wipe(o.Spare1);
@@ -185,15 +191,8 @@ CodeplugSettings storedSettings(CodeplugSettings s) {
         k.Kind = 0;
         k.Call_ID = 0;
     }
-    for (auto& k : h.StatusInformation) {
-        if (k.Valid <= 0) {
-            k = StatusInformation{};
-            continue;
-        }
-        k.ID = 0;
-        k.Valid = 1;
-        norm(k.Content);
-    }
+    for (auto& k : h.StatusInformation)
+        if (keptEntry(k)) norm(k.Content);
     for (auto& k : h.OneKeys) {
         k.Call_ID_Index = 0;
         k.Content_Index = 0;
@@ -269,8 +268,7 @@ template <class List> bool sameGroupLists(const List& a, const List& b) {
     return sameList(
         a, b, [](const GCall_List& g) { return g.Valid > 0 && keptGroupMembers(g) > 0; },
         [](GCall_List g) {
-            g.ID = 0;
-            g.Valid = 1;
+            unnumber(g);
             g.G_Count = int16_t(keptGroupMembers(g));
             clearFrom(g.G_Call, g.G_Count);
             norm(g.G_Name);
@@ -279,8 +277,7 @@ template <class List> bool sameGroupLists(const List& a, const List& b) {
 }
 
 Relay_Black_contact storedBlack(Relay_Black_contact r) {
-    r.ID = 0;
-    r.Valid = 1;
+    unnumber(r);
     return r;
 }
 
@@ -321,8 +318,7 @@ bool sameOlderLayoutLists(const Codeplug& a, const Codeplug& b) {
 bool sameLists(const Codeplug& a, const Codeplug& b) {
     return sameList(a.ChannelData, b.ChannelData, inUse,
                     [](ChannelData r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         r.Reserved_EMG_Code = 0;
                         r.Call_ID_Index = 0;
                         r.GroupID_Index = 0;
@@ -331,8 +327,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                     }) &&
            sameList(a.SelfCodeData, b.SelfCodeData, inUse,
                     [](SelfCodeData r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         r.CC = 0;
                         wipe(r.Reserved_Name);
                         norm(r.Name);
@@ -340,8 +335,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                     }) &&
            sameList(a.zones, b.zones, inUse,
                     [](zones r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         clearFrom(r.CH_Index, r.CH_Count);
                         clearFrom(r.roam_ch, r.count);
                         norm(r.ZoneName);
@@ -349,8 +343,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                     }) &&
            sameList(a.AMZoneDatas, b.AMZoneDatas, inUse,
                     [](AMZoneDatas r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         clearFrom(r.CH_Index, r.count);
                         clearFrom(r.CH_Scan, r.count1);
                         norm(r.ZoneName);
@@ -358,8 +351,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                     }) &&
            sameList(a.ScanList, b.ScanList, inUse,
                     [](ScanList r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         wipe(r.Reserved_Name);
                         clearFrom(r.Zone_Index, r.CH_Count);
                         clearFrom(r.CH_Index, r.CH_Count);
@@ -368,8 +360,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                     }) &&
            sameList(a.CommunicationUnit, b.CommunicationUnit, inUse,
                     [](CommunicationUnit r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         wipe(r.Reserved_Name);
                         norm(r.CallID);
                         norm(r.CBName);
@@ -384,15 +375,13 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                     }) &&
            sameList(a.Fmdata, b.Fmdata, inUse,
                     [](Fmdata r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         norm(r.Name);
                         return r;
                     }) &&
            sameList(a.Amdata, b.Amdata, inUse,
                     [](Amdata r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         norm(r.Name);
                         return r;
                     }) &&
@@ -405,8 +394,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                a.AutoRepFreqs, b.AutoRepFreqs, [](double v) { return v >= 0.001; }, asIs) &&
            sameList(a.Tone2_Decode, b.Tone2_Decode, inUse,
                     [](Tone2_Decode r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         norm(r.ToneShow);
                         return r;
                     }) &&
@@ -418,8 +406,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
                     }) &&
            sameList(a.RomaZoneList, b.RomaZoneList, inUse,
                     [](Cur_RomaZones r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         clearFrom(r.RomaCH_Index, r.RomaCH_Count);
                         norm(r.Name);
                         return r;
@@ -439,8 +426,7 @@ bool sameLists(const Codeplug& a, const Codeplug& b) {
            sameList(a.STR_ZONE_BARS, b.STR_ZONE_BARS, always, asIs) &&
            sameList(a.Mdc_Contacts, b.Mdc_Contacts, inUse,
                     [](Mdc_Contacts r) {
-                        r.ID = 0;
-                        r.Valid = 1;
+                        unnumber(r);
                         norm(r.name);
                         return r;
                     }) &&

@@ -104,17 +104,22 @@ const RecordForm<Fmdata>& FmFileForm() {
     return form;
 }
 
+namespace {
+
+// Both group-list records carry the same fields; only their member tables differ in size.
+template <class G> RecordForm<G> groupListRecordForm() {
+    return RecordForm<G>().fields(&G::ID, &G::Valid, &G::G_Name, &G::G_Count, &G::G_Call);
+}
+
+} // namespace
+
 const RecordForm<GCall_List>& GroupListFileForm() {
-    using G = GCall_List;
-    static const auto form =
-        RecordForm<G>().fields(&G::ID, &G::Valid, &G::G_Name, &G::G_Count, &G::G_Call);
+    static const auto form = groupListRecordForm<GCall_List>();
     return form;
 }
 
 const RecordForm<OldGCall_List>& OldGroupListFileForm() {
-    using G = OldGCall_List;
-    static const auto form =
-        RecordForm<G>().fields(&G::ID, &G::Valid, &G::G_Name, &G::G_Count, &G::G_Call);
+    static const auto form = groupListRecordForm<OldGCall_List>();
     return form;
 }
 

@@ -236,6 +236,9 @@ TEST_F(RefRepairTest, MemberRemoval) {
     RemoveContactFromGroupLists(cp(), 5);
     EXPECT_EQ(g.G_Count, 0);
     EXPECT_EQ(g.Valid, 0);
+    GCall_List& empty = Group(cp().GCall_List[3], {});
+    RemoveContactFromGroupList(cp(), 5, 3);
+    EXPECT_EQ(empty.Valid, 0) << "a list in use without members leaves use, contact or none";
 }
 
 TEST_F(RefRepairTest, ContactLeavingUse) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +233,20 @@ TEST(FilesBodyStream, ConversionsAndTheirMessages) {
     EXPECT_TRUE(File_Byte_Of_Value(2147483647.0, b));
     EXPECT_EQ(b, 255);
     EXPECT_FALSE(File_Byte_Of_Value(2147483647.5, b)); // rounds to 2^31
+}
+
+TEST(FilesBodyStream, DescribesEachErrorKindByItsName) {
+    using K = BodyErrorKind;
+    const std::pair<K, const char*> names[] = {
+        {K::PastEnd, "past end"},     {K::Overflow, "overflow"},
+        {K::BadWidth, "bad width"},   {K::BadScale, "bad scale"},
+        {K::BadIndex, "bad index"},   {K::BadCount, "bad count"},
+        {K::BadLength, "bad length"}, {K::TrailingBytes, "trailing bytes"},
+        {K::TooLarge, "too large"},   {K::Unsupported, "unsupported"}};
+    for (const auto& [kind, name] : names)
+        EXPECT_EQ(DescribeBodyError(BodyError{kind, 12, "zones", "Name"}),
+                  QString::fromLatin1(name) + u" at offset 12 (zones) field Name"_s);
+    EXPECT_EQ(DescribeBodyError(BodyError{}), u"no error"_s);
 }
 
 TEST(FilesBodyStream, EveryFormReadsBackWhatItWrote) {

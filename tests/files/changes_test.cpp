@@ -186,7 +186,25 @@ TEST_F(FilesChanges, ComparesWhatTheFileKeeps) {
              p.CodeplugSettings.Tone5Data.Tone5Infomation2[0].Tones.set(u"123"_s);
          },
          false},
+        {"2Tone code not in use", none,
+         [](Codeplug& c, Codeplug&) {
+             c.CodeplugSettings.Tone2Data.tone2inf[3].FirstTone = 1000.0;
+         },
+         false},
+        {"number and in-use mark of a 5Tone code in use",
+         [](Codeplug& cp) { cp.CodeplugSettings.Tone5Data.Tone5Info[3].Valid = 1; },
+         [](Codeplug& c, Codeplug&) {
+             c.CodeplugSettings.Tone5Data.Tone5Info[3].ID = 77;
+             c.CodeplugSettings.Tone5Data.Tone5Info[3].Valid = 2;
+         },
+         false},
         // Settings the file keeps.
+        {"state text of an entry in use",
+         [](Codeplug& cp) { cp.CodeplugSettings.OneKeyData.StatusInformation[2].Valid = 1; },
+         [](Codeplug& c, Codeplug&) {
+             c.CodeplugSettings.OneKeyData.StatusInformation[2].Content.set(u"Busy"_s);
+         },
+         true},
         {"extended option", none,
          [](Codeplug& c, Codeplug&) { c.Optional_Ex.AutoRepFreq0 = 431.0; }, true},
         {"message ring", none,
@@ -199,7 +217,8 @@ TEST_F(FilesChanges, ComparesWhatTheFileKeeps) {
         {"one-touch key", none,
          [](Codeplug& c, Codeplug&) { c.CodeplugSettings.OneKeyData.OneKeys[2].Kind = 3; }, true},
         {"APRS position name", none,
-         [](Codeplug& c, Codeplug&) { c.APRS_Information.FixPositionName[7].set(u"Home"_s); }, true},
+         [](Codeplug& c, Codeplug&) { c.APRS_Information.FixPositionName[7].set(u"Home"_s); },
+         true},
         {"NXDN settings", none, [](Codeplug& c, Codeplug&) { c.nxdxSetting.OwnId += 1; }, true},
         {"talker alias", none,
          [](Codeplug& c, Codeplug&) { c.Talk_Alias.ExTxTalkAliasName.set(u"me"_s); }, true},

@@ -17,6 +17,45 @@ int Members(int count, int capacity) {
     return std::clamp(count, 0, capacity);
 }
 
+// Removes member `member` of record `r` of `list` when the record is in use and holds it: the
+// later members of `index` move up one and `count` drops by one; a record left without
+// members goes out of use.
+template <class List, class Index, class Count>
+void RemoveMemberAt(List& list, int r, int member, Index index, Count count, int capacity) {
+    if (r < 0 || r >= list.size()) return;
+    auto& record = list[r];
+    const int n = Members(record.*count, capacity);
+    if (record.Valid <= 0 || member < 0 || member >= n) return;
+    auto& members = record.*index;
+    for (int k = member; k < n - 1; ++k)
+        members[k] = members[k + 1];
+    record.*count = std::remove_reference_t<decltype(record.*count)>(n - 1);
+    if (record.*count < 1) record.Valid = 0;
+}
+
+// Calls `f` on each of the first `count` members, the count kept inside the array.
+template <class Array, class F> void EachMember(Array& members, int count, int capacity, F f) {
+    for (int k = 0, n = Members(count, capacity); k < n; ++k)
+        f(members[k]);
+}
+
+// The place of the first of the record's members that is `value`, or -1.
+template <class Record, class Index, class Count>
+int PlaceOf(const Record& record, int value, Index index, Count count, int capacity) {
+    const auto& members = record.*index;
+    for (int k = 0, n = Members(record.*count, capacity); k < n; ++k)
+        if (members[k] == value) return k;
+    return -1;
+}
+
+// Removes `value` from every record of `list` in use that holds it (its first place).
+template <class List, class Index, class Count>
+void RemoveFromEach(List& list, int value, Index index, Count count, int capacity) {
+    for (int r = 0; r < list.size(); ++r)
+        RemoveMemberAt(list, r, PlaceOf(list[r], value, index, count, capacity), index, count,
+                       capacity);
+}
+
 bool ChannelUsed(const Codeplug& cp, int p) {
     return p >= 0 && p < ChannelListCount && cp.ChannelData[p].Valid > 0;
 }
@@ -67,13 +106,8 @@ void RemoveChannelFromLists(Codeplug& cp, int p) {
     for (int zi = 0; zi < cp.zones.size(); ++zi) {
         zones& z = cp.zones[zi];
         if (z.Valid <= 0) continue;
-        const int n = Members(z.CH_Count, ZoneMemberCount);
-        for (int k = 0; k < n; ++k) {
-            if (z.CH_Index[k] == p) {
-                RemoveZoneMember(cp, zi, k);
-                break;
-            }
-        }
+        RemoveZoneMember(cp, zi,
+                         PlaceOf(z, p, &zones::CH_Index, &zones::CH_Count, ZoneMemberCount));
         const int left = Members(z.CH_Count, ZoneMemberCount);
         if (z.CurWorkCH == p && left > 0) z.CurWorkCH = z.CH_Index[0];
         if (z.CurWorkCH_Sub == p) {
@@ -87,17 +121,7 @@ void RemoveChannelFromLists(Codeplug& cp, int p) {
         }
         CheckRoamList(cp, z, Members(z.count, ZoneMemberCount), true);
     }
-    for (int si = 0; si < cp.ScanList.size(); ++si) {
-        ScanList& s = cp.ScanList[si];
-        if (s.Valid <= 0) continue;
-        const int n = Members(s.CH_Count, ScanMemberCount);
-        for (int k = 0; k < n; ++k) {
-            if (s.CH_Index[k] == p) {
-                RemoveScanListMember(cp, si, k);
-                break;
-            }
-        }
-    }
+    RemoveFromEach(cp.ScanList, p, &ScanList::CH_Index, &ScanList::CH_Count, ScanMemberCount);
 }
 
 template <class List> int FirstUsed(const List& list, int from, int to) {
@@ -198,26 +222,6 @@ int MapCallType(int callType) {
 
 // ---- Member removal ----
 
-namespace {
-
-// Removes member `member` of record `r` of `list` when the record is in use and holds it: the
-// later members of `index` move up one and `count` drops by one; a record left without
-// members goes out of use.
-template <class List, class Index, class Count>
-void RemoveMemberAt(List& list, int r, int member, Index index, Count count, int capacity) {
-    if (r < 0 || r >= list.size()) return;
-    auto& record = list[r];
-    const int n = Members(record.*count, capacity);
-    if (record.Valid <= 0 || member < 0 || member >= n) return;
-    auto& members = record.*index;
-    for (int k = member; k < n - 1; ++k)
-        members[k] = members[k + 1];
-    record.*count = std::remove_reference_t<decltype(record.*count)>(n - 1);
-    if (record.*count < 1) record.Valid = 0;
-}
-
-} // namespace
-
 void RemoveZoneMember(Codeplug& cp, int zone, int member) {
     RemoveMemberAt(cp.zones, zone, member, &zones::CH_Index, &zones::CH_Count, ZoneMemberCount);
 }
@@ -236,14 +240,10 @@ void RemoveContactFromGroupList(Codeplug& cp, int32_t contact, int list) {
     if (list < 0 || list >= cp.GCall_List.size()) return;
     GCall_List& g = cp.GCall_List[list];
     if (g.Valid <= 0) return;
-    const int n = Members(g.G_Count, GroupMemberCount);
-    for (int k = 0; k < n; ++k) {
-        if (g.G_Call[k] != contact) continue;
-        for (int j = k; j < n - 1; ++j)
-            g.G_Call[j] = g.G_Call[j + 1];
-        g.G_Count = int16_t(n - 1);
-        break;
-    }
+    RemoveMemberAt(cp.GCall_List, list,
+                   PlaceOf(g, contact, &GCall_List::G_Call, &GCall_List::G_Count, GroupMemberCount),
+                   &GCall_List::G_Call, &GCall_List::G_Count, GroupMemberCount);
+    // A list already without members goes out of use too, whether it held the contact or not.
     if (g.G_Count < 1) g.Valid = 0;
 }
 
@@ -427,17 +427,8 @@ void FixAutoRepeaterRefs(Codeplug& cp) {
 }
 
 void UpdateRoamingChannelRefs(Codeplug& cp, int position) {
-    for (int i = 0; i < cp.RomaZoneList.size(); ++i) {
-        const Cur_RomaZones& r = cp.RomaZoneList[i];
-        if (r.Valid <= 0) continue;
-        const int n = Members(r.RomaCH_Count, RoamZoneMemberCount);
-        for (int k = 0; k < n; ++k) {
-            if (r.RomaCH_Index[k] == position) {
-                RemoveRoamZoneMember(cp, i, k);
-                break;
-            }
-        }
-    }
+    RemoveFromEach(cp.RomaZoneList, position, &Cur_RomaZones::RomaCH_Index,
+                   &Cur_RomaZones::RomaCH_Count, RoamZoneMemberCount);
 }
 
 void CheckContactRefs(Codeplug& cp, int32_t reference, int32_t position) {
@@ -451,9 +442,9 @@ void CheckContactRefs(Codeplug& cp, int32_t reference, int32_t position) {
         if (key.CallAttr == 2 && key.CallList == reference + 1) key.CallList = position + 1;
     for (GCall_List& g : cp.GCall_List) {
         if (g.Valid <= 0) continue;
-        const int n = Members(g.G_Count, GroupMemberCount);
-        for (int k = 0; k < n; ++k)
-            if (g.G_Call[k] == reference) g.G_Call[k] = position;
+        EachMember(g.G_Call, g.G_Count, GroupMemberCount, [&](int32_t& member) {
+            if (member == reference) member = position;
+        });
     }
 }
 
@@ -483,10 +474,8 @@ void MapChannelRefs(Codeplug& cp, const PositionMap& map) {
         if (z.Valid <= 0) continue;
         apply(z.CurWorkCH);
         apply(z.CurWorkCH_Sub);
-        for (int k = 0, n = Members(z.CH_Count, ZoneMemberCount); k < n; ++k)
-            apply(z.CH_Index[k]);
-        for (int k = 0, n = Members(z.count, ZoneMemberCount); k < n; ++k)
-            apply(z.roam_ch[k]);
+        EachMember(z.CH_Index, z.CH_Count, ZoneMemberCount, apply);
+        EachMember(z.roam_ch, z.count, ZoneMemberCount, apply);
     }
     auto applyPriority = [&](int16_t& priority) {
         if (priority < 2) return;
@@ -497,8 +486,7 @@ void MapChannelRefs(Codeplug& cp, const PositionMap& map) {
         if (s.Valid <= 0) continue;
         applyPriority(s.Scn_PriorityCH1);
         applyPriority(s.Scn_PriorityCH2);
-        for (int k = 0, n = Members(s.CH_Count, ScanMemberCount); k < n; ++k)
-            apply(s.CH_Index[k]);
+        EachMember(s.CH_Index, s.CH_Count, ScanMemberCount, apply);
     }
 }
 
@@ -507,8 +495,9 @@ void MapContactRefs(Codeplug& cp, const PositionMap& map) {
         if (ch.Valid > 0 && ch.Call_ID >= 0) ch.Call_ID = map(ch.Call_ID);
     for (GCall_List& g : cp.GCall_List) {
         if (g.Valid <= 0) continue;
-        for (int k = 0, n = Members(g.G_Count, GroupMemberCount); k < n; ++k)
-            if (g.G_Call[k] >= 0) g.G_Call[k] = map(g.G_Call[k]);
+        EachMember(g.G_Call, g.G_Count, GroupMemberCount, [&](int32_t& member) {
+            if (member >= 0) member = map(member);
+        });
     }
     for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys) {
         if (key.CallAttr != 2 || key.CallList <= 0) continue;

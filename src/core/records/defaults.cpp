@@ -34,26 +34,8 @@ template <int N> void SetWithNul(FixedText<N>& field, const QString& text) {
 // The record initialisers of the lists, given to setEach: a record takes them when it is first
 // used, so a new codeplug costs and copies only the records it fills.
 
-// Records that are only numbered and out of use.
-template <class T> void InitNumbered(T& r, std::size_t position) {
-    r.ID = decltype(r.ID)(position + 1);
-    r.Valid = 0;
-}
-void InitGroupList(GCall_List& g, std::size_t position) {
-    InitNumbered(g, position);
-    g.G_Name.clear();
-    g.G_Count = 0;
-    g.G_Call.fill(-1);
-}
-
 void InitGroupLists(FixedList<GCall_List, 250>& list) {
     list.setEach(InitGroupList);
-}
-
-void InitChannel(ChannelData& c, std::size_t position) {
-    InitNumbered(c, position);
-    c.Call_ID_Index = -1;
-    c.GroupID_Index = -1;
 }
 
 void InitZone(zones& z, std::size_t position) {
@@ -65,28 +47,6 @@ void InitZone(zones& z, std::size_t position) {
     z.ZoneName.clear();
     z.count = 0;
     z.roam_ch.fill(-1);
-}
-
-// The three holds and Zone_Index keep what they hold.
-void InitScanList(ScanList& s, std::size_t position) {
-    InitNumbered(s, position);
-    s.CH_Count = 0;
-    s.CH_Index.fill(-1);
-    s.Name.clear();
-    s.Scn_Mode = 0;
-    s.Scn_PriorityCh = 0;
-    s.Scn_PriorityCH1 = 0;
-    s.Scn_PriorityCH2 = 0;
-    s.Scn_RevertCh = 0;
-    s.Scn_LookBackTimeA = 20;
-    s.Scn_LookBackTimeB = 30;
-    s.Scn_DropoutDelay = 31;
-    s.Scn_DwellTime = 31;
-}
-
-void InitMessage(SMSData& m, std::size_t position) {
-    InitNumbered(m, position);
-    m.NoteAdd = int16_t(position);
 }
 
 void InitEmergencyKey(EMG_Code32s& e, std::size_t) {
@@ -121,15 +81,6 @@ void InitNxdnStatusEntry(nxdnStatus& s, std::size_t) {
     s.name.clear();
 }
 
-// The decode entries are numbered from 0.
-void InitTwoToneDecode(Tone2_Decode& d, std::size_t position) {
-    d.ID = int16_t(position);
-    d.Valid = 0;
-    d.FirstTone = d.SecondTone = 0.0;
-    d.Decode_ACK = 0;
-    d.ToneShow.clear();
-}
-
 void InitArc4Key(ARC4s& e, std::size_t) {
     e.isshowdata = 0;
     e.key_id = 0;
@@ -143,13 +94,6 @@ void InitAmZone(AMZoneDatas& z, std::size_t position) {
     z.CH_Scan.fill(-1);
     z.CurWorkCH = 0;
     z.ZoneName.clear();
-}
-
-void InitUnit(CommunicationUnit& u, std::size_t position) {
-    InitNumbered(u, position);
-    u.CallID.setNulEmpty();
-    u.Num = 0;
-    u.CBName.setNulEmpty();
 }
 
 void InitGroupContact(GroupContact& g, std::size_t position) {
@@ -315,6 +259,82 @@ void InitEmergencyCode(EMG_Codes& e, std::size_t) {
     e.Code_E = 65535;
 }
 
+void InitScanList(ScanList& s, std::size_t position) {
+    InitNumbered(s, position);
+    s.CH_Count = 0;
+    s.CH_Index.fill(-1);
+    s.Name.clear();
+    s.Scn_Mode = 0;
+    s.Scn_PriorityCh = 0;
+    s.Scn_PriorityCH1 = 0;
+    s.Scn_PriorityCH2 = 0;
+    s.Scn_RevertCh = 0;
+    s.Scn_LookBackTimeA = 20;
+    s.Scn_LookBackTimeB = 30;
+    s.Scn_DropoutDelay = 31;
+    s.Scn_DwellTime = 31;
+}
+
+void InitTone5Code(Tone5Info& code, std::size_t position) {
+    InitNumbered(code, position);
+    code.CodeType = code.ToneSet = code.ToneCount = 0;
+    code.ToneLong = 70;
+    code.Tones.clear();
+}
+
+void InitOneKey(OneKeys& key, int k) {
+    key.Kind = 1;
+    key.MenuType = int16_t(k % 13 + 1);
+    key.CallAttr = 1;
+    key.CallList = 0;
+    key.CallKind = 0;
+    key.Content_ID = 0;
+}
+
+void InitChannel(ChannelData& c, std::size_t position) {
+    InitNumbered(c, position);
+    c.Call_ID_Index = -1;
+    c.GroupID_Index = -1;
+}
+
+void InitUnit(CommunicationUnit& u, std::size_t position) {
+    InitNumbered(u, position);
+    u.CallID.setNulEmpty();
+    u.Num = 0;
+    u.CBName.setNulEmpty();
+}
+
+void InitMessage(SMSData& m, std::size_t position) {
+    InitNumbered(m, position);
+    m.NoteAdd = int16_t(position);
+}
+
+void InitGroupList(GCall_List& g, std::size_t position) {
+    InitNumbered(g, position);
+    g.G_Name.clear();
+    g.G_Count = 0;
+    g.G_Call.fill(-1);
+}
+
+void InitTwoToneDecode(Tone2_Decode& d, std::size_t position) {
+    d.ID = int16_t(position);
+    d.Valid = 0;
+    d.FirstTone = d.SecondTone = 0.0;
+    d.Decode_ACK = 0;
+    d.ToneShow.clear();
+}
+
+void InitTwoToneCode(tone2inf& code, std::size_t position) {
+    InitNumbered(code, position);
+    code.FirstTone = code.SecondTone = 0.0;
+    code.ToneShow.clear();
+}
+
+void InitStatusText(StatusInformation& s, std::size_t position) {
+    InitNumbered(s, position);
+    s.Content.clear();
+}
+
 void InitCodeplugDefaults(Codeplug& cp) {
     InitMdcContacts(cp);
     InitSettingsHeader(cp);
@@ -393,13 +413,8 @@ void Init5ToneData(Codeplug& cp) {
     }
     t.Tone5InfoStart.Valid = 0;
     t.Tone5InfoEnd.Valid = 0;
-    for (int i = 0; i < int(t.Tone5Info.size()); ++i) {
-        Tone5Info& code = t.Tone5Info[i];
-        InitNumbered(code, std::size_t(i));
-        code.CodeType = code.ToneSet = code.ToneCount = 0;
-        code.ToneLong = 70;
-        code.Tones.clear();
-    }
+    for (std::size_t i = 0; i < t.Tone5Info.size(); ++i)
+        InitTone5Code(t.Tone5Info[i], i);
     t.CurTone5DefineTS = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                           20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
 }
@@ -475,12 +490,8 @@ void Init2ToneData(Codeplug& cp) {
     t.ResetTime = 10;
     t.Beep = 0;
     t.DecodeType = 0;
-    for (int i = 0; i < int(t.tone2inf.size()); ++i) {
-        tone2inf& code = t.tone2inf[i];
-        InitNumbered(code, std::size_t(i));
-        code.FirstTone = code.SecondTone = 0.0;
-        code.ToneShow.clear();
-    }
+    for (std::size_t i = 0; i < t.tone2inf.size(); ++i)
+        InitTwoToneCode(t.tone2inf[i], i);
     cp.Tone2_Decode.setEach(InitTwoToneDecode);
 }
 
@@ -574,19 +585,11 @@ void InitOneKeyData(Codeplug& cp) {
         q.Kind = 0;
         q.Call_ID = 0;
     }
-    for (int i = 0; i < int(k.StatusInformation.size()); ++i) {
-        k.StatusInformation[i].Valid = 0;
-        k.StatusInformation[i].ID = int16_t(i + 1);
-        k.StatusInformation[i].Content.clear();
-    }
+    for (std::size_t i = 0; i < k.StatusInformation.size(); ++i)
+        InitStatusText(k.StatusInformation[i], i);
     for (int i = 0; i < int(k.OneKeys.size()); ++i) {
         OneKeys& key = k.OneKeys[i];
-        key.Kind = 1;
-        key.MenuType = int16_t(i % 13 + 1);
-        key.CallAttr = 1;
-        key.CallList = 0;
-        key.CallKind = 0;
-        key.Content_ID = 0;
+        InitOneKey(key, i);
         key.Call_ID_Index = -1;
         key.Content_Index = -1;
     }

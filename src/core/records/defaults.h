@@ -14,9 +14,19 @@
 
 namespace hrx {
 
+struct ChannelData;
 struct Codeplug;
+struct CommunicationUnit;
 struct Contacts;
 struct EMG_Codes;
+struct GCall_List;
+struct OneKeys;
+struct ScanList;
+struct SMSData;
+struct StatusInformation;
+struct Tone2_Decode;
+struct Tone5Info;
+struct tone2inf;
 struct RadioInfoData;
 
 // A codeplug's defaults are those of the band its settings header names (`Band`, kept as it
@@ -59,10 +69,40 @@ void InitCommunicationUnit(Codeplug& cp);
 // Digital and received contacts, NXDN contacts and received contacts, NXDN group
 // contacts, both relay black lists; contact 1 is in use.
 void InitContacts(Codeplug& cp);
+// The records of the lists as a new codeplug holds them, each not in use at `position`; the
+// file reader gives them to the records a body does not carry. Blank texts are all blanks.
+//
+// ID the position + 1.
+template <class T> void InitNumbered(T& r, std::size_t position) {
+    r.ID = decltype(r.ID)(position + 1);
+    r.Valid = 0;
+}
+// Numbered, no contact and no group index.
+void InitChannel(ChannelData& c, std::size_t position);
+// Numbered, call ID and name a NUL and blanks, no digits.
+void InitUnit(CommunicationUnit& u, std::size_t position);
+// Numbered, NoteAdd the position.
+void InitMessage(SMSData& m, std::size_t position);
+// Numbered, no members, blank name.
+void InitGroupList(GCall_List& g, std::size_t position);
+// ID the position itself (the decode entries count from 0), no tones, no answer, blank text.
+void InitTwoToneDecode(Tone2_Decode& d, std::size_t position);
+// Numbered, no tones, blank text.
+void InitTwoToneCode(tone2inf& code, std::size_t position);
+// Numbered, blank text.
+void InitStatusText(StatusInformation& s, std::size_t position);
 // A digital or received contact not in use: ID and `Code` the position + 1, empty texts.
 void InitDigitalContact(Contacts& c, std::size_t position);
 // An encryption code not in use: 65535 in both fields.
 void InitEmergencyCode(EMG_Codes& e, std::size_t position);
+// A scan list not in use: ID the position + 1, no members, blank name, the default scan
+// timings; the three holds and Zone_Index keep what they hold.
+void InitScanList(ScanList& s, std::size_t position);
+// A 5Tone code not in use: ID the position + 1, no tones, tone length 70, blank tones.
+void InitTone5Code(Tone5Info& code, std::size_t position);
+// One-touch key k at its default: Kind 1, MenuType k mod 13 + 1, CallAttr 1, CallList,
+// CallKind and Content_ID 0 (the two look-up indexes keep their values).
+void InitOneKey(OneKeys& key, int k);
 void InitOldLists28(Codeplug& cp);
 void InitSMSData(Codeplug& cp); // the three legacy message lists and the short messages
 void InitFMChannels(Codeplug& cp);

@@ -2,8 +2,7 @@
 
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
-
-#include <QSaveFile>
+#include "shell/wholefile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,15 +41,7 @@ QByteArray AprsLogCsvBytes(const AprsLogGrids& grids) {
 }
 
 bool WriteAprsLogCsv(const QString& path, const AprsLogGrids& grids) {
-    if (path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = AprsLogCsvBytes(grids);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, AprsLogCsvBytes(grids));
 }
 
 } // namespace hrx

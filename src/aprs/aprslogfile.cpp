@@ -2,9 +2,9 @@
 
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
+#include "shell/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace hrx {
 
@@ -168,15 +168,7 @@ std::optional<AprsLog> DecodeAprsLogFile(const QByteArray& bytes, AprsLogFileErr
 }
 
 bool SaveAprsLogFile(const QString& path, const AprsLog& log) {
-    if (path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = EncodeAprsLogFile(log);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, EncodeAprsLogFile(log));
 }
 
 std::optional<AprsLog> LoadAprsLogFile(const QString& path, AprsLogFileError* error) {

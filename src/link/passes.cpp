@@ -80,20 +80,27 @@ bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, int kind) {
     return true;
 }
 
-bool StartMarkPhaseB(CodecState& st, LinkState& ls, int kind) {
+namespace {
+
+// The next pass over a received-contact list: a read marks the list's lines for the last pass,
+// and a counted pass counts its lines with `countLines`.
+bool startListPhase(CodecState& st, LinkState& ls, int kind, void (*markList)(CodecState&),
+                    void (*countLines)(const CodecState&, LinkState&)) {
     ls.CurPhase -= 1;
     if (ls.CurPhase < 1) return false;
-    if (ls.CurPhase == 1 && kind == KindRead) MarkRxContactLines(st);
-    if (IsCountedPhase(ls, kind)) CountPhaseLinesB(st, ls);
+    if (ls.CurPhase == 1 && kind == KindRead) markList(st);
+    if (IsCountedPhase(ls, kind)) countLines(st, ls);
     return true;
 }
 
+} // namespace
+
+bool StartMarkPhaseB(CodecState& st, LinkState& ls, int kind) {
+    return startListPhase(st, ls, kind, MarkRxContactLines, CountPhaseLinesB);
+}
+
 bool StartMarkPhaseNxdn(CodecState& st, LinkState& ls, int kind) {
-    ls.CurPhase -= 1;
-    if (ls.CurPhase < 1) return false;
-    if (ls.CurPhase == 1 && kind == KindRead) MarkNxdnRxContactLines(st);
-    if (IsCountedPhase(ls, kind)) CountPhaseLines(st, ls);
-    return true;
+    return startListPhase(st, ls, kind, MarkNxdnRxContactLines, CountPhaseLines);
 }
 
 bool IsCountedPhase(const LinkState& ls, int kind) {

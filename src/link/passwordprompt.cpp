@@ -13,14 +13,6 @@ QString PasswordPrompt::prompt() const {
     return GetLanguageText("OTHER", 3101);
 }
 
-QString PasswordPrompt::okText() const {
-    return GetLanguageText("OTHER", 90000);
-}
-
-QString PasswordPrompt::cancelText() const {
-    return GetLanguageText("OTHER", 90001);
-}
-
 void PasswordPrompt::accept(const QString& typed) {
     entry_ = CutNull(typed);
     confirmed_ = true;

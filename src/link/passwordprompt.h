@@ -2,16 +2,16 @@
 // The prompt for the radio's programming password. The entry is never offered again: the
 // field starts empty, and what the user typed goes to the exchange once and is not kept.
 
+#include "dialogtexts.h"
+
 #include <QString>
 
 namespace hrx {
 
-class PasswordPrompt {
+class PasswordPrompt : public OkCancelTexts {
 public:
     QString title() const;
     QString prompt() const;
-    QString okText() const;
-    QString cancelText() const;
     // The entry field's starting text: always empty.
     QString initialEntry() const { return {}; }
 

@@ -32,14 +32,6 @@ QString PortChoice::prompt() const {
     return GetLanguageText("OTHER", 1402);
 }
 
-QString PortChoice::okText() const {
-    return GetLanguageText("OTHER", 90000);
-}
-
-QString PortChoice::cancelText() const {
-    return GetLanguageText("OTHER", 90001);
-}
-
 QStringList PortChoice::lines() const {
     QStringList lines;
     for (const SerialPortEntry& entry : ports_)

@@ -2,6 +2,7 @@
 // The port dialog's state: the listed ports, the selected line, and the device path field
 // in which a port that is not listed (a pty, a by-id link) can be typed.
 
+#include "dialogtexts.h"
 #include "portlist.h"
 
 #include <QString>
@@ -13,15 +14,13 @@ namespace hrx {
 
 struct LinkState;
 
-class PortChoice {
+class PortChoice : public OkCancelTexts {
 public:
     // Lists the ports and selects the configured one (`link`'s ComPort, which OK sets).
     explicit PortChoice(LinkState& link);
 
     QString title() const;
     QString prompt() const;
-    QString okText() const;
-    QString cancelText() const;
 
     QStringList lines() const;
     const std::vector<SerialPortEntry>& ports() const { return ports_; }

@@ -55,6 +55,16 @@ std::optional<qint32> ListNumber(const QByteArray& reply, int offset, RecordList
     return qint32(NumberAt(reply, offset + 1, 4));
 }
 
+// The 'M' frame asks for `count` of an entry's data from `start` on (bytes of a log record,
+// units of a voice record); the entry goes as AppendEntry writes it.
+QByteArray EntryDataFrame(RecordList list, qint32 entry, qint32 start, int count) {
+    QByteArray frame(1, 'M');
+    AppendEntry(frame, list, entry);
+    AppendNumber(frame, quint32(start), 4);
+    frame.append(char(count));
+    return frame;
+}
+
 } // namespace
 
 QByteArray MakeAprsLinkFrame() {
@@ -87,19 +97,11 @@ QByteArray MakeRecordEntryFrame(RecordList list, qint32 entry) {
 }
 
 QByteArray MakeRecordChunkFrame(RecordList list, qint32 entry, qint32 offset) {
-    QByteArray frame(1, 'M');
-    AppendEntry(frame, list, entry);
-    AppendNumber(frame, quint32(offset), 4);
-    frame.append(char(RecordChunkBytes));
-    return frame;
+    return EntryDataFrame(list, entry, offset, RecordChunkBytes);
 }
 
 QByteArray MakeVoiceBlockFrame(qint32 entry, qint32 firstUnit) {
-    QByteArray frame(1, 'M');
-    AppendNumber(frame, quint32(entry), 4);
-    AppendNumber(frame, quint32(firstUnit), 4);
-    frame.append(char(VoiceBlockUnits));
-    return frame;
+    return EntryDataFrame(RecordList::First, entry, firstUnit, VoiceBlockUnits);
 }
 
 QByteArray MakePlayStopFrame(qint32 entry, bool play) {

@@ -4,11 +4,11 @@
 #include "core/services/inifile.h"
 #include "core/services/paths.h"
 #include "programinstance.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -30,13 +30,7 @@ QByteArray readBytes(const QString& path, qint64 max) {
 
 bool writeWhole(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, bytes);
 }
 
 } // namespace

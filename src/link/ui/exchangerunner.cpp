@@ -3,6 +3,7 @@
 #include "exchangeprogresswindow.h"
 #include "passworddialog.h"
 #include "radioinfowindow.h"
+#include "windowmodalquestion.h"
 
 #include "codec/radioinfodecode.h"
 #include "link/exchange.h"
@@ -11,7 +12,6 @@
 #include "codec/codecstate.h"
 #include "shell/programinstance.h"
 
-#include <QMessageBox>
 #include <QPointer>
 
 namespace hrx {
@@ -20,16 +20,10 @@ namespace {
 
 // The Retry/Cancel question of a radio that does not answer.
 void AskRetry(QWidget* parent, CodeplugExchange* exchange, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
-                                QMessageBox::Retry | QMessageBox::Cancel, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    QPointer<CodeplugExchange> target(exchange);
-    QObject::connect(box, &QMessageBox::finished, box, [box, target](int) {
-        const bool retry = box->clickedButton() == box->button(QMessageBox::Retry);
-        if (target) target->ProvideRetry(retry);
-    });
-    box->open();
+    AskWindowModal(parent, QMessageBox::Warning, text, QMessageBox::Retry | QMessageBox::Cancel,
+                   QMessageBox::Retry, [target = QPointer<CodeplugExchange>(exchange)](bool retry) {
+                       if (target) target->ProvideRetry(retry);
+                   });
 }
 
 } // namespace

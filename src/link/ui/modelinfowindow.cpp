@@ -1,5 +1,6 @@
 #include "modelinfowindow.h"
 
+#include "dialogbuttons.h"
 #include "windowhooks.h"
 
 #include "link/modelinfo.h"
@@ -7,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,10 +32,7 @@ ModelInfoWindow::ModelInfoWindow(const ModelInfoView& v, QWidget* parent) : QDia
         form->addRow(v.labels[i], boxes_[i]);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(v.closeText, QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("CommandClose"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeCloseButton(this, v.closeText);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

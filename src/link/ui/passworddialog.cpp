@@ -1,11 +1,11 @@
 #include "passworddialog.h"
 
+#include "dialogbuttons.h"
 #include "windowhooks.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace hrx {
@@ -21,14 +21,7 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent), entry_(new QL
     auto* form = new QFormLayout;
     form->addRow(prompt_.prompt(), entry_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(prompt_.okText(), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    ok->setDefault(true);
-    buttons->addButton(prompt_.cancelText(), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CommandCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &PasswordDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PasswordDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this, prompt_.okText(), prompt_.cancelText());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

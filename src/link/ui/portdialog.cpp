@@ -1,5 +1,6 @@
 #include "portdialog.h"
 
+#include "dialogbuttons.h"
 #include "windowhooks.h"
 
 #include "link/linkstate.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace hrx {
@@ -26,14 +26,7 @@ PortDialog::PortDialog(QWidget* parent)
     path_->setObjectName(QStringLiteral("TextPath"));
     path_->setPlaceholderText(QStringLiteral("/dev/..."));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(choice_.okText(), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    ok->setDefault(true);
-    buttons->addButton(choice_.cancelText(), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CommandCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &PortDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PortDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this, choice_.okText(), choice_.cancelText());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(choice_.prompt(), this));

@@ -1,5 +1,6 @@
 #include "radioinfowindow.h"
 
+#include "dialogbuttons.h"
 #include "windowhooks.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace hrx {
@@ -57,10 +57,7 @@ RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, int langIndex, QWidg
         (InDealerFrame(i) ? dealer : radio)->addRow(label, boxes_[i]);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(v.closeText, QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("CommandClose"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeCloseButton(this, v.closeText);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(radio);

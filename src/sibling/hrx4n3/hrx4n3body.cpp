@@ -6,12 +6,11 @@ namespace hrx {
 
 BodyError HRX_4N3_Get_FileData_Ver(HRX_4N3_Variant variant, QByteArrayView body, int tag,
                                    HRX_4N3_Data& data, const QByteArray& codePage) {
-    BodyReader r(body, codePage);
-    hrx4n3::BodyReadIO io(r);
-    hrx4n3::WalkBody(io, variant, tag, data);
     // V1245 files may carry anything after their last section.
-    if (r.ok() && tag != 1245 && !r.atEnd()) r.fail(BodyErrorKind::TrailingBytes, "end");
-    return r.error();
+    const bool trailingAllowed = tag == 1245;
+    return sibling::ReadWholeBody<hrx4n3::BodyReadIO>(
+        body, codePage, [&](auto& io) { hrx4n3::WalkBody(io, variant, tag, data); },
+        trailingAllowed);
 }
 
 } // namespace hrx

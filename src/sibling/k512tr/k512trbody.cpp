@@ -6,12 +6,9 @@ namespace hrx {
 BodyError K512TR_Get_FileData_Ver(QByteArrayView body, int tag, K512TR_Data& data,
                                   const std::array<double, 4>& bandLimits,
                                   const QByteArray& codePage) {
-    BodyReader r(body, codePage);
-    k512tr::BodyReadIO io(r);
     const k512tr::Walk walk{tag, data.Kind == K512TR_Kind::K106TR, bandLimits};
-    k512tr::WalkBody(io, walk, data);
-    if (r.ok() && !r.atEnd()) r.fail(BodyErrorKind::TrailingBytes, "end");
-    return r.error();
+    return sibling::ReadWholeBody<k512tr::BodyReadIO>(
+        body, codePage, [&](auto& io) { k512tr::WalkBody(io, walk, data); });
 }
 
 void K512TR_ForEachRxContact(const K512TR_RxContacts& rx,

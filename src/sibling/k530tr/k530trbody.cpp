@@ -7,11 +7,8 @@ namespace hrx {
 BodyError K530TR_Get_FileData_Ver(QByteArrayView body, int tag, const K530TR_Layout& layout,
                                   K530TR_Data& data, const std::array<double, 4>& bandLimits,
                                   const QByteArray& codePage) {
-    BodyReader r(body, codePage);
-    k530tr::BodyReadIO io(r);
-    k530tr::WalkBody(io, tag, layout, data, bandLimits);
-    if (r.ok() && !r.atEnd()) r.fail(BodyErrorKind::TrailingBytes, "end");
-    return r.error();
+    return sibling::ReadWholeBody<k530tr::BodyReadIO>(
+        body, codePage, [&](auto& io) { k530tr::WalkBody(io, tag, layout, data, bandLimits); });
 }
 
 } // namespace hrx

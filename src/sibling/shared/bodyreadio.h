@@ -58,4 +58,16 @@ private:
     const char* where_ = "";
 };
 
+// Reads a whole body: `walk` runs over a reading IO of type `IO` on `body`; bytes left after
+// it are damage unless `trailingAllowed`. The error is empty when the body was read whole.
+template <class IO, class Walk>
+BodyError ReadWholeBody(QByteArrayView body, const QByteArray& codePage, Walk walk,
+                        bool trailingAllowed = false) {
+    BodyReader r(body, codePage);
+    IO io(r);
+    walk(io);
+    if (r.ok() && !trailingAllowed && !r.atEnd()) r.fail(BodyErrorKind::TrailingBytes, "end");
+    return r.error();
+}
+
 } // namespace hrx::sibling

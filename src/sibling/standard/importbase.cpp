@@ -5,39 +5,34 @@
 
 namespace hrx {
 
+namespace {
+
+// Sets each named member of `to` to its value in `from`.
+template <class T, class... M> void resetMembers(T& to, const T& from, M T::*... members) {
+    ((to.*members = from.*members), ...);
+}
+
+} // namespace
+
 std::unique_ptr<Codeplug> SiblingImportBase(const Codeplug& open) {
     auto cp = std::make_unique<Codeplug>(open);
     Codeplug defaults;
     InitCodeplugDefaults(defaults);
 
-    cp->ChannelData = defaults.ChannelData;
-    cp->SelfCodeData = defaults.SelfCodeData;
-    cp->zones = defaults.zones;
-    cp->ScanList = defaults.ScanList;
-    cp->CommunicationUnit = defaults.CommunicationUnit;
-    cp->Contacts = defaults.Contacts;
-    cp->SMSData = defaults.SMSData;
-    cp->Fmdata = defaults.Fmdata;
-    cp->GCall_List = defaults.GCall_List;
-    cp->EMG_Codes = defaults.EMG_Codes;
-    cp->Tone2_Decode = defaults.Tone2_Decode;
-    cp->GpsExampleText = defaults.GpsExampleText;
-    cp->APRS_Information = defaults.APRS_Information;
+    resetMembers(*cp, defaults, &Codeplug::ChannelData, &Codeplug::SelfCodeData, &Codeplug::zones,
+                 &Codeplug::ScanList, &Codeplug::CommunicationUnit, &Codeplug::Contacts,
+                 &Codeplug::SMSData, &Codeplug::Fmdata, &Codeplug::GCall_List, &Codeplug::EMG_Codes,
+                 &Codeplug::Tone2_Decode, &Codeplug::GpsExampleText, &Codeplug::APRS_Information);
     // The height unit is how the user enters altitudes, not data of the radio; no sibling
     // file carries it, and the program's unit is set from the codeplug after every open.
     cp->APRS_Information.highunit = open.APRS_Information.highunit;
-    cp->ToneTip.ToneTip_S = defaults.ToneTip.ToneTip_S;
-    cp->ToneTip.ToneTip_E = defaults.ToneTip.ToneTip_E;
-    cp->ToneTip.ToneTip_O = defaults.ToneTip.ToneTip_O;
+    resetMembers(cp->ToneTip, defaults.ToneTip, &ToneTip::ToneTip_S, &ToneTip::ToneTip_E,
+                 &ToneTip::ToneTip_O);
 
-    CodeplugSettings& s = cp->CodeplugSettings;
-    const CodeplugSettings& d = defaults.CodeplugSettings;
-    s.Tone5Data = d.Tone5Data;
-    s.DTMFData = d.DTMFData;
-    s.Tone2Data = d.Tone2Data;
-    s.option = d.option;
-    s.alert_Information = d.alert_Information;
-    s.OneKeyData = d.OneKeyData;
+    using Settings = CodeplugSettings;
+    resetMembers(cp->CodeplugSettings, defaults.CodeplugSettings, &Settings::Tone5Data,
+                 &Settings::DTMFData, &Settings::Tone2Data, &Settings::option,
+                 &Settings::alert_Information, &Settings::OneKeyData);
     return cp;
 }
 

@@ -24,6 +24,15 @@ void readMembers(const Tree& t, int32_t count, QStringView member, Arr& table) {
     }
 }
 
+// A count node: its value is stored in `count`, its children named `member` fill `table`.
+#define HRX_MEMBERS(name, count, member, table)                                                    \
+    std::pair<const char*, Setter<Rec>> {                                                          \
+        name, [](Rec& r, const Tree& t, int32_t n) {                                               \
+            r.count = ToInt16(t, n);                                                               \
+            readMembers(t, n, member, r.table);                                                    \
+        }                                                                                          \
+    }
+
 const Vocab<ChannelData>& channelVocab() {
     using Rec = ChannelData;
     static const Vocab<Rec> v{
@@ -92,16 +101,9 @@ const Vocab<SelfCodeData>& personVocab() {
 const Vocab<zones>& zoneVocab() {
     using Rec = zones;
     static const Vocab<Rec> v{
-        HRX_SAME(ID),
-        HRX_SAME(Valid),
-        HRX_SAME(CurWorkCH),
-        HRX_SAME(CurWorkCH_Sub),
-        HRX_SAME(ZoneName),
-        {"CHs",
-         [](Rec& r, const Tree& t, int32_t n) {
-             r.CH_Count = ToInt16(t, n);
-             readMembers(t, n, u"CH_Index", r.CH_Index);
-         }},
+        HRX_SAME(ID),        HRX_SAME(Valid),
+        HRX_SAME(CurWorkCH), HRX_SAME(CurWorkCH_Sub),
+        HRX_SAME(ZoneName),  HRX_MEMBERS("CHs", CH_Count, u"CH_Index", CH_Index),
     };
     return v;
 }
@@ -178,11 +180,7 @@ const Vocab<GCall_List>& groupVocab() {
         HRX_SAME(ID),
         HRX_SAME(Valid),
         HRX_SAME(G_Name),
-        {"G_Count",
-         [](Rec& r, const Tree& t, int32_t n) {
-             r.G_Count = ToInt16(t, n);
-             readMembers(t, n, u"ContactID", r.G_Call);
-         }},
+        HRX_MEMBERS("G_Count", G_Count, u"ContactID", G_Call),
     };
     return v;
 }
@@ -213,11 +211,7 @@ const Vocab<Cur_RomaZones>& roamZoneVocab() {
         HRX_SAME(ID),
         HRX_SAME(Valid),
         HRX_SAME(Name),
-        {"RomaCH_Count",
-         [](Rec& r, const Tree& t, int32_t n) {
-             r.RomaCH_Count = ToInt16(t, n);
-             readMembers(t, n, u"RomaCH_Index", r.RomaCH_Index);
-         }},
+        HRX_MEMBERS("RomaCH_Count", RomaCH_Count, u"RomaCH_Index", RomaCH_Index),
     };
     return v;
 }

@@ -248,22 +248,9 @@ const Vocab<OneKeys>& hotKeyVocab() {
 const Vocab<OneKeyData>& oneKeyVocab() {
     using Rec = OneKeyData;
     static const Vocab<Rec> v{
-        {"Q_Call",
-         [](Rec& r, const Tree& t, int32_t n) {
-             ReadItem(
-                 t, n, 0, 3, [&](int i) -> QiuckCall& { return r.QiuckCall[i]; }, quickCallVocab());
-         }},
-        {"S_Content",
-         [](Rec& r, const Tree& t, int32_t n) {
-             ReadItem(
-                 t, n, 0, 31, [&](int i) -> StatusInformation& { return r.StatusInformation[i]; },
-                 stateTextVocab());
-         }},
-        {"OneKeys",
-         [](Rec& r, const Tree& t, int32_t n) {
-             ReadItem(
-                 t, n, 0, 17, [&](int i) -> OneKeys& { return r.OneKeys[i]; }, hotKeyVocab());
-         }},
+        HRX_ITEMS("Q_Call", QiuckCall, 0, 3, quickCallVocab),
+        HRX_ITEMS("S_Content", StatusInformation, 0, 31, stateTextVocab),
+        HRX_ITEMS("OneKeys", OneKeys, 0, 17, hotKeyVocab),
     };
     return v;
 }
@@ -288,12 +275,7 @@ const Vocab<Tone2Data>& tone2Vocab() {
         HRX_SAME(ResetTime),
         HRX_SAME(Beep),
         HRX_SAME(DecodeType),
-        {"Inf",
-         [](Rec& r, const Tree& t, int32_t n) {
-             ReadItem(
-                 t, n, 1, 24, [&](int i) -> tone2inf& { return r.tone2inf[i - 1]; },
-                 tone2EntryVocab());
-         }},
+        HRX_ITEMS("Inf", tone2inf, 1, 24, tone2EntryVocab),
     };
     return v;
 }
@@ -304,26 +286,14 @@ const Vocab<DTMFEncInfo>& dtmfCodeVocab() {
     return v;
 }
 
-#define HRX_DTMF_GROUP(name, member)                                                               \
-    std::pair<const char*, Setter<Rec>> {                                                          \
-        name, [](Rec& r, const Tree& t, int32_t n) {                                               \
-            dtmfCodeVocab().applyChildren(r.member, t, n);                                         \
-        }                                                                                          \
-    }
-
 const Vocab<DTMFData>& dtmfVocab() {
     using Rec = DTMFData;
     static const Vocab<Rec> v{
-        {"EncInfo",
-         [](Rec& r, const Tree& t, int32_t n) {
-             ReadItem(
-                 t, n, 0, 15, [&](int i) -> DTMFEncInfo& { return r.DTMFEncInfo[i]; },
-                 dtmfCodeVocab());
-         }},
-        HRX_DTMF_GROUP("EncStart", DTMFEncStart),
-        HRX_DTMF_GROUP("EncEnd", DTMFEncEnd),
-        HRX_DTMF_GROUP("Kill", DTMFKill),
-        HRX_DTMF_GROUP("Stun", DTMFStun),
+        HRX_ITEMS("EncInfo", DTMFEncInfo, 0, 15, dtmfCodeVocab),
+        HRX_GROUP("EncStart", DTMFEncStart, dtmfCodeVocab),
+        HRX_GROUP("EncEnd", DTMFEncEnd, dtmfCodeVocab),
+        HRX_GROUP("Kill", DTMFKill, dtmfCodeVocab),
+        HRX_GROUP("Stun", DTMFStun, dtmfCodeVocab),
         HRX_SAME(InterCode),
         HRX_SAME(GroupCode),
         HRX_SAME(UncodeAck),
@@ -384,22 +354,10 @@ const Vocab<Tone5Data>& tone5Vocab() {
         HRX_NONE("UncodeToneLong"),
         HRX_NONE("UncodeTones"),
         HRX_NONE("UncodeTones2"),
-        {"InfoCode",
-         [](Rec& r, const Tree& t, int32_t n) {
-             ReadItem(
-                 t, n, 1, 16, [&](int i) -> Tone5Infomation2& { return r.Tone5Infomation2[i - 1]; },
-                 tone5CodeVocab());
-         }},
-        {"Info",
-         [](Rec& r, const Tree& t, int32_t n) {
-             ReadItem(
-                 t, n, 1, 100, [&](int i) -> Tone5Info& { return r.Tone5Info[i - 1]; },
-                 tone5EntryVocab());
-         }},
-        {"InfoStart", [](Rec& r, const Tree& t,
-                         int32_t n) { tone5EntryVocab().applyChildren(r.Tone5InfoStart, t, n); }},
-        {"InfoEnd", [](Rec& r, const Tree& t,
-                       int32_t n) { tone5EntryVocab().applyChildren(r.Tone5InfoEnd, t, n); }},
+        HRX_ITEMS("InfoCode", Tone5Infomation2, 1, 16, tone5CodeVocab),
+        HRX_ITEMS("Info", Tone5Info, 1, 100, tone5EntryVocab),
+        HRX_GROUP("InfoStart", Tone5InfoStart, tone5EntryVocab),
+        HRX_GROUP("InfoEnd", Tone5InfoEnd, tone5EntryVocab),
         {"DefineTS", [](Rec& r, const Tree& t, int32_t n) { readDefineTS(r, t, n); }},
     };
     return v;

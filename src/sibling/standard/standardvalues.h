@@ -111,6 +111,22 @@ void ReadItem(const StandardTree& t, int32_t item, int lo, int hi, At at, const 
             r.path = ::hrx::standard::ToInt16(t, n);                                               \
         }                                                                                          \
     }
+// A node whose children fill the member `path` through `vocab()`.
+#define HRX_GROUP(name, path, vocab)                                                               \
+    std::pair<const char*, ::hrx::standard::Setter<Rec>> {                                         \
+        name, [](Rec& r, const ::hrx::StandardTree& t, int32_t n) {                                \
+            vocab().applyChildren(r.path, t, n);                                                   \
+        }                                                                                          \
+    }
+// A node whose value is an index from lo to hi: its children fill entry index - lo of the
+// table `path` through `vocab()`; an index outside is passed over.
+#define HRX_ITEMS(name, path, lo, hi, vocab)                                                       \
+    std::pair<const char*, ::hrx::standard::Setter<Rec>> {                                         \
+        name, [](Rec& r, const ::hrx::StandardTree& t, int32_t n) {                                \
+            ::hrx::standard::ReadItem(                                                             \
+                t, n, lo, hi, [&](int i) -> auto& { return r.path[i - (lo)]; }, vocab());          \
+        }                                                                                          \
+    }
 // A name that is recognised and stores nothing.
 #define HRX_NONE(name)                                                                             \
     std::pair<const char*, ::hrx::standard::Setter<Rec>> {                                         \

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,11 @@ TEST(LinkUiModelInfoWindow, ShowsModelBandAndVersion) {
     EXPECT_EQ(w.boxText(0), u"CP_5N3"_s);
     EXPECT_EQ(w.boxText(1), Lines(hrx::GetBandText(3)));
     EXPECT_EQ(w.boxText(2), u"V1.01"_s);
+    w.show();
+    auto* close = w.findChild<QPushButton*>(u"CommandClose"_s);
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(w.isVisible());
     Program() = hrx::ProgramState{};
 }
 

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,25 @@ TEST(LinkUiPasswordDialog, StartsEmptyHidesTheTextAndHandsOverTheTrimmedEntry) {
     EXPECT_FALSE(got->ok);
 }
 
+// The buttons are found by the names the window hooks use; pressing them must run the dialog's
+// own accept and reject, which hand over or drop what was entered.
+TEST(LinkUiPasswordDialog, TheNamedButtonsRunTheDialogsOwnAcceptAndReject) {
+    EnsureWidgetApp();
+    for (const bool ok : {true, false}) {
+        hrx::PasswordDialog dialog;
+        auto* button = dialog.findChild<QPushButton*>(ok ? u"CommandOK"_s : u"CommandCancel"_s);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), ok ? u"OK"_s : u"Cancel"_s);
+        EXPECT_EQ(button->isDefault(), ok);
+        dialog.entryField()->setText(u"pw "_s);
+        button->click();
+        EXPECT_EQ(dialog.result(), ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(dialog.prompt().confirmed(), ok);
+        EXPECT_EQ(dialog.prompt().entry(), ok ? u"pw"_s : QString());
+        EXPECT_TRUE(dialog.entryField()->text().isEmpty());
+    }
+}
+
 TEST(LinkUiPortDialog, ListsThePortsSelectsTheConfiguredOneAndStoresTheChoice) {
     EnsureWidgetApp();
     LinkWindowEnv env;
@@ -144,7 +164,10 @@ TEST(LinkUiPortDialog, ListsThePortsSelectsTheConfiguredOneAndStoresTheChoice) {
 
     dialog.list()->setCurrentRow(0);
     EXPECT_EQ(dialog.pathField()->text(), u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s);
-    dialog.accept();
+    // Cancel keeps the configured port; OK takes the chosen one.
+    dialog.findChild<QPushButton*>(u"CommandCancel"_s)->click();
+    EXPECT_EQ(Link().ComPort, u"/dev/ttyACM1"_s);
+    dialog.findChild<QPushButton*>(u"CommandOK"_s)->click();
     EXPECT_EQ(Link().ComPort, u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s);
     EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"comPort"),
               Link().ComPort);

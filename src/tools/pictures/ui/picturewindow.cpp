@@ -2,6 +2,7 @@
 
 #include "link/exchange.h"
 #include "link/linkstate.h"
+#include "link/ui/windowmodalquestion.h"
 
 #include "codec/codecstate.h"
 #include "shell/helptips.h"
@@ -118,19 +119,14 @@ bool PictureWindow::StartExchange(int kind) {
     for (QPushButton* b : buttons_)
         b->setEnabled(false);
     connect(exchange, &CodeplugExchange::progressChanged, progress_, &QProgressBar::setValue);
-    connect(
-        exchange, &CodeplugExchange::retryRequired, this, [this, exchange](const QString& text) {
-            auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
-                                        QMessageBox::Retry | QMessageBox::Cancel, this);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setWindowModality(Qt::WindowModal);
-            QPointer<CodeplugExchange> target(exchange);
-            connect(box, &QMessageBox::finished, box, [box, target](int) {
-                if (target)
-                    target->ProvideRetry(box->clickedButton() == box->button(QMessageBox::Retry));
+    connect(exchange, &CodeplugExchange::retryRequired, this,
+            [this, exchange](const QString& text) {
+                AskWindowModal(this, QMessageBox::Warning, text,
+                               QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry,
+                               [target = QPointer<CodeplugExchange>(exchange)](bool retry) {
+                                   if (target) target->ProvideRetry(retry);
+                               });
             });
-            box->open();
-        });
     connect(exchange, &CodeplugExchange::ending, this, [this] { progress_->setVisible(false); });
     connect(exchange, &CodeplugExchange::finished, this, [this, exchange, kind](bool ok) {
         exchange->deleteLater();

@@ -1,6 +1,7 @@
 #include "updatewindow.h"
 
 #include "link/ui/exchangeprogresswindow.h"
+#include "link/ui/windowmodalquestion.h"
 
 #include "files/changes.h"
 #include "link/linkstate.h"
@@ -299,17 +300,11 @@ void UpdateWindow::run(const UpdateJob& job, const QString& question, const QStr
     QPointer<ExchangeProgressWindow> window(progress);
     connect(exchange, &UpdateExchange::relinkRequired, this,
             [this, window, exchange](const QString& text) {
-                auto* box = new QMessageBox(QMessageBox::Question, QString(), text,
-                                            QMessageBox::Ok | QMessageBox::Cancel,
-                                            window ? static_cast<QWidget*>(window) : this);
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->setWindowModality(Qt::WindowModal);
-                QPointer<UpdateExchange> target(exchange);
-                connect(box, &QMessageBox::finished, box, [box, target](int) {
-                    if (target)
-                        target->ProvideRelink(box->clickedButton() == box->button(QMessageBox::Ok));
-                });
-                box->open();
+                AskWindowModal(window ? static_cast<QWidget*>(window) : this, QMessageBox::Question,
+                               text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                               [target = QPointer<UpdateExchange>(exchange)](bool relink) {
+                                   if (target) target->ProvideRelink(relink);
+                               });
             });
     connect(exchange, &UpdateExchange::ending, this, [window] {
         if (window) window->finish();

@@ -2,7 +2,7 @@
 
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
-#include "shell/wholefile.h"
+#include "core/services/wholefile.h"
 
 using namespace Qt::StringLiterals;
 

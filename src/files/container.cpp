@@ -13,9 +13,9 @@
 #include "core/services/convert.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "core/services/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -323,16 +323,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         return false;
     }
 
-    QSaveFile f(path);
-    bool written = f.open(QIODevice::WriteOnly);
-    if (written) {
-        const QByteArray tag(OwnFileTag);
-        QByteArray length;
-        appendLe32(length, int32_t(body.size()));
-        written = f.write(tag) == tag.size() && f.write(length) == 4 &&
-                  f.write(body) == body.size() && f.write(tag) == tag.size();
-    }
-    if (!written || !f.commit()) { // an uncommitted save file is discarded
+    if (!SaveWholeFile(path, BuildContainer(OwnFileTag, body))) {
         Report(fileErrorText());
         return false;
     }

@@ -3,8 +3,8 @@
 #include "core/records/programstate.h"
 #include "core/services/inifile.h"
 #include "core/services/paths.h"
+#include "core/services/wholefile.h"
 #include "programinstance.h"
-#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>

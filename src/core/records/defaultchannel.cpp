@@ -6,12 +6,12 @@
 #include "core/services/language.h"
 #include "core/services/paths.h"
 #include "core/services/textcodec.h"
+#include "core/services/wholefile.h"
 #include "programstate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -233,13 +233,7 @@ void LoadDefaultChannel(const BandLimits& band) {
 bool SaveDefaultChannel() {
     const QString path = DefaultIniPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(DefaultChannelToBytes(DefaultChannel())) != DefaultIniSize) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, DefaultChannelToBytes(DefaultChannel()));
 }
 
 void InitChannelRecord(ChannelData& c) {

@@ -1,9 +1,10 @@
 #include "inifile.h"
 
+#include "wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -269,14 +270,7 @@ QByteArray IniFile::toBytes() const {
 bool IniFile::save(const QString& path) const {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, toBytes());
 }
 
 QString IniFile::readValue(const QString& path, QStringView section, QStringView key,

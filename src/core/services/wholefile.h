@@ -1,6 +1,6 @@
 #pragma once
-// Writing a file whole or not at all, for the shell's settings files and the files the tools
-// save: an existing file is replaced only once the new one is complete.
+// Writing a file whole or not at all, for the settings files, the codeplug files and the
+// files the tools save: an existing file is replaced only once the new one is complete.
 
 #include <QByteArray>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "bodyio.h"
 
 #include "core/records/codeplug.h"
+#include "core/records/defaults.h"
 #include "core/records/tables.h"
 
 namespace hrx::body {
@@ -135,8 +136,7 @@ const ListForm<Cur_RomaZones> RoamZoneList{
     .used = ValidUsed<Cur_RomaZones>,
     .reset =
         [](Cur_RomaZones& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
+            InitNumbered(r, p);
             r.RomaCH_Count = 0;
             r.RomaCH_Index.fill(-1);
         },

@@ -170,12 +170,7 @@ const ListForm<zones> ZoneList{
     .used = ValidUsed<zones>,
     .reset =
         [](zones& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
-            r.CH_Count = 0;
-            r.CH_Index.fill(-1);
-            r.CurWorkCH = 0;
-            r.CurWorkCH_Sub = 1;
+            InitZone(r, p);
             r.ZoneName.setNulEmpty();
         },
     .markRead = MarkValid<zones>,
@@ -421,8 +416,7 @@ const ListForm<Fmdata> FmList{
     .used = ValidUsed<Fmdata>,
     .reset =
         [](Fmdata& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
+            InitNumbered(r, p);
             r.Scan = 0;
             r.Name.set(QStringLiteral("0"));
         },

@@ -5,6 +5,7 @@
 #include "bodyio.h"
 
 #include "core/records/codeplug.h"
+#include "core/records/defaults.h"
 
 namespace hrx::body {
 
@@ -32,8 +33,7 @@ const ListForm<Amdata> AmList{
     .used = ValidUsed<Amdata>,
     .reset =
         [](Amdata& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
+            InitNumbered(r, p);
             r.Scan = 0;
             r.Name.setNulEmpty();
         },
@@ -65,8 +65,7 @@ const ListForm<Mdc_Contacts> MdcContactList{
     .used = ValidUsed<Mdc_Contacts>,
     .reset =
         [](Mdc_Contacts& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
+            InitNumbered(r, p);
             r.Type = 0;
             r.Attr = 0;
             r.Ack = 0;
@@ -324,8 +323,7 @@ const ListForm<AMZoneDatas> AmZoneList{
     .used = ValidUsed<AMZoneDatas>,
     .reset =
         [](AMZoneDatas& r, std::size_t p) {
-            r.ID = int16_t(p + 1);
-            r.Valid = 0;
+            InitNumbered(r, p);
             r.count = 0;
             r.count1 = 0;
             r.ZoneName.setNulEmpty();

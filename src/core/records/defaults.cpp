@@ -38,13 +38,8 @@ void InitGroupLists(FixedList<GCall_List, 250>& list) {
     list.setEach(InitGroupList);
 }
 
-void InitZone(zones& z, std::size_t position) {
-    InitNumbered(z, position);
-    z.CH_Count = 0;
-    z.CH_Index.fill(-1);
-    z.CurWorkCH = 0;
-    z.CurWorkCH_Sub = 1;
-    z.ZoneName.clear();
+void InitZoneWithRoaming(zones& z, std::size_t position) {
+    InitZone(z, position);
     z.count = 0;
     z.roam_ch.fill(-1);
 }
@@ -289,6 +284,15 @@ void InitOneKey(OneKeys& key, int k) {
     key.CallList = 0;
     key.CallKind = 0;
     key.Content_ID = 0;
+}
+
+void InitZone(zones& z, std::size_t position) {
+    InitNumbered(z, position);
+    z.CH_Count = 0;
+    z.CH_Index.fill(-1);
+    z.CurWorkCH = 0;
+    z.CurWorkCH_Sub = 1;
+    z.ZoneName.clear();
 }
 
 void InitChannel(ChannelData& c, std::size_t position) {
@@ -628,7 +632,7 @@ void InitSelfCodeData(Codeplug& cp) {
 }
 
 void InitZones(Codeplug& cp) {
-    cp.zones.setEach(InitZone);
+    cp.zones.setEach(InitZoneWithRoaming);
     cp.AMZoneDatas.setEach(InitAmZone);
 }
 

@@ -27,6 +27,7 @@ struct StatusInformation;
 struct Tone2_Decode;
 struct Tone5Info;
 struct tone2inf;
+struct zones;
 struct RadioInfoData;
 
 // A codeplug's defaults are those of the band its settings header names (`Band`, kept as it
@@ -79,6 +80,9 @@ template <class T> void InitNumbered(T& r, std::size_t position) {
 }
 // Numbered, no contact and no group index.
 void InitChannel(ChannelData& c, std::size_t position);
+// Numbered, no members, working channels 0 and 1, blank name; the roaming fields keep what
+// they hold.
+void InitZone(zones& z, std::size_t position);
 // Numbered, call ID and name a NUL and blanks, no digits.
 void InitUnit(CommunicationUnit& u, std::size_t position);
 // Numbered, NoteAdd the position.

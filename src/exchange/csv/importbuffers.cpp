@@ -18,13 +18,7 @@ template <size_t N> void resetContacts(FixedList<Contacts, N>& list) {
 }
 
 void resetGroupLists(FixedList<GCall_List, 250>& list, KeptEntries<KeptGroupList>& kept) {
-    list.setEach([](GCall_List& g, size_t i) {
-        g.ID = int16_t(i + 1);
-        g.Valid = 0;
-        g.G_Count = 0;
-        g.G_Name.clear();
-        g.G_Call.fill(-1);
-    });
+    list.setEach(InitGroupList);
     kept.reset(size_t(list.size()));
 }
 
@@ -55,27 +49,15 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         break;
     }
     case ListKind::RadioIds:
-        b.SelfCodeData.setEach([](SelfCodeData& r, size_t i) {
-            r.ID = int16_t(i + 1);
-            r.Valid = 0;
-        });
+        b.SelfCodeData.setEach(InitNumbered<SelfCodeData>);
         break;
     case ListKind::Zones:
-        b.zones.setEach([](zones& z, size_t i) {
-            z.ID = int16_t(i + 1);
-            z.Valid = 0;
-            z.CH_Count = 0;
-            z.CH_Index.fill(-1);
-            z.CurWorkCH = 0;
-            z.CurWorkCH_Sub = 1;
-            z.ZoneName.clear();
-        });
+        b.zones.setEach(InitZone);
         buffers.zoneMembers.reset(size_t(b.zones.size()));
         break;
     case ListKind::ScanLists:
         b.ScanList.setEach([](ScanList& l, size_t i) {
-            l.ID = int16_t(i + 1);
-            l.Valid = 0;
+            InitNumbered(l, i);
             l.CH_Count = 0;
             l.CH_Index.fill(-1);
             l.Name.clear();
@@ -84,8 +66,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         break;
     case ListKind::CommunicationUnits:
         b.CommunicationUnit.setEach([](CommunicationUnit& u, size_t i) {
-            u.ID = int16_t(i + 1);
-            u.Valid = 0;
+            InitNumbered(u, i);
             u.CallID.clear();
             u.Num = 0;
             u.CBName.clear();
@@ -94,11 +75,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
     case ListKind::Contacts: resetContacts(b.Contacts); break;
     case ListKind::RxContacts: resetContacts(b.RxContacts); break;
     case ListKind::ShortMessages:
-        b.SMSData.setEach([](SMSData& m, size_t i) {
-            m.ID = int16_t(i + 1);
-            m.Valid = 0;
-            m.NoteAdd = int16_t(i);
-        });
+        b.SMSData.setEach(InitMessage);
         break;
     case ListKind::AmChannels:
         b.Amdata.setEach([](Amdata& a, size_t i) {
@@ -109,8 +86,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         break;
     case ListKind::FmChannels:
         b.Fmdata.setEach([](Fmdata& f, size_t i) {
-            f.ID = int16_t(i + 1);
-            f.Valid = 0;
+            InitNumbered(f, i);
             f.Scan = 0;
             f.Name.clear();
         });
@@ -121,9 +97,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         for (int i = 0; i < 100; ++i) {
             Tone5Info& t = s.Tone5Data.Tone5Info[size_t(i)];
             t = Tone5Info();
-            t.ID = int16_t(i + 1);
-            t.ToneLong = 70;
-            t.Tones.clear();
+            InitTone5Code(t, size_t(i));
             t.ToneShow.clear();
         }
         break;
@@ -131,8 +105,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         for (int i = 0; i < 24; ++i) {
             tone2inf& t = s.Tone2Data.tone2inf[size_t(i)];
             t = tone2inf();
-            t.ID = int16_t(i + 1);
-            t.ToneShow.clear();
+            InitTwoToneCode(t, size_t(i));
         }
         break;
     case ListKind::DtmfEncode:
@@ -143,20 +116,14 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         break;
     case ListKind::QuickCalls: s.OneKeyData.QiuckCall.fill(QiuckCall()); break;
     case ListKind::StateInformation:
-        for (int i = 0; i < 32; ++i) {
-            StatusInformation& st = s.OneKeyData.StatusInformation[size_t(i)];
-            st.Valid = 0;
-            st.ID = int16_t(i + 1);
-            st.Content.clear();
-        }
+        for (int i = 0; i < 32; ++i)
+            InitStatusText(s.OneKeyData.StatusInformation[size_t(i)], size_t(i));
         break;
     case ListKind::HotKeys:
         for (int i = 0; i < 18; ++i) {
             OneKeys& k = s.OneKeyData.OneKeys[size_t(i)];
             k = OneKeys();
-            k.Kind = 1;
-            k.MenuType = int16_t(i % 13 + 1);
-            k.CallAttr = 1;
+            InitOneKey(k, i);
             k.Call_ID_Index = -1;
             k.Content_Index = -1;
         }
@@ -166,8 +133,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
     case ListKind::RoamChannels: b.Wander_Channel.setEach([](Wander_Channel& w, size_t) { w.Valid = 0; }); break;
     case ListKind::RoamZones:
         b.RomaZoneList.setEach([](Cur_RomaZones& z, size_t i) {
-            z.ID = int16_t(i + 1);
-            z.Valid = 0;
+            InitNumbered(z, i);
             z.RomaCH_Count = 0;
             z.Name.clear();
             z.RomaCH_Index.fill(-1);
@@ -187,10 +153,7 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
     case ListKind::RelayBlackList: b.Relay_Black_contact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; }); break;
     case ListKind::RelayBlackRxList: b.Relay_Black_Rxcontact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; }); break;
     case ListKind::MdcContacts:
-        b.Mdc_Contacts.setEach([](Mdc_Contacts& m, size_t i) {
-            m.Valid = 0;
-            m.ID = int16_t(i + 1);
-        });
+        b.Mdc_Contacts.setEach(InitNumbered<Mdc_Contacts>);
         break;
     case ListKind::MdcCallList:
         for (int i = 0; i < MdcListCount; ++i) {

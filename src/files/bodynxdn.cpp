@@ -323,13 +323,9 @@ const ListForm<AMZoneDatas> AmZoneList{
     .used = ValidUsed<AMZoneDatas>,
     .reset =
         [](AMZoneDatas& r, std::size_t p) {
-            InitNumbered(r, p);
-            r.count = 0;
+            InitAmZone(r, p);
             r.count1 = 0;
             r.ZoneName.setNulEmpty();
-            r.CH_Index.fill(-1);
-            r.CH_Scan.fill(-1);
-            r.CurWorkCH = 0;
         },
     .markRead = MarkValid<AMZoneDatas>,
 };

@@ -82,15 +82,6 @@ void InitArc4Key(ARC4s& e, std::size_t) {
     e.emg_key.set(u"0"_s);
 }
 
-void InitAmZone(AMZoneDatas& z, std::size_t position) {
-    InitNumbered(z, position);
-    z.count = 0;
-    z.CH_Index.fill(-1);
-    z.CH_Scan.fill(-1);
-    z.CurWorkCH = 0;
-    z.ZoneName.clear();
-}
-
 void InitGroupContact(GroupContact& g, std::size_t position) {
     InitNumbered(g, position);
     g.Code = 0;
@@ -292,6 +283,15 @@ void InitZone(zones& z, std::size_t position) {
     z.CH_Index.fill(-1);
     z.CurWorkCH = 0;
     z.CurWorkCH_Sub = 1;
+    z.ZoneName.clear();
+}
+
+void InitAmZone(AMZoneDatas& z, std::size_t position) {
+    InitNumbered(z, position);
+    z.count = 0;
+    z.CH_Index.fill(-1);
+    z.CH_Scan.fill(-1);
+    z.CurWorkCH = 0;
     z.ZoneName.clear();
 }
 

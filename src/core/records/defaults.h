@@ -27,6 +27,7 @@ struct StatusInformation;
 struct Tone2_Decode;
 struct Tone5Info;
 struct tone2inf;
+struct AMZoneDatas;
 struct zones;
 struct RadioInfoData;
 
@@ -83,6 +84,9 @@ void InitChannel(ChannelData& c, std::size_t position);
 // Numbered, no members, working channels 0 and 1, blank name; the roaming fields keep what
 // they hold.
 void InitZone(zones& z, std::size_t position);
+// Numbered, no members and no scan marks, working channel 0, blank name; count1 keeps what
+// it holds.
+void InitAmZone(AMZoneDatas& z, std::size_t position);
 // Numbered, call ID and name a NUL and blanks, no digits.
 void InitUnit(CommunicationUnit& u, std::size_t position);
 // Numbered, NoteAdd the position.

@@ -430,8 +430,8 @@ TEST_F(HRX4N3Open, TheLastEntryOfEveryTableArrives) {
     d->Channels[3999].Valid = 1;
     d->Channels[3999].RX_Fre = 439.9875;
     d->Channels[3999].Name.set(u"CH 4000"_s);
-    d->Persons[249].Valid = 1;
-    d->Persons[249].Code = 250250;
+    d->RadioIds[249].Valid = 1;
+    d->RadioIds[249].Code = 250250;
     d->Zones[249].Valid = 1;
     d->Zones[249].ZoneName.set(u"Zone 250"_s);
     d->Zones[249].CH_Count = 250;
@@ -448,8 +448,8 @@ TEST_F(HRX4N3Open, TheLastEntryOfEveryTableArrives) {
     d->Contacts[9999].Name.set(u"Contact 10000"_s);
     d->RxContacts[HRX_4N3_RxContactCount - 1].Valid = 1;
     d->RxContacts[HRX_4N3_RxContactCount - 1].Name.set(u"Last heard"_s);
-    d->PreSMSs[99].Valid = 1;
-    d->PreSMSs[99].Context.set(u"Message 100"_s);
+    d->SMSs[99].Valid = 1;
+    d->SMSs[99].Context.set(u"Message 100"_s);
     d->GCalls[249].Valid = 1;
     d->GCalls[249].G_Count = GroupMemberCount;
     for (int k = 0; k < GroupMemberCount; ++k)

@@ -76,7 +76,7 @@ void checkExtendedOptions(const Fixture& f, const HRX_4N3_Optional_Ex& x) {
 void checkHrxData(const Fixture& f, const HRX_4N3_Data& d) {
     CheckHeaderAndSettings(f, d.Settings, 0);
     checkOptionTail(f, d.Settings.Option);
-    CheckLists(f, d, d.Persons, d.PreSMSs, false, false);
+    CheckLists(f, d, d.RadioIds, d.SMSs, false, false);
     for (const PackedContact& p : f.rxContacts) {
         const Contacts& c = d.RxContacts[std::size_t(p.id - 1)];
         CheckPackedContact(p, c);

@@ -77,8 +77,8 @@ std::unique_ptr<HRX_4N3_Data> SampleHRX4N3Data(HRX_4N3_Variant variant) {
         c.Name.set(u"CH "_s + QString::number(i));
         c.simplex = 1;
     }
-    d->Persons[0] = {1, 1, 1234567, 0, {}, {}};
-    d->Persons[0].Name.set(u"Me"_s);
+    d->RadioIds[0] = {1, 1, 1234567, 0, {}, {}};
+    d->RadioIds[0].Name.set(u"Me"_s);
     // Zones 5 and 2, so that the HRX_4N3Pro zone spares come in position order.
     for (int i : {2, 5}) {
         zones& z = d->Zones[std::size_t(i)];
@@ -122,9 +122,9 @@ std::unique_ptr<HRX_4N3_Data> SampleHRX4N3Data(HRX_4N3_Variant variant) {
         c.CallSign.set(u"AB1CD"_s);
     }
     d->RxContacts[7].MyFriend = 1;
-    d->PreSMSs[1].ID = 2;
-    d->PreSMSs[1].Valid = 1;
-    d->PreSMSs[1].Context.set(u"On my way"_s);
+    d->SMSs[1].ID = 2;
+    d->SMSs[1].Valid = 1;
+    d->SMSs[1].Context.set(u"On my way"_s);
     d->FMs[100] = {101, 1, 1, 98.5, {}};
     GCall_List& g = d->GCalls[150];
     g.ID = 151;

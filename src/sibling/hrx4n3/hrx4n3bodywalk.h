@@ -299,11 +299,11 @@ template <class IO> void WalkBody(IO& io, HRX_4N3_Variant variant, int v, HRX_4N
     sibling::walkAlert(io, s.Alert);
     sibling::walkOneKey(io, s.OneKey, Presets);
     walkChannels(io, v, pro, d);
-    sibling::walkRadioIds(io, d.Persons, 16);
+    sibling::walkRadioIds(io, d.RadioIds, 16);
     walkZones(io, v, pro, d);
     sibling::walkScans(io, d.Scans, ScanMemberCount, [] {});
     walkUnitsAndContacts(io, v, d);
-    sibling::walkSmallLists(io, d.PreSMSs, d, Presets, sibling::noTail);
+    sibling::walkSmallLists(io, d, Presets, sibling::noTail);
     sibling::walkToneTipsAndGps(io, d.ToneTips, false, d.GpsExampleText);
     walkLaterSections(io, v, pro, d);
 }

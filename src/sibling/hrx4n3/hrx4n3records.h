@@ -8,6 +8,7 @@
 // data, so nothing of an earlier load reaches the next one.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblinglists.h"
 #include "sibling/shared/siblingsettings.h"
 
 #include <cstdint>
@@ -16,8 +17,8 @@ namespace hrx {
 
 enum class HRX_4N3_Variant { HRX_4N3, HRX_4N3Pro };
 
-inline constexpr int HRX_4N3_ChannelCount = 4002;
-inline constexpr int HRX_4N3_ContactCount = 10000;
+inline constexpr int HRX_4N3_ChannelCount = SiblingChannelCount;
+inline constexpr int HRX_4N3_ContactCount = SiblingContactCount;
 inline constexpr int HRX_4N3_RxContactCount = 200000;
 
 // Tone5.UncodeTones_Reserved holds the decode tones (not in the tree).
@@ -30,23 +31,11 @@ struct HRX_4N3_Optional_Ex {
         TimeBsCheck{}, BsCheckTimes{}, FixRomanStartOp{};
 };
 
-struct HRX_4N3_Data {
+// RadioIds are the tree's Persons, SMSs its PreSMSs.
+struct HRX_4N3_Data : SiblingLists {
     HRX_4N3_Settings Settings;
-    FixedList<hrx::ChannelData, HRX_4N3_ChannelCount> Channels;
-    FixedList<hrx::SelfCodeData, 250> Persons;
-    FixedList<hrx::zones, 250> Zones;
     FixedList<hrx::ScanList, 250> Scans;
-    FixedList<hrx::CommunicationUnit, 128> CBs;
-    FixedList<hrx::Contacts, HRX_4N3_ContactCount> Contacts;
     FixedList<hrx::Contacts, HRX_4N3_RxContactCount> RxContacts;
-    FixedList<hrx::SMSData, 100> PreSMSs;
-    FixedList<hrx::Fmdata, 101> FMs;
-    FixedList<hrx::GCall_List, 250> GCalls; // G_Call holds the members (ContactID)
-    FixedList<hrx::EMG_Codes, 32> EmgCodes;
-    FixedList<double, 250> AutoRepFreqs;
-    FixedList<hrx::Tone2_Decode, 16> Tone2Decodes;
-    hrx::ToneTip ToneTips; // tables S, E and O
-    FixedText<32> GpsExampleText{};
     HRX_4N3_Optional_Ex OptionalEx;
     hrx::APRS_Information Aprs{}; // the fields up to AprsBsEnWait
     FixedList<hrx::Wander_Channel, 250> WanderChannels;

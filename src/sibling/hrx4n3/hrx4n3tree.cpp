@@ -50,10 +50,10 @@ bool HRX_4N3_DataToStandard(const HRX_4N3_Data& d, StandardTree& tree) {
     treeChannels(b, d.Channels, [](TreeNode it, const ChannelData& c) {
         it.ints({{"DigiAprsUpDate", c.DigiAprsUpDate}, {"DigiAprsUpNum", c.DigiAprsUpNum}});
     });
-    treeIdsZonesScansUnits(b, d.Persons, d.Zones, d.Scans, d.CBs);
+    treeIdsZonesScansUnits(b, d.RadioIds, d.Zones, d.Scans, d.CBs);
     treeContacts(b, "Contacts", "Contact", d.Contacts, int32_t(d.Contacts.size()));
     treeContacts(b, "RX_Contacts", "RX_Contact", d.RxContacts, int32_t(d.RxContacts.size()));
-    treeSmallLists(b, d.PreSMSs, d);
+    treeSmallLists(b, d);
     treeToneTipsAndGps(b, d.ToneTips, d.GpsExampleText);
     treeRoaming(b, d.WanderChannels, d.RoamZones);
     treeAprs(b, d.Aprs, std::nullopt);

@@ -64,7 +64,7 @@ template <class IO> void walkLists(IO& io, int tag, K506TR_Data& d) {
     if (io.reading()) sibling::clearFriends(d.RxContacts);
     if (tag > 1233) io.friends(d.RxContacts);
 
-    sibling::walkSmallLists(io, d.SMSs, d, Presets, sibling::noTail);
+    sibling::walkSmallLists(io, d, Presets, sibling::noTail);
 }
 
 // The body from its header to the end check. `bandLimits` are the auto-repeater limits

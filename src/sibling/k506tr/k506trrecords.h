@@ -8,14 +8,15 @@
 // all-zero K506TR_Data, so nothing of an earlier load reaches the next one.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblinglists.h"
 
 #include <array>
 #include <cstdint>
 
 namespace hrx {
 
-inline constexpr int K506TR_ChannelCount = 4002;
-inline constexpr int K506TR_ContactCount = 10000;
+inline constexpr int K506TR_ChannelCount = SiblingChannelCount;
+inline constexpr int K506TR_ContactCount = SiblingContactCount;
 inline constexpr int K506TR_RxContactCount = 200000;
 
 // The option settings the family keeps as bytes of their own.
@@ -55,23 +56,10 @@ struct K506TR_Start {
         LastHeardChanSet{};
 };
 
-struct K506TR_Data {
+struct K506TR_Data : SiblingLists {
     K506TR_Settings Settings;
-    FixedList<hrx::ChannelData, K506TR_ChannelCount> Channels;
-    FixedList<hrx::SelfCodeData, 250> RadioIds;
-    FixedList<hrx::zones, 250> Zones;
     FixedList<hrx::ScanList, 250> Scans;
-    FixedList<hrx::CommunicationUnit, 128> CBs;
-    FixedList<hrx::Contacts, K506TR_ContactCount> Contacts;
     FixedList<hrx::Contacts, K506TR_RxContactCount> RxContacts;
-    FixedList<hrx::SMSData, 100> SMSs;
-    FixedList<hrx::Fmdata, 101> FMs;
-    FixedList<hrx::GCall_List, 250> GCalls; // G_Call holds the members (ContactID)
-    FixedList<hrx::EMG_Codes, 32> EmgCodes;
-    FixedList<double, 250> AutoRepFreqs;
-    FixedList<hrx::Tone2_Decode, 16> Tone2Decodes;
-    hrx::ToneTip ToneTips; // tables S, E and O
-    FixedText<32> GpsExampleText{};
     std::array<double, 4> AutoRepFreq{}; // auto-repeater frequency limits, MHz
     K506TR_Aprs Aprs;
     K506TR_Start Start;

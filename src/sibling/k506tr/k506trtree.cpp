@@ -62,7 +62,7 @@ bool K506TR_DataToStandard(const K506TR_Data& d, StandardTree& tree) {
     treeIdsZonesScansUnits(b, d.RadioIds, d.Zones, d.Scans, d.CBs);
     // No received contacts: the load carries them over itself.
     treeContacts(b, "Contacts", "Contact", d.Contacts, int32_t(d.Contacts.size()));
-    treeSmallLists(b, d.SMSs, d);
+    treeSmallLists(b, d);
     treeToneTipsAndGps(b, d.ToneTips, d.GpsExampleText);
     TreeNode rep = b.section("AutoRepFreq");
     for (int i = 0; i < 4; ++i)

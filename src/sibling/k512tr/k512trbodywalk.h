@@ -384,7 +384,7 @@ template <class IO> void WalkBody(IO& io, const Walk& w, K512TR_Data& d) {
     walkChannels(io, w, d);
     walkIdsZonesScans(io, w, d);
     walkContacts(io, w, d);
-    sibling::walkSmallLists(io, d.SMSs, d, Presets, sibling::noTail);
+    sibling::walkSmallLists(io, d, Presets, sibling::noTail);
     sibling::walkToneTipsAndGps(io, d.ToneTips, w.k106 || w.tag > 1294, d.GpsExampleText);
     sibling::walkAprsHead(io, d.Aprs);
     walkRoaming(io, w, d);

@@ -9,6 +9,7 @@
 // spare tail bytes, the zones' extra byte, the closing tables) are stepped over.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblinglists.h"
 #include "sibling/shared/siblingsettings.h"
 
 #include <QByteArray>
@@ -23,8 +24,8 @@ namespace hrx {
 
 enum class K512TR_Kind { K512TR, K106TR };
 
-inline constexpr int K512TR_ChannelCount = 4002;
-inline constexpr int K512TR_ContactCount = 10000;
+inline constexpr int K512TR_ChannelCount = SiblingChannelCount;
+inline constexpr int K512TR_ContactCount = SiblingContactCount;
 inline constexpr int K512TR_RxCapacity = 200000;
 inline constexpr int K106TR_RxCapacity = 500000;
 // A K106TR import warns when a received contact lies beyond this index.
@@ -81,27 +82,14 @@ struct K512TR_RxContacts {
     std::optional<K512TR_PackedRx> packed;
 };
 
-struct K512TR_Data {
+struct K512TR_Data : SiblingLists {
     explicit K512TR_Data(K512TR_Kind kind) : Kind(kind) {}
 
     K512TR_Kind Kind;
     K512TR_Settings Settings;
     int16_t EditionFlag{}; // 1: the body stores the contact list packed
-    FixedList<hrx::ChannelData, K512TR_ChannelCount> Channels;
-    FixedList<hrx::SelfCodeData, 250> RadioIds;
-    FixedList<hrx::zones, 250> Zones;
     FixedList<hrx::ScanList, 250> Scans;
-    FixedList<hrx::CommunicationUnit, 128> CBs;
-    FixedList<hrx::Contacts, K512TR_ContactCount> Contacts;
     K512TR_RxContacts RxContacts;
-    FixedList<hrx::SMSData, 100> SMSs;
-    FixedList<hrx::Fmdata, 101> FMs;
-    FixedList<hrx::GCall_List, 250> GCalls; // G_Call holds the members (ContactID)
-    FixedList<hrx::EMG_Codes, 32> EmgCodes;
-    FixedList<double, 250> AutoRepFreqs;
-    FixedList<hrx::Tone2_Decode, 16> Tone2Decodes;
-    hrx::ToneTip ToneTips; // S, E and O are imported; A and B only read
-    FixedText<32> GpsExampleText{};
     hrx::APRS_Information Aprs{};
     uint8_t AnaAprsBusy{};
     uint8_t AprsExtra{}; // K512TR files only

@@ -27,7 +27,7 @@ bool K512TR_DataToStandard(const K512TR_Data& d, StandardTree& tree, StandardPar
             }
         });
     }
-    treeSmallLists(b, d.SMSs, d);
+    treeSmallLists(b, d);
     treeToneTipsAndGps(b, d.ToneTips, d.GpsExampleText);
     treeRoaming(b, d.WanderChannels, d.RoamZones);
     treeAprs(b, d.Aprs, d.AnaAprsBusy);

@@ -128,7 +128,7 @@ template <class IO> void walkLists(IO& io, int tag, const K530TR_Layout& l, K530
     walkScans(io, tag, l, d);
     sibling::walkUnits(io, d.CBs, /*nulEmptyPreset=*/true);
     walkContacts(io, tag, l, d);
-    sibling::walkSmallLists(io, d.SMSs, d, Presets, [&](Fmdata&) {
+    sibling::walkSmallLists(io, d, Presets, [&](Fmdata&) {
         if (tag >= l.fmName) io.skip(texts(16));
     });
 }

@@ -8,6 +8,7 @@
 // hold such records. A load always starts from a new, all-zero K530TR_Data.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblinglists.h"
 #include "sibling/shared/siblingsettings.h"
 
 #include <array>
@@ -15,8 +16,8 @@
 
 namespace hrx {
 
-inline constexpr int K530TR_ChannelCount = 4002; // channels, then VFO A and VFO B
-inline constexpr int K530TR_ContactCount = 10000;
+inline constexpr int K530TR_ChannelCount = SiblingChannelCount;
+inline constexpr int K530TR_ContactCount = SiblingContactCount;
 // The received contacts a file may hold: as many as the own database.
 inline constexpr int K530TR_RxContactMax = RxContactCount;
 inline constexpr int K530TR_ScanMemberCount = 100;
@@ -53,31 +54,19 @@ struct K530TR_UnkeptCounts {
         RelayBlack{}, RelayRxBlack{};
 };
 
-struct K530TR_Data {
+// The zones' `hide` and the roaming table are read over.
+struct K530TR_Data : SiblingLists {
     K530TR_Settings Settings;
     K530TR_OptionEx OptionEx;
     hrx::Talk_Alias TalkAlias;
-    FixedList<hrx::ChannelData, K530TR_ChannelCount> Channels;
-    FixedList<hrx::SelfCodeData, 250> RadioIds;
-    FixedList<hrx::zones, 250> Zones; // `hide` and the roaming table are read over
     FixedList<K530TR_Scan, 250> Scans;
-    FixedList<hrx::CommunicationUnit, 128> CBs;
-    FixedList<hrx::Contacts, K530TR_ContactCount> Contacts;
     // The family's list holds RxCapacity records (the count the file gives); the own
     // database keeps its first K530TR_RxContactMax, the slots past RxCapacity stay empty.
     FixedList<hrx::Contacts, K530TR_RxContactMax> RxContacts;
     int32_t RxCapacity = K530TR_RxContactMax;
     int32_t ReceivedContactCount = 0; // position of the last received contact named
     int32_t RxDropped = 0;            // records named beyond the own database, not kept
-    FixedList<hrx::SMSData, 100> SMSs;
-    FixedList<hrx::Fmdata, 101> FMs;
-    FixedList<hrx::GCall_List, 250> GCalls; // G_Call holds the members (ContactID)
-    FixedList<hrx::EMG_Codes, 32> EmgCodes;
-    FixedList<double, 250> AutoRepFreqs;
-    FixedList<hrx::Tone2_Decode, 16> Tone2Decodes;
-    hrx::ToneTip ToneTips; // tables S, E and O travel; A and B are kept as read
-    FixedText<32> GpsExampleText{};
-    hrx::APRS_Information Aprs; // the fields up to AprsBsEnWait
+    hrx::APRS_Information Aprs;       // the fields up to AprsBsEnWait
     uint8_t AnaAprsBusy{};
     FixedList<hrx::Wander_Channel, 250> WanderChannels;
     FixedList<hrx::Cur_RomaZones, 64> RoamZones;

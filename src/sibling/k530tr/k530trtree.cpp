@@ -21,7 +21,7 @@ bool K530TR_DataToStandard(const K530TR_Data& d, const K530TR_TreeForm& form, St
     // Only the slots the family's list holds, from the first.
     treeContacts(b, "RX_Contacts", "RX_Contact", d.RxContacts,
                  std::min(form.rxVisit, d.RxCapacity));
-    treeSmallLists(b, d.SMSs, d);
+    treeSmallLists(b, d);
     treeToneTipsAndGps(b, d.ToneTips, d.GpsExampleText);
     treeRoaming(b, d.WanderChannels, d.RoamZones);
     treeAprs(b, d.Aprs, d.AnaAprsBusy);

@@ -1,5 +1,9 @@
 #include "presets.h"
 
+#include "core/records/defaults.h"
+
+#include <cstddef>
+
 namespace hrx::sibling {
 
 void presetTone5Codes(Tone5Data& tone5) {
@@ -11,20 +15,13 @@ void presetTone5Codes(Tone5Data& tone5) {
 }
 
 void presetOneKeys(OneKeyData& oneKey) {
-    for (int i = 0; i < 18; ++i) {
-        OneKeys& k = oneKey.OneKeys[std::size_t(i)];
-        k.Kind = 1;
-        k.MenuType = int16_t(i % 13 + 1);
-        k.CallAttr = 1;
-        k.CallList = 0;
-        k.CallKind = 0;
-        k.Content_ID = 0;
-    }
+    for (int i = 0; i < 18; ++i)
+        InitOneKey(oneKey.OneKeys[std::size_t(i)], i);
 }
 
 void presetEmgCodes(FixedList<EMG_Codes, 32>& codes) {
-    for (EMG_Codes& c : codes)
-        c.Code_N = c.Code_E = 65535;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        InitEmergencyCode(codes[i], i);
 }
 
 void presetAutoRepFreqs(FixedList<double, 250>& offsets) {

@@ -13,6 +13,7 @@
 
 #include "core/records/codeplug.h"
 #include "files/bodystream.h"
+#include "sibling/shared/siblinglists.h"
 
 #include <cstddef>
 
@@ -436,14 +437,13 @@ template <class IO, class L> void walkContactEntries(IO& io, L& list) {
         });
 }
 
-// The lists from the short messages to the 2-tone decode table, `messages` being the family's
-// short messages and `d` holding FMs, GCalls, EmgCodes, AutoRepFreqs and Tone2Decodes.
-// `fmTail` walks what a family adds to an FM channel.
-template <class IO, class M, class D, class FmTail>
-void walkSmallLists(IO& io, M& messages, D& d, const Presets& presets, FmTail fmTail) {
+// The lists from the short messages to the 2-tone decode table. `fmTail` walks what a family
+// adds to an FM channel.
+template <class IO, class FmTail>
+void walkSmallLists(IO& io, SiblingLists& d, const Presets& presets, FmTail fmTail) {
     io.at("short messages");
     io.entries(
-        EntryForm{}, messages, usedRecord<SMSData>, [&] { presetIds(messages); },
+        EntryForm{}, d.SMSs, usedRecord<SMSData>, [&] { presetIds(d.SMSs); },
         [&](SMSData& s) {
             io.mark(s.Valid);
             io.text(s.Context, 200);

@@ -389,6 +389,22 @@ void tone2DecodeItem(TreeNode it, const Tone2_Decode& r) {
     it.add("ToneShow", txt(r.ToneShow));
 }
 
+void treeSmallLists(TreeBuilder& b, const SiblingLists& d) {
+    usedItems(b, "PreSMSs", "PreSMS", d.SMSs, smsItem);
+    usedItems(b, "FMDadas", "FM", d.FMs, fmItem);
+    usedItems(b, "GCall_List", "GCall", d.GCalls,
+              [&](TreeNode it, const GCall_List& g) { groupItem(b, it, g); });
+    TreeNode emg = b.section("EMG_Codes");
+    for (int i = 0; i < int(d.EmgCodes.size()); ++i) {
+        const EMG_Codes& c = d.EmgCodes[std::size_t(i)];
+        emg.item("EMG_Code", i).ints({{"Code_N", c.Code_N}, {"Code_E", c.Code_E}});
+    }
+    TreeNode rep = b.section("AutoRepFreqs");
+    for (int i = 0; i < int(d.AutoRepFreqs.size()); ++i)
+        rep.add(num(i), dbl(d.AutoRepFreqs[std::size_t(i)]));
+    usedItems(b, "Tone2_Decodes", "Tone2_Decode", d.Tone2Decodes, tone2DecodeItem);
+}
+
 void treeToneTipsAndGps(TreeBuilder& b, const ToneTip& t, const FixedText<32>& gps) {
     TreeNode s = b.section("Opt_ToneTip");
     const std::pair<const char*, const std::array<ToneTipRow, 5>*> tables[] = {

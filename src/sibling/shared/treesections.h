@@ -9,6 +9,7 @@
 // valued with its position.
 
 #include "core/records/codeplug.h"
+#include "sibling/shared/siblinglists.h"
 #include "sibling/standard/standardreader.h"
 #include "sibling/standard/standardtree.h"
 
@@ -257,23 +258,8 @@ void fmItem(TreeNode it, const Fmdata& r);
 void groupItem(TreeBuilder& b, TreeNode it, const GCall_List& g);
 void tone2DecodeItem(TreeNode it, const Tone2_Decode& r);
 
-// The sections from PreSMSs to Tone2_Decodes, `messages` being the family's short messages
-// and `d` holding FMs, GCalls, EmgCodes, AutoRepFreqs and Tone2Decodes.
-template <class M, class D> void treeSmallLists(TreeBuilder& b, const M& messages, const D& d) {
-    usedItems(b, "PreSMSs", "PreSMS", messages, smsItem);
-    usedItems(b, "FMDadas", "FM", d.FMs, fmItem);
-    usedItems(b, "GCall_List", "GCall", d.GCalls,
-              [&](TreeNode it, const GCall_List& g) { groupItem(b, it, g); });
-    TreeNode emg = b.section("EMG_Codes");
-    for (int i = 0; i < int(d.EmgCodes.size()); ++i) {
-        const EMG_Codes& c = d.EmgCodes[std::size_t(i)];
-        emg.item("EMG_Code", i).ints({{"Code_N", c.Code_N}, {"Code_E", c.Code_E}});
-    }
-    TreeNode rep = b.section("AutoRepFreqs");
-    for (int i = 0; i < int(d.AutoRepFreqs.size()); ++i)
-        rep.add(num(i), dbl(d.AutoRepFreqs[std::size_t(i)]));
-    usedItems(b, "Tone2_Decodes", "Tone2_Decode", d.Tone2Decodes, tone2DecodeItem);
-}
+// The sections from PreSMSs to Tone2_Decodes.
+void treeSmallLists(TreeBuilder& b, const SiblingLists& d);
 
 // Opt_ToneTip (the S, E and O tables) and GpsExampleText.
 void treeToneTipsAndGps(TreeBuilder& b, const ToneTip& t, const FixedText<32>& gps);

@@ -47,6 +47,16 @@ void appendLe32(QByteArray& out, int32_t v) {
         out.append(char((u >> (8 * i)) & 0xFF));
 }
 
+// A container is its tag, the body's length, the body and the tag again; the head is the
+// first two.
+QByteArray containerHead(QByteArrayView tag, qsizetype bodySize) {
+    QByteArray head;
+    head.reserve(ContainerOverhead);
+    head.append(tag);
+    appendLe32(head, int32_t(bodySize));
+    return head;
+}
+
 // The own model with a layout version this program reads.
 bool isOwnModelHeader(const QString& model, const QString& version) {
     return model == OwnModelString && (version == u"V100"_s || version == u"V101"_s);
@@ -183,10 +193,8 @@ FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage) {
 }
 
 QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body) {
-    QByteArray out;
+    QByteArray out = containerHead(tag, body.size());
     out.reserve(ContainerOverhead + body.size());
-    out.append(tag);
-    appendLe32(out, int32_t(body.size()));
     out.append(body);
     out.append(tag);
     return out;
@@ -323,7 +331,9 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         return false;
     }
 
-    if (!SaveWholeFile(path, BuildContainer(OwnFileTag, body))) {
+    // The parts are written as they are: the body is not copied into a joined container.
+    const QByteArray head = containerHead(OwnFileTag, body.size());
+    if (!SaveWholeFile(path, {head, body, OwnFileTag})) {
         Report(fileErrorText());
         return false;
     }

@@ -20,8 +20,8 @@ void presetOneKeys(OneKeyData& oneKey) {
 }
 
 void presetEmgCodes(FixedList<EMG_Codes, 32>& codes) {
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        InitEmergencyCode(codes[i], i);
+    for (int i = 0; i < codes.size(); ++i)
+        InitEmergencyCode(codes[i], std::size_t(i));
 }
 
 void presetAutoRepFreqs(FixedList<double, 250>& offsets) {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSerialPortInfo>
 
+#include <algorithm>
 #include <optional>
 
 #include <sys/stat.h>
@@ -44,6 +45,13 @@ bool SerialPortEntry::matches(const QString& port) const {
            port == QFileInfo(device).fileName();
 }
 
+bool SerialPortEntry::isUsbAdapter() const {
+    // udev makes by-id links for USB serial devices only.
+    if (!byIdPath.isEmpty() || device.startsWith(u"/dev/serial/by-id/"_s)) return true;
+    const QString base = QFileInfo(device).fileName();
+    return base.startsWith(u"ttyUSB"_s) || base.startsWith(u"ttyACM"_s);
+}
+
 std::vector<SerialPortEntry> SystemSerialPorts() {
     // by-id links, keyed by the device each one points at.
     QHash<QString, QString> byId;
@@ -71,6 +79,8 @@ PortEnumerator SetPortEnumerator(PortEnumerator enumerator) {
 
 std::vector<SerialPortEntry> EnumComPorts() {
     std::vector<SerialPortEntry> ports = Enumerator()();
+    std::stable_partition(ports.begin(), ports.end(),
+                          [](const SerialPortEntry& entry) { return entry.isUsbAdapter(); });
     if (ports.size() > std::size_t(ComPortTableSize)) ports.resize(ComPortTableSize);
     return ports;
 }
@@ -91,6 +101,12 @@ bool ComPortExists(const QString& port) {
 QString GetFirstComPort() {
     const std::vector<SerialPortEntry> ports = EnumComPorts();
     return ports.empty() ? QString() : ports.front().name();
+}
+
+QString PortDisplayText(const QString& port) {
+    for (const SerialPortEntry& entry : EnumComPorts())
+        if (entry.matches(port)) return entry.displayText();
+    return port;
 }
 
 QStringList ComboPortNames() {

@@ -7,6 +7,9 @@
 // stable /dev/serial/by-id link is named by that link, so that the choice survives the
 // adapter being plugged in elsewhere. Any other existing character device (a pty, a link
 // typed by hand) is accepted as a port too.
+//
+// USB serial adapters come first in every listing: the radio's cable is one, and the built-in
+// UARTs (ttyS*) that most machines list first usually have nothing behind them.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +32,8 @@ struct SerialPortEntry {
     QString displayText() const;
     // True when `port` names this device by any of its names (path, link or bare name).
     bool matches(const QString& port) const;
+    // True for a USB serial adapter: a ttyUSB or ttyACM device, or one with a by-id link.
+    bool isUsbAdapter() const;
 };
 
 // Ports kept by one listing: the port dialog shows them all, the port combo boxes of the
@@ -36,7 +41,8 @@ struct SerialPortEntry {
 inline constexpr int ComPortTableSize = 65;
 inline constexpr int ComboPortLimit = 16;
 
-// The present ports in the system's order, at most ComPortTableSize.
+// The present ports, USB adapters first, otherwise in the system's order; at most
+// ComPortTableSize.
 std::vector<SerialPortEntry> EnumComPorts();
 
 // What EnumComPorts asks; tests install a fake listing. Returns the previous one.
@@ -49,8 +55,11 @@ std::vector<SerialPortEntry> SystemSerialPorts();
 bool IsSerialDevicePath(const QString& path);
 // True when the port is listed or names an existing device.
 bool ComPortExists(const QString& port);
-// The first listed port's name; empty when none is listed.
+// The first listed port's name (a USB adapter's when one is plugged in); empty when none is
+// listed.
 QString GetFirstComPort();
+// How windows name `port`: its line of the port list when it is listed, else the name itself.
+QString PortDisplayText(const QString& port);
 // The names of the first ComboPortLimit listed ports, for the tool windows' combo boxes.
 QStringList ComboPortNames();
 

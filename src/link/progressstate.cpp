@@ -1,5 +1,7 @@
 #include "progressstate.h"
 
+#include "portlist.h"
+
 #include "core/services/language.h"
 
 #include <algorithm>
@@ -19,6 +21,11 @@ ProgressState::ProgressState(int commKind) : label_(GetLanguageText("OTHER", 991
 
 QString ProgressState::percentText() const {
     return QString::number(value_) + u'%';
+}
+
+void ProgressState::setPort(const QString& port) {
+    portText_ = port.isEmpty() ? QString()
+                               : GetLanguageText("OTHER", 1401) + u": "_s + PortDisplayText(port);
 }
 
 void ProgressState::SetProgressValue(int percent) {

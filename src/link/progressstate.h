@@ -1,6 +1,7 @@
 #pragma once
 // What the progress window of a read, write or update shows: a caption naming the exchange,
-// an activity text, the bar's value and the percentage text.
+// an activity text, the bar's value and the percentage text, and the port the exchange talks
+// on (so that a wait on the wrong port shows which one it is).
 
 #include <QString>
 
@@ -18,6 +19,9 @@ public:
     void setLabel(const QString& label) { label_ = label; }
     int value() const { return value_; }
     QString percentText() const;
+    // "Serial Port: " and the port's line of the port list; empty until a port is set.
+    void setPort(const QString& port);
+    const QString& portText() const { return portText_; }
 
     void SetProgressValue(int percent);
     // The received-contact database encoder's preparation texts; `done` shows the plain
@@ -28,6 +32,7 @@ public:
 private:
     QString caption_;
     QString label_;
+    QString portText_;
     int value_ = 0;
 };
 

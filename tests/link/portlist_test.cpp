@@ -93,6 +93,53 @@ TEST(LinkUiPortList, PortsAnswerToTheirPathTheirLinkAndTheirBareName) {
     EXPECT_EQ(plain.displayText(), u"/dev/ttyACM1"_s);
 }
 
+// The machine's built-in UARTs come first in the system's listing and mostly have nothing
+// behind them; the radio's cable is a USB adapter, so adapters lead and the rest keep their
+// order.
+TEST(LinkUiPortList, UsbAdaptersComeBeforeBuiltInUarts) {
+    const QString byId = u"/dev/serial/by-id/usb-Maker_Cable_A1-if00-port0"_s;
+    const SerialPortEntry s0{u"/dev/ttyS0"_s, {}, {}};
+    const SerialPortEntry s1{u"/dev/ttyS1"_s, {}, {}};
+    const SerialPortEntry usb0{u"/dev/ttyUSB0"_s, byId, u"USB Serial"_s};
+    const SerialPortEntry acm0{u"/dev/ttyACM0"_s, {}, {}};
+    const SerialPortEntry linkOnly{byId, {}, {}}; // a listing that names the adapter by its link
+    const SerialPortEntry other{u"/dev/rfcomm0"_s, {}, {}};
+    struct Case {
+        const char* what;
+        std::vector<SerialPortEntry> listed;
+        QStringList want;
+    };
+    const Case cases[] = {
+        {"adapters first, each group in the system's order",
+         {s0, s1, usb0, acm0},
+         {byId, u"/dev/ttyACM0"_s, u"/dev/ttyS0"_s, u"/dev/ttyS1"_s}},
+        {"an adapter known by its by-id name",
+         {s0, other, linkOnly},
+         {byId, u"/dev/ttyS0"_s, u"/dev/rfcomm0"_s}},
+        {"built-in UARTs only", {s1, s0}, {u"/dev/ttyS1"_s, u"/dev/ttyS0"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkUiEnv env;
+        env.setPorts(c.listed);
+        QStringList names;
+        for (const SerialPortEntry& entry : hrx::EnumComPorts())
+            names << entry.name();
+        EXPECT_EQ(names, c.want);
+        EXPECT_EQ(hrx::GetFirstComPort(), c.want.front());
+        hrx::CheckComPortAtStartup(env.link); // no port stored yet: the first listed
+        EXPECT_EQ(env.link.ComPort, c.want.front());
+    }
+
+    // An adapter listed after the table's 65 entries is still listed, first.
+    LinkUiEnv env;
+    std::vector<SerialPortEntry> many = ManyPorts(70);
+    many.push_back(acm0);
+    env.setPorts(many);
+    EXPECT_EQ(hrx::EnumComPorts().size(), 65u);
+    EXPECT_EQ(hrx::GetFirstComPort(), u"/dev/ttyACM0"_s);
+}
+
 TEST(LinkUiPortList, ListingKeeps65PortsAndTheComboBoxesTheFirst16) {
     LinkUiEnv env;
     env.setPorts(ManyPorts(70));

@@ -16,7 +16,7 @@ namespace hrx {
 
 ExchangeProgressWindow::ExchangeProgressWindow(int commKind, QWidget* parent)
     : QDialog(parent), state_(commKind), activity_(new QLabel(this)), percent_(new QLabel(this)),
-      bar_(new QProgressBar(this)) {
+      bar_(new QProgressBar(this)), port_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmProgress"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
     ApplyLinkWindowHook(this, QStringLiteral("FrmProgress"));
@@ -32,6 +32,8 @@ ExchangeProgressWindow::ExchangeProgressWindow(int commKind, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(texts);
     layout->addWidget(bar_);
+    port_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(port_);
 
     timer_.setSingleShot(true);
     timer_.setInterval(100);
@@ -55,11 +57,17 @@ int ExchangeProgressWindow::barValue() const {
     return bar_->value();
 }
 
+QString ExchangeProgressWindow::portText() const {
+    return port_->text();
+}
+
 void ExchangeProgressWindow::showState() {
     setWindowTitle(state_.caption());
     activity_->setText(state_.label());
     percent_->setText(state_.percentText());
     bar_->setValue(state_.value());
+    port_->setText(state_.portText());
+    port_->setVisible(!state_.portText().isEmpty());
 }
 
 void ExchangeProgressWindow::SetProgressValue(int percent) {
@@ -79,6 +87,11 @@ void ExchangeProgressWindow::ReadDataToWrite(bool done) {
 
 void ExchangeProgressWindow::OrderDataToWrite(bool done) {
     state_.OrderDataToWrite(done);
+    showState();
+}
+
+void ExchangeProgressWindow::setPort(const QString& port) {
+    state_.setPort(port);
     showState();
 }
 

@@ -23,12 +23,15 @@ public:
     QString activityText() const;
     QString percentText() const;
     int barValue() const;
+    QString portText() const;
 
 public slots:
     void SetProgressValue(int percent);
     void setActivity(const QString& text);
     void ReadDataToWrite(bool done);
     void OrderDataToWrite(bool done);
+    // Names the port the exchange talks on, below the bar.
+    void setPort(const QString& port);
     // The exchange ended: close the window.
     void finish();
     // Escape does nothing while the exchange runs.
@@ -49,6 +52,7 @@ private:
     QLabel* activity_;
     QLabel* percent_;
     QProgressBar* bar_;
+    QLabel* port_;
     QTimer timer_;
     bool started_ = false;
     bool finished_ = false;

@@ -41,6 +41,7 @@ bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind, int langI
     ExchangeProgressWindow* progress = nullptr;
     if (kind == KindRead || kind == KindWrite) {
         progress = new ExchangeProgressWindow(kind, parent);
+        progress->setPort(Link().ComPort);
         progress->setAttribute(Qt::WA_DeleteOnClose);
         progress->setWindowModality(Qt::WindowModal);
         QObject::connect(progress, &ExchangeProgressWindow::startRequested, exchange,

@@ -3,14 +3,19 @@
 #include "link/commlog.h"
 #include "link/linkstate.h"
 
+#include "../linkuienv.h"
 #include "shell/programinstance.h"
 #include "widgetapp.h"
+
+#include <QDir>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using hrx::ExchangeProgressWindow;
 using hrx::test::EnsureWidgetApp;
+using hrx::test::LinkUiEnv;
 using hrx::test::RunUntil;
 
 TEST(LinkUiExchangeProgressWindow, ShowsCaptionActivityBarAndPercentage) {
@@ -68,10 +73,38 @@ TEST(LinkUiExchangeProgressWindow, OnlyTheEndOfTheExchangeClosesIt) {
     ExchangeProgressWindow w(1);
     w.open();
     ASSERT_TRUE(w.isVisible());
-    w.reject(); // Escape
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &escape);
     EXPECT_TRUE(w.isVisible());
     w.close();
     EXPECT_TRUE(w.isVisible());
     w.finish();
     EXPECT_FALSE(w.isVisible());
+}
+
+// The port the exchange talks on stands below the bar, as the port list names it; a window
+// that was given none shows no such line.
+TEST(LinkUiExchangeProgressWindow, NamesItsPort) {
+    EnsureWidgetApp();
+    LinkUiEnv env;
+    env.setPorts(hrx::test::TwoAdapters());
+    ExchangeProgressWindow w(1);
+    EXPECT_EQ(w.portText(), QString());
+    w.setPort(hrx::test::ByIdUsb0());
+    EXPECT_EQ(w.portText(),
+              u"Serial Port: /dev/ttyUSB0  USB Serial  [usb-Maker_Cable_A1-if00-port0]"_s);
+    w.setPort(u"/dev/pts/7"_s); // not listed: its own name
+    EXPECT_EQ(w.portText(), u"Serial Port: /dev/pts/7"_s);
+    EXPECT_EQ(w.windowTitle(), u"Read From Radio"_s);
+
+    // With HRX_SCREENSHOT_DIR set (under a real display server such as Xvfb), the window is
+    // saved there as a picture.
+    const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    w.setPort(hrx::test::ByIdUsb0());
+    w.SetProgressValue(37);
+    w.show();
+    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(w.grab().save(QDir(dir).filePath(u"progress-port.png"_s)));
+    w.finish();
 }

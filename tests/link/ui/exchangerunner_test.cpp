@@ -77,6 +77,7 @@ TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
     EXPECT_EQ(progress->windowTitle(), u"Read From Radio"_s);
+    EXPECT_EQ(progress->portText(), u"Serial Port: "_s + pty.path());
     // One exchange at a time.
     EXPECT_FALSE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::KindWrite, 1));
 

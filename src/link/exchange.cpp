@@ -53,6 +53,25 @@ QString FailureText(int kind) {
     }
 }
 
+// Why an exchange with a radio that went away failed, as a line under its failure message.
+QString NoAnswerText(int tries, bool heard) {
+    return (heard ? u"No valid answer from the radio after %1 tries."_s
+                  : u"No answer from the radio after %1 tries."_s)
+        .arg(tries);
+}
+
+QString PortClosedText(const QString& device, const QString& reason) {
+    QString text = u"The port %1 was closed: the device went away"_s.arg(device);
+    if (!reason.isEmpty()) text += u" ("_s + reason + u')';
+    return text + u'.';
+}
+
+const QString& PartlyWrittenText() {
+    static const QString text =
+        u"The radio may hold a partly written codeplug. Write it to the radio again."_s;
+    return text;
+}
+
 } // namespace
 
 // The step machine behind CodeplugExchange.
@@ -140,6 +159,11 @@ private:
         SendLinkCmd();
     }
     void commEnd(bool success, const QString& afterText = {});
+    // Ends as failed because the radio went away; `reason` goes under the failure message.
+    void lostRadio(const QString& reason);
+    // The failure message `head` of a codeplug exchange with the reason and, after block
+    // writes, the warning that the radio holds part of the codeplug.
+    QString failureMessage(const QString& head) const;
     bool takeOverRead();
     void finish(bool ok, const QStringList& messages);
     void leave();
@@ -155,6 +179,9 @@ private:
     QByteArray passwordReply_;
     SatelliteSend satellite_;
     bool endUnconfirmed_ = false;
+    QString device_;
+    QString endReason_;
+    bool wroteBlocks_ = false;
 
     // The frame in flight and its reply.
     QByteArray sendBuf_;
@@ -162,6 +189,7 @@ private:
     int replyOffset_ = 0;
     int replyTotal_ = 0;
     int retryCount_ = 0;
+    bool heard_ = false; // some try of the frame in flight got bytes back
     QByteArray rxBuf_;
     ReplyRead read_;
     // The identify reply's refusals, reported with the exchange's end.
@@ -187,6 +215,8 @@ bool ExchangeMachine::Start(int kind, const QString& portName) {
     running_ = true;
     ending_ = false;
     endUnconfirmed_ = false;
+    endReason_.clear();
+    wroteBlocks_ = false;
     waiting_ = Waiting::None;
     ls_.PassWordText.clear();
     ls_.PassWordOK = false;
@@ -216,6 +246,7 @@ bool ExchangeMachine::openCommPortLogged(const QString& device) {
         Report(failure);
         return false;
     }
+    device_ = device;
     logLine(u"设置串口"_s);
     logLine(u"设置串口完毕"_s);
     WatchPort(
@@ -244,6 +275,7 @@ void ExchangeMachine::sendFrame(const QByteArray& frame, int expectLen, bool res
     if (!resend) {
         expectLen_ = expectLen;
         retryCount_ = 0;
+        heard_ = false;
         sendBuf_ = frame;
         replyOffset_ = ls_.NoEcho ? 0 : int(frame.size());
     }
@@ -268,6 +300,7 @@ void ExchangeMachine::finishRead(int got) {
         noReply();
         return;
     }
+    heard_ = true;
     if (ls_.LogOn) Log().AddLogBytes(rxBuf_, LogReceived, secretFrom(true));
     if (rxBuf_.size() < replyTotal_) {
         startRead(); // incomplete: read on
@@ -279,7 +312,23 @@ void ExchangeMachine::finishRead(int got) {
 void ExchangeMachine::onPortLost() {
     if (!running_ || ending_ || !port_) return;
     // The device went away (cable pulled, adapter gone): nothing more can be sent.
+    const QString why = port_->error() == QSerialPort::NoError ? QString() : port_->errorString();
+    lostRadio(PortClosedText(device_, why));
+}
+
+void ExchangeMachine::lostRadio(const QString& reason) {
+    endReason_ = reason;
     commEnd(false);
+}
+
+QString ExchangeMachine::failureMessage(const QString& head) const {
+    // The picture and satellite windows keep their one-line messages.
+    const int kind = ls_.CommKind;
+    if (kind != KindRead && kind != KindWrite && kind != KindRadioInfo) return head;
+    QString text = head;
+    if (!endReason_.isEmpty()) text += u'\n' + endReason_;
+    if (wroteBlocks_) text += u'\n' + PartlyWrittenText();
+    return text;
 }
 
 // --- reply handler -----------------------------------------------------------------------
@@ -332,7 +381,7 @@ void ExchangeMachine::noReply() {
     case StepEndOk:
         // A write the radio did not confirm may not have been stored; a read has its data.
         if (ls_.CommKind == KindWrite || ls_.CommKind == KindSatelliteWrite) {
-            commEnd(false);
+            lostRadio(NoAnswerText(retryCount_ + 1, heard_));
         } else {
             endUnconfirmed_ = true;
             commEnd(true);
@@ -340,7 +389,8 @@ void ExchangeMachine::noReply() {
         return;
     default:
         closePort();
-        finish(false, {GetLanguageText("OTHER", 99017)});
+        endReason_ = NoAnswerText(retryCount_ + 1, heard_);
+        finish(false, {failureMessage(GetLanguageText("OTHER", 99017))});
         return;
     }
 }
@@ -413,7 +463,7 @@ void ExchangeMachine::ProvideRetry(bool retry) {
     if (retry)
         reLinkComm();
     else
-        commEnd(false);
+        lostRadio(NoAnswerText(retryCount_ + 1, heard_));
 }
 
 // --- step machine ------------------------------------------------------------------------
@@ -496,6 +546,7 @@ void ExchangeMachine::sendBlock(int64_t address, bool write, const PagedImage& i
     ls_.CommAddr = address;
     countLine();
     const uint32_t a = uint32_t(address);
+    wroteBlocks_ = wroteBlocks_ || (write && ls_.CommKind == KindWrite);
     if (write)
         sendFrame(MakeWriteFrame(a, image.bytesAt(a, BlockDataLength)), 1, false);
     else
@@ -674,7 +725,7 @@ void ExchangeMachine::commEnd(bool success, const QString& afterText) {
     QStringList messages;
     bool ok = success;
     if (!success) {
-        messages << FailureText(ls_.CommKind);
+        messages << failureMessage(FailureText(ls_.CommKind));
     } else if (ls_.CommKind == KindRead) {
         ok = takeOverRead();
         if (ls_.LogOn) Log().SaveLogFile();

@@ -383,17 +383,24 @@ TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(retry));
         EXPECT_EQ(asked, QStringList{u"T2003"_s});
         EXPECT_EQ(Count(radio.frames, "PROGRAM"), retry ? 2 : 1);
-        EXPECT_EQ(env.reports, retry ? QStringList{} : QStringList{u"T2008"_s});
+        EXPECT_EQ(env.reports,
+                  retry ? QStringList{}
+                        : QStringList{u"T2008\nNo answer from the radio after 3 tries."_s});
         EXPECT_FALSE(CodeplugExchange::Busy());
     }
 }
 
 // Replies the radio garbles: each is resent and, when it stays bad, ends as failed with the
-// read untaken.
+// read untaken and a message that says whether anything came back.
 TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
     radio.loadMarkedLines(Shared().encoded);
-    const Action faults[] = {Action::CorruptSum, Action::Nak, Action::Garbage, Action::Drop};
-    for (const Action fault : faults) {
+    const QString garbled = u"T2006\nNo valid answer from the radio after 3 tries."_s;
+    const std::pair<Action, QString> faults[] = {
+        {Action::CorruptSum, garbled},
+        {Action::Nak, garbled},
+        {Action::Garbage, garbled},
+        {Action::Drop, u"T2006\nNo answer from the radio after 3 tries."_s}};
+    for (const auto& [fault, message] : faults) {
         SCOPED_TRACE(int(fault));
         env.reports.clear();
         radio.filter = [&](const QByteArray& f) {
@@ -404,7 +411,7 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
         CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
-        EXPECT_EQ(env.reports, QStringList{u"T2006"_s});
+        EXPECT_EQ(env.reports, QStringList{message});
         EXPECT_TRUE(*working == *Shared().defaults);
         EXPECT_FALSE(ex.result().ok);
         EXPECT_FALSE(ex.result().band) << "no band from a failed read";
@@ -447,7 +454,8 @@ TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
         {"HRX-5N3", "V101", 0, KindRead, {u"T99110"_s, u"T2006"_s}},
         {"HRX-5N3", "V100", 3, KindWrite, {u"T99111"_s, u"T2007"_s}},
         {"HRX-5N4", "V100", 3, KindWrite, {u"T99107"_s, u"T99111"_s, u"T2007"_s}},
-        {"HRX-5N3", "V100", 3, KindRead, {u"T2006"_s}}, // a read takes any band; nothing there
+        // A read takes any band; the radio then gives nothing.
+        {"HRX-5N3", "V100", 3, KindRead, {u"T2006\nNo answer from the radio after 3 tries."_s}},
     };
     for (const IdentCase& c : cases) {
         SCOPED_TRACE(std::string(c.model) + "/" + c.version + "/" + std::to_string(c.band));
@@ -472,7 +480,7 @@ TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
         EXPECT_EQ(ex.result().radio->bandCode, c.band);
         EXPECT_FALSE(ex.result().band);
         EXPECT_EQ(env.link.RadioModel, ex.result().radio->model);
-            EXPECT_TRUE(radio.written.empty());
+        EXPECT_TRUE(radio.written.empty());
         if (c.messages.size() > 1) {
             EXPECT_EQ(radio.frames.size(), 2u) << "nothing after the identify reply";
         }
@@ -486,7 +494,9 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
         CodeplugExchange ex(*working, st, env.link);
         ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
-        EXPECT_EQ(env.reports, QStringList{u"T2007"_s});
+        EXPECT_EQ(env.reports, QStringList{u"T2007\nNo answer from the radio after 3 tries.\n"
+                                           u"The radio may hold a partly written codeplug. "
+                                           u"Write it to the radio again."_s});
         EXPECT_EQ(Count(radio.frames, "END"), 3);
     }
     env.reports.clear();
@@ -522,6 +532,79 @@ TEST_F(LinkExchangeTest, LostLineMidReadEndsAsFailed) {
     EXPECT_TRUE(*working == *Shared().defaults);
     EXPECT_FALSE(CodeplugExchange::Busy());
     EXPECT_FALSE(env.reports.isEmpty());
+}
+
+// A radio that goes away mid-transfer: the failure message says why, and after block writes
+// that the radio holds part of the codeplug.
+TEST_F(LinkExchangeTest, FailuresOfARadioThatWentAwaySayWhy) {
+    const QString partly =
+        u"The radio may hold a partly written codeplug. Write it to the radio again."_s;
+    struct Case {
+        const char* what;
+        int kind;
+        int hangUpAfter;       // frames before the line drops; -1 never
+        QByteArray silentFrom; // the first frame the radio leaves unanswered, empty none
+        bool partlyWritten;
+    };
+    const Case cases[] = {
+        {"read, line lost", KindRead, 10, {}, false},
+        {"write, line lost after block writes", KindWrite, 10, {}, true},
+        {"write, silent after the first block", KindWrite, -1, "W", true},
+        {"write, silent before any block", KindWrite, -1, "\x02", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.reports.clear();
+        SimRadio line; // a fresh pseudo-terminal: a lost one does not come back
+        line.loadMarkedLines(Shared().encoded);
+        line.hangUpAfter = c.hangUpAfter;
+        bool quiet = false;
+        line.filter = [&](const QByteArray& f) {
+            quiet = quiet || (!c.silentFrom.isEmpty() && f.startsWith(c.silentFrom));
+            return quiet ? Action::Drop : Action::Answer;
+        };
+        auto working = std::make_unique<Codeplug>(*Shared().source);
+        CodeplugExchange ex(*working, st, env.link);
+        ASSERT_TRUE(ex.Start(c.kind, line.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+        ASSERT_EQ(env.reports.size(), 1);
+        const QStringList lines = env.reports[0].split(u'\n');
+        ASSERT_EQ(lines.size(), c.partlyWritten ? 3 : 2) << env.reports[0].toStdString();
+        EXPECT_EQ(lines[0], c.kind == KindRead ? u"T2006"_s : u"T2007"_s);
+        if (c.hangUpAfter >= 0) { // the system's reason follows in parentheses
+            EXPECT_TRUE(lines[1].startsWith(u"The port "_s + line.slavePath() +
+                                            u" was closed: the device went away"_s))
+                << lines[1].toStdString();
+        } else {
+            EXPECT_EQ(lines[1], u"No answer from the radio after 3 tries."_s);
+        }
+        if (c.partlyWritten) {
+            EXPECT_EQ(lines[2], partly);
+        }
+        EXPECT_FALSE(CodeplugExchange::Busy());
+    }
+}
+
+// At the radio's own time-outs a radio that never answers is asked about once the link frame
+// has gone out three times and each wait of 300 ms x (3 + 1) has passed: after 3.6 s.
+TEST_F(LinkExchangeTest, SilentRadioIsAskedAboutAfterThreeLinkFrameTimeOuts) {
+    env.link.Timeouts = LinkTimeouts{};
+    radio.silent = true;
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, st, env.link);
+    const auto started = SimRadio::Clock::now();
+    std::optional<SimRadio::Clock::duration> asked;
+    QObject::connect(&ex, &CodeplugExchange::retryRequired, &ex, [&] {
+        asked = SimRadio::Clock::now() - started;
+        QTimer::singleShot(0, &ex, [&] { ex.ProvideRetry(false); });
+    });
+    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+    ASSERT_TRUE(asked);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*asked).count();
+    EXPECT_GE(ms, 3 * 300 * (LinkReplyLength + 1));
+    EXPECT_LT(ms, 3 * 300 * (LinkReplyLength + 1) + 1500);
+    EXPECT_EQ(Count(radio.frames, "PROGRAM"), 3);
 }
 
 TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {

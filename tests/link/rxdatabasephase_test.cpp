@@ -182,7 +182,7 @@ TEST_F(LinkRxDatabaseTest, LostDatabaseReplyEndsTheReadUntaken) {
     CodeplugExchange ex(*working, readState, env.link);
     ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
-    EXPECT_EQ(env.reports, QStringList{u"T99017"_s});
+    EXPECT_EQ(env.reports, QStringList{u"T99017\nNo answer from the radio after 3 tries."_s});
     EXPECT_EQ(std::count(radio.readAddresses.begin(), radio.readAddresses.end(), lost), 3);
     EXPECT_TRUE(*working == *RxShared().defaults);
     EXPECT_FALSE(CodeplugExchange::Busy());

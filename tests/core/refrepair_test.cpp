@@ -376,7 +376,7 @@ TEST_F(RefRepairTest, ScanPriorityChannels) {
         int16_t expected;
     };
     const Case cases[] = {
-        {false, {}, 5, 0}, {true, {}, 0, 0},  {true, {}, 1, 1},  {true, {3}, 2, 0},
+        {false, {}, 5, 0}, {true, {}, 0, 0},  {true, {}, 1, 1},  {true, {3}, 2, 2},
         {true, {0}, 2, 2}, {true, {3}, 3, 0}, {true, {3}, 5, 5},
     };
     for (const Case& c : cases) {

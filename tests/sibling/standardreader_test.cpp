@@ -151,8 +151,9 @@ TEST_F(StandardReader, MemberLists) {
     const int32_t members = add(sc, u"CHs"_s, u"60"_s);
     for (int k = 0; k < 60; ++k) {
         add(members, u"CH_Index"_s, QString::number(k));
-        add(members, u"Zone_Index"_s, QString::number(100 + k));
+        add(members, u"Zone_Index"_s, k < 50 ? QString::number(100 + k) : u"x"_s);
     }
+    cp->ScanList[1].Zone_Index[49] = 7;
     const int32_t groups = root(u"GCall_List"_s);
     const int32_t g = add(groups, u"GCall"_s, u"150"_s);
     add(add(g, u"G_Count"_s, u"1"_s), u"ContactID"_s, u"70000"_s);
@@ -162,13 +163,25 @@ TEST_F(StandardReader, MemberLists) {
     EXPECT_EQ(cp->zones[0].CH_Index[3], 77) << "slots after the members keep their content";
     EXPECT_EQ(cp->ScanList[1].CH_Count, 60);
     EXPECT_EQ(cp->ScanList[1].CH_Index[49], 49);
-    EXPECT_EQ(cp->ScanList[1].Zone_Index[49], 149);
+    EXPECT_EQ(cp->ScanList[1].Zone_Index[48], 148);
+    EXPECT_EQ(cp->ScanList[1].Zone_Index[49], 7) << "the walk ends at the 50th channel";
     EXPECT_EQ(cp->GCall_List[150].G_Call[0], 70000);
 
     // A 251st zone member ends the reading.
     for (int k = 3; k < 251; ++k)
         add(chs, u"CH_Index"_s, u"1"_s);
     EXPECT_FALSE(read().ok);
+
+    // So does a 51st zone entry of a scan list that comes before its 50th channel.
+    t.clear();
+    const int32_t zones = add(add(root(u"Scans"_s), u"Scan"_s, u"0"_s), u"CHs"_s, u"1"_s);
+    int32_t extra = StandardTree::None;
+    for (int k = 0; k < 51; ++k)
+        extra = add(zones, u"Zone_Index"_s, u"1"_s);
+    add(zones, u"CH_Index"_s, u"1"_s);
+    const StandardReadResult r = read();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.node, extra);
 }
 
 TEST_F(StandardReader, EncryptionCodesAreKeptAndRoamingListsCleared) {
@@ -198,6 +211,7 @@ TEST_F(StandardReader, EncryptionCodesAreKeptAndRoamingListsCleared) {
 
 TEST_F(StandardReader, OptionFieldsKeysAndBits) {
     option& o = cp->CodeplugSettings.option;
+    o.Ext_Opt1 = 0x04;
     o.Ext_Opt2 = 0x05;
     o.PowerSave = 4;
     const int32_t s = root(u"Option"_s);
@@ -206,6 +220,7 @@ TEST_F(StandardReader, OptionFieldsKeysAndBits) {
     add(s, u"Knob_Lock"_s, u"1"_s);
     add(s, u"ForcedLock"_s, u"1"_s);
     add(s, u"Knob_Lock"_s, u"0"_s);
+    add(s, u"CallSignRedDis"_s, u"3"_s); // only its own bit
     add(s, u"KeyVoiceSet"_s, u"3"_s);
     add(s, u"VfoScanFreq0"_s, u"145.5"_s);
     add(s, u"Password_Char"_s, u"123456789"_s);
@@ -214,7 +229,7 @@ TEST_F(StandardReader, OptionFieldsKeysAndBits) {
     add(s, u"Beep"_s, u"2"_s);
     ASSERT_TRUE(read().ok);
     EXPECT_EQ(o.option_key[5].pf, 12);
-    EXPECT_EQ(o.Ext_Opt1, 1);
+    EXPECT_EQ(o.Ext_Opt1, 0x07);
     EXPECT_EQ(o.Ext_Opt2, 0x35);
     EXPECT_EQ(o.VfoScanFreq0, 145.5f);
     EXPECT_EQ(o.Password_Char.raw(), u"12345678"_s);

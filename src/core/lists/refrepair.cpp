@@ -344,8 +344,9 @@ void UpdateScanPriorityChannels(Codeplug& cp) {
         }
         const int n = Members(s.CH_Count, ScanMemberCount);
         auto check = [&](int16_t& priority) {
-            // 0 and 1 are fixed choices; from 2 on the value names channel value - 2.
-            if (priority < 2) return;
+            // 0 and 1 are fixed choices; from 2 on the value names channel value - 2, but 2
+            // (channel 0) is kept as it stands: the check starts at channel 1.
+            if (priority < 3) return;
             for (int k = 0; k < n; ++k)
                 if (s.CH_Index[k] == priority - 2) return;
             priority = 0;

@@ -118,16 +118,19 @@ const Vocab<ScanList>& scanSetVocab() {
     return v;
 }
 
-// Scan members come as channel and zone pairs; each table takes its first 50 and ignores
-// the rest, and the count is kept as given (the member clean-up caps it later).
+// Scan members come as channel and zone entries. The walk ends once the channel table is
+// full, so what follows its last entry is not read; a zone entry beyond its table before
+// that ends the reading. The count is kept as given (the member clean-up caps it later).
 void readScanMembers(ScanList& r, const Tree& t, int32_t count) {
     r.CH_Count = ToInt16(t, count);
     std::size_t ch = 0, zone = 0;
-    for (int32_t c = t.firstChild(count); c != Tree::None; c = t.nextSibling(c)) {
+    for (int32_t c = t.firstChild(count); c != Tree::None && ch < r.CH_Index.size();
+         c = t.nextSibling(c)) {
         if (t.name(c) == u"CH_Index"_s) {
-            if (ch < r.CH_Index.size()) Store(r.CH_Index[ch++], t, c);
+            Store(r.CH_Index[ch++], t, c);
         } else if (t.name(c) == u"Zone_Index"_s) {
-            if (zone < r.Zone_Index.size()) Store(r.Zone_Index[zone++], t, c);
+            if (zone >= r.Zone_Index.size()) Fail(c, "more members than the list holds");
+            Store(r.Zone_Index[zone++], t, c);
         }
     }
 }

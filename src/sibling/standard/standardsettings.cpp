@@ -15,13 +15,13 @@ namespace {
 using Tree = StandardTree;
 
 // A bit field of `byte`: the value (a byte) times 2^shift, added to the byte without the
-// field's bits; a sum above 255 ends the reading.
+// field's bits; a sum above 255 ends the reading. Only the value's low `width` bits are
+// stored: a damaged or hand-made file's 3 for a one-bit field must not set the bit beside it.
 void storeBits(uint8_t& byte, int shift, int width, const Tree& t, int32_t n) {
     const int v = ToByte(t, n);
     const int mask = ((1 << width) - 1) << shift;
-    const int sum = (byte & ~mask) + (v << shift);
-    if (sum > 255) Fail(n, "bit field beyond its byte");
-    byte = uint8_t(sum);
+    if ((byte & ~mask) + (v << shift) > 255) Fail(n, "bit field beyond its byte");
+    byte = uint8_t((byte & ~mask) | ((v << shift) & mask));
 }
 
 #define HRX_BITS(name, byteField, shift, width)                                                    \

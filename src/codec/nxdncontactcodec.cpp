@@ -147,9 +147,10 @@ void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st) {
     uint32_t a = 0;
     try {
         for (i = 0; i < cp.PrivateRxContacts.size(); ++i) {
-            if (GetBitmapBit(st.CommDataHigh, NxdnRxBitmap, i)) {
-                // The first set bit ends the list: the rest are not in use, and take it as
-                // they are first touched.
+            // The first set bit ends the list, and so does the bitmap's end: the bytes after
+            // it are never set, and a full list would read on into records never written.
+            // The rest are not in use, and take it as they are first touched.
+            if (i >= NxdnRxBitmapEntries || GetBitmapBit(st.CommDataHigh, NxdnRxBitmap, i)) {
                 cp.PrivateRxContacts.setEachFrom(
                     std::size_t(i), [](PrivateContacts& r, std::size_t) { r.Valid = 0; });
                 break;

@@ -41,7 +41,8 @@ void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st);
 QString NxdnRxTooManyText();
 // The received contacts' decoder, at the end of a read; nothing unless IsCommDecode is set
 // and CommObj[2] is chosen. The used entries form one run from entry 0: the first free bit
-// ends it, and every later entry is free.
+// ends it, and every later entry is free; entries past the bitmap's NxdnRxBitmapEntries are
+// free.
 void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st);
 
 } // namespace hrx

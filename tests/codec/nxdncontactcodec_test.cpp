@@ -257,6 +257,19 @@ TEST_F(NxdnContactCodecTest, ReceivedRunEndsAtTheFirstFreeEntry) {
     }
 }
 
+// A list as full as the radio holds it clears every bitmap bit; the bytes after the bitmap
+// were never set and name no entry.
+TEST_F(NxdnContactCodecTest, FullReceivedListEndsAtTheBitmapsEnd) {
+    UseReceived(NxdnRxBitmapEntries + 10);
+    st.CommDataHigh.clear();
+    st.CommDataHigh.fill(NxdnRxBitmap, NxdnRxBitmapEntries / 8, 0x00);
+    DecodeReceived();
+    ASSERT_TRUE(st.IsCommDecode);
+    EXPECT_EQ(cp().PrivateRxContacts[NxdnRxBitmapEntries - 1].Valid, 1);
+    for (int p = NxdnRxBitmapEntries; p < NxdnRxBitmapEntries + 10; ++p)
+        EXPECT_EQ(cp().PrivateRxContacts[p].Valid, 0) << p;
+}
+
 // What a write and a read give back, where it differs from what was written:
 //
 // | field                | after the round trip                                           |

@@ -1,0 +1,75 @@
+// A codeplug written to the radio image and read back into a fresh default codeplug differs
+// from the one written only where the radio's format does not keep a value, as the table of
+// radiounkept.h (and the README's radio section) names it; compared record by record at each
+// position.
+
+#include "codec/categories.h"
+#include "codec/codecstate.h"
+#include "codec/dispatch.h"
+#include "codec/nxdncontactcodec.h"
+#include "codec/rxcontactcodec.h"
+
+#include "codectesthelpers.h"
+#include "filledcodeplug.h"
+#include "radiounkept.h"
+
+#include "core/records/codeplug.h"
+#include "core/records/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+using namespace hrx;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Writes `sent` with the transfer choices as a write does it (the codeplug, then the
+// database phases chosen), reads the image back into a fresh codeplug as a read does it, and
+// compares the read codeplug with `sent` brought to the form the radio keeps.
+void ExpectWrittenAndReadBack(Codeplug& sent, std::array<int16_t, 3> choices) {
+    auto st = std::make_unique<CodecState>();
+    st->CommObj = choices;
+    test::ReportRecorder reports;
+    ClearCommData(*st);
+    ClearTransferMaps(*st);
+    bool encoded = SetAllCommData(sent, *st);
+    if (choices[0] > 0) SetCommDataByRxContact(sent, *st);
+    if (choices[2] > 0) {
+        ArrangeContactLists(sent, *st);
+        SetCommDataByNxdnRxContact(sent, *st);
+    }
+    ASSERT_TRUE(encoded && st->CommDataReady) << reports.messages.join(u"\n"_s).toStdString();
+
+    auto read = std::make_unique<Codeplug>();
+    InitCodeplugDefaults(*read);
+    st->IsCommDecode = true;
+    if (choices[0] > 0) GetRxContactFromCommData(*read, *st);
+    if (choices[2] > 0) GetNxdnRxContactFromCommData(*read, *st);
+    ASSERT_TRUE(st->IsCommDecode) << reports.messages.join(u"\n"_s).toStdString();
+    ASSERT_TRUE(DecodeCodeplug(*read, *st)) << reports.messages.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(reports.messages.isEmpty()) << reports.messages.join(u"\n"_s).toStdString();
+
+    const auto difference = test::DifferenceFromWhatTheRadioKeeps(sent, *read);
+    EXPECT_FALSE(difference) << *difference;
+}
+
+// The defaults hold values the image has no form for: the channels' "no 2Tone decode entry",
+// the zones' side B channel, the 5Tone start and end codes' tone length, the APRS fixed
+// position and the key numbers of the NXDN encryption codes.
+TEST(ImageRoundTrip, DefaultCodeplugComesBackAsTheRadioKeepsIt) {
+    auto sent = std::make_unique<Codeplug>();
+    InitCodeplugDefaults(*sent);
+    ExpectWrittenAndReadBack(*sent, {0, 1, 0});
+}
+
+TEST(ImageRoundTrip, EveryRecordOfEveryListComesBackAsTheRadioKeepsIt) {
+    auto sent = std::make_unique<Codeplug>();
+    InitCodeplugDefaults(*sent);
+    test::FillLists(*sent, test::Fill::EveryRecord);
+    ExpectWrittenAndReadBack(*sent, {1, 1, 1});
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "reporter.h"
 #include "textcodec.h"
 
+#include <QStringList>
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -68,12 +70,33 @@ double GetNearestValue(std::span<const double> values, double x) {
     return best;
 }
 
-double CheckFreInBand(double mhz, double defaultMhz, bool receive, const BandLimits& p) {
+bool IsFreInBand(double mhz, bool receive, const BandLimits& p) {
     const auto& lower = receive ? p.BandRxMin : p.BandTxMin;
     const auto& upper = receive ? p.BandRxMax : p.BandTxMax;
     for (size_t band = 0; band < lower.size(); ++band)
-        if (IsFreInRange(lower[band], upper[band], mhz)) return RoundFreStep(mhz);
+        if (IsFreInRange(lower[band], upper[band], mhz)) return true;
+    return false;
+}
 
+QString BandRangesText(bool receive, const BandLimits& p) {
+    const auto& lower = receive ? p.BandRxMin : p.BandTxMin;
+    const auto& upper = receive ? p.BandRxMax : p.BandTxMax;
+    const auto& texts = receive ? p.BandRxText : p.BandTxText;
+    QStringList ranges;
+    for (size_t band = 0; band < lower.size(); ++band) {
+        if (lower[band] == BandLimitUnset && upper[band] == BandLimitUnset) continue;
+        ranges << (texts[band].isEmpty() ? FormatFixed(lower[band], 5) + QStringLiteral(" - ") +
+                                               FormatFixed(upper[band], 5) + QStringLiteral(" MHz")
+                                         : texts[band]);
+    }
+    return ranges.join(QStringLiteral(", "));
+}
+
+double CheckFreInBand(double mhz, double defaultMhz, bool receive, const BandLimits& p) {
+    if (IsFreInBand(mhz, receive, p)) return RoundFreStep(mhz);
+
+    const auto& lower = receive ? p.BandRxMin : p.BandTxMin;
+    const auto& upper = receive ? p.BandRxMax : p.BandTxMax;
     showBandMessage();
     if (defaultMhz != 0) return defaultMhz;
     // The limits of unset bands are no frequencies and never the nearest limit.

@@ -29,6 +29,10 @@ bool IsFreInRange(double lower, double upper, double mhz);
 // empty list: the value itself).
 double GetNearestValue(std::span<const double> values, double x);
 
+// True when the frequency lies inside one of the bands of `band` (receive or transmit limits).
+bool IsFreInBand(double mhz, bool receive, const BandLimits& band);
+// The bands of `band` (receive or transmit) as the band text names them, joined by ", ".
+QString BandRangesText(bool receive, const BandLimits& band);
 // A frequency inside one of the bands of `band` (receive or transmit limits), snapped to the
 // grid; outside all of them the band message is shown and the default (when not 0) or the
 // nearest band limit comes back.

@@ -8,6 +8,7 @@
 #include "core/lists/lookups.h"
 #include "core/records/tables.h"
 #include "core/services/convert.h"
+#include "core/services/frequency.h"
 
 #include <limits>
 
@@ -112,6 +113,35 @@ QString storeTone(ImportCell& c, int16_t ChannelData::*type, int16_t ChannelData
     return {};
 }
 
+// A frequency the radio cannot tune is refused, as the channel editor refuses it.
+QString outsideBands(const ImportCell& c, bool receive) {
+    return u"\"%1\" is outside the %2 bands of the radio: %3"_s.arg(
+        c.value, receive ? u"receive"_s : u"transmit"_s, BandRangesText(receive, c.buffers.bands));
+}
+
+// The NXDN contact: by its "name,remarks" text while it is in use, so that it follows the
+// contact when the NXDN contacts come back packed; a number (a contact not in use, or a file
+// of an earlier version) stands as the position it gives.
+ListColumn nxdnContact() {
+    return {-1,
+            Fixed(u"NxdnIdNum"_s),
+            [](const RowSource& s) {
+                const QString label = GetNxdnContactLabel(s.cp, ch(s).NxdnIdNum);
+                return label.isEmpty() ? Dec(ch(s).NxdnIdNum) : label;
+            },
+            {},
+            {},
+            [](ImportCell& c) {
+                refs(c).nxdnContact.clear();
+                if (!c.value.isEmpty() && !ImportNumber(c.value)) {
+                    ch(c).NxdnIdNum = 0;
+                    refs(c).nxdnContact = c.value;
+                    return QString();
+                }
+                return StoreNumberOr(ch(c).NxdnIdNum, c.value, int16_t(0));
+            }};
+}
+
 // Ids of the contact's call-type and ID columns: the import reads them beside the contact
 // name, outside the numbering of the other columns.
 constexpr int CallTypeColumnId = 100;
@@ -131,7 +161,15 @@ ListLayout ChannelLayout() {
                    return QString();
                }),
         Stored({-1, Other(20010), [](const RowSource& s) { return FormatFre5Dec(ch(s).RX_Fre); }},
-               [](ImportCell& c) { return StoreNumber(ch(c).RX_Fre, c.value, EmptyCell::Keeps); }),
+               [](ImportCell& c) {
+                   double rx = ch(c).RX_Fre;
+                   const QString error = StoreNumber(rx, c.value, EmptyCell::Keeps);
+                   if (!error.isEmpty()) return error;
+                   if (!c.value.isEmpty() && !IsFreInBand(rx, true, c.buffers.bands))
+                       return outsideBands(c, true);
+                   ch(c).RX_Fre = rx;
+                   return QString();
+               }),
         Stored({-1, Other(10002),
                 [](const RowSource& s) {
                     return GetTxFreTextByDup(ch(s).RX_Fre, ch(s).Dup, ch(s).Offset_Fre);
@@ -143,6 +181,7 @@ ListLayout ChannelLayout() {
                    if (c.value.isEmpty()) return QString();
                    const QString error = StoreNumber(tx, c.value, EmptyCell::Keeps);
                    if (!error.isEmpty()) return error;
+                   if (!IsFreInBand(tx, false, c.buffers.bands)) return outsideBands(c, false);
                    r.Dup = tx > r.RX_Fre ? 1 : tx < r.RX_Fre ? 2 : 0;
                    r.Offset_Fre = tx > r.RX_Fre ? tx - r.RX_Fre : tx < r.RX_Fre ? r.RX_Fre - tx : r.RX_Fre;
                    return QString();
@@ -317,7 +356,7 @@ ListLayout ChannelLayout() {
         decimalOr0(u"DeRan", &C::DeRan),
         decimalOr0(u"NxdnEncry", &C::NxdnEncry),
         decimalOr0(u"NxdnGroupId", &C::NxdnGroupId),
-        decimalOr0(u"NxdnIdNum", &C::NxdnIdNum),
+        nxdnContact(),
         decimalOr0(u"NxdnStateNum", &C::NxdnStateNum),
         decimalOr0(u"txcc", &C::TXCC),
     };

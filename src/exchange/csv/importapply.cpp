@@ -42,9 +42,13 @@ struct Touched {
     bool channelDtmf() const { return (*this)(ListKind::Channels) || (*this)(ListKind::DtmfEncode); }
     bool channel2Tone() const { return (*this)(ListKind::Channels) || (*this)(ListKind::TwoToneEncode); }
     bool channel5Tone() const { return (*this)(ListKind::Channels) || (*this)(ListKind::FiveToneEncode); }
+    bool channelNxdnContact() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::NxdnContacts);
+    }
     bool anyChannelRef() const {
         return channelContact() || channelRadioId() || channelScanList() || channelGroupList() ||
-               channelRoamZone() || channelDtmf() || channel2Tone() || channel5Tone();
+               channelRoamZone() || channelDtmf() || channel2Tone() || channel5Tone() ||
+               channelNxdnContact();
     }
     bool zoneMembers() const { return (*this)(ListKind::Zones) || (*this)(ListKind::Channels); }
     bool scanMembers() const { return (*this)(ListKind::ScanLists) || (*this)(ListKind::Channels); }
@@ -78,6 +82,7 @@ KeptChannelRefs keptChannelRefs(ListTexts& texts, const Codeplug& cp, const Chan
     r.groupList = columns::GroupListName(texts, cp, c.GroupID);
     r.roamZone = c.CurRoamZone > 0 ? GetRoamZoneName(cp, uint8_t(c.CurRoamZone - 1), {}) : QString();
     if (r.roamZone.isEmpty()) r.roamZone = texts.other(20050);
+    r.nxdnContact = GetNxdnContactLabel(cp, c.NxdnIdNum);
     return r;
 }
 
@@ -166,7 +171,7 @@ double autoRepeaterOffset(const Codeplug& cp, int number) {
     return number >= 1 && number <= cp.AutoRepFreqs.size() ? cp.AutoRepFreqs[size_t(number - 1)] : 0.0;
 }
 
-Saved saveSettingsReferences(const Codeplug& cur, const Touched& t) {
+Saved saveSettingsReferences(const Codeplug& cur, const ImportBuffers& b, const Touched& t) {
     Saved s;
     const alert_Information& alarm = cur.CodeplugSettings.alert_Information;
     const option& opt = cur.CodeplugSettings.option;
@@ -175,8 +180,13 @@ Saved saveSettingsReferences(const Codeplug& cur, const Touched& t) {
         s.alarm[1] = keptChannel(cur, alarm.DigiChan);
     }
     if (t(ListKind::Zones)) {
-        s.workZone[0] = GetZoneName(cur, opt.Work_Zone1);
-        s.workZone[1] = GetZoneName(cur, opt.Work_Zone2);
+        // Settings that came with the zones point into the zones they came with; else the
+        // work zones are the codeplug's.
+        const bool withSettings = t(ListKind::OptionalSettings);
+        const Codeplug& from = withSettings ? b.lists : cur;
+        const option& o = withSettings ? b.lists.CodeplugSettings.option : opt;
+        s.workZone[0] = GetZoneName(from, o.Work_Zone1);
+        s.workZone[1] = GetZoneName(from, o.Work_Zone2);
     }
     if (t(ListKind::AutoRepeaterOffsets)) {
         s.autoRepeater[0] = autoRepeaterOffset(cur, opt.UhfAutoRep);
@@ -282,16 +292,28 @@ int16_t rebuildGroupList(GCall_List& list, const KeptGroupList& kept, const Cont
     });
 }
 
+// The NXDN contacts by their "name,remarks" text, as channels and NXDN group lists name them.
+NameIndex nxdnContactLabels(const Codeplug& cp) {
+    return NameIndex(cp.PrivateContacts, [](const PrivateContacts& c) {
+        return c.name.text() + u',' + c.Remarks.text();
+    });
+}
+
+// The first NXDN contact of the text (and, where names need not be unique and an ID is
+// given, of the ID); -1 for none.
+int findNxdnContact(const Codeplug& cp, const NameIndex& labels, const QString& label, int32_t id,
+                    bool sameName) {
+    for (int i : labels.records(label))
+        if (!sameName || id < 0 || cp.PrivateContacts[size_t(i)].Code == id) return i;
+    return -1;
+}
+
 // An NXDN group list: members are NXDN contacts by their "name,remarks" text (and, where
 // names need not be unique, their IDs).
 int16_t rebuildNxdnGroupList(GCall_List& list, const KeptGroupList& kept, const Codeplug& cp,
                              const NameIndex& labels, bool sameName) {
     return rebuildMembers(list, kept, [&](int m) {
-        for (int i : labels.records(kept.names[size_t(m)]))
-            if (!sameName || kept.ids[size_t(m)] < 0 ||
-                cp.PrivateContacts[size_t(i)].Code == kept.ids[size_t(m)])
-                return i;
-        return -1;
+        return findNxdnContact(cp, labels, kept.names[size_t(m)], kept.ids[size_t(m)], sameName);
     });
 }
 
@@ -353,6 +375,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
     const NameIndex scanLists(cur.ScanList, [](const ScanList& s) { return s.Name.text(); });
     const NameIndex groupLists(cur.GCall_List, [](const GCall_List& g) { return g.G_Name.text(); });
     const NameIndex roamZones(cur.RomaZoneList, [](const Cur_RomaZones& z) { return z.Name.text(); });
+    const NameIndex nxdnLabels = nxdnContactLabels(cur);
     int firstRadioId = -1;
     for (int i = 0; i < cur.SelfCodeData.size() && firstRadioId < 0; ++i)
         if (cur.SelfCodeData[size_t(i)].Valid > 0) firstRadioId = i;
@@ -381,6 +404,10 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
                 const int found = CutNull(k.roamZone).isEmpty() ? -1 : roamZones.last(k.roamZone);
                 c.CurRoamZone = uint8_t(found + 1);
             }
+            // A contact named and not found is none; a number stands as the file gave it.
+            if (t.channelNxdnContact() && !k.nxdnContact.isEmpty())
+                c.NxdnIdNum = int16_t(
+                    std::max(findNxdnContact(cur, nxdnLabels, k.nxdnContact, -1, false), 0));
         }
     if (t(ListKind::Channels)) {
         alert_Information& alarm = cur.CodeplugSettings.alert_Information;
@@ -444,9 +471,7 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             }
         }
     if (t.nxdnGroupMembers()) {
-        const NameIndex labels(cur.PrivateContacts, [](const PrivateContacts& c) {
-            return c.name.text() + u',' + c.Remarks.text();
-        });
+        const NameIndex& labels = nxdnLabels;
         for (int g = 0; g < cur.NxdnGCall_List.size(); ++g) {
             GCall_List& list = cur.NxdnGCall_List[size_t(g)];
             if (t(ListKind::NxdnGroupLists)) {
@@ -603,7 +628,7 @@ void ApplyImportedLists(Codeplug& cur, ImportBuffers& buffers, ListTexts& texts)
     keepNames(cur, buffers, texts, touched);
     const bool amZonesFollow = touched(ListKind::AmChannels) && !touched(ListKind::AmZones);
     const std::vector<AmZoneNames> amZones = amZonesFollow ? keepAmZoneNames(cur) : std::vector<AmZoneNames>();
-    const Saved saved = saveSettingsReferences(cur, touched);
+    const Saved saved = saveSettingsReferences(cur, buffers, touched);
     replaceLists(cur, buffers, texts, touched);
     resolve(cur, buffers, texts, touched, saved);
     if (amZonesFollow) resolveAmZones(cur, amZones);

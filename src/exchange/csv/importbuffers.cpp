@@ -26,6 +26,7 @@ void resetGroupLists(FixedList<GCall_List, 250>& list, KeptEntries<KeptGroupList
 
 void InitImportBuffers(ImportBuffers& buffers, const Codeplug& cur) {
     buffers.imported.fill(false);
+    buffers.bands = BandLimitsOf(cur.CodeplugSettings.Band);
     for (int k = 0; k < ListKindCount; ++k)
         InitImportBuffersOfKind(buffers, cur, ListKind(k));
 }

@@ -9,6 +9,8 @@
 #include "listkind.h"
 
 #include "core/records/codeplug.h"
+#include "core/records/programstate.h"
+#include "core/records/tables.h"
 
 #include <QString>
 
@@ -42,6 +44,8 @@ struct KeptChannelRefs {
     QString scanList;
     QString groupList;
     QString roamZone;
+    // The NXDN contact by its "name,remarks" text; empty: the channel's number stands.
+    QString nxdnContact;
 };
 
 struct KeptZone {
@@ -99,6 +103,8 @@ private:
 struct ImportBuffers {
     // The record lists and settings records the files fill, in the codeplug's own members.
     Codeplug lists;
+    // The bands of the codeplug the run imports into: the frequencies a channel row may give.
+    BandLimits bands = BandLimitsOf(lists.CodeplugSettings.Band);
     // The kinds whose header was accepted in this run (the driver sets them).
     std::array<bool, ListKindCount> imported{};
     // The AM-channel and MDC records chosen by the number column of a line, and the row

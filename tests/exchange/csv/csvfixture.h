@@ -24,6 +24,10 @@ namespace hrx::test {
 // The default codeplug, then records in use in every list, with the cases the column rules
 // single out (quotes in names, members not in use, a two-line message, stored blanks).
 void PopulateCodeplug(Codeplug& cp);
+// The populated codeplug without its references to records not in use and its fields that
+// contradict each other: the import mends those (a test of its own), so they would not come
+// back as written. Adds the last entries of the lists whose lines choose their records.
+Codeplug RoundTripSource(const Codeplug& populated);
 
 class CsvFixture : public ::testing::Test {
 protected:

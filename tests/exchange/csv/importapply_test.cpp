@@ -265,5 +265,38 @@ TEST_F(ImportApply, NxdnGroupListMembersAreFoundByName) {
     EXPECT_EQ(g.G_Call[0], 0);
 }
 
+// A channel names its NXDN contact by its "name,remarks" text: the contact is found where the
+// NXDN contacts now are, whether the channels came in (the text from the file) or only the
+// contacts did (the text kept from the codeplug); a number stands as the position it gives.
+TEST_F(ImportApply, ChannelsFollowTheirNxdnContactsByName) {
+    cur.PrivateContacts[2].Remarks.set(u"Jones"_s);
+    cur.ChannelData[0].NxdnIdNum = 0; // Bob,Smith
+    cur.ChannelData[4].NxdnIdNum = 2; // Bob,Jones
+    cur.ChannelData[2].NxdnIdNum = 1; // no contact in use: stays
+    file(ListKind::NxdnContacts);
+    cell(ListKind::NxdnContacts, 1, u"RADIO_ID"_s, u"102"_s);
+    cell(ListKind::NxdnContacts, 1, u"FIRST_NAME"_s, u"Bob"_s);
+    cell(ListKind::NxdnContacts, 1, u"LAST_NAME"_s, u"Jones"_s);
+    cell(ListKind::NxdnContacts, 2, u"RADIO_ID"_s, u"100"_s);
+    cell(ListKind::NxdnContacts, 2, u"FIRST_NAME"_s, u"Bob"_s);
+    cell(ListKind::NxdnContacts, 2, u"LAST_NAME"_s, u"Smith"_s);
+    apply();
+    EXPECT_EQ(cur.ChannelData[0].NxdnIdNum, 1);
+    EXPECT_EQ(cur.ChannelData[4].NxdnIdNum, 0);
+    EXPECT_EQ(cur.ChannelData[2].NxdnIdNum, 1);
+
+    InitImportBuffers(buffers, cur);
+    file(ListKind::Channels);
+    for (int row : {1, 2, 3})
+        cell(ListKind::Channels, row, u"K20001"_s, u"Ch"_s);
+    cell(ListKind::Channels, 1, u"NxdnIdNum"_s, u"Bob,Smith"_s);
+    cell(ListKind::Channels, 2, u"NxdnIdNum"_s, u"Nobody,"_s);
+    cell(ListKind::Channels, 3, u"NxdnIdNum"_s, u"7"_s);
+    apply();
+    EXPECT_EQ(cur.ChannelData[0].NxdnIdNum, 1);
+    EXPECT_EQ(cur.ChannelData[1].NxdnIdNum, 0);
+    EXPECT_EQ(cur.ChannelData[2].NxdnIdNum, 7);
+}
+
 } // namespace
 } // namespace hrx::test

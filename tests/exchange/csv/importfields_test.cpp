@@ -235,6 +235,39 @@ TEST_F(ImportFields, ChannelTonesAndTransmitFrequency) {
     EXPECT_DOUBLE_EQ(b().AutoRepFreqs[0], 0.0125);
 }
 
+// A frequency the radio cannot tune is refused, naming the bands it can, and the record keeps
+// what it held; the VFO rows are channels too. An empty cell keeps the frequency, as before.
+TEST_F(ImportFields, ChannelFrequenciesOutsideTheRadiosBandsAreRefused) {
+    struct Case {
+        int row;
+        QString caption;
+        QString text;
+        QString refusal;
+    };
+    const QString rx = u"is outside the receive bands of the radio: "_s;
+    const QString tx = u"is outside the transmit bands of the radio: "_s;
+    const Case cases[] = {
+        {1, u"K20010"_s, u"999.00000"_s, u"\"999.00000\" "_s + rx},
+        {1, u"K20010"_s, u"0"_s, u"\"0\" "_s + rx},
+        {1, u"K10002"_s, u"999"_s, u"\"999\" "_s + tx},
+        {1, u"K10002"_s, u"100"_s, u"\"100\" "_s + tx},
+        {VfoA + 1, u"K20010"_s, u"999"_s, u"\"999\" "_s + rx},
+    };
+    const ChannelData first = b().ChannelData[0];
+    const ChannelData vfo = b().ChannelData[VfoA];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString message = store(ListKind::Channels, c.row, c.caption, c.text);
+        EXPECT_TRUE(message.startsWith(c.refusal)) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"400 - 480 MHz"_s)) << message.toStdString();
+    }
+    EXPECT_TRUE(b().ChannelData[0] == first);
+    EXPECT_TRUE(b().ChannelData[VfoA] == vfo);
+    EXPECT_EQ(store(ListKind::Channels, 1, u"K20010"_s, u""_s), QString());
+    EXPECT_EQ(store(ListKind::Channels, 1, u"K10002"_s, u""_s), QString());
+    EXPECT_TRUE(b().ChannelData[0] == first);
+}
+
 // The tone list holds 51 standard tones, 50 (254.1 Hz) the last: index 51 is the channel's
 // own tone, written as its frequency, and 254.1 reads back as the standard tone.
 TEST_F(ImportFields, TheLastStandardToneIsNotTheOwnTone) {

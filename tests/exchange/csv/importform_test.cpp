@@ -82,6 +82,23 @@ TEST_F(ImportFormTest, FilesAreAppliedOnlyWhenEveryOneWasRead) {
     EXPECT_TRUE(failed.message.contains(u"Read before the failure:"_s));
 }
 
+// A channel the radio cannot tune stops the run at its line, like any refused cell: the
+// message names the file, the line and the bands, and the codeplug is unchanged.
+TEST_F(ImportFormTest, AChannelOutsideTheRadiosBandsIsRefusedAtItsLine) {
+    ImportForm real(settings);
+    const QString path = write(u"channels.csv"_s, "\"K10000\",\"K20001\",\"K20010\",\"K10002\"\r\n"
+                                                  "\"1\",\"Near\",\"438.50000\",\"433.50000\"\r\n"
+                                                  "\"2\",\"Far\",\"999.00000\",\"999.00000\"\r\n");
+    real.setPath(ListKind::Channels, path);
+    Codeplug cp = defaults();
+    const ImportOutcome outcome = real.importFiles(cp, questions, progress);
+    EXPECT_FALSE(outcome.applied);
+    EXPECT_TRUE(outcome.message.contains(
+        path + u", line 3: \"999.00000\" is outside the receive bands of the radio: "_s))
+        << outcome.message.toStdString();
+    EXPECT_TRUE(cp == defaults());
+}
+
 TEST_F(ImportFormTest, AFileWhoseHeaderIsNotAcceptedIsSkippedAndTheOthersApplied) {
     form().setPath(ListKind::QuickCalls, write(u"calls.csv"_s, Calls));
     form().setPath(ListKind::RadioIds, write(u"ids.csv"_s, "\"K10100\",\"Bogus\"\r\n\"1\",\"x\"\r\n"));

@@ -64,39 +64,6 @@ std::string LineDifferences(const QByteArray& got, const QByteArray& want) {
     return out;
 }
 
-// The populated codeplug without its references to records not in use and its fields that
-// contradict each other: the import mends those (a test of its own), so they would not come
-// back as written. Adds the last entries of the lists whose lines choose their records.
-Codeplug RoundTripSource(const Codeplug& populated) {
-    Codeplug cp = populated;
-    for (int i : {0, 1, 2, 4, VfoA}) {
-        ChannelData& c = cp.ChannelData[size_t(i)];
-        c.Own_ID = 1;
-        c.RPGRCODE_5T = 1;
-        c.set_tdma_item_en = c.simplex ? 0 : 1; // the slot mode agrees with simplex and TDMA
-        c.TDMA = 0;
-    }
-    cp.zones[1].Valid = 0;                    // a zone without members
-    cp.Contacts[1].MyFriend = 0;              // friends are marked on the working codeplug's contacts
-    cp.RxContacts[0].MyFriend = 0;
-    cp.GCall_List[0].G_Call[1] = 1;           // members in use
-    cp.GCall_List[0].G_Count = 2;
-    cp.CodeplugSettings.OneKeyData.QiuckCall[1].Call_ID = 1;
-    cp.CodeplugSettings.OneKeyData.OneKeys[2].CallList = 2;
-    cp.RomaZoneList[0].RomaCH_Count = 1;
-    cp.AMZoneDatas[0].count = 1;
-    cp.AMZoneDatas[0].CurWorkCH = 0;
-    cp.PrivateContacts[2].Remarks.set(u"Jones"_s);
-    cp.NxdnGCall_List[0].G_Call[1] = 2;
-    cp.NxdnGCall_List[0].G_Count = 2;
-    cp.Mdc_Contacts[127] = cp.Mdc_Contacts[0];
-    cp.Mdc_Contacts[127].ID = 128;
-    cp.mdc.mdc_list[99] = cp.mdc.mdc_list[0];
-    cp.mdc.mdc_list[99].ID = 100;
-    cp.Relay_Black_contact[999] = {1000, 999, 1, 1};
-    return cp;
-}
-
 class ImportRoundTrip : public CsvFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ImportRoundTrip, EveryKindComesBackAsItWasWritten) {

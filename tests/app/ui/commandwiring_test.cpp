@@ -185,7 +185,9 @@ TEST_F(ShellCommandWiring, TheWindowTakesNoOtherCommandWhileTheRadioInformationI
 
     answerDialogs(QMessageBox::Cancel);
     ASSERT_TRUE(RunUntil([&] { return !CodeplugExchange::Busy() && !reports.isEmpty(); }));
-    EXPECT_EQ(reports, QStringList{GetLanguageText("OTHER", 2008)});
+    // The failure's text, then the reason on a line of its own.
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].section(u'\n', 0, 0), GetLanguageText("OTHER", 2008));
     EXPECT_TRUE(window_->tree()->isEnabled());
     EXPECT_TRUE(window_->menuBar()->isEnabled());
     window_->NodeClick(u"N20"_s);

@@ -126,15 +126,20 @@ int TitleBarWidth(const QWidget* window) {
     QString title = window->windowTitle();
     title.replace(u"[*]"_s, u"*"_s);
     if (title.isEmpty()) return 0;
-    const QFontMetrics own = window->fontMetrics();
-    const QFontMetrics plain(QApplication::font());
-    const int text = std::max(own.horizontalAdvance(title), plain.horizontalAdvance(title));
-    const int bar =
-        std::max({own.height(), plain.height(),
-                  window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)});
-    // The icon and the minimize, maximize and close buttons, each about as wide as the bar is
-    // high.
-    return text + 4 * bar;
+    // Title bars commonly draw the title in bold, in the window's or the desktop's font.
+    QFont own = window->font();
+    own.setBold(true);
+    QFont plain = QApplication::font();
+    plain.setBold(true);
+    const QFontMetrics ownMetrics(own);
+    const QFontMetrics plainMetrics(plain);
+    const int text =
+        std::max(ownMetrics.horizontalAdvance(title), plainMetrics.horizontalAdvance(title));
+    const int line = std::max(ownMetrics.height(), plainMetrics.height());
+    const int button = std::max(
+        2 * line, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    // The icon and the minimize, maximize and close buttons.
+    return text + 4 * button;
 }
 
 void FitToScreen(QWidget* window) {

@@ -8,6 +8,7 @@
 #include "app/ui/toolwiring.h"
 #include "app/ui/windowfixture.h"
 #include "codec/codecstate.h"
+#include "core/lists/views.h"
 #include "core/records/tables.h"
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
@@ -232,7 +233,7 @@ TEST_F(ScreenFit, ATooLargeWindowScrollsItsContents) {
     Views().CurrentViewRow[0] = 1;
     WhileModal([this] { OpenRecordEditor(0, window_.get()); },
                [](QWidget* editor) {
-                   const auto* page = editor->findChild<QScrollArea*>(u"Frame1"_s);
+                   const auto* page = editor->findChild<QScrollArea*>(u"Frame23"_s);
                    ASSERT_NE(page, nullptr);
                    // At 1366 pixels the channel editor's page is as wide as it wants.
                    EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
@@ -282,7 +283,7 @@ TEST_F(ScreenFit, CsvFileBoxesShowTheNameShortenedAndThePathAsTip) {
         box->setText(path);
         dialog.show();
         QApplication::processEvents();
-        auto* field = qobject_cast<PathField*>(box);
+        auto* field = dynamic_cast<PathField*>(box);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), path); // what the form keeps and the file dialog starts from
         EXPECT_EQ(field->toolTip(), path);
@@ -298,8 +299,9 @@ TEST_F(ScreenFit, CsvFileBoxesShowTheNameShortenedAndThePathAsTip) {
         ExportDialog dialog(Cur, CsvSettings{}, window_.get());
         check(dialog, dialog.pathBox(ListKind::RadioIds));
         const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
+        if (!dir.isEmpty()) {
             EXPECT_TRUE(dialog.grab().save(QDir(dir).filePath(u"csvexport-file.png"_s)));
+        }
     }
     {
         ImportDialog dialog(Cur, CsvSettings{}, {}, window_.get());
@@ -311,9 +313,12 @@ TEST_F(ScreenFit, TheTransferChoiceIsAsWideAsItsTitle) {
     TransferChoiceDialog dialog(Comm(), false, false, window_.get());
     dialog.show();
     QApplication::processEvents();
-    const QFontMetrics fm = dialog.fontMetrics();
-    // The title, and room for the icon and the three buttons beside it.
-    EXPECT_GE(dialog.width(), fm.horizontalAdvance(dialog.windowTitle()) + 4 * fm.height());
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    // The title in bold, and room for the icon and the three buttons beside it, each two
+    // lines wide.
+    EXPECT_GE(dialog.width(), fm.horizontalAdvance(dialog.windowTitle()) + 8 * fm.height());
 }
 
 // Run under a display server of 1366 x 768 with HRX_SCREENSHOT_DIR set: the whole screen with

@@ -20,6 +20,7 @@
 #include "mainwindow.h"
 #include "shell/programinstance.h"
 #include "shell/startup.h"
+#include "shell/ui/screenfit.h"
 #include "toolwiring.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     hrx::RegisterDtmfTwoToneDialogs(&hrx::MainWindow::RegisterTreeDialog);
     hrx::RegisterDigitalEditors(&hrx::MainWindow::RegisterTreeDialog);
     hrx::AboutDialog::SetLogViewer(hrx::OpenShowLogWindow);
+    hrx::FitWindowsAsShown();
     hrx::MainWindow window;
     hrx::ConnectFileAndRadioCommands(window);
     hrx::ConnectToolCommands(window);

@@ -1,6 +1,7 @@
 #include "editors/frame/ui/editorlayout.h"
 
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/screenfit.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -33,11 +34,8 @@ void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName
     row->addWidget(buttons.ok);
     row->addWidget(buttons.cancel);
 
-    auto* frame = new QScrollArea(dialog);
+    QScrollArea* frame = MakeScreenFrame(page, dialog);
     frame->setObjectName(frameName);
-    frame->setWidget(page);
-    frame->setWidgetResizable(true);
-    frame->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(frame, 1);
     layout->addLayout(row);

@@ -7,6 +7,7 @@
 #include "shell/helptips.h"
 #include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/screenfit.h"
 #include "shell/viewstate.h"
 
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -61,11 +61,8 @@ OptionsDialog::OptionsDialog(Codeplug& cp, const EditorContext& context, bool de
     for (QWidget* page : pages_)
         static_cast<QVBoxLayout*>(page->layout())->addStretch();
 
-    auto* frame = new QScrollArea;
+    QScrollArea* frame = MakeScreenFrame(tabs_, this);
     frame->setObjectName(u"Frame23"_s);
-    frame->setWidgetResizable(true);
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setWidget(tabs_);
     ok_ = new QPushButton(this);
     ok_->setObjectName(u"CommandOK"_s);
     ok_->setDefault(true);
@@ -75,9 +72,7 @@ OptionsDialog::OptionsDialog(Codeplug& cp, const EditorContext& context, bool de
     connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::reject);
     LayOutWithButtonRow(this, frame, 0, {ok_, cancel_});
     // Wide enough for the widest page; on a smaller screen the frame scrolls.
-    QSize size(std::max(960, tabs_->minimumSizeHint().width() + 40), 660);
-    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
-    resize(size);
+    resize(std::max(960, tabs_->minimumSizeHint().width() + 40), 660);
 
     SetOKCancelCaptions(this);
     SetFormFont(this);

@@ -16,6 +16,7 @@
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/listcontrols.h"
 #include "shell/ui/recordeditors.h"
+#include "shell/ui/screenfit.h"
 #include "shell/viewtable.h"
 
 #include <QCheckBox>
@@ -111,10 +112,7 @@ FiveToneDialog::FiveToneDialog(Codeplug& cp, QWidget* parent) : QDialog(parent),
     layout->addWidget(buildGrid(), 1, 0, 1, 3);
 
     // Scroll bars appear only when the screen is too small for the page.
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea* scroll = MakeScreenFrame(page, this);
 
     StackAboveOkCancel(this, scroll);
     SetFormFont(this);

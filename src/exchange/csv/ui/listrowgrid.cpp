@@ -1,5 +1,8 @@
 #include "listrowgrid.h"
 
+#include "shell/ui/pathfield.h"
+#include "shell/ui/screenfit.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +26,7 @@ ListRowGrid BuildListRowGrid(QWidget* owner, ListRows& form, const QString& butt
         int& row = first ? left : right;
         auto* button = new QPushButton(form.caption(kind), g.frame);
         button->setObjectName(buttonName + QString::number(KindNumber(kind)));
-        auto* box = new QLineEdit(g.frame);
+        auto* box = new PathField(g.frame);
         box->setObjectName(u"TextBox1_%1"_s.arg(KindNumber(kind)));
         QObject::connect(button, &QPushButton::clicked, owner, [choose, kind] { choose(kind); });
         QObject::connect(box, &QLineEdit::textChanged, owner,
@@ -38,9 +41,7 @@ ListRowGrid BuildListRowGrid(QWidget* owner, ListRows& form, const QString& butt
             grid->addWidget(label, row++, column + 1);
         }
     }
-    g.scroll = new QScrollArea(owner);
-    g.scroll->setWidgetResizable(true);
-    g.scroll->setWidget(g.frame);
+    g.scroll = MakeScreenFrame(g.frame, owner);
     return g;
 }
 

@@ -7,10 +7,11 @@ namespace hrx {
 
 namespace {
 
-constexpr int d = DefaultColumnWidth;
-
 // Widths of columns 1 to the last, view by view.
 const QList<int>& BaseWidths(int view) {
+    // Local to the table: the files of a folder are compiled together, and a one-letter name
+    // at file level shadows the locals of the others.
+    constexpr int d = DefaultColumnWidth;
     static const QList<int> widths[27] = {
         {1200, 1200, 1200, 800, 800, 1200, 1200, 3600, 3600, 1500, 1200, d},
         {1200, 0, 4500, d},

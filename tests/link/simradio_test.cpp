@@ -7,8 +7,10 @@
 #include "link/exchange.h"
 
 #include "codec/codecstate.h"
+#include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
+#include "core/records/programstate.h"
 #include "files/container.h"
 
 #include <QFile>
@@ -175,6 +177,25 @@ TEST(LinkSimRadio, StandaloneToolHoldsACodeplugFile) {
     EXPECT_EQ(read->ChannelData[7].Name.text(), u"From file"_s);
     EXPECT_DOUBLE_EQ(read->ChannelData[7].RX_Fre, 438.5);
     EXPECT_EQ(read->ChannelData[8].Valid, cur->ChannelData[8].Valid);
+}
+
+// The codeplug scripts/simradio starts the radio with: it opens, the radio takes it, and a
+// write of what is read back from it passes the write's list checks.
+TEST(LinkSimRadio, ShippedSampleCodeplugHoldsWhatAWriteNeeds) {
+    LinkEnv env;
+    QFile file(QStringLiteral(HRX_DATA_DIR "/sample.rdt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    OpenedFile opened = ReadCodeplugFile(file.readAll(), "CP1252", BandLimits{});
+    ASSERT_TRUE(opened.ok) << opened.message.toStdString();
+    Codeplug& cp = *opened.image;
+    EXPECT_EQ(WriteRefusalText(cp), QString());
+    EXPECT_GT(cp.SelfCodeData[0].Valid, 0);
+    EXPECT_GT(cp.Contacts[0].Valid, 0);
+    EXPECT_GT(cp.zones[0].Valid, 0);
+    ASSERT_GT(cp.zones[0].CH_Count, 0);
+    EXPECT_GT(cp.ChannelData[cp.zones[0].CH_Index[0]].Valid, 0) << "the zone's channel is used";
+    SimRadio radio;
+    EXPECT_TRUE(radio.loadCodeplug(cp));
 }
 
 } // namespace

@@ -16,7 +16,6 @@ namespace hrx {
 namespace {
 
 using namespace itemrules;
-using X = Optional_Ex;
 
 // Key 39006, then the levels 1 to 5.
 FillRule LevelRows() {
@@ -98,6 +97,7 @@ void VolumeTypeEnablesMicGain(OptionEdit& e, int, int row) {
 }
 
 const std::vector<OptionItem>& DisplayItems() {
+    using X = Optional_Ex;
     static const std::vector<OptionItem> items{
         // Tab 10: display.
         {.number = 158,

@@ -348,4 +348,6 @@ void AddSettingsTables(std::vector<Table>& out) {
     out.push_back(APRS_ARRAY(LongtiKind_2));
 }
 
+#undef APRS_ARRAY // the files of the library are compiled together
+
 } // namespace hrx::appdata

@@ -53,7 +53,7 @@ OrderButtons MakeOrderButtons(QWidget* parent, const std::function<void(int)>& o
 
 // How one dialog's pair of member lists differs from the others'.
 struct MemberPairLook {
-    std::array<QString, 2> helpTags; // of the available and the member list
+    std::array<QString, 2> helpTags{}; // of the available and the member list
     bool availableSelectsMany = true;
     // Labels "Order By" before either row of order buttons, named Label5 and Label4.
     bool namedOrderLabels = true;

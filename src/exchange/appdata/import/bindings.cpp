@@ -57,78 +57,78 @@ template <class F> Target Elements(F record, int count) {
 #define ONE(member) One([](Codeplug& cp) { return &(member); })
 #define MEMBERS(list, count) Members([](Codeplug& cp, int at) { return At(list, at); }, count)
 
-// A row of the table below, written on one line: how the file picks its records, then
+// An entry of the table below, written on one line: how the file picks its records, then
 // what sets it apart.
-struct Row : Binding {
-    Row(const char16_t* table, Pick pick, const char16_t* key, Counter counter, Target t) {
-        this->table = QString::fromUtf16(table);
-        this->pick = pick;
-        this->key = key ? QString::fromUtf16(key) : QString();
+struct Entry : Binding {
+    Entry(const char16_t* tableName, Pick how, const char16_t* keyName, Counter counter, Target t) {
+        table = QString::fromUtf16(tableName);
+        pick = how;
+        key = keyName ? QString::fromUtf16(keyName) : QString();
         record = counter;
         target = std::move(t);
         // A member's parent key only places the member.
-        storeKey = pick != Pick::Member && pick != Pick::ZoneMember;
+        storeKey = how != Pick::Member && how != Pick::ZoneMember;
     }
-    Row& members(Counter c) {
+    Entry& members(Counter c) {
         member = c;
         return *this;
     }
     // The bar's value after each line.
-    Row& barAt(int value) {
+    Entry& barAt(int value) {
         mark = value;
         return *this;
     }
-    Row& barOutOf100() {
+    Entry& barOutOf100() {
         progress = Progress::Hundred;
         return *this;
     }
     // The bar's maximum from the file's size, and a step for each line.
-    Row& barPerLine() {
+    Entry& barPerLine() {
         progress = Progress::Contacts;
         return *this;
     }
-    Row& ignore(const QStringList& columns) {
+    Entry& ignore(const QStringList& columns) {
         ignored = columns;
         return *this;
     }
-    Row& numberedFrom(int first) {
+    Entry& numberedFrom(int first) {
         base = first;
         return *this;
     }
-    Row& keyNotStored() {
+    Entry& keyNotStored() {
         storeKey = false;
         return *this;
     }
-    Row& wide32() {
+    Entry& wide32() {
         wide = true;
         return *this;
     }
-    Row& refusesBadValues() {
+    Entry& refusesBadValues() {
         strict = true;
         return *this;
     }
-    Row& passOverNoJson() {
+    Entry& passOverNoJson() {
         quietOnNoJson = true;
         return *this;
     }
 };
 
-Row Single(const char16_t* table, Target t) {
-    return Row(table, Pick::One, nullptr, Counter::None, std::move(t));
+Entry Single(const char16_t* table, Target t) {
+    return Entry(table, Pick::One, nullptr, Counter::None, std::move(t));
 }
 // The line's ID names its record (kept in the counter for the keys after it).
-Row ById(const char16_t* table, const char16_t* key, Counter c, Target t) {
-    return Row(table, Pick::IdCounter, key, c, std::move(t));
+Entry ById(const char16_t* table, const char16_t* key, Counter c, Target t) {
+    return Entry(table, Pick::IdCounter, key, c, std::move(t));
 }
 // Each line that holds the key takes the next record.
-Row InOrder(const char16_t* table, const char16_t* key, Counter c, Target t) {
-    return Row(table, Pick::Step, key, c, std::move(t));
+Entry InOrder(const char16_t* table, const char16_t* key, Counter c, Target t) {
+    return Entry(table, Pick::Step, key, c, std::move(t));
 }
 // The key names the parent; its lines fill its member slots in order.
-Row MembersOf(const char16_t* table, const char16_t* key, Counter parent, Target t) {
-    return Row(table, Pick::Member, key, parent, std::move(t)).members(Counter::Own);
+Entry MembersOf(const char16_t* table, const char16_t* key, Counter parent, Target t) {
+    return Entry(table, Pick::Member, key, parent, std::move(t)).members(Counter::Own);
 }
-Row AprsArray(const char16_t* table, const char16_t* column, int count) {
+Entry AprsArray(const char16_t* table, const char16_t* column, int count) {
     return InOrder(table, column, Counter::Own,
                    Elements([](Codeplug& cp) { return &cp.APRS_Information; }, count))
         .passOverNoJson();
@@ -146,14 +146,14 @@ using enum Counter;
 std::vector<Binding> Build() {
     // clang-format off
     std::vector<Binding> b{
-        Row(u"ChannelData", Pick::IdLocal, u"ID", None, LIST(cp.ChannelData)).barOutOf100().barAt(40),
+        Entry(u"ChannelData", Pick::IdLocal, u"ID", None, LIST(cp.ChannelData)).barOutOf100().barAt(40),
         MembersOf(u"channel_ScanList2", u"channelid", SharedA, MEMBERS(cp.ChannelData, 8)).barOutOf100(),
         // The zone files, the zone switches, the programmable keys, the tone tips and the APRS
         // arrays pass over a line that is no JSON at all without a word.
-        Row(u"zones", Pick::IdLocal, u"ID", None, LIST(cp.zones)).ignore({u"CH_Count"_s}).passOverNoJson(),
+        Entry(u"zones", Pick::IdLocal, u"ID", None, LIST(cp.zones)).ignore({u"CH_Count"_s}).passOverNoJson(),
         // Its counters: the zone (from 0), the member and the zone's member count (from 0).
-        Row(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).barAt(41).passOverNoJson(),
-        Row(u"zones_roam_ch", Pick::Member, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).passOverNoJson(),
+        Entry(u"zoness", Pick::ZoneMember, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).barAt(41).passOverNoJson(),
+        Entry(u"zones_roam_ch", Pick::Member, u"zoneId", Own, MEMBERS(cp.zones, ZoneMemberCount)).members(Own2).passOverNoJson(),
         InOrder(u"STR_ZONE_BARS", u"OnOff", Own, LIST(cp.STR_ZONE_BARS)).passOverNoJson(),
         Single(u"option", One([](Codeplug& cp) {
                    return std::make_unique<OptionRef>(OptionRef{cp.CodeplugSettings.option, cp.GpsExampleText});
@@ -264,6 +264,12 @@ std::vector<Binding> Build() {
     }
     return b;
 }
+
+// The files of the library are compiled together: the table's shorthands end with it.
+#undef LIST
+#undef ONE
+#undef MEMBERS
+#undef APRS_ARRAY
 
 } // namespace
 

@@ -43,10 +43,6 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
     return b;
 }
 
-void Message(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QString(), text);
-}
-
 } // namespace
 
 UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)

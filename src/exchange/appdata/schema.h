@@ -141,10 +141,10 @@ struct Table {
 
     // Stores a value text into column `column` of the row; false when it does not convert.
     template <class W>
-    bool store(int column, W& row, const QString& text) const {
+    bool store(int column, W& target, const QString& text) const {
         if (!writable || typeid(W) != *writable)
             throw std::logic_error("a row of another kind for " + name.toStdString());
-        return columns[size_t(column)].store(&row, text);
+        return columns[size_t(column)].store(&target, text);
     }
 
     // True when every column's text form can be written straight from the row with the same

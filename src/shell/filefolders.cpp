@@ -15,7 +15,7 @@ namespace {
 QString folderKey(FileKind kind) {
     static const char* const keys[] = {"Codeplug", "Csv",   "AppData",   "AprsLog",      "Picture",
                                        "Update",   "Voice", "Satellite", "TestFrequency"};
-    return u"FileFolders/"_s + QLatin1StringView(keys[int(kind)]);
+    return u"FileFolders/"_s + QString::fromLatin1(keys[int(kind)]);
 }
 
 QSettings programSettings() {

@@ -185,6 +185,7 @@ TEST_F(ViewsListGrids, EnterOpensTheViewsEditorAndRedrawsItsLastRow) {
 TEST_F(ViewsListGrids, TypedDigitsKeepTheRowThatEnterOpens) {
     QList<int> rows;
     RegisterRecordEditor(0, [&](QWidget*) { rows << Views().CurrentViewRow[0]; });
+    Cur.ChannelData[4].RX_Fre = 145.0; // a row below whose first cell starts with "1"
     grids->ShowView(0);
     Grid(0)->setCurrentGridRow(2);
     for (const int enter : {int(Qt::Key_Enter), int(Qt::Key_Return)}) {

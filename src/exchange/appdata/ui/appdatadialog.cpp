@@ -1,7 +1,7 @@
 #include "appdatadialog.h"
 
-#include "core/records/programstate.h"
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 

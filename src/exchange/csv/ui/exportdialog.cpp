@@ -4,6 +4,7 @@
 #include "listrowgrid.h"
 
 #include "exchange/csv/listwriter.h"
+#include "shell/programinstance.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 

@@ -14,6 +14,8 @@
 #include "shell/shellsettings.h"
 #include "sibling/k506tr/k506trexport.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -170,7 +172,7 @@ bool FileCommands::saveCurrentFile(const QString& path) {
     if (!SaveFileData(path, cur_, pre_, FilePackOptions(), PackFileData, askDrop)) return false;
     NameSavedFile(path);
     rememberLastFile(path);
-    if (hooks_.setCaption) hooks_.setCaption(MainCaption(false));
+    if (hooks_.setCaption) hooks_.setCaption(MainCaption(true));
     return true;
 }
 
@@ -181,7 +183,10 @@ void FileCommands::rememberLastFile(const QString& path) {
 
 void FileCommands::Export() {
     if (!CommandMayStart()) return;
-    const QString path = ask_.ChooseSaveFile(exportName_, SiblingFileFilters());
+    // The first export proposes the codeplug's own name.
+    const QString name =
+        exportName_.isEmpty() ? QFileInfo(Program().CurrentFile).completeBaseName() : exportName_;
+    const QString path = ask_.ChooseSaveFile(name, SiblingFileFilters());
     if (path.isEmpty()) return;
     exportName_ = path;
     const ProgramState& p = Program();

@@ -23,7 +23,7 @@ struct ExchangeResult;
 struct CommandHooks {
     // Caption, tree and every grid after the whole codeplug changed.
     std::function<void()> showListByData;
-    // The caption alone (after a save).
+    // The caption alone (after a save): the main window's whole caption, version included.
     std::function<void(const QString& caption)> setCaption;
     // Starts radio exchange `kind` (1 read, 2 write, 3 radio information) on the working
     // codeplug without blocking; `done` runs with its result when it ended. False when it did

@@ -18,8 +18,9 @@ public:
     virtual Answer AskYesNoCancel(const QString& text) = 0;
     // OK and Cancel; true for OK.
     virtual bool AskOkCancel(const QString& text, QuestionIcon icon) = 0;
-    // The file dialogs, starting at `startName`, with one entry per filter ("Codeplug Files
-    // (*.rdt)"). The chosen path, or empty when the dialog was cancelled.
+    // The file dialogs, starting at `startName` (a path, or a name proposed in the folder
+    // last used for codeplugs), with one entry per filter ("Codeplug Files (*.rdt)"). The
+    // chosen path, or empty when the dialog was cancelled.
     virtual QString ChooseOpenFile(const QString& startName, const QStringList& filters) = 0;
     virtual QString ChooseSaveFile(const QString& startName, const QStringList& filters) = 0;
     // The transfer choice of a read or write; its OK writes the choice into Comm().CommObj.

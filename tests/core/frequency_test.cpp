@@ -25,18 +25,26 @@ protected:
         p.BandTxMax = {470.0, 148.0, BandLimitUnset};
         p.FmFreMin = 76.0;
         p.FmFreMax = 108.0;
-        previousSink_ = SetReportSink([this](const QString& t) { messages.append(t); });
+        previousSink_ = SetReportSink([this](const QString& t, ReportIcon icon) {
+            messages.append(t);
+            icons.append(icon);
+        });
     }
     void TearDown() override { SetReportSink(previousSink_); }
     int takeMessages() {
         for (const QString& m : messages)
             EXPECT_EQ(m, GetLanguageText("OTHER", 2001));
+        // The band message is a warning.
+        for (const ReportIcon icon : icons)
+            EXPECT_EQ(icon, ReportIcon::Warning);
         const int n = int(messages.size());
         messages.clear();
+        icons.clear();
         return n;
     }
 
     QStringList messages;
+    QList<ReportIcon> icons;
     BandLimits limits;
 
 private:

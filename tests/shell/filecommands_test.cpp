@@ -6,6 +6,7 @@
 
 #include "files/changes.h"
 #include "files/container.h"
+#include "shell/categorytree.h"
 #include "shell/programinstance.h"
 
 #include <QFile>
@@ -54,8 +55,10 @@ TEST_F(FileCommandsTest, FirstSaveOfAnUntitledCodeplugAsksForANameThenConfirmsBy
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
     EXPECT_EQ(Shell().LastFile, file);
     EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), file);
+    // The caption names the new file and keeps its version text.
     ASSERT_EQ(captions.size(), 1);
-    EXPECT_TRUE(captions[0].endsWith(u":"_s + file + u"]"_s)) << captions[0].toStdString();
+    EXPECT_EQ(captions[0], MainCaption(true));
+    EXPECT_TRUE(captions[0].contains(u":"_s + file + u"] "_s)) << captions[0].toStdString();
 
     // Now named: the confirmation quotes the bare name, the text follows without a blank.
     Change(u"Second"_s);
@@ -367,6 +370,8 @@ TEST_F(FileCommandsTest, ExportWritesTheSiblingFileWhereChosen) {
     ask.files = {QString()};
     files.Export();
     EXPECT_TRUE(reports.isEmpty());
+    // The export proposes the codeplug's name; the dialog adds the format's extension.
+    EXPECT_EQ(ask.asked, QStringList{u"SAVE:new"_s});
     const QString file = path(u"Sibling.dcf"_s);
     ask.files = {file};
     files.Export();

@@ -1,9 +1,10 @@
 #pragma once
 // Collects the messages the program reports while it lives, in place of the boxes a user
-// would see, and puts back the sink that was there before.
+// would see, with the icon of each, and puts back the sink that was there before.
 
 #include "core/services/reporter.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,13 +13,17 @@ namespace hrx::test {
 class ReportRecorder {
 public:
     ReportRecorder() {
-        previous_ = SetReportSink([this](const QString& text) { messages.append(text); });
+        previous_ = SetReportSink([this](const QString& text, ReportIcon icon) {
+            messages.append(text);
+            icons.append(icon);
+        });
     }
     ~ReportRecorder() { SetReportSink(previous_); }
     ReportRecorder(const ReportRecorder&) = delete;
     ReportRecorder& operator=(const ReportRecorder&) = delete;
 
     QStringList messages;
+    QList<ReportIcon> icons; // one per message
 
 private:
     ReportSink previous_;

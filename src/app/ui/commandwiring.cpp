@@ -14,10 +14,10 @@
 #include "shell/filecommands.h"
 #include "shell/programinstance.h"
 #include "shell/radiocommands.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QObject>
 
 using namespace Qt::StringLiterals;
@@ -41,7 +41,7 @@ private:
     static CommandHooks hooks(MainWindow& window) {
         CommandHooks h;
         h.showListByData = [&window] { window.ShowListByData(); };
-        h.setCaption = [&window](const QString& caption) { window.setWindowTitle(caption); };
+        h.setCaption = [&window](const QString& caption) { window.setCaption(caption); };
         // The window takes no other command until the exchange ended, also where no
         // progress window covers it (the radio-information read).
         h.startExchange = [&window](int kind, std::function<void(const ExchangeResult&)> done) {
@@ -62,27 +62,27 @@ private:
 } // namespace
 
 Answer WidgetQuestions::AskYesNoCancel(const QString& text) {
-    const auto answer = QMessageBox::warning(
-        parent_, ProgramName.toString(), text,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto answer =
+        ShowMessageBox(parent_, QMessageBox::Warning, text,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) return Answer::Yes;
     if (answer == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
 }
 
 bool WidgetQuestions::AskOkCancel(const QString& text, QuestionIcon icon) {
-    QMessageBox box(icon == QuestionIcon::Question ? QMessageBox::Question : QMessageBox::Warning,
-                    ProgramName.toString(), text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
+    return ShowMessageBox(
+               parent_,
+               icon == QuestionIcon::Question ? QMessageBox::Question : QMessageBox::Warning, text,
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 QString WidgetQuestions::ChooseOpenFile(const QString& startName, const QStringList& filters) {
-    return QFileDialog::getOpenFileName(parent_, QString(), startName, filters.join(u";;"_s));
+    return GetOpenFileName(parent_, FileKind::Codeplug, filters.join(u";;"_s), startName);
 }
 
 QString WidgetQuestions::ChooseSaveFile(const QString& startName, const QStringList& filters) {
-    return GetSaveFileName(parent_, startName, filters.join(u";;"_s));
+    return GetSaveFileName(parent_, FileKind::Codeplug, startName, filters.join(u";;"_s));
 }
 
 bool WidgetQuestions::ChooseTransfer() {

@@ -37,6 +37,9 @@ public:
     // Scrolls so that the current row sits about in the middle.
     void scrollToCurrentRow();
     bool isGridRowVisible(int row) const;
+    // Typed characters do not move the current row: the grids take no keyboard search, so
+    // that Enter opens the record the user was on.
+    void keyboardSearch(const QString&) override {}
 
 signals:
     void gridKeyPressed(hrx::GridKey key);

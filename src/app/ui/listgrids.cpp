@@ -90,6 +90,7 @@ struct ListGrids::Impl {
         if (r.selectRow) g->selectCurrentRow();
         if (!g->isGridRowVisible(g->currentGridRow())) g->scrollToCurrentRow();
         updateMenu();
+        emit q->listsChanged();
     }
 
     void runCommand(ListCommand command) {
@@ -119,6 +120,7 @@ struct ListGrids::Impl {
         if (OpenRecordEditor(view, q->window()))
             models[view]->rowChanged(Views().CurrentViewRow[view]);
         updateMenu();
+        emit q->listsChanged();
     }
 
     void build() {
@@ -204,6 +206,7 @@ void ListGrids::ReShowGridData(int& view) {
     if (view < 0 || view >= ViewCount) return;
     d->models[view]->refill();
     if (view == d->currentView()) d->updateMenu();
+    emit listsChanged();
 }
 
 void ListGrids::ReShowAll() {
@@ -228,6 +231,7 @@ void ListGrids::ShowViewRow(int view, int row) {
     d->models[view]->rowChanged(row);
     // The moves a row allows depend on the records in use.
     if (view == d->currentView()) d->updateMenu();
+    emit listsChanged();
 }
 
 int ListGrids::VisibleGridRows() const {

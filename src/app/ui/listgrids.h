@@ -43,6 +43,9 @@ signals:
     void moveButtonsShown(bool shown);
     // The help tip of a control is to be shown (its Tag text).
     void helpTipRequested(const QString& tag);
+    // A list command, a grid key or a record editor ran, or a grid was refilled: the lists
+    // may have changed.
+    void listsChanged();
 
 private:
     struct Impl;

@@ -3,7 +3,6 @@
 #include "aboutdialog.h"
 #include "commandwiring.h"
 #include "core/records/tables.h"
-#include "core/services/reporter.h"
 #include "editors/channels/ui/bulkflagdialog.h"
 #include "editors/channels/ui/channeleditors.h"
 #include "editors/channels/ui/listeditors.h"
@@ -20,11 +19,11 @@
 #include "mainwindow.h"
 #include "shell/programinstance.h"
 #include "shell/startup.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/screenfit.h"
 #include "toolwiring.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
@@ -32,9 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"hrx5n3"_s);
 
-    hrx::SetReportSink([](const QString& text) {
-        QMessageBox::information(QApplication::activeWindow(), hrx::ProgramName.toString(), text);
-    });
+    hrx::ShowReportsInMessageBoxes();
 
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();

@@ -151,6 +151,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     });
     connect(grids_, &ListGrids::helpTipRequested, this,
             [](const QString& tag) { ShowControlHelpTip(QStringList{tag}); });
+    connect(grids_, &ListGrids::listsChanged, this, &MainWindow::refreshModified);
 
     ShowListByData();
     fitTreeToLabels();
@@ -387,9 +388,18 @@ void MainWindow::LoadShowTree() {
 }
 
 void MainWindow::ShowListByData() {
-    setWindowTitle(MainCaption(true));
+    setCaption(MainCaption(true));
     LoadShowTree();
     grids_->ReShowAll();
+}
+
+void MainWindow::setCaption(const QString& caption) {
+    setWindowTitle(caption + u"[*]"_s);
+    refreshModified();
+}
+
+void MainWindow::refreshModified() {
+    setWindowModified(IsDataChanged(Cur, Pre));
 }
 
 void MainWindow::Form_ReLoad() {
@@ -458,7 +468,11 @@ void MainWindow::onActivated() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
+    // Back from a dialog, which may have changed the codeplug.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        refreshModified();
+        onActivated();
+    }
 }
 
 void MainWindow::restorePosition() {

@@ -47,6 +47,10 @@ public:
 
     // Caption, tree and every grid after the whole codeplug changed.
     void ShowListByData();
+    // The caption (MainCaption) with the mark of unsaved changes.
+    void setCaption(const QString& caption);
+    // Marks the caption when the working codeplug differs from the one last loaded or saved.
+    void refreshModified();
     void LoadShowTree();
     // After a language change: texts, tree and grids again, the quick-help pane by the tips.
     void Form_ReLoad();

@@ -19,12 +19,12 @@
 #include "shell/gridlayouts.h"
 #include "shell/programinstance.h"
 #include "shell/toolcommands.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/recordeditors.h"
 #include "switchdialog.h"
 #include "tools/voice/ui/recordwindow.h"
 
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -102,9 +102,9 @@ void ConnectToolCommands(MainWindow& window) {
         dialog.exec();
     });
     connectTool(w, u"MnuToolIn"_s, [w] {
-        QMessageBox note(QMessageBox::NoIcon, QString(), ImportCompatibilityNote(),
-                         QMessageBox::Ok | QMessageBox::Cancel, w);
-        if (note.exec() != QMessageBox::Ok) return;
+        if (ShowMessageBox(w, QMessageBox::NoIcon, ImportCompatibilityNote(),
+                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            return;
         ImportDialog dialog(
             Cur, ShellCsvSettings(),
             [w] {

@@ -101,18 +101,18 @@ void AprsLogDialog::refresh() {
 }
 
 void AprsLogDialog::save() {
-    const QString path = GetSaveFileName(this, QString(), u"data file (*.dat)"_s);
+    const QString path =
+        GetSaveFileName(this, FileKind::AprsLog, QString(), u"data file (*.dat)"_s);
     state_.save(path);
 }
 
 void AprsLogDialog::load() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), u"data file (*.dat)"_s);
+    const QString path = GetOpenFileName(this, FileKind::AprsLog, u"data file (*.dat)"_s);
     state_.load(path);
 }
 
 void AprsLogDialog::exportCsv() {
-    const QString path = GetSaveFileName(this, exportName_, u" (*.CSV)"_s);
+    const QString path = GetSaveFileName(this, FileKind::AprsLog, exportName_, u" (*.CSV)"_s);
     if (path.isEmpty()) return;
     exportName_ = path;
     state_.exportCsv(path);

@@ -29,7 +29,7 @@ QString digits(int64_t n, int width) {
 }
 
 void showBandMessage() {
-    Report(GetLanguageText("OTHER", 2001));
+    Report(GetLanguageText("OTHER", 2001), ReportIcon::Warning);
 }
 
 } // namespace

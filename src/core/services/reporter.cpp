@@ -11,8 +11,8 @@ ReportSink& sink() {
 }
 } // namespace
 
-void Report(const QString& text) {
-    if (sink()) sink()(text);
+void Report(const QString& text, ReportIcon icon) {
+    if (sink()) sink()(text, icon);
     else qWarning().noquote() << text;
 }
 
@@ -20,6 +20,11 @@ ReportSink SetReportSink(ReportSink s) {
     ReportSink previous = std::move(sink());
     sink() = std::move(s);
     return previous;
+}
+
+ReportSink SetReportSink(std::function<void(const QString& text)> s) {
+    if (!s) return SetReportSink(ReportSink());
+    return SetReportSink([s = std::move(s)](const QString& text, ReportIcon) { s(text); });
 }
 
 } // namespace hrx

@@ -8,11 +8,16 @@
 
 namespace hrx {
 
-using ReportSink = std::function<void(const QString& text)>;
+// The icon of the box a message is shown in.
+enum class ReportIcon { Information, Warning };
+
+using ReportSink = std::function<void(const QString& text, ReportIcon icon)>;
 
 // Shows a message to the user.
-void Report(const QString& text);
+void Report(const QString& text, ReportIcon icon = ReportIcon::Information);
 // Installs the sink for later messages and returns the previous one.
 ReportSink SetReportSink(ReportSink sink);
+// The same for a sink that takes the text only.
+ReportSink SetReportSink(std::function<void(const QString& text)> sink);
 
 } // namespace hrx

@@ -51,7 +51,7 @@ QString FormatBroadcastFre(BroadcastBand band, const QString& text, const BandLi
     double v = 0;
     if (!IsNumericText(text, &v) || !std::isfinite(v)) return QString();
     if (v < limits.AmFreMin || v > limits.AmFreMax) {
-        Report(OtherText(2001));
+        Report(OtherText(2001), ReportIcon::Warning);
         v = v < limits.AmFreMin ? limits.AmFreMin : limits.AmFreMax;
     }
     return FormatFixed(v, 5);

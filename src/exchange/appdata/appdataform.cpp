@@ -31,9 +31,11 @@ AppDataForm::Result AppDataForm::runExport(const Codeplug& cp, int bandCode,
     const ExportOutcome out = ExportAppData(cp, bandCode, listPath, boxes_, progress);
     running_ = false;
     r.ok = out.ok;
-    const Notice::Icon icon = out.ok ? Notice::Icon::Information : Notice::Icon::Warning;
-    r.notices.push_back({out.message, {}, icon});
-    if (out.ok) r.notices.push_back({u"Export Complete!"_s, {}, icon});
+    // One message ends the run: the driver's own end message would only repeat it.
+    if (out.ok)
+        r.notices.push_back({u"Export Complete!"_s, {}, Notice::Icon::Information});
+    else
+        r.notices.push_back({out.message, {}, Notice::Icon::Warning});
     return r;
 }
 

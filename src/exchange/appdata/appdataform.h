@@ -60,8 +60,9 @@ public:
         std::unique_ptr<Codeplug> imported; // the codeplug an import read, to take over
         QStringList texts() const;          // the notices' texts
     };
-    // The export to the chosen list file. An empty path (the save dialog cancelled) does
-    // nothing. A run under way refuses a second one.
+    // The export to the chosen list file: one message at its end, "Export Complete!" or what
+    // failed. An empty path (the save dialog cancelled) does nothing. A run under way refuses
+    // a second one.
     Result runExport(const Codeplug& cp, int bandCode, const QString& listPath,
                      ExportProgress& progress);
 

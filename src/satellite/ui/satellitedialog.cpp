@@ -4,6 +4,7 @@
 
 #include "link/linkstate.h"
 #include "shell/programinstance.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 
 #include <QCheckBox>
@@ -119,8 +120,8 @@ SatelliteDialog::SatelliteDialog(Codeplug& working, CodecState& st, QWidget* par
     connect(&window_, &SatelliteWindow::writeFinished, this, [this] { setCommandsEnabled(true); });
     // Asked without a nested event loop: the answer comes when the box closes.
     connect(&window_, &SatelliteWindow::retryRequired, this, [this](const QString& text) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QString(), text,
-                                    QMessageBox::Retry | QMessageBox::Cancel, this);
+        QMessageBox* box = NewMessageBox(QMessageBox::Warning, text,
+                                         QMessageBox::Retry | QMessageBox::Cancel, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
         connect(box, &QMessageBox::finished, this, [this, box](int) {
@@ -156,22 +157,23 @@ void SatelliteDialog::setCommandsEnabled(bool on) {
 
 void SatelliteDialog::loadTextFile() {
     const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), u"Load SateLite File (*.txt)"_s);
+        GetOpenFileName(this, FileKind::Satellite, u"Load SateLite File (*.txt)"_s);
     if (path.isEmpty()) return;
     window_.loadElementFile(path);
 }
 
 void SatelliteDialog::loadCsv() {
     grid_->setCurrentIndex({}); // commits the open editor
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      u"Load SateLite CSV File (*.CSV)"_s);
+    const QString path =
+        GetOpenFileName(this, FileKind::Satellite, u"Load SateLite CSV File (*.CSV)"_s);
     if (path.isEmpty()) return;
     window_.loadCsv(path);
 }
 
 void SatelliteDialog::exportCsv() {
     grid_->setCurrentIndex({});
-    const QString path = GetSaveFileName(this, QString(), u"Save CSV File (*.CSV)"_s);
+    const QString path =
+        GetSaveFileName(this, FileKind::Satellite, QString(), u"Save CSV File (*.CSV)"_s);
     if (path.isEmpty()) return;
     window_.exportCsv(path);
 }
@@ -179,8 +181,9 @@ void SatelliteDialog::exportCsv() {
 void SatelliteDialog::writeToRadio() {
     progress_->setValue(0);
     grid_->setCurrentIndex({});
-    const auto answer = QMessageBox::question(this, QString(), SatelliteWindow::writeQuestion(),
-                                              QMessageBox::Ok | QMessageBox::Cancel);
+    const auto answer =
+        ShowMessageBox(this, QMessageBox::Question, SatelliteWindow::writeQuestion(),
+                       QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok) return;
     setCommandsEnabled(false);
     if (!window_.startWrite(Link().ComPort)) setCommandsEnabled(true);

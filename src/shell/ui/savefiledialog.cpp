@@ -1,5 +1,6 @@
 #include "savefiledialog.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -22,9 +23,15 @@ QString FilterSuffix(const QString& filter) {
     return plain.match(suffix).hasMatch() ? suffix : QString();
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& startName, const QString& filters,
+QString GetSaveFileName(QWidget* parent, FileKind kind, const QString& name, const QString& filters,
                         QFileDialog::Options options) {
-    QFileDialog dialog(parent, QString(), startName, filters);
+    QString start = FileDialogStart(kind, name);
+    const QString suffix = FilterSuffix(filters.section(u";;"_s, 0, 0));
+    // A proposed name comes with the extension of the format it is saved in.
+    if (!name.isEmpty() && !suffix.isEmpty() && !QFileInfo(start).isDir() &&
+        QFileInfo(start).suffix().isEmpty())
+        start += u'.' + suffix;
+    QFileDialog dialog(parent, QString(), start, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(options);
@@ -33,7 +40,25 @@ QString GetSaveFileName(QWidget* parent, const QString& startName, const QString
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    const QString path = dialog.selectedFiles().value(0);
+    RememberFileFolder(kind, path);
+    return path;
+}
+
+QString GetOpenFileName(QWidget* parent, FileKind kind, const QString& filters,
+                        const QString& name) {
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QString(), FileDialogStart(kind, name), filters);
+    RememberFileFolder(kind, path);
+    return path;
+}
+
+QString GetExistingDirectory(QWidget* parent, FileKind kind, const QString& caption,
+                             const QString& start) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, caption, start.isEmpty() ? LastFileFolder(kind) : start);
+    RememberFileFolder(kind, folder, true);
+    return folder;
 }
 
 } // namespace hrx

@@ -1,7 +1,11 @@
 #pragma once
-// The program's file-save dialog. A name typed without an extension takes the extension of
-// the filter chosen, so that the file shows again in the open dialogs filtered to it (and an
-// existing file of that full name is asked about before it is replaced).
+// The program's file dialogs. Each starts in the folder last used for its kind of file and
+// remembers the folder of the file chosen (shell/filefolders.h). A name typed in the save
+// dialog without an extension takes the extension of the filter chosen, so that the file
+// shows again in the open dialogs filtered to it (and an existing file of that full name is
+// asked about before it is replaced).
+
+#include "shell/filefolders.h"
 
 #include <QFileDialog>
 #include <QString>
@@ -14,9 +18,16 @@ namespace hrx {
 // "(*.bin *.bmp)" gives "bin"); empty for a pattern without one ("*", "*.*").
 QString FilterSuffix(const QString& filter);
 
-// As QFileDialog::getSaveFileName: `filters` are separated by ";;", `startName` is the
-// folder or file the dialog opens on. Empty when the user cancelled.
-QString GetSaveFileName(QWidget* parent, const QString& startName, const QString& filters,
+// As QFileDialog::getSaveFileName: `filters` are separated by ";;"; `name` is the file name
+// proposed (in the kind's last folder) or a path to start on. Empty when the user cancelled.
+QString GetSaveFileName(QWidget* parent, FileKind kind, const QString& name, const QString& filters,
                         QFileDialog::Options options = {});
+// As QFileDialog::getOpenFileName, with the same start.
+QString GetOpenFileName(QWidget* parent, FileKind kind, const QString& filters,
+                        const QString& name = {});
+// As QFileDialog::getExistingDirectory: `start` is a folder to start in, else the kind's
+// last folder.
+QString GetExistingDirectory(QWidget* parent, FileKind kind, const QString& caption,
+                             const QString& start = {});
 
 } // namespace hrx

@@ -181,6 +181,22 @@ TEST_F(ViewsListGrids, EnterOpensTheViewsEditorAndRedrawsItsLastRow) {
     EXPECT_EQ(Views().CurrentViewRow[3], 2);
 }
 
+// Typed digits search nothing: Enter (of the keypad too) opens the row the user was on.
+TEST_F(ViewsListGrids, TypedDigitsKeepTheRowThatEnterOpens) {
+    QList<int> rows;
+    RegisterRecordEditor(0, [&](QWidget*) { rows << Views().CurrentViewRow[0]; });
+    Cur.ChannelData[4].RX_Fre = 145.0; // a row below whose first cell starts with "1"
+    grids->ShowView(0);
+    Grid(0)->setCurrentGridRow(2);
+    for (const int enter : {int(Qt::Key_Enter), int(Qt::Key_Return)}) {
+        QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, u"1"_s);
+        QApplication::sendEvent(Grid(0), &one);
+        EXPECT_EQ(Grid(0)->currentGridRow(), 2);
+        Press(Grid(0), enter);
+    }
+    EXPECT_EQ(rows, (QList<int>{2, 2}));
+}
+
 TEST_F(ViewsListGrids, PagesOfTheReceivedContacts) {
     Cur.PrivateRxContacts[60000].Valid = 1;
     Cur.PrivateRxContacts[60000].Code = 321;

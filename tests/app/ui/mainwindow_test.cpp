@@ -11,6 +11,7 @@
 #include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/categorytree.h"
 #include "shell/helptips.h"
 #include "shell/languagechoice.h"
 #include "shell/programinstance.h"
@@ -302,6 +303,31 @@ TEST_F(ShellMainWindow, YesSavesANamedFileBeforeClosing) {
     EXPECT_TRUE(QFile::exists(user_.filePath(u"kept.rdt"_s)));
     EXPECT_EQ(Shell().LastFile, user_.filePath(u"kept.rdt"_s));
     EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), user_.filePath(u"kept.rdt"_s));
+    Cur.ChannelData[0] = saved;
+    Pre.ChannelData[0] = saved;
+}
+
+// The caption marks unsaved changes as they are made, and a save clears the mark without
+// dropping the version text.
+TEST_F(ShellMainWindow, TheCaptionMarksUnsavedChangesAndKeepsItsVersion) {
+    const ChannelData saved = Cur.ChannelData[0];
+    Program().CurrentFile = user_.filePath(u"kept.rdt"_s);
+    Program().FileUntitled = false;
+    ConnectFileAndRadioCommands(*window_);
+    EXPECT_TRUE(window_->windowTitle().endsWith(u"[*]"_s));
+    EXPECT_FALSE(window_->isWindowModified());
+
+    Cur.ChannelData[0].Name.set(u"Changed"_s);
+    window_->grids()->ShowViewRow(0, 1); // as an editor does once it stored the record
+    EXPECT_TRUE(window_->isWindowModified());
+
+    answerQuestions({QMessageBox::Ok});
+    window_->commandAction(u"mnuFileSave"_s)->trigger();
+    EXPECT_FALSE(window_->isWindowModified());
+    const QString version = GetLanguageText("OTHER", 2200) + u' ' + ProgramVersionText();
+    EXPECT_TRUE(window_->windowTitle().contains(u":"_s + user_.filePath(u"kept.rdt"_s) + u"]"_s));
+    EXPECT_TRUE(window_->windowTitle().contains(version)) << window_->windowTitle().toStdString();
+    EXPECT_TRUE(window_->windowTitle().endsWith(u"[*]"_s));
     Cur.ChannelData[0] = saved;
     Pre.ChannelData[0] = saved;
 }

@@ -13,13 +13,16 @@
 #include "app/ui/toolwiring.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/reporter.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "link/linkstate.h"
 #include "shell/programinstance.h"
 #include "shell/shellsettings.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/recordeditors.h"
+#include "support/messageboxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -250,26 +254,24 @@ void onNextMessageBox(std::function<void(QMessageBox*)> act) {
     });
 }
 
+// One message ends the export, and the bar has gone with the files to its end.
 TEST_F(ToolMenuCommands, TheAppDataCommandExportsWithTheKeyBoxesUnticked) {
     const QString path = user_.filePath(u"set.LSTJ"_s);
     QStringList messages;
+    int barValue = -1, barMaximum = -1;
     onNextDialog<appdata::AppDataDialog>([&](appdata::AppDataDialog* d) {
         EXPECT_FALSE(d->arc4Box()->isChecked());
-        onNextMessageBox([&](QMessageBox* question) {
-            onNextMessageBox([&](QMessageBox* first) {
-                messages << first->text();
-                first->accept();
-                onNextMessageBox([&](QMessageBox* second) {
-                    messages << second->text();
-                    second->accept();
-                });
-            });
-            question->button(QMessageBox::Yes)->click();
-        });
+        test::MessageBoxAnswerer boxes({QMessageBox::Yes});
         d->exportTo(path);
+        messages = boxes.texts();
+        barValue = d->progressBar()->value();
+        barMaximum = d->progressBar()->maximum();
     });
     command(u"mnujsondata"_s)->trigger();
-    EXPECT_EQ(messages, (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], u"Export Complete!"_s); // after the question
+    EXPECT_EQ(barMaximum, 91);                     // the files of a set without the key files
+    EXPECT_EQ(barValue, barMaximum);
     EXPECT_FALSE(test::ShellProgramDirs::read(path).contains("ARC4s.json"));
     EXPECT_TRUE(test::ShellProgramDirs::read(path).endsWith("RxContacts.json\r\n"));
 }
@@ -343,6 +345,23 @@ TEST_F(ToolMenuCommands, TheCsvImportCommandShowsItsNoteThenTheModalDialog) {
     command(u"MnuToolIn"_s)->trigger();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(message, u"No file was chosen: nothing was imported."_s);
+}
+
+// The boxes of a report, of the CSV import's note and of the app-data export all carry the
+// program's caption as their title.
+TEST_F(ToolMenuCommands, MessageBoxesCarryTheProgramsCaption) {
+    const ReportSink previous = SetReportSink(ReportSink());
+    ShowReportsInMessageBoxes();
+    test::MessageBoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes});
+    Report(u"A report"_s, ReportIcon::Warning);
+    command(u"MnuToolIn"_s)->trigger(); // the note, cancelled
+    onNextDialog<appdata::AppDataDialog>(
+        [&](appdata::AppDataDialog* d) { d->exportTo(user_.filePath(u"set.LSTJ"_s)); });
+    command(u"mnujsondata"_s)->trigger();
+    SetReportSink(previous);
+    EXPECT_EQ(boxes.shown.size(), 4); // the report, the note, the question, the completion
+    EXPECT_EQ(boxes.titles(), QStringList(boxes.shown.size(), u"CP_5N3"_s));
+    EXPECT_EQ(boxes.icons().value(0), QMessageBox::Warning);
 }
 
 } // namespace

@@ -37,11 +37,11 @@ TEST_F(Form, TextsAndBoxes) {
     EXPECT_FALSE(b.arc4 || b.aes || b.common || b.nxdn);
 }
 
-TEST_F(Form, ExportShowsBothMessagesOnSuccess) {
+TEST_F(Form, ExportShowsOneMessageOnSuccess) {
     AppDataForm form;
     const AppDataForm::Result r = form.runExport(defaults(), 0, path(u"set.LSTJ"_s), quiet_);
     EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.texts(), (QStringList{u"Export Data to App is Ok"_s, u"Export Complete!"_s}));
+    EXPECT_EQ(r.texts(), QStringList{u"Export Complete!"_s});
     EXPECT_FALSE(form.running());
     EXPECT_EQ(QString::fromLatin1(file(u"set.LSTJ"_s)).count(u"\r\n"_s), 91);
 }

@@ -22,8 +22,10 @@ public:
     void setValue(int v) override { values.push_back(v); }
     void setMaximum(int m) override { maxima.push_back(m); }
     void processEvents(int times) override { events += times; }
+    void fileWritten(int written, int total) override { files.push_back({written, total}); }
     std::vector<int> values, maxima;
     int events = 0;
+    std::vector<std::pair<int, int>> files; // (written, total) per file
 };
 
 const QStringList KeyFiles{u"ARC4s.json"_s, u"EMG_Code32s.json"_s, u"EMG_Codes.json"_s,
@@ -113,6 +115,21 @@ TEST_F(Export, ProgressFollowsTheFileSet) {
     }
     EXPECT_EQ(std::vector<int>(none.values.begin(), none.values.begin() + 92), lowered);
     EXPECT_EQ(lowered.back(), 93);
+}
+
+// The count of files written rises by one per listed file up to the number the boxes let
+// through, so that a window's bar reaches its end with the last file.
+TEST_F(Export, EveryFileWrittenIsCountedOnce) {
+    for (const KeyBoxes& boxes : {AllBoxes(), KeyBoxes{}}) {
+        Recorder r;
+        const appdata::ExportOutcome out =
+            appdata::ExportAppData(populated(), 0, path(u"set.LSTJ"_s), boxes, r);
+        ASSERT_TRUE(out.ok);
+        const int total = int(out.listed.size());
+        ASSERT_EQ(int(r.files.size()), total);
+        for (int i = 0; i < total; ++i)
+            EXPECT_EQ(r.files[size_t(i)], std::make_pair(i + 1, total));
+    }
 }
 
 TEST_F(Export, NoContactInUseKeepsTheBarsMaximum) {

@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,6 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 namespace {
+
+// The dialogs remember their folders in the program's settings: in the test folders here.
+const bool testSettings = [] {
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+}();
 
 TEST(SaveFileDialog, FilterSuffixIsTheFirstPatternsExtension) {
     const struct {
@@ -62,16 +70,18 @@ TEST(SaveFileDialog, ANameWithoutExtensionTakesTheFiltersExtension) {
         d->selectFile(u"export1"_s);
         Accept(d);
     });
-    EXPECT_EQ(GetSaveFileName(nullptr, dir.path(), filters), dir.filePath(u"export1.LSTJ"_s));
+    EXPECT_EQ(GetSaveFileName(nullptr, FileKind::AppData, dir.path(), filters),
+              dir.filePath(u"export1.LSTJ"_s));
 
     OnDialog([](QFileDialog* d) {
         d->selectFile(u"export2.json"_s);
         Accept(d);
     });
-    EXPECT_EQ(GetSaveFileName(nullptr, dir.path(), filters), dir.filePath(u"export2.json"_s));
+    EXPECT_EQ(GetSaveFileName(nullptr, FileKind::AppData, dir.path(), filters),
+              dir.filePath(u"export2.json"_s));
 
     OnDialog([](QFileDialog* d) { d->reject(); });
-    EXPECT_EQ(GetSaveFileName(nullptr, dir.path(), filters), QString());
+    EXPECT_EQ(GetSaveFileName(nullptr, FileKind::AppData, dir.path(), filters), QString());
 }
 
 // The replace question is asked about the name with its extension.
@@ -93,13 +103,40 @@ TEST(SaveFileDialog, AnExistingFileOfTheFullNameIsAskedAbout) {
         });
         Accept(d);
     });
-    EXPECT_EQ(GetSaveFileName(nullptr, dir.path(), u"List (*.LSTJ)"_s), QString());
+    EXPECT_EQ(GetSaveFileName(nullptr, FileKind::AppData, dir.path(), u"List (*.LSTJ)"_s),
+              QString());
     EXPECT_TRUE(asked.contains(u"export1.LSTJ"_s)) << asked.toStdString();
 }
 
-// Every save dialog of the program goes through GetSaveFileName, so that each adds its
-// filter's extension.
-TEST(SaveFileDialog, TheProgramsSaveDialogsAreThisOne) {
+// A proposed name comes with the filter's extension in the folder the kind was last saved
+// to, and the dialog's answer becomes that folder.
+TEST(SaveFileDialog, AProposedNameStartsInTheKindsLastFolder) {
+    ASSERT_TRUE(testSettings);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    RememberFileFolder(FileKind::TestFrequency, dir.filePath(u"older.EPM"_s));
+    QString proposed;
+    OnDialog([&proposed](QFileDialog* d) {
+        proposed = d->selectedFiles().value(0);
+        Accept(d);
+    });
+    EXPECT_EQ(GetSaveFileName(nullptr, FileKind::TestFrequency, u"mine"_s, u"Test (*.EPM)"_s),
+              dir.filePath(u"mine.EPM"_s));
+    EXPECT_EQ(proposed, dir.filePath(u"mine.EPM"_s));
+
+    QDir(dir.path()).mkdir(u"later"_s);
+    OnDialog([&dir](QFileDialog* d) {
+        d->selectFile(dir.filePath(u"later/other.EPM"_s));
+        Accept(d);
+    });
+    GetSaveFileName(nullptr, FileKind::TestFrequency, QString(), u"Test (*.EPM)"_s);
+    EXPECT_EQ(LastFileFolder(FileKind::TestFrequency), dir.filePath(u"later"_s));
+    QSettings(u"CP_5N3"_s, u"CP_5N3"_s).remove(u"FileFolders"_s);
+}
+
+// Every file dialog of the program goes through these, so that each starts in its kind's
+// folder and the save dialogs add their filter's extension.
+TEST(SaveFileDialog, TheProgramsFileDialogsAreThese) {
     QStringList direct;
     QDirIterator it(QStringLiteral(HRX_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -107,8 +144,11 @@ TEST(SaveFileDialog, TheProgramsSaveDialogsAreThisOne) {
         const QString path = it.next();
         if (path.contains(u"shell/ui/savefiledialog."_s)) continue;
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains("getSaveFileName("))
-            direct << path;
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = file.readAll();
+        for (const char* call :
+             {"getSaveFileName(", "getOpenFileName(", "getOpenFileNames(", "getExistingDirectory("})
+            if (text.contains(call)) direct << path;
     }
     EXPECT_TRUE(direct.isEmpty()) << direct.join(u'\n').toStdString();
 }

@@ -449,6 +449,11 @@ bool ChannelEditorDialog::eventFilter(QObject* watched, QEvent* event) {
             ShowControlHelpTip(widget);
         break;
     case QEvent::FocusOut:
+        // Another window taking the focus (the band message's own box among them) leaves the
+        // box where it is: only a move within the dialog checks the texts, once.
+        if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
         if (isFrequency)
             editor_.leaveFrequencyBox(frequency);
         else if (widget == userTone_)

@@ -15,6 +15,7 @@
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/listcontrols.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/ui/screenfit.h"
 #include "shell/viewtable.h"
@@ -406,9 +407,9 @@ void FiveToneDialog::openCellEditor(int row, int column) {
     // The editor that was open commits as it hides, before the next one opens.
     closeCellEditor();
     const int open = editor_.doubleClick(row + 1, column, [this] {
-        return QMessageBox::question(this, QString(),
-                                     u"Reset Special Call of this channel,OK or Not?"_s,
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        return ShowMessageBox(this, QMessageBox::Question,
+                              u"Reset Special Call of this channel,OK or Not?"_s,
+                              QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     });
     syncGrid();
     table_->setPlainText(editor_.standardTable());

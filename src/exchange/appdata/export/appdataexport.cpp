@@ -53,6 +53,8 @@ public:
           codePage_(SystemCodePageName()) {}
 
     void run(int bandCode) {
+        for (const FileSetRow& row : FileSet())
+            if (Ticked(row.box, boxes_)) ++total_;
         CreateDatabase(db_, bandCode, cp_.AutoRepFreqs);
         if (!list_.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw Failure{list_.fileName() + u": "_s + list_.errorString()};
@@ -156,6 +158,7 @@ private:
         if (list_.write(line) != line.size())
             throw Failure{list_.fileName() + u": "_s + list_.errorString()};
         listed_ << row.file;
+        progress_.fileWritten(int(listed_.size()), total_);
     }
 
     const Codeplug& cp_;
@@ -167,6 +170,7 @@ private:
     const QByteArray codePage_;
     std::set<Filler> filled_;
     QStringList listed_;
+    int total_ = 0; // the files the boxes let through
 };
 
 } // namespace

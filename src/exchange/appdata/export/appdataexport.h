@@ -27,10 +27,14 @@ struct KeyBoxes {
 class ExportProgress {
 public:
     virtual ~ExportProgress() = default;
+    // The bar's value and maximum of the file set's rows and the contact phases.
     virtual void setValue(int) {}
     virtual void setMaximum(int) {}
     // Lets the window process its pending events `times` times.
     virtual void processEvents(int /*times*/) {}
+    // A file was written and listed: `written` of the `total` files the boxes let through.
+    // Rises by one per file, so that a window can show how far the whole export is.
+    virtual void fileWritten(int /*written*/, int /*total*/) {}
 };
 
 struct ExportOutcome {

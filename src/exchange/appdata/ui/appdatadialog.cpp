@@ -1,11 +1,13 @@
 #include "appdatadialog.h"
 
 #include "shell/helptips.h"
+#include "shell/programinstance.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +20,7 @@ namespace hrx::appdata {
 
 namespace {
 
+// The import's bar shows the values and maxima it is given.
 class BarProgress : public ExportProgress {
 public:
     explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
@@ -30,8 +33,21 @@ public:
         for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
     }
 
-private:
+protected:
     QProgressBar* bar_;
+};
+
+// The export's bar counts the files written: the values of the file set's rows fall back to
+// 0 for each contact file, and would hold the bar there for most of a long export.
+class FileCountProgress : public BarProgress {
+public:
+    using BarProgress::BarProgress;
+    void setValue(int) override {}
+    void setMaximum(int) override {}
+    void fileWritten(int written, int total) override {
+        bar_->setMaximum(total);
+        BarProgress::setValue(written);
+    }
 };
 
 // A message box of the command, modal over `parent`.
@@ -39,8 +55,8 @@ QMessageBox::StandardButton Show(QWidget* parent, const Notice& n,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                                   QMessageBox::Warning};
-    QMessageBox box(icons[int(n.icon)], n.title, n.text, buttons, parent);
-    return QMessageBox::StandardButton(box.exec());
+    return ShowMessageBox(parent, icons[int(n.icon)], n.text, buttons, QMessageBox::NoButton,
+                          n.title);
 }
 
 } // namespace
@@ -85,31 +101,34 @@ AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent,
 }
 
 void AppDataDialog::exportCommand() {
-    const QString path = GetSaveFileName(this, QString(), form_.fileFilter());
+    const QString path =
+        GetSaveFileName(this, FileKind::AppData,
+                        QFileInfo(Program().CurrentFile).completeBaseName(), form_.fileFilter());
     if (path.isEmpty()) return;
     exportTo(path);
 }
 
 void AppDataDialog::exportTo(const QString& listPath) {
     if (form_.running() || listPath.isEmpty()) return;
-    if (QMessageBox::question(this, QString(), form_.question()) != QMessageBox::Yes) return;
+    if (ShowMessageBox(this, QMessageBox::Question, form_.question(),
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
     KeyBoxes& b = form_.boxes();
     b = {arc4_->isChecked(), aes_->isChecked(), common_->isChecked(), nxdn_->isChecked()};
     for (QCheckBox* box : {arc4_, aes_, common_, nxdn_}) box->setEnabled(false);
     export_->setEnabled(false);
-    BarProgress progress(bar_);
+    FileCountProgress progress(bar_);
     const AppDataForm::Result r = form_.runExport(cp_, bandCode_, listPath, progress);
     for (const Notice& n : r.notices) Show(this, n);
     accept();
 }
 
 void AppDataDialog::importCommand() {
-    const QMessageBox::StandardButton save = QMessageBox::warning(
-        this, QString(), form_.saveQuestion(),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const QMessageBox::StandardButton save =
+        ShowMessageBox(this, QMessageBox::Warning, form_.saveQuestion(),
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (save == QMessageBox::Yes && hooks_.save) hooks_.save();
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      form_.fileFilter());
+    const QString path = GetOpenFileName(this, FileKind::AppData, form_.fileFilter());
     if (path.isEmpty()) return;
     importFrom(path);
 }

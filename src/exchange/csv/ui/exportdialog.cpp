@@ -3,6 +3,9 @@
 #include "listdialogframe.h"
 #include "listrowgrid.h"
 
+#include "exchange/csv/listwriter.h"
+#include "shell/programinstance.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 
 #include <QFileDialog>
@@ -44,11 +47,17 @@ QLineEdit* ExportDialog::pathBox(ListKind kind) const {
 }
 
 void ExportDialog::chooseFile(ListKind kind) {
-    const QString path = GetSaveFileName(this, pathBox(kind)->text(), form_.fileFilter(kind),
-                                         QFileDialog::DontConfirmOverwrite);
+    // An empty box proposes the file name the list set gives the kind.
+    const QString typed = pathBox(kind)->text();
+    const QString path = GetSaveFileName(
+        this, FileKind::Csv,
+        typed.isEmpty() ? SafeListFileName(ListKindCaption(kind), KindNumber(kind)) : typed,
+        form_.fileFilter(kind), QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path)) {
-        const auto answer = QMessageBox::question(this, QString(), form_.overwriteQuestion(path));
+        const auto answer =
+            ShowMessageBox(this, QMessageBox::Question, form_.overwriteQuestion(path),
+                           QMessageBox::Yes | QMessageBox::No);
         pathBox(kind)->setText(answer == QMessageBox::Yes ? path : QString());
         return;
     }
@@ -58,24 +67,28 @@ void ExportDialog::chooseFile(ListKind kind) {
 void ExportDialog::exportFiles() {
     const ExportOutcome outcome = form_.exportFiles(cp_);
     if (outcome.ok) {
-        QMessageBox::information(this, QString(), outcome.message);
+        ShowMessageBox(this, QMessageBox::Information, outcome.message);
         accept();
     } else {
         // The dialog stays with its paths, so that a failed file can be chosen again.
-        QMessageBox::warning(this, QString(), outcome.message);
+        ShowMessageBox(this, QMessageBox::Warning, outcome.message);
     }
 }
 
 void ExportDialog::exportListSet() {
-    const QString path = GetSaveFileName(this, QString(), form_.listFilter());
+    const QString path =
+        GetSaveFileName(this, FileKind::Csv, QFileInfo(Program().CurrentFile).completeBaseName(),
+                        form_.listFilter());
     if (path.isEmpty()) return;
-    if (QMessageBox::question(this, QString(), form_.listQuestion()) != QMessageBox::Yes) return;
+    if (ShowMessageBox(this, QMessageBox::Question, form_.listQuestion(),
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
     const ExportOutcome outcome = form_.exportListSet(cp_, path);
     if (outcome.ok) {
-        QMessageBox::information(this, QString(), outcome.message);
+        ShowMessageBox(this, QMessageBox::Information, outcome.message);
         accept();
     } else {
-        QMessageBox::warning(this, QString(), outcome.message);
+        ShowMessageBox(this, QMessageBox::Warning, outcome.message);
     }
 }
 

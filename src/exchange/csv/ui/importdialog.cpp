@@ -5,6 +5,8 @@
 #include "listrowgrid.h"
 
 #include "shell/showprogress.h"
+#include "shell/ui/messagebox.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -63,16 +65,17 @@ void ImportDialog::reject() {
 }
 
 bool ImportDialog::askYesNo(const QString& text) {
-    return QMessageBox::question(this, QString(), text) == QMessageBox::Yes;
+    return ShowMessageBox(this, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void ImportDialog::tell(const QString& text) {
-    QMessageBox::information(this, QString(), text);
+    ShowMessageBox(this, QMessageBox::Information, text);
 }
 
 void ImportDialog::chooseFile(ListKind kind) {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), pathBox(kind)->text(),
-                                                      form_.fileFilters(kind).join(u";;"_s));
+    const QString path = GetOpenFileName(this, FileKind::Csv, form_.fileFilters(kind).join(u";;"_s),
+                                         pathBox(kind)->text());
     if (!path.isEmpty()) pathBox(kind)->setText(path);
 }
 
@@ -91,8 +94,7 @@ void ImportDialog::importFiles() {
 }
 
 void ImportDialog::importListSet() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), form_.listFilter());
+    const QString path = GetOpenFileName(this, FileKind::Csv, form_.listFilter());
     if (path.isEmpty()) return;
     if (!askYesNo(form_.listQuestion())) return;
     ShellProgress progress;
@@ -104,10 +106,10 @@ void ImportDialog::importListSet() {
 
 void ImportDialog::conclude(const ImportOutcome& outcome) {
     if (outcome.applied) {
-        QMessageBox::information(this, QString(), outcome.message);
+        ShowMessageBox(this, QMessageBox::Information, outcome.message);
     } else {
         // The dialog stays with its paths, so that a file can be mended and read again.
-        QMessageBox::warning(this, QString(), outcome.message);
+        ShowMessageBox(this, QMessageBox::Warning, outcome.message);
     }
     if (outcome.offerConflicts && askYesNo(form_.conflictQuestion())) {
         ConflictDialog report(outcome.conflictLines, this);

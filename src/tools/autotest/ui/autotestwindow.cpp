@@ -40,7 +40,8 @@ AutoTestWindow::AutoTestWindow(QWidget* parent) : QDialog(parent), session_(Comm
     row->addWidget(cancel);
     layout->addLayout(row);
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        const QString path = GetSaveFileName(this, QString(), u"电调生产频 (*.EPM)"_s);
+        const QString path =
+            GetSaveFileName(this, FileKind::TestFrequency, QString(), u"电调生产频 (*.EPM)"_s);
         if (ExportTo(path)) accept();
     });
     connect(cancel, &QPushButton::clicked, this, &AutoTestWindow::reject);

@@ -6,6 +6,7 @@
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "shell/programinstance.h"
+#include "shell/ui/messagebox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,8 +34,9 @@ BandModeDialog::BandModeDialog(std::function<bool()> askToSaveChanges,
     hooks_.askToSaveChanges = std::move(askToSaveChanges);
     hooks_.showListByData = std::move(showListByData);
     hooks_.confirm = [this](const QString& text, const QString& title) {
-        return QMessageBox::warning(this, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                    QMessageBox::Ok) == QMessageBox::Ok;
+        return ShowMessageBox(this, QMessageBox::Warning, text,
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                              title) == QMessageBox::Ok;
     };
 
     auto* layout = new QVBoxLayout(this);

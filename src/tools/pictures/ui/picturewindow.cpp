@@ -8,6 +8,7 @@
 #include "shell/helptips.h"
 #include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 
 #include <QEvent>
@@ -80,19 +81,17 @@ void PictureWindow::ReShowBin_Pic() {
 }
 
 void PictureWindow::openPicture() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), form_.pictureFilter());
+    const QString path = GetOpenFileName(this, FileKind::Picture, form_.pictureFilter());
     if (!path.isEmpty() && form_.OpenPicture(path)) ReShowBin_Pic();
 }
 
 void PictureWindow::openBin() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), form_.openBinFilter());
+    const QString path = GetOpenFileName(this, FileKind::Picture, form_.openBinFilter());
     if (!path.isEmpty() && form_.OpenBin(path)) ReShowBin_Pic();
 }
 
 void PictureWindow::saveBin() {
-    const QString path = GetSaveFileName(this, QString(), form_.saveBinFilter());
+    const QString path = GetSaveFileName(this, FileKind::Picture, QString(), form_.saveBinFilter());
     if (!path.isEmpty()) form_.SaveBin(path);
 }
 
@@ -101,8 +100,8 @@ void PictureWindow::askAndStart(int kind) {
     if (kind == KindPictureWrite && !form_.MayWrite()) return;
     progress_->setValue(0);
     const QString question = kind == KindPictureRead ? form_.readQuestion() : form_.writeQuestion();
-    if (QMessageBox::question(this, QString(), question, QMessageBox::Ok | QMessageBox::Cancel,
-                              QMessageBox::Ok) != QMessageBox::Ok)
+    if (ShowMessageBox(this, QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel,
+                       QMessageBox::Ok) != QMessageBox::Ok)
         return;
     StartExchange(kind);
 }

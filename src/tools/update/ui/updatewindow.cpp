@@ -10,6 +10,7 @@
 #include "shell/helptips.h"
 #include "shell/programinstance.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
 
 #include <QCheckBox>
@@ -217,21 +218,20 @@ void UpdateWindow::showBlockInfo() {
 }
 
 void UpdateWindow::openProject() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), u"Program Update File (*.spi)"_s);
+    const QString path = GetOpenFileName(this, FileKind::Update, u"Program Update File (*.spi)"_s);
     if (form_.Open(path, UpdateCipherSettings())) fileName_->setText(path);
     ShowBydata();
 }
 
 void UpdateWindow::saveProject() {
-    const QString path =
-        GetSaveFileName(this, form_.projectPath(), OtherText(2999817) + u" (*.spi)"_s);
+    const QString path = GetSaveFileName(this, FileKind::Update, form_.projectPath(),
+                                         OtherText(2999817) + u" (*.spi)"_s);
     if (!path.isEmpty()) form_.Save(path);
 }
 
 void UpdateWindow::addBlock() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      OtherText(2999818) + u" (*.bin *.bmp)"_s);
+    const QString path =
+        GetOpenFileName(this, FileKind::Update, OtherText(2999818) + u" (*.bin *.bmp)"_s);
     if (form_.AddBlock(path)) ShowBydata();
 }
 
@@ -245,7 +245,8 @@ void UpdateWindow::makeBin() {
     form_.setStartText(start_->text());
     const auto image = form_.MakeBinImage();
     if (!image) return;
-    const QString path = GetSaveFileName(this, QString(), OtherText(2999819) + u" (*.bin)"_s);
+    const QString path =
+        GetSaveFileName(this, FileKind::Update, QString(), OtherText(2999819) + u" (*.bin)"_s);
     if (!path.isEmpty()) WriteBinFile(path, *image);
 }
 
@@ -253,8 +254,8 @@ void UpdateWindow::read() {
     UpdateCodeplugHooks hooks;
     hooks.codeplugChanged = [] { return IsDataChanged(Cur, Pre); };
     hooks.askSave = [this](const QString& text) {
-        const auto a = QMessageBox::warning(
-            this, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto a = ShowMessageBox(this, QMessageBox::Warning, text,
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         return a == QMessageBox::Yes  ? Answer::Yes
                : a == QMessageBox::No ? Answer::No
                                       : Answer::Cancel;
@@ -277,8 +278,8 @@ void UpdateWindow::run(const UpdateJob& job, const QString& question, const QStr
         delete exchange;
         return;
     }
-    if (QMessageBox::question(this, QString(), question, QMessageBox::Ok | QMessageBox::Cancel,
-                              QMessageBox::Ok) != QMessageBox::Ok) {
+    if (ShowMessageBox(this, QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel,
+                       QMessageBox::Ok) != QMessageBox::Ok) {
         exchange->Close();
         delete exchange;
         return;

@@ -3,6 +3,7 @@
 #include "link/linkstate.h"
 #include "link/portlist.h"
 #include "shell/programinstance.h"
+#include "shell/ui/savefiledialog.h"
 
 #include <QAbstractTableModel>
 #include <QAudioOutput>
@@ -420,13 +421,13 @@ void RecordWindow::refresh() {
 void RecordWindow::chooseFolderAndExport() {
     if (controller_->selectedCount() < 1) return;
     const QString folder =
-        QFileDialog::getExistingDirectory(this, u"请选择文件夹"_s, controller_->exportFolder());
+        GetExistingDirectory(this, FileKind::Voice, u"请选择文件夹"_s, controller_->exportFolder());
     controller_->Export(folder);
 }
 
 void RecordWindow::chooseFolderAndExportAll() {
     const QString folder =
-        QFileDialog::getExistingDirectory(this, u"请选择文件夹"_s, controller_->exportFolder());
+        GetExistingDirectory(this, FileKind::Voice, u"请选择文件夹"_s, controller_->exportFolder());
     controller_->ExportAll(folder);
 }
 

@@ -11,10 +11,13 @@
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "shell/helptips.h"
 #include "shell/programinstance.h"
+#include "shell/ui/messagebox.h"
 #include "shell/viewstate.h"
+#include "support/messageboxes.h"
 #include "support/widgetinput.h"
 
 #include <gtest/gtest.h>
@@ -251,6 +254,31 @@ TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
     Child<QPushButton>(dialog, u"CommandCancel"_s)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(cp().ChannelData[0], stored);
+}
+
+// Leaving a frequency box with a frequency outside every band warns once, though the
+// warning's own box takes the focus from the box the user went on to.
+TEST_F(ChannelDialogsTest, AnOutOfBandFrequencyIsWarnedAboutOnce) {
+    Program().CurrentView = 0;
+    Views().CurrentViewRow[0] = 1;
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* receive = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    auto* transmit = Child<QLineEdit>(dialog, u"Text1_1"_s);
+    ASSERT_TRUE(receive && transmit);
+    receive->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    receive->selectAll();
+    Type(receive, u"900"_s);
+
+    ShowReportsInMessageBoxes();
+    MessageBoxAnswerer boxes;
+    transmit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts(), QStringList{GetLanguageText("OTHER", 2001)});
+    EXPECT_EQ(boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
+    EXPECT_NE(receive->text(), u"900"_s);
 }
 
 // A focused control's tip is looked up under the editor's own window node, not under the

@@ -1,0 +1,32 @@
+#pragma once
+// The program's message boxes, made in this one place so that every box carries the same
+// title: the program's caption, unless the box's form names a title of its own.
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace hrx {
+
+// The title of the program's message boxes.
+QString MessageBoxTitle();
+
+// A box not shown yet, for the callers that show it window-modal and take the answer from
+// its finished() signal. An empty `title` is the program's.
+QMessageBox* NewMessageBox(QMessageBox::Icon icon, const QString& text,
+                           QMessageBox::StandardButtons buttons, QWidget* parent,
+                           const QString& title = {});
+
+// Shows a box modally over `parent` and returns the button chosen (closing the box gives
+// its escape button). An empty `title` is the program's.
+QMessageBox::StandardButton
+ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+               const QString& title = {});
+
+// Makes the program's reports (Report) show in these boxes, over the active window.
+void ShowReportsInMessageBoxes();
+
+} // namespace hrx

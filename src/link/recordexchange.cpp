@@ -13,9 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-namespace {
+// What the record exchange is doing; a member of the machine below, so not file-local.
+enum class RecordOperation { None, ListRead, Download, Play, Close };
 
-enum class Operation { None, ListRead, Download, Play, Close };
+namespace {
 
 // The steps of the list read: the frame whose answer is awaited.
 enum ListStep : int {
@@ -37,10 +38,10 @@ public:
                                {[this](const QByteArray& r) { onReply(r); },
                                 [this] { onSilence(); }, [this] { onLost(); }}) {}
 
-    bool open(Operation op, const QString& device, int langIndex, bool quiet) {
-        if (op_ != Operation::None) return false;
+    bool open(RecordOperation op, const QString& device, int langIndex, bool quiet) {
+        if (op_ != RecordOperation::None) return false;
         QString failure;
-        if (!link_.open(device, langIndex, op == Operation::ListRead, failure)) {
+        if (!link_.open(device, langIndex, op == RecordOperation::ListRead, failure)) {
             if (!quiet) Report(failure);
             return false;
         }
@@ -51,7 +52,7 @@ public:
     }
 
     bool StartListRead(const QString& device, int langIndex) {
-        if (!open(Operation::ListRead, device, langIndex, false)) return false;
+        if (!open(RecordOperation::ListRead, device, langIndex, false)) return false;
         list_ = {};
         count_ = 0;
         entryIndex_ = -1;
@@ -59,13 +60,13 @@ public:
     }
 
     void SendLinkCmd() {
-        if (op_ != Operation::ListRead || step_ != 0) return;
+        if (op_ != RecordOperation::ListRead || step_ != 0) return;
         step_ = ListLinkSent;
         send(MakeLinkFrame(), LinkReplyLength);
     }
 
     bool StartDownload(const QString& device, int langIndex, qint32 entryNo, qint32 units) {
-        if (!open(Operation::Download, device, langIndex, false)) return false;
+        if (!open(RecordOperation::Download, device, langIndex, false)) return false;
         entryNo_ = entryNo;
         units_ = std::max<qint32>(units, 0);
         blockStart_ = -VoiceBlockUnits;
@@ -73,13 +74,13 @@ public:
         // its blocks come.
         audio_.clear();
         QTimer::singleShot(0, owner_, [this] {
-            if (op_ == Operation::Download) nextBlock();
+            if (op_ == RecordOperation::Download) nextBlock();
         });
         return true;
     }
 
     bool StartPlayCommands(const QString& device, int langIndex, qint32 entryNo, int seconds) {
-        if (!open(Operation::Play, device, langIndex, false)) return false;
+        if (!open(RecordOperation::Play, device, langIndex, false)) return false;
         entryNo_ = entryNo;
         playSeconds_ = seconds;
         nextPlayCommand();
@@ -88,19 +89,19 @@ public:
 
     bool SendEndAndClose(const QString& device) {
         // The window closes: what runs stops without a word, and END goes out on a fresh port.
-        if (op_ != Operation::None && op_ != Operation::Close) {
-            op_ = Operation::None;
+        if (op_ != RecordOperation::None && op_ != RecordOperation::Close) {
+            op_ = RecordOperation::None;
             link_.close();
         }
-        if (!open(Operation::Close, device, lang_, true)) return false;
+        if (!open(RecordOperation::Close, device, lang_, true)) return false;
         link_.sendEndAndClose([this] {
-            op_ = Operation::None;
+            op_ = RecordOperation::None;
             emit owner_->closed();
         });
         return true;
     }
 
-    bool running() const { return op_ != Operation::None; }
+    bool running() const { return op_ != RecordOperation::None; }
     ToolLink& link() { return link_; }
     PlayQueue& queue() { return queue_; }
     const VoiceRecordListDownload& list() const { return list_; }
@@ -141,7 +142,7 @@ private:
         } else if (CheckRecordReply_V(reply, at, RecordList::First, count_, entryIndex_)) {
             storeEntry(RecordEntryRaw(reply, at));
             recordReadStep();
-        } else if (op_ == Operation::Download && CheckRecordReply_M2(reply, at)) {
+        } else if (op_ == RecordOperation::Download && CheckRecordReply_M2(reply, at)) {
             audio_ += VoiceBlockData(reply, at);
             nextBlock();
         }
@@ -155,7 +156,7 @@ private:
             link_.resend();
             return;
         }
-        if (op_ == Operation::ListRead) {
+        if (op_ == RecordOperation::ListRead) {
             if (step_ == CountAsked || step_ == ListLinkSent || step_ == KeyAsked) {
                 checkReadEnd(false);
             } else if (step_ == PlayModeAsked) {
@@ -192,9 +193,9 @@ private:
     }
 
     void recordReadStep() {
-        if (op_ == Operation::ListRead)
+        if (op_ == RecordOperation::ListRead)
             nextListStep();
-        else if (op_ == Operation::Play)
+        else if (op_ == RecordOperation::Play)
             nextPlayCommand();
     }
 
@@ -276,41 +277,41 @@ private:
 
     // The end of a list read or of the playback commands, with the list read's messages.
     void checkReadEnd(bool ok) {
-        const Operation op = op_;
-        const bool leftPlayMode = op == Operation::Play && queue_.last() == PlayCommand::End;
+        const RecordOperation op = op_;
+        const bool leftPlayMode = op == RecordOperation::Play && queue_.last() == PlayCommand::End;
         finish(ok, leftPlayMode);
-        if (op == Operation::ListRead)
+        if (op == RecordOperation::ListRead)
             Report(text(ok ? ToolMessage::ReadCompleted : ToolMessage::ReadFailed));
     }
 
     void finish(bool ok, bool leftPlayMode) {
-        const Operation op = op_;
-        if (op == Operation::None) return;
-        op_ = Operation::None;
+        const RecordOperation op = op_;
+        if (op == RecordOperation::None) return;
+        op_ = RecordOperation::None;
         step_ = 0;
         link_.close();
         switch (op) {
-        case Operation::ListRead:
+        case RecordOperation::ListRead:
             emit owner_->listReadFinished(ok);
             break;
-        case Operation::Play:
+        case RecordOperation::Play:
             emit owner_->playCommandsFinished(ok, leftPlayMode);
             break;
-        case Operation::Download:
+        case RecordOperation::Download:
             if (!ok) audio_.clear();
             emit owner_->downloadFinished(ok);
             break;
-        case Operation::Close:
+        case RecordOperation::Close:
             emit owner_->closed();
             break;
-        case Operation::None:
+        case RecordOperation::None:
             break;
         }
     }
 
     VoiceRecordExchange* owner_;
     ToolLink link_;
-    Operation op_ = Operation::None;
+    RecordOperation op_ = RecordOperation::None;
     int lang_ = 1;
     int step_ = 0;
     PlayQueue queue_;

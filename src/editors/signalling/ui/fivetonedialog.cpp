@@ -354,19 +354,19 @@ QWidget* FiveToneDialog::buildGrid() {
     // A text cell's box: its text goes to the editor as typed and once more when it is left.
     const auto cellBox = [this, port](const QString& name, int maxLength, FiveToneBox kind,
                                       int column) {
-        auto* box = new QLineEdit(port);
-        box->setObjectName(name);
-        box->setMaxLength(maxLength);
+        auto* field = new QLineEdit(port);
+        field->setObjectName(name);
+        field->setMaxLength(maxLength);
         new FiveToneBoxFilter(
-            box, kind,
-            [this, box] {
-                editor_.setEditorText(box->text());
+            field, kind,
+            [this, field] {
+                editor_.setEditorText(field->text());
                 leaveCellEditor();
             },
             [this, column] { cellEnter(column); });
-        connect(box, &QLineEdit::textChanged, this,
+        connect(field, &QLineEdit::textChanged, this,
                 [this](const QString& t) { editor_.setEditorText(t); });
-        return box;
+        return field;
     };
     codeCell_ = cellBox(u"Text3"_s, 40, FiveToneBox::Code, FiveToneEditor::CodeColumn);
     nameCell_ = cellBox(u"Text6"_s, 7, FiveToneBox::NameCell, FiveToneEditor::NameColumn);

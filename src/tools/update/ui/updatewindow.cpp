@@ -290,6 +290,7 @@ void UpdateWindow::run(const UpdateJob& job, const QString& question, const QStr
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setWindowModality(Qt::WindowModal);
     if (!caption.isEmpty()) progress->setWindowTitle(caption);
+    progress->setPort(Link().ComPort);
     connect(progress, &ExchangeProgressWindow::startRequested, exchange,
             &UpdateExchange::StartUpdate);
     connect(exchange, &UpdateExchange::progressChanged, progress,

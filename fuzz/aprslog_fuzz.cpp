@@ -32,13 +32,9 @@ std::vector<RecordListEntry> takeEntries(ByteTaker& in, int count,
     for (int i = 0; i < count; ++i) {
         RecordListEntry e;
         e.number = i;
-        for (int k = 0; k < RecordEntryBytes; ++k)
-            e.raw += char(in.next());
-        QByteArray payload;
-        for (int k = 0; k < RecordPayloadBytes; ++k)
-            payload += char(in.next());
+        e.raw = in.take(RecordEntryBytes);
         entries.push_back(e);
-        payloads.push_back(payload);
+        payloads.push_back(in.take(RecordPayloadBytes));
     }
     return entries;
 }

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -206,6 +207,14 @@ class ByteTaker {
 public:
     explicit ByteTaker(QByteArrayView bytes) : bytes_(bytes) {}
     uint8_t next() { return at_ < bytes_.size() ? uint8_t(bytes_[at_++]) : 0; }
+    // The next `count` bytes, zeros past the end: `count` calls of next() in one step.
+    QByteArray take(qsizetype count) {
+        const qsizetype n = std::clamp<qsizetype>(bytes_.size() - at_, 0, count);
+        QByteArray out = bytes_.sliced(at_, n).toByteArray();
+        at_ += n;
+        out.append(count - n, '\0');
+        return out;
+    }
     QByteArrayView rest() const { return bytes_.sliced(std::min(at_, bytes_.size())); }
 
 private:

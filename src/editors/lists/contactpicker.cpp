@@ -10,54 +10,100 @@ namespace hrx {
 
 namespace {
 
-// A name as four 64-bit words, its first character in the highest bits, so that comparing
-// the words compares the names by character code; a shorter name is padded with zeros and
-// sorts before a longer one it begins.
-struct NameKey {
-    std::array<uint64_t, 4> words{};
-    int32_t record = 0;
-};
+using NameKey = ContactPickerModel::NameKey;
 static_assert(decltype(Contacts::Name)::Size <= 16);
 
-NameKey KeyOf(const Contacts& c, int32_t record) {
+NameKey KeyOf(QStringView name, int32_t record) {
     NameKey key;
     key.record = record;
-    const QStringView name = CutNullView(c.Name);
     for (int i = 0; i < name.size(); ++i)
         key.words[i / 4] |= uint64_t(name[i].unicode()) << (48 - 16 * (i % 4));
     return key;
 }
 
+bool KeyLess(const NameKey& a, const NameKey& b) {
+    for (int w = 0; w < 4; ++w)
+        if (a.words[w] != b.words[w]) return a.words[w] < b.words[w];
+    return a.record < b.record;
+}
+
+// Entries put in their places when the picker opens, at the top and around the preset: more
+// than a tall grid shows, so that the first scrolls stay within them.
+constexpr int SettledEntries = 64 * PickerColumns;
+
 } // namespace
 
 ContactPickerModel::ContactPickerModel(const Contacts* records, int count,
                                        const ContactPick& preset, QObject* parent)
-    : QAbstractTableModel(parent), records_(records), result_(preset) {
+    : QAbstractTableModel(parent), records_(records), offerNone_(preset.offerNone),
+      result_(preset) {
     result_.picked = false;
     for (int t = 0; t < 3; ++t)
         typeTexts_[t] = CallTypeToText(t);
-    std::vector<NameKey> keys;
-    keys.reserve(std::max(count, 0));
+    // The preset is looked for in the same pass over the list: the entries that match it share
+    // its name, so the last of them in the order is the one of the highest record index.
+    const auto matches = [&](const Contacts& c, QStringView name) {
+        if (c.Code != preset.id) return false;
+        const int t = c.Call_Type;
+        const QString& type = t >= 0 && t <= 2 ? typeTexts_[t] : QString();
+        return type == preset.typeText && name == preset.caption;
+    };
+    int match = -1;
+    keys_.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         const Contacts& c = records[i];
-        if (c.Valid > 0 && !CutNullView(c.Name).isEmpty()) keys.push_back(KeyOf(c, i));
+        if (c.Valid <= 0) continue;
+        const QStringView name = CutNullView(c.Name);
+        if (name.isEmpty()) continue;
+        keys_.push_back(KeyOf(name, i));
+        if (matches(c, name)) match = int(keys_.size()) - 1;
     }
-    // Equal names keep their list order.
-    std::sort(keys.begin(), keys.end(), [](const NameKey& a, const NameKey& b) {
-        for (int w = 0; w < 4; ++w)
-            if (a.words[w] != b.words[w]) return a.words[w] < b.words[w];
-        return a.record < b.record;
-    });
-    const bool none = preset.offerNone;
-    offered_.reserve(keys.size() + (none ? 1 : 0));
-    if (none) offered_.push_back(-1);
-    for (const NameKey& k : keys)
-        offered_.push_back(k.record);
-
-    for (int k = entryCount() - 1; k >= 0 && startEntry_ < 0; --k)
-        if (id(k) == preset.id && typeText(k) == preset.typeText && name(k) == preset.caption)
-            startEntry_ = k;
+    const int n = int(keys_.size());
+    const int first = offerNone_ ? 1 : 0;
+    int rank = 0;
+    if (match >= 0) {
+        const NameKey key = keys_[size_t(match)];
+        for (const NameKey& k : keys_)
+            rank += KeyLess(k, key) ? 1 : 0;
+        startEntry_ = first + rank;
+    } else if (offerNone_ && preset.id == -1 && preset.typeText.isEmpty() &&
+               name(0) == preset.caption) {
+        startEntry_ = 0;
+    }
     marked_ = startEntry_;
+
+    if (n <= 4 * SettledEntries) {
+        std::sort(keys_.begin(), keys_.end(), KeyLess);
+        sorted_ = true;
+        return;
+    }
+    const int top = SettledEntries;
+    const int from = std::max(rank - SettledEntries, top);
+    const int to = std::max(std::min(rank + SettledEntries, n), from);
+    settle(0, 0, top);
+    settled_[0] = {0, top};
+    if (from < to) {
+        settle(top, from, to);
+        settled_[1] = {from, to};
+    }
+}
+
+void ContactPickerModel::settle(int unsettled, int from, int to) {
+    const auto begin = keys_.begin();
+    std::nth_element(begin + unsettled, begin + from, keys_.end(), KeyLess);
+    std::nth_element(begin + from, begin + (to - 1), keys_.end(), KeyLess);
+    std::sort(begin + from, begin + to, KeyLess);
+}
+
+int ContactPickerModel::recordOf(int k) const {
+    if (offerNone_ && k == 0) return -1;
+    const int i = k - (offerNone_ ? 1 : 0);
+    if (!sorted_ && !std::any_of(settled_.begin(), settled_.end(),
+                                 [i](const auto& s) { return i >= s.first && i < s.second; })) {
+        std::sort(keys_.begin(), keys_.end(), KeyLess);
+        sorted_ = true;
+    }
+    return keys_[size_t(i)].record;
 }
 
 int ContactPickerModel::rowCount(const QModelIndex& parent) const {
@@ -84,17 +130,17 @@ int ContactPickerModel::entryAt(int row, int column) const {
 }
 
 QString ContactPickerModel::name(int k) const {
-    const int r = offered_[k];
+    const int r = recordOf(k);
     return r < 0 ? GetLanguageText("OTHER", 30350) : CutNullView(records_[r].Name).toString();
 }
 
 int32_t ContactPickerModel::id(int k) const {
-    const int r = offered_[k];
+    const int r = recordOf(k);
     return r < 0 ? -1 : records_[r].Code;
 }
 
 QString ContactPickerModel::typeText(int k) const {
-    const int r = offered_[k];
+    const int r = recordOf(k);
     if (r < 0) return {};
     const int t = records_[r].Call_Type;
     return t >= 0 && t <= 2 ? typeTexts_[t] : QString();

@@ -2,8 +2,10 @@
 // The digital contact picker without widgets: a table model of six columns over a contact
 // list, offering its used, named entries sorted by name (character codes, case counted) and
 // laid out row by row, with an optional first entry that stands for no contact. The model
-// keeps an index vector into the list, built once when it opens, and reads the names from
-// the records themselves, so a list of any size opens without being copied.
+// keeps a sort key and record index per entry and reads the texts from the records
+// themselves, so a list of any size opens without being copied. A large list opens with
+// only the first rows and those around the preset in their final order; the first look
+// elsewhere sorts the rest, so the first view never waits for the whole sort.
 //
 // The caller presets a ContactPick with its current contact (whose cell is marked), shows the
 // picker and, when `picked` is set afterwards, takes the caption, call-type text and ID.
@@ -15,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace hrx {
@@ -42,10 +45,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The offered entries, in their order; -1 outside.
-    int entryCount() const { return int(offered_.size()); }
+    int entryCount() const { return int(keys_.size()) + (offerNone_ ? 1 : 0); }
     int entryAt(int row, int column) const;
     // The record index of entry k; -1 for the none entry.
-    int recordOf(int k) const { return offered_[k]; }
+    int recordOf(int k) const;
     QString name(int k) const;
     int32_t id(int k) const;
     QString typeText(int k) const;
@@ -65,11 +68,26 @@ public:
     bool pick(int row, int column);
     const ContactPick& result() const { return result_; }
 
+    // A name as four 64-bit words, its first character in the highest bits, so that comparing
+    // the words compares the names by character code; a shorter name is padded with zeros
+    // and sorts before a longer one it begins. Equal names keep their list order.
+    struct NameKey {
+        std::array<uint64_t, 4> words{};
+        int32_t record = 0;
+    };
+
 private:
     void emitCell(int k);
+    // Puts keys_[from, to) in their final places; those before `unsettled` are in theirs.
+    void settle(int unsettled, int from, int to);
 
     const Contacts* records_;
-    std::vector<int32_t> offered_;
+    bool offerNone_ = false;
+    // The entries after the none entry: in their final order where `settled_` says so, or
+    // everywhere once `sorted_` is set.
+    mutable std::vector<NameKey> keys_;
+    mutable bool sorted_ = false;
+    std::array<std::pair<int, int>, 2> settled_{};
     std::array<QString, 3> typeTexts_;
     ContactPick result_;
     int marked_ = -1;

@@ -122,6 +122,17 @@ TEST_F(ContactPickerTest, FiltersAndSortsHalfAMillionContactsInPlace) {
     preset.caption = QStringLiteral("C%1").arg(count - 2, 6, 10, QChar(u'0'));
     preset.id = 2;
     preset.typeText = Text(20552);
+    // The first rows and those around a preset in the middle read right before anything
+    // else is asked for.
+    ContactPick middle = preset;
+    middle.caption = QStringLiteral("C%1").arg(count - 250001, 6, 10, QChar(u'0'));
+    middle.id = 250001;
+    const ContactPickerModel mid(list.data(), count, middle);
+    EXPECT_EQ(mid.recordOf(mid.marked()), 250001);
+    EXPECT_EQ(mid.recordOf(mid.marked() - 1), 250003);
+    EXPECT_EQ(mid.recordOf(mid.marked() + 1), 250000);
+    EXPECT_EQ(mid.recordOf(1), count - 1);
+
     const ContactPickerModel m(list.data(), count, preset);
     ASSERT_EQ(m.entryCount(), expected + 1);
     EXPECT_EQ(m.rowCount(), (expected + 1 + 5) / 6);

@@ -4,7 +4,8 @@
 // run. It prints both times and their ratio beside its goal; the sqlite3 row is left out when
 // the shell is not on the PATH.
 //
-// Usage: bench_appdataexport [runs]   (default 3; the best run counts)
+// Usage: bench_appdataexport [runs] [used]   (default 3 runs, the best counts; used: the
+// received contacts in use, default all 500,000, the rest left untouched)
 
 #include "exchange/appdata/export/appdataexport.h"
 #include "exchange/csv/listwriter.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -30,8 +32,8 @@ namespace {
 
 constexpr int RxContactsKind = 15;
 
-std::unique_ptr<hrx::Codeplug> Full() {
-    std::unique_ptr<hrx::Codeplug> full = hrx::bench::FullRxContacts();
+std::unique_ptr<hrx::Codeplug> Full(int used) {
+    std::unique_ptr<hrx::Codeplug> full = hrx::bench::FullRxContacts(used);
     auto c = std::make_unique<hrx::Codeplug>();
     hrx::InitCodeplugDefaults(*c);
     c->RxContacts = std::move(full->RxContacts);
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     QTemporaryDir folder;
-    const std::unique_ptr<hrx::Codeplug> cp = Full();
+    const int used =
+        argc > 2 ? std::clamp(std::atoi(argv[2]), 0, hrx::RxContactCount) : hrx::RxContactCount;
+    const std::unique_ptr<hrx::Codeplug> cp = Full(used);
     const QString list = folder.filePath(u"set.LSTJ"_s);
     hrx::appdata::ExportProgress quiet;
     QString failure;

@@ -3,7 +3,8 @@
 // the bench builds from the exported file, both in the same run. It prints both times and
 // their ratio beside its goal; the sqlite3 row is left out when the shell is not on the PATH.
 //
-// Usage: bench_csvexport [runs]   (default 3; the best run counts)
+// Usage: bench_csvexport [runs] [used]   (default 3 runs, the best counts; used: the records in
+// use, default all 500,000, the rest left untouched)
 
 #include "exchange/csv/listwriter.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -34,7 +36,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     QTemporaryDir folder;
     const QString csv = folder.filePath(u"rx.csv"_s);
-    const std::unique_ptr<hrx::Codeplug> cp = hrx::bench::FullRxContacts();
+    const int used =
+        argc > 2 ? std::clamp(std::atoi(argv[2]), 0, hrx::RxContactCount) : hrx::RxContactCount;
+    const std::unique_ptr<hrx::Codeplug> cp = hrx::bench::FullRxContacts(used);
     QString failure;
     const double ours = Best(runs, [&] {
         const hrx::ExportResult r = hrx::ExportToFile(*cp, RxContactsKind, csv, {});
@@ -45,8 +49,8 @@ int main(int argc, char** argv) {
         std::printf("export: failed: %s\n", qPrintable(failure));
         return 1;
     }
-    std::printf("export of %d records (%.1f MB): %.0f ms\n", hrx::RxContactCount,
-                double(QFile(csv).size()) / 1e6, ours);
+    std::printf("export of %d records (%.1f MB): %.0f ms\n", used, double(QFile(csv).size()) / 1e6,
+                ours);
     std::printf("peak memory: %.0f MB\n", hrx::bench::PeakMegabytes());
 
     const QString shell = hrx::bench::Sqlite3Shell();

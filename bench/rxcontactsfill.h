@@ -1,17 +1,18 @@
 #pragma once
 // The received-contact database full (500,000 records in use), as the CSV benches write and
-// read it.
+// read it, or its first `used` records in use and the rest untouched.
 
 #include "core/records/codeplug.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace hrx::bench {
 
-inline std::unique_ptr<Codeplug> FullRxContacts() {
+inline std::unique_ptr<Codeplug> FullRxContacts(int used = RxContactCount) {
     using namespace Qt::StringLiterals;
     auto c = std::make_unique<Codeplug>();
-    for (int i = 0; i < RxContactCount; ++i) {
+    for (int i = 0; i < std::min(used, RxContactCount); ++i) {
         Contacts& r = c->RxContacts[size_t(i)];
         r.ID = i + 1;
         r.Valid = 1;

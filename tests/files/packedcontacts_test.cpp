@@ -45,12 +45,16 @@ TEST(FilesPackedContacts, PacksRecordsByteForByte) {
     full.Prov.set(u"ABCDEFGHIJKLMNOP"_s);
     full.Country.set(u"ABCDEFGHIJKLMNOP"_s);
     full.Remarks.set(u"ABCDEFGHIJKLMNOP"_s);
+    Contacts nameAndCity = Contact(5, 1234567, 0, 1, u"ABCDEFGHI"_s);
+    nameAndCity.City.set(u"Köln"_s);
     const Case cases[] = {
         {"empty texts", Contact(5, 1234567, 0, 1), "87 D6 12 05 00 40 00 00 00 00 00 00"},
         {"name ABC", Contact(5, 1234567, 0, 1, u"ABC"_s),
          "87 D6 12 05 00 40 41 E1 10 00 00 00 00 00"},
         {"ID above 16 bits and call type 2", Contact(0x54321, 16777216 + 2, 2, 3),
          "02 00 00 21 43 E5 00 00 00 00 00 00"},
+        {"texts over more than eight characters", nameAndCity,
+         "87 D6 12 05 00 40 41 E1 90 58 34 1E 91 49 C0 F2 C7 76 03 00 00 00 00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Hex(PackContact(c.c)), QString::fromLatin1(c.bytes)) << c.what;
@@ -79,6 +83,27 @@ TEST(FilesPackedContacts, ReadsBackWhatTheFormatCarries) {
     EXPECT_EQ(back.Prov.text(), QString());
     EXPECT_EQ(back.Remarks.text(), u"16 characters ok"_s);
     EXPECT_EQ(back.MyFriend, 0); // not carried
+}
+
+// A file may carry a text longer than its field: the field keeps its width and the next text
+// starts after the long one's ending zero. One byte less and the last text has no end.
+TEST(FilesPackedContacts, ALongTextIsCutToItsFieldAndAShortRecordIsRefused) {
+    // Name "ABCDEFGHIJKLMNOPQRST", City "XY", four empty texts.
+    const QByteArray bytes = FromHex("87 D6 12 05 00 40 41 E1 90 58 34 1E 91 49 E5 92 D9 74 3E A1 "
+                                     "51 E9 94 0A C0 66 01 00 00 00 00");
+    BodyReader r(bytes, "CP1252");
+    Contacts back;
+    ASSERT_TRUE(File_GetContacts_Compression(r, back));
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(back.Name.text(), u"ABCDEFGHIJKLMNOP"_s);
+    EXPECT_EQ(back.City.text(), u"XY"_s);
+    EXPECT_EQ(back.Remarks.text(), QString());
+
+    const QByteArray shorter = bytes.chopped(1);
+    BodyReader cut(shorter, "CP1252");
+    EXPECT_FALSE(File_GetContacts_Compression(cut, back));
+    EXPECT_EQ(cut.error().kind, BodyErrorKind::PastEnd);
+    EXPECT_EQ(back.City.text(), u"XY"_s) << "what came before the end is kept";
 }
 
 TEST(FilesPackedContacts, ABlockHoldsEveryUsedRecordAndOneTrailingByte) {

@@ -3,10 +3,9 @@
 // table, each entry bringing the codeplug as it was encoded to the form it reads back in. The
 // README's radio section names every entry.
 
-#include "codeplugdiff.h"
-
 #include "core/lists/gridheaders.h"
 #include "core/records/codeplug.h"
+#include "support/codeplugcompare.h"
 
 #include <QString>
 
@@ -261,7 +260,9 @@ inline std::optional<std::string> DifferenceFromWhatTheRadioKeeps(Codeplug& writ
         u.apply(written);
     RetextLists(written);
     RetextLists(read);
-    return FirstDifference(written, read);
+    std::string difference = CompareCodeplugs(written, read);
+    if (difference.empty()) return std::nullopt;
+    return difference;
 }
 
 } // namespace hrx::test

@@ -117,6 +117,24 @@ template <class T, std::size_t N> struct IsArray<std::array<T, N>> : std::true_t
 template <class T> struct IsText : std::false_type {};
 template <int N> struct IsText<FixedText<N>> : std::true_type {};
 
+// A record of a list that marks whether it is in use.
+template <class R>
+concept HasValid = requires(const R& r) {
+    r.Valid;
+};
+template <class R>
+concept HasEncValid = requires(const R& r) {
+    r.ENC_Valid;
+};
+template <class R> bool InUse(const R& r) {
+    if constexpr (HasValid<R>)
+        return r.Valid > 0;
+    else if constexpr (HasEncValid<R>)
+        return r.ENC_Valid != 0;
+    else
+        return true;
+}
+
 template <class T> std::string Shown(const T& v) {
     if constexpr (IsText<T>::value)
         return '"' + v.raw().replace(QChar(u'\0'), u"\\0"_s).toStdString() + '"';
@@ -133,7 +151,7 @@ std::string Joined(const std::string& path, std::string_view name) {
 // Walks the fields of the records that differ, until a difference `allowed` refuses.
 class Walk {
 public:
-    explicit Walk(const AllowedDifference& allowed) : allowed_(allowed) {}
+    Walk(const AllowedDifference& allowed, TextsBy texts) : allowed_(allowed), texts_(texts) {}
 
     template <class L> void list(const char* name, const L& a, const L& b) {
         if (done() || a == b) return;
@@ -142,7 +160,7 @@ public:
     }
     template <class T> void record(const char* list, int position, const T& a, const T& b) {
         if (a == b) return;
-        at_ = {list, position, {}, {}, {}};
+        at_ = {list, position, {}, {}, {}, position < 0 || InUse(a) || InUse(b)};
         found_ = false;
         value({}, a, b);
         if (!found_ && !done()) report({}, "a field the comparison does not name", "");
@@ -163,11 +181,24 @@ public:
 private:
     template <class T> void value(const std::string& path, const T& a, const T& b) {
         if (done()) return;
-        if constexpr (std::is_arithmetic_v<T> || IsText<T>::value) {
+        if constexpr (IsText<T>::value) {
+            if (a == b) return;
+            // Unequal padding is a difference seen, though not one to report.
+            if (texts_ == TextsBy::VisibleText && a.text() == b.text())
+                found_ = seen_ = true;
+            else
+                report(path, Shown(a), Shown(b));
+        } else if constexpr (std::is_arithmetic_v<T>) {
             if (!(a == b)) report(path, Shown(a), Shown(b));
         } else if constexpr (IsArray<T>::value) {
-            for (std::size_t k = 0; k < a.size(); ++k)
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                const bool outer = at_.inUse;
+                if constexpr (HasValid<typename T::value_type> ||
+                              HasEncValid<typename T::value_type>)
+                    at_.inUse = InUse(a[k]) || InUse(b[k]);
                 value(path + '[' + std::to_string(k) + ']', a[k], b[k]);
+                at_.inUse = outer;
+            }
         } else {
             Fields<T>::each(a, b, [&](std::string_view name, const auto& x, const auto& y) {
                 value(Joined(path, name), x, y);
@@ -176,6 +207,7 @@ private:
     }
 
     const AllowedDifference& allowed_;
+    TextsBy texts_;
     CodeplugDifference at_;
     bool found_ = false;
     bool seen_ = false;
@@ -218,9 +250,9 @@ std::string Describe(const CodeplugDifference& d) {
     return s + ": " + d.a + " / " + d.b;
 }
 
-std::string CompareCodeplugs(const Codeplug& a, const Codeplug& b,
-                             const AllowedDifference& allowed) {
-    Walk walk(allowed);
+std::string CompareCodeplugs(const Codeplug& a, const Codeplug& b, const AllowedDifference& allowed,
+                             TextsBy texts) {
+    Walk walk(allowed, texts);
 #define HRX_CMP_LIST(name) walk.list(#name, a.name, b.name);
 #define HRX_CMP_SETTING(name) walk.record(#name, -1, a.name, b.name);
     HRX_CMP_LISTS(HRX_CMP_LIST)

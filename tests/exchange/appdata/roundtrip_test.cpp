@@ -4,7 +4,8 @@
 // such gap is one entry of the table below and a line of the README.
 
 #include "appdatafixture.h"
-#include "codeplugdiff.h"
+
+#include "support/codeplugcompare.h"
 
 #include "files/bodycodeplugs.h"
 
@@ -196,7 +197,7 @@ TEST_F(AppDataRoundTrip, EveryListFilledComesBackButForTheGaps) {
     Codeplug& expected = *filled;
     for (const Gap& g : Gaps)
         g.apply(expected, defaults());
-    EXPECT_EQ(FirstDifference(expected, *out.codeplug), "");
+    EXPECT_EQ(CompareCodeplugs(expected, *out.codeplug), "");
 }
 
 } // namespace

@@ -2,13 +2,17 @@
 // codeplug: compared by position, field by field, the result differs from the source only
 // where the README's section on what a CSV list set does not carry says it does.
 
-#include "codeplugdiff.h"
 #include "csvfixture.h"
 #include "importrecorder.h"
+
+#include "support/codeplugcompare.h"
 
 #include "exchange/csv/importform.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -201,13 +205,53 @@ const Gap NotCarried[] = {
     {"OneKeys", "Content_Index"},
 };
 
-bool IsNamedGap(const Difference& d) {
+// A difference as the README names it: the lists a settings record holds (the 5Tone codes,
+// the one-key entries, ...) as lists of their own, a field by its name alone (a table or a
+// record inside a record whole), a settings record at position 0.
+struct Named {
+    std::string list;
+    int record = 0;
+    std::string field;
+};
+std::string_view Head(std::string_view& path, int* index = nullptr) {
+    std::string_view head = path.substr(0, path.find('.'));
+    path.remove_prefix(std::min(path.size(), head.size() + 1));
+    const std::size_t bracket = head.find('[');
+    if (index) *index = bracket == head.npos ? 0 : std::atoi(head.data() + bracket + 1);
+    return head.substr(0, bracket);
+}
+Named AsReadmeNames(const CodeplugDifference& d) {
+    static const std::pair<std::string_view, std::string_view> ListsWithin[] = {
+        {"Tone5Data", "Tone5Info"},  {"DTMFData", "DTMFEncInfo"},         {"Tone2Data", "tone2inf"},
+        {"OneKeyData", "QiuckCall"}, {"OneKeyData", "StatusInformation"}, {"OneKeyData", "OneKeys"},
+        {"mdc", "mdc_list"},         {"NXDN_EMG_Codes", "Codes"},
+    };
+    Named n{d.list, std::max(0, d.record), {}};
+    std::string_view path = d.field;
+    // A settings record's own records: Model, Band and Version are its fields.
+    if (d.list == "CodeplugSettings" && path.find('.') != path.npos) n.list = Head(path);
+    std::string_view rest = path;
+    int index = 0;
+    const std::string_view within = Head(rest, &index);
+    for (const auto& [owner, list] : ListsWithin)
+        if (n.list == owner && within == list) {
+            n.list = owner == "NXDN_EMG_Codes" ? "NXDN_EMG_Codes.Codes" : std::string(list);
+            n.record = index;
+            path = rest;
+            break;
+        }
+    n.field = Head(path);
+    return n;
+}
+
+bool IsNamedGap(const CodeplugDifference& d) {
     // Records not in use come back as the import's start records.
     if (!d.inUse) return true;
+    const Named n = AsReadmeNames(d);
     for (const Gap& g : NotCarried) {
-        if (d.list != g.list) continue;
-        if (g.field && d.field != g.field) continue;
-        if (g.record >= 0 && d.record != g.record) continue;
+        if (n.list != g.list) continue;
+        if (g.field && n.field != g.field) continue;
+        if (g.record >= 0 && n.record != g.record) continue;
         return true;
     }
     return false;
@@ -233,8 +277,8 @@ TEST_F(ListSetGaps, AListSetInANewCodeplugDiffersOnlyWhereTheReadmeSays) {
     ClearSlotsBeyondCounts(want);
     ClearSlotsBeyondCounts(result);
 
-    const std::optional<Difference> d = FirstDifference(want, result, IsNamedGap);
-    EXPECT_FALSE(d) << "first difference no README line names: " << *d;
+    EXPECT_EQ(CompareCodeplugs(want, result, IsNamedGap, TextsBy::VisibleText), "")
+        << "first difference no README line names";
 }
 
 } // namespace

@@ -136,14 +136,6 @@ template <int N> bool getText(Bit7Reader& r, FixedText<N>& t) {
 
 } // namespace
 
-int16_t Get_2Deep(int n) {
-    if (n < 0 || n > 7) {
-        Report(u"Get_2Deep Error"_s);
-        return 1;
-    }
-    return int16_t(1 << n);
-}
-
 void SetContacts_Compression(QByteArray& block, const Contacts& r) {
     PackRecord(block, r, r.ID);
 }

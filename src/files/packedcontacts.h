@@ -25,9 +25,6 @@ namespace hrx {
 // The largest block length the 3-byte length field can state.
 inline constexpr qsizetype PackedBlockMaxLength = 0xFFFFFF;
 
-// 2^n for n = 0 to 7; any other n reports "Get_2Deep Error" and gives 1.
-int16_t Get_2Deep(int n);
-
 // Appends one packed record to `block`. `Call_Type` and `Ring` keep their low two bits,
 // `ID` its low 20 and `Code` its low 24, as the format holds them.
 void SetContacts_Compression(QByteArray& block, const Contacts& r);

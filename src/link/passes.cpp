@@ -8,14 +8,6 @@
 
 namespace hrx {
 
-void MarkLinesRange(CodecState& st, uint32_t address, uint32_t count, uint8_t mark) {
-    st.LineMapA.markBytes(address, count, mark);
-}
-
-void MarkLinesRangeB(CodecState& st, uint32_t address, uint32_t count, uint8_t mark) {
-    st.LineMapB.markBytes(address, count, mark);
-}
-
 void ResetLineMarks(CodecState& st, LinkState& ls) {
     ClearTransferMaps(st);
     ls.CurPhase = 3;
@@ -61,10 +53,6 @@ int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address) {
 
 int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t address) {
     return FindNextMarkedLine(st.LineMapA, ls.CurPhase, address);
-}
-
-int64_t FindNextMarkedLineB(const CodecState& st, const LinkState& ls, int64_t address) {
-    return FindNextMarkedLine(st.LineMapB, ls.CurPhase, address);
 }
 
 bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, int kind) {

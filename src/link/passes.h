@@ -23,8 +23,6 @@ void ClearLineMarks(CodecState& st, LinkState& ls, int kind);
 // The same without the first lines.
 void ResetLineMarks(CodecState& st, LinkState& ls);
 void MarkFirstLines(CodecState& st, int kind);
-void MarkLinesRange(CodecState& st, uint32_t address, uint32_t count, uint8_t mark);
-void MarkLinesRangeB(CodecState& st, uint32_t address, uint32_t count, uint8_t mark);
 
 // Pass 2 of `kind`; the records in use for pass 1 of a codeplug read; the database records
 // (choice 0); the NXDN received contacts (choice 2).
@@ -36,7 +34,6 @@ void MarkNxdnRxContactLines(CodecState& st);
 // The address of the first line from `address` / 16 on whose mark is the current pass, or
 // -16 when none is left.
 int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t address);
-int64_t FindNextMarkedLineB(const CodecState& st, const LinkState& ls, int64_t address);
 // The same over any map, for the pass `phase`.
 int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address);
 

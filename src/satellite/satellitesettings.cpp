@@ -32,11 +32,4 @@ SatelliteAddresses ReadSatelliteAddresses() {
             settings.value(u"QueryServiceAddress"_s).toString().trimmed()};
 }
 
-void WriteSatelliteAddresses(const SatelliteAddresses& addresses) {
-    QSettings settings(ProgramName.toString(), ProgramName.toString());
-    settings.beginGroup(u"Satellite"_s);
-    settings.setValue(u"DailyFileAddress"_s, addresses.dailyFile);
-    settings.setValue(u"QueryServiceAddress"_s, addresses.queryService);
-}
-
 } // namespace hrx

@@ -20,6 +20,5 @@ struct SatelliteAddresses {
     QString queryService; // the query service's base address: scheme, host, closing slash
 };
 SatelliteAddresses ReadSatelliteAddresses();
-void WriteSatelliteAddresses(const SatelliteAddresses& addresses);
 
 } // namespace hrx

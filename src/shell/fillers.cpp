@@ -92,11 +92,6 @@ QList<QString> ZoneNames(const Codeplug& cp) {
         cp.zones, [](const zones& z) { return z.Valid > 0; },
         [](const zones& z) { return z.ZoneName.text(); });
 }
-QList<QString> AMZoneNames(const Codeplug& cp) {
-    return Names(
-        cp.AMZoneDatas, [](const AMZoneDatas& z) { return z.Valid > 0; },
-        [](const AMZoneDatas& z) { return z.ZoneName.text(); });
-}
 QList<QString> RadioIdNames(const Codeplug& cp) {
     return Names(
         cp.SelfCodeData, [](const SelfCodeData& r) { return r.Valid > 0; },

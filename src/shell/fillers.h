@@ -44,7 +44,6 @@ QList<QString> FmChannelNumbers(const Codeplug& cp);
 
 // ---- Names of used records ----
 QList<QString> ZoneNames(const Codeplug& cp);
-QList<QString> AMZoneNames(const Codeplug& cp);
 QList<QString> RadioIdNames(const Codeplug& cp);
 // The none text first.
 QList<QString> ScanListNames(const Codeplug& cp);

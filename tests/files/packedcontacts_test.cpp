@@ -251,14 +251,6 @@ TEST(FilesPackedContacts, UnpackingIntoSlotsClearsWhatTheBlockDidNotHold) {
     EXPECT_EQ(list[3].Valid, 1);
 }
 
-TEST(FilesPackedContacts, TwoDeep) {
-    test::ReportRecorder rec;
-    EXPECT_EQ(Get_2Deep(0), 1);
-    EXPECT_EQ(Get_2Deep(7), 128);
-    EXPECT_EQ(Get_2Deep(8), 1);
-    EXPECT_EQ(rec.messages, QStringList{u"Get_2Deep Error"_s});
-}
-
 } // namespace
 } // namespace hrx
 

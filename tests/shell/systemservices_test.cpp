@@ -1,4 +1,4 @@
-// The system services without widgets: the Windows version flags and the tone-tip schedule.
+// The system services without widgets: the tone-tip schedule.
 
 #include "shell/systemservices.h"
 #include "core/records/codeplug.h"
@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-using hrx::System;
 using hrx::ToneStep;
 using hrx::ToneTipRow;
 using hrx::ToneTipSteps;
@@ -18,19 +17,6 @@ namespace {
 
 using Rows = std::vector<ToneTipRow>;
 using Steps = std::vector<ToneStep>;
-
-TEST(SysServicesFlags, StayZeroWhateverTheyHeldBefore) {
-    System().IsVista = 1;
-    System().IsWow64Os = 1;
-    hrx::GetSystemType();
-    EXPECT_EQ(System().IsVista, 0);
-    System().IsVista = 1;
-    hrx::CheckVistaVersion();
-    EXPECT_EQ(System().IsVista, 0);
-    EXPECT_EQ(hrx::IsWow64(), 0);
-    EXPECT_EQ(hrx::CheckWow64(), 0);
-    EXPECT_EQ(System().IsWow64Os, 0);
-}
 
 TEST(SysServicesToneTip, DefaultStartTableIsThreeBeepsWithPausesBetween) {
     auto cp = std::make_unique<hrx::Codeplug>();

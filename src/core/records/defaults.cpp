@@ -700,10 +700,6 @@ void SetFMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& na
     SetBroadcastChannel(cp.Fmdata, n, rxFre, scan, name);
 }
 
-void SetAMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name) {
-    SetBroadcastChannel(cp.Amdata, n, rxFre, scan, name);
-}
-
 namespace {
 
 // Every channel of a broadcast list numbered, out of use and not scanned (its name cleared

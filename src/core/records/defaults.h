@@ -123,9 +123,8 @@ void InitAutoRepFreqs(Codeplug& cp);
 // Every channel record: ID = position + 1, not in use, no contact and no group index.
 void InitChannels(Codeplug& cp);
 
-// FM or AM entry n (from 1) in use with the given frequency (MHz), scan flag and name.
+// FM entry n (from 1) in use with the given frequency (MHz), scan flag and name.
 void SetFMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name);
-void SetAMChannel(Codeplug& cp, int n, double rxFre, int scan, const QString& name);
 
 // The radio-information record as the program starts with it, dated `today`.
 void InitRadioInfo(RadioInfoData& info, QDate today);

@@ -75,7 +75,6 @@ public:
 private:
     std::optional<int> findName(ListKind kind, const QString& name) const;
     std::optional<int> findChannel() const;
-    std::optional<int> findContactId() const;
     Conflict report(ConflictCase c, ListKind kind, int row, int index, const QString& value,
                     int renameColumn);
 

@@ -56,11 +56,6 @@ void setButtonCaption(QWidget* window, const char* name, const QString& text) {
 
 } // namespace
 
-void SetLangKey(QObject* object, int key) {
-    TagLangKey(object, key);
-    translate(object);
-}
-
 void TagLangKey(QObject* object, int key) {
     object->setProperty(LangKeyProperty, key);
 }
@@ -87,10 +82,6 @@ void SetFormFont(QWidget* window) {
 void SetOKCancelCaptions(QWidget* window) {
     setButtonCaption(window, "CommandOK", GetLanguageText("OTHER", 90000));
     setButtonCaption(window, "CommandCancel", GetLanguageText("OTHER", 90001));
-}
-
-void SetCloseCaption(QWidget* window) {
-    setButtonCaption(window, "CommandClose", GetLanguageText("OTHER", 90002));
 }
 
 void ShowControlHelpTip(QWidget* widget) {

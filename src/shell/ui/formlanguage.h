@@ -14,9 +14,8 @@ inline constexpr char LangKeyProperty[] = "langKey";
 inline constexpr char ToolTipKeyProperty[] = "toolTipKey";
 inline constexpr char HelpTagProperty[] = "helpTag";
 
-// Gives a widget or action its caption key (and its text in the current language).
-void SetLangKey(QObject* object, int key);
-// Gives it the key only, for a window that LoadFormLanguage translates whole right after.
+// Gives a widget or action its caption key, for a window that LoadFormLanguage translates
+// whole right after.
 void TagLangKey(QObject* object, int key);
 // Translates a window and everything in it by their keys and applies the chosen font. Objects
 // without a key keep their texts.
@@ -24,9 +23,8 @@ void LoadFormLanguage(QWidget* window);
 // The window and its children take the font name Program().SoftFont (size and style stay);
 // an empty name leaves the platform's font.
 void SetFormFont(QWidget* window);
-// The captions of the window's buttons named "CommandOK", "CommandCancel" and "CommandClose".
+// The captions of the window's buttons named "CommandOK" and "CommandCancel".
 void SetOKCancelCaptions(QWidget* window);
-void SetCloseCaption(QWidget* window);
 // The help tip of a widget, from the help tags of the widget and its containers up to its
 // window.
 void ShowControlHelpTip(QWidget* widget);

@@ -82,19 +82,6 @@ void AppendRecordValue(QString& line, QStringView value) {
     }
 }
 
-QString RecordLine(const QStringList& names, const QStringList& values) {
-    QString line = u"{"_s;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i > 0) line += u',';
-        line += u'"';
-        line += names[i];
-        line += u"\":\""_s;
-        AppendRecordValue(line, values[i]);
-        line += u'"';
-    }
-    return line + u'}';
-}
-
 int WriteRecordFile(const QStringList& columns, RecordRows& source, QIODevice& out,
                     const QByteArray& codePage, const std::function<void()>& rowDone) {
     // What goes before each value: `{"name":"` for the first column, `","name":"` for the

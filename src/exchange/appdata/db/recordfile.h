@@ -20,9 +20,6 @@ class QIODevice;
 
 namespace hrx::appdata {
 
-// One row's line without its line end.
-QString RecordLine(const QStringList& names, const QStringList& values);
-
 // Appends a value's text form as a member carries it: each CR LF pair removed, a double
 // quote and a backslash escaped.
 void AppendRecordValue(QString& line, QStringView value);

@@ -42,7 +42,4 @@ BodyError ReadBody(QByteArrayView body, int tagValue, int level, const QByteArra
 // set from the NXDN switch.
 void PrepareImageForSave(Codeplug& image, bool nxdnEnabled);
 
-// A group list's members cut at the first negative one (-1 marks an empty slot); a list left
-// without members is no longer in use.
-
 } // namespace hrx

@@ -31,8 +31,8 @@ struct ImportCell {
 QString RecordBeyond(int number, int count);
 
 // The number column of the AM-channel and MDC lists: the number (1-based) chooses the line's
-// record, which `chosen` keeps; a number beyond `count` records is refused. False when the
-// cell gives no number.
+// record, which `chosen` keeps; a number beyond `count` records is refused. Returns the
+// error text, empty when the cell is taken; `chose` is false when the cell gives no number.
 QString ChooseRecord(ImportCell& cell, int& chosen, int count, bool& chose);
 
 } // namespace hrx

@@ -4,6 +4,8 @@
 
 #include "codec/codecstate.h"
 
+#include "core/records/channel.h"
+
 #include "core/services/byteimage.h"
 #include "core/services/reporter.h"
 #include "support/reportrecorder.h"
@@ -16,6 +18,15 @@
 #include <vector>
 
 namespace hrx::test {
+
+// The TDMA item switch a decoded channel comes back with: the decoder derives it from the
+// simplex and TDMA fields; with TDMA 3 it writes nothing, so the record keeps `otherwise`.
+inline int DecodedTdmaItem(const ChannelData& c, int otherwise) {
+    if (c.TDMA == 0) return c.simplex == 1 ? 0 : c.simplex == 0 ? 1 : otherwise;
+    if (c.TDMA == 1) return 2;
+    if (c.TDMA == 2) return 3;
+    return otherwise;
+}
 
 // "43 01 25 00" for the image bytes from the address.
 inline QString ImageHex(const ByteImage& image, uint32_t address, int count) {

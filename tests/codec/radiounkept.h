@@ -3,6 +3,8 @@
 // table, each entry bringing the codeplug as it was encoded to the form it reads back in. The
 // README's radio section names every entry.
 
+#include "codectesthelpers.h"
+
 #include "core/lists/gridheaders.h"
 #include "core/records/codeplug.h"
 #include "support/codeplugcompare.h"
@@ -63,18 +65,8 @@ inline const Unkept UnkeptFields[] = {
     {"ChannelData.set_tdma_item_en",
      "derived from simplex and TDMA; TDMA 3 keeps the working record's, 0 in a fresh codeplug",
      [](Codeplug& cp) {
-         ForEachUsed(cp.ChannelData, [](ChannelData& c) {
-             if (c.simplex == 1 && c.TDMA == 0)
-                 c.set_tdma_item_en = 0;
-             else if (c.simplex == 0 && c.TDMA == 0)
-                 c.set_tdma_item_en = 1;
-             else if (c.TDMA == 1)
-                 c.set_tdma_item_en = 2;
-             else if (c.TDMA == 2)
-                 c.set_tdma_item_en = 3;
-             else
-                 c.set_tdma_item_en = 0;
-         });
+         ForEachUsed(cp.ChannelData,
+                     [](ChannelData& c) { c.set_tdma_item_en = DecodedTdmaItem(c, 0); });
      }},
     {"ChannelData.Reserved_EMG_Code, CurRoamZone, SctTxTalkAliasEn, dif_slot, BtRxState",
      "memory only: a read keeps the working record's, 0 in a fresh codeplug",

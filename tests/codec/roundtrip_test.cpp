@@ -33,16 +33,7 @@ const Normalisation ChannelNormalisations[] = {
     {"GroupID_Index is reset as InitChannels leaves it",
      [](ChannelData& c) { c.GroupID_Index = -1; }},
     {"set_tdma_item_en is derived from simplex and TDMA (TDMA 3 keeps it)",
-     [](ChannelData& c) {
-         if (c.simplex == 1 && c.TDMA == 0)
-             c.set_tdma_item_en = 0;
-         else if (c.simplex == 0 && c.TDMA == 0)
-             c.set_tdma_item_en = 1;
-         else if (c.TDMA == 1)
-             c.set_tdma_item_en = 2;
-         else if (c.TDMA == 2)
-             c.set_tdma_item_en = 3;
-     }},
+     [](ChannelData& c) { c.set_tdma_item_en = test::DecodedTdmaItem(c, c.set_tdma_item_en); }},
 };
 
 class CodecRoundTripTest : public ::testing::Test {

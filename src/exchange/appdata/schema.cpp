@@ -10,43 +10,8 @@ namespace hrx::appdata {
 
 namespace {
 
-// The creation order, which the schema fixes: `machine` gets its row after table 84,
-// `android_metadata` (85) is made with its row, then the auto-repeater offsets go in.
-const QStringList& CreationOrder() {
-    static const QStringList names{
-        u"ChannelData"_s, u"channel_ScanList2"_s, u"zones"_s, u"zoness"_s, u"zones_roam_ch"_s,
-        u"MasterCodeData"_s, u"option"_s, u"option_key"_s, u"Optional_Ex"_s, u"ToneTip_S"_s,
-        u"ToneTip_E"_s, u"ToneTip_O"_s, u"ToneTip_A"_s, u"ToneTip_B"_s, u"Talk_Alias"_s,
-        u"APRS_Information"_s, u"APRS_Information_DigiAprsSlot"_s, u"APRS_Information_DigiUpChan"_s,
-        u"APRS_Information_DigiUpId1"_s, u"APRS_Information_DigiUpAttr1"_s,
-        u"APRS_Information_ANA_APRS"_s, u"APRS_Information_ANA_AprsTxFreq1"_s,
-        u"APRS_Information_LatiDegree_1"_s, u"APRS_Information_LatiDegree_2"_s,
-        u"APRS_Information_LatiMinInt_1"_s, u"APRS_Information_LatiMinInt_2"_s,
-        u"APRS_Information_LatiMinMark_1"_s, u"APRS_Information_LatiMinMark_2"_s,
-        u"APRS_Information_LatiKind_1"_s, u"APRS_Information_LatiKind_2"_s,
-        u"APRS_Information_LongtiDegree_1"_s, u"APRS_Information_LongtiDegree_2"_s,
-        u"APRS_Information_LongtiMinInt_1"_s, u"APRS_Information_LongtiMinInt_2"_s,
-        u"APRS_Information_LongtiMinMark_1"_s, u"APRS_Information_LongtiMinMark_2"_s,
-        u"APRS_Information_LongtiKind_1"_s, u"APRS_Information_LongtiKind_2"_s, u"ScanList"_s,
-        u"ScanList_ScanSetting"_s, u"ScanList_ChannelList2"_s,
-        u"ScanList_ChannelList2_Zone_Index"_s, u"ScanList_ChannelList2_CH_Index"_s, u"Fmdata"_s,
-        u"Contacts"_s, u"GCall_List"_s, u"GCall_List_G_Call"_s, u"Order_Code"_s,
-        u"Wander_Channel"_s, u"Cur_RomaZones"_s, u"Cur_RomaZonesList"_s, u"EMG_Code32s"_s,
-        u"emg_codes"_s, u"QiuckCall"_s, u"StatusInformation"_s, u"OneKeys"_s, u"SelfCodeData"_s,
-        u"SMSData"_s, u"GroupCallS_64"_s, u"GroupCallS_64_list"_s, u"CommunicationUnit"_s,
-        u"Tone2Data"_s, u"tone2inf"_s, u"Tone2_Decode"_s, u"Tone5Data"_s, u"Tone5Infomation2"_s,
-        u"Tone5InfoStart"_s, u"Tone5InfoEnd"_s, u"Tone5Info"_s, u"CurTone5DefineTS"_s,
-        u"DTMFData"_s, u"DTMFEncInfo"_s, u"DTMFEncStart"_s, u"DTMFEncEnd"_s, u"DTMFKill"_s,
-        u"DTMFStun"_s, u"alert_Information"_s, u"alert_Information_contact"_s, u"machine"_s,
-        u"arc4s"_s, u"STR_ZONE_BARS"_s, u"AMData"_s, u"AutoRepFreqs"_s, u"RxContacts"_s,
-        u"android_metadata"_s, u"Relay_Black_contact"_s, u"Relay_Black_Rxcontact"_s,
-        u"AMZoneDatas"_s, u"AmChannelList_CH_Index"_s, u"AmChannelList_CH_Scan"_s, u"mdc"_s,
-        u"mdc_list"_s, u"Mdc_Contacts"_s, u"NXDN_EMG_Codes"_s, u"NXDN_EMG_Code_List"_s,
-        u"nxdnStatus"_s, u"NxdnGCall_List"_s, u"NxdnGCall_List_G_Call"_s, u"PrivateRxContacts"_s,
-        u"PrivateContacts"_s, u"nxdxSetting"_s,};
-    return names;
-}
-
+// `machine` gets its row after table 84 is created, `android_metadata` (85) is made with its
+// row, then the auto-repeater offsets go in.
 constexpr int TablesBeforeMetadata = 84;
 
 // The engine takes a type word's affinity from its letters; the misspelt "varcahr" would
@@ -73,17 +38,19 @@ Affinity AffinityOf(const QString& type) {
 
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 
+// The tables at their places in the creation order, which every description names.
 std::vector<Table> BuildSchema() {
-    std::vector<Table> all;
-    AddChannelTables(all);
-    AddSettingsTables(all);
-    AddSignallingTables(all);
-    AddListTables(all);
-    std::vector<Table> ordered;
-    for (const QString& name : CreationOrder())
-        for (Table& t : all)
-            if (t.name == name) ordered.push_back(std::move(t));
-    return ordered;
+    const std::vector<TableDescription>& all = Descriptions();
+    std::vector<const Table*> ordered(all.size(), nullptr);
+    for (const TableDescription& d : all) {
+        if (d.created < 0 || d.created >= int(all.size()) || ordered[size_t(d.created)])
+            throw std::logic_error("no free place in the creation order for " +
+                                   d.table.name.toStdString());
+        ordered[size_t(d.created)] = &d.table;
+    }
+    std::vector<Table> tables;
+    for (const Table* t : ordered) tables.push_back(*t);
+    return tables;
 }
 
 } // namespace
@@ -134,6 +101,20 @@ Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, c
     Table t{QString::fromLatin1(name), {}, nullptr, nullptr};
     for (const auto& [column, type] : cols) t.columns.push_back({column, type, {}, {}, {}});
     return t;
+}
+
+const std::vector<TableDescription>& Descriptions() {
+    static const std::vector<TableDescription> all = [] {
+        std::vector<TableDescription> out;
+        AddChannelTables(out);
+        AddSettingsTables(out);
+        AddMemoryTables(out);
+        AddKeyTables(out);
+        AddSignallingTables(out);
+        AddListTables(out);
+        return out;
+    }();
+    return all;
 }
 
 const std::vector<Table>& Schema() {

@@ -6,6 +6,7 @@
 #include "export/fillers.h"
 #include "schema.h"
 #include "tabledefs.h"
+#include "tablemacros.h"
 
 #include "core/records/defaults.h"
 
@@ -150,17 +151,17 @@ TEST(StraightRows, OnlyColumnsTheDatabaseKeepsAsTheyAre) {
         Probe changed; // a value the database gives back otherwise; unused where straight
     };
     const Case cases[] = {
-        {FIELD(n, "int"), true, {}},
-        {FIELD(n, "long"), true, {}},
-        {FIELD(n, "varchar(8)"), true, {}},
-        {FIELD(n, ""), true, {}},
-        {FIELD(n, "Double"), false, Number(1234567890123456789)}, // a REAL one holds decimals
-        {FIELD(t, "varchar(4)"), true, {}},
-        {FIELD(t, "text"), true, {}},
-        {FIELD(t, ""), true, {}},
-        {FIELD(t, "int"), false, Text(u"007"_s)}, // "007" becomes 7
-        {FIELD(t, "long"), false, Text(u"1e2"_s)},
-        {FIELD(d, "double"), false, {}},
+        {HRX_FIELD(n, "int"), true, {}},
+        {HRX_FIELD(n, "long"), true, {}},
+        {HRX_FIELD(n, "varchar(8)"), true, {}},
+        {HRX_FIELD(n, ""), true, {}},
+        {HRX_FIELD(n, "Double"), false, Number(1234567890123456789)}, // a REAL one holds decimals
+        {HRX_FIELD(t, "varchar(4)"), true, {}},
+        {HRX_FIELD(t, "text"), true, {}},
+        {HRX_FIELD(t, ""), true, {}},
+        {HRX_FIELD(t, "int"), false, Text(u"007"_s)}, // "007" becomes 7
+        {HRX_FIELD(t, "long"), false, Text(u"1e2"_s)},
+        {HRX_FIELD(d, "double"), false, {}},
     };
     std::vector<Probe> values;
     for (const int64_t n : {INT64_MIN, int64_t(-1), int64_t(0), int64_t(7), INT64_MAX})
@@ -195,3 +196,7 @@ TEST(StraightRows, OnlyColumnsTheDatabaseKeepsAsTheyAre) {
 
 } // namespace
 } // namespace hrx::appdata
+
+#undef HRX_CALC
+#undef HRX_FIELD
+#undef HRX_IN

@@ -1,110 +1,22 @@
 #include "fileset.h"
 
+#include "tabledefs.h"
+
 using namespace Qt::StringLiterals;
 
 namespace hrx::appdata {
 
 const std::vector<FileSetRow>& FileSet() {
-    // clang-format off
-    static const std::vector<FileSetRow> rows{
-        {u"ChannelDadas.json"_s, u"Select * From  ChannelData order by id, rowid "_s, Filler::Channels, Box::Always, 0},
-        {u"channel_ScanList2.json"_s, u"Select * From  channel_ScanList2 order by channelid, rowid "_s, Filler::Channels, Box::Always, 0},
-        {u"zones.json"_s, u"Select * From  zones where valid=1 order by id, rowid "_s, Filler::Zones, Box::Always, 40},
-        {u"zoness.json"_s, u"Select * From  zoness where CH_Index>=0 order by zoneId, rowid "_s, Filler::Zones, Box::Always, 40},
-        {u"zones_roam_ch.json"_s, u"Select * From  zones_roam_ch where roam_ch>=0 order by zoneId, rowid "_s, Filler::Zones, Box::Always, 40},
-        {u"STR_ZONE_BARS.json"_s, u"Select * From  STR_ZONE_BARS where OnOff>0"_s, Filler::ZoneBars, Box::Always, 41},
-        {u"option.json"_s, u"Select * From  option"_s, Filler::Option, Box::Always, 42},
-        {u"Cur_Opt_Ex.json"_s, u"Select * From Optional_Ex"_s, Filler::OptionalEx, Box::Always, 43},
-        {u"option_key.json"_s, u"Select * From option_key"_s, Filler::Option, Box::Always, 43},
-        {u"ToneTip_S.json"_s, u"Select * From  ToneTip_S"_s, Filler::ToneTips, Box::Always, 43},
-        {u"ToneTip_E.json"_s, u"Select * From  ToneTip_E"_s, Filler::ToneTips, Box::Always, 43},
-        {u"ToneTip_O.json"_s, u"Select * From  ToneTip_O"_s, Filler::ToneTips, Box::Always, 43},
-        {u"ToneTip_A.json"_s, u"Select * From  ToneTip_A"_s, Filler::ToneTips, Box::Always, 43},
-        {u"ToneTip_B.json"_s, u"Select * From  ToneTip_B"_s, Filler::ToneTips, Box::Always, 43},
-        {u"MasterCodeData.json"_s, u"Select * From  MasterCodeData"_s, Filler::MasterCode, Box::Always, 44},
-        {u"Talk_Alias.json"_s, u"Select * From  Talk_Alias"_s, Filler::TalkAlias, Box::Always, 45},
-        {u"APRS_Information.json"_s, u"Select * From  APRS_Information"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_DigiAprsSlot.json"_s, u"Select * From  APRS_Information_DigiAprsSlot"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_DigiUpChan.json"_s, u"Select * From  APRS_Information_DigiUpChan"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_DigiUpId1.json"_s, u"Select * From  APRS_Information_DigiUpId1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_DigiUpAttr1.json"_s, u"Select * From  APRS_Information_DigiUpAttr1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_ANA_APRS.json"_s, u"Select * From  APRS_Information_ANA_APRS"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_ANA_AprsTxFreq1.json"_s, u"Select * From  APRS_Information_ANA_AprsTxFreq1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiDegree_1.json"_s, u"Select * From  APRS_Information_LatiDegree_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiDegree_2.json"_s, u"Select * From  APRS_Information_LatiDegree_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiMinInt_1.json"_s, u"Select * From  APRS_Information_LatiMinInt_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiMinInt_2.json"_s, u"Select * From  APRS_Information_LatiMinInt_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiMinMark_1.json"_s, u"Select * From  APRS_Information_LatiMinMark_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiMinMark_2.json"_s, u"Select * From  APRS_Information_LatiMinMark_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiKind_1.json"_s, u"Select * From  APRS_Information_LatiKind_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LatiKind_2.json"_s, u"Select * From  APRS_Information_LatiKind_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiDegree_1.json"_s, u"Select * From  APRS_Information_LongtiDegree_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiDegree_2.json"_s, u"Select * From  APRS_Information_LongtiDegree_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiMinInt_1.json"_s, u"Select * From  APRS_Information_LongtiMinInt_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiMinInt_2.json"_s, u"Select * From  APRS_Information_LongtiMinInt_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiMinMark_1.json"_s, u"Select * From  APRS_Information_LongtiMinMark_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiMinMark_2.json"_s, u"Select * From  APRS_Information_LongtiMinMark_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiKind_1.json"_s, u"Select * From APRS_Information_LongtiKind_1"_s, Filler::Aprs, Box::Always, 46},
-        {u"APRS_Information_LongtiKind_2.json"_s, u"Select * From APRS_Information_LongtiKind_2"_s, Filler::Aprs, Box::Always, 46},
-        {u"ScanList.json"_s, u"Select * From  ScanList where Valid>0 order by ID, rowid"_s, Filler::ScanLists, Box::Always, 48},
-        {u"ScanList_ScanSetting.json"_s, u"Select * From  ScanList_ScanSetting where ScanList_id in (select id from ScanList where Valid>0)"_s, Filler::ScanLists, Box::Always, 48},
-        {u"ScanList_ChannelList2.json"_s, u"Select * From  ScanList_ChannelList2 where ScanList_id in (select id from ScanList where Valid>0)"_s, Filler::ScanLists, Box::Always, 48},
-        {u"ScanList_ChannelList2_Zone_Index.json"_s, u"Select * From  ScanList_ChannelList2_Zone_Index where ScanList_id in (select id from ScanList where Valid>0)"_s, Filler::ScanLists, Box::Always, 48},
-        {u"ScanList_ChannelList2_CH_Index.json"_s, u"Select * From  ScanList_ChannelList2_CH_Index where ScanList_id in (select id from ScanList where Valid>0)"_s, Filler::ScanLists, Box::Always, 48},
-        {u"Amdata.json"_s, u"Select * From  Amdata where  Valid>0"_s, Filler::AmChannels, Box::Always, 48},
-        {u"Fmdata.json"_s, u"Select * From  Fmdata where  Valid>0"_s, Filler::FmChannels, Box::Always, 49},
-        {u"GCall_List.json"_s, u"Select * From  GCall_List where  Valid>0"_s, Filler::GroupLists, Box::Always, 50},
-        {u"GCall_List_G_Call.json"_s, u"Select * From  GCall_List_G_Call where G_Call>=0"_s, Filler::GroupLists, Box::Always, 50},
-        {u"Wander_Channel.json"_s, u"Select * From  Wander_Channel where valid>0"_s, Filler::RoamChannels, Box::Always, 51},
-        {u"Cur_RomaZones.json"_s, u"Select * From  Cur_RomaZones where valid>0"_s, Filler::RoamZones, Box::Always, 52},
-        {u"Cur_RomaZonesList.json"_s, u"Select * From  Cur_RomaZonesList "_s, Filler::RoamZones, Box::Always, 52},
-        {u"ARC4s.json"_s, u"Select * From  ARC4s where key_id>0"_s, Filler::Arc4Keys, Box::Arc4Box, 53},
-        {u"EMG_Code32s.json"_s, u"Select * From  EMG_Code32s"_s, Filler::AesKeys, Box::AesBox, 54},
-        {u"EMG_Codes.json"_s, u"Select * From  EMG_Codes"_s, Filler::CommonKeys, Box::CommonBox, 55},
-        {u"QiuckCall.json"_s, u"Select * From  QiuckCall"_s, Filler::QuickCalls, Box::Always, 60},
-        {u"StatusInformation.json"_s, u"Select * From  StatusInformation"_s, Filler::QuickCalls, Box::Always, 60},
-        {u"OneKeys.json"_s, u"Select * From  OneKeys"_s, Filler::QuickCalls, Box::Always, 60},
-        {u"SelfCodeData.json"_s, u"Select * From  SelfCodeData"_s, Filler::RadioIds, Box::Always, 62},
-        {u"SMSData.json"_s, u"Select * From  SMSData where Valid>0"_s, Filler::Messages, Box::Always, 64},
-        {u"CommunicationUnit.json"_s, u"Select * From  CommunicationUnit where Valid>0"_s, Filler::CommunicationUnits, Box::Always, 66},
-        {u"Tone2Data.json"_s, u"Select * From  Tone2Data"_s, Filler::Tone2, Box::Always, 69},
-        {u"tone2inf.json"_s, u"Select * From  tone2inf where Valid>0"_s, Filler::Tone2, Box::Always, 69},
-        {u"Tone2_Decode.json"_s, u"Select * From  Tone2_Decode where Valid>0"_s, Filler::Tone2, Box::Always, 69},
-        {u"Tone5Data.json"_s, u"Select * From  Tone5Data"_s, Filler::Tone5, Box::Always, 74},
-        {u"Tone5Infomation2.json"_s, u"Select * From  Tone5Infomation2"_s, Filler::Tone5, Box::Always, 74},
-        {u"Tone5InfoStart.json"_s, u"Select * From  Tone5InfoStart"_s, Filler::Tone5, Box::Always, 74},
-        {u"Tone5InfoEnd.json"_s, u"Select * From  Tone5InfoEnd "_s, Filler::Tone5, Box::Always, 74},
-        {u"Tone5Info.json"_s, u"Select * From  Tone5Info where Valid>0"_s, Filler::Tone5, Box::Always, 74},
-        {u"CurTone5DefineTS.json"_s, u"Select * From  CurTone5DefineTS"_s, Filler::Tone5, Box::Always, 74},
-        {u"DTMFData.json"_s, u"Select * From  DTMFData"_s, Filler::Dtmf, Box::Always, 79},
-        {u"DTMFEncInfo.json"_s, u"Select * From  DTMFEncInfo"_s, Filler::Dtmf, Box::Always, 79},
-        {u"DTMFEncStart.json"_s, u"Select * From  DTMFEncStart"_s, Filler::Dtmf, Box::Always, 79},
-        {u"DTMFEncEnd.json"_s, u"Select * From  DTMFEncEnd"_s, Filler::Dtmf, Box::Always, 79},
-        {u"DTMFKill.json"_s, u"Select * From  DTMFKill"_s, Filler::Dtmf, Box::Always, 79},
-        {u"DTMFStun.json"_s, u"Select * From  DTMFStun"_s, Filler::Dtmf, Box::Always, 79},
-        {u"alert_Information.json"_s, u"Select * From  alert_Information"_s, Filler::Alarm, Box::Always, 84},
-        {u"alert_Information_contact.json"_s, u"Select * From  alert_Information_contact where valid>0"_s, Filler::Alarm, Box::Always, 84},
-        {u"machine.json"_s, u"Select * From  machine"_s, Filler::None, Box::Always, 84},
-        {u"Relay_Black_contact.json"_s, u"Select * From  Relay_Black_contact where valid>0"_s, Filler::RelayBlackList, Box::Always, 84},
-        {u"Relay_Black_Rxcontact.json"_s, u"Select * From  Relay_Black_Rxcontact where valid>0"_s, Filler::RelayBlackRxList, Box::Always, 84},
-        {u"AMZoneDatas.json"_s, u"Select * From  AMZoneDatas where valid>0"_s, Filler::AmZones, Box::Always, 84},
-        {u"AmChannelList_CH_Index.json"_s, u"Select * From  AmChannelList_CH_Index"_s, Filler::AmZones, Box::Always, 84},
-        {u"AmChannelList_CH_Scan.json"_s, u"Select * From  AmChannelList_CH_Scan"_s, Filler::AmZones, Box::Always, 84},
-        {u"mdc.json"_s, u"Select * From  mdc"_s, Filler::Mdc, Box::Always, 84},
-        {u"mdc_list.json"_s, u"Select * From  mdc_list where ENC_Valid>0"_s, Filler::Mdc, Box::Always, 84},
-        {u"Mdc_Contacts.json"_s, u"Select * From  Mdc_Contacts where  Valid>0"_s, Filler::Mdc, Box::Always, 84},
-        {u"NXDN_EMG_Codes.json"_s, u"Select * From  NXDN_EMG_Codes"_s, Filler::Nxdn, Box::NxdnBox, 86},
-        {u"NXDN_EMG_Code_List.json"_s, u"Select * From  NXDN_EMG_Code_List where valid>0"_s, Filler::Nxdn, Box::NxdnBox, 86},
-        {u"nxdnStatus.json"_s, u"Select * From  nxdnStatus where  Valid>0"_s, Filler::Nxdn, Box::Always, 86},
-        {u"NxdnGCall_List.json"_s, u"Select * From  NxdnGCall_List where  Valid>0"_s, Filler::Nxdn, Box::Always, 86},
-        {u"NxdnGCall_List_G_Call.json"_s, u"Select * From  NxdnGCall_List_G_Call"_s, Filler::Nxdn, Box::Always, 86},
-        {u"PrivateRxContacts.json"_s, u"Select * From  PrivateRxContacts where valid>0"_s, Filler::Nxdn, Box::Always, 88},
-        {u"PrivateContacts.json"_s, u"Select * From  PrivateContacts where valid>0"_s, Filler::Nxdn, Box::Always, 93},
-        {u"nxdxSetting.json"_s, u"Select * From  nxdxSetting"_s, Filler::Nxdn, Box::Always, 95},
-        {u"Contacts.json"_s, u"Select * From  Contacts where  Valid>0"_s, Filler::Contacts, Box::Always, -1},
-        {u"RxContacts.json"_s, u"Select * From  RxContacts where valid>0"_s, Filler::RxContacts, Box::Always, -1},
-    };
-    // clang-format on
+    static const std::vector<FileSetRow> rows = [] {
+        std::vector<FileSetRow> out;
+        for (const TableDescription& d : Descriptions()) {
+            if (d.file.isEmpty()) continue;
+            QString query = u"Select * From "_s + d.table.name;
+            if (!d.filter.isEmpty()) query += u' ' + d.filter;
+            out.push_back({d.file, query, d.filler, d.box, d.exportBar});
+        }
+        return out;
+    }();
     return rows;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The app-data file set: the JSON files of the export in the order written, each with the
-// query that reads its table, the filler that fills the table, the box of the dialog that
-// decides whether it is written, and the progress bar's value while it is written.
+// The app-data file set, made from the tables' descriptions (tabledefs.h): the JSON files of
+// the export in the order written, each with the query that reads its table, the filler that
+// fills the table, the box of the dialog that decides whether it is written, and the progress
+// bar's value while it is written.
 //
-// The queries are fixed texts. Where they sort, equal keys keep the insertion order (the
+// A query selects the table's rows through its filter. Where it sorts, equal keys keep the insertion order (the
 // rowid after the key), as the companion application expects.
 
 #include "fillers.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The table fillers of the app-data export: each turns a part of the codeplug into rows of
-// its tables (named in the schema) and changes nothing in the codeplug. A refused statement
-// throws DbError; the rows inserted before it stay.
+// the tables whose descriptions (tabledefs.h) name it, and changes nothing in the codeplug.
+// A refused statement throws DbError; the rows inserted before it stay.
 
 #include "db/memdb.h"
 #include "db/recordfile.h"
@@ -21,8 +21,9 @@ enum class Filler {
     Dtmf, Alarm, RelayBlackList, RelayBlackRxList, AmZones, Mdc, Nxdn, Contacts, RxContacts
 };
 
-// Runs one filler on the codeplug. `recordDone` is called after each record of the two
-// contact fillers (the progress of the long loops); the others do not call it.
+// Runs one filler on the codeplug, its tables one after the other. `recordDone` is called
+// after each record of the contact lists (the progress of the long loops); the others do
+// not call it.
 void RunFiller(Filler filler, MemDb& db, const Codeplug& cp,
                const std::function<void()>& recordDone = {});
 

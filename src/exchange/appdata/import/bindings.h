@@ -1,6 +1,6 @@
 #pragma once
 // The JSON files of an app-data set that the import knows, in the order the export lists
-// them: for each, the schema table whose columns its keys name, how a line chooses the
+// them, made from the tables' descriptions (tabledefs.h): for each, the schema table whose columns its keys name, how a line chooses the
 // record (and member slot) it writes, and where that record lies in the codeplug.
 //
 // A line's keys are walked in order. The selecting key (when the file has one) first moves

@@ -18,6 +18,7 @@
 #include "files/container.h"
 #include "files/defaultimage.h"
 #include "files/fileimage.h"
+#include "files/packedcontacts.h"
 
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
@@ -43,6 +44,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,7 @@ using hrx::bench::PeakMegabytes;
 // loaded machine the best of each side is the steadiest ratio.
 constexpr double OpenGoal = 9;
 constexpr double SaveGoal = 2;
+double BlockPackSeconds = 0, BlockUnpackSeconds = 0;
 double PackSeconds = 0, SaveSeconds = 0, WriteSeconds = 0, BytesSeconds = 0, OpenSeconds = 0;
 
 // Keeps the shorter of `best` (0: none yet) and `seconds`.
@@ -134,6 +137,42 @@ void BM_PackFileData(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_PackFileData)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The converters alone: the received contacts' block packed into a body whose room is taken,
+// and unpacked into records whose memory is taken, so that neither row pays for new pages.
+void BM_PackReceivedContacts(benchmark::State& state) {
+    const auto& db = Full().RxContacts;
+    const std::span<const hrx::Contacts> list(db.data(), db.size());
+    for (auto _ : state) {
+        hrx::BodyWriter w("CP1252");
+        w.File_Set_Byte(0);
+        const auto t0 = std::chrono::steady_clock::now();
+        hrx::WritePackedContactBlock(w, list);
+        KeepBest(BlockPackSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (!w.ok()) Stop(hrx::DescribeBodyError(w.error()));
+        benchmark::DoNotOptimize(w.bytes().constData());
+    }
+}
+BENCHMARK(BM_PackReceivedContacts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_UnpackReceivedContacts(benchmark::State& state) {
+    const auto& db = Full().RxContacts;
+    hrx::BodyWriter w("CP1252");
+    hrx::WritePackedContactBlock(w, std::span<const hrx::Contacts>(db.data(), db.size()));
+    const QByteArray block = w.take();
+    std::vector<hrx::Contacts> list(std::size_t(db.size()));
+    for (auto _ : state) {
+        hrx::BodyReader r(block, "CP1252");
+        const auto t0 = std::chrono::steady_clock::now();
+        hrx::ReadPackedContactBlock(r, list);
+        KeepBest(BlockUnpackSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (!r.ok() || list.back().Valid != 1) Stop(QStringLiteral("the block did not read back"));
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_UnpackReceivedContacts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The program's save of the working copy and the file image of the full codeplug, both set
 // up before the clock starts.
@@ -284,8 +323,12 @@ int main(int argc, char** argv) {
     std::printf("\n%-32s %10s %10s %8s %8s\n", "", "ms", "reference", "ratio", "goal");
     row("open (read + ReadCodeplugFile)", OpenSeconds, BytesSeconds, OpenGoal);
     row("save (SaveFileData)", SaveSeconds, WriteSeconds, SaveGoal);
-    if (PackSeconds > 0)
-        std::printf("%-32s %10.1f\n", "packing alone (PackFileData)", PackSeconds * 1000);
+    const auto alone = [](const char* name, double seconds) {
+        if (seconds > 0) std::printf("%-32s %10.1f\n", name, seconds * 1000);
+    };
+    alone("packing alone (PackFileData)", PackSeconds);
+    alone("received contacts packed", BlockPackSeconds);
+    alone("received contacts unpacked", BlockUnpackSeconds);
     std::printf("references: reading the file's bytes into new memory, writing them durably "
                 "(temporary file, write, fdatasync, rename)\n");
     return 0;

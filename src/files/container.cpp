@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +129,24 @@ bool dropUnfitReceivedContacts(Codeplug& image,
         db[p].Valid = 0;
     return true;
 }
+
+using ReceivedContacts = decltype(Codeplug::RxContacts);
+
+// Hands the owner's list to the borrower for the guard's life and back when it ends, however
+// it ends: the owner never loses its records.
+class Lend {
+public:
+    Lend(ReceivedContacts& owner, ReceivedContacts& borrower) : owner_(owner), borrower_(borrower) {
+        borrower_ = std::move(owner_);
+    }
+    ~Lend() { owner_ = std::move(borrower_); }
+    Lend(const Lend&) = delete;
+    Lend& operator=(const Lend&) = delete;
+
+private:
+    ReceivedContacts& owner_;
+    ReceivedContacts& borrower_;
+};
 
 } // namespace
 
@@ -317,11 +336,30 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
                   BodyPacker pack, const std::function<bool(const QString& text)>& askDrop) {
     // Packing repairs the image it packs; it works on a copy so that the file image changes
-    // only once the file is written.
-    std::unique_ptr<Codeplug> image = NewFileImage(cur, pre);
-    if (askDrop && !dropUnfitReceivedContacts(*image, askDrop)) return false;
+    // only once the file is written. The received contacts, most of a codeplug, are left out
+    // of the copy: no repair touches them, so the copy borrows the working copy's list while
+    // it is packed. Only when the block cannot hold them all does the copy get a list of its
+    // own, to drop the records that do not fit.
+    std::unique_ptr<Codeplug> image;
+    {
+        ReceivedContacts aside;
+        const Lend lent(cur.RxContacts, aside);
+        image = NewFileImage(cur, pre);
+    }
+    const auto& db = cur.RxContacts;
+    const bool ownList =
+        askDrop && PackedBlockFit(std::span<const Contacts>(db.data(), db.size())) < db.Count;
+    if (ownList) {
+        image->RxContacts = cur.RxContacts;
+        if (!dropUnfitReceivedContacts(*image, askDrop)) return false;
+    }
     QByteArray body;
-    const BodyError packed = pack(*image, options, body);
+    BodyError packed;
+    {
+        std::optional<Lend> lent;
+        if (!ownList) lent.emplace(cur.RxContacts, image->RxContacts);
+        packed = pack(*image, options, body);
+    }
     if (!packed.ok()) {
         Report(saveErrorMessage(packed));
         return false;
@@ -338,6 +376,12 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         return false;
     }
 
+    if (!ownList) {
+        // The file image's list takes the saved records into the block it has, and only
+        // where they changed.
+        image->RxContacts = std::move(pre.RxContacts);
+        if (!(image->RxContacts == cur.RxContacts)) image->RxContacts = cur.RxContacts;
+    }
     pre = std::move(*image);
     Report(u"File saved."_s);
     return true;

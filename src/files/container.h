@@ -72,7 +72,9 @@ FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage);
 // The container of a body.
 QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body);
 
-// The body reader and writer the roads use; tests give stand-ins.
+// The body reader and writer the roads use; tests give stand-ins. A packer may repair the
+// image it packs but not its received contacts: during a save they are the working copy's
+// own, lent to the image (SaveFileData).
 using BodyParser = BodyError (*)(QByteArrayView body, int tagValue, int level,
                                  const QByteArray& codePage, Codeplug& image, BodyExtras& extras);
 using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, QByteArray& body);

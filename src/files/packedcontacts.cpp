@@ -5,6 +5,9 @@
 #include "core/services/reporter.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -12,56 +15,94 @@ namespace hrx {
 
 namespace {
 
-// The largest packed record: the 6-byte head and the 87 characters of the six texts with
-// their six ending zeros, 7 bits each.
-constexpr int LargestRecord = 6 + (7 * (16 + 15 + 8 + 16 + 16 + 16 + 6) + 7) / 8;
+// The fields of a tuple table, each given to `visit` in turn.
+template <class Table, class Visit> constexpr void eachEntry(const Table& table, Visit visit) {
+    std::apply([&visit](const auto&... entry) { (visit(entry), ...); }, table);
+}
+
+// The largest stream this program packs: the characters of the six texts, each with its
+// ending zero.
+constexpr int LargestStream = [] {
+    int n = 0;
+    eachEntry(PackedContactTexts, [&n](auto member) {
+        n += std::remove_reference_t<decltype(Contacts{}.*member)>::Size + 1;
+    });
+    return n;
+}();
+constexpr int LargestRecord = PackedHeadBytes + (7 * LargestStream + 7) / 8;
 static_assert(LargestRecord == 88);
 
+// Eight 7-bit characters fill seven bytes. The stream is packed such a group at a time: the
+// characters gathered one to a byte, then packed to 56 bits by three shift-and-mask steps and
+// stored by one 8-byte store of which seven bytes count. (Unpacking goes a character at a
+// time: most texts are short, and a group's set-up costs more than it saves there.)
+
+void store8(char* p, uint64_t w) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &w, sizeof w);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            p[i] = char(uint8_t(w >> (8 * i)));
+    }
+}
+
+// Eight characters below 128, one to a byte from the lowest, packed into the low 56 bits.
+uint64_t gatherGroup(uint64_t w) {
+    w = (w & 0x007F007F007F007F) | ((w & 0x7F007F007F007F00) >> 1);
+    w = (w & 0x00003FFF00003FFF) | ((w & 0x3FFF00003FFF0000) >> 2);
+    return (w & 0x000000000FFFFFFF) | ((w & 0x0FFFFFFF00000000) >> 4);
+}
+
 // A packed record is built in place and appended whole: the half a million records of a
-// database are not appended a byte at a time.
+// database are not appended a byte at a time. It has room for a group's whole 8-byte store
+// past the last byte.
 class RecordBuffer {
 public:
-    void put(uint8_t b) { bytes_[size_++] = char(b); }
+    char* at(qsizetype n) { return bytes_.data() + n; }
+    void setSize(qsizetype n) { size_ = n; }
     QByteArrayView bytes() const { return {bytes_.data(), size_}; }
 
 private:
-    std::array<char, LargestRecord> bytes_; // the first size_ are written
-    qsizetype size_ = 0;
+    std::array<char, LargestRecord + 8> bytes_;
+    qsizetype size_ = 0; // the bytes written
 };
 
-// The 7-bit character stream, least significant bit first.
+// The 7-bit character stream into a record, a group of eight characters at a time. A plain
+// value that a text's characters are given to and that is handed back after them, so that
+// the loop over them keeps it in registers.
 class Bit7Writer {
 public:
-    explicit Bit7Writer(RecordBuffer& out) : out_(out) {}
+    explicit Bit7Writer(RecordBuffer& out) : out_(out.at(PackedHeadBytes)), start_(out_) {}
 
-    void put(uint32_t c) {
-        acc_ |= (c & 0x7F) << bits_;
-        bits_ += 7;
-        while (bits_ >= 8) {
-            out_.put(uint8_t(acc_ & 0xFF));
-            acc_ >>= 8;
-            bits_ -= 8;
+    void operator()(uint32_t c) {
+        group_ |= uint64_t(c & 0x7F) << (8 * count_);
+        if (++count_ == 8) {
+            store8(out_, gatherGroup(group_));
+            out_ += 7;
+            group_ = 0;
+            count_ = 0;
         }
     }
-    // Fills the last byte with zero bits.
-    void finish() {
-        if (bits_ > 0) out_.put(uint8_t(acc_ & 0xFF));
-        acc_ = 0;
-        bits_ = 0;
+    // Fills the last byte with zero bits; the record's size.
+    qsizetype finish() const {
+        if (count_ > 0) store8(out_, gatherGroup(group_));
+        return PackedHeadBytes + (out_ - start_) + (7 * count_ + 7) / 8;
     }
 
 private:
-    RecordBuffer& out_;
-    uint32_t acc_ = 0;
-    int bits_ = 0;
+    char* out_; // where the next group goes
+    const char* start_;
+    uint64_t group_ = 0; // count_ characters, one to a byte
+    int count_ = 0;
 };
 
 // The 7-bit character stream over the bytes left in a record's view: its own cursor, so the
-// half a million records of a database decode without a checked call per byte.
+// half a million records of a database decode without a checked call per byte. A plain
+// value, which a text's loop copies into registers and hands back after it.
 class Bit7Reader {
 public:
     explicit Bit7Reader(QByteArrayView bytes)
-        : p_(reinterpret_cast<const uint8_t*>(bytes.data())), end_(p_ + bytes.size()) {}
+        : p_(reinterpret_cast<const uint8_t*>(bytes.data())), start_(p_), end_(p_ + bytes.size()) {}
 
     // The next character, or -1 when the bytes end before it.
     int get() {
@@ -76,12 +117,11 @@ public:
         return c;
     }
     // The bytes taken so far.
-    qsizetype taken(QByteArrayView bytes) const {
-        return reinterpret_cast<const char*>(p_) - bytes.data();
-    }
+    qsizetype taken() const { return p_ - start_; }
 
 private:
     const uint8_t* p_;
+    const uint8_t* start_;
     const uint8_t* end_;
     uint32_t acc_ = 0;
     int bits_ = 0;
@@ -95,31 +135,33 @@ bool isLow(char16_t u) {
 }
 
 // The 7-bit characters of the field's value, given to `put`, then the ending zero; one "?"
-// for each character outside 0-126, a surrogate pair counting as one character.
-template <int N, class Put> void eachPackedChar(const FixedText<N>& t, Put put) {
+// for each character outside 0-126, a surrogate pair counting as one character. `put` is
+// handed back with what it gathered.
+template <int N, class Put> Put eachPackedChar(const FixedText<N>& t, Put put) {
     const int n = CutNullLength(t);
     for (int i = 0; i < n; ++i) {
         const char16_t u = t.ch[i];
+        if (u < 127) {
+            put(u);
+            continue;
+        }
         if (isHigh(u) && i + 1 < n && isLow(t.ch[i + 1])) ++i;
-        put(u < 127 ? u : u'?');
+        put(u'?');
     }
     put(0);
+    return put;
 }
 
-template <int N> void putText(Bit7Writer& w, const FixedText<N>& t) {
-    eachPackedChar(t, [&w](char16_t c) { w.put(c); });
-}
-
-template <int N> int packedChars(const FixedText<N>& t) {
+struct CharCount {
+    void operator()(uint32_t) { ++n; }
     int n = 0;
-    eachPackedChar(t, [&n](char16_t) { ++n; });
-    return n;
-}
+};
 
 // One text of the stream into a field, as storing the text and a NUL would: cut to the
 // width, the NUL and blanks after a shorter text. False when the bytes end inside the text,
 // which keeps what came before the end (and every later text of the record is then empty).
-template <int N> bool getText(Bit7Reader& r, FixedText<N>& t) {
+template <int N> bool getText(Bit7Reader& stream, FixedText<N>& t) {
+    Bit7Reader r = stream;
     int len = 0;
     int c = 0;
     while ((c = r.get()) > 0) {
@@ -131,7 +173,43 @@ template <int N> bool getText(Bit7Reader& r, FixedText<N>& t) {
         for (int i = len + 1; i < N; ++i)
             t.ch[i] = u' ';
     }
+    stream = r;
     return c == 0;
+}
+
+// The head's 48 bits of the record, with `recordNumber` where the layout names it.
+uint64_t packHead(const Contacts& r, int32_t recordNumber) {
+    uint64_t head = 0;
+    eachEntry(PackedContactHead, [&](const auto& f) {
+        const auto value = uint64_t(uint32_t(f.recordNumber ? recordNumber : r.*f.member));
+        head |= (value & ((uint64_t(1) << f.bits) - 1)) << f.firstBit;
+    });
+    return head;
+}
+
+void unpackHead(uint64_t head, Contacts& r) {
+    eachEntry(PackedContactHead, [&](const auto& f) {
+        using M = std::remove_reference_t<decltype(r.*f.member)>;
+        r.*f.member = M((head >> f.firstBit) & ((uint64_t(1) << f.bits) - 1));
+    });
+}
+
+// One record into its buffer.
+void packInto(RecordBuffer& record, const Contacts& r, int32_t recordNumber) {
+    const uint64_t head = packHead(r, recordNumber);
+    for (int i = 0; i < PackedHeadBytes; ++i)
+        *record.at(i) = char(uint8_t(head >> (8 * i)));
+    Bit7Writer w(record);
+    eachEntry(PackedContactTexts, [&](auto member) { w = eachPackedChar(r.*member, w); });
+    record.setSize(w.finish());
+}
+
+// The bytes packInto writes for the record, counted without packing it.
+qsizetype packedSize(const Contacts& r) {
+    int chars = 0;
+    eachEntry(PackedContactTexts,
+              [&](auto member) { chars += eachPackedChar(r.*member, CharCount{}).n; });
+    return PackedHeadBytes + (7 * chars + 7) / 8;
 }
 
 } // namespace
@@ -139,38 +217,6 @@ template <int N> bool getText(Bit7Reader& r, FixedText<N>& t) {
 void SetContacts_Compression(QByteArray& block, const Contacts& r) {
     PackRecord(block, r, r.ID);
 }
-
-namespace {
-
-// One record into its buffer.
-void packInto(RecordBuffer& record, const Contacts& r, int32_t recordNumber) {
-    const auto code = uint32_t(r.Code) & 0xFFFFFF;
-    const auto id = uint32_t(recordNumber) & 0xFFFFF;
-    record.put(uint8_t(code & 0xFF));
-    record.put(uint8_t((code >> 8) & 0xFF));
-    record.put(uint8_t(code >> 16));
-    record.put(uint8_t(id & 0xFF));
-    record.put(uint8_t((id >> 8) & 0xFF));
-    record.put(
-        uint8_t((id >> 16) | ((uint32_t(r.Call_Type) & 3) << 4) | ((uint32_t(r.Ring) & 3) << 6)));
-    Bit7Writer w(record);
-    putText(w, r.Name);
-    putText(w, r.City);
-    putText(w, r.CallSign);
-    putText(w, r.Prov);
-    putText(w, r.Country);
-    putText(w, r.Remarks);
-    w.finish();
-}
-
-// The bytes packInto writes for the record, counted without packing it.
-qsizetype packedSize(const Contacts& r) {
-    const int chars = packedChars(r.Name) + packedChars(r.City) + packedChars(r.CallSign) +
-                      packedChars(r.Prov) + packedChars(r.Country) + packedChars(r.Remarks);
-    return 6 + (7 * chars + 7) / 8;
-}
-
-} // namespace
 
 void PackRecord(QByteArray& block, const Contacts& r, int32_t recordNumber) {
     RecordBuffer record;
@@ -187,24 +233,19 @@ QByteArray PackContact(const Contacts& r) {
 bool File_GetContacts_Compression(BodyReader& reader, Contacts& r) {
     r = Contacts{};
     r.Valid = 1;
-    if (!reader.need(6)) return false;
-    const QByteArrayView head = reader.File_Get_Bytes(6);
-    const auto byte = [&](int i) { return uint32_t(uint8_t(head[i])); };
-    r.Code = int32_t(byte(0) | (byte(1) << 8) | (byte(2) << 16));
-    r.ID = int32_t((byte(5) & 0x0F) << 16 | byte(4) << 8 | byte(3));
-    r.Call_Type = int16_t((byte(5) >> 4) & 3);
-    r.Ring = int16_t(byte(5) >> 6);
+    if (!reader.need(PackedHeadBytes)) return false;
+    const QByteArrayView head = reader.File_Get_Bytes(PackedHeadBytes);
+    uint64_t bits = 0;
+    for (int i = 0; i < PackedHeadBytes; ++i)
+        bits |= uint64_t(uint8_t(head[i])) << (8 * i);
+    unpackHead(bits, r);
     const qsizetype start = reader.pos();
-    const QByteArrayView rest = reader.File_Get_Bytes(reader.remaining());
-    Bit7Reader bits(rest);
-    bool whole = getText(bits, r.Name);
-    whole = getText(bits, r.City) && whole;
-    whole = getText(bits, r.CallSign) && whole;
-    whole = getText(bits, r.Prov) && whole;
-    whole = getText(bits, r.Country) && whole;
-    whole = getText(bits, r.Remarks) && whole;
+    Bit7Reader stream(reader.File_Get_Bytes(reader.remaining()));
+    bool whole = true;
+    eachEntry(PackedContactTexts,
+              [&](auto member) { whole = getText(stream, r.*member) && whole; });
     if (!whole) return reader.need(1); // fails with PastEnd at the end of the bytes
-    reader.seek(start + bits.taken(rest));
+    reader.seek(start + stream.taken());
     return true;
 }
 

@@ -2,13 +2,12 @@
 // Packed contact records: the form in which the digital contacts and the received-contact
 // database travel in codeplug files.
 //
-// A packed record is `Code` (3 bytes, modulo 2^24), bits 0-15 of `ID` (2 bytes), one byte
-// with bits 16-19 of `ID`, `Call_Type` x 16 and `Ring` x 64, then the six texts `Name`,
-// `City`, `CallSign`, `Prov`, `Country`, `Remarks` as one stream of 7-bit characters (least
-// significant bit first), each ended by a zero character, filled with zero bits to the next
-// byte. Characters outside 0-126 are stored as "?": the format has no room for them. A block
-// is the packed records of the used records in ascending position and one trailing zero
-// byte; in a body it is preceded by its length in 3 bytes.
+// A packed record is a head of 6 bytes (PackedContactHead) and the six texts of
+// PackedContactTexts as one stream of 7-bit characters, least significant bit first, each
+// ended by a zero character, the stream filled with zero bits to the next byte. Characters
+// outside 0-126 are stored as "?": the format has no room for them. A block is the packed
+// records of the used records in ascending position and one trailing zero byte; in a body it
+// is preceded by its length in 3 bytes.
 
 #include "bodystream.h"
 
@@ -17,10 +16,41 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <tuple>
 
 namespace hrx {
+
+// A field of the record's head, which is one 48-bit number stored low byte first: `bits`
+// bits from bit `firstBit`. A field keeps its low bits when packed and reads back as a
+// number from 0 up.
+template <class M> struct PackedBits {
+    M Contacts::*member;
+    int firstBit;
+    int bits;
+    // A block carries the record's number here in place of the member (WritePackedContactBlock).
+    bool recordNumber = false;
+};
+
+inline constexpr int PackedHeadBytes = 6;
+
+// The head: `Code` in bytes 0-2, `ID` in bytes 3-4 and the low half of byte 5, then
+// `Call_Type` and `Ring` in two bits each.
+inline constexpr std::tuple PackedContactHead{
+    PackedBits<int32_t>{&Contacts::Code, 0, 24},
+    PackedBits<int32_t>{&Contacts::ID, 24, 20, true},
+    PackedBits<int16_t>{&Contacts::Call_Type, 44, 2},
+    PackedBits<int16_t>{&Contacts::Ring, 46, 2},
+};
+
+// The texts of the stream, in their order. Each is read back as storing the text and a NUL
+// would: cut to the field's width, the NUL and blanks after a shorter text.
+inline constexpr std::tuple PackedContactTexts{
+    &Contacts::Name, &Contacts::City,    &Contacts::CallSign,
+    &Contacts::Prov, &Contacts::Country, &Contacts::Remarks,
+};
 
 // The largest block length the 3-byte length field can state.
 inline constexpr qsizetype PackedBlockMaxLength = 0xFFFFFF;

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <new>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -259,6 +261,34 @@ TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     cur().ChannelData[10].Name.set(u"S"_s);
     ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, FakePack));
     EXPECT_EQ(read(file).size(), bytes.size() - 4);
+}
+
+// The received contacts are packed from the working copy's own list, lent for the packing.
+TEST_F(FilesRoads, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSavedState) {
+    test::ReportRecorder rec;
+    cur().RxContacts[4].Valid = 1;
+    cur().RxContacts[4].Name.set(u"Rx"_s);
+    const QString file = path(u"rx.rdt"_s);
+    const BodyPacker rxName = [](Codeplug& image, const PackOptions&, QByteArray& body) {
+        body = image.RxContacts[4].Name.text().toLatin1();
+        return BodyError{};
+    };
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, rxName));
+    EXPECT_EQ(read(file).mid(9, 2), "Rx");
+    EXPECT_EQ(cur().RxContacts[4].Name.text(), u"Rx"_s);
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
+
+    cur().RxContacts[4].Name.set(u"Later"_s);
+    const BodyPacker throwing = [](Codeplug&, const PackOptions&, QByteArray&) -> BodyError {
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(SaveFileData(file, cur(), pre(), PackOptions{}, throwing), std::bad_alloc);
+    EXPECT_EQ(cur().RxContacts[4].Name.text(), u"Later"_s) << "the lent list came back";
+    EXPECT_EQ(pre().RxContacts[4].Name.text(), u"Rx"_s);
+
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, rxName));
+    EXPECT_EQ(pre().RxContacts[4].Name.text(), u"Later"_s);
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
 }
 
 TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -226,6 +229,101 @@ TEST(FilesPackedContacts, BlockEndsAndBadBlocks) {
             EXPECT_EQ(r.pos(), c.end) << c.what;
         else
             EXPECT_EQ(r.error().offset, c.end) << c.what;
+    }
+}
+
+// The test's own packer, a bit at a time from the layout tables: the head's fields at their
+// bits, then each text's characters (one "?" for a character the format cannot hold) and its
+// ending zero. `stored` gets each text as the format holds it, `ends` the position in the
+// stream just past its ending zero.
+QByteArray BitByBit(const Contacts& c, QStringList& stored, std::vector<int>& ends) {
+    std::vector<bool> bits;
+    const auto put = [&bits](uint64_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            bits.push_back((v >> i) & 1);
+    };
+    uint64_t head = 0;
+    std::apply(
+        [&](const auto&... f) {
+            ((head |= (uint64_t(uint32_t(c.*f.member)) & ((uint64_t(1) << f.bits) - 1))
+                      << f.firstBit),
+             ...);
+        },
+        PackedContactHead);
+    put(head, 8 * PackedHeadBytes);
+    int chars = 0;
+    const auto text = [&](const QString& t) {
+        QString held;
+        for (const char32_t u : t.toUcs4()) {
+            held += QChar(u < 127 ? char16_t(u) : u'?');
+            put(held.back().unicode(), 7);
+            ++chars;
+        }
+        put(0, 7);
+        stored << held;
+        ends.push_back(++chars);
+    };
+    std::apply([&](auto... member) { (text((c.*member).text()), ...); }, PackedContactTexts);
+    while (bits.size() % 8)
+        bits.push_back(false);
+    QByteArray bytes(qsizetype(bits.size() / 8), '\0');
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        if (bits[i]) bytes[qsizetype(i / 8)] = char(bytes[qsizetype(i / 8)] | (1 << (i % 8)));
+    return bytes;
+}
+
+// Texts of every length up to their width, over every place a group of eight characters can
+// begin and end in, plain and not: packed as the layout says, read back whole, and refused
+// when any byte is missing, each text wholly before the cut still read back.
+TEST(FilesPackedContacts, EveryTextLengthPacksAsTheLayoutSaysAndReadsBack) {
+    std::mt19937 rng(54);
+    const QString pool = u"AZaz09 -./?~\u00e9\u00df\u674e\U0001F600"_s;
+    const auto randomText = [&](int width) {
+        QString t;
+        const int n = int(rng() % unsigned(width + 1));
+        while (t.size() < n) {
+            const QString one = pool.mid(int(rng() % unsigned(pool.size() - 1)), 1);
+            if (one.front().isSurrogate()) continue;
+            t += one;
+        }
+        if (n > 1 && rng() % 4 == 0) t = t.left(n - 2) + u"\U0001F600"_s; // a pair at the end
+        return t;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        Contacts c = Contact(int32_t(rng() & 0xFFFFF), int32_t(rng() & 0xFFFFFF),
+                             int16_t(rng() % 4), int16_t(rng() % 4));
+        std::apply([&](auto... m) { ((c.*m).set(randomText((c.*m).Size)), ...); },
+                   PackedContactTexts);
+        QStringList stored;
+        std::vector<int> ends;
+        const QByteArray expected = BitByBit(c, stored, ends);
+        const QByteArray bytes = PackContact(c);
+        ASSERT_EQ(Hex(bytes), Hex(expected)) << i;
+        const auto readTexts = [](const Contacts& r) {
+            QStringList texts;
+            std::apply([&](auto... m) { ((texts << (r.*m).text()), ...); }, PackedContactTexts);
+            return texts;
+        };
+
+        BodyReader r(bytes, "CP1252");
+        Contacts back;
+        ASSERT_TRUE(File_GetContacts_Compression(r, back)) << i;
+        EXPECT_TRUE(r.atEnd()) << i;
+        EXPECT_EQ(readTexts(back), stored) << i;
+        EXPECT_EQ(back.Code, c.Code) << i;
+        EXPECT_EQ(back.ID, c.ID) << i;
+
+        const qsizetype cut = PackedHeadBytes + qsizetype(rng() % unsigned(bytes.size() - 6));
+        const QByteArray shorter = bytes.first(cut);
+        BodyReader rc(shorter, "CP1252");
+        ASSERT_FALSE(File_GetContacts_Compression(rc, back)) << i;
+        EXPECT_EQ(rc.error().kind, BodyErrorKind::PastEnd) << i;
+        const QStringList partly = readTexts(back);
+        for (std::size_t k = 0; k < ends.size(); ++k) {
+            if (7 * ends[k] <= 8 * (cut - PackedHeadBytes)) {
+                EXPECT_EQ(partly[qsizetype(k)], stored[qsizetype(k)]) << i << " text " << k;
+            }
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -93,12 +94,15 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
     QStringList contactsSkipped, blackSkipped, rxBlackSkipped;
     RecordReader io(st.CommData);
     std::vector<bool> decoded(size_t(cp.Contacts.size()));
+    // Every entry is free until its index entry says otherwise. The records not touched yet
+    // take that as they are first touched, so that a few contacts make no pass over them all.
+    cp.Contacts.setEach([](Contacts& c, std::size_t) { c.Valid = 0; });
     for (int i = 0; i < cp.Contacts.size(); ++i) {
-        Contacts& c = cp.Contacts[i];
         // The index entry decides only whether the entry is free; the record lies at the
         // contact's own address.
-        c.Valid = IsIndexedEntryUsed(st.CommData, ContactArea, i) ? 1 : 0;
-        if (c.Valid == 0) continue;
+        if (!IsIndexedEntryUsed(st.CommData, ContactArea, i)) continue;
+        Contacts& c = cp.Contacts[i];
+        c.Valid = 1;
         Contacts read = c;
         try {
             walkContact(io, area::Contacts.recordAddress(i), read);

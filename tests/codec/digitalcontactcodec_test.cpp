@@ -5,10 +5,13 @@
 
 #include "codectesthelpers.h"
 #include "contactfixture.h"
+#include "core/records/defaults.h"
 #include "core/services/language.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace hrx;
@@ -45,9 +48,9 @@ protected:
         st.CommData.fill(ContactBitmap, ContactBitmapBytes, 0xFF);
         st.CommData.fill(BlackIdTable, 2 * 8000 + 192, 0xFF);
     }
-    void Decode() {
+    void Decode(Codeplug& into = cp()) {
         st.CommObj = {0, 1, 0};
-        GetDigitalContactFromCommData(cp(), st);
+        GetDigitalContactFromCommData(into, st);
     }
 };
 
@@ -288,6 +291,24 @@ TEST_F(DigitalContactCodecTest, ErasedImageDecodesEmpty) {
     EXPECT_TRUE(recorder.messages.isEmpty());
     EXPECT_EQ(cp().Contacts[3].Valid, 0);
     EXPECT_EQ(cp().Relay_Black_contact[4].Valid, 0);
+}
+
+// A radio holding a few contacts costs the decode the records near them: the free entries
+// read as free without a pass over the whole list.
+TEST_F(DigitalContactCodecTest, FewContactsTouchFewRecords) {
+    auto fresh = std::make_unique<Codeplug>();
+    InitCodeplugDefaults(*fresh);
+    EraseImage();
+    PutHex(st.CommData, area::ContactIndex.recordAddress(9000), "28 23 00 00");
+    PutHex(st.CommData, ContactBitmap + 1125, "FE");
+    PutHex(st.CommData, area::Contacts.recordAddress(9000), "00 00 00 00 00 07");
+    Decode(*fresh);
+    ASSERT_TRUE(st.IsCommDecode);
+    EXPECT_EQ(fresh->Contacts[9000].Valid, 1);
+    EXPECT_EQ(fresh->Contacts[9000].Code, 7);
+    EXPECT_EQ(std::as_const(*fresh).Contacts[0].Valid, 0) << "the default contact is free";
+    EXPECT_EQ(std::as_const(*fresh).Contacts[5000].Valid, 0);
+    EXPECT_LT(fresh->Contacts.touchedRecords(), size_t(fresh->Contacts.size()) / 4);
 }
 
 // Entries whose ID digits are not decimal are skipped; the rest of the area is read and the

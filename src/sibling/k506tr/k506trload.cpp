@@ -31,8 +31,13 @@ OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
         if (!K506TR_DataToStandard(data, tree)) return SiblingImportRefused();
         if (!ReadStandardTreeInto(tree, *image)) return SiblingImportRefused();
     }
-    for (int i = 0; i < K506TR_RxContactCount; ++i)
-        image->RxContacts[std::size_t(i)] = data.RxContacts[std::size_t(i)];
+    // Every record of the file's database is written whole, in position order: the image's
+    // own defaults are not made first for records about to be written over.
+    {
+        decltype(image->RxContacts)::InOrder to(image->RxContacts);
+        for (int i = 0; i < K506TR_RxContactCount; ++i)
+            to.at(std::size_t(i)) = data.RxContacts[std::size_t(i)];
+    }
 
     return OpenedImage(std::move(image));
 }

@@ -203,8 +203,17 @@ template <class L> bool repair(L& list, int32_t count, int32_t movable) {
     using Record = std::remove_cvref_t<decltype(list[0])>;
     const int32_t size = int32_t(list.size());
     const int32_t c = std::clamp(count, 0, size);
-    for (int32_t p = c; p < size; ++p)
-        list[std::size_t(p)].Valid = 0;
+    // A list of records made as they are first touched takes the two passes over the whole
+    // list (records not in use, numbered by position) the same way, rather than making them all.
+    constexpr bool lazy = requires {
+        list.setEachFrom(0, [](Record&, std::size_t) {});
+    };
+    if constexpr (lazy) {
+        if (c < size) list.setEachFrom(std::size_t(c), [](Record& r, std::size_t) { r.Valid = 0; });
+    } else {
+        for (int32_t p = c; p < size; ++p)
+            list[std::size_t(p)].Valid = 0;
+    }
     std::vector<std::pair<int32_t, Record>> moving; // target slot and record, last slot first
     for (int32_t p = std::min(c, movable) - 1; p >= 0; --p) {
         Record& r = list[std::size_t(p)];
@@ -216,8 +225,11 @@ template <class L> bool repair(L& list, int32_t count, int32_t movable) {
     }
     for (const auto& [target, r] : moving)
         list[std::size_t(target)] = r;
-    for (int32_t p = 0; p < size; ++p)
-        list[std::size_t(p)].ID = decltype(list[std::size_t(p)].ID)(p + 1);
+    if constexpr (lazy)
+        list.setEach([](Record& r, std::size_t p) { r.ID = decltype(r.ID)(p + 1); });
+    else
+        for (int32_t p = 0; p < size; ++p)
+            list[std::size_t(p)].ID = decltype(list[std::size_t(p)].ID)(p + 1);
     return true;
 }
 

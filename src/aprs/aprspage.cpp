@@ -5,11 +5,11 @@
 #include "core/lists/lookups.h"
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
+#include "core/services/mysetup.h"
 #include "core/services/reporter.h"
-#include "shell/cellformat.h"
-#include "shell/shellsettings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "satellitesettings.h"
 
 #include "core/records/tables.h"
-#include "shell/shellsettings.h"
+#include "core/services/mysetup.h"
 
 #include <QSettings>
 

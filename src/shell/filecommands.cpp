@@ -4,6 +4,7 @@
 #include "core/records/programstate.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
+#include "core/services/mysetup.h"
 #include "core/services/reporter.h"
 #include "files/changes.h"
 #include "files/container.h"

@@ -7,7 +7,7 @@
 // Extensions are compared without regard to case. No command starts while a radio exchange
 // runs (the radio-information read leaves the window usable meanwhile).
 
-#include "questions.h"
+#include "core/services/questions.h"
 
 #include <QString>
 #include <QStringList>

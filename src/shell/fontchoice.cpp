@@ -1,8 +1,8 @@
 #include "fontchoice.h"
 
 #include "core/records/programstate.h"
+#include "core/services/mysetup.h"
 #include "programinstance.h"
-#include "shellsettings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 #include "modechoice.h"
 
 #include "core/records/programstate.h"
+#include "core/services/mysetup.h"
 #include "programinstance.h"
 #include "shell/shellsettings.h"
 

@@ -1,7 +1,6 @@
 #include "shellsettings.h"
 
 #include "core/records/programstate.h"
-#include "core/services/inifile.h"
 #include "core/services/paths.h"
 #include "core/services/wholefile.h"
 #include "programinstance.h"
@@ -11,16 +10,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 namespace {
-
-const QString SetupName = u"language/mysetup.ini"_s;
-const QString SetupSection = u"language"_s;
 
 QByteArray readBytes(const QString& path, qint64 max) {
     QFile file(path);
@@ -38,36 +33,6 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
 ShellState& Shell() {
     static ShellState state;
     return state;
-}
-
-QString MySetupPath() {
-    return QDir(UserDir()).filePath(SetupName);
-}
-
-QString ReadMySetupKey(const QString& key) {
-    return IniFile::readValue(ProgramFile(SetupName), SetupSection, key).trimmed();
-}
-
-bool WriteMySetupKey(const QString& key, const QString& value) {
-    const QString path = MySetupPath();
-    if (!QFileInfo::exists(path)) {
-        // Start from the shipped file so that the keys the program ships keep their values.
-        const QString shipped = QDir(DataDir()).filePath(SetupName);
-        if (QFileInfo::exists(shipped)) {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QFile::copy(shipped, path);
-            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-    return IniFile::writeValue(path, SetupSection, key, value);
-}
-
-std::optional<int16_t> ParseSetupInt(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return int16_t(v);
 }
 
 QString SettingFilePath() {

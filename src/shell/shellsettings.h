@@ -1,8 +1,6 @@
 #pragma once
-// The shell's settings stores:
-// - "mysetup.ini" (folder "language"), section "language": the per-installation keys. It is
-//   read from the per-user copy, else from the copy shipped with the program; writes go to
-//   the per-user copy, which starts as a copy of the shipped file so its other keys survive.
+// The shell's settings stores ("mysetup.ini", which the tool windows share, is
+// core/services/mysetup.h):
 // - "Setting.ini": 8 bytes, four little-endian signed 16-bit view flags.
 // - "Init.EXT": the 100 extended-function switches.
 // Files the program writes live in UserDir().
@@ -11,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace hrx {
 
@@ -27,16 +24,6 @@ struct ShellState {
 };
 
 ShellState& Shell();
-
-// The per-user "mysetup.ini".
-QString MySetupPath();
-// A key of section "language" of "mysetup.ini", trimmed; empty when absent.
-QString ReadMySetupKey(const QString& key);
-// Writes a key of section "language" into the per-user "mysetup.ini"; false when the file
-// could not be written.
-bool WriteMySetupKey(const QString& key, const QString& value);
-// A 16-bit decimal setting; nothing for an empty or non-numeric text.
-std::optional<int16_t> ParseSetupInt(const QString& text);
 
 inline constexpr int SettingFileSize = 8;
 QString SettingFilePath();

@@ -8,6 +8,7 @@
 #include "core/records/radioinfo.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
+#include "core/services/mysetup.h"
 #include "core/services/paths.h"
 #include "files/container.h"
 #include "languagechoice.h"

@@ -1,12 +1,12 @@
 #include "viewrows.h"
 
-#include "shell/cellformat.h"
-#include "shell/viewtable.h"
 #include "core/lists/gridheaders.h"
 #include "core/lists/listedit.h"
 #include "core/lists/lookups.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
+#include "shell/viewtable.h"
 
 using namespace Qt::StringLiterals;
 

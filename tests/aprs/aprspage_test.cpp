@@ -3,7 +3,7 @@
 #include "aprscodeplugfixture.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
-#include "shell/shellsettings.h"
+#include "core/services/mysetup.h"
 
 #include <gtest/gtest.h>
 

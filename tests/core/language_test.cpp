@@ -1,9 +1,11 @@
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "support/qstringprint.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -24,8 +26,11 @@ protected:
         useDataDir(QStringLiteral(HRX_FIXTURES_DIR "/language"));
         previousHook_ = hrx::SetLanguageFileReadHook(
             [this](const QString& path) { reads << QFileInfo(path).fileName(); });
+        previousLoadHook_ = hrx::SetLanguageFileLoadHook(
+            [this](const QString& path) { loads << QFileInfo(path).fileName(); });
     }
     void TearDown() override {
+        hrx::SetLanguageFileLoadHook(previousLoadHook_);
         hrx::SetLanguageFileReadHook(previousHook_);
         hrx::SetLanguageChoice(savedChoice_);
         if (hadDataDir_)
@@ -35,13 +40,15 @@ protected:
     }
     static void useDataDir(const QString& dir) { qputenv("HRX_DATA_DIR", dir.toUtf8()); }
 
-    QStringList reads;
+    QStringList reads; // the files each lookup consults
+    QStringList loads; // the files taken from the disk
 
 private:
     bool hadDataDir_ = false;
     QByteArray savedDataDir_;
     hrx::LanguageChoice savedChoice_;
     hrx::LanguageFileReadHook previousHook_;
+    hrx::LanguageFileReadHook previousLoadHook_;
 };
 
 void writeLanguageFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -140,8 +147,48 @@ TEST_F(LanguageText, EveryLookupSeesTheFileAsItIsNow) {
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"first"_s);
     writeEnglish(dir, "[OTHER]\n1=again\n"); // same size, possibly the same time stamp
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"again"_s);
+    // Replaced whole, as an installer or an editor's save does.
+    {
+        QSaveFile file(dir.filePath(u"language/english.ini"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[OTHER]\n1=third\n");
+        ASSERT_TRUE(file.commit());
+    }
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"third"_s);
+    EXPECT_EQ(loads, QStringList(3, u"english.ini"_s)) << "one read per version of the file";
     ASSERT_TRUE(QFile::remove(dir.filePath(u"language/english.ini"_s)));
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), QString());
+    writeEnglish(dir, "[OTHER]\n1=back\n");
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"back"_s);
+}
+
+// A file is taken from the disk once per language however many lookups read it, and again
+// when the language changes; a change to another file of the folder reads nothing again.
+TEST_F(LanguageText, EachFileIsReadOncePerLanguage) {
+    QTemporaryDir dir;
+    useDataDir(dir.path());
+    writeEnglish(dir, "[OTHER]\n1=one\n2=two\n[MSG]\n9001=Save?\n");
+    writeLanguageFile(dir, u"German.ini"_s, "[OTHER]\n1=eins\n[MSG]\n9002=Nur Deutsch\n");
+    hrx::SetLanguage(4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"eins"_s);
+        EXPECT_EQ(hrx::GetLanguageText("OTHER", 2), u"two"_s); // from the English file
+        EXPECT_EQ(hrx::ReadLanguageFileText("MSG", 9002), u"Nur Deutsch"_s);
+    }
+    writeLanguageFile(dir, u"mysetup.ini"_s, "[language]\ncomPort=x\n");
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 2), u"two"_s);
+    EXPECT_EQ(loads, (QStringList{u"German.ini"_s, u"english.ini"_s}));
+
+    loads.clear();
+    hrx::SetLanguage(1);
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"one"_s);
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"one"_s);
+    EXPECT_EQ(loads, QStringList{u"english.ini"_s});
+
+    loads.clear();
+    hrx::SetLanguage(4);
+    EXPECT_EQ(hrx::GetLanguageText("OTHER", 1), u"eins"_s);
+    EXPECT_EQ(loads, QStringList{u"German.ini"_s});
 }
 
 // A file that is not UTF-8 is read in its own language's code page, also on a machine whose

@@ -12,7 +12,7 @@
 #include "core/services/reporter.h"
 #include "shell/filecommands.h"
 #include "shell/programinstance.h"
-#include "shell/questions.h"
+#include "core/services/questions.h"
 #include "shell/radiocommands.h"
 #include "shell/shellsettings.h"
 

@@ -4,6 +4,7 @@
 
 #include "commandsfixture.h"
 
+#include "core/services/mysetup.h"
 #include "files/changes.h"
 #include "files/container.h"
 #include "shell/categorytree.h"

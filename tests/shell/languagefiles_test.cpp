@@ -9,11 +9,11 @@
 
 #include "core/lists/gridheaders.h"
 #include "core/lists/views.h"
+#include "core/services/cellformat.h"
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
 #include "shell/about.h"
 #include "shell/categorytree.h"
-#include "shell/cellformat.h"
 #include "shell/extflags.h"
 #include "shell/helptips.h"
 #include "shell/languagechoice.h"

@@ -1,6 +1,7 @@
 // The mode dialog's form: its captions by edition and the two modes kept in "mysetup.ini".
 
 #include "core/records/programstate.h"
+#include "core/services/mysetup.h"
 #include "shell/modechoice.h"
 #include "shell/programinstance.h"
 #include "shell/shellsettings.h"

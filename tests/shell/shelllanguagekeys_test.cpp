@@ -2,15 +2,15 @@
 // source scan of the core tests finds) has an English text. Each function that lists computed
 // keys goes into the table.
 
+#include "core/services/cellformat.h"
+#include "core/services/inifile.h"
 #include "shell/about.h"
 #include "shell/categorytree.h"
-#include "shell/cellformat.h"
 #include "shell/extflags.h"
 #include "shell/languagechoice.h"
 #include "shell/listcommands.h"
 #include "shell/menutable.h"
 #include "shell/viewrows.h"
-#include "core/services/inifile.h"
 
 #include <QFile>
 #include <QStringList>

@@ -229,17 +229,4 @@ TEST_F(ShellStartupTest, NonNumericSettingsTakeZeroAndKeepTheSavedViewFlags) {
     EXPECT_EQ(ShellProgramDirs::read(setting), QByteArray::fromHex("010000000500ffff"));
 }
 
-TEST_F(ShellStartupTest, WritingASetupKeyKeepsTheShippedKeys) {
-    ShellProgramDirs::write(dirs_->dataFile(u"language/mysetup.ini"_s),
-                            "[language]\r\nTestModeMarker=factory\r\n");
-    ASSERT_TRUE(hrx::WriteMySetupKey(u"Soft_Font"_s, u"Noto Sans"_s));
-    EXPECT_EQ(hrx::ReadMySetupKey(u"TestModeMarker"_s), u"factory"_s);
-    EXPECT_EQ(hrx::ReadMySetupKey(u"Soft_Font"_s), u"Noto Sans"_s);
-    EXPECT_TRUE(
-        ShellProgramDirs::read(dirs_->dataFile(u"language/mysetup.ini"_s)).contains("factory"));
-    EXPECT_FALSE(
-        ShellProgramDirs::read(dirs_->dataFile(u"language/mysetup.ini"_s)).contains("Noto"))
-        << "the shipped file is never written";
-}
-
 } // namespace

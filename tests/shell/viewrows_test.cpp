@@ -2,8 +2,9 @@
 
 #include "viewsfixture.h"
 
-#include "shell/viewrows.h"
 #include "core/lists/gridheaders.h"
+#include "shell/listcommands.h"
+#include "shell/viewrows.h"
 
 #include <QMap>
 
@@ -572,6 +573,13 @@ TEST_F(ViewsRowTexts, RowsOutsideTheGridGiveNothing) {
     for (const auto& [view, row, page] :
          {std::tuple{24, 6001, 3}, {24, 20000, 3}, {0, 0, 0}, {0, 4003, 0}, {27, 1, 0}, {-1, 1, 0}})
         EXPECT_TRUE(ShowViewRow(cp(), view, row, page).cells.isEmpty()) << view << "/" << row;
+}
+
+TEST_F(ViewsRowTexts, EveryComputedKeyHasAnEnglishText) {
+    QList<int> keys = ViewRowTextKeys();
+    keys << ListEditCaptionKeys();
+    for (int key : keys)
+        EXPECT_FALSE(T(key).isEmpty()) << key;
 }
 
 } // namespace

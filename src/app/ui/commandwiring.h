@@ -3,7 +3,7 @@
 // dialogs, the radio exchanges through the link's progress window, and the window's
 // unsaved-changes question on close.
 
-#include "shell/questions.h"
+#include "core/services/questions.h"
 
 class QWidget;
 

@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <array>
-#include <ctime>
 #include <map>
 #include <optional>
 #include <utility>
@@ -36,86 +36,157 @@ LanguageFileReadHook& readHook() {
     return hook;
 }
 
-// What a file's status tells of its contents: any write changes the change time, and a
-// replaced file has another inode or size.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileStamp& o) const {
-        const auto same = [](const timespec& a, const timespec& b) {
-            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-        };
-        return device == o.device && inode == o.inode && size == o.size &&
-               same(modified, o.modified) && same(changed, o.changed);
-    }
-};
-
-std::optional<FileStamp> stampOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+LanguageFileReadHook& loadHook() {
+    static LanguageFileReadHook hook;
+    return hook;
 }
 
-// A file whose last change lies this far before a read of it cannot change again with the
-// same stamp: the coarsest file time stamps in use step by 2 s.
-constexpr time_t SettledSeconds = 3;
-
-// The last contents seen of each language file with their parsed form. Every lookup looks
-// at the file again, so an edited file is seen at once, as with a fresh read. The bytes are
-// read again unless the file has settled since they were read and its stamp is unchanged
-// (a file changed within the last seconds is read on every lookup); they are parsed again
-// only when they (or the code page that decodes a file that is not UTF-8) changed.
 struct ParsedFile {
     QByteArray bytes;
     QByteArray codePage;
     IniFile ini;
-    FileStamp stamp;      // taken just before the bytes were read
-    bool settled = false; // the file's last change came well before that read
+    bool missing = false; // the file could not be read
 };
 
-std::map<QString, ParsedFile>& parsedFiles() {
-    static std::map<QString, ParsedFile> files;
+// Each language file is read once and kept parsed. A watch on its folder drops the copy of a
+// file that is written, replaced or removed, so the next lookup reads it again and an edited
+// file is still seen at once, as with a fresh read, without looking at the file on every
+// lookup; that a file is missing is kept the same way. A language change drops every copy.
+// Where no watch can be set (no folder, no watch left), the file is read on every lookup.
+class LanguageFileCache {
+public:
+    LanguageFileCache() = default;
+    LanguageFileCache(const LanguageFileCache&) = delete;
+    LanguageFileCache& operator=(const LanguageFileCache&) = delete;
+    ~LanguageFileCache() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // The parsed file at `path` decoded in `codePage` when it is not UTF-8; nothing when it
+    // cannot be read.
+    const ParsedFile* find(const QString& path, const QByteArray& codePage) {
+        takeChanges();
+        auto it = files_.find(path);
+        if (it != files_.end()) {
+            if (it->second.missing) return nullptr;
+            if (!it->second.ini.isUtf8() && it->second.codePage != codePage)
+                it->second = parse(std::move(it->second.bytes), codePage);
+            return &it->second;
+        }
+        // The watch comes before the read, so that no change after the read goes unseen.
+        const bool watched = watch(path.left(path.lastIndexOf(u'/')));
+        std::optional<QByteArray> bytes = load(path);
+        if (!bytes) {
+            if (watched) files_[path].missing = true;
+            return nullptr;
+        }
+        if (!watched) {
+            unwatched_ = parse(std::move(*bytes), codePage);
+            return &unwatched_;
+        }
+        return &files_.insert_or_assign(path, parse(std::move(*bytes), codePage)).first->second;
+    }
+
+    void clear() { files_.clear(); }
+
+private:
+    static ParsedFile parse(QByteArray bytes, const QByteArray& codePage) {
+        const auto decode = [&codePage](const QByteArray& raw) {
+            return DecodeCodePage(raw, codePage);
+        };
+        ParsedFile parsed;
+        parsed.ini = IniFile::parse(bytes, decode);
+        parsed.bytes = std::move(bytes);
+        parsed.codePage = codePage;
+        return parsed;
+    }
+
+    static std::optional<QByteArray> load(const QString& path) {
+        if (loadHook()) loadHook()(path);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return file.readAll();
+    }
+
+    bool watch(const QString& folder) {
+        if (folderWatches_.count(folder)) return true;
+        if (fd_ < 0 && !noWatches_) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        // Without a watch the files are read on every lookup; no second try.
+        noWatches_ = fd_ < 0;
+        if (noWatches_) return false;
+        const int wd = ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(),
+                                           IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE |
+                                               IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                               IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        if (wd < 0) return false;
+        folderWatches_[folder] = wd;
+        // Two spellings of one folder share the watch.
+        watchFolders_.insert({wd, folder});
+        return true;
+    }
+
+    // Drops the copies of the files the watches report changed.
+    void takeChanges() {
+        if (fd_ < 0) return;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                if (event->mask & IN_Q_OVERFLOW) {
+                    files_.clear();
+                    continue;
+                }
+                const auto [first, last] = watchFolders_.equal_range(event->wd);
+                const bool folderGone = event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED);
+                for (auto w = first; w != last; ++w) {
+                    if (folderGone)
+                        dropFolder(w->second);
+                    else if (event->len > 0)
+                        files_.erase(w->second + u'/' + QFile::decodeName(event->name));
+                }
+                if (folderGone && first != last) {
+                    // A moved folder keeps its watch under its new name: the name is watched
+                    // afresh when next read.
+                    if (event->mask & IN_MOVE_SELF) ::inotify_rm_watch(fd_, event->wd);
+                    for (auto w = first; w != last; ++w)
+                        folderWatches_.erase(w->second);
+                    watchFolders_.erase(first, last);
+                }
+            }
+        }
+    }
+
+    void dropFolder(const QString& folder) {
+        const QString prefix = folder + u'/';
+        for (auto it = files_.lower_bound(prefix);
+             it != files_.end() && it->first.startsWith(prefix);)
+            it = files_.erase(it);
+    }
+
+    int fd_ = -1;
+    bool noWatches_ = false;
+    std::map<QString, int> folderWatches_;
+    std::multimap<int, QString> watchFolders_;
+    std::map<QString, ParsedFile> files_;
+    ParsedFile unwatched_; // the last file read without a watch
+};
+
+LanguageFileCache& languageFiles() {
+    static LanguageFileCache files;
     return files;
 }
 
 QString readText(const QString& path, const QString& section, const QString& key,
                  int maxBytes = LanguageTextMaxBytes) {
     if (readHook()) readHook()(path);
-    const QByteArray codePage = LanguageFileCodePage(QFileInfo(path).fileName());
-    const auto sameCodePage = [&codePage](const ParsedFile& f) {
-        return f.ini.isUtf8() || f.codePage == codePage;
-    };
-    const std::optional<FileStamp> stamp = stampOf(path);
-    auto it = parsedFiles().find(path);
-    if (!stamp || it == parsedFiles().end() || !it->second.settled ||
-        !(it->second.stamp == *stamp) || !sameCodePage(it->second)) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        QFile file(path);
-        if (!stamp || !file.open(QIODevice::ReadOnly)) {
-            parsedFiles().erase(path);
-            return {};
-        }
-        const QByteArray bytes = file.readAll();
-        if (it == parsedFiles().end() || it->second.bytes != bytes || !sameCodePage(it->second)) {
-            const auto decode = [codePage](const QByteArray& raw) {
-                return DecodeCodePage(raw, codePage);
-            };
-            ParsedFile parsed;
-            parsed.bytes = bytes;
-            parsed.codePage = codePage;
-            parsed.ini = IniFile::parse(bytes, decode);
-            it = parsedFiles().insert_or_assign(path, std::move(parsed)).first;
-        }
-        it->second.stamp = *stamp;
-        it->second.settled = stamp->changed.tv_sec + SettledSeconds < now.tv_sec;
-    }
+    const ParsedFile* file =
+        languageFiles().find(path, LanguageFileCodePage(QFileInfo(path).fileName()));
+    if (!file) return {};
     // The value comes without its surrounding blanks, so the cut leaves no leading ones.
-    return it->second.ini.value(section, key, QString(), maxBytes);
+    return file->ini.value(section, key, QString(), maxBytes);
 }
 
 QString readText(const QString& path, const QString& section, int key,
@@ -184,6 +255,7 @@ void SetLanguage(int langIndex) {
     if (langIndex < 1 || langIndex > static_cast<int>(LanguageFiles.size())) langIndex = 1;
     choice().index = langIndex;
     choice().fileName = LanguageFileName(langIndex);
+    languageFiles().clear();
 }
 
 void SetSystemCodePage(const QByteArray& codePage) {
@@ -192,6 +264,7 @@ void SetSystemCodePage(const QByteArray& codePage) {
 
 void SetLanguageChoice(const LanguageChoice& c) {
     choice() = c;
+    languageFiles().clear();
 }
 
 QByteArray SystemCodePageName() {
@@ -209,6 +282,10 @@ QString EnglishLangFilePath() {
 
 LanguageFileReadHook SetLanguageFileReadHook(LanguageFileReadHook hook) {
     return std::exchange(readHook(), std::move(hook));
+}
+
+LanguageFileReadHook SetLanguageFileLoadHook(LanguageFileReadHook hook) {
+    return std::exchange(loadHook(), std::move(hook));
 }
 
 } // namespace hrx

@@ -69,5 +69,9 @@ QString EnglishLangFilePath();
 // files a lookup consults. Returns the previous hook.
 using LanguageFileReadHook = std::function<void(const QString& path)>;
 LanguageFileReadHook SetLanguageFileReadHook(LanguageFileReadHook hook);
+// Called with the path of a language file each time its bytes are taken from the disk: once
+// per language, and again after the file was written, replaced or removed. Returns the
+// previous hook.
+LanguageFileReadHook SetLanguageFileLoadHook(LanguageFileReadHook hook);
 
 } // namespace hrx

@@ -1,10 +1,10 @@
 #include "editors/channels/autorepeatereditor.h"
 
 #include "core/lists/refrepair.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
-#include "shell/cellformat.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "editors/channels/broadcasteditor.h"
 
 #include "core/lists/refrepair.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
-#include "shell/cellformat.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include "editors/channels/channeleditorimpl.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/defaultnames.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
 

@@ -5,11 +5,11 @@
 
 #include "editors/channels/channelscanlist.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/gridheaders.h"
 #include "core/lists/lookups.h"
 #include "core/records/defaultchannel.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 
 using namespace Qt::StringLiterals;

@@ -2,11 +2,11 @@
 
 #include "core/lists/defaultnames.h"
 #include "core/lists/lookups.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
-#include "shell/cellformat.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include "core/lists/lookups.h"
 #include "core/lists/refrepair.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
-#include "shell/cellformat.h"
 
 using namespace Qt::StringLiterals;
 

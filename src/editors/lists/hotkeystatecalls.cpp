@@ -5,9 +5,9 @@
 #include "editors/lists/listeditorframe.h"
 
 #include "core/lists/lookups.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
-#include "shell/cellformat.h"
 
 #include <algorithm>
 

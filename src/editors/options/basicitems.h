@@ -6,7 +6,7 @@
 #include "optionlists.h"
 #include "optionrules.h"
 
-#include "shell/cellformat.h"
+#include "core/services/cellformat.h"
 
 #include <initializer_list>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "optionlists.h"
 
+#include "core/services/cellformat.h"
 #include "core/services/language.h"
-#include "shell/cellformat.h"
 
 namespace hrx {
 OptionRows ZoneNameRows(const Codeplug& data) {

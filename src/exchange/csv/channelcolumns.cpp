@@ -4,9 +4,9 @@
 #include "importcell.h"
 #include "listcolumns.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/lookups.h"
 #include "core/records/tables.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
 

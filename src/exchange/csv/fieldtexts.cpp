@@ -1,7 +1,7 @@
 #include "fieldtexts.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/lookups.h"
+#include "core/services/cellformat.h"
 
 namespace hrx::columns {
 

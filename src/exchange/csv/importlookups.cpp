@@ -2,8 +2,8 @@
 
 #include "importlookups.h"
 
-#include "shell/cellformat.h"
 #include "core/records/fixedtext.h"
+#include "core/services/cellformat.h"
 
 namespace hrx {
 

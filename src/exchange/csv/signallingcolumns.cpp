@@ -6,8 +6,8 @@
 #include "importlookups.h"
 #include "listcolumns.h"
 
-#include "shell/cellformat.h"
 #include "core/lists/lookups.h"
+#include "core/services/cellformat.h"
 #include "core/services/convert.h"
 
 namespace hrx::columns {

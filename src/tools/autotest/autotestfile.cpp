@@ -1,6 +1,6 @@
 #include "autotestfile.h"
 
-#include "shell/cellformat.h"
+#include "core/services/cellformat.h"
 
 #include "codec/dispatch.h"
 #include "core/records/codeplug.h"

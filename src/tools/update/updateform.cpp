@@ -1,6 +1,6 @@
 #include "updateform.h"
 
-#include "shell/shellsettings.h"
+#include "core/services/mysetup.h"
 
 #include "link/linkstate.h"
 #include "link/portlist.h"

@@ -10,7 +10,7 @@
 
 #include "link/updateexchange.h"
 
-#include "shell/questions.h"
+#include "core/services/questions.h"
 
 #include <QString>
 #include <QStringList>

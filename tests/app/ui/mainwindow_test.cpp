@@ -11,6 +11,7 @@
 #include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "core/services/mysetup.h"
 #include "shell/categorytree.h"
 #include "shell/helptips.h"
 #include "shell/languagechoice.h"

@@ -13,6 +13,7 @@
 #include "app/ui/toolwiring.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/mysetup.h"
 #include "core/services/reporter.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"

@@ -4,7 +4,7 @@
 #include "editors/frame/editorframe.h"
 
 #include "core/records/defaultchannel.h"
-#include "shell/cellformat.h"
+#include "core/services/cellformat.h"
 #include "shell/viewrows.h"
 
 #include <QDir>

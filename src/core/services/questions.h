@@ -1,6 +1,6 @@
 #pragma once
-// What the file and radio commands ask the user, as an interface: the main window answers
-// with message boxes and file dialogs, tests answer from a script.
+// What the file and radio commands and the tool windows ask the user, as an interface: the
+// main window answers with message boxes and file dialogs, tests answer from a script.
 
 #include <QString>
 #include <QStringList>

@@ -1,17 +1,32 @@
 // Field texts: frequencies, tones, codes and offsets, including the values at their edges.
 
-#include "viewsfixture.h"
+#include "programdirs.h"
 
-#include "shell/cellformat.h"
+#include "core/records/codeplug.h"
+#include "core/services/cellformat.h"
+#include "core/services/language.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace hrx::test {
 namespace {
 
-class ViewsCellFormat : public ViewsFixture {};
+// The texts come from the shipped English file.
+class CellFormat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
+        SetLanguageChoice({});
+    }
+    static QString T(int key) { return GetLanguageText("OTHER", key); }
 
-TEST_F(ViewsCellFormat, Frequencies) {
+private:
+    SavedEnv savedData_{"HRX_DATA_DIR"};
+};
+
+TEST_F(CellFormat, Frequencies) {
     EXPECT_EQ(FormatFre5Dec(430.125), u"430.12500"_s);
     EXPECT_EQ(FormatFre5Dec(0.5), u"0.50000"_s);
     EXPECT_EQ(FormatFre(136.0), u"136.00000"_s);
@@ -36,7 +51,7 @@ TEST_F(ViewsCellFormat, Frequencies) {
     }
 }
 
-TEST_F(ViewsCellFormat, Tones) {
+TEST_F(CellFormat, Tones) {
     struct Case {
         int type, ctcss, dcs, own;
         QString text;
@@ -53,7 +68,7 @@ TEST_F(ViewsCellFormat, Tones) {
             << c.type << "/" << c.ctcss << "/" << c.dcs;
 }
 
-TEST_F(ViewsCellFormat, CodesSlotsAndLines) {
+TEST_F(CellFormat, CodesSlotsAndLines) {
     EXPECT_EQ(GetCCText(0), u"0"_s);
     EXPECT_EQ(GetCCText(15), u"15"_s);
     EXPECT_EQ(GetCCText(16), T(11912));
@@ -67,7 +82,7 @@ TEST_F(ViewsCellFormat, CodesSlotsAndLines) {
     EXPECT_EQ(GetOneLineText(u"bare\nline"_s), u"bare\nline"_s);
 }
 
-TEST_F(ViewsCellFormat, TensOfAText) {
+TEST_F(CellFormat, TensOfAText) {
     struct Case {
         QString text;
         int16_t div10;
@@ -81,7 +96,7 @@ TEST_F(ViewsCellFormat, TensOfAText) {
     EXPECT_EQ(GetTextMul10(32767), u"327670"_s);
 }
 
-TEST_F(ViewsCellFormat, OffsetsWithTheirUnit) {
+TEST_F(CellFormat, OffsetsWithTheirUnit) {
     struct Case {
         double mhz;
         QString text;
@@ -97,28 +112,13 @@ TEST_F(ViewsCellFormat, OffsetsWithTheirUnit) {
     for (const Case& c : cases)
         EXPECT_EQ(FormatFreUnit(c.mhz), c.text) << c.mhz;
 
-    cp().AutoRepFreqs[0] = 0.6;
-    cp().AutoRepFreqs[249] = 5.0;
-    EXPECT_EQ(GetAutoRepFreText(cp(), 0), T(39006));
-    EXPECT_EQ(GetAutoRepFreText(cp(), 1), u"600.00 KHz"_s);
-    EXPECT_EQ(GetAutoRepFreText(cp(), 250), u"5.00000 MHz"_s);
-    EXPECT_EQ(GetAutoRepFreText(cp(), 251), QString());
-}
-
-} // namespace
-} // namespace hrx::test
-
-#include "shell/listcommands.h"
-#include "shell/viewrows.h"
-
-namespace hrx::test {
-namespace {
-
-TEST_F(ViewsCellFormat, EveryComputedKeyHasAnEnglishText) {
-    QList<int> keys = ViewRowTextKeys();
-    keys << ListEditCaptionKeys();
-    for (int key : keys)
-        EXPECT_FALSE(T(key).isEmpty()) << key;
+    const auto cp = std::make_unique<Codeplug>();
+    cp->AutoRepFreqs[0] = 0.6;
+    cp->AutoRepFreqs[249] = 5.0;
+    EXPECT_EQ(GetAutoRepFreText(*cp, 0), T(39006));
+    EXPECT_EQ(GetAutoRepFreText(*cp, 1), u"600.00 KHz"_s);
+    EXPECT_EQ(GetAutoRepFreText(*cp, 250), u"5.00000 MHz"_s);
+    EXPECT_EQ(GetAutoRepFreText(*cp, 251), QString());
 }
 
 } // namespace

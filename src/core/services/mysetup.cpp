@@ -1,0 +1,53 @@
+#include "mysetup.h"
+
+#include "inifile.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+
+namespace {
+
+const QString MySetupName = u"language/mysetup.ini"_s;
+const QString MySetupSection = u"language"_s;
+
+} // namespace
+
+QString MySetupPath() {
+    return QDir(UserDir()).filePath(MySetupName);
+}
+
+QString ReadMySetupKey(const QString& key) {
+    return IniFile::readValue(ProgramFile(MySetupName), MySetupSection, key).trimmed();
+}
+
+bool WriteMySetupKey(const QString& key, const QString& value) {
+    const QString path = MySetupPath();
+    if (!QFileInfo::exists(path)) {
+        // Start from the shipped file so that the keys the program ships keep their values.
+        const QString shipped = QDir(DataDir()).filePath(MySetupName);
+        if (QFileInfo::exists(shipped)) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile::copy(shipped, path);
+            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+    return IniFile::writeValue(path, MySetupSection, key, value);
+}
+
+std::optional<int16_t> ParseSetupInt(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return int16_t(v);
+}
+
+} // namespace hrx

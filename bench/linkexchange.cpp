@@ -23,7 +23,7 @@
 #include "radiofill.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 
 #include "codec/categories.h"

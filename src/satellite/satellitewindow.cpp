@@ -8,7 +8,7 @@
 #include "core/records/fixedtext.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/picturetransfer.h"
 
 #include "codec/codecstate.h"

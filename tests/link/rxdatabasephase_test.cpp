@@ -5,7 +5,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/frames.h"
 
 #include "codec/categories.h"

@@ -5,7 +5,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/satellitesend.h"
 
 #include "codec/codecstate.h"

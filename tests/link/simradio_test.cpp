@@ -4,7 +4,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 
 #include "codec/codecstate.h"
 #include "core/lists/memberclean.h"

@@ -10,8 +10,8 @@
 #include "codec/dispatch.h"
 #include "core/records/tables.h"
 #include "files/changes.h"
+#include "link/codeplugexchange.h"
 #include "link/commlog.h"
-#include "link/exchange.h"
 #include "link/linkstate.h"
 #include "shell/programinstance.h"
 

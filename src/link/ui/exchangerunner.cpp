@@ -6,7 +6,7 @@
 #include "windowmodalquestion.h"
 
 #include "codec/radioinfodecode.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 
 #include "codec/codecstate.h"

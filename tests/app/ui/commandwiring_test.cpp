@@ -19,7 +19,7 @@
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "files/changes.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 #include "link/ui/modelinfowindow.h"
 #include "link/ui/radioinfowindow.h"

@@ -4,7 +4,7 @@
 #include "linkwindowenv.h"
 #include "widgetapp.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 
 #include "core/records/codeplug.h"

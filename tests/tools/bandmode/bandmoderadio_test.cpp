@@ -10,7 +10,7 @@
 #include "codec/codecstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 
 #include <gtest/gtest.h>
 

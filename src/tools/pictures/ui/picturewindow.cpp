@@ -1,6 +1,6 @@
 #include "picturewindow.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 #include "link/ui/windowmodalquestion.h"
 

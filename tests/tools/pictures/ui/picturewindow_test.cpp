@@ -10,7 +10,7 @@
 #include "../../shippedtips.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 #include "shell/programinstance.h"
 

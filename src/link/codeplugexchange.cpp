@@ -1,4 +1,4 @@
-#include "exchange.h"
+#include "codeplugexchange.h"
 
 #include "commlog.h"
 #include "frames.h"

@@ -4,8 +4,8 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
+#include "link/codeplugexchange.h"
 #include "link/commlog.h"
-#include "link/exchange.h"
 #include "link/frames.h"
 #include "link/linkport.h"
 

@@ -44,7 +44,7 @@ private:
         h.setCaption = [&window](const QString& caption) { window.setCaption(caption); };
         // The window takes no other command until the exchange ended, also where no
         // progress window covers it (the radio-information read).
-        h.startExchange = [&window](int kind, std::function<void(const ExchangeResult&)> done) {
+        h.startExchange = [&window](ExchangeKind kind, std::function<void(const ExchangeResult&)> done) {
             window.setTransferRunning(true);
             const bool started = RunCodeplugExchange(
                 &window, Cur, kind, CurrentLanguage().index,

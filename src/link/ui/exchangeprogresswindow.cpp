@@ -14,7 +14,7 @@
 
 namespace hrx {
 
-ExchangeProgressWindow::ExchangeProgressWindow(int commKind, QWidget* parent)
+ExchangeProgressWindow::ExchangeProgressWindow(ExchangeKind commKind, QWidget* parent)
     : QDialog(parent), state_(commKind), activity_(new QLabel(this)), percent_(new QLabel(this)),
       bar_(new QProgressBar(this)), port_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmProgress"));

@@ -20,11 +20,12 @@ TransferChoiceDialog::TransferChoiceDialog(CodecState& st, bool nxdnEnabled, boo
     setWindowTitle(choice_.title());
 
     auto* layout = new QVBoxLayout(this);
-    for (int i = 0; i < 3; ++i) {
-        boxes_[i] = new QCheckBox(choice_.caption(i), this);
-        boxes_[i]->setChecked(choice_.checked(i));
-        boxes_[i]->setVisible(choice_.visible(i));
-        layout->addWidget(boxes_[i]);
+    for (TransferObject object : TransferObjectOrder) {
+        QCheckBox*& box = boxes_[size_t(object)];
+        box = new QCheckBox(choice_.caption(object), this);
+        box->setChecked(choice_.checked(object));
+        box->setVisible(choice_.visible(object));
+        layout->addWidget(box);
     }
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(choice_.okText(), QDialogButtonBox::AcceptRole);
@@ -35,8 +36,8 @@ TransferChoiceDialog::TransferChoiceDialog(CodecState& st, bool nxdnEnabled, boo
 }
 
 void TransferChoiceDialog::accept() {
-    for (int i = 0; i < 3; ++i)
-        choice_.setChecked(i, boxes_[i]->isChecked());
+    for (TransferObject object : TransferObjectOrder)
+        choice_.setChecked(object, boxes_[size_t(object)]->isChecked());
     choice_.accept(st_.CommObj);
     QDialog::accept();
 }

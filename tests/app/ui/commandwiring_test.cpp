@@ -119,13 +119,13 @@ TEST_F(ShellCommandWiring, ReadFromTheWindowShowsTheRadiosChannels) {
         ch.RX_Fre = 439.125;
         ch.Name.set(u"Sim One"_s);
         CodecState encoded;
-        encoded.CommObj = {0, 1, 0};
+        encoded.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         ASSERT_TRUE(SetAllCommData(*source, encoded));
         radio.loadMarkedLines(encoded);
     }
     Link().ComPort = radio.slavePath();
     Link().Timeouts.readMs = 25;
-    Comm().CommObj = {0, 1, 0};
+    Comm().CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     ASSERT_FALSE(channelRow(1).contains(u"Sim One"_s));
 
     answerDialogs(QMessageBox::Ok);

@@ -286,7 +286,7 @@ void UpdateWindow::run(const UpdateJob& job, const QString& question, const QStr
     }
     exchange_ = exchange;
     auto* progress =
-        new ExchangeProgressWindow(job.kind == UpdateKindRead ? KindRead : KindWrite, this);
+        new ExchangeProgressWindow(job.kind == UpdateKindRead ? ExchangeKind::Read : ExchangeKind::Write, this);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setWindowModality(Qt::WindowModal);
     if (!caption.isEmpty()) progress->setWindowTitle(caption);

@@ -2,7 +2,7 @@
 
 #include "link/codeplugexchange.h"
 #include "link/linkstate.h"
-#include "link/ui/windowmodalquestion.h"
+#include "linkwindows/ui/windowmodalquestion.h"
 
 #include "codec/codecstate.h"
 #include "shell/helptips.h"
@@ -99,7 +99,8 @@ void PictureWindow::askAndStart(ExchangeKind kind) {
     if (exchange_) return;
     if (kind == ExchangeKind::PictureWrite && !form_.MayWrite()) return;
     progress_->setValue(0);
-    const QString question = kind == ExchangeKind::PictureRead ? form_.readQuestion() : form_.writeQuestion();
+    const QString question =
+        kind == ExchangeKind::PictureRead ? form_.readQuestion() : form_.writeQuestion();
     if (ShowMessageBox(this, QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel,
                        QMessageBox::Ok) != QMessageBox::Ok)
         return;

@@ -1,6 +1,6 @@
-#include "link/ui/passworddialog.h"
-#include "link/ui/portdialog.h"
-#include "link/ui/transferchoicedialog.h"
+#include "linkwindows/ui/passworddialog.h"
+#include "linkwindows/ui/portdialog.h"
+#include "linkwindows/ui/transferchoicedialog.h"
 
 #include "linkwindowenv.h"
 #include "widgetapp.h"
@@ -58,7 +58,9 @@ TEST(LinkUiTransferChoiceDialog, ShowsTheChoiceAndOkWritesItKeepingAHiddenNxdnCh
     dialog.box(hrx::TransferObject::RxContacts)->setChecked(false);
     dialog.box(hrx::TransferObject::OtherData)->setChecked(true);
     dialog.reject();
-    EXPECT_EQ(Comm().CommObj, (hrx::TransferObjects{.RxContacts = 1, .OtherData = 0, .NxdnRx = 1})); // closed without OK
+    EXPECT_EQ(
+        Comm().CommObj,
+        (hrx::TransferObjects{.RxContacts = 1, .OtherData = 0, .NxdnRx = 1})); // closed without OK
 
     dialog.accept();
     EXPECT_EQ(Comm().CommObj, (hrx::TransferObjects{.RxContacts = 0, .OtherData = 1, .NxdnRx = 1}));

@@ -1,5 +1,5 @@
-#include "link/ui/exchangeprogresswindow.h"
-#include "link/ui/exchangerunner.h"
+#include "linkwindows/ui/exchangeprogresswindow.h"
+#include "linkwindows/ui/exchangerunner.h"
 
 #include "linkwindowenv.h"
 #include "widgetapp.h"

@@ -1,9 +1,9 @@
-#include "link/ui/exchangeprogresswindow.h"
+#include "linkwindows/ui/exchangeprogresswindow.h"
 
 #include "link/commlog.h"
 #include "link/linkstate.h"
 
-#include "../linkuienv.h"
+#include "link/linkuienv.h"
 #include "shell/programinstance.h"
 #include "widgetapp.h"
 

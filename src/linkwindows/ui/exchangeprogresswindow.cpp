@@ -1,10 +1,10 @@
 #include "exchangeprogresswindow.h"
 
-#include "windowhooks.h"
-
 #include "link/commlog.h"
 #include "link/linkstate.h"
+#include "shell/helptips.h"
 #include "shell/programinstance.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -19,7 +19,8 @@ ExchangeProgressWindow::ExchangeProgressWindow(ExchangeKind commKind, QWidget* p
       bar_(new QProgressBar(this)), port_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmProgress"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
-    ApplyLinkWindowHook(this, QStringLiteral("FrmProgress"));
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
 
     bar_->setRange(0, 100);
     bar_->setTextVisible(false);

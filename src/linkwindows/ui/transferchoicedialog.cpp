@@ -1,9 +1,9 @@
 #include "transferchoicedialog.h"
 
-#include "windowhooks.h"
-
 #include "codec/codecstate.h"
+#include "shell/helptips.h"
 #include "shell/programinstance.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,7 +16,8 @@ TransferChoiceDialog::TransferChoiceDialog(CodecState& st, bool nxdnEnabled, boo
                                            QWidget* parent)
     : QDialog(parent), st_(st), choice_(st.CommObj, nxdnEnabled, defaultEdition) {
     setObjectName(QStringLiteral("Frm_Comm_Obj"));
-    ApplyLinkWindowHook(this, QStringLiteral("Frm_Comm_Obj"));
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
     setWindowTitle(choice_.title());
 
     auto* layout = new QVBoxLayout(this);

@@ -5,9 +5,9 @@
 // the process's peak resident memory so far.
 //
 // The first rows choose the codeplug alone; the *WithDatabases rows are a whole transfer
-// that also chooses both databases (CommObj {1, 1, 1}): 500,000 used received contacts and
-// 64,000 used NXDN received contacts, encoded and decoded in their own phases as the link
-// runs them. The database encoder and decoder alone, and how its index sort scales, are in
+// that also chooses both databases (both received-contact lists in CommObj): 500,000 used received
+// contacts and 64,000 used NXDN received contacts, encoded and decoded in their own phases as the
+// link runs them. The database encoder and decoder alone, and how its index sort scales, are in
 // rxcontacts.cpp.
 
 #include "codec/codecstate.h"
@@ -57,7 +57,7 @@ hrx::CodecState& State() {
 
 // The transfer choice: the codeplug alone, or the codeplug and both databases.
 void Choose(hrx::CodecState& st, bool databases) {
-    st.CommObj = databases ? std::array<int16_t, 3>{1, 1, 1} : std::array<int16_t, 3>{0, 1, 0};
+    st.CommObj = {.RxContacts = int16_t(databases), .OtherData = 1, .NxdnRx = int16_t(databases)};
 }
 
 // A write: the codeplug, then each chosen database in its phase.

@@ -23,7 +23,7 @@
 #include "radiofill.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 
 #include "codec/categories.h"
@@ -108,13 +108,13 @@ struct Run {
 // One exchange of `kind` against `radio` with the codec state `st`, its traffic counted from
 // zero.
 Run Exchange(SimRadio& radio, hrx::Codeplug& cp, hrx::CodecState& st, hrx::LinkState& link,
-             int kind) {
+             hrx::ExchangeKind kind) {
     radio.frameCount = radio.bytesIn = radio.bytesOut = 0;
     radio.ownCpuTime = nanoseconds(0);
     radio.written.clear();
     radio.readAddresses.clear();
 
-    st.CommObj = {1, 1, 1};
+    st.CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
     hrx::CodeplugExchange ex(cp, st, link);
     // The radio's own password, as a user would type it.
     QObject::connect(&ex, &hrx::CodeplugExchange::passwordRequired, &ex, [&] {
@@ -148,7 +148,7 @@ Run Exchange(SimRadio& radio, hrx::Codeplug& cp, hrx::CodecState& st, hrx::LinkS
 nanoseconds EncodersCpu(const hrx::Codeplug& source) {
     auto cp = std::make_unique<hrx::Codeplug>(source);
     hrx::CodecState st;
-    st.CommObj = {1, 1, 1};
+    st.CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
     hrx::ClearCommData(st);
     const nanoseconds start = ThreadCpuNow();
     hrx::SetAllCommData(*cp, st);
@@ -321,7 +321,7 @@ int main(int argc, char** argv) {
     // The encoders run on the codeplug as it was before the write arranged its lists.
     const nanoseconds encoders = EncodersCpu(*source);
     hrx::CodecState writeState;
-    Run write = Exchange(radio, *source, writeState, link, hrx::KindWrite);
+    Run write = Exchange(radio, *source, writeState, link, hrx::ExchangeKind::Write);
     write.codecCpu = encoders;
     Print("write to an erased radio", write, radio, options);
     if (!write.ok) return 1;
@@ -330,7 +330,7 @@ int main(int argc, char** argv) {
     hrx::BuildDefaultCodeplug(*back);
     const auto before = std::make_unique<hrx::Codeplug>(*back);
     hrx::CodecState readState;
-    Run read = Exchange(radio, *back, readState, link, hrx::KindRead);
+    Run read = Exchange(radio, *back, readState, link, hrx::ExchangeKind::Read);
     read.codecCpu = DecodersCpu(*before, readState);
     Print("read of it back", read, radio, options);
     return write.ok && read.ok ? 0 : 1;

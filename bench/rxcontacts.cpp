@@ -58,7 +58,7 @@ hrx::Codeplug& Full() {
 hrx::CodecState& State() {
     static auto st = [] {
         auto s = std::make_unique<hrx::CodecState>();
-        s->CommObj = {1, 0, 0}; // the database alone
+        s->CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0}; // the database alone
         return s;
     }();
     return *st;

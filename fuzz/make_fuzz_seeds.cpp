@@ -239,7 +239,8 @@ void radioImageSeeds(const Codeplug& cp) {
         static CodecState st;
         ClearCommData(st);
         ClearTransferMaps(st);
-        st.CommObj = {int16_t(databases), 1, int16_t(databases)};
+        st.CommObj = {
+            .RxContacts = int16_t(databases), .OtherData = 1, .NxdnRx = int16_t(databases)};
         auto copy = std::make_unique<Codeplug>(cp);
         if (!WriteRadio(*copy, st)) Broken("the codeplug write failed");
         QByteArray input;

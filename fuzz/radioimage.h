@@ -41,8 +41,8 @@ template <class State> auto RadioImageAt(State& st, uint32_t address) -> decltyp
 // databases, as the write exchange encodes them. False when an encoder failed.
 inline bool WriteRadio(Codeplug& cp, CodecState& st) {
     if (!SetAllCommData(cp, st)) return false;
-    if (st.CommObj[0] > 0) SetCommDataByRxContact(cp, st);
-    if (st.CommObj[2] > 0) {
+    if (st.CommObj.rxContactsChosen()) SetCommDataByRxContact(cp, st);
+    if (st.CommObj.nxdnRxChosen()) {
         ArrangeContactLists(cp, st);
         SetCommDataByNxdnRxContact(cp, st);
     }
@@ -55,7 +55,7 @@ inline const CodecState& RadioBase() {
         auto st = std::make_unique<CodecState>();
         ClearCommData(*st);
         ClearTransferMaps(*st);
-        st->CommObj = {1, 1, 1};
+        st->CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
         auto cp = std::make_unique<Codeplug>();
         BuildDefaultCodeplug(*cp);
         if (!WriteRadio(*cp, *st)) std::abort();

@@ -40,19 +40,19 @@ void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, Codec
 // passes 3, 2 and 1, then those of the chosen databases.
 void readRadio(const RadioMemory& radio, CodecState& fetched) {
     LinkState ls;
-    ClearLineMarks(fetched, ls, KindRead);
+    ClearLineMarks(fetched, ls, ExchangeKind::Read);
     fetchPass(fetched.LineMapA, 3, radio, fetched);
-    MarkReadMapLines(fetched, KindRead);
+    MarkReadMapLines(fetched, ExchangeKind::Read);
     fetchPass(fetched.LineMapA, 2, radio, fetched);
     MarkValidRecordLines(fetched);
     fetchPass(fetched.LineMapA, 1, radio, fetched);
-    if (fetched.CommObj[0] > 0) {
+    if (fetched.CommObj.rxContactsChosen()) {
         MarkAreas(fetched, Transfer::RxDatabase, 2);
         fetchPass(fetched.LineMapB, 2, radio, fetched);
         MarkRxContactLines(fetched);
         fetchPass(fetched.LineMapB, 1, radio, fetched);
     }
-    if (fetched.CommObj[2] > 0) {
+    if (fetched.CommObj.nxdnRxChosen()) {
         ResetLineMarks(fetched, ls);
         MarkAreas(fetched, Transfer::NxdnRx, 2);
         fetchPass(fetched.LineMapA, 2, radio, fetched);
@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int band = in.next();
     ClearCommData(fetched);
     ClearTransferMaps(fetched);
-    fetched.CommObj = {int16_t(choice & 1), 1, int16_t(choice >> 1 & 1)};
+    fetched.CommObj = {
+        .RxContacts = int16_t(choice & 1), .OtherData = 1, .NxdnRx = int16_t(choice >> 1 & 1)};
     fetched.DroppedRecords.clear();
     readRadio(RadioMemory(in.rest()), fetched);
 
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // to the next, where a new copy would take (and fault in) all of it again.
     Codeplug& fresh = FreshWorkingCodeplug();
     const int reported = ReportCount();
-    if (fetched.CommObj[0] > 0) GetRxContactFromCommData(fresh, fetched);
+    if (fetched.CommObj.rxContactsChosen()) GetRxContactFromCommData(fresh, fetched);
     if (fetched.IsCommDecode) GetNxdnRxContactFromCommData(fresh, fetched);
     if (fetched.IsCommDecode) GetAllFromCommData(fresh, fetched);
     if (!fetched.IsCommDecode && ReportCount() == reported)

@@ -8,6 +8,7 @@
 
 #include "linemarks.h"
 #include "pagedimage.h"
+#include "transferobjects.h"
 
 #include "core/records/channel.h"
 #include "core/services/textcodec.h"
@@ -71,9 +72,8 @@ struct CodecState {
     // Set by the exchange right before it decodes; a decoder that fails clears it and the
     // decoders after it do nothing.
     bool IsCommDecode = false;
-    // The transfer choice, > 0 = chosen: (0) the received-contact database, (1) the
-    // codeplug itself, (2) the NXDN received contacts.
-    std::array<int16_t, 3> CommObj{0, 1, 0};
+    // The transfer choice.
+    TransferObjects CommObj;
     // Extended-function switch 5: the APRS fixed-position setting goes to the radio as it is
     // set; off, the radio always uses the fixed position. The shell sets it for an exchange.
     bool AprsPositionChoice = false;

@@ -148,7 +148,7 @@ void RemapNxdnContactRefs(Codeplug& cp, int32_t newPosition, int32_t oldPosition
 
 void ArrangeContactLists(Codeplug& cp, CodecState& st) {
     ContactKeyTables& t = ContactKeys();
-    const bool codeplug = st.CommObj[1] > 0;
+    const bool codeplug = st.CommObj.otherDataChosen();
 
     t.DigitalIdCount = 0;
     t.NxdnContactCount = 0;
@@ -159,7 +159,7 @@ void ArrangeContactLists(Codeplug& cp, CodecState& st) {
         ArrangeDigitalContacts(cp, t);
         ArrangeNxdnContacts(cp, t);
     }
-    if (st.CommObj[2] > 0) {
+    if (st.CommObj.nxdnRxChosen()) {
         t.NxdnRxContactCount = PackList(cp.PrivateRxContacts, UsedNxdn, nullptr);
         CollectKeys(cp.PrivateRxContacts, t.NxdnRxContactCount, NxdnKey, t.NxdnRxIdKeys,
                     &t.NxdnRxIdRecords);
@@ -172,7 +172,7 @@ void ArrangeContactLists(Codeplug& cp, CodecState& st) {
         CollectKeys(cp.Relay_Black_Rxcontact, t.RxBlackListCount, BlackKey, t.RxBlackIdKeys,
                     &t.RxBlackIdRecords);
     }
-    if (st.CommObj[0] > 0)
+    if (st.CommObj.rxContactsChosen())
         ArrangeRxContacts(cp, t);
     else
         t.DigitalIdKept = t.DigitalIdCount;

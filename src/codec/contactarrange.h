@@ -6,9 +6,9 @@
 // tables that the contact encoders write.
 //
 // It changes the working lists themselves, so after a write the user sees them packed.
-// Which lists it touches follows the transfer choice st.CommObj: (1) the contacts, NXDN
-// contacts and both relay black lists, (0) the received-contact database, (2) the NXDN
-// received contacts; the communication units are packed always.
+// Which lists it touches follows the transfer choice st.CommObj: OtherData the contacts, NXDN
+// contacts and both relay black lists, RxContacts the received-contact database, NxdnRx the
+// NXDN received contacts; the communication units are packed always.
 
 #include "categories.h"
 

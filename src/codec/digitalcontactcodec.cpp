@@ -66,7 +66,7 @@ void WriteTable(CodecState& st, std::vector<int64_t>& keys, std::vector<int32_t>
 } // namespace
 
 void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
-    if (st.CommObj[1] <= 0) return;
+    if (!st.CommObj.otherDataChosen()) return;
     GuardEncode(st, u"SetCommDataByDigitalContactError"_s, [&] {
         ContactKeyTables& t = ContactKeys();
         const ContactMarks marks = ContactListMarks(st);
@@ -88,7 +88,7 @@ void SetCommDataByDigitalContact(Codeplug& cp, CodecState& st) {
 }
 
 void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode || st.CommObj[1] <= 0) return;
+    if (!st.IsCommDecode || !st.CommObj.otherDataChosen()) return;
     // An entry whose ID digits are not decimal is skipped (left not in use); every other
     // entry and category is still read, and the skipped ones are named in one message.
     QStringList contactsSkipped, blackSkipped, rxBlackSkipped;

@@ -3,7 +3,7 @@
 // index, a used bitmap (a bit of 0 means used), 200-byte contact records in pages of 1000,
 // and three sorted ID look-up tables (ContactKeys(), contactarrange.h). The black lists have
 // no area but their table. The encoder and decoder are declared in categories.h; both do
-// nothing unless the codeplug itself is chosen (CommObj[1]).
+// nothing unless the codeplug itself is chosen (CommObj.OtherData).
 
 #include "categories.h"
 #include "memorymap.h"

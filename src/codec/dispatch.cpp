@@ -119,7 +119,7 @@ std::span<const CodecStep> DecoderSteps() {
 bool SetAllCommData(Codeplug& cp, CodecState& st, std::span<const CodecStep> steps) {
     st.CommDataReady = true;
     Run(ArrangeStep, cp, st);
-    if (st.CommObj[1] <= 0) return st.CommDataReady;
+    if (!st.CommObj.otherDataChosen()) return st.CommDataReady;
     for (const CodecStep& step : steps)
         Run(step, cp, st);
     return st.CommDataReady;
@@ -128,7 +128,7 @@ bool SetAllCommData(Codeplug& cp, CodecState& st, std::span<const CodecStep> ste
 bool GetAllFromCommData(Codeplug& cp, CodecState& st, std::span<const CodecStep> steps) {
     st.DroppedRecords.clear();
     if (!st.IsCommDecode) return false;
-    const bool otherData = st.CommObj[1] > 0;
+    const bool otherData = st.CommObj.otherDataChosen();
     for (const CodecStep& step : steps)
         if (otherData || step.always) Run(step, cp, st);
     if (!st.IsCommDecode) return false;

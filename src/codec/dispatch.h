@@ -27,7 +27,7 @@ std::span<const CodecStep> DecoderSteps();
 
 // Encodes the codeplug into st.CommData (cleared before by ClearCommData): sets
 // CommDataReady, packs the contact lists, and when the codeplug itself is chosen
-// (CommObj[1] > 0) runs every encoder to its end whatever an earlier one did. True when
+// (CommObj.OtherData) runs every encoder to its end whatever an earlier one did. True when
 // CommDataReady is still set. `steps` replaces the encoder table (tests).
 bool SetAllCommData(Codeplug& cp, CodecState& st,
                     std::span<const CodecStep> steps = EncoderSteps());

@@ -66,7 +66,7 @@ QString NxdnRxTooManyText() {
 }
 
 void SetCommDataByContact(Codeplug& cp, CodecState& st) {
-    if (st.CommObj[1] <= 0) return;
+    if (!st.CommObj.otherDataChosen()) return;
     GuardEncode(st, u"SetCommDataByContactError"_s, [&] {
         ContactKeyTables& t = ContactKeys();
         const ContactMarks marks = ContactListMarks(st);
@@ -85,7 +85,7 @@ void SetCommDataByContact(Codeplug& cp, CodecState& st) {
 }
 
 void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
-    if (st.CommObj[2] <= 0) return;
+    if (!st.CommObj.nxdnRxChosen()) return;
     // The radio's bitmap has no bit for an entry beyond it: refuse before writing anything.
     for (int i = cp.PrivateRxContacts.size() - 1; i >= NxdnRxBitmapEntries; --i)
         if (cp.PrivateRxContacts[i].Valid >= 1) {
@@ -118,7 +118,7 @@ void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
 }
 
 void GetContactFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode || st.CommObj[1] <= 0) return;
+    if (!st.IsCommDecode || !st.CommObj.otherDataChosen()) return;
     int i = 0;
     uint32_t a = 0;
     try {
@@ -142,7 +142,7 @@ void GetContactFromCommData(Codeplug& cp, CodecState& st) {
 }
 
 void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode || st.CommObj[2] <= 0) return;
+    if (!st.IsCommDecode || !st.CommObj.nxdnRxChosen()) return;
     int i = 0;
     uint32_t a = 0;
     try {

@@ -3,8 +3,8 @@
 // st.CommDataHigh: used bitmaps (a bit of 0 means used), 200-byte records in pages of 1000
 // and sorted ID look-up tables (ContactKeys(), contactarrange.h); only the contacts have an
 // index area. SetCommDataByContact and GetContactFromCommData (categories.h) run in the
-// codeplug's encode and decode when it is chosen (CommObj[1]); the two received-contact
-// codecs below belong to the NXDN database phase of a transfer (CommObj[2]).
+// codeplug's encode and decode when it is chosen (CommObj.OtherData); the two received-contact
+// codecs below belong to the NXDN database phase of a transfer (CommObj.NxdnRx).
 
 #include "categories.h"
 #include "memorymap.h"
@@ -32,7 +32,7 @@ inline constexpr uint32_t NxdnRxIdTable = area::NxdnRxIdTable.base;
 inline constexpr int NxdnRecordBytes = 200;
 
 // The received contacts' encoder, for the NXDN database phase of a write, after
-// ArrangeContactLists packed the list again; nothing unless CommObj[2] is chosen. Marks every
+// ArrangeContactLists packed the list again; nothing unless CommObj.NxdnRx is chosen. Marks every
 // range it writes (the whole bitmap included), whatever the automatic test chose. Fails as
 // SetCommDataByContact does; a used entry beyond the bitmap's NxdnRxBitmapEntries fails it
 // before anything is written, with NxdnRxTooManyText().
@@ -40,7 +40,7 @@ void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st);
 // "... more than 64008 ...": the refusal of a received-contact list the radio cannot hold.
 QString NxdnRxTooManyText();
 // The received contacts' decoder, at the end of a read; nothing unless IsCommDecode is set
-// and CommObj[2] is chosen. The used entries form one run from entry 0: the first free bit
+// and CommObj.NxdnRx is chosen. The used entries form one run from entry 0: the first free bit
 // ends it, and every later entry is free; entries past the bitmap's NxdnRxBitmapEntries are
 // free.
 void GetNxdnRxContactFromCommData(Codeplug& cp, CodecState& st);

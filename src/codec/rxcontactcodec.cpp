@@ -152,7 +152,7 @@ void Call(const std::function<void(bool)>& f, bool done) {
 } // namespace
 
 void SetCommDataByRxContact(Codeplug& cp, CodecState& st, const RxContactProgress& progress) {
-    if (st.CommObj[0] <= 0) return;
+    if (!st.CommObj.rxContactsChosen()) return;
     GuardEncode(st, u"SetCommDataByContactError"_s, [&] {
         ContactKeyTables& t = ContactKeys();
         const int first = t.DigitalIdKept;
@@ -206,7 +206,7 @@ void SetCommDataByRxContact(Codeplug& cp, CodecState& st, const RxContactProgres
 }
 
 void GetRxContactFromCommData(Codeplug& cp, CodecState& st) {
-    if (!st.IsCommDecode || st.CommObj[0] <= 0) return;
+    if (!st.IsCommDecode || !st.CommObj.rxContactsChosen()) return;
     const PagedImage& image = st.CommDataContact;
     int i = 0;
     uint32_t start = RxRecordArea;

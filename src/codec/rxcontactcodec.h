@@ -6,7 +6,7 @@
 // by key, with one filler entry of eight FF bytes after an odd count.
 //
 // The database moves in a phase of its own, after the other data, when the transfer choice
-// names it (CommObj[0]); neither procedure is in the dispatch.
+// names it (CommObj.RxContacts); neither procedure is in the dispatch.
 
 #include "memorymap.h"
 #include <QString>
@@ -43,14 +43,14 @@ struct RxContactProgress {
 // packed RxContacts and put their keys behind the digital part of ContactKeys()
 // (contactarrange.h). Writes the records, the header and the index, marks their lines in
 // the database line map and leaves each record's offset beside its key, the keys sorted.
-// Nothing unless CommObj[0] is chosen. A failure reports "SetCommDataByContactError" and
+// Nothing unless CommObj.RxContacts is chosen. A failure reports "SetCommDataByContactError" and
 // clears CommDataReady: the write then sends no line of the database.
 void SetCommDataByRxContact(Codeplug& cp, CodecState& st, const RxContactProgress& progress = {});
 
 // The read's database phase, once the header and the record pages are in the image: every
 // record of RxContacts is rewritten, those past the image's count as not in use. Nothing
-// unless IsCommDecode is set and CommObj[0] is chosen. The image is checked whole before the
-// list changes, so a failure (reported, IsCommDecode cleared) leaves the list as it was.
+// unless IsCommDecode is set and CommObj.RxContacts is chosen. The image is checked whole before
+// the list changes, so a failure (reported, IsCommDecode cleared) leaves the list as it was.
 void GetRxContactFromCommData(Codeplug& cp, CodecState& st);
 
 } // namespace hrx

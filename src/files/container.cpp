@@ -170,11 +170,11 @@ QString FileVersionErrorText(QByteArrayView tag) {
            u"\r\nOpen FileVersion:"_s + tagText(tag);
 }
 
-int IsFileData_Ver(QByteArrayView tag, QString* message) {
-    if (IsOldFileTag(tag) == 1) return 1;
-    if (AcceptedFileTagValue(tag) > 0) return 0;
+VersionGate IsFileData_Ver(QByteArrayView tag, QString* message) {
+    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
+    if (AcceptedFileTagValue(tag) > 0) return VersionGate::Accepted;
     if (message) *message = FileVersionErrorText(tag);
-    return 3;
+    return VersionGate::Refused;
 }
 
 FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage) {
@@ -206,7 +206,7 @@ FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage) {
         r.type = FileType::OtherModel;
         return r;
     }
-    if (IsFileData_Ver(r.tag, &r.message) != 0) return r;
+    if (IsFileData_Ver(r.tag, &r.message) != VersionGate::Accepted) return r;
     r.type = FileType::Own;
     return r;
 }

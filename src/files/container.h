@@ -41,9 +41,22 @@ inline constexpr int BodyHeaderLength = 14;
 int IsOldFileTag(QByteArrayView tag);
 // The tag's number (1290 for "V1290") when the tag is accepted ("V1231" to "V1321"), else -1.
 int AcceptedFileTagValue(QByteArrayView tag);
-// The version gate: 0 accepted, 3 refused (with `message` set to the version message), 1 not
-// a version tag.
-int IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+// What a version gate (IsFileData_Ver, a family's *_IsFileData_Ver) says of a container's tag,
+// by the codes the open road has always used.
+enum class VersionGate : int {
+    Accepted = 0,
+    NotVersionTag = 1, // refused without a message
+    Refused = 3,       // a version tag the gate refuses, with the version message
+};
+// What a family's recognizer (*_IsModelFile) says of a body header's model and layout version.
+enum class ModelMatch : int {
+    Accepted = 0,
+    OtherModel = 1,
+    OtherLayoutVersion = 2, // the family's model with a layout version it does not know
+};
+
+// The version gate: Refused sets `message` to the version message.
+VersionGate IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
 // "IsFileData_Ver_Error!", "Soft FileVersion:V1321" and "Open FileVersion:" with the tag, on
 // three lines.
 QString FileVersionErrorText(QByteArrayView tag);

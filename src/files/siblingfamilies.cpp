@@ -13,7 +13,7 @@ void RegisterSiblingFamily(SiblingSlot slot, const SiblingFamily* family) {
 
 const SiblingFamily* FindSiblingFamily(const QString& model, const QString& version) {
     for (const SiblingFamily* f : SiblingFamilySlots())
-        if (f && f->isModelFile(model, version) == 0) return f;
+        if (f && f->isModelFile(model, version) == ModelMatch::Accepted) return f;
     return nullptr;
 }
 

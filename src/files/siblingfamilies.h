@@ -23,8 +23,8 @@ struct Codeplug;
 
 struct SiblingFamily {
     const char* name;
-    // 0 when the body header (model and layout version, as read) is the family's.
-    int (*isModelFile)(const QString& model, const QString& version);
+    // Accepted when the body header (model and layout version, as read) is the family's.
+    ModelMatch (*isModelFile)(const QString& model, const QString& version);
     // A file of the codeplug container with the family's body.
     OpenedFile (*readTagged)(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
                              const QByteArray& codePage, const BandLimits& limits);

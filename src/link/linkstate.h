@@ -9,18 +9,18 @@
 
 namespace hrx {
 
-// CommKind: the exchange that runs. Kinds 4 to 9 belong to the device tools and are
-// driven through the same steps later.
-enum CommKindValue : int {
-    KindIdle = 0,
-    KindRead = 1,       // codeplug read
-    KindWrite = 2,      // codeplug write
-    KindRadioInfo = 3,  // radio-information read
-    KindRecordList = 4, // voice-record list
-    KindRecordData = 5, // voice-record download
-    KindPictureRead = 7,
-    KindPictureWrite = 8,
-    KindSatelliteWrite = 9,
+// The exchange that runs (CommKind), by the numbers the radio commands and the log know it by.
+// Kinds 4 to 9 belong to the device tools and are driven through the same steps later.
+enum class ExchangeKind : int {
+    Idle = 0,
+    Read = 1,       // codeplug read
+    Write = 2,      // codeplug write
+    RadioInfo = 3,  // radio-information read
+    RecordList = 4, // voice-record list
+    RecordData = 5, // voice-record download
+    PictureRead = 7,
+    PictureWrite = 8,
+    SatelliteWrite = 9,
 };
 
 // CommStep: the frame the exchange waits an answer for.
@@ -48,7 +48,7 @@ struct LinkTimeouts {
 };
 
 struct LinkState {
-    int CommKind = KindIdle;
+    ExchangeKind CommKind = ExchangeKind::Idle;
     int16_t CommStep = StepIdle;
     // Address of the current 16-byte block; -16 before the first block.
     int64_t CommAddr = -16;

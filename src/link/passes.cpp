@@ -14,35 +14,37 @@ void ResetLineMarks(CodecState& st, LinkState& ls) {
     ls.CommAddr = -16;
 }
 
-void ClearLineMarks(CodecState& st, LinkState& ls, int kind) {
+void ClearLineMarks(CodecState& st, LinkState& ls, ExchangeKind kind) {
     ResetLineMarks(st, ls);
     MarkFirstLines(st, kind);
 }
 
-void MarkFirstLines(CodecState& st, int kind) {
+void MarkFirstLines(CodecState& st, ExchangeKind kind) {
     MarkAreas(st, Transfer::Every, 3);
-    if (kind == KindRead && st.CommObj[1] > 0) MarkAreas(st, Transfer::Codeplug, 3);
+    if (kind == ExchangeKind::Read && st.CommObj.otherDataChosen())
+        MarkAreas(st, Transfer::Codeplug, 3);
 }
 
-void MarkReadMapLines(CodecState& st, int kind) {
+void MarkReadMapLines(CodecState& st, ExchangeKind kind) {
     // The information block is read in pass 1, after the password line of pass 3.
-    if (kind == KindRadioInfo) {
+    if (kind == ExchangeKind::RadioInfo) {
         MarkArea(st, area::RadioInfoBlock, 1);
         return;
     }
-    if (kind == KindRead && st.CommObj[1] > 0) MarkAreas(st, Transfer::Codeplug, 2);
+    if (kind == ExchangeKind::Read && st.CommObj.otherDataChosen())
+        MarkAreas(st, Transfer::Codeplug, 2);
 }
 
 void MarkValidRecordLines(CodecState& st) {
-    if (st.CommObj[1] > 0) MarkAreas(st, Transfer::Codeplug, 1);
+    if (st.CommObj.otherDataChosen()) MarkAreas(st, Transfer::Codeplug, 1);
 }
 
 void MarkRxContactLines(CodecState& st) {
-    if (st.CommObj[0] > 0) MarkAreas(st, Transfer::RxDatabase, 1);
+    if (st.CommObj.rxContactsChosen()) MarkAreas(st, Transfer::RxDatabase, 1);
 }
 
 void MarkNxdnRxContactLines(CodecState& st) {
-    if (st.CommObj[2] > 0) MarkAreas(st, Transfer::NxdnRx, 1);
+    if (st.CommObj.nxdnRxChosen()) MarkAreas(st, Transfer::NxdnRx, 1);
 }
 
 int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address) {
@@ -55,14 +57,14 @@ int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t ad
     return FindNextMarkedLine(st.LineMapA, ls.CurPhase, address);
 }
 
-bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, int kind) {
+bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, ExchangeKind kind) {
     ls.CurPhase -= 1;
     if (ls.CurPhase < 1) return false;
-    if (kind == KindWrite && ls.CurPhase == 1) {
+    if (kind == ExchangeKind::Write && ls.CurPhase == 1) {
         SetAllCommData(cp, st);
     } else {
         if (ls.CurPhase == 2) MarkReadMapLines(st, kind);
-        if (ls.CurPhase == 1 && kind == KindRead) MarkValidRecordLines(st);
+        if (ls.CurPhase == 1 && kind == ExchangeKind::Read) MarkValidRecordLines(st);
     }
     if (IsCountedPhase(ls, kind)) CountPhaseLines(st, ls);
     return true;
@@ -72,28 +74,28 @@ namespace {
 
 // The next pass over a received-contact list: a read marks the list's lines for the last pass,
 // and a counted pass counts its lines with `countLines`.
-bool startListPhase(CodecState& st, LinkState& ls, int kind, void (*markList)(CodecState&),
+bool startListPhase(CodecState& st, LinkState& ls, ExchangeKind kind, void (*markList)(CodecState&),
                     void (*countLines)(const CodecState&, LinkState&)) {
     ls.CurPhase -= 1;
     if (ls.CurPhase < 1) return false;
-    if (ls.CurPhase == 1 && kind == KindRead) markList(st);
+    if (ls.CurPhase == 1 && kind == ExchangeKind::Read) markList(st);
     if (IsCountedPhase(ls, kind)) countLines(st, ls);
     return true;
 }
 
 } // namespace
 
-bool StartMarkPhaseB(CodecState& st, LinkState& ls, int kind) {
+bool StartMarkPhaseB(CodecState& st, LinkState& ls, ExchangeKind kind) {
     return startListPhase(st, ls, kind, MarkRxContactLines, CountPhaseLinesB);
 }
 
-bool StartMarkPhaseNxdn(CodecState& st, LinkState& ls, int kind) {
+bool StartMarkPhaseNxdn(CodecState& st, LinkState& ls, ExchangeKind kind) {
     return startListPhase(st, ls, kind, MarkNxdnRxContactLines, CountPhaseLines);
 }
 
-bool IsCountedPhase(const LinkState& ls, int kind) {
-    return (ls.CurPhase == 1 && (kind == KindRead || kind == KindWrite)) ||
-           (ls.CurPhase == 2 && kind == KindRead);
+bool IsCountedPhase(const LinkState& ls, ExchangeKind kind) {
+    return (ls.CurPhase == 1 && (kind == ExchangeKind::Read || kind == ExchangeKind::Write)) ||
+           (ls.CurPhase == 2 && kind == ExchangeKind::Read);
 }
 
 void CountPhaseLines(const CodecState& st, LinkState& ls) {

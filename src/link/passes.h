@@ -19,14 +19,14 @@ struct CodecState;
 class LineMap;
 
 // Zeroes both maps, marks the first lines of `kind`, pass 3, CommAddr -16.
-void ClearLineMarks(CodecState& st, LinkState& ls, int kind);
+void ClearLineMarks(CodecState& st, LinkState& ls, ExchangeKind kind);
 // The same without the first lines.
 void ResetLineMarks(CodecState& st, LinkState& ls);
-void MarkFirstLines(CodecState& st, int kind);
+void MarkFirstLines(CodecState& st, ExchangeKind kind);
 
 // Pass 2 of `kind`; the records in use for pass 1 of a codeplug read; the database records
 // (choice 0); the NXDN received contacts (choice 2).
-void MarkReadMapLines(CodecState& st, int kind);
+void MarkReadMapLines(CodecState& st, ExchangeKind kind);
 void MarkValidRecordLines(CodecState& st);
 void MarkRxContactLines(CodecState& st);
 void MarkNxdnRxContactLines(CodecState& st);
@@ -39,12 +39,12 @@ int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address);
 
 // Moves to the next lower pass and marks its lines; false when there is none. A write
 // entering pass 1 runs every encoder (SetAllCommData) on `cp`.
-bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, int kind);
-bool StartMarkPhaseB(CodecState& st, LinkState& ls, int kind);
-bool StartMarkPhaseNxdn(CodecState& st, LinkState& ls, int kind);
+bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, ExchangeKind kind);
+bool StartMarkPhaseB(CodecState& st, LinkState& ls, ExchangeKind kind);
+bool StartMarkPhaseNxdn(CodecState& st, LinkState& ls, ExchangeKind kind);
 
 // Pass 1 of a read or a write, and pass 2 of a read, show progress.
-bool IsCountedPhase(const LinkState& ls, int kind);
+bool IsCountedPhase(const LinkState& ls, ExchangeKind kind);
 void CountPhaseLines(const CodecState& st, LinkState& ls);
 void CountPhaseLinesB(const CodecState& st, LinkState& ls);
 // Counts one line; the new percentage when it changed (nearest whole, a half to even).

@@ -16,8 +16,8 @@ class PagedImage;
 
 inline constexpr int PicAreaBytes = 40960;
 
-constexpr bool IsPictureKind(int kind) {
-    return kind == KindPictureRead || kind == KindPictureWrite;
+constexpr bool IsPictureKind(ExchangeKind kind) {
+    return kind == ExchangeKind::PictureRead || kind == ExchangeKind::PictureWrite;
 }
 
 // The start address of picture `picKind`'s area: 0 the boot picture, 1 and 2 the standby

@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-ProgressState::ProgressState(int commKind) : label_(GetLanguageText("OTHER", 99104)) {
-    if (commKind == 1)
+ProgressState::ProgressState(ExchangeKind commKind) : label_(GetLanguageText("OTHER", 99104)) {
+    if (commKind == ExchangeKind::Read)
         caption_ = GetLanguageText("OTHER", 99100);
-    else if (commKind == 2)
+    else if (commKind == ExchangeKind::Write)
         caption_ = GetLanguageText("OTHER", 99101);
     else
         caption_ = u"read data from radio"_s;

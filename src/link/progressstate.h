@@ -3,15 +3,17 @@
 // an activity text, the bar's value and the percentage text, and the port the exchange talks
 // on (so that a wait on the wrong port shows which one it is).
 
+#include "linkstate.h"
+
 #include <QString>
 
 namespace hrx {
 
 class ProgressState {
 public:
-    // The caption follows the exchange kind (1 read, 2 write); any other kind (an update)
+    // The caption follows the exchange kind (Read, Write); any other kind (an update)
     // keeps the window's own caption.
-    explicit ProgressState(int commKind);
+    explicit ProgressState(ExchangeKind commKind);
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption) { caption_ = caption; }

@@ -1,7 +1,7 @@
 #include "toollink.h"
 
+#include "codeplugexchange.h"
 #include "commlog.h"
-#include "exchange.h"
 #include "frames.h"
 #include "linkport.h"
 #include "linkstate.h"

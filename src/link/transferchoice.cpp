@@ -10,22 +10,21 @@ namespace hrx {
 
 TransferChoice::TransferChoice(const TransferObjects& commObj, bool nxdnEnabled,
                                bool defaultEdition)
-    : nxdnEnabled_(nxdnEnabled), defaultEdition_(defaultEdition) {
-    for (int i = 0; i < 3; ++i)
-        checked_[i] = FlagToBool(commObj[i]);
-}
+    : checked_{FlagToBool(commObj.RxContacts), FlagToBool(commObj.OtherData),
+               FlagToBool(commObj.NxdnRx)},
+      nxdnEnabled_(nxdnEnabled), defaultEdition_(defaultEdition) {}
 
 QString TransferChoice::title() const {
     return u"Read or Write Objects"_s;
 }
 
-QString TransferChoice::caption(int object) const {
+QString TransferChoice::caption(TransferObject object) const {
     // The default edition has captions of its own; the others keep the design captions.
     static const std::array<QString, 3> design{u"DMR Digital Contact List"_s, u"Other Data"_s,
                                                u"NX Digital Contact List"_s};
     static const std::array<QString, 3> ownEdition{u"数字联系人"_s, u"其它数据"_s,
                                                    u"NX数字联系人"_s};
-    return defaultEdition_ ? ownEdition.at(object) : design.at(object);
+    return (defaultEdition_ ? ownEdition : design).at(size_t(object));
 }
 
 QString TransferChoice::okText() const {
@@ -33,14 +32,13 @@ QString TransferChoice::okText() const {
 }
 
 void TransferChoice::accept(TransferObjects& commObj) const {
-    for (int i = 0; i < 3; ++i)
-        commObj[i] = checked_[i] ? 1 : 0;
+    commObj.RxContacts = checked(TransferObject::RxContacts) ? 1 : 0;
+    commObj.OtherData = checked(TransferObject::OtherData) ? 1 : 0;
+    commObj.NxdnRx = checked(TransferObject::NxdnRx) ? 1 : 0;
 }
 
 bool AnyTransferChosen(const TransferObjects& commObj) {
-    for (int16_t flag : commObj)
-        if (flag > 0) return true;
-    return false;
+    return commObj.rxContactsChosen() || commObj.otherDataChosen() || commObj.nxdnRxChosen();
 }
 
 bool CheckTransferChosen(const TransferObjects& commObj) {

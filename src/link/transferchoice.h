@@ -3,20 +3,22 @@
 // codeplug itself and the NXDN received-contact list. The choice lives in CommObj of the
 // codec state for the whole run; each read or write starts from the last one.
 
+#include "codec/transferobjects.h"
+
 #include <QString>
 
 #include <array>
-#include <cstdint>
 
 namespace hrx {
 
-using TransferObjects = std::array<int16_t, 3>;
-
-enum TransferObject : int {
-    TransferRxContacts = 0, // the digital received-contact database
-    TransferOtherData = 1,  // the codeplug itself
-    TransferNxdnRx = 2,     // the NXDN received-contact list
+// The dialog's three choices, in the order it shows them.
+enum class TransferObject : int {
+    RxContacts, // the digital received-contact database
+    OtherData,  // the codeplug itself
+    NxdnRx,     // the NXDN received-contact list
 };
+inline constexpr TransferObject TransferObjectOrder[] = {
+    TransferObject::RxContacts, TransferObject::OtherData, TransferObject::NxdnRx};
 
 // The dialog's state: one tick per choice, taken from CommObj and written back on OK only.
 class TransferChoice {
@@ -25,13 +27,15 @@ public:
     TransferChoice(const TransferObjects& commObj, bool nxdnEnabled, bool defaultEdition);
 
     QString title() const;
-    QString caption(int object) const;
+    QString caption(TransferObject object) const;
     QString okText() const;
     // The NXDN choice is shown only for a radio with NXDN; hidden, it keeps its value.
-    bool visible(int object) const { return object != TransferNxdnRx || nxdnEnabled_; }
+    bool visible(TransferObject object) const {
+        return object != TransferObject::NxdnRx || nxdnEnabled_;
+    }
 
-    bool checked(int object) const { return checked_.at(object); }
-    void setChecked(int object, bool on) { checked_.at(object) = on; }
+    bool checked(TransferObject object) const { return checked_.at(size_t(object)); }
+    void setChecked(TransferObject object, bool on) { checked_.at(size_t(object)) = on; }
 
     // OK: the ticks become the choice.
     void accept(TransferObjects& commObj) const;

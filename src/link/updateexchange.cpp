@@ -1,6 +1,6 @@
 #include "updateexchange.h"
 
-#include "exchange.h"
+#include "codeplugexchange.h"
 #include "linkport.h"
 #include "linkstate.h"
 #include "replyread.h"

@@ -8,7 +8,7 @@
 #include "core/records/fixedtext.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 
 #include <QTimer>
@@ -371,7 +371,7 @@ bool SatelliteWindow::startWrite(const QString& port) {
     if (busy()) return false;
     emit progressChanged(0);
     exchange_ = std::make_unique<CodeplugExchange>(working_, st_, link_);
-    if (!exchange_->Start(KindSatelliteWrite, port)) {
+    if (!exchange_->Start(ExchangeKind::SatelliteWrite, port)) {
         exchange_.reset();
         return false;
     }

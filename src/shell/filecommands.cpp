@@ -8,7 +8,7 @@
 #include "core/services/reporter.h"
 #include "files/changes.h"
 #include "files/container.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "programinstance.h"
 #include "shell/categorytree.h"
 #include "shell/helptips.h"

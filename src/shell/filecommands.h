@@ -9,6 +9,8 @@
 
 #include "core/services/questions.h"
 
+#include "link/linkstate.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +27,11 @@ struct CommandHooks {
     std::function<void()> showListByData;
     // The caption alone (after a save): the main window's whole caption, version included.
     std::function<void(const QString& caption)> setCaption;
-    // Starts radio exchange `kind` (1 read, 2 write, 3 radio information) on the working
+    // Starts radio exchange `kind` (Read, Write or RadioInfo) on the working
     // codeplug without blocking; `done` runs with its result when it ended. False when it did
     // not start (the reason has been reported); `done` is then not called.
-    std::function<bool(int kind, std::function<void(const ExchangeResult&)> done)> startExchange;
+    std::function<bool(ExchangeKind kind, std::function<void(const ExchangeResult&)> done)>
+        startExchange;
 };
 
 // False, with a message, while a radio exchange runs.

@@ -5,8 +5,8 @@
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "files/fileimage.h"
+#include "link/codeplugexchange.h"
 #include "link/commlog.h"
-#include "link/exchange.h"
 #include "link/linkstate.h"
 #include "link/transferchoice.h"
 #include "programinstance.h"
@@ -43,8 +43,10 @@ void RadioCommands::Read() {
     if (!confirmAndChoose(99105)) return;
     if (!hooks_.startExchange) return;
     prepareCodecs();
-    const bool started = hooks_.startExchange(
-        KindRead, [this](const ExchangeResult& result) { takeResult(KindRead, result); });
+    const bool started =
+        hooks_.startExchange(ExchangeKind::Read, [this](const ExchangeResult& result) {
+            takeResult(ExchangeKind::Read, result);
+        });
     if (started && Link().LogOn) {
         CommLog& log = Log();
         log.AddLogLine(u"初始化读取数据"_s);
@@ -59,33 +61,34 @@ void RadioCommands::Write() {
     if (!CommandMayStart()) return;
     if (!confirmAndChoose(99106)) return;
     // The radio needs a radio ID, a contact and a zone when the codeplug itself goes.
-    if (Comm().CommObj[TransferOtherData] > 0 && !CheckWritePreconditions(cur_)) return;
+    if (Comm().CommObj.otherDataChosen() && !CheckWritePreconditions(cur_)) return;
     prepareCodecs();
     if (hooks_.startExchange)
-        hooks_.startExchange(
-            KindWrite, [this](const ExchangeResult& result) { takeResult(KindWrite, result); });
+        hooks_.startExchange(ExchangeKind::Write, [this](const ExchangeResult& result) {
+            takeResult(ExchangeKind::Write, result);
+        });
 }
 
 void RadioCommands::RadioInfo() {
     if (!CommandMayStart()) return;
     prepareCodecs();
     if (hooks_.startExchange)
-        hooks_.startExchange(KindRadioInfo, [this](const ExchangeResult& result) {
-            takeResult(KindRadioInfo, result);
+        hooks_.startExchange(ExchangeKind::RadioInfo, [this](const ExchangeResult& result) {
+            takeResult(ExchangeKind::RadioInfo, result);
         });
 }
 
 // The radio's identity is kept for the model window and the NXDN switch whether or not the
 // exchange went on (a refused radio included). A read that succeeded replaced the working
 // codeplug: its band becomes the program's and it becomes the unchanged, untitled file image.
-void RadioCommands::takeResult(int kind, const ExchangeResult& result) {
+void RadioCommands::takeResult(ExchangeKind kind, const ExchangeResult& result) {
     ProgramState& program = Program();
     if (const auto& radio = result.radio) {
         program.RadioModel = radio->model;
         program.RadioVersion = radio->version;
         program.NxdnEnabled = radio->nxdn;
     }
-    if (kind != KindRead || !result.ok || !result.band) return;
+    if (kind != ExchangeKind::Read || !result.ok || !result.band) return;
     static_cast<BandLimits&>(program) = *result.band;
     NameNewFile();
     GetCurAllData(cur_, pre_);

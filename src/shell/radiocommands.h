@@ -27,7 +27,7 @@ private:
     bool confirmAndChoose(int confirmKey);
     void prepareCodecs();
     // What the shell keeps of an exchange that ended (see radiocommands.cpp).
-    void takeResult(int kind, const ExchangeResult& result);
+    void takeResult(ExchangeKind kind, const ExchangeResult& result);
 
     Codeplug& cur_;
     Codeplug& pre_;

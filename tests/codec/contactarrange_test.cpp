@@ -17,7 +17,7 @@ class ContactArrangeTest : public test::ContactFixture {
 protected:
     // Transfer choice: database, codeplug, NXDN database.
     void Arrange(int16_t database, int16_t codeplug, int16_t nxdnDatabase) {
-        st.CommObj = {database, codeplug, nxdnDatabase};
+        st.CommObj = {.RxContacts = database, .OtherData = codeplug, .NxdnRx = nxdnDatabase};
         ArrangeContactLists(cp(), st);
     }
     static std::vector<int64_t> Keys(const std::vector<int64_t>& keys, int from, int to) {

@@ -77,7 +77,7 @@ protected:
 
     // Decodes the image into a copy of the working codeplug; true when the copy was taken.
     bool decode(std::unique_ptr<Codeplug>& read, QStringList& messages, qint64& ms) {
-        st_->CommObj = {0, 1, 0};
+        st_->CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         st_->IsCommDecode = true;
         read = std::make_unique<Codeplug>(*working_);
         test::ReportRecorder reports;

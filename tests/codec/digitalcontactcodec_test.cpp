@@ -37,7 +37,7 @@ void Append(Lines& lines, uint32_t address, int count) {
 class DigitalContactCodecTest : public test::ContactFixture {
 protected:
     void Encode() {
-        st.CommObj = {0, 1, 0};
+        st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         st.CommDataReady = true;
         ArrangeContactLists(cp(), st);
         SetCommDataByDigitalContact(cp(), st);
@@ -49,7 +49,7 @@ protected:
         st.CommData.fill(BlackIdTable, 2 * 8000 + 192, 0xFF);
     }
     void Decode(Codeplug& into = cp()) {
-        st.CommObj = {0, 1, 0};
+        st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         GetDigitalContactFromCommData(into, st);
     }
 };
@@ -92,7 +92,7 @@ TEST_F(DigitalContactCodecTest, RecordsLieInPagesOfAThousand) {
 
     // Encoded without packing, a contact stays at its own position.
     Contact(1999, 7);
-    st.CommObj = {0, 1, 0};
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     st.CommDataReady = true;
     SetCommDataByDigitalContact(cp(), st);
     EXPECT_TRUE(st.CommDataReady);
@@ -200,7 +200,7 @@ TEST_F(DigitalContactCodecTest, EncoderFailuresAreReported) {
 
 TEST_F(DigitalContactCodecTest, NothingWithoutTheCodeplugChosen) {
     Contact(0, 5);
-    st.CommObj = {1, 0, 1};
+    st.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 1};
     SetCommDataByDigitalContact(cp(), st);
     EXPECT_EQ(st.CommData.allocatedBytes(), 0u);
     EXPECT_TRUE(MarkedLines(st.LineMapA).empty());

@@ -152,7 +152,7 @@ protected:
 std::unique_ptr<Codeplug> CodecDispatchTest::cp_;
 
 TEST_F(CodecDispatchTest, WithoutTheCodeplugChosenNothingIsEncoded) {
-    st_.CommObj = {1, 0, 0};
+    st_.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
     EXPECT_TRUE(SetAllCommData(cp(), st_));
     EXPECT_TRUE(st_.CommDataReady);
     EXPECT_EQ(st_.CommData.allocatedBytes(), 0u);
@@ -216,7 +216,7 @@ TEST_F(CodecDispatchTest, NothingIsDecodedWithoutIsCommDecode) {
 TEST_F(CodecDispatchTest, WithoutTheCodeplugChosenOnlyTheContactsAreDecoded) {
     ASSERT_TRUE(SetAllCommData(cp(), st_, LocalEncoders));
     cp().SelfCodeData[0].Code = 7;
-    st_.CommObj = {1, 0, 0};
+    st_.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
     st_.IsCommDecode = true;
     contactDecoderRuns = 0;
     EXPECT_TRUE(GetAllFromCommData(cp(), st_, LocalDecoders));

@@ -41,7 +41,7 @@ TEST(ErasedImage, ReadsAsTheEmptyCodeplug) {
     auto read = std::make_unique<Codeplug>(*empty);
 
     auto st = std::make_unique<CodecState>();
-    st->CommObj = {0, 1, 0};
+    st->CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     st->CommData.fill(st->CommData.begin(), int(st->CommData.end() - st->CommData.begin()), 0xFF);
     st->CommDataHigh.fill(st->CommDataHigh.begin(),
                           int(st->CommDataHigh.end() - st->CommDataHigh.begin()), 0xFF);

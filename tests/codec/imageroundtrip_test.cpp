@@ -29,15 +29,15 @@ namespace {
 // Writes `sent` with the transfer choices as a write does it (the codeplug, then the
 // database phases chosen), reads the image back into a fresh codeplug as a read does it, and
 // compares the read codeplug with `sent` brought to the form the radio keeps.
-void ExpectWrittenAndReadBack(Codeplug& sent, std::array<int16_t, 3> choices) {
+void ExpectWrittenAndReadBack(Codeplug& sent, TransferObjects choices) {
     auto st = std::make_unique<CodecState>();
     st->CommObj = choices;
     test::ReportRecorder reports;
     ClearCommData(*st);
     ClearTransferMaps(*st);
     bool encoded = SetAllCommData(sent, *st);
-    if (choices[0] > 0) SetCommDataByRxContact(sent, *st);
-    if (choices[2] > 0) {
+    if (choices.rxContactsChosen()) SetCommDataByRxContact(sent, *st);
+    if (choices.nxdnRxChosen()) {
         ArrangeContactLists(sent, *st);
         SetCommDataByNxdnRxContact(sent, *st);
     }
@@ -46,8 +46,8 @@ void ExpectWrittenAndReadBack(Codeplug& sent, std::array<int16_t, 3> choices) {
     auto read = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*read);
     st->IsCommDecode = true;
-    if (choices[0] > 0) GetRxContactFromCommData(*read, *st);
-    if (choices[2] > 0) GetNxdnRxContactFromCommData(*read, *st);
+    if (choices.rxContactsChosen()) GetRxContactFromCommData(*read, *st);
+    if (choices.nxdnRxChosen()) GetNxdnRxContactFromCommData(*read, *st);
     ASSERT_TRUE(st->IsCommDecode) << reports.messages.join(u"\n"_s).toStdString();
     ASSERT_TRUE(DecodeCodeplug(*read, *st)) << reports.messages.join(u"\n"_s).toStdString();
     EXPECT_TRUE(reports.messages.isEmpty()) << reports.messages.join(u"\n"_s).toStdString();
@@ -62,14 +62,14 @@ void ExpectWrittenAndReadBack(Codeplug& sent, std::array<int16_t, 3> choices) {
 TEST(ImageRoundTrip, DefaultCodeplugComesBackAsTheRadioKeepsIt) {
     auto sent = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*sent);
-    ExpectWrittenAndReadBack(*sent, {0, 1, 0});
+    ExpectWrittenAndReadBack(*sent, {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0});
 }
 
 TEST(ImageRoundTrip, EveryRecordOfEveryListComesBackAsTheRadioKeepsIt) {
     auto sent = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*sent);
     test::FillLists(*sent, test::Fill::EveryRecord);
-    ExpectWrittenAndReadBack(*sent, {1, 1, 1});
+    ExpectWrittenAndReadBack(*sent, {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1});
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void UseEveryRecord(CodecState& st) {
 
 TEST(MemoryMap, EveryRecordInUseIsFetched) {
     CodecState st;
-    st.CommObj = {1, 1, 1};
+    st.CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
     UseEveryRecord(st);
     for (const Transfer t : {Transfer::Every, Transfer::Codeplug, Transfer::RadioInfo,
                              Transfer::RxDatabase, Transfer::NxdnRx})

@@ -32,23 +32,23 @@ bool Marked(const LineMap& map, uint32_t address) {
 class NxdnContactCodecTest : public test::ContactFixture {
 protected:
     void Encode(bool arrange = true) {
-        st.CommObj = {0, 1, 0};
+        st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         st.CommDataReady = true;
         if (arrange) ArrangeContactLists(cp(), st);
         SetCommDataByContact(cp(), st);
     }
     void EncodeReceived() {
-        st.CommObj = {0, 0, 1};
+        st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
         st.CommDataReady = true;
         ArrangeContactLists(cp(), st);
         SetCommDataByNxdnRxContact(cp(), st);
     }
     void Decode() {
-        st.CommObj = {0, 1, 0};
+        st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         GetContactFromCommData(cp(), st);
     }
     void DecodeReceived() {
-        st.CommObj = {0, 0, 1};
+        st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
         GetNxdnRxContactFromCommData(cp(), st);
     }
     static void UseReceived(int count) {
@@ -230,7 +230,7 @@ TEST_F(NxdnContactCodecTest, EncoderFailureIsReported) {
 TEST_F(NxdnContactCodecTest, NothingWithoutTheirChoice) {
     Nxdn(0, 1);
     UseReceived(1);
-    st.CommObj = {1, 0, 0};
+    st.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
     SetCommDataByContact(cp(), st);
     SetCommDataByNxdnRxContact(cp(), st);
     EXPECT_EQ(st.CommDataHigh.allocatedBytes(), 0u);

@@ -21,7 +21,7 @@ class RxContactCodec : public hrx::test::ContactFixture {
 protected:
     void SetUp() override {
         ContactFixture::SetUp();
-        st.CommObj = {1, 0, 0};
+        st.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
         st.CommDataReady = true;
     }
     // What the write does: the arrangement at its start, the database phase after the rest.
@@ -94,7 +94,7 @@ TEST_F(RxContactCodec, EqualKeysTakeTheSelectionSortOrder) {
 }
 
 TEST_F(RxContactCodec, DatabasePartFollowsTheDigitalContacts) {
-    st.CommObj = {1, 1, 0};
+    st.CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 0};
     Contact(0, 500);
     Contact(1, 77); // also in the database: only the database indexes it
     Contact(2, 900);
@@ -210,7 +210,7 @@ TEST_F(RxContactCodec, RecordsPastTheRecordAreaFailTheWrite) {
 
 TEST_F(RxContactCodec, NothingUnlessTheDatabaseIsChosen) {
     RxContact(0, 5, 0);
-    st.CommObj = {0, 1, 0};
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     Encode();
     EXPECT_EQ(Image(RxHeader, 8), RepeatHex("00", 8));
     EXPECT_TRUE(MarkedLines(st.LineMapB).empty());

@@ -55,7 +55,7 @@ protected:
         InitCodeplugDefaults(*sent_);
         test::FillLists(*sent_);
         st_ = std::make_unique<CodecState>();
-        st_->CommObj = {1, 1, 1};
+        st_->CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
         test::ReportRecorder reports;
         // A write: the codeplug, the database phase, the NXDN database phase.
         ClearCommData(*st_);
@@ -177,7 +177,7 @@ TEST_F(WholeCodeplugTest, EveryMarkedLineIsReadOrInTheMap) {
     ASSERT_TRUE(encoded_);
     const CodecState& written = *st_;
     auto read = std::make_unique<CodecState>();
-    read->CommObj = {1, 1, 1};
+    read->CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
     read->CommData = written.CommData;
     read->CommDataHigh = written.CommDataHigh;
     read->CommDataContact = written.CommDataContact;

@@ -48,19 +48,22 @@ TEST(FilesContainer, IsTagBodyTagWithTheLengthInBetween) {
 TEST(FilesContainer, VersionTags) {
     struct Case {
         const char* tag;
-        int old;  // IsOldFileTag
-        int gate; // IsFileData_Ver
+        int old; // IsOldFileTag
+        VersionGate gate;
     };
     const Case cases[] = {
-        {"V1321", 0, 0}, {"V1231", 0, 0}, {"V1290", 0, 0}, {"V1230", 0, 3},
-        {"V1220", 0, 3}, {"V1322", 0, 3}, {"V0001", 0, 3}, {"V12.5", 0, 3},
-        {"X1321", 1, 1}, {"v1321", 1, 1}, {"V13a1", 1, 1}, {"V132", 1, 1},
+        {"V1321", 0, VersionGate::Accepted},      {"V1231", 0, VersionGate::Accepted},
+        {"V1290", 0, VersionGate::Accepted},      {"V1230", 0, VersionGate::Refused},
+        {"V1220", 0, VersionGate::Refused},       {"V1322", 0, VersionGate::Refused},
+        {"V0001", 0, VersionGate::Refused},       {"V12.5", 0, VersionGate::Refused},
+        {"X1321", 1, VersionGate::NotVersionTag}, {"v1321", 1, VersionGate::NotVersionTag},
+        {"V13a1", 1, VersionGate::NotVersionTag}, {"V132", 1, VersionGate::NotVersionTag},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsOldFileTag(c.tag), c.old) << c.tag;
         QString message;
         EXPECT_EQ(IsFileData_Ver(c.tag, &message), c.gate) << c.tag;
-        EXPECT_EQ(message.isEmpty(), c.gate != 3) << c.tag;
+        EXPECT_EQ(message.isEmpty(), c.gate != VersionGate::Refused) << c.tag;
     }
     EXPECT_EQ(AcceptedFileTagValue("V1290"), 1290);
     EXPECT_EQ(FileVersionErrorText("V1230"),

@@ -5,8 +5,8 @@
 // test's own, a way to run the event loop until an exchange ends, and a test that the port
 // an exchange used was closed again.
 
+#include "link/codeplugexchange.h"
 #include "link/commlog.h"
-#include "link/exchange.h"
 #include "link/linkport.h"
 #include "link/linkstate.h"
 #include "link/toollink.h"

@@ -34,13 +34,13 @@ protected:
 };
 
 TEST_F(LinkPassesTest, FirstLinesByKindAndChoice) {
-    ClearLineMarks(st, ls, KindWrite);
+    ClearLineMarks(st, ls, ExchangeKind::Write);
     EXPECT_EQ(Lines(st.LineMapA, 3), std::vector<uint32_t>{0x4F8002});
-    st.CommObj = {1, 0, 0};
-    ClearLineMarks(st, ls, KindRead);
+    st.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
+    ClearLineMarks(st, ls, ExchangeKind::Read);
     EXPECT_EQ(Lines(st.LineMapA, 3), std::vector<uint32_t>{0x4F8002}) << "only the database chosen";
-    st.CommObj = {0, 1, 0};
-    ClearLineMarks(st, ls, KindRead);
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
+    ClearLineMarks(st, ls, ExchangeKind::Read);
     // 1250 bytes of the contact bitmap: 79 lines; 125 of the NXDN one: 8.
     EXPECT_EQ(st.LineMapA.count(3), 1u + 79u + 8u);
     EXPECT_EQ(ls.CurPhase, 3);
@@ -48,13 +48,13 @@ TEST_F(LinkPassesTest, FirstLinesByKindAndChoice) {
 }
 
 TEST_F(LinkPassesTest, PassTwoReadsFixedRangesAndUsedIndexEntries) {
-    st.CommObj = {0, 1, 0};
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     // Contacts 0-4 used (clear bits), every later one free; NXDN contacts all free.
     for (int i = 5; i < 10000; ++i)
         SetBit(st.CommData, 0x3980000, i);
     for (int i = 0; i < 1000; ++i)
         SetBit(st.CommDataHigh, 0x18080000, i);
-    MarkReadMapLines(st, KindRead);
+    MarkReadMapLines(st, ExchangeKind::Read);
     EXPECT_EQ(st.LineMapA.at(0x3900000 / 16), 2); // index entries 0-3
     EXPECT_EQ(st.LineMapA.at(0x3900010 / 16), 2); // entry 4
     EXPECT_EQ(st.LineMapA.at(0x3900020 / 16), 0);
@@ -64,13 +64,13 @@ TEST_F(LinkPassesTest, PassTwoReadsFixedRangesAndUsedIndexEntries) {
     EXPECT_EQ(st.LineMapA.at(0x1F81000 / 16), 2) << "the VFO channels";
 
     CodecState info;
-    MarkReadMapLines(info, KindRadioInfo);
+    MarkReadMapLines(info, ExchangeKind::RadioInfo);
     EXPECT_EQ(info.LineMapA.count(1), 16u);
     EXPECT_EQ(info.LineMapA.count(2), 0u);
 }
 
 TEST_F(LinkPassesTest, PassOneMarksTheRecordsInUse) {
-    st.CommObj = {0, 1, 0};
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     PagedImage& img = st.CommData;
     // Channel 130 in use: page 1, slot 2.
     SetBit(img, 0x3482A00, 130);
@@ -111,7 +111,7 @@ TEST_F(LinkPassesTest, PassOneMarksTheRecordsInUse) {
 }
 
 TEST_F(LinkPassesTest, DatabasePagesUpToTheLastAddress) {
-    st.CommObj = {1, 0, 0};
+    st.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
     // Last used address inside the second page.
     st.CommDataContact.setBytes(0x7000004, QByteArray::fromHex("0F009807")); // 0x798000F
     MarkRxContactLines(st);
@@ -128,7 +128,7 @@ TEST_F(LinkPassesTest, RadioValuesNamingRecordsOutsideTheMapsAreKeptInside) {
     // Contacts 0-2 and NXDN contact 0 in use, with these index entries (the third is fixed).
     const auto marked = [](const char* digital0, const char* digital1, const char* nxdn0) {
         auto s = std::make_unique<CodecState>();
-        s->CommObj = {0, 1, 0};
+        s->CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         SetBit(s->CommData, 0x3980000, 3);
         s->CommData.setBytes(0x3900000, QByteArray::fromHex(digital0));
         s->CommData.setBytes(0x3900004, QByteArray::fromHex(digital1));
@@ -147,7 +147,7 @@ TEST_F(LinkPassesTest, RadioValuesNamingRecordsOutsideTheMapsAreKeptInside) {
     EXPECT_EQ(garbage, erased) << "skipped like erased entries, the walk going on";
 
     // A database header whose last address lies past the database area.
-    st.CommObj = {1, 0, 0};
+    st.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
     st.CommDataContact.setBytes(0x7000004, QByteArray::fromHex("FFFFFF7F"));
     ASSERT_NO_THROW(MarkRxContactLines(st));
     EXPECT_EQ(st.LineMapB.at(0x11F80000 / 16), 1) << "the last page of the area";
@@ -155,7 +155,7 @@ TEST_F(LinkPassesTest, RadioValuesNamingRecordsOutsideTheMapsAreKeptInside) {
 }
 
 TEST_F(LinkPassesTest, NxdnReceivedContactsRunFromZero) {
-    st.CommObj = {0, 0, 1};
+    st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
     SetBit(st.CommDataHigh, 0x18280000, 3);
     MarkNxdnRxContactLines(st);
     // Records 0-2: 600 bytes from 0x18300000.
@@ -163,16 +163,16 @@ TEST_F(LinkPassesTest, NxdnReceivedContactsRunFromZero) {
 }
 
 TEST_F(LinkPassesTest, WalkOfAPassAndItsEnd) {
-    st.CommObj = {0, 1, 0};
-    ClearLineMarks(st, ls, KindRadioInfo);
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
+    ClearLineMarks(st, ls, ExchangeKind::RadioInfo);
     EXPECT_EQ(FindNextMarkedLine(st, ls, ls.CommAddr + 16), 0x4F80020);
     EXPECT_EQ(FindNextMarkedLine(st, ls, 0x4F80030), -16);
     auto cp = std::make_unique<Codeplug>();
-    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, KindRadioInfo)); // pass 2: nothing
+    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, ExchangeKind::RadioInfo)); // pass 2: nothing
     EXPECT_EQ(FindNextMarkedLine(st, ls, 0), -16);
-    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, KindRadioInfo)); // pass 1: the 256 bytes
+    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, ExchangeKind::RadioInfo)); // pass 1: the 256 bytes
     EXPECT_EQ(FindNextMarkedLine(st, ls, 0), 0x4F80000);
-    EXPECT_FALSE(StartMarkPhase(*cp, st, ls, KindRadioInfo));
+    EXPECT_FALSE(StartMarkPhase(*cp, st, ls, ExchangeKind::RadioInfo));
 }
 
 TEST_F(LinkPassesTest, ProgressRoundsHalfToEvenAndEndsAt100) {

@@ -3,7 +3,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/picturetransfer.h"
 
 #include "codec/codecstate.h"
@@ -59,7 +59,7 @@ TEST(PictureTransfer, ReadAndWriteOverTheRadio) {
     {
         CodeplugExchange ex(*cp, st, env.link);
         ex.SetPicture(0);
-        ASSERT_TRUE(ex.Start(KindPictureRead, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::PictureRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), true);
     }
     EXPECT_EQ(GetPicFromCommData(st.CommData, 0), Pattern(7));
@@ -73,7 +73,7 @@ TEST(PictureTransfer, ReadAndWriteOverTheRadio) {
     {
         CodeplugExchange ex(*cp, st, env.link);
         ex.SetPicture(2, Pattern(9));
-        ASSERT_TRUE(ex.Start(KindPictureWrite, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::PictureWrite, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), true);
     }
     EXPECT_EQ(radio.bytes(0x4080000, PicAreaBytes), Pattern(9));
@@ -85,7 +85,7 @@ TEST(PictureTransfer, ReadAndWriteOverTheRadio) {
     {
         CodeplugExchange ex(*cp, st, env.link);
         ex.SetPicture(1);
-        ASSERT_TRUE(ex.Start(KindPictureRead, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::PictureRead, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), false);
     }
     EXPECT_EQ(env.reports, QStringList{QStringLiteral("T2006")});

@@ -7,18 +7,18 @@ using hrx::ProgressState;
 
 TEST(LinkUiProgress, CaptionFollowsTheExchangeKind) {
     struct Case {
-        int kind;
+        hrx::ExchangeKind kind;
         QString caption;
     };
     const Case cases[] = {
-        {1, u"Read From Radio"_s},
-        {2, u"Write To Radio"_s},
-        {0, u"read data from radio"_s}, // an update keeps the window's own caption
-        {3, u"read data from radio"_s},
+        {hrx::ExchangeKind::Read, u"Read From Radio"_s},
+        {hrx::ExchangeKind::Write, u"Write To Radio"_s},
+        {hrx::ExchangeKind::Idle, u"read data from radio"_s}, // an update keeps its own caption
+        {hrx::ExchangeKind::RadioInfo, u"read data from radio"_s},
     };
     for (const Case& c : cases) {
         const ProgressState state(c.kind);
-        EXPECT_EQ(state.caption(), c.caption) << c.kind;
+        EXPECT_EQ(state.caption(), c.caption) << int(c.kind);
         EXPECT_EQ(state.label(), u"Transferring data..."_s);
         EXPECT_EQ(state.value(), 0);
         EXPECT_EQ(state.percentText(), u"0%"_s);
@@ -36,7 +36,7 @@ TEST(LinkUiProgress, ValueAndPercentText) {
                           {0, 0, u"0%"_s},
                           {130, 100, u"100%"_s},
                           {-4, 0, u"0%"_s}};
-    ProgressState state(1);
+    ProgressState state(hrx::ExchangeKind::Read);
     for (const Case& c : cases) {
         state.SetProgressValue(c.percent);
         EXPECT_EQ(state.value(), c.value) << c.percent;
@@ -45,7 +45,7 @@ TEST(LinkUiProgress, ValueAndPercentText) {
 }
 
 TEST(LinkUiProgress, DatabasePreparationTextsStartTheBarAgain) {
-    ProgressState state(2);
+    ProgressState state(hrx::ExchangeKind::Write);
     state.SetProgressValue(60);
     state.ReadDataToWrite(false);
     EXPECT_EQ(state.label(), u"Reading the data to write..."_s);

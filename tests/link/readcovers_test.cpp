@@ -50,19 +50,19 @@ TEST(LinkReadCovers, EveryLineAWriteSendsIsReadBack) {
     cp->NXDN_EMG_Codes.EmgType = 2;
 
     CodecState written;
-    written.CommObj = {0, 1, 0};
+    written.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     ClearCommData(written);
     ClearTransferMaps(written);
     ASSERT_TRUE(SetAllCommData(*cp, written));
 
     // The read: the same memory, passes 2 and 1 marked from it.
     CodecState read;
-    read.CommObj = {0, 1, 0};
+    read.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     read.CommData = written.CommData;
     read.CommDataHigh = written.CommDataHigh;
     LinkState ls;
-    ClearLineMarks(read, ls, KindRead);
-    MarkReadMapLines(read, KindRead);
+    ClearLineMarks(read, ls, ExchangeKind::Read);
+    MarkReadMapLines(read, ExchangeKind::Read);
     MarkValidRecordLines(read);
 
     // The memory as the read gets it: only the fetched lines.

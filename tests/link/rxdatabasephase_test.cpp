@@ -5,7 +5,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/frames.h"
 
 #include "codec/categories.h"
@@ -59,7 +59,7 @@ struct RxFixture {
         InitCodeplugDefaults(*defaults);
         *source = *defaults;
         FillRxContacts(*source);
-        encoded.CommObj = {1, 0, 0};
+        encoded.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
         encoded.CommDataReady = true;
         ArrangeContactLists(*source, encoded);
         SetCommDataByRxContact(*source, encoded);
@@ -84,17 +84,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(RxShared().ok) << env.reports.join(u"|"_s).toStdString();
         ASSERT_TRUE(radio.isOpen());
-        st.CommObj = {1, 0, 0};
+        st.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
     }
 
     // Reads the radio into a codeplug of defaults with the database chosen alone.
     std::unique_ptr<Codeplug> readBack(std::optional<bool>& result) {
         auto back = std::make_unique<Codeplug>(*RxShared().defaults);
         CodecState readState;
-        readState.CommObj = {1, 0, 0};
+        readState.CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0};
         radio.readAddresses.clear();
         CodeplugExchange ex(*back, readState, env.link);
-        if (!ex.Start(KindRead, radio.slavePath())) return back;
+        if (!ex.Start(ExchangeKind::Read, radio.slavePath())) return back;
         result = RunExchange(ex);
         return back;
     }
@@ -111,7 +111,7 @@ TEST_F(LinkRxDatabaseTest, WrittenDatabaseIsTheEncodersAndReadsBack) {
         QStringList activity;
         QObject::connect(&ex, &CodeplugExchange::activityChanged,
                          [&](const QString& text) { activity << text; });
-        ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
         EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
@@ -178,9 +178,9 @@ TEST_F(LinkRxDatabaseTest, LostDatabaseReplyEndsTheReadUntaken) {
     };
     auto working = std::make_unique<Codeplug>(*RxShared().defaults);
     CodecState readState;
-    readState.CommObj = {1, 1, 0};
+    readState.CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 0};
     CodeplugExchange ex(*working, readState, env.link);
-    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_EQ(env.reports, QStringList{u"T99017\nNo answer from the radio after 3 tries."_s});
     EXPECT_EQ(std::count(radio.readAddresses.begin(), radio.readAddresses.end(), lost), 3);

@@ -5,7 +5,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/satellitesend.h"
 
 #include "codec/codecstate.h"
@@ -36,7 +36,7 @@ protected:
 
     // Starts kind 9 with the pattern in the satellite area and runs it to its end.
     std::optional<bool> Write(CodeplugExchange& ex) {
-        if (!ex.Start(KindSatelliteWrite, radio.slavePath())) return std::nullopt;
+        if (!ex.Start(ExchangeKind::SatelliteWrite, radio.slavePath())) return std::nullopt;
         st.CommData.setBytes(SatelliteWriteBegin, SatellitePattern());
         return RunExchange(ex);
     }
@@ -71,7 +71,7 @@ TEST_F(SatelliteWriteTest, WritesTheWholeAreaInOrder) {
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 100);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(env.link.CommKind, KindIdle);
+    EXPECT_EQ(env.link.CommKind, ExchangeKind::Idle);
     EXPECT_FALSE(CodeplugExchange::Busy());
 }
 

@@ -181,7 +181,7 @@ bool SimRadio::loadImage(const QByteArray& dump) {
 bool SimRadio::loadCodeplug(Codeplug& cp) {
     const auto before = memory_;
     CodecState st;
-    st.CommObj = {1, 1, 1};
+    st.CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
     ClearCommData(st);
     // As a write runs them: the other data (which arranges the contact lists first), then
     // each database phase on its own marks.

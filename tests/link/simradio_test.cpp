@@ -4,7 +4,7 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 
 #include "codec/codecstate.h"
 #include "core/lists/memberclean.h"
@@ -47,7 +47,7 @@ TEST(LinkSimRadio, PacedRepliesWaitForTheWireAndTheTurnaround) {
     auto working = std::make_unique<Codeplug>();
     CodecState st;
     CodeplugExchange ex(*working, st, env.link);
-    ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, radio.slavePath()));
     const auto start = steady_clock::now();
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     const auto wall = steady_clock::now() - start;
@@ -122,7 +122,7 @@ TEST(LinkSimRadio, StandaloneToolServesAndSavesItsMemory) {
     CodecState st;
     {
         CodeplugExchange ex(*working, st, env.link);
-        ASSERT_TRUE(ex.Start(KindRadioInfo, path));
+        ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, path));
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
     }
@@ -164,10 +164,10 @@ TEST(LinkSimRadio, StandaloneToolHoldsACodeplugFile) {
     auto read = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*read);
     CodecState st;
-    st.CommObj = {0, 1, 0};
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     {
         CodeplugExchange ex(*read, st, env.link);
-        ASSERT_TRUE(ex.Start(KindRead, device)) << device.toStdString();
+        ASSERT_TRUE(ex.Start(ExchangeKind::Read, device)) << device.toStdString();
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
     }

@@ -34,7 +34,7 @@ public:
     std::deque<Answer> yesNoCancel;
     std::deque<bool> okCancel;
     std::deque<QString> files; // chosen paths, "" = dialog cancelled
-    std::array<int16_t, 3> transfer{0, 1, 0};
+    TransferObjects transfer;  // the codeplug alone
     bool transferAccepted = true; // false: the choice is cancelled
 
     // Every question in order: "YNC:<text>", "OK:<text>", "OPEN:<start>", "SAVE:<start>",
@@ -115,7 +115,7 @@ protected:
         Program() = ProgramState{};
         Shell() = ShellState{};
         ParseModelBandText(Program());
-        Comm().CommObj = {0, 1, 0};
+        Comm().CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         previous_ = SetReportSink([this](const QString& text) { reports << text; });
         InitAllData(cur(), pre());
     }

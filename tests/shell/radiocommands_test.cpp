@@ -10,8 +10,8 @@
 #include "codec/dispatch.h"
 #include "core/records/tables.h"
 #include "files/changes.h"
+#include "link/codeplugexchange.h"
 #include "link/commlog.h"
-#include "link/exchange.h"
 #include "link/linkstate.h"
 #include "shell/programinstance.h"
 
@@ -72,7 +72,7 @@ struct RadioImage {
         AddRadioId(*source);
         AddContact(*source);
         AddZone(*source);
-        encoded.CommObj = {0, 1, 0};
+        encoded.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         ok = SetAllCommData(*source, encoded);
     }
 };
@@ -106,7 +106,7 @@ protected:
 
     // Runs the exchange on the simulated radio, or (`recordOnly`) only notes what was
     // started.
-    bool Start(int kind, std::function<void(const ExchangeResult&)> done) {
+    bool Start(ExchangeKind kind, std::function<void(const ExchangeResult&)> done) {
         started.push_back(kind);
         if (recordOnly) return true;
         auto* ex = new CodeplugExchange(cur(), Comm(), Link());
@@ -137,11 +137,12 @@ protected:
 
     SimRadio radio;
     bool recordOnly = false;
-    std::vector<int> started;
+    std::vector<ExchangeKind> started;
     std::optional<bool> result;
     CommandHooks radioHooks() {
         CommandHooks h = hooks;
-        h.startExchange = [this](int kind, std::function<void(const ExchangeResult&)> done) {
+        h.startExchange = [this](ExchangeKind kind,
+                                 std::function<void(const ExchangeResult&)> done) {
             return Start(kind, std::move(done));
         };
         return h;
@@ -231,7 +232,8 @@ TEST_F(RadioCommandsTest, ReadAsksToSaveChangesFirst) {
         commands.Read();
         EXPECT_TRUE(ask.allAnswered());
         EXPECT_EQ(ask.asked, c.asked);
-        EXPECT_EQ(started, c.reads ? std::vector<int>{KindRead} : std::vector<int>{});
+        EXPECT_EQ(started, c.reads ? std::vector<ExchangeKind>{ExchangeKind::Read}
+                                   : std::vector<ExchangeKind>{});
     }
 }
 
@@ -240,18 +242,48 @@ TEST_F(RadioCommandsTest, WriteNeedsARadioIdAContactAndAZone) {
     const QString refusal = u" "_s + T(99125);
     struct Case {
         const char* what;
-        std::array<int16_t, 3> transfer;
+        TransferObjects transfer;
         bool id, contact, zone;
         QStringList reports;
         bool writes;
     };
     const Case cases[] = {
-        {"all there", {0, 1, 0}, true, true, true, {}, true},
-        {"no radio ID", {0, 1, 0}, false, false, false, {T(12001) + refusal}, false},
-        {"no contact", {0, 1, 0}, true, false, true, {T(12005) + refusal}, false},
-        {"no zone", {0, 1, 0}, true, true, false, {T(12002) + refusal}, false},
-        {"only the contact database", {1, 0, 0}, false, false, false, {}, true},
-        {"nothing chosen", {0, 0, 0}, true, true, true, {T(99022)}, false},
+        {"all there", {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0}, true, true, true, {}, true},
+        {"no radio ID",
+         {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0},
+         false,
+         false,
+         false,
+         {T(12001) + refusal},
+         false},
+        {"no contact",
+         {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0},
+         true,
+         false,
+         true,
+         {T(12005) + refusal},
+         false},
+        {"no zone",
+         {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0},
+         true,
+         true,
+         false,
+         {T(12002) + refusal},
+         false},
+        {"only the contact database",
+         {.RxContacts = 1, .OtherData = 0, .NxdnRx = 0},
+         false,
+         false,
+         false,
+         {},
+         true},
+        {"nothing chosen",
+         {.RxContacts = 0, .OtherData = 0, .NxdnRx = 0},
+         true,
+         true,
+         true,
+         {T(99022)},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,7 +300,8 @@ TEST_F(RadioCommandsTest, WriteNeedsARadioIdAContactAndAZone) {
         // No save question before a write.
         EXPECT_EQ(ask.asked, (QStringList{u"OK:"_s + T(99106), u"TRANSFER"_s}));
         EXPECT_EQ(reports, c.reports);
-        EXPECT_EQ(started, c.writes ? std::vector<int>{KindWrite} : std::vector<int>{});
+        EXPECT_EQ(started, c.writes ? std::vector<ExchangeKind>{ExchangeKind::Write}
+                                    : std::vector<ExchangeKind>{});
     }
     // Not confirmed: no transfer choice, nothing started.
     ask.asked.clear();
@@ -281,7 +314,7 @@ TEST_F(RadioCommandsTest, WriteNeedsARadioIdAContactAndAZone) {
 TEST_F(RadioCommandsTest, CancellingTheTransferChoiceStartsNothingAndSaysNothing) {
     recordOnly = true;
     ask.transferAccepted = false;
-    ask.transfer = {1, 1, 1};
+    ask.transfer = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1};
     for (const auto& [what, command] :
          {std::pair{"read", &RadioCommands::Read}, std::pair{"write", &RadioCommands::Write}}) {
         SCOPED_TRACE(what);
@@ -318,7 +351,7 @@ TEST_F(RadioCommandsTest, WriteSendsTheCodeplugAndARadioOfAnotherBandIsRefused) 
 TEST_F(RadioCommandsTest, NoFileOrRadioCommandWhileTheRadioInformationIsRead) {
     commands.RadioInfo();
     EXPECT_TRUE(ask.asked.isEmpty()) << "the radio-information read asks nothing";
-    ASSERT_EQ(started, std::vector<int>{KindRadioInfo});
+    ASSERT_EQ(started, std::vector<ExchangeKind>{ExchangeKind::RadioInfo});
     ASSERT_TRUE(CodeplugExchange::Busy());
 
     Change();

@@ -35,27 +35,31 @@ QString loadErrorText() {
 TEST(HRX4N3Family, RecognizersAndGates) {
     struct Case {
         QString model, version;
-        int plain, pro;
+        ModelMatch plain, pro;
     };
-    for (const Case& c : {Case{u"K4N3TR"_s, u"V100"_s, 0, 0}, Case{u"K4N3TR"_s, u"V102"_s, 0, 0},
-                          Case{u"K4N3TR2"_s, u"V101"_s, 1, 0}, Case{u"K4N3TR2"_s, u"V103"_s, 1, 2},
-                          Case{QStringLiteral("K4N3TR") + QChar(0) + QChar(0), u"V100"_s, 0, 0},
-                          Case{u"K4N3TR  "_s, u"V100"_s, 0, 0}, Case{u"k4n3tr"_s, u"V100"_s, 1, 1},
-                          Case{u"K506TRE"_s, u"V100"_s, 1, 1}}) {
+    constexpr ModelMatch Own = ModelMatch::Accepted, Other = ModelMatch::OtherModel,
+                         OtherLayout = ModelMatch::OtherLayoutVersion;
+    for (const Case& c :
+         {Case{u"K4N3TR"_s, u"V100"_s, Own, Own}, Case{u"K4N3TR"_s, u"V102"_s, Own, Own},
+          Case{u"K4N3TR2"_s, u"V101"_s, Other, Own},
+          Case{u"K4N3TR2"_s, u"V103"_s, Other, OtherLayout},
+          Case{QStringLiteral("K4N3TR") + QChar(0) + QChar(0), u"V100"_s, Own, Own},
+          Case{u"K4N3TR  "_s, u"V100"_s, Own, Own}, Case{u"k4n3tr"_s, u"V100"_s, Other, Other},
+          Case{u"K506TRE"_s, u"V100"_s, Other, Other}}) {
         SCOPED_TRACE(c.model.toStdString());
         EXPECT_EQ(HRX_4N3_IsModelFile(c.model, c.version), c.plain);
         EXPECT_EQ(HRX_4N3Pro_IsModelFile(c.model, c.version), c.pro);
     }
     QString message;
     for (Variant v : {Plain, Pro}) {
-        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1231"), 0);
-        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1260"), 0);
-        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1230", &message), 3);
-        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1220"), 3);
-        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "X1231"), 1);
+        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1231"), VersionGate::Accepted);
+        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1260"), VersionGate::Accepted);
+        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1230", &message), VersionGate::Refused);
+        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "V1220"), VersionGate::Refused);
+        EXPECT_EQ(HRX_4N3_IsFileData_Ver(v, "X1231"), VersionGate::NotVersionTag);
     }
-    EXPECT_EQ(HRX_4N3_IsFileData_Ver(Pro, "V1261"), 0);
-    EXPECT_EQ(HRX_4N3_IsFileData_Ver(Plain, "V1261", &message), 3);
+    EXPECT_EQ(HRX_4N3_IsFileData_Ver(Pro, "V1261"), VersionGate::Accepted);
+    EXPECT_EQ(HRX_4N3_IsFileData_Ver(Plain, "V1261", &message), VersionGate::Refused);
     EXPECT_EQ(message,
               u"IsFileData_Ver_Error!\r\nSoft FileVersion:V1321\r\nOpen FileVersion:V1261"_s);
 }

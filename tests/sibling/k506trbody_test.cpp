@@ -17,20 +17,23 @@ namespace {
 TEST(K506TRFamily, RecognizerAndVersionGate) {
     const struct {
         QString model, version;
-        int expected;
+        ModelMatch expected;
     } headers[] = {
-        {u"K506TRE"_s, u"V101"_s, 0},     {u"K506TRE "_s, u"V100"_s, 0},
-        {u"K506TRE\0\0"_s, u"V102"_s, 0}, {u"K506TRE"_s, u"V103"_s, 2},
-        {u"k506tre"_s, u"V101"_s, 1},     {u"HRX-5N3"_s, u"V101"_s, 1},
+        {u"K506TRE"_s, u"V101"_s, ModelMatch::Accepted},
+        {u"K506TRE "_s, u"V100"_s, ModelMatch::Accepted},
+        {u"K506TRE\0\0"_s, u"V102"_s, ModelMatch::Accepted},
+        {u"K506TRE"_s, u"V103"_s, ModelMatch::OtherLayoutVersion},
+        {u"k506tre"_s, u"V101"_s, ModelMatch::OtherModel},
+        {u"HRX-5N3"_s, u"V101"_s, ModelMatch::OtherModel},
     };
     for (const auto& h : headers)
         EXPECT_EQ(K506TR_IsModelFile(h.model, h.version), h.expected) << h.model.toStdString();
 
     for (const char* tag : {"V1231", "V1237", "V1244"})
-        EXPECT_EQ(K506TR_IsFileData_Ver(tag), 0) << tag;
+        EXPECT_EQ(K506TR_IsFileData_Ver(tag), VersionGate::Accepted) << tag;
     for (const char* tag : {"V1230", "V1220", "V1245", "V1300"})
-        EXPECT_EQ(K506TR_IsFileData_Ver(tag), 3) << tag;
-    EXPECT_EQ(K506TR_IsFileData_Ver("ABCDE"), 1);
+        EXPECT_EQ(K506TR_IsFileData_Ver(tag), VersionGate::Refused) << tag;
+    EXPECT_EQ(K506TR_IsFileData_Ver("ABCDE"), VersionGate::NotVersionTag);
     QString message;
     K506TR_IsFileData_Ver("V1250", &message);
     EXPECT_EQ(message,

@@ -20,14 +20,18 @@ namespace {
 using k512tr::Walk;
 
 TEST(K512TRFamily, RecognizersAndVersionGates) {
+    constexpr ModelMatch Own = ModelMatch::Accepted, Other = ModelMatch::OtherModel,
+                         OtherLayout = ModelMatch::OtherLayoutVersion;
+    constexpr VersionGate Taken = VersionGate::Accepted, Refused = VersionGate::Refused,
+                          NoTag = VersionGate::NotVersionTag;
     const struct {
         QString model, version;
-        int k512, k106;
+        ModelMatch k512, k106;
     } headers[] = {
-        {u"K512TR"_s, u"V101"_s, 0, 1},     {u"K512TR  "_s, u"V100"_s, 0, 1},
-        {u"K512TR\0\0"_s, u"V102"_s, 0, 1}, {u"K512TR"_s, u"V103"_s, 2, 1},
-        {u"k512tr"_s, u"V101"_s, 1, 1},     {u"K106TR\0\0"_s, u"V101"_s, 1, 0},
-        {u"K106TR"_s, u"V103"_s, 1, 2},     {u"K512TRII"_s, u"V101"_s, 1, 1},
+        {u"K512TR"_s, u"V101"_s, Own, Other},         {u"K512TR  "_s, u"V100"_s, Own, Other},
+        {u"K512TR\0\0"_s, u"V102"_s, Own, Other},     {u"K512TR"_s, u"V103"_s, OtherLayout, Other},
+        {u"k512tr"_s, u"V101"_s, Other, Other},       {u"K106TR\0\0"_s, u"V101"_s, Other, Own},
+        {u"K106TR"_s, u"V103"_s, Other, OtherLayout}, {u"K512TRII"_s, u"V101"_s, Other, Other},
     };
     for (const auto& h : headers) {
         EXPECT_EQ(K512TR_IsModelFile(h.model, h.version), h.k512) << h.model.toStdString();
@@ -36,9 +40,11 @@ TEST(K512TRFamily, RecognizersAndVersionGates) {
 
     const struct {
         const char* tag;
-        int k512, k106;
-    } tags[] = {{"V1231", 0, 0}, {"V1292", 0, 0}, {"V1293", 0, 3}, {"V1302", 0, 3},
-                {"V1303", 3, 3}, {"V1230", 3, 3}, {"V1220", 3, 3}, {"VABCD", 1, 1}};
+        VersionGate k512, k106;
+    } tags[] = {{"V1231", Taken, Taken},     {"V1292", Taken, Taken},
+                {"V1293", Taken, Refused},   {"V1302", Taken, Refused},
+                {"V1303", Refused, Refused}, {"V1230", Refused, Refused},
+                {"V1220", Refused, Refused}, {"VABCD", NoTag, NoTag}};
     for (const auto& t : tags) {
         EXPECT_EQ(K512TR_IsFileData_Ver(t.tag), t.k512) << t.tag;
         EXPECT_EQ(K106TR_IsFileData_Ver(t.tag), t.k106) << t.tag;

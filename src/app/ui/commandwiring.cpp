@@ -8,9 +8,9 @@
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "link/modelinfo.h"
-#include "link/ui/exchangerunner.h"
-#include "link/ui/modelinfowindow.h"
-#include "link/ui/transferchoicedialog.h"
+#include "linkwindows/ui/exchangerunner.h"
+#include "linkwindows/ui/modelinfowindow.h"
+#include "linkwindows/ui/transferchoicedialog.h"
 #include "shell/filecommands.h"
 #include "shell/programinstance.h"
 #include "shell/radiocommands.h"
@@ -44,7 +44,8 @@ private:
         h.setCaption = [&window](const QString& caption) { window.setCaption(caption); };
         // The window takes no other command until the exchange ended, also where no
         // progress window covers it (the radio-information read).
-        h.startExchange = [&window](int kind, std::function<void(const ExchangeResult&)> done) {
+        h.startExchange = [&window](ExchangeKind kind,
+                                    std::function<void(const ExchangeResult&)> done) {
             window.setTransferRunning(true);
             const bool started = RunCodeplugExchange(
                 &window, Cur, kind, CurrentLanguage().index,

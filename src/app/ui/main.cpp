@@ -15,7 +15,7 @@
 #include "editors/options/ui/optionsdialog.h"
 #include "editors/signalling/ui/dtmfdialogs.h"
 #include "editors/signalling/ui/signallingdialogs.h"
-#include "link/ui/showlogwindow.h"
+#include "linkwindows/ui/showlogwindow.h"
 #include "mainwindow.h"
 #include "shell/programinstance.h"
 #include "shell/startup.h"

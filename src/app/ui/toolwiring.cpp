@@ -10,7 +10,7 @@
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "gridview.h"
-#include "link/ui/portdialog.h"
+#include "linkwindows/ui/portdialog.h"
 #include "listgrids.h"
 #include "mainwindow.h"
 #include "modedialog.h"

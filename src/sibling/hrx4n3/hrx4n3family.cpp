@@ -9,32 +9,34 @@ namespace hrx {
 
 namespace {
 
-int versionAnswer(const QString& version) {
+ModelMatch versionAnswer(const QString& version) {
     const QString v = CutNull(version);
-    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? 0 : 2;
+    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? ModelMatch::Accepted
+                                                              : ModelMatch::OtherLayoutVersion;
 }
 
 } // namespace
 
-int HRX_4N3_IsModelFile(const QString& model, const QString& version) {
-    if (CutNull(model) != QLatin1StringView(HRX_4N3_Model)) return 1;
+ModelMatch HRX_4N3_IsModelFile(const QString& model, const QString& version) {
+    if (CutNull(model) != QLatin1StringView(HRX_4N3_Model)) return ModelMatch::OtherModel;
     return versionAnswer(version);
 }
 
-int HRX_4N3Pro_IsModelFile(const QString& model, const QString& version) {
+ModelMatch HRX_4N3Pro_IsModelFile(const QString& model, const QString& version) {
     const QString m = CutNull(model);
-    if (m != QLatin1StringView(HRX_4N3Pro_Model) && m != QLatin1StringView(HRX_4N3_Model)) return 1;
+    if (m != QLatin1StringView(HRX_4N3Pro_Model) && m != QLatin1StringView(HRX_4N3_Model))
+        return ModelMatch::OtherModel;
     return versionAnswer(version);
 }
 
-int HRX_4N3_IsFileData_Ver(HRX_4N3_Variant variant, QByteArrayView tag, QString* message) {
-    if (IsOldFileTag(tag) == 1) return 1;
+VersionGate HRX_4N3_IsFileData_Ver(HRX_4N3_Variant variant, QByteArrayView tag, QString* message) {
+    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
     const int value = AcceptedFileTagValue(tag);
     const int newest = variant == HRX_4N3_Variant::HRX_4N3 ? 1260 : 1261;
-    if (value >= 1231 && value <= newest) return 0;
+    if (value >= 1231 && value <= newest) return VersionGate::Accepted;
     // The message names the tag this program writes, not the family's newest.
     if (message) *message = FileVersionErrorText(tag);
-    return 3;
+    return VersionGate::Refused;
 }
 
 QString HRX_4N3_GetBandText(int bandCode) {

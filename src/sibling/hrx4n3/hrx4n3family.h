@@ -5,6 +5,8 @@
 
 #include "hrx4n3records.h"
 
+#include "files/container.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -13,15 +15,16 @@ namespace hrx {
 inline constexpr char HRX_4N3_Model[] = "K4N3TR";
 inline constexpr char HRX_4N3Pro_Model[] = "K4N3TR2";
 
-// 1: the model (CutNull) is not the family's; 0: it is, with layout version "V100", "V101"
-// or "V102"; 2: it is, with another version. HRX_4N3 takes "K4N3TR"; HRX_4N3Pro takes
-// "K4N3TR2" and "K4N3TR" (which the open road offers HRX_4N3 first).
-int HRX_4N3_IsModelFile(const QString& model, const QString& version);
-int HRX_4N3Pro_IsModelFile(const QString& model, const QString& version);
+// OtherModel: the model (CutNull) is not the family's; Accepted: it is, with layout version
+// "V100", "V101" or "V102"; OtherLayoutVersion: it is, with another version. HRX_4N3 takes
+// "K4N3TR"; HRX_4N3Pro takes "K4N3TR2" and "K4N3TR" (which the open road offers HRX_4N3 first).
+ModelMatch HRX_4N3_IsModelFile(const QString& model, const QString& version);
+ModelMatch HRX_4N3Pro_IsModelFile(const QString& model, const QString& version);
 
-// 0 for the tags "V1231" to "V1260" (HRX_4N3) or "V1261" (HRX_4N3Pro); 3 for any other
-// version tag, with `message` set to the version message; 1 when the tag is no version tag.
-int HRX_4N3_IsFileData_Ver(HRX_4N3_Variant variant, QByteArrayView tag, QString* message = nullptr);
+// Accepted for the tags "V1231" to "V1260" (HRX_4N3) or "V1261" (HRX_4N3Pro); Refused for any
+// other version tag, with `message` set to the version message; NotVersionTag for the rest.
+VersionGate HRX_4N3_IsFileData_Ver(HRX_4N3_Variant variant, QByteArrayView tag,
+                                   QString* message = nullptr);
 
 // The band-range text of a band code 0-15; empty for any other code.
 QString HRX_4N3_GetBandText(int bandCode);

@@ -45,8 +45,8 @@ std::unique_ptr<Codeplug> importBase(const Codeplug& open) {
 OpenedFile loadFile(HRX_4N3_Variant variant, QByteArrayView tag, QByteArrayView body,
                     const Codeplug& open, const QByteArray& codePage) {
     QString message;
-    const int gate = HRX_4N3_IsFileData_Ver(variant, tag, &message);
-    if (gate != 0) return SiblingGateRefused(gate, message);
+    const VersionGate gate = HRX_4N3_IsFileData_Ver(variant, tag, &message);
+    if (gate != VersionGate::Accepted) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<HRX_4N3_Data>();
     const BodyError parsed =
         HRX_4N3_Get_FileData_Ver(variant, body, AcceptedFileTagValue(tag), *data, codePage);

@@ -8,21 +8,22 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-int K506TR_IsModelFile(const QString& model, const QString& version) {
-    if (CutNull(model) != QLatin1StringView(K506TR_Model)) return 1;
+ModelMatch K506TR_IsModelFile(const QString& model, const QString& version) {
+    if (CutNull(model) != QLatin1StringView(K506TR_Model)) return ModelMatch::OtherModel;
     const QString v = CutNull(version);
-    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? 0 : 2;
+    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? ModelMatch::Accepted
+                                                              : ModelMatch::OtherLayoutVersion;
 }
 
-int K506TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
-    if (IsOldFileTag(tag) == 1) return 1;
+VersionGate K506TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
+    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
     const int value = AcceptedFileTagValue(tag);
-    if (value >= 1231 && value <= 1244) return 0;
+    if (value >= 1231 && value <= 1244) return VersionGate::Accepted;
     if (message)
         *message = u"IsFileData_Ver_Error!\r\nSoft FileVersion:"_s +
                    QLatin1StringView(K506TR_NewestTag) + u"\r\nOpen FileVersion:"_s +
                    QString::fromLatin1(tag);
-    return 3;
+    return VersionGate::Refused;
 }
 
 QString K506TR_GetBandText(int bandCode) {

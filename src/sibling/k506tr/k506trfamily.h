@@ -4,6 +4,8 @@
 
 #include "k506trrecords.h"
 
+#include "files/container.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -12,13 +14,13 @@ namespace hrx {
 inline constexpr char K506TR_Model[] = "K506TRE";
 inline constexpr char K506TR_NewestTag[] = "V1244";
 
-// 1: the model (CutNull) is not "K506TRE"; 0: it is, with layout version "V100", "V101" or
-// "V102"; 2: it is, with another version.
-int K506TR_IsModelFile(const QString& model, const QString& version);
+// OtherModel: the model (CutNull) is not "K506TRE"; Accepted: it is, with layout version
+// "V100", "V101" or "V102"; OtherLayoutVersion: it is, with another version.
+ModelMatch K506TR_IsModelFile(const QString& model, const QString& version);
 
-// 0 for the tags "V1231" to "V1244"; 3 for any other version tag (with `message` set to the
-// version message); 1 when the tag is no version tag.
-int K506TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+// Accepted for the tags "V1231" to "V1244"; Refused for any other version tag (with `message`
+// set to the version message); NotVersionTag for the rest.
+VersionGate K506TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
 
 // The band-range text of a band code (1-8; any other code the default text).
 QString K506TR_GetBandText(int bandCode);

@@ -45,8 +45,8 @@ OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
 OpenedFile K506TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codeplug& open,
                            const QByteArray& codePage, const BandLimits&) {
     QString message;
-    const int gate = K506TR_IsFileData_Ver(tag, &message);
-    if (gate != 0) return SiblingGateRefused(gate, message);
+    const VersionGate gate = K506TR_IsFileData_Ver(tag, &message);
+    if (gate != VersionGate::Accepted) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K506TR_Data>();
     // Files before tag 1238 take their auto-repeater limits from the band the import keeps
     // (the open codeplug's), not from the working limits.

@@ -250,7 +250,8 @@ WholeRecordResult K506TR_LoadLegacyRecordFile(QByteArrayView file, K506TR_Data& 
     r.at("settings");
     rec::settings(io, d.Settings, file.size() == rec::LargeSettingsFileLength);
     if (!r.ok()) return {WholeRecordOutcome::Damaged, r.error()};
-    if (K506TR_IsModelFile(d.Settings.Model.text(), d.Settings.Version.text()) != 0)
+    if (K506TR_IsModelFile(d.Settings.Model.text(), d.Settings.Version.text()) !=
+        ModelMatch::Accepted)
         return {WholeRecordOutcome::OtherModel, {}};
     if (d.Settings.OptionExtra.CountPrefixed == 1)
         readCountedLayout(r, io, d);

@@ -11,37 +11,38 @@ namespace hrx {
 
 namespace {
 
-int isModelFile(const char* family, const QString& model, const QString& version) {
-    if (CutNull(model) != QLatin1StringView(family)) return 1;
+ModelMatch isModelFile(const char* family, const QString& model, const QString& version) {
+    if (CutNull(model) != QLatin1StringView(family)) return ModelMatch::OtherModel;
     const QString v = CutNull(version);
-    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? 0 : 2;
+    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? ModelMatch::Accepted
+                                                              : ModelMatch::OtherLayoutVersion;
 }
 
-int isFileDataVer(int newest, QByteArrayView tag, QString* message) {
-    if (IsOldFileTag(tag) == 1) return 1;
+VersionGate isFileDataVer(int newest, QByteArrayView tag, QString* message) {
+    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
     const int value = AcceptedFileTagValue(tag);
-    if (value >= 1231 && value <= newest) return 0;
+    if (value >= 1231 && value <= newest) return VersionGate::Accepted;
     if (message)
         *message = u"IsFileData_Ver_Error!\r\nSoft FileVersion:V"_s + QString::number(newest) +
                    u"\r\nOpen FileVersion:"_s + QString::fromLatin1(tag);
-    return 3;
+    return VersionGate::Refused;
 }
 
 } // namespace
 
-int K512TR_IsModelFile(const QString& model, const QString& version) {
+ModelMatch K512TR_IsModelFile(const QString& model, const QString& version) {
     return isModelFile(K512TR_Model, model, version);
 }
 
-int K106TR_IsModelFile(const QString& model, const QString& version) {
+ModelMatch K106TR_IsModelFile(const QString& model, const QString& version) {
     return isModelFile(K106TR_Model, model, version);
 }
 
-int K512TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
+VersionGate K512TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
     return isFileDataVer(K512TR_NewestTag, tag, message);
 }
 
-int K106TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
+VersionGate K106TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
     return isFileDataVer(K106TR_NewestTag, tag, message);
 }
 

@@ -4,6 +4,8 @@
 
 #include "k512trrecords.h"
 
+#include "files/container.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -14,16 +16,16 @@ inline constexpr char K106TR_Model[] = "K106TR";
 inline constexpr int K512TR_NewestTag = 1302;
 inline constexpr int K106TR_NewestTag = 1292;
 
-// 1: the model (CutNull, case-sensitive) is not the family's; 0: it is, with layout version
-// "V102", "V100" or "V101"; 2: it is, with another version.
-int K512TR_IsModelFile(const QString& model, const QString& version);
-int K106TR_IsModelFile(const QString& model, const QString& version);
+// OtherModel: the model (CutNull, case-sensitive) is not the family's; Accepted: it is, with
+// layout version "V102", "V100" or "V101"; OtherLayoutVersion: it is, with another version.
+ModelMatch K512TR_IsModelFile(const QString& model, const QString& version);
+ModelMatch K106TR_IsModelFile(const QString& model, const QString& version);
 
-// 0 for the family's tags ("V1231" up to its newest); 3 for any other version tag (with
-// `message` set to the version message naming the newest tag); 1 when the tag is no
-// version tag.
-int K512TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
-int K106TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+// Accepted for the family's tags ("V1231" up to its newest); Refused for any other version
+// tag (with `message` set to the version message naming the newest tag); NotVersionTag for
+// the rest.
+VersionGate K512TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+VersionGate K106TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
 
 // The band text of a band code 0-15; any other code gives the empty text.
 QString K512TR_GetBandText(int bandCode);

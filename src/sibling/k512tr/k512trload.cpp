@@ -60,9 +60,9 @@ OpenedFile codeplugOf(const K512TR_Data& data, const Codeplug& open) {
 OpenedFile load(K512TR_Kind kind, QByteArrayView tag, QByteArrayView body, const Codeplug& open,
                 const QByteArray& codePage, const BandLimits& limits) {
     QString message;
-    const int gate = kind == K512TR_Kind::K106TR ? K106TR_IsFileData_Ver(tag, &message)
-                                                 : K512TR_IsFileData_Ver(tag, &message);
-    if (gate != 0) return SiblingGateRefused(gate, message);
+    const VersionGate gate = kind == K512TR_Kind::K106TR ? K106TR_IsFileData_Ver(tag, &message)
+                                                         : K512TR_IsFileData_Ver(tag, &message);
+    if (gate != VersionGate::Accepted) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K512TR_Data>(kind);
     data->RxContacts.keepPacked = true; // `body` outlives the data
     const BodyError parsed = K512TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag), *data,

@@ -20,11 +20,11 @@ const SiblingFamily K512TRIIFamily{"K512TRII", K512TRII_IsModelFile, K512TRII_Lo
 
 } // namespace
 
-int K512TRII_IsModelFile(const QString& model, const QString& version) {
+ModelMatch K512TRII_IsModelFile(const QString& model, const QString& version) {
     return K530TR_IsModelFileOf(K512TRII_BodyLayout, model, version);
 }
 
-int K512TRII_IsFileData_Ver(QByteArrayView tag, QString* message) {
+VersionGate K512TRII_IsFileData_Ver(QByteArrayView tag, QString* message) {
     return K530TR_IsFileData_VerOf(K512TRII_BodyLayout, tag, message);
 }
 

@@ -8,14 +8,15 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-int K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& model,
-                         const QString& version) {
-    if (CutNull(model) != QLatin1StringView(layout.model)) return 1;
+ModelMatch K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& model,
+                                const QString& version) {
+    if (CutNull(model) != QLatin1StringView(layout.model)) return ModelMatch::OtherModel;
     const QString v = CutNull(version);
-    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? 0 : 2;
+    return v == u"V102"_s || v == u"V100"_s || v == u"V101"_s ? ModelMatch::Accepted
+                                                              : ModelMatch::OtherLayoutVersion;
 }
 
-int K530TR_IsModelFile(const QString& model, const QString& version) {
+ModelMatch K530TR_IsModelFile(const QString& model, const QString& version) {
     return K530TR_IsModelFileOf(K530TR_BodyLayout, model, version);
 }
 
@@ -29,17 +30,18 @@ int K530TR_AcceptedTagValue(const K530TR_Layout& layout, QByteArrayView tag) {
     return value >= OldestFileTagValue && value <= layout.newestTag ? value : -1;
 }
 
-int K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag, QString* message) {
-    if (K530TR_AcceptedTagValue(layout, tag) > 0) return 0;
-    if (IsOldFileTag(tag) == 1) return 1;
+VersionGate K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag,
+                                    QString* message) {
+    if (K530TR_AcceptedTagValue(layout, tag) > 0) return VersionGate::Accepted;
+    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
     if (message)
         *message = u"IsFileData_Ver_Error!\r\nSoft FileVersion:V"_s +
                    QString::number(layout.newestTag) + u"\r\nOpen FileVersion:"_s +
                    QString::fromLatin1(tag);
-    return 3;
+    return VersionGate::Refused;
 }
 
-int K530TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
+VersionGate K530TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
     return K530TR_IsFileData_VerOf(K530TR_BodyLayout, tag, message);
 }
 

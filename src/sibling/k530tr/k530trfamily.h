@@ -4,23 +4,26 @@
 
 #include "k530trlayout.h"
 
+#include "files/container.h"
+
 #include <QByteArrayView>
 #include <QString>
 
 namespace hrx {
 
-// 1: the model (CutNull) is not the layout's; 0: it is, with layout version "V100", "V101"
-// or "V102"; 2: it is, with another version.
-int K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& model, const QString& version);
-int K530TR_IsModelFile(const QString& model, const QString& version);
+// OtherModel: the model (CutNull) is not the layout's; Accepted: it is, with layout version
+// "V100", "V101" or "V102"; OtherLayoutVersion: it is, with another version.
+ModelMatch K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& model,
+                                const QString& version);
+ModelMatch K530TR_IsModelFile(const QString& model, const QString& version);
 
 // The number of a tag the layout's gate accepts ("V1231" up to its newest), else -1.
 int K530TR_AcceptedTagValue(const K530TR_Layout& layout, QByteArrayView tag);
-// 0 for an accepted tag; 3 for any other version tag (with `message` set to the version
-// message naming the layout's newest tag); 1 when the tag is no version tag.
-int K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag,
-                            QString* message = nullptr);
-int K530TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
+// Accepted for an accepted tag; Refused for any other version tag (with `message` set to the
+// version message naming the layout's newest tag); NotVersionTag for the rest.
+VersionGate K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag,
+                                    QString* message = nullptr);
+VersionGate K530TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
 
 // The band text of a band code (0-15; any other code the empty text).
 QString K530TR_GetBandText(int bandCode);

@@ -58,8 +58,8 @@ OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QB
                              const Codeplug& open, const QByteArray& codePage,
                              const BandLimits& limits) {
     QString message;
-    const int gate = K530TR_IsFileData_VerOf(*family.layout, tag, &message);
-    if (gate != 0) return SiblingGateRefused(gate, message);
+    const VersionGate gate = K530TR_IsFileData_VerOf(*family.layout, tag, &message);
+    if (gate != VersionGate::Accepted) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K530TR_Data>();
     const BodyError parsed =
         K530TR_Get_FileData_Ver(body, K530TR_AcceptedTagValue(*family.layout, tag), *family.layout,

@@ -25,8 +25,8 @@ OpenedFile SiblingBodyRefused(BodyError error) {
     return SiblingRefused(u"Get_FileData_Ver_Error"_s, error);
 }
 
-OpenedFile SiblingGateRefused(int gate, const QString& message) {
-    return gate == 3 ? SiblingRefused(message) : SiblingImportRefused();
+OpenedFile SiblingGateRefused(VersionGate gate, const QString& message) {
+    return gate == VersionGate::Refused ? SiblingRefused(message) : SiblingImportRefused();
 }
 
 bool ReadStandardTreeInto(const StandardTree& tree, Codeplug& image) {

@@ -25,7 +25,7 @@ OpenedFile SiblingImportRefused(BodyError error = {});
 OpenedFile SiblingBodyRefused(BodyError error);
 // A tag the family's version gate refused (`gate`, not 0): the gate's own message for a
 // newer tag (3), the import's refusal otherwise.
-OpenedFile SiblingGateRefused(int gate, const QString& message);
+OpenedFile SiblingGateRefused(VersionGate gate, const QString& message);
 
 // Reads the Standard tree of a family's data into `image`; false when it cannot be read.
 bool ReadStandardTreeInto(const StandardTree& tree, Codeplug& image);

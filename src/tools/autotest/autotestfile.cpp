@@ -116,8 +116,8 @@ bool ExportAutoTest(Codeplug& cp, CodecState& st,
     if (path.isEmpty()) return false;
     for (int k = 0; k < AutoTestBoxCount; ++k)
         st.AutoTestFlags[size_t(k)] = boxes[size_t(k)];
-    st.CommObj[0] = 0;
-    st.CommObj[1] = 1;
+    st.CommObj.RxContacts = 0;
+    st.CommObj.OtherData = 1;
     ClearCommData(st);
     if (!SetAllCommData(cp, st)) return false;
     QSaveFile file(path);

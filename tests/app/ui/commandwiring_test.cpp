@@ -19,11 +19,11 @@
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "files/changes.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
-#include "link/ui/modelinfowindow.h"
-#include "link/ui/radioinfowindow.h"
-#include "link/ui/transferchoicedialog.h"
+#include "linkwindows/ui/modelinfowindow.h"
+#include "linkwindows/ui/radioinfowindow.h"
+#include "linkwindows/ui/transferchoicedialog.h"
 #include "shell/programinstance.h"
 #include "shell/startup.h"
 #include "shell/viewmodel.h"
@@ -119,13 +119,13 @@ TEST_F(ShellCommandWiring, ReadFromTheWindowShowsTheRadiosChannels) {
         ch.RX_Fre = 439.125;
         ch.Name.set(u"Sim One"_s);
         CodecState encoded;
-        encoded.CommObj = {0, 1, 0};
+        encoded.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         ASSERT_TRUE(SetAllCommData(*source, encoded));
         radio.loadMarkedLines(encoded);
     }
     Link().ComPort = radio.slavePath();
     Link().Timeouts.readMs = 25;
-    Comm().CommObj = {0, 1, 0};
+    Comm().CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     ASSERT_FALSE(channelRow(1).contains(u"Sim One"_s));
 
     answerDialogs(QMessageBox::Ok);

@@ -82,7 +82,7 @@ TEST(AutoTestFile, OnlyTheChannelBoxMarksAndLogsEveryUsedChannel) {
 
     for (int k = 0; k < AutoTestBoxCount; ++k)
         st->AutoTestFlags[size_t(k)] = boxes[size_t(k)];
-    st->CommObj = {0, 1, 0};
+    st->CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     ClearCommData(*st);
     ASSERT_TRUE(SetAllCommData(*cp, *st));
     const size_t logged = st->TestChannelLog.size();

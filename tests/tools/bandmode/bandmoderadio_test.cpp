@@ -10,7 +10,7 @@
 #include "codec/codecstate.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Runs exchange `kind` on `cp` against `radio` to its end; a read must bring the radio's band.
-std::optional<bool> Transfer(int kind, Codeplug& cp, SimRadio& radio, LinkState& link) {
+std::optional<bool> Transfer(ExchangeKind kind, Codeplug& cp, SimRadio& radio, LinkState& link) {
     CodecState st;
-    st.CommObj = {0, 1, 0};
+    st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     CodeplugExchange ex(cp, st, link);
     if (!ex.Start(kind, radio.slavePath())) return std::nullopt;
     const std::optional<bool> ok = RunExchange(ex);
-    if (ok == true && kind == KindRead) {
+    if (ok == true && kind == ExchangeKind::Read) {
         EXPECT_TRUE(ex.result().band);
         if (ex.result().band) {
             EXPECT_EQ(ex.result().band->CodeplugBandCode, radio.bandCode);
@@ -59,7 +59,7 @@ TEST(BandModeRadio, ChosenModeIsWrittenToARadioOfThatBandAndReadBack) {
     // A radio of another band is refused before anything is written.
     SimRadio radio;
     radio.bandCode = 3;
-    EXPECT_EQ(Transfer(KindWrite, *cur, radio, env.link), std::optional<bool>(false));
+    EXPECT_EQ(Transfer(ExchangeKind::Write, *cur, radio, env.link), std::optional<bool>(false));
     EXPECT_EQ(env.reports, (QStringList{u"T99111"_s, u"T2007"_s}));
     EXPECT_TRUE(radio.written.empty());
     EXPECT_TRUE(PortIsFree(radio.slavePath()));
@@ -67,7 +67,7 @@ TEST(BandModeRadio, ChosenModeIsWrittenToARadioOfThatBandAndReadBack) {
     // A radio of the chosen band takes the codeplug, which the write leaves as it was.
     env.reports.clear();
     radio.bandCode = 17;
-    EXPECT_EQ(Transfer(KindWrite, *cur, radio, env.link), std::optional<bool>(true));
+    EXPECT_EQ(Transfer(ExchangeKind::Write, *cur, radio, env.link), std::optional<bool>(true));
     EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
     EXPECT_FALSE(radio.written.empty());
     EXPECT_TRUE(*cur == *chosen);
@@ -79,7 +79,7 @@ TEST(BandModeRadio, ChosenModeIsWrittenToARadioOfThatBandAndReadBack) {
     auto read = std::make_unique<Codeplug>();
     InitAllData(*read, *pre);
     read->CodeplugSettings.Band = 0;
-    EXPECT_EQ(Transfer(KindRead, *read, radio, env.link), std::optional<bool>(true));
+    EXPECT_EQ(Transfer(ExchangeKind::Read, *read, radio, env.link), std::optional<bool>(true));
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
     EXPECT_EQ(read->CodeplugSettings.Band, 17);
     EXPECT_EQ(read->ChannelData[0].RX_Fre, cur->ChannelData[0].RX_Fre);

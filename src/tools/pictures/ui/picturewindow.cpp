@@ -1,8 +1,8 @@
 #include "picturewindow.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
-#include "link/ui/windowmodalquestion.h"
+#include "linkwindows/ui/windowmodalquestion.h"
 
 #include "codec/codecstate.h"
 #include "shell/helptips.h"
@@ -64,9 +64,9 @@ PictureWindow::PictureWindow(int picKind, QWidget* parent) : QDialog(parent), fo
     connect(button(PictureButton::OpenBin), &QPushButton::clicked, this, [this] { openBin(); });
     connect(button(PictureButton::SaveBin), &QPushButton::clicked, this, [this] { saveBin(); });
     connect(button(PictureButton::Read), &QPushButton::clicked, this,
-            [this] { askAndStart(KindPictureRead); });
+            [this] { askAndStart(ExchangeKind::PictureRead); });
     connect(button(PictureButton::Write), &QPushButton::clicked, this,
-            [this] { askAndStart(KindPictureWrite); });
+            [this] { askAndStart(ExchangeKind::PictureWrite); });
     if (form_.picture().loaded) ReShowBin_Pic();
 }
 
@@ -95,18 +95,19 @@ void PictureWindow::saveBin() {
     if (!path.isEmpty()) form_.SaveBin(path);
 }
 
-void PictureWindow::askAndStart(int kind) {
+void PictureWindow::askAndStart(ExchangeKind kind) {
     if (exchange_) return;
-    if (kind == KindPictureWrite && !form_.MayWrite()) return;
+    if (kind == ExchangeKind::PictureWrite && !form_.MayWrite()) return;
     progress_->setValue(0);
-    const QString question = kind == KindPictureRead ? form_.readQuestion() : form_.writeQuestion();
+    const QString question =
+        kind == ExchangeKind::PictureRead ? form_.readQuestion() : form_.writeQuestion();
     if (ShowMessageBox(this, QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel,
                        QMessageBox::Ok) != QMessageBox::Ok)
         return;
     StartExchange(kind);
 }
 
-bool PictureWindow::StartExchange(int kind) {
+bool PictureWindow::StartExchange(ExchangeKind kind) {
     auto* exchange = new CodeplugExchange(Cur, Comm(), Link(), this);
     exchange->SetPicture(form_.picKind(), form_.picture().data);
     if (!exchange->Start(kind, Link().ComPort)) {
@@ -131,7 +132,7 @@ bool PictureWindow::StartExchange(int kind) {
         exchange->deleteLater();
         for (QPushButton* b : buttons_)
             b->setEnabled(true);
-        if (ok && kind == KindPictureRead) {
+        if (ok && kind == ExchangeKind::PictureRead) {
             form_.TakeRead(Comm().CommData);
             ReShowBin_Pic();
         }

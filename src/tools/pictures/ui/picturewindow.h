@@ -3,6 +3,7 @@
 // menu, converted from a picture file, opened from or saved to a ".bin" file, or read from and
 // written to the radio. A thin view over PictureForm.
 
+#include "link/linkstate.h"
 #include "tools/pictures/picturefile.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ public:
     // Draws the picture into the display (after a read too).
     void ReShowBin_Pic();
     // Starts a read (7) or write (8) without its question; false when it did not start.
-    bool StartExchange(int kind);
+    bool StartExchange(ExchangeKind kind);
 
 protected:
     void reject() override;
@@ -38,7 +39,7 @@ private:
     void openPicture();
     void openBin();
     void saveBin();
-    void askAndStart(int kind);
+    void askAndStart(ExchangeKind kind);
 
     PictureForm form_;
     QLabel* display_;

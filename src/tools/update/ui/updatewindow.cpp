@@ -1,7 +1,7 @@
 #include "updatewindow.h"
 
-#include "link/ui/exchangeprogresswindow.h"
-#include "link/ui/windowmodalquestion.h"
+#include "linkwindows/ui/exchangeprogresswindow.h"
+#include "linkwindows/ui/windowmodalquestion.h"
 
 #include "files/changes.h"
 #include "link/linkstate.h"
@@ -285,8 +285,8 @@ void UpdateWindow::run(const UpdateJob& job, const QString& question, const QStr
         return;
     }
     exchange_ = exchange;
-    auto* progress =
-        new ExchangeProgressWindow(job.kind == UpdateKindRead ? KindRead : KindWrite, this);
+    auto* progress = new ExchangeProgressWindow(
+        job.kind == UpdateKindRead ? ExchangeKind::Read : ExchangeKind::Write, this);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setWindowModality(Qt::WindowModal);
     if (!caption.isEmpty()) progress->setWindowTitle(caption);

@@ -10,7 +10,7 @@
 #include "../../shippedtips.h"
 #include "simradio.h"
 
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 #include "shell/programinstance.h"
 
@@ -49,7 +49,7 @@ bool WaitUntil(const std::function<bool()>& done, int limitMs = 30000) {
 
 // Runs the window's exchange to its end: the buttons come back and the link is free. Each
 // Retry or Cancel question is answered Cancel, its text kept in `asked`.
-bool RunExchange(PictureWindow& window, int kind, QStringList* asked = nullptr) {
+bool RunExchange(PictureWindow& window, ExchangeKind kind, QStringList* asked = nullptr) {
     if (!window.StartExchange(kind)) return false;
     return WaitUntil([&] {
         for (QMessageBox* box : window.findChildren<QMessageBox*>()) {
@@ -83,7 +83,7 @@ TEST(PictureWindow, ReadFromTheRadioShowsThePicture) {
 
     PictureWindow window(1);
     EXPECT_EQ(window.windowTitle(), window.form().caption());
-    ASSERT_TRUE(window.StartExchange(KindPictureRead));
+    ASSERT_TRUE(window.StartExchange(ExchangeKind::PictureRead));
     EXPECT_FALSE(window.button(PictureButton::Write)->isEnabled());
     EXPECT_TRUE(window.progressBar()->isVisibleTo(&window));
 
@@ -118,7 +118,7 @@ TEST(PictureWindow, EveryPictureKindIsWrittenAndReadBack) {
         radio.readAddresses.clear();
         Picture() = RadioPicture{Pattern(kind), true};
         PictureWindow window(kind);
-        ASSERT_TRUE(RunExchange(window, KindPictureWrite));
+        ASSERT_TRUE(RunExchange(window, ExchangeKind::PictureWrite));
         EXPECT_EQ(radio.bytes(AreaStart[kind], AreaBytes), Pattern(kind));
         const std::vector<uint32_t> written = WithoutResends(radio.written);
         ASSERT_EQ(written.size(), 2560u);
@@ -129,7 +129,7 @@ TEST(PictureWindow, EveryPictureKindIsWrittenAndReadBack) {
         EXPECT_TRUE(PortIsFree(radio.slavePath()));
 
         Picture() = RadioPicture{};
-        ASSERT_TRUE(RunExchange(window, KindPictureRead));
+        ASSERT_TRUE(RunExchange(window, ExchangeKind::PictureRead));
         EXPECT_TRUE(Picture().loaded);
         EXPECT_EQ(Picture().data, Pattern(kind));
         EXPECT_EQ(radio.readAddresses.front(), AreaStart[kind]);
@@ -148,7 +148,7 @@ TEST(PictureWindow, RadioFaultsEndWithTheFailureTextAndThePortClosed) {
     using Action = SimRadio::Action;
     struct Case {
         const char* what;
-        int kind;
+        ExchangeKind kind;
         QByteArray frame; // the first bytes of the frame the radio answers badly
         Action action;
         const char* message;
@@ -157,12 +157,12 @@ TEST(PictureWindow, RadioFaultsEndWithTheFailureTextAndThePortClosed) {
     const QByteArray read5("R\x04\0\0\x40", 5);
     const QByteArray write5("W\x04\0\0\x40", 5);
     const Case cases[] = {
-        {"read, no answer", KindPictureRead, read5, Action::Drop, "T2006"},
-        {"read, half a reply", KindPictureRead, read5, Action::Half, "T2006"},
-        {"read, wrong sum", KindPictureRead, read5, Action::CorruptSum, "T2006"},
-        {"write, no answer", KindPictureWrite, write5, Action::Drop, "T2007"},
-        {"write, half the identify reply", KindPictureWrite, QByteArray(1, '\x02'), Action::Half,
-         "T2007"},
+        {"read, no answer", ExchangeKind::PictureRead, read5, Action::Drop, "T2006"},
+        {"read, half a reply", ExchangeKind::PictureRead, read5, Action::Half, "T2006"},
+        {"read, wrong sum", ExchangeKind::PictureRead, read5, Action::CorruptSum, "T2006"},
+        {"write, no answer", ExchangeKind::PictureWrite, write5, Action::Drop, "T2007"},
+        {"write, half the identify reply", ExchangeKind::PictureWrite, QByteArray(1, '\x02'),
+         Action::Half, "T2007"},
     };
     WindowLinkEnv env(10); // every case waits out its time-outs three times
     const auto codeplug = std::make_unique<Codeplug>(Cur);

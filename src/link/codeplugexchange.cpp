@@ -1,4 +1,4 @@
-#include "exchange.h"
+#include "codeplugexchange.h"
 
 #include "commlog.h"
 #include "frames.h"
@@ -36,17 +36,17 @@ constexpr uint32_t RxDatabaseHeader = area::RxHeader.base;
 constexpr uint32_t NxdnRxBitmapStart = area::NxdnRxBitmap.base;
 
 // The failure message of an exchange kind.
-QString FailureText(int kind) {
+QString FailureText(ExchangeKind kind) {
     switch (kind) {
-    case KindRead:
-    case KindRecordList:
-    case KindRecordData:
-    case KindPictureRead:
+    case ExchangeKind::Read:
+    case ExchangeKind::RecordList:
+    case ExchangeKind::RecordData:
+    case ExchangeKind::PictureRead:
         return GetLanguageText("OTHER", 2006);
-    case KindWrite:
-    case KindPictureWrite:
+    case ExchangeKind::Write:
+    case ExchangeKind::PictureWrite:
         return GetLanguageText("OTHER", 2007);
-    case KindRadioInfo:
+    case ExchangeKind::RadioInfo:
         return GetLanguageText("OTHER", 2008);
     default:
         return {};
@@ -87,7 +87,7 @@ public:
         }
     }
 
-    bool Start(int kind, const QString& portName);
+    bool Start(ExchangeKind kind, const QString& portName);
     void SendLinkCmd();
     void ProvidePassword(const QString& text, bool ok);
     void ProvideRetry(bool retry);
@@ -198,17 +198,17 @@ private:
     PictureTransfer picture_;
 };
 
-bool ExchangeMachine::Start(int kind, const QString& portName) {
+bool ExchangeMachine::Start(ExchangeKind kind, const QString& portName) {
     if (RunningExchanges > 0) {
         Report(GetLanguageText("OTHER", 99109));
         return false;
     }
-    if ((kind < KindRead || kind > KindRadioInfo) && kind != KindSatelliteWrite &&
-        !IsPictureKind(kind))
+    if ((kind < ExchangeKind::Read || kind > ExchangeKind::RadioInfo) &&
+        kind != ExchangeKind::SatelliteWrite && !IsPictureKind(kind))
         return false;
     ls_.CommKind = kind;
     if (!openCommPortLogged(portName.isEmpty() ? ls_.ComPort : portName)) {
-        ls_.CommKind = KindIdle;
+        ls_.CommKind = ExchangeKind::Idle;
         return false;
     }
     ++RunningExchanges;
@@ -231,8 +231,8 @@ bool ExchangeMachine::openCommPortLogged(const QString& device) {
     ls_.CommStep = StepIdle;
     if (ls_.LogOn) {
         Log().ClearLog();
-        logLine(u"数字联系人："_s + QString::number(st_.CommObj[0]));
-        logLine(u"其他数据："_s + QString::number(st_.CommObj[1]));
+        logLine(u"数字联系人："_s + QString::number(st_.CommObj.RxContacts));
+        logLine(u"其他数据："_s + QString::number(st_.CommObj.OtherData));
         logLine(u"打开串口"_s);
     }
     port_ = new QSerialPort(owner_);
@@ -323,8 +323,10 @@ void ExchangeMachine::lostRadio(const QString& reason) {
 
 QString ExchangeMachine::failureMessage(const QString& head) const {
     // The picture and satellite windows keep their one-line messages.
-    const int kind = ls_.CommKind;
-    if (kind != KindRead && kind != KindWrite && kind != KindRadioInfo) return head;
+    const ExchangeKind kind = ls_.CommKind;
+    if (kind != ExchangeKind::Read && kind != ExchangeKind::Write &&
+        kind != ExchangeKind::RadioInfo)
+        return head;
     QString text = head;
     if (!endReason_.isEmpty()) text += u'\n' + endReason_;
     if (wroteBlocks_) text += u'\n' + PartlyWrittenText();
@@ -380,7 +382,7 @@ void ExchangeMachine::noReply() {
         return;
     case StepEndOk:
         // A write the radio did not confirm may not have been stored; a read has its data.
-        if (ls_.CommKind == KindWrite || ls_.CommKind == KindSatelliteWrite) {
+        if (ls_.CommKind == ExchangeKind::Write || ls_.CommKind == ExchangeKind::SatelliteWrite) {
             lostRadio(NoAnswerText(retryCount_ + 1, heard_));
         } else {
             endUnconfirmed_ = true;
@@ -410,7 +412,7 @@ bool ExchangeMachine::checkRadioModel(const RadioIdent& ident) {
         modelMessages_ << GetLanguageText("OTHER", 99110);
         ok = false;
     }
-    if (ls_.CommKind == KindWrite && ident.bandCode != cp_.CodeplugSettings.Band) {
+    if (ls_.CommKind == ExchangeKind::Write && ident.bandCode != cp_.CodeplugSettings.Band) {
         modelMessages_ << GetLanguageText("OTHER", 99111);
         ok = false;
     }
@@ -476,17 +478,18 @@ void ExchangeMachine::SendLinkCmd() {
 }
 
 void ExchangeMachine::commNextStep() {
-    const int kind = ls_.CommKind;
-    const bool codeplug = kind == KindRead || kind == KindWrite || kind == KindRadioInfo;
+    const ExchangeKind kind = ls_.CommKind;
+    const bool codeplug = kind == ExchangeKind::Read || kind == ExchangeKind::Write ||
+                          kind == ExchangeKind::RadioInfo;
     switch (ls_.CommStep) {
     case StepLink:
         ls_.CommStep = StepIdentify;
-        if (kind == KindRead || kind == KindWrite) resetProgress();
+        if (kind == ExchangeKind::Read || kind == ExchangeKind::Write) resetProgress();
         sendFrame(MakeIdentFrame(), IdentReplyLength, false);
         return;
     case StepIdentify:
         // Kinds 4, 5, 7, 8 and 9 start their own transfers here.
-        if (kind == KindSatelliteWrite) {
+        if (kind == ExchangeKind::SatelliteWrite) {
             ls_.CommStep = StepBlocks;
             satellite_.Restart();
             sendSatelliteBlock();
@@ -503,13 +506,13 @@ void ExchangeMachine::commNextStep() {
         return;
     case StepBlocks:
         if (codeplug) nextBlock(regionOfStep(), false);
-        if (kind == KindSatelliteWrite) sendSatelliteBlock();
+        if (kind == ExchangeKind::SatelliteWrite) sendSatelliteBlock();
         if (IsPictureKind(kind)) nextPictureFrame();
         return;
     case StepWriteBlocks:
     case StepWriteRxContacts:
     case StepWriteNxdnRxContacts:
-        if (kind == KindWrite) nextBlock(regionOfStep(), true);
+        if (kind == ExchangeKind::Write) nextBlock(regionOfStep(), true);
         return;
     case StepReadRxContacts:
     case StepReadNxdnRxContacts:
@@ -527,7 +530,7 @@ void ExchangeMachine::commNextStep() {
 }
 
 void ExchangeMachine::nextPictureFrame() {
-    const auto frame = picture_.Next(ls_.CommKind == KindPictureWrite);
+    const auto frame = picture_.Next(ls_.CommKind == ExchangeKind::PictureWrite);
     if (!frame) {
         endComm(true);
         return;
@@ -546,7 +549,7 @@ void ExchangeMachine::sendBlock(int64_t address, bool write, const PagedImage& i
     ls_.CommAddr = address;
     countLine();
     const uint32_t a = uint32_t(address);
-    wroteBlocks_ = wroteBlocks_ || (write && ls_.CommKind == KindWrite);
+    wroteBlocks_ = wroteBlocks_ || (write && ls_.CommKind == ExchangeKind::Write);
     if (write)
         sendFrame(MakeWriteFrame(a, image.bytesAt(a, BlockDataLength)), 1, false);
     else
@@ -583,10 +586,10 @@ void ExchangeMachine::nextBlock(const Region& region, bool write) {
 }
 
 void ExchangeMachine::codeplugReadDone() {
-    const int kind = ls_.CommKind;
+    const ExchangeKind kind = ls_.CommKind;
     if (StartMarkPhase(cp_, st_, ls_, kind)) {
         if (IsCountedPhase(ls_, kind)) resetProgress();
-        if (kind == KindWrite && ls_.CurPhase == 1) {
+        if (kind == ExchangeKind::Write && ls_.CurPhase == 1) {
             if (!st_.CommDataReady) {
                 endComm(false);
                 return;
@@ -596,7 +599,7 @@ void ExchangeMachine::codeplugReadDone() {
         commNextStep();
         return;
     }
-    if (kind == KindRead && st_.CommObj[0] > 0) {
+    if (kind == ExchangeKind::Read && st_.CommObj.rxContactsChosen()) {
         st_.CommDataContact.clear();
         ls_.CommAddr = RxDatabaseHeader - 16;
         ls_.CurPhase = 2;
@@ -607,7 +610,7 @@ void ExchangeMachine::codeplugReadDone() {
         commNextStep();
         return;
     }
-    if (kind == KindRead && st_.CommObj[2] > 0) {
+    if (kind == ExchangeKind::Read && st_.CommObj.nxdnRxChosen()) {
         startNxdnReadPhase();
         return;
     }
@@ -633,7 +636,7 @@ void ExchangeMachine::rxDatabaseReadDone() {
         commNextStep();
         return;
     }
-    if (st_.CommObj[2] <= 0) {
+    if (!st_.CommObj.nxdnRxChosen()) {
         endComm(true);
         return;
     }
@@ -651,7 +654,7 @@ void ExchangeMachine::nxdnReadDone() {
 }
 
 void ExchangeMachine::codeplugWriteDone() {
-    if (st_.CommObj[0] > 0) {
+    if (st_.CommObj.rxContactsChosen()) {
         st_.CommDataContact.clear();
         ls_.CommAddr = RxDatabaseHeader - 16;
         emit owner_->activityChanged(GetLanguageText("OTHER", 99020));
@@ -669,7 +672,7 @@ void ExchangeMachine::codeplugWriteDone() {
         commNextStep();
         return;
     }
-    if (st_.CommObj[2] > 0) {
+    if (st_.CommObj.nxdnRxChosen()) {
         startNxdnWritePhase();
         return;
     }
@@ -693,7 +696,7 @@ void ExchangeMachine::startNxdnWritePhase() {
 }
 
 void ExchangeMachine::rxDatabaseWriteDone() {
-    if (st_.CommObj[2] <= 0) {
+    if (!st_.CommObj.nxdnRxChosen()) {
         endComm(true);
         return;
     }
@@ -726,14 +729,14 @@ void ExchangeMachine::commEnd(bool success, const QString& afterText) {
     bool ok = success;
     if (!success) {
         messages << failureMessage(FailureText(ls_.CommKind));
-    } else if (ls_.CommKind == KindRead) {
+    } else if (ls_.CommKind == ExchangeKind::Read) {
         ok = takeOverRead();
         if (ls_.LogOn) Log().SaveLogFile();
         if (ok) messages << GetLanguageText("OTHER", 2004);
-    } else if (ls_.CommKind == KindWrite) {
+    } else if (ls_.CommKind == ExchangeKind::Write) {
         if (ls_.LogOn) Log().SaveLogFile();
         messages << GetLanguageText("OTHER", 2005);
-    } else if (ls_.CommKind == KindSatelliteWrite) {
+    } else if (ls_.CommKind == ExchangeKind::SatelliteWrite) {
         messages << GetLanguageText("OTHER", 2005);
     }
     if (ok && endUnconfirmed_) messages << GetLanguageText("OTHER", 99108);
@@ -754,9 +757,9 @@ bool ExchangeMachine::takeOverRead() {
     bool ok = GetModel(st_, result_.radio->bandCode, result_.radio->bandText, limits);
     if (ok) {
         auto fresh = std::make_unique<Codeplug>(cp_);
-        if (st_.CommObj[0] > 0) GetRxContactFromCommData(*fresh, st_);
+        if (st_.CommObj.rxContactsChosen()) GetRxContactFromCommData(*fresh, st_);
         if (st_.IsCommDecode) GetNxdnRxContactFromCommData(*fresh, st_);
-        if (st_.IsCommDecode && st_.CommObj[1] > 0) GetAllFromCommData(*fresh, st_);
+        if (st_.IsCommDecode && st_.CommObj.otherDataChosen()) GetAllFromCommData(*fresh, st_);
         ok = st_.IsCommDecode;
         // The codeplug read is one of the radio's band.
         fresh->CodeplugSettings.Band = int16_t(limits.CodeplugBandCode);
@@ -784,7 +787,7 @@ void ExchangeMachine::leave() {
     --RunningExchanges;
     waiting_ = Waiting::None;
     ls_.CommStep = StepIdle;
-    ls_.CommKind = KindIdle;
+    ls_.CommKind = ExchangeKind::Idle;
     ls_.PassWordText.clear();
     st_.CommLog = nullptr;
 }
@@ -797,7 +800,7 @@ CodeplugExchange::CodeplugExchange(Codeplug& working, CodecState& st, LinkState&
 
 CodeplugExchange::~CodeplugExchange() = default;
 
-bool CodeplugExchange::Start(int kind, const QString& portName) {
+bool CodeplugExchange::Start(ExchangeKind kind, const QString& portName) {
     return machine_->Start(kind, portName);
 }
 

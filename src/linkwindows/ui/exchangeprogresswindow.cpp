@@ -1,10 +1,10 @@
 #include "exchangeprogresswindow.h"
 
-#include "windowhooks.h"
-
 #include "link/commlog.h"
 #include "link/linkstate.h"
+#include "shell/helptips.h"
 #include "shell/programinstance.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -14,12 +14,13 @@
 
 namespace hrx {
 
-ExchangeProgressWindow::ExchangeProgressWindow(int commKind, QWidget* parent)
+ExchangeProgressWindow::ExchangeProgressWindow(ExchangeKind commKind, QWidget* parent)
     : QDialog(parent), state_(commKind), activity_(new QLabel(this)), percent_(new QLabel(this)),
       bar_(new QProgressBar(this)), port_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmProgress"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
-    ApplyLinkWindowHook(this, QStringLiteral("FrmProgress"));
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
 
     bar_->setRange(0, 100);
     bar_->setTextVisible(false);

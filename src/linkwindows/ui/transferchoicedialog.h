@@ -23,7 +23,7 @@ public:
     TransferChoiceDialog(CodecState& st, bool nxdnEnabled, bool defaultEdition,
                          QWidget* parent = nullptr);
 
-    QCheckBox* box(int object) const { return boxes_.at(object); }
+    QCheckBox* box(TransferObject object) const { return boxes_.at(size_t(object)); }
 
     void accept() override;
 

@@ -1,9 +1,9 @@
 #include "transferchoicedialog.h"
 
-#include "windowhooks.h"
-
 #include "codec/codecstate.h"
+#include "shell/helptips.h"
 #include "shell/programinstance.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,15 +16,17 @@ TransferChoiceDialog::TransferChoiceDialog(CodecState& st, bool nxdnEnabled, boo
                                            QWidget* parent)
     : QDialog(parent), st_(st), choice_(st.CommObj, nxdnEnabled, defaultEdition) {
     setObjectName(QStringLiteral("Frm_Comm_Obj"));
-    ApplyLinkWindowHook(this, QStringLiteral("Frm_Comm_Obj"));
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
     setWindowTitle(choice_.title());
 
     auto* layout = new QVBoxLayout(this);
-    for (int i = 0; i < 3; ++i) {
-        boxes_[i] = new QCheckBox(choice_.caption(i), this);
-        boxes_[i]->setChecked(choice_.checked(i));
-        boxes_[i]->setVisible(choice_.visible(i));
-        layout->addWidget(boxes_[i]);
+    for (TransferObject object : TransferObjectOrder) {
+        QCheckBox*& box = boxes_[size_t(object)];
+        box = new QCheckBox(choice_.caption(object), this);
+        box->setChecked(choice_.checked(object));
+        box->setVisible(choice_.visible(object));
+        layout->addWidget(box);
     }
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(choice_.okText(), QDialogButtonBox::AcceptRole);
@@ -35,8 +37,8 @@ TransferChoiceDialog::TransferChoiceDialog(CodecState& st, bool nxdnEnabled, boo
 }
 
 void TransferChoiceDialog::accept() {
-    for (int i = 0; i < 3; ++i)
-        choice_.setChecked(i, boxes_[i]->isChecked());
+    for (TransferObject object : TransferObjectOrder)
+        choice_.setChecked(object, boxes_[size_t(object)]->isChecked());
     choice_.accept(st_.CommObj);
     QDialog::accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The button rows of the link's dialogs, under the names the window hooks and the language
-// file know the buttons by.
+// The button rows of the link's dialogs, under the names the shell's form texts and the
+// language file know the buttons by.
 
 #include <QString>
 

@@ -1,9 +1,10 @@
 #include "modelinfowindow.h"
 
 #include "dialogbuttons.h"
-#include "windowhooks.h"
 
 #include "link/modelinfo.h"
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,7 +17,8 @@ namespace hrx {
 
 ModelInfoWindow::ModelInfoWindow(const ModelInfoView& v, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_Normal"));
-    ApplyLinkWindowHook(this, QStringLiteral("Frm_Normal"));
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
     setWindowTitle(v.windowTitle);
 
     auto* form = new QFormLayout;

@@ -1,6 +1,6 @@
-#include "link/ui/passworddialog.h"
-#include "link/ui/portdialog.h"
-#include "link/ui/transferchoicedialog.h"
+#include "linkwindows/ui/passworddialog.h"
+#include "linkwindows/ui/portdialog.h"
+#include "linkwindows/ui/transferchoicedialog.h"
 
 #include "linkwindowenv.h"
 #include "widgetapp.h"
@@ -34,7 +34,7 @@ namespace {
 
 // Keeps the program's transfer choice as it was before the test.
 struct CommObjScope {
-    std::array<int16_t, 3> saved = Comm().CommObj;
+    hrx::TransferObjects saved = Comm().CommObj;
     ~CommObjScope() { Comm().CommObj = saved; }
 };
 
@@ -44,37 +44,39 @@ TEST(LinkUiTransferChoiceDialog, ShowsTheChoiceAndOkWritesItKeepingAHiddenNxdnCh
     EnsureWidgetApp();
     LinkWindowEnv env;
     CommObjScope scope;
-    Comm().CommObj = {1, 0, 1};
+    Comm().CommObj = {.RxContacts = 1, .OtherData = 0, .NxdnRx = 1};
 
     hrx::TransferChoiceDialog dialog(Comm(), false, false);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), u"Read or Write Objects"_s);
-    EXPECT_EQ(dialog.box(0)->text(), u"DMR Digital Contact List"_s);
-    EXPECT_TRUE(dialog.box(0)->isChecked());
-    EXPECT_FALSE(dialog.box(1)->isChecked());
-    EXPECT_TRUE(dialog.box(1)->isVisible());
-    EXPECT_FALSE(dialog.box(2)->isVisible());
+    EXPECT_EQ(dialog.box(hrx::TransferObject::RxContacts)->text(), u"DMR Digital Contact List"_s);
+    EXPECT_TRUE(dialog.box(hrx::TransferObject::RxContacts)->isChecked());
+    EXPECT_FALSE(dialog.box(hrx::TransferObject::OtherData)->isChecked());
+    EXPECT_TRUE(dialog.box(hrx::TransferObject::OtherData)->isVisible());
+    EXPECT_FALSE(dialog.box(hrx::TransferObject::NxdnRx)->isVisible());
 
-    dialog.box(0)->setChecked(false);
-    dialog.box(1)->setChecked(true);
+    dialog.box(hrx::TransferObject::RxContacts)->setChecked(false);
+    dialog.box(hrx::TransferObject::OtherData)->setChecked(true);
     dialog.reject();
-    EXPECT_EQ(Comm().CommObj, (std::array<int16_t, 3>{1, 0, 1})); // closed without OK
+    EXPECT_EQ(
+        Comm().CommObj,
+        (hrx::TransferObjects{.RxContacts = 1, .OtherData = 0, .NxdnRx = 1})); // closed without OK
 
     dialog.accept();
-    EXPECT_EQ(Comm().CommObj, (std::array<int16_t, 3>{0, 1, 1}));
+    EXPECT_EQ(Comm().CommObj, (hrx::TransferObjects{.RxContacts = 0, .OtherData = 1, .NxdnRx = 1}));
 }
 
 TEST(LinkUiTransferChoiceDialog, ClosingWithNothingChosenShowsTheMessage) {
     EnsureWidgetApp();
     LinkWindowEnv env;
     CommObjScope scope;
-    Comm().CommObj = {0, 1, 0};
+    Comm().CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     std::optional<bool> chosen;
     hrx::OpenTransferChoice(nullptr, true, true, [&](bool c) { chosen = c; });
     auto* dialog = hrx::test::VisibleTopLevel<hrx::TransferChoiceDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->box(2)->isVisible());
-    dialog->box(1)->setChecked(false);
+    EXPECT_TRUE(dialog->box(hrx::TransferObject::NxdnRx)->isVisible());
+    dialog->box(hrx::TransferObject::OtherData)->setChecked(false);
     dialog->accept();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_FALSE(*chosen);
@@ -85,7 +87,7 @@ TEST(LinkUiTransferChoiceDialog, EscapeCancelsWithoutAMessage) {
     EnsureWidgetApp();
     LinkWindowEnv env;
     CommObjScope scope;
-    Comm().CommObj = {0, 1, 0};
+    Comm().CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     std::optional<bool> chosen;
     hrx::OpenTransferChoice(nullptr, false, true, [&](bool c) { chosen = c; });
     auto* dialog = hrx::test::VisibleTopLevel<hrx::TransferChoiceDialog>();
@@ -95,7 +97,7 @@ TEST(LinkUiTransferChoiceDialog, EscapeCancelsWithoutAMessage) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_FALSE(*chosen);
     EXPECT_TRUE(env.reports.isEmpty());
-    EXPECT_EQ(Comm().CommObj, (std::array<int16_t, 3>{0, 1, 0}));
+    EXPECT_EQ(Comm().CommObj, (hrx::TransferObjects{.RxContacts = 0, .OtherData = 1, .NxdnRx = 0}));
 }
 
 TEST(LinkUiPasswordDialog, StartsEmptyHidesTheTextAndHandsOverTheTrimmedEntry) {

@@ -4,8 +4,8 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
+#include "link/codeplugexchange.h"
 #include "link/commlog.h"
-#include "link/exchange.h"
 #include "link/frames.h"
 #include "link/linkport.h"
 
@@ -95,7 +95,7 @@ struct Fixture {
     Fixture() {
         Populate(*source);
         InitCodeplugDefaults(*defaults);
-        encoded.CommObj = {0, 1, 0};
+        encoded.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         ok = SetAllCommData(*source, encoded);
         *decoded = *defaults;
         encoded.IsCommDecode = true;
@@ -113,7 +113,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Shared().ok) << env.reports.join(u"|"_s).toStdString();
         ASSERT_TRUE(radio.isOpen());
-        st.CommObj = {0, 1, 0};
+        st.CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
     }
 
     static int Count(const std::vector<QByteArray>& frames, const QByteArray& frame) {
@@ -134,7 +134,7 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     std::vector<int> progress;
     QObject::connect(&ex, &CodeplugExchange::progressChanged,
                      [&](int p) { progress.push_back(p); });
-    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
     EXPECT_TRUE(CodeplugExchange::Busy());
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
 
@@ -155,7 +155,7 @@ TEST_F(LinkExchangeTest, FullReadTakesOverWhatTheRadioHolds) {
     EXPECT_EQ(result.band->CodeplugBandCode, radio.bandCode);
     EXPECT_EQ(result.band->ModelBandText, GetBandModeText(radio.bandCode));
     EXPECT_FALSE(CodeplugExchange::Busy());
-    EXPECT_EQ(env.link.CommKind, KindIdle);
+    EXPECT_EQ(env.link.CommKind, ExchangeKind::Idle);
 
     // The frames: link, identify, the password block first, END last.
     ASSERT_GE(radio.frames.size(), 4u);
@@ -196,7 +196,7 @@ TEST_F(LinkExchangeTest, ErasedRadioReadsAsAnEmptyCodeplug) {
     radio.erased = 0xFF;
     auto working = std::make_unique<Codeplug>(*Shared().source);
     CodeplugExchange ex(*working, st, env.link);
-    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(env.reports, QStringList{u"T2004"_s});
 
@@ -216,7 +216,7 @@ TEST_F(LinkExchangeTest, ErasedRadioReadsAsAnEmptyCodeplug) {
 TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
     auto working = std::make_unique<Codeplug>(*Shared().source);
     CodeplugExchange ex(*working, st, env.link);
-    ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     EXPECT_EQ(env.reports, QStringList{u"T2005"_s});
 
@@ -240,11 +240,11 @@ TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
 }
 
 TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
-    st.CommObj = {0, 0, 1};
+    st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
     auto working = std::make_unique<Codeplug>(*Shared().source);
     {
         CodeplugExchange ex(*working, st, env.link);
-        ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
         ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
     }
@@ -253,15 +253,15 @@ TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
                             [](uint32_t a) { return a >= 0x18280000; }));
 
     CodecState readState;
-    readState.CommObj = {0, 0, 1};
+    readState.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
     auto back = std::make_unique<Codeplug>(*Shared().defaults);
     radio.readAddresses.clear();
     CodeplugExchange ex(*back, readState, env.link);
-    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
     ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
     // What the codec makes of the radio's NXDN area.
     CodecState direct;
-    direct.CommObj = {0, 0, 1};
+    direct.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
     direct.IsCommDecode = true;
     for (const auto& [line, bytes] : radio.lines())
         if (line * 16 >= CommDataHighBegin)
@@ -309,7 +309,7 @@ TEST_F(LinkExchangeTest, PasswordIsAskedAndChecked) {
             QTimer::singleShot(
                 0, &ex, [&] { ex.ProvidePassword(QString::fromLatin1(c.entered), c.pressOk); });
         });
-        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(c.passes));
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_EQ(env.reports, c.passes ? QStringList{} : QStringList{u"T2008"_s});
@@ -329,7 +329,7 @@ TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
     CodeplugExchange ex(*working, st, env.link);
     bool asked = false;
     QObject::connect(&ex, &CodeplugExchange::retryRequired, [&] { asked = true; });
-    ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
     EXPECT_FALSE(asked);
     EXPECT_EQ(Count(radio.frames, "\x02"), 3);
@@ -353,7 +353,7 @@ TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
         CodeplugExchange ex(*working, st, env.link);
-        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
         ASSERT_GE(sent.size(), 2u);
         const auto waited =
@@ -379,7 +379,7 @@ TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {
             asked << text;
             QTimer::singleShot(0, &ex, [&] { ex.ProvideRetry(retry); });
         });
-        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(retry));
         EXPECT_EQ(asked, QStringList{u"T2003"_s});
         EXPECT_EQ(Count(radio.frames, "PROGRAM"), retry ? 2 : 1);
@@ -409,7 +409,7 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
         };
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
         CodeplugExchange ex(*working, st, env.link);
-        ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{message});
         EXPECT_TRUE(*working == *Shared().defaults);
@@ -418,7 +418,7 @@ TEST_F(LinkExchangeTest, BadRepliesEndAsFailedAndChangeNothing) {
         EXPECT_FALSE(CodeplugExchange::Busy());
         // The port was closed: it opens again at once.
         CodeplugExchange again(*working, st, env.link);
-        EXPECT_TRUE(again.Start(KindRadioInfo, radio.slavePath()));
+        EXPECT_TRUE(again.Start(ExchangeKind::RadioInfo, radio.slavePath()));
     }
 }
 
@@ -433,7 +433,7 @@ TEST_F(LinkExchangeTest, RepliesInPiecesAndEchoedFramesAreAccepted) {
         env.link.NoEcho = !echo;
         auto working = std::make_unique<Codeplug>(*Shared().defaults);
         CodeplugExchange ex(*working, st, env.link);
-        ASSERT_TRUE(ex.Start(KindRadioInfo, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(true))
             << env.reports.join(u"|"_s).toStdString();
     }
@@ -443,19 +443,23 @@ struct IdentCase {
     const char* model;
     const char* version;
     int band;
-    int kind;
+    hrx::ExchangeKind kind;
     QStringList messages;
 };
 
 TEST_F(LinkExchangeTest, WrongModelVersionOrBandIsRefused) {
     const IdentCase cases[] = {
-        {"HRX-5N4", "V100", 0, KindRead, {u"T99107"_s, u"T2006"_s}},
-        {"", "V100", 0, KindRadioInfo, {u"T99107"_s, u"T2008"_s}},
-        {"HRX-5N3", "V101", 0, KindRead, {u"T99110"_s, u"T2006"_s}},
-        {"HRX-5N3", "V100", 3, KindWrite, {u"T99111"_s, u"T2007"_s}},
-        {"HRX-5N4", "V100", 3, KindWrite, {u"T99107"_s, u"T99111"_s, u"T2007"_s}},
+        {"HRX-5N4", "V100", 0, ExchangeKind::Read, {u"T99107"_s, u"T2006"_s}},
+        {"", "V100", 0, ExchangeKind::RadioInfo, {u"T99107"_s, u"T2008"_s}},
+        {"HRX-5N3", "V101", 0, ExchangeKind::Read, {u"T99110"_s, u"T2006"_s}},
+        {"HRX-5N3", "V100", 3, ExchangeKind::Write, {u"T99111"_s, u"T2007"_s}},
+        {"HRX-5N4", "V100", 3, ExchangeKind::Write, {u"T99107"_s, u"T99111"_s, u"T2007"_s}},
         // A read takes any band; the radio then gives nothing.
-        {"HRX-5N3", "V100", 3, KindRead, {u"T2006\nNo answer from the radio after 3 tries."_s}},
+        {"HRX-5N3",
+         "V100",
+         3,
+         ExchangeKind::Read,
+         {u"T2006\nNo answer from the radio after 3 tries."_s}},
     };
     for (const IdentCase& c : cases) {
         SCOPED_TRACE(std::string(c.model) + "/" + c.version + "/" + std::to_string(c.band));
@@ -492,7 +496,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
     {
         auto working = std::make_unique<Codeplug>(*Shared().source);
         CodeplugExchange ex(*working, st, env.link);
-        ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+        ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{u"T2007\nNo answer from the radio after 3 tries.\n"
                                            u"The radio may hold a partly written codeplug. "
@@ -502,7 +506,7 @@ TEST_F(LinkExchangeTest, UnconfirmedEndFailsAWriteButKeepsARead) {
     env.reports.clear();
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
     CodeplugExchange ex(*working, st, env.link);
-    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
     ASSERT_EQ(env.reports.size(), 2);
     EXPECT_EQ(env.reports[0], u"T2004"_s);
@@ -514,7 +518,7 @@ TEST_F(LinkExchangeTest, FailedEncoderSendsNoLineAndEndsWithItsMessage) {
     auto working = std::make_unique<Codeplug>(*Shared().source);
     working->ChannelData[1].RX_Fre = 123456.0; // more digits than the radio's field holds
     CodeplugExchange ex(*working, st, env.link);
-    ASSERT_TRUE(ex.Start(KindWrite, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_TRUE(radio.written.empty());
     ASSERT_GE(env.reports.size(), 3);
@@ -527,7 +531,7 @@ TEST_F(LinkExchangeTest, LostLineMidReadEndsAsFailed) {
     radio.hangUpAfter = 40;
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
     CodeplugExchange ex(*working, st, env.link);
-    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     EXPECT_TRUE(*working == *Shared().defaults);
     EXPECT_FALSE(CodeplugExchange::Busy());
@@ -541,16 +545,16 @@ TEST_F(LinkExchangeTest, FailuresOfARadioThatWentAwaySayWhy) {
         u"The radio may hold a partly written codeplug. Write it to the radio again."_s;
     struct Case {
         const char* what;
-        int kind;
+        ExchangeKind kind;
         int hangUpAfter;       // frames before the line drops; -1 never
         QByteArray silentFrom; // the first frame the radio leaves unanswered, empty none
         bool partlyWritten;
     };
     const Case cases[] = {
-        {"read, line lost", KindRead, 10, {}, false},
-        {"write, line lost after block writes", KindWrite, 10, {}, true},
-        {"write, silent after the first block", KindWrite, -1, "W", true},
-        {"write, silent before any block", KindWrite, -1, "\x02", false},
+        {"read, line lost", ExchangeKind::Read, 10, {}, false},
+        {"write, line lost after block writes", ExchangeKind::Write, 10, {}, true},
+        {"write, silent after the first block", ExchangeKind::Write, -1, "W", true},
+        {"write, silent before any block", ExchangeKind::Write, -1, "\x02", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -570,7 +574,7 @@ TEST_F(LinkExchangeTest, FailuresOfARadioThatWentAwaySayWhy) {
         ASSERT_EQ(env.reports.size(), 1);
         const QStringList lines = env.reports[0].split(u'\n');
         ASSERT_EQ(lines.size(), c.partlyWritten ? 3 : 2) << env.reports[0].toStdString();
-        EXPECT_EQ(lines[0], c.kind == KindRead ? u"T2006"_s : u"T2007"_s);
+        EXPECT_EQ(lines[0], c.kind == ExchangeKind::Read ? u"T2006"_s : u"T2007"_s);
         if (c.hangUpAfter >= 0) { // the system's reason follows in parentheses
             EXPECT_TRUE(lines[1].startsWith(u"The port "_s + line.slavePath() +
                                             u" was closed: the device went away"_s))
@@ -598,7 +602,7 @@ TEST_F(LinkExchangeTest, SilentRadioIsAskedAboutAfterThreeLinkFrameTimeOuts) {
         asked = SimRadio::Clock::now() - started;
         QTimer::singleShot(0, &ex, [&] { ex.ProvideRetry(false); });
     });
-    ASSERT_TRUE(ex.Start(KindRead, radio.slavePath()));
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
     EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
     ASSERT_TRUE(asked);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*asked).count();
@@ -611,14 +615,14 @@ TEST_F(LinkExchangeTest, OneExchangeAtATimeAndOnlyKnownKinds) {
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
     CodeplugExchange first(*working, st, env.link);
     CodeplugExchange second(*working, st, env.link);
-    EXPECT_FALSE(first.Start(KindIdle, radio.slavePath()));
-    EXPECT_FALSE(first.Start(6, radio.slavePath())); // no exchange has kind 6
+    EXPECT_FALSE(first.Start(ExchangeKind::Idle, radio.slavePath()));
+    EXPECT_FALSE(first.Start(ExchangeKind(6), radio.slavePath())); // no exchange has kind 6
     EXPECT_TRUE(env.reports.isEmpty());
-    ASSERT_TRUE(first.Start(KindRadioInfo, radio.slavePath()));
-    EXPECT_FALSE(second.Start(KindRadioInfo, radio.slavePath()));
+    ASSERT_TRUE(first.Start(ExchangeKind::RadioInfo, radio.slavePath()));
+    EXPECT_FALSE(second.Start(ExchangeKind::RadioInfo, radio.slavePath()));
     EXPECT_EQ(env.reports, QStringList{u"T99109"_s});
     EXPECT_EQ(RunExchange(first), std::optional<bool>(true));
-    EXPECT_TRUE(second.Start(KindRadioInfo, radio.slavePath()));
+    EXPECT_TRUE(second.Start(ExchangeKind::RadioInfo, radio.slavePath()));
     EXPECT_EQ(RunExchange(second), std::optional<bool>(true));
 }
 
@@ -626,15 +630,15 @@ TEST_F(LinkExchangeTest, PortThatCannotBeOpenedIsReported) {
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
     CodeplugExchange ex(*working, st, env.link);
     const QString missing = env.userDir() + u"/no-such-tty"_s;
-    EXPECT_FALSE(ex.Start(KindRead, missing));
+    EXPECT_FALSE(ex.Start(ExchangeKind::Read, missing));
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_TRUE(env.reports[0].startsWith(u"T2002\n"_s + missing)) << env.reports[0].toStdString();
     EXPECT_FALSE(CodeplugExchange::Busy());
-    EXPECT_EQ(env.link.CommKind, KindIdle);
+    EXPECT_EQ(env.link.CommKind, ExchangeKind::Idle);
 
     // Opened by another exchange: exclusive.
     CodeplugExchange holder(*working, st, env.link);
-    ASSERT_TRUE(holder.Start(KindRadioInfo, radio.slavePath()));
+    ASSERT_TRUE(holder.Start(ExchangeKind::RadioInfo, radio.slavePath()));
     QSerialPort other;
     QString failure;
     EXPECT_FALSE(OpenLinkPort(other, radio.slavePath(), failure));

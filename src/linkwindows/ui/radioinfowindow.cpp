@@ -1,7 +1,9 @@
 #include "radioinfowindow.h"
 
 #include "dialogbuttons.h"
-#include "windowhooks.h"
+
+#include "shell/helptips.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -31,7 +33,8 @@ RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, int langIndex, QWidg
     : QDialog(parent), langIndex_(langIndex), model_(new QComboBox(this)),
       band_(new QComboBox(this)), bandText_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("FrmEMG"));
-    ApplyLinkWindowHook(this, QStringLiteral("FrmEMG"));
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
     const RadioInfoView v = MakeRadioInfoView(info, langIndex_);
     setWindowTitle(v.windowTitle);
 

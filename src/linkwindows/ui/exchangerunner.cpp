@@ -6,7 +6,7 @@
 #include "windowmodalquestion.h"
 
 #include "codec/radioinfodecode.h"
-#include "link/exchange.h"
+#include "link/codeplugexchange.h"
 #include "link/linkstate.h"
 
 #include "codec/codecstate.h"
@@ -28,7 +28,7 @@ void AskRetry(QWidget* parent, CodeplugExchange* exchange, const QString& text) 
 
 } // namespace
 
-bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind, int langIndex,
+bool RunCodeplugExchange(QWidget* parent, Codeplug& working, ExchangeKind kind, int langIndex,
                          std::function<void(const ExchangeResult&)> done) {
     if (CodeplugExchange::Busy()) return false;
     auto* exchange = new CodeplugExchange(working, Comm(), Link(), parent);
@@ -39,7 +39,7 @@ bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind, int langI
 
     // Read and write show the progress window; the radio-information read runs without it.
     ExchangeProgressWindow* progress = nullptr;
-    if (kind == KindRead || kind == KindWrite) {
+    if (kind == ExchangeKind::Read || kind == ExchangeKind::Write) {
         progress = new ExchangeProgressWindow(kind, parent);
         progress->setPort(Link().ComPort);
         progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -70,7 +70,7 @@ bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind, int langI
     QObject::connect(exchange, &CodeplugExchange::finished, exchange,
                      [exchange, owner, kind, langIndex, done = std::move(done)](bool ok) {
                          exchange->deleteLater();
-                         if (ok && kind == KindRadioInfo) {
+                         if (ok && kind == ExchangeKind::RadioInfo) {
                              GetRadioInfoFromCommData(Comm().CommData, Comm().Texts.codePage,
                                                       RadioInfo());
                              OpenRadioInfoWindow(owner, langIndex);

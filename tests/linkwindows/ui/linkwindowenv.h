@@ -2,7 +2,7 @@
 // LinkUiEnv for the tests of the link's windows, which read the program's own link and
 // program state: both are at their start-up values during the test and afterwards.
 
-#include "../linkuienv.h"
+#include "link/linkuienv.h"
 
 #include "shell/programinstance.h"
 

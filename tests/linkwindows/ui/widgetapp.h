@@ -13,7 +13,7 @@ namespace hrx::test {
 inline void EnsureWidgetApp() {
     if (QApplication::instance()) return;
     static int argc = 1;
-    static char name[] = "link_ui_tests";
+    static char name[] = "linkwindows_ui_tests";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
 }

@@ -1,10 +1,11 @@
 #include "portdialog.h"
 
 #include "dialogbuttons.h"
-#include "windowhooks.h"
 
 #include "link/linkstate.h"
+#include "shell/helptips.h"
 #include "shell/programinstance.h"
+#include "shell/ui/formlanguage.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,7 +19,8 @@ namespace hrx {
 PortDialog::PortDialog(QWidget* parent)
     : QDialog(parent), choice_(Link()), list_(new QListWidget(this)), path_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("FrmComSet"));
-    ApplyLinkWindowHook(this, QStringLiteral("FrmComSet"));
+    SetFormFont(this);
+    SetFormHelpNode(objectName());
     setWindowTitle(choice_.title());
 
     list_->setObjectName(QStringLiteral("List1"));

@@ -1,9 +1,9 @@
-#include "link/ui/exchangeprogresswindow.h"
+#include "linkwindows/ui/exchangeprogresswindow.h"
 
 #include "link/commlog.h"
 #include "link/linkstate.h"
 
-#include "../linkuienv.h"
+#include "link/linkuienv.h"
 #include "shell/programinstance.h"
 #include "widgetapp.h"
 
@@ -20,7 +20,7 @@ using hrx::test::RunUntil;
 
 TEST(LinkUiExchangeProgressWindow, ShowsCaptionActivityBarAndPercentage) {
     EnsureWidgetApp();
-    ExchangeProgressWindow w(2);
+    ExchangeProgressWindow w(hrx::ExchangeKind::Write);
     EXPECT_EQ(w.windowTitle(), u"Write To Radio"_s);
     EXPECT_EQ(w.activityText(), u"Transferring data..."_s);
     EXPECT_EQ(w.percentText(), u"0%"_s);
@@ -46,7 +46,7 @@ TEST(LinkUiExchangeProgressWindow, TheTimerAsksOnceForTheStartAfterTheWindowIsSh
     // before the exchange logs its link command.
     hrx::Link().LogOn = true;
     hrx::Log().ClearLog();
-    ExchangeProgressWindow w(1);
+    ExchangeProgressWindow w(hrx::ExchangeKind::Read);
     int starts = 0;
     QObject::connect(&w, &ExchangeProgressWindow::startRequested, [&] {
         ++starts;
@@ -70,7 +70,7 @@ TEST(LinkUiExchangeProgressWindow, TheTimerAsksOnceForTheStartAfterTheWindowIsSh
 
 TEST(LinkUiExchangeProgressWindow, OnlyTheEndOfTheExchangeClosesIt) {
     EnsureWidgetApp();
-    ExchangeProgressWindow w(1);
+    ExchangeProgressWindow w(hrx::ExchangeKind::Read);
     w.open();
     ASSERT_TRUE(w.isVisible());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -88,7 +88,7 @@ TEST(LinkUiExchangeProgressWindow, NamesItsPort) {
     EnsureWidgetApp();
     LinkUiEnv env;
     env.setPorts(hrx::test::TwoAdapters());
-    ExchangeProgressWindow w(1);
+    ExchangeProgressWindow w(hrx::ExchangeKind::Read);
     EXPECT_EQ(w.portText(), QString());
     w.setPort(hrx::test::ByIdUsb0());
     EXPECT_EQ(w.portText(),

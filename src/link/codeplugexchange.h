@@ -53,14 +53,13 @@ public:
     CodeplugExchange(Codeplug& working, CodecState& st, LinkState& link, QObject* parent = nullptr);
     ~CodeplugExchange() override;
 
-    // Opens `portName` (any existing device path) for exchange `kind` (1 read, 2 write,
-    // 3 radio information, 7 and 8 picture read and write, 9 satellite write: the satellite
-    // area of the memory image, which the caller fills after this), clears the memory image and
-    // sets the first marks. Sends
-    // nothing. False, with the reason reported, when the port cannot be opened, the kind is
-    // not one of these, or another exchange runs.
-    bool Start(int kind, const QString& portName);
-    // The picture of a picture read or write (kinds 7 and 8): 0 the boot picture, 1 and 2 the
+    // Opens `portName` (any existing device path) for exchange `kind` (Read, Write, RadioInfo,
+    // PictureRead, PictureWrite, or SatelliteWrite: the satellite area of the memory image,
+    // which the caller fills after this), clears the memory image and sets the first marks.
+    // Sends nothing. False, with the reason reported, when the port cannot be opened, the kind
+    // is not one of these, or another exchange runs.
+    bool Start(ExchangeKind kind, const QString& portName);
+    // The picture of a picture read or write: 0 the boot picture, 1 and 2 the
     // standby pictures, and the bytes a write sends. Set before Start; after a successful
     // read the picture is in CodecState::CommData (GetPicFromCommData).
     void SetPicture(int picKind, const QByteArray& data = {});

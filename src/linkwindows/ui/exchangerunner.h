@@ -4,6 +4,8 @@
 // exchange's questions (password, Retry/Cancel) open as window-modal dialogs and answer it
 // when they close. The caller returns at once; `done` is called when the exchange ended.
 
+#include "link/linkstate.h"
+
 #include <functional>
 
 class QWidget;
@@ -13,14 +15,14 @@ namespace hrx {
 struct Codeplug;
 struct ExchangeResult;
 
-// Starts exchange `kind` (1 read, 2 write, 3 radio information) on the configured port
+// Starts exchange `kind` (Read, Write or RadioInfo) on the configured port
 // (Link().ComPort) with `working` as the codeplug it reads into or writes from; the
 // transfer choice must already be in Comm().CommObj. False when the exchange could not
 // start (its reason has been reported) or another one runs; `done` is then not called.
 // After a successful radio-information read the block is decoded into RadioInfo() (its texts
 // in Comm().Texts, which the shell set) and its window opened in the language `langIndex`
 // before `done` runs with the exchange's result.
-bool RunCodeplugExchange(QWidget* parent, Codeplug& working, int kind, int langIndex,
+bool RunCodeplugExchange(QWidget* parent, Codeplug& working, ExchangeKind kind, int langIndex,
                          std::function<void(const ExchangeResult&)> done = {});
 
 } // namespace hrx

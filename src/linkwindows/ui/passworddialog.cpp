@@ -1,7 +1,8 @@
 #include "passworddialog.h"
 
 #include "dialogbuttons.h"
-#include "windowhooks.h"
+
+#include "shell/ui/formlanguage.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,7 +13,7 @@ namespace hrx {
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent), entry_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("FrmPassWord"));
-    ApplyLinkWindowHook(this, QStringLiteral("FrmPassWord"));
+    SetFormFont(this);
     setWindowTitle(prompt_.title());
 
     entry_->setObjectName(QStringLiteral("Text1"));

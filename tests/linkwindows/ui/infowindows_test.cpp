@@ -1,7 +1,7 @@
 #include "link/modelinfo.h"
-#include "link/ui/modelinfowindow.h"
-#include "link/ui/radioinfowindow.h"
-#include "link/ui/showlogwindow.h"
+#include "linkwindows/ui/modelinfowindow.h"
+#include "linkwindows/ui/radioinfowindow.h"
+#include "linkwindows/ui/showlogwindow.h"
 
 #include "widgetapp.h"
 

@@ -17,7 +17,7 @@ namespace hrx {
 class ExchangeProgressWindow : public QDialog {
     Q_OBJECT
 public:
-    ExchangeProgressWindow(int commKind, QWidget* parent = nullptr);
+    ExchangeProgressWindow(ExchangeKind commKind, QWidget* parent = nullptr);
 
     const ProgressState& state() const { return state_; }
     QString activityText() const;

@@ -10,6 +10,7 @@
 #include "core/records/defaultchannel.h"
 #include "core/services/inifile.h"
 #include "core/services/language.h"
+#include "core/services/mysetup.h"
 #include "core/services/textcodec.h"
 #include "link/portlist.h"
 #include "shell/shellsettings.h"

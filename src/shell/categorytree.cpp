@@ -1,5 +1,6 @@
 #include "categorytree.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
@@ -97,11 +98,13 @@ QList<TreeNodeDef> BuildTreeNodes(bool nxdnEnabled) {
     if (nxdnEnabled) addGroup(u"NB"_s, GroupB);
     addGroup(u"NA"_s, GroupA);
 
-    for (int p = 0; p < ViewPageCount(17); ++p)
-        nodes.append({u"C17"_s + QString::number(p), nodeKey(17), ViewPageText(17, p), false});
+    for (int p = 0; p < ViewPageCount(ViewNumber(View::RxContacts)); ++p)
+        nodes.append({u"C17"_s + QString::number(p), nodeKey(17),
+                      ViewPageText(ViewNumber(View::RxContacts), p), false});
     if (nxdnEnabled) {
-        for (int p = 0; p < ViewPageCount(24); ++p)
-            nodes.append({u"N40"_s + QString::number(p), nodeKey(40), ViewPageText(24, p), false});
+        for (int p = 0; p < ViewPageCount(ViewNumber(View::NxdnRxContacts)); ++p)
+            nodes.append({u"N40"_s + QString::number(p), nodeKey(40),
+                          ViewPageText(ViewNumber(View::NxdnRxContacts), p), false});
         for (TreeNodeDef& node : nodes)
             if (node.key == u"N40"_s) node.expanded = true;
     }

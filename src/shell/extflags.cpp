@@ -1,5 +1,6 @@
 #include "extflags.h"
 
+#include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "programinstance.h"
@@ -12,7 +13,7 @@ namespace hrx {
 
 namespace {
 
-constexpr int ContactView = 5;
+constexpr int ContactView = ViewNumber(View::Contacts);
 // The digital-contact grid columns behind switches 0 to 4.
 constexpr std::array<int, 5> ContactColumns{4, 6, 7, 8, 9};
 

@@ -6,6 +6,7 @@
 #include "codectesthelpers.h"
 
 #include "core/lists/gridheaders.h"
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "support/codeplugcompare.h"
 
@@ -79,7 +80,8 @@ inline const Unkept UnkeptFields[] = {
     {"ChannelData.Name of the VFOs", "never taken from the image: the working record's default",
      [](Codeplug& cp) {
          ForEachUsed(cp.ChannelData, [](ChannelData& c) {
-             if (c.ID > ChannelCount) c.Name.set(u"Channel "_s + GetViewRowNoText(0, c.ID, 0));
+             if (c.ID > ChannelCount)
+                 c.Name.set(u"Channel "_s + GetViewRowNoText(ViewNumber(View::Channels), c.ID, 0));
          });
      }},
     {"SelfCodeData.CC",

@@ -2,6 +2,7 @@
 
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
+#include "core/records/programstate.h"
 #include "programdirs.h"
 
 #include <QtEndian>
@@ -54,6 +55,21 @@ TEST(DefaultChannelTemplate, BuiltInValuesWithoutAFile) {
     EXPECT_EQ(c.Call_ID_Index, 0);
     EXPECT_EQ(c.GroupID_Index, 0);
     EXPECT_EQ(c.NxdnIdNum, 0);
+}
+
+// The template, channels 1 and 2, the VFOs and roaming channel 1 all start at the middle of a
+// band's receive range; the editor and the CSV import fall back to the template's own tone.
+TEST(DefaultChannelTemplate, SharedStartValues) {
+    hrx::BandLimits band;
+    band.BandRxMin = {400.0, 136.0, 350.0};
+    band.BandRxMax = {480.0, 174.0, 390.0};
+    EXPECT_DOUBLE_EQ(hrx::BandRxMidpoint(band, 0), 440.0);
+    EXPECT_DOUBLE_EQ(hrx::BandRxMidpoint(band, 1), 155.0);
+    EXPECT_DOUBLE_EQ(hrx::BandRxMidpoint(band, 2), 370.0);
+    hrx::InitDefaultChannel(band);
+    EXPECT_DOUBLE_EQ(DefaultChannel().RX_Fre, 440.0);
+    EXPECT_EQ(DefaultChannel().Define_CTCSS, hrx::BuiltInDefineCtcss);
+    EXPECT_EQ(hrx::BuiltInDefineCtcss, 2511);
 }
 
 TEST(DefaultChannelTemplate, InitChannelRecordLeavesOtherFields) {

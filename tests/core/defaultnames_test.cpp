@@ -1,4 +1,5 @@
 #include "core/lists/defaultnames.h"
+#include "core/lists/views.h"
 #include "core/records/programstate.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,8 @@ const Pattern Patterns[] = {
     {"radio ID", GetNewRadioIDName, u"Radio 1"_s},
     {"zone", GetNewZoneName, u"Zone 1"_s},
     {"scan list", GetNewScanListName, u"Scan List 1"_s},
-    {"contact", [](const Codeplug& cp, int i) { return GetNewContactName(cp, i, 5); },
+    {"contact",
+     [](const Codeplug& cp, int i) { return GetNewContactName(cp, i, ViewNumber(View::Contacts)); },
      u"Contact 1"_s},
     {"roaming zone", GetNewRoamZoneName, u"Roam Zone 1"_s},
     {"group list", GetNewGroupListName, u"Group List 1"_s},
@@ -121,18 +123,22 @@ TEST_F(DefaultNamesTest, HundredthNameReplacesALetter) {
 
 TEST_F(DefaultNamesTest, CounterRestartsAtOneWhateverTheBaseCarries) {
     zone(0, u"Zone 7"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Zone 7"_s, 16, "CP1252"), u"Zone 1"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Zones), -1, u"Zone 7"_s, 16, "CP1252"),
+              u"Zone 1"_s);
     zone(1, u"Zone 1"_s);
     zone(2, u"Zone 2"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Zone 7"_s, 16, "CP1252"), u"Zone 3"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Zones), -1, u"Zone 7"_s, 16, "CP1252"),
+              u"Zone 3"_s);
 }
 
 TEST_F(DefaultNamesTest, BaseWithoutDigitGetsOneAppended) {
     zone(0, u"Alpha"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Alpha"_s, 16, "CP1252"), u"Alpha1"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Zones), -1, u"Alpha"_s, 16, "CP1252"),
+              u"Alpha1"_s);
     for (int i = 1; i <= 9; ++i)
         zone(i, u"Alpha"_s + QString::number(i));
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"Alpha"_s, 16, "CP1252"), u"Alph10"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Zones), -1, u"Alpha"_s, 16, "CP1252"),
+              u"Alph10"_s);
 }
 
 TEST_F(DefaultNamesTest, NameComparisonRules) {
@@ -154,39 +160,42 @@ TEST_F(DefaultNamesTest, NameComparisonRules) {
 
 TEST_F(DefaultNamesTest, LongTakenNameLosesItsFirstCharacter) {
     zone(0, u"ABCDEFGHIJKLMNOP"_s);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"ABCDEFGHIJKLMNOP"_s, 16, "CP1252"),
-              u"BCDEFGHIJKLMNOP1"_s);
+    EXPECT_EQ(
+        MakeUniqueName(cp(), ViewNumber(View::Zones), -1, u"ABCDEFGHIJKLMNOP"_s, 16, "CP1252"),
+        u"BCDEFGHIJKLMNOP1"_s);
 }
 
 TEST_F(DefaultNamesTest, ByteLimitAppliesOnlyWhileSearching) {
     const QString name30 = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcd"_s;
     // A free candidate is returned whatever its length.
-    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16, "CP1252"), name30);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::GroupLists), -1, name30, 16, "CP1252"), name30);
 
     cp().GCall_List[0].Valid = 1;
     cp().GCall_List[0].G_Name.set(name30);
     const QString second = name30.mid(1) + u'1';
-    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16, "CP1252"), second);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::GroupLists), -1, name30, 16, "CP1252"), second);
     EXPECT_EQ(second.size(), 30);
 
     // One more leading character goes on each further pass.
     cp().GCall_List[1].Valid = 1;
     cp().GCall_List[1].G_Name.set(second);
-    EXPECT_EQ(MakeUniqueName(cp(), 15, -1, name30, 16, "CP1252"), name30.mid(2) + u'2');
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::GroupLists), -1, name30, 16, "CP1252"),
+              name30.mid(2) + u'2');
 }
 
 TEST_F(DefaultNamesTest, DoubleByteCharactersCountTwice) {
     const QString base = u"频道频道频道频道"_s; // 8 characters, 16 bytes in code page 936
     zone(0, base);
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, base, 16, "CP936"), base.mid(1) + u'1');
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Zones), -1, base, 16, "CP936"),
+              base.mid(1) + u'1');
     // One byte per character in a code page without them: nothing is dropped.
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, base, 16, "CP1252"), base + u'1');
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Zones), -1, base, 16, "CP1252"), base + u'1');
 }
 
 TEST_F(DefaultNamesTest, OneCharacterBaseOutgrownByTheNumber) {
     for (int i = 1; i <= 9; ++i)
         zone(i, QString::number(i));
-    EXPECT_EQ(MakeUniqueName(cp(), 2, -1, u"1"_s, 16, "CP1252"), u"10"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Zones), -1, u"1"_s, 16, "CP1252"), u"10"_s);
 }
 
 TEST_F(DefaultNamesTest, ContactNamesFollowTheCurrentView) {
@@ -212,7 +221,7 @@ TEST_F(DefaultNamesTest, ContactNamesFollowTheCurrentView) {
     for (const auto& c : cases)
         EXPECT_EQ(GetNewContactName(cp(), 9, c.view), c.expected) << "view " << c.view;
     cp().PrivateContacts[0].name.set(u"Contact 1"_s);
-    EXPECT_EQ(GetNewContactName(cp(), 9, 22), u"Contact 2"_s);
+    EXPECT_EQ(GetNewContactName(cp(), 9, ViewNumber(View::NxdnContacts)), u"Contact 2"_s);
 }
 
 TEST_F(DefaultNamesTest, VfoRecordsTakePartLikeChannels) {
@@ -224,18 +233,19 @@ TEST_F(DefaultNamesTest, VfoRecordsTakePartLikeChannels) {
 TEST_F(DefaultNamesTest, KindsWithoutNameTestTakeAnyName) {
     cp().CommunicationUnit[0].Valid = 1;
     cp().CommunicationUnit[0].CBName.set(u"Unit 1"_s);
-    EXPECT_TRUE(IsNewNameFree(cp(), 4, u"Unit 1"_s, 5));
+    EXPECT_TRUE(IsNewNameFree(cp(), ViewNumber(View::Units), u"Unit 1"_s, 5));
     EXPECT_TRUE(IsNewNameFree(cp(), -1, u"Unit 1"_s, 5));
-    EXPECT_EQ(MakeUniqueName(cp(), 4, 5, u"Unit 1"_s, 16, "CP1252"), u"Unit 1"_s);
+    EXPECT_EQ(MakeUniqueName(cp(), ViewNumber(View::Units), 5, u"Unit 1"_s, 16, "CP1252"),
+              u"Unit 1"_s);
 }
 
 TEST_F(DefaultNamesTest, PastedNameIsMadeUnique) {
     zone(0, u"Base"_s);
     QString name = u"Base   "_s;
-    GetNewItemName(cp(), 2, name, 7, 16, "CP1252");
+    GetNewItemName(cp(), ViewNumber(View::Zones), name, 7, 16, "CP1252");
     EXPECT_EQ(name, u"Base1"_s);
     name = u"Base"_s;
-    GetNewItemName(cp(), 2, name, 0, 16, "CP1252"); // its own record
+    GetNewItemName(cp(), ViewNumber(View::Zones), name, 0, 16, "CP1252"); // its own record
     EXPECT_EQ(name, u"Base"_s);
 }
 
@@ -247,7 +257,7 @@ TEST_F(DefaultNamesTest, NamerGivesWhatEachSearchOfItsOwnGives) {
     zone(3, u"Zone 1"_s);
     zone(4, u"Zone 2"_s);
     zone(9, u"Alpha"_s);
-    ListNamer namer(cp(), 2);
+    ListNamer namer(cp(), ViewNumber(View::Zones));
     uint32_t seed = 12345;
     const auto random = [&seed](uint32_t n) {
         seed = seed * 1103515245u + 12345u;
@@ -265,7 +275,8 @@ TEST_F(DefaultNamesTest, NamerGivesWhatEachSearchOfItsOwnGives) {
             break;
         default: {
             const QString& base = bases[random(3)];
-            const QString expected = MakeUniqueName(cp(), 2, r, base, 16, "CP1252");
+            const QString expected =
+                MakeUniqueName(cp(), ViewNumber(View::Zones), r, base, 16, "CP1252");
             ASSERT_EQ(namer.unique(r, base, 16, "CP1252"), expected) << "step " << step;
             zone(r, expected);
         }

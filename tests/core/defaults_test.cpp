@@ -1,6 +1,7 @@
 #include "core/records/defaults.h"
 
 #include "core/lists/listedit.h"
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/radioinfo.h"
@@ -351,7 +352,7 @@ TEST(DefaultsNewCodeplug, KeepsFieldsTheInitialisersDoNotName) {
     cur->Wander_Channel[3].RX_Freq = 433.0;
     cur->mdc.mdc_list[0].ENC_Valid = 1;
     cur->Tone2_Decode[3].Valid = 1;
-    hrx::Clipboard().ClipboardUsed[3] = -1;
+    hrx::Clipboard().ClipboardUsed[hrx::ViewNumber(hrx::View::ScanLists)] = -1;
 
     hrx::InitAllData(*cur, *pre);
 

@@ -1,4 +1,5 @@
 #include "core/lists/refrepair.h"
+#include "core/lists/views.h"
 
 #include "listfixture.h"
 
@@ -256,7 +257,7 @@ TEST_F(RefRepairTest, ContactLeavingUse) {
     Contact(6, 0);
     cp().ChannelData[1].Call_ID = 3; // not in use: left as it is
     cp().Contacts[3].Valid = 0;
-    EXPECT_EQ(UpdateContactListRefs(cp(), 4, 1, 0), ViewSet::of(0));
+    EXPECT_EQ(UpdateContactListRefs(cp(), 4, 1, 0), ViewSet::of(View::Channels));
     EXPECT_EQ(cp().ChannelData[0].Call_ID, 6);
     EXPECT_EQ(cp().ChannelData[1].Call_ID, 3);
 }
@@ -266,7 +267,7 @@ TEST_F(RefRepairTest, FirstContactComingIntoUse) {
     Channel(1).Call_ID = 9;
     cp().ChannelData[2].Call_ID = 9;
     Contact(5, 0);
-    EXPECT_EQ(UpdateContactListRefs(cp(), 6, 0, 0), ViewSet::of(0));
+    EXPECT_EQ(UpdateContactListRefs(cp(), 6, 0, 0), ViewSet::of(View::Channels));
     for (int p : {0, 1, VfoA, VfoB})
         EXPECT_EQ(cp().ChannelData[p].Call_ID, 5) << p;
     EXPECT_EQ(cp().ChannelData[2].Call_ID, 9) << "a channel not in use is left alone";
@@ -288,7 +289,7 @@ TEST_F(RefRepairTest, GroupCallBecomingPrivate) {
 
     cp().Contacts[2].Call_Type = 0;
     const ViewSet views = UpdateContactListRefs(cp(), 3, 1, 1);
-    EXPECT_TRUE(views.has(0) && views.has(15));
+    EXPECT_TRUE(views.has(View::Channels) && views.has(View::GroupLists));
     EXPECT_EQ(cp().GCall_List[0].Valid, 0) << "the list lost its only member";
     EXPECT_EQ(First(cp().GCall_List[1].G_Call, cp().GCall_List[1].G_Count), V{4});
     EXPECT_EQ(cp().ChannelData[0].GroupID, 0);
@@ -305,7 +306,7 @@ TEST_F(RefRepairTest, RadioIdLeavingUse) {
     Channel(0).Own_ID = 3;
     Channel(1).Own_ID = 0;
     cp().SelfCodeData[3].Valid = 0;
-    EXPECT_EQ(UpdateRadioIdRefs(cp(), 4, 1), ViewSet::of(0));
+    EXPECT_EQ(UpdateRadioIdRefs(cp(), 4, 1), ViewSet::of(View::Channels));
     EXPECT_EQ(cp().ChannelData[0].Own_ID, 0);
     EXPECT_TRUE(UpdateRadioIdRefs(cp(), 4, 0).empty()) << "no change of use, nothing to do";
 }
@@ -327,7 +328,7 @@ TEST_F(RefRepairTest, ChannelLeavingUse) {
     alarm.DigiChan = 4;
 
     cp().ChannelData[4].Valid = 0;
-    EXPECT_EQ(UpdateChannelRefs(cp(), 5, 1), ViewSet::of(2));
+    EXPECT_EQ(UpdateChannelRefs(cp(), 5, 1), ViewSet::of(View::Zones));
 
     EXPECT_EQ(First(z.CH_Index, z.CH_Count), (V{6, 8}));
     EXPECT_EQ(z.CurWorkCH, 6);
@@ -361,7 +362,7 @@ TEST_F(RefRepairTest, ChannelComingIntoUseOrVfoKeepsMembers) {
     ScanList& s = Scan(0, {});
     s.Scn_PriorityCH1 = 9;
     Channel(3);
-    EXPECT_EQ(UpdateChannelRefs(cp(), 4, 0), ViewSet::of(2));
+    EXPECT_EQ(UpdateChannelRefs(cp(), 4, 0), ViewSet::of(View::Zones));
     EXPECT_EQ(s.Scn_PriorityCH1, 0) << "the priority channels are checked all the same";
     cp().ChannelData[VfoA].Valid = 0;
     UpdateChannelRefs(cp(), VfoA + 1, 1);
@@ -475,7 +476,7 @@ TEST_F(RefRepairTest, ToneReferences) {
     calls[2] = {3, 8}; // 5Tone entry 7: in use
     calls[3] = {0, 4}; // no kind
 
-    EXPECT_EQ(UpdateToneRefs(cp()), ViewSet::of(0));
+    EXPECT_EQ(UpdateToneRefs(cp()), ViewSet::of(View::Channels));
     EXPECT_EQ(ch.DTMFCode, 1);
     EXPECT_EQ(ch.RPGRCODE_2T, 3);
     EXPECT_EQ(ch.RPGRCODE_5T, 7);

@@ -1,4 +1,5 @@
 #include "core/lists/swapremap.h"
+#include "core/lists/views.h"
 
 #include "listfixture.h"
 
@@ -36,7 +37,7 @@ TEST_F(SwapRemapTest, ChannelReferencesFollowTheExchange) {
     alarm.AnaChan = 8;
     alarm.DigiChan = 2;
 
-    RemapListIndexes(cp(), 3, 8, 0);
+    RemapListIndexes(cp(), 3, 8, ViewNumber(View::Channels));
 
     EXPECT_EQ(First(z.CH_Index, z.CH_Count), (V{3, 1, 8}));
     EXPECT_EQ(z.CurWorkCH, 8);
@@ -62,7 +63,7 @@ TEST_F(SwapRemapTest, ZoneReferencesFollowTheExchange) {
     bars[1].Zone = 255;
     bars[2].Zone = 4;
 
-    RemapListIndexes(cp(), 2, 6, 2);
+    RemapListIndexes(cp(), 2, 6, ViewNumber(View::Zones));
 
     EXPECT_EQ(opt.Work_Zone1, 6);
     EXPECT_EQ(opt.Work_Zone2, 2);
@@ -83,7 +84,7 @@ TEST_F(SwapRemapTest, ContactReferencesFollowTheExchange) {
     other.CallAttr = 1; // not a contact
     other.CallList = 5;
 
-    RemapListIndexes(cp(), 4, 9, 5);
+    RemapListIndexes(cp(), 4, 9, ViewNumber(View::Contacts));
 
     EXPECT_EQ(cp().ChannelData[0].Call_ID, 9);
     EXPECT_EQ(cp().ChannelData[1].Call_ID, 4);
@@ -108,15 +109,15 @@ TEST_F(SwapRemapTest, OtherListsReferences) {
     roam.RomaCH_Index[1] = 6;
     GCall_List& nxdn = Group(cp().NxdnGCall_List[0], {21, 20});
 
-    RemapListIndexes(cp(), 1, 2, 1);
+    RemapListIndexes(cp(), 1, 2, ViewNumber(View::RadioIds));
     EXPECT_EQ(cp().ChannelData[0].Own_ID, 2);
-    RemapListIndexes(cp(), 2, 0, 12);
+    RemapListIndexes(cp(), 2, 0, ViewNumber(View::Messages));
     EXPECT_EQ(message.Content_ID, 1);
-    RemapListIndexes(cp(), 7, 8, 13);
+    RemapListIndexes(cp(), 7, 8, ViewNumber(View::FmChannels));
     EXPECT_EQ(cp().CodeplugSettings.option.Work_FMCH, 8);
-    RemapListIndexes(cp(), 6, 5, 19);
+    RemapListIndexes(cp(), 6, 5, ViewNumber(View::RoamChannels));
     EXPECT_EQ(First(roam.RomaCH_Index, 2), (V{6, 5}));
-    RemapListIndexes(cp(), 20, 21, 22);
+    RemapListIndexes(cp(), 20, 21, ViewNumber(View::NxdnContacts));
     EXPECT_EQ(cp().ChannelData[0].NxdnIdNum, 21);
     EXPECT_EQ(First(nxdn.G_Call, nxdn.G_Count), (V{20, 21}));
 }
@@ -152,7 +153,7 @@ TEST_F(SwapRemapTest, AmChannelExchangeFollowsZoneMembersUpToTheirCounts) {
     unused.CH_Index[0] = 3;
     unused.count = 1;
 
-    RemapListIndexes(cp(), 3, 10, 9);
+    RemapListIndexes(cp(), 3, 10, ViewNumber(View::AmChannels));
 
     EXPECT_EQ(cp().Optional_Ex.CurAmChan, 3);
     EXPECT_EQ(full.CurWorkCH, 3);
@@ -184,7 +185,7 @@ TEST_F(SwapRemapTest, SwapKeepsNumbersWithPositions) {
     Channel(3).Name.set(u"Three"_s);
     Channel(8).Name.set(u"Eight"_s);
     Zone(0, {8});
-    ASSERT_TRUE(SwapListRecords(cp(), 3, 8, 0));
+    ASSERT_TRUE(SwapListRecords(cp(), 3, 8, ViewNumber(View::Channels)));
     EXPECT_EQ(cp().ChannelData[3].Name.text(), u"Eight"_s);
     EXPECT_EQ(cp().ChannelData[3].ID, 4);
     EXPECT_EQ(cp().ChannelData[8].Name.text(), u"Three"_s);
@@ -192,17 +193,18 @@ TEST_F(SwapRemapTest, SwapKeepsNumbersWithPositions) {
     EXPECT_EQ(cp().zones[0].CH_Index[0], 3) << "the zone still names the same channel";
 
     cp().Wander_Channel[0].WCName.set(u"R0"_s);
-    ASSERT_TRUE(SwapListRecords(cp(), 0, 1, 19));
+    ASSERT_TRUE(SwapListRecords(cp(), 0, 1, ViewNumber(View::RoamChannels)));
     EXPECT_EQ(cp().Wander_Channel[1].WCName.text(), u"R0"_s);
 
     cp().PrivateRxContacts[65999].name.set(u"last"_s);
-    ASSERT_TRUE(SwapListRecords(cp(), 65998, 65999, 24));
+    ASSERT_TRUE(SwapListRecords(cp(), 65998, 65999, ViewNumber(View::NxdnRxContacts)));
     EXPECT_EQ(cp().PrivateRxContacts[65998].name.text(), u"last"_s);
     EXPECT_EQ(cp().PrivateRxContacts[65998].ID, 65999);
 
-    EXPECT_FALSE(SwapListRecords(cp(), 0, 1, 3)) << "scan lists do not exchange places";
-    EXPECT_FALSE(SwapListRecords(cp(), 0, 4002, 0));
-    EXPECT_FALSE(SwapListRecords(cp(), 2, 2, 0));
+    EXPECT_FALSE(SwapListRecords(cp(), 0, 1, ViewNumber(View::ScanLists)))
+        << "scan lists do not exchange places";
+    EXPECT_FALSE(SwapListRecords(cp(), 0, 4002, ViewNumber(View::Channels)));
+    EXPECT_FALSE(SwapListRecords(cp(), 2, 2, ViewNumber(View::Channels)));
 }
 
 TEST_F(SwapRemapTest, ChannelChoiceList) {

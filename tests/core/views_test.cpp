@@ -107,10 +107,10 @@ TEST(ViewDescriptors, EachNamesItsList) {
     cp->nxdnStatus[3].Valid = 2;
     cp->ARC4s[3].key_id = 7;
     cp->AutoRepFreqs[3] = -1.0;
-    EXPECT_TRUE(IsViewRecordInUse(*cp, 0, 3));
-    EXPECT_TRUE(IsViewRecordInUse(*cp, 11, 3));
-    EXPECT_TRUE(IsViewRecordInUse(*cp, 8, 3));
-    EXPECT_FALSE(IsViewRecordInUse(*cp, 18, 3));
+    EXPECT_TRUE(IsViewRecordInUse(*cp, ViewNumber(View::Channels), 3));
+    EXPECT_TRUE(IsViewRecordInUse(*cp, ViewNumber(View::NxdnStatus), 3));
+    EXPECT_TRUE(IsViewRecordInUse(*cp, ViewNumber(View::Arc4Keys), 3));
+    EXPECT_FALSE(IsViewRecordInUse(*cp, ViewNumber(View::RepeaterOffsets), 3));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "viewsfixture.h"
 
+#include "core/lists/views.h"
 #include "shell/listcommands.h"
 #include "shell/viewtable.h"
 
@@ -32,60 +33,69 @@ ListEditMenuState M(const char* flags) {
 TEST_F(ViewsListCommands, MenuItemsPerViewAndRow) {
     struct Case {
         const char* what;
-        int view, row, page;
+        View view;
+        int row, page;
         std::function<void()> setup;
         ListEditMenuState expected; // copy cut paste insert delete up down
     };
     const auto none = [] {};
     const Case cases[] = {
-        {"channel not in use", 0, 5, 0, none, M("x.xx...")},
-        {"channel in use", 0, 5, 0, [] { Channel(4, u"C"_s); }, M("xxxxxxx")},
-        {"channel 4000", 0, 4000, 0, [] { Channel(3999, u"C"_s); }, M("xxx.xx.")},
-        {"VFO A", 0, 4001, 0, none, M("x......")},
-        {"radio ID in use", 1, 1, 0, [] { cp().SelfCodeData[0].Valid = 1; }, M("....x.x")},
-        {"radio ID not in use", 1, 1, 0, none, M(".......")},
-        {"zone not in use", 2, 1, 0, none, M("x.x....")},
-        {"communication unit in use", 4, 1, 0, [] { cp().CommunicationUnit[0].Valid = 1; },
-         M("....x..")},
-        {"contact in use", 5, 1, 0,
+        {"channel not in use", View::Channels, 5, 0, none, M("x.xx...")},
+        {"channel in use", View::Channels, 5, 0, [] { Channel(4, u"C"_s); }, M("xxxxxxx")},
+        {"channel 4000", View::Channels, 4000, 0, [] { Channel(3999, u"C"_s); }, M("xxx.xx.")},
+        {"VFO A", View::Channels, 4001, 0, none, M("x......")},
+        {"radio ID in use", View::RadioIds, 1, 0, [] { cp().SelfCodeData[0].Valid = 1; },
+         M("....x.x")},
+        {"radio ID not in use", View::RadioIds, 1, 0, none, M(".......")},
+        {"zone not in use", View::Zones, 1, 0, none, M("x.x....")},
+        {"communication unit in use", View::Units, 1, 0,
+         [] { cp().CommunicationUnit[0].Valid = 1; }, M("....x..")},
+        {"contact in use", View::Contacts, 1, 0,
          [] {
              Contact(0, u"P"_s, 0);
              Contact(1, u"G"_s, 1);
          },
          M("xxxxx.x")},
-        {"the last group call", 5, 2, 0,
+        {"the last group call", View::Contacts, 2, 0,
          [] {
              Contact(0, u"P"_s, 0);
              Contact(1, u"G"_s, 1);
          },
          M("x.xx.xx")},
-        {"roaming zone in use", 6, 1, 0, [] { cp().RomaZoneList[0].Valid = 1; }, M("....x..")},
-        {"zone switch", 7, 1, 0, none, M("xxx.x..")},
-        {"ARC4 key without number", 8, 1, 0, [] { cp().ARC4s[0] = ARC4s{}; }, M("x.x....")},
-        {"FM channel in use", 13, 3, 0, [] { cp().Fmdata[2].Valid = 1; }, M("xxx.xxx")},
-        {"FM VFO", 13, 101, 0, [] { cp().Fmdata[100].Valid = 1; }, M("x......")},
-        {"MDC contact not in use", 14, 1, 0, [] { cp().Mdc_Contacts[0].Valid = 0; }, M("xxx....")},
-        {"received contact on the page", 17, 1, 2,
+        {"roaming zone in use", View::RoamZones, 1, 0, [] { cp().RomaZoneList[0].Valid = 1; },
+         M("....x..")},
+        {"zone switch", View::ZoneSwitches, 1, 0, none, M("xxx.x..")},
+        {"ARC4 key without number", View::Arc4Keys, 1, 0, [] { cp().ARC4s[0] = ARC4s{}; },
+         M("x.x....")},
+        {"FM channel in use", View::FmChannels, 3, 0, [] { cp().Fmdata[2].Valid = 1; },
+         M("xxx.xxx")},
+        {"FM VFO", View::FmChannels, 101, 0, [] { cp().Fmdata[100].Valid = 1; }, M("x......")},
+        {"MDC contact not in use", View::MdcContacts, 1, 0, [] { cp().Mdc_Contacts[0].Valid = 0; },
+         M("xxx....")},
+        {"received contact on the page", View::RxContacts, 1, 2,
          [] { cp().RxContacts[2 * ListPageRows].Valid = 1; }, M("....x..")},
-        {"received contact, page 0 record used but page 2 shown", 17, 1, 2,
+        {"received contact, page 0 record used but page 2 shown", View::RxContacts, 1, 2,
          [] {
              cp().RxContacts[0].Valid = 1;
              cp().RxContacts[2 * ListPageRows].Valid = 0;
          },
          M(".......")},
-        {"auto-repeater offset 0", 18, 1, 0, [] { cp().AutoRepFreqs[0] = 0.0; }, M("xxx.x..")},
-        {"auto-repeater offset below 0", 18, 1, 0, [] { cp().AutoRepFreqs[0] = -1.0; },
-         M("x.x....")},
-        {"roaming channel", 19, 1, 0, [] { cp().Wander_Channel[0].Valid = 1; }, M("xxx.x.x")},
-        {"NXDN contact not in use", 22, 1, 0, none, M("x.xx...")},
-        {"NXDN received contact on page 3", 24, 6000, 3,
+        {"auto-repeater offset 0", View::RepeaterOffsets, 1, 0, [] { cp().AutoRepFreqs[0] = 0.0; },
+         M("xxx.x..")},
+        {"auto-repeater offset below 0", View::RepeaterOffsets, 1, 0,
+         [] { cp().AutoRepFreqs[0] = -1.0; }, M("x.x....")},
+        {"roaming channel", View::RoamChannels, 1, 0, [] { cp().Wander_Channel[0].Valid = 1; },
+         M("xxx.x.x")},
+        {"NXDN contact not in use", View::NxdnContacts, 1, 0, none, M("x.xx...")},
+        {"NXDN received contact on page 3", View::NxdnRxContacts, 6000, 3,
          [] { cp().PrivateRxContacts[65999].Valid = 1; }, M("xxxxxx.")},
-        {"white list", 26, 1, 0, none, M("xxx.x..")},
+        {"white list", View::RxBlackList, 1, 0, none, M("xxx.x..")},
     };
     for (const Case& c : cases) {
         ResetLists(cp());
         c.setup();
-        EXPECT_EQ(UpdateListEditMenu(cp(), c.view, c.row, c.page), c.expected) << c.what;
+        EXPECT_EQ(UpdateListEditMenu(cp(), ViewNumber(c.view), c.row, c.page), c.expected)
+            << c.what;
     }
 }
 
@@ -94,19 +104,23 @@ TEST_F(ViewsListCommands, MenuItemsPerViewAndRow) {
 TEST_F(ViewsListCommands, MovesAreOfferedOnlyWhereSomethingMoves) {
     struct Case {
         const char* what;
-        int view, row;
+        View view;
+        int row;
         std::function<void()> setup;
         bool up, down;
     };
     const auto none = [] {};
     const Case cases[] = {
-        {"empty SMS list", 12, 5, none, false, false},
-        {"empty roaming channels", 19, 2, none, false, false},
-        {"empty row below a used one", 12, 2, [] { cp().SMSData[0].Valid = 1; }, true, false},
-        {"VFO B", 0, 4002, [] { Channel(3999, u"C"_s); }, false, false},
-        {"AM row above the VFO", 9, 256, [] { cp().Amdata[255].Valid = 1; }, true, false},
-        {"AM VFO", 9, 257, [] { cp().Amdata[255].Valid = 1; }, false, false},
-        {"FM row above the VFO", 13, 100, [] { cp().Fmdata[99].Valid = 1; }, true, false},
+        {"empty SMS list", View::Messages, 5, none, false, false},
+        {"empty roaming channels", View::RoamChannels, 2, none, false, false},
+        {"empty row below a used one", View::Messages, 2, [] { cp().SMSData[0].Valid = 1; }, true,
+         false},
+        {"VFO B", View::Channels, 4002, [] { Channel(3999, u"C"_s); }, false, false},
+        {"AM row above the VFO", View::AmChannels, 256, [] { cp().Amdata[255].Valid = 1; }, true,
+         false},
+        {"AM VFO", View::AmChannels, 257, [] { cp().Amdata[255].Valid = 1; }, false, false},
+        {"FM row above the VFO", View::FmChannels, 100, [] { cp().Fmdata[99].Valid = 1; }, true,
+         false},
     };
     for (const Case& c : cases) {
         ResetLists(cp());
@@ -117,14 +131,14 @@ TEST_F(ViewsListCommands, MovesAreOfferedOnlyWhereSomethingMoves) {
         for (auto& f : cp().Fmdata)
             f.Valid = 0;
         c.setup();
-        const ListEditMenuState m = UpdateListEditMenu(cp(), c.view, c.row, 0);
+        const ListEditMenuState m = UpdateListEditMenu(cp(), ViewNumber(c.view), c.row, 0);
         EXPECT_EQ(m.moveUp, c.up) << c.what;
         EXPECT_EQ(m.moveDown, c.down) << c.what;
         // Whatever is offered does something.
         for (const auto& [on, command] :
              {std::pair{m.moveUp, ListCommand::MoveUp}, {m.moveDown, ListCommand::MoveDown}})
             if (on) {
-                EXPECT_TRUE(Run(command, c.view, c.row).changed) << c.what;
+                EXPECT_TRUE(Run(command, ViewNumber(c.view), c.row).changed) << c.what;
             }
     }
 }
@@ -138,7 +152,7 @@ TEST_F(ViewsListCommands, MoveUpOnTheChannelsExchangesRecordsAndReferences) {
     z.CH_Index[0] = 1;
     z.CurWorkCH = 1;
 
-    const ListCommandResult r = Run(ListCommand::MoveUp, 0, 2);
+    const ListCommandResult r = Run(ListCommand::MoveUp, ViewNumber(View::Channels), 2);
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(cp().ChannelData[0].Name.text(), u"Two"_s);
     EXPECT_EQ(cp().ChannelData[1].Name.text(), u"One"_s);
@@ -151,8 +165,8 @@ TEST_F(ViewsListCommands, MoveUpOnTheChannelsExchangesRecordsAndReferences) {
     EXPECT_EQ(r.currentRow, 2) << "the channel view keeps its row";
     EXPECT_TRUE(r.selectRow);
 
-    EXPECT_FALSE(Run(ListCommand::MoveUp, 0, 1).changed);
-    EXPECT_FALSE(Run(ListCommand::MoveDown, 0, 4000).changed);
+    EXPECT_FALSE(Run(ListCommand::MoveUp, ViewNumber(View::Channels), 1).changed);
+    EXPECT_FALSE(Run(ListCommand::MoveDown, ViewNumber(View::Channels), 4000).changed);
 }
 
 TEST_F(ViewsListCommands, MovesOnOtherViewsCarryTheCurrentRow) {
@@ -160,21 +174,22 @@ TEST_F(ViewsListCommands, MovesOnOtherViewsCarryTheCurrentRow) {
     cp().SMSData[0].Code = 42;
     int row = 1;
     for (int step = 0; step < 3; ++step) {
-        const ListCommandResult r = Run(ListCommand::MoveDown, 12, row);
+        const ListCommandResult r = Run(ListCommand::MoveDown, ViewNumber(View::Messages), row);
         ASSERT_TRUE(r.changed);
         EXPECT_EQ(r.currentRow, row + 1);
         row = r.currentRow;
     }
     EXPECT_EQ(cp().SMSData[3].Code, 42);
     EXPECT_EQ(cp().SMSData[3].ID, 4);
-    EXPECT_FALSE(Run(ListCommand::MoveDown, 12, 100).changed) << "the last row";
+    EXPECT_FALSE(Run(ListCommand::MoveDown, ViewNumber(View::Messages), 100).changed)
+        << "the last row";
 }
 
 TEST_F(ViewsListCommands, MoveKeysRepairReferencesButKeepTheCurrentRow) {
     Contact(0, u"Ann"_s);
     Contact(1, u"Bob"_s);
     Channel(0, u"C"_s).Call_ID = 1;
-    const ListCommandResult r = Key(GridKey::MoveUp, 5, 2);
+    const ListCommandResult r = Key(GridKey::MoveUp, ViewNumber(View::Contacts), 2);
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(cp().Contacts[0].Name.text(), u"Bob"_s);
     EXPECT_EQ(cp().ChannelData[0].Call_ID, 0) << "the channel still calls Bob";
@@ -185,7 +200,7 @@ TEST_F(ViewsListCommands, MoveKeysRepairReferencesButKeepTheCurrentRow) {
 TEST_F(ViewsListCommands, InsertOnChannelOneWithAnEmptyClipboard) {
     Channel(0, u"First"_s);
     Channel(3999, u"Last"_s);
-    const ListCommandResult r = Run(ListCommand::Insert, 0, 1);
+    const ListCommandResult r = Run(ListCommand::Insert, ViewNumber(View::Channels), 1);
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(cp().ChannelData[0].Valid, 0);
     EXPECT_EQ(cp().ChannelData[1].Name.text(), u"First"_s);
@@ -198,13 +213,14 @@ TEST_F(ViewsListCommands, InsertOnChannelOneWithAnEmptyClipboard) {
 
 TEST_F(ViewsListCommands, InsertOnlyWhereTheListCanMakeRoom) {
     Channel(3999, u"Last"_s);
-    EXPECT_FALSE(Run(ListCommand::Insert, 0, 4000).changed);
-    EXPECT_FALSE(Run(ListCommand::Insert, 0, 4001).changed);
-    EXPECT_FALSE(Run(ListCommand::Insert, 2, 1).changed);
-    EXPECT_FALSE(Run(ListCommand::Insert, 22, 1).changed);
-    EXPECT_FALSE(Key(GridKey::Insert, 5, 1).changed) << "the key is the channel view's only";
+    EXPECT_FALSE(Run(ListCommand::Insert, ViewNumber(View::Channels), 4000).changed);
+    EXPECT_FALSE(Run(ListCommand::Insert, ViewNumber(View::Channels), 4001).changed);
+    EXPECT_FALSE(Run(ListCommand::Insert, ViewNumber(View::Zones), 1).changed);
+    EXPECT_FALSE(Run(ListCommand::Insert, ViewNumber(View::NxdnContacts), 1).changed);
+    EXPECT_FALSE(Key(GridKey::Insert, ViewNumber(View::Contacts), 1).changed)
+        << "the key is the channel view's only";
     Contact(0, u"Ann"_s, 1);
-    EXPECT_TRUE(Run(ListCommand::Insert, 5, 1).changed);
+    EXPECT_TRUE(Run(ListCommand::Insert, ViewNumber(View::Contacts), 1).changed);
     EXPECT_EQ(cp().Contacts[1].Name.text(), u"Ann"_s);
     EXPECT_EQ(cp().ChannelData[3999].Name.text(), u"Last"_s);
 }
@@ -216,15 +232,15 @@ TEST_F(ViewsListCommands, CutAndPasteRepairReferencesAndKeepNamesUnique) {
     z.CH_Count = 1;
     z.CH_Index[0] = 0;
 
-    const ListCommandResult cut = Run(ListCommand::Cut, 0, 1);
+    const ListCommandResult cut = Run(ListCommand::Cut, ViewNumber(View::Channels), 1);
     EXPECT_TRUE(cut.changed);
     EXPECT_EQ(cut.firstRow, 1);
-    EXPECT_TRUE(cut.views.has(2)) << "the zone view shows the removed member";
+    EXPECT_TRUE(cut.views.has(View::Zones)) << "the zone view shows the removed member";
     EXPECT_EQ(cp().ChannelData[0].Valid, 0);
     EXPECT_EQ(z.CH_Count, 0);
 
-    EXPECT_TRUE(Run(ListCommand::Paste, 0, 5).changed);
-    EXPECT_TRUE(Run(ListCommand::Paste, 0, 6).changed);
+    EXPECT_TRUE(Run(ListCommand::Paste, ViewNumber(View::Channels), 5).changed);
+    EXPECT_TRUE(Run(ListCommand::Paste, ViewNumber(View::Channels), 6).changed);
     EXPECT_EQ(cp().ChannelData[4].Name.text(), u"Base"_s);
     EXPECT_NE(cp().ChannelData[5].Name.text(), u"Base"_s);
     EXPECT_EQ(cp().ChannelData[5].ID, 6);
@@ -234,28 +250,28 @@ TEST_F(ViewsListCommands, DeleteKeys) {
     for (int p = 0; p < ChannelCount; p += 997)
         Channel(p, u"C%1"_s.arg(p));
     // Delete on one row with the selection not over all channels.
-    EXPECT_TRUE(Key(GridKey::Delete, 0, 1).changed);
+    EXPECT_TRUE(Key(GridKey::Delete, ViewNumber(View::Channels), 1).changed);
     EXPECT_EQ(cp().ChannelData[0].Valid, 0);
     EXPECT_EQ(cp().ChannelData[997].Valid, 1);
     // Ctrl+A, then Delete empties every channel and leaves the VFOs.
-    const ListCommandResult all = Key(GridKey::SelectAll, 0, 17);
+    const ListCommandResult all = Key(GridKey::SelectAll, ViewNumber(View::Channels), 17);
     EXPECT_TRUE(all.selectChannels);
     EXPECT_EQ(all.currentRow, 1);
-    const ListCommandResult r = Key(GridKey::Delete, 0, 1, true);
+    const ListCommandResult r = Key(GridKey::Delete, ViewNumber(View::Channels), 1, true);
     EXPECT_EQ(r.firstRow, 1);
     EXPECT_EQ(r.lastRow, 4000);
     for (int p = 0; p < ChannelCount; ++p)
         ASSERT_EQ(cp().ChannelData[p].Valid, 0) << p;
     EXPECT_EQ(cp().ChannelData[VfoA].Valid, 1);
     EXPECT_EQ(cp().ChannelData[VfoB].Valid, 1);
-    EXPECT_FALSE(Key(GridKey::SelectAll, 0, 4000).selectChannels);
-    EXPECT_FALSE(Key(GridKey::SelectAll, 5, 1).selectChannels);
+    EXPECT_FALSE(Key(GridKey::SelectAll, ViewNumber(View::Channels), 4000).selectChannels);
+    EXPECT_FALSE(Key(GridKey::SelectAll, ViewNumber(View::Contacts), 1).selectChannels);
 }
 
 TEST_F(ViewsListCommands, TheLastGroupCallStays) {
     Contact(0, u"G"_s, 1);
-    EXPECT_FALSE(Key(GridKey::Delete, 5, 1).changed);
-    Run(ListCommand::Cut, 5, 1);
+    EXPECT_FALSE(Key(GridKey::Delete, ViewNumber(View::Contacts), 1).changed);
+    Run(ListCommand::Cut, ViewNumber(View::Contacts), 1);
     EXPECT_EQ(cp().Contacts[0].Valid, 1);
 }
 

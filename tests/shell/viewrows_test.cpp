@@ -3,6 +3,7 @@
 #include "viewsfixture.h"
 
 #include "core/lists/gridheaders.h"
+#include "core/lists/views.h"
 #include "shell/listcommands.h"
 #include "shell/viewrows.h"
 
@@ -30,14 +31,14 @@ protected:
 TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
     struct Case {
         const char* what;
-        int view;
+        View view;
         int row;
         std::function<void(Codeplug&)> setup;
         QMap<int, QString> cells;
     };
     const Case cases[] = {
         {"channel",
-         0,
+         View::Channels,
          3,
          [](Codeplug& c) {
              ChannelData& ch = Channel(2, u"Base"_s, 0);
@@ -69,7 +70,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {10, u"Me"_s},
           {11, T(10064)}}},
         {"channel naming a contact and radio ID not in use",
-         0,
+         View::Channels,
          1,
          [](Codeplug&) {
              ChannelData& ch = Channel(0, u"Lone"_s, 1);
@@ -86,7 +87,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {8, u"Lone"_s},
           {11, T(10063)}}},
         {"radio ID",
-         1,
+         View::RadioIds,
          2,
          [](Codeplug& c) {
              c.SelfCodeData[1].Valid = 1;
@@ -95,7 +96,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"2620001"_s}, {3, u"Home"_s}}},
         {"zone without members keeps its work channels empty",
-         2,
+         View::Zones,
          1,
          [](Codeplug& c) {
              Channel(0, u"A"_s);
@@ -105,7 +106,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{3, u"Town"_s}, {4, u"0"_s}}},
         {"zone with work channels",
-         2,
+         View::Zones,
          2,
          [](Codeplug& c) {
              Channel(0, u"A"_s);
@@ -119,7 +120,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{3, u"Hills"_s}, {4, u"2"_s}, {5, u"B"_s}, {6, u"A"_s}}},
         {"scan list",
-         3,
+         View::ScanLists,
          1,
          [](Codeplug& c) {
              Channel(6, u"Prio"_s);
@@ -145,7 +146,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {8, u"3.1"_s},
           {9, u"10.0"_s}}},
         {"communication unit: the call ID cut to its digit count",
-         4,
+         View::Units,
          1,
          [](Codeplug& c) {
              CommunicationUnit& u = c.CommunicationUnit[0];
@@ -156,7 +157,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"1234"_s}, {2, u"Depot"_s}}},
         {"digital contact, friend alert",
-         5,
+         View::Contacts,
          1,
          [](Codeplug&) {
              Contacts& k = Contact(0, u"Ann"_s, 0);
@@ -179,7 +180,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {8, u"DE"_s},
           {9, u"ok"_s}}},
         {"roaming zone",
-         6,
+         View::RoamZones,
          1,
          [](Codeplug& c) {
              c.RomaZoneList[0].Valid = 1;
@@ -188,7 +189,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"Roam"_s}, {2, u"5"_s}}},
         {"zone switch off, with the radius in metres",
-         7,
+         View::ZoneSwitches,
          1,
          [](Codeplug& c) {
              STR_ZONE_BARS& b = c.STR_ZONE_BARS[0];
@@ -216,7 +217,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {10, T(22042)},
           {11, u"1000"_s}}},
         {"zone switch naming no zone",
-         7,
+         View::ZoneSwitches,
          2,
          [](Codeplug& c) { c.STR_ZONE_BARS[1].Zone = 250; },
          {{1, T(299978)},
@@ -230,7 +231,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {10, T(22042)},
           {11, u"0"_s}}},
         {"ARC4 key typed in the editor stays hidden",
-         8,
+         View::Arc4Keys,
          1,
          [](Codeplug& c) {
              c.ARC4s[0].key_id = 3;
@@ -239,7 +240,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"3"_s}, {2, u"xxxxxxxx"_s}}},
         {"ARC4 key hidden",
-         8,
+         View::Arc4Keys,
          2,
          [](Codeplug& c) {
              c.ARC4s[1].key_id = 4;
@@ -248,7 +249,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"4"_s}, {2, u"xxxxxxxx"_s}}},
         {"ARC4 entry without key number",
-         8,
+         View::Arc4Keys,
          3,
          [](Codeplug& c) {
              c.ARC4s[2] = ARC4s{};
@@ -256,7 +257,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, T(39006)}}},
         {"AM VFO",
-         9,
+         View::AmChannels,
          257,
          [](Codeplug& c) {
              c.Amdata[256].Valid = 1;
@@ -265,14 +266,14 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"118.10000"_s}, {2, u"Tower"_s}}},
         {"NXDN encryption code",
-         10,
+         View::NxdnCodes,
          1,
          [](Codeplug& c) {
              c.NXDN_EMG_Codes.Codes[0] = {1, 4660, 7};
          },
          {{1, u"7"_s}, {2, u"4660"_s}}},
         {"NXDN status message",
-         11,
+         View::NxdnStatus,
          1,
          [](Codeplug& c) {
              nxdnStatus& s = c.nxdnStatus[0];
@@ -284,7 +285,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"Null"_s}, {2, u"On"_s}, {3, u"Busy"_s}, {4, T(302023)}}},
         {"short message on one line",
-         12,
+         View::Messages,
          1,
          [](Codeplug& c) {
              SMSData& m = c.SMSData[0];
@@ -295,7 +296,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"5"_s}, {3, T(11251)}, {4, u"A|B"_s}}},
         {"FM channel",
-         13,
+         View::FmChannels,
          2,
          [](Codeplug& c) {
              c.Fmdata[1].Valid = 1;
@@ -305,7 +306,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"87.50"_s}, {2, T(11351)}, {3, u"News"_s}}},
         {"MDC contact, individual",
-         14,
+         View::MdcContacts,
          1,
          [](Codeplug& c) {
              Mdc_Contacts& m = c.Mdc_Contacts[0];
@@ -319,7 +320,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, T(23050)}, {2, u"001A"_s}, {4, T(23072)}, {5, T(23061)}, {6, u"Car             "_s}}},
         {"MDC contact, group",
-         14,
+         View::MdcContacts,
          2,
          [](Codeplug& c) {
              Mdc_Contacts& m = c.Mdc_Contacts[1];
@@ -330,7 +331,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, T(23051)}, {3, u"005"_s}, {4, T(23070)}, {5, T(23060)}, {6, QString()}}},
         {"receive group list: member names, one not in use",
-         15,
+         View::GroupLists,
          1,
          [](Codeplug& c) {
              Contact(0, u"A"_s, 1);
@@ -346,7 +347,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"Ops"_s}, {2, u"3"_s}, {3, u"A||C"_s}}},
         {"256-bit key hidden",
-         16,
+         View::Keys256,
          1,
          [](Codeplug& c) {
              c.EMG_Code32s[0].key_id = 2;
@@ -354,7 +355,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"2"_s}, {2, u"xxxxxxxx"_s}}},
         {"received contact on page 1",
-         17,
+         View::RxContacts,
          1,
          [](Codeplug& c) {
              c.RxContacts[ListPageRows].Valid = 1;
@@ -364,17 +365,17 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"77"_s}, {2, T(10553)}, {5, T(10551)}}},
         {"auto-repeater offsets",
-         18,
+         View::RepeaterOffsets,
          1,
          [](Codeplug& c) { c.AutoRepFreqs[0] = 0.6; },
          {{1, u"600.00 KHz"_s}}},
         {"auto-repeater offset too small",
-         18,
+         View::RepeaterOffsets,
          2,
          [](Codeplug& c) { c.AutoRepFreqs[1] = 0.0005; },
          {}},
         {"roaming channel",
-         19,
+         View::RoamChannels,
          1,
          [](Codeplug& c) {
              Wander_Channel& w = c.Wander_Channel[0];
@@ -387,14 +388,14 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"439.10000"_s}, {2, u"431.50000"_s}, {3, T(11912)}, {4, T(11912)}, {5, u"Relay"_s}}},
         {"encryption codes",
-         20,
+         View::EncryptionCodes,
          1,
          [](Codeplug& c) {
              c.EMG_Codes[0] = {0x12345, 0xAB};
          },
          {{1, u"2345"_s}, {2, u"00AB"_s}}},
         {"NXDN group list",
-         21,
+         View::NxdnGroupLists,
          1,
          [](Codeplug& c) {
              c.PrivateContacts[3].Valid = 1;
@@ -407,7 +408,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{1, u"Nx"_s}, {2, u"1"_s}, {3, u"N4"_s}}},
         {"NXDN contact with both alerts",
-         22,
+         View::NxdnContacts,
          1,
          [](Codeplug& c) {
              PrivateContacts& p = c.PrivateContacts[0];
@@ -434,7 +435,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
           {9, u"Pr"_s},
           {10, u"Co"_s}}},
         {"AM zone",
-         23,
+         View::AmZones,
          1,
          [](Codeplug& c) {
              c.Amdata[4].Name.set(u"Ground"_s);
@@ -446,14 +447,14 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
          },
          {{3, u"Air"_s}, {4, u"2"_s}, {5, u"Ground"_s}}},
         {"white list: talk groups",
-         25,
+         View::BlackList,
          1,
          [](Codeplug& c) {
              c.Relay_Black_contact[0] = {1, 9, 1, 1};
          },
          {{1, u"9"_s}, {2, T(20551)}}},
         {"white list: digital contacts show no call type",
-         26,
+         View::RxBlackList,
          1,
          [](Codeplug& c) {
              c.Relay_Black_Rxcontact[0] = {1, 9, 1, 1};
@@ -462,7 +463,7 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
     };
     for (const Case& c : cases) {
         c.setup(cp());
-        ExpectCells(c.view, c.row, c.view == 17 ? 1 : 0, c.cells, c.what);
+        ExpectCells(ViewNumber(c.view), c.row, c.view == View::RxContacts ? 1 : 0, c.cells, c.what);
     }
 }
 
@@ -489,7 +490,7 @@ TEST_F(ViewsRowTexts, ChannelCellsThatDoNotApplyAreGrey) {
     const Case cases[] = {{0, {9, 10}}, {1, {5, 6, 7, 11}}, {2, {9, 10}}, {3, {5, 6, 7, 11}}};
     for (const Case& c : cases) {
         Channel(0, u"T"_s, c.type);
-        const ViewRowTexts r = ShowViewRow(cp(), 0, 1, 0);
+        const ViewRowTexts r = ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0);
         for (int col = 1; col < 12; ++col)
             EXPECT_EQ(r.isGrey(col), c.grey.contains(col)) << "type " << c.type << " col " << col;
     }
@@ -498,7 +499,7 @@ TEST_F(ViewsRowTexts, ChannelCellsThatDoNotApplyAreGrey) {
 TEST_F(ViewsRowTexts, DigitalProtocolShowsTypeOneWithoutChangingTheChannel) {
     cp().Optional_Ex.DigiProtocal = 1;
     Channel(0, u"Mixed"_s, 3);
-    const ViewRowTexts r = ShowViewRow(cp(), 0, 1, 0);
+    const ViewRowTexts r = ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0);
     EXPECT_EQ(r.cells[3], T(10054));
     EXPECT_TRUE(r.isGrey(5));
     EXPECT_EQ(cp().ChannelData[0].Type, 3) << "showing a row must not change the codeplug";
@@ -509,26 +510,29 @@ TEST_F(ViewsRowTexts, DigitalProtocolShowsTypeOneWithoutChangingTheChannel) {
 TEST_F(ViewsRowTexts, ValuesOutsideTheirListShowTheirNumber) {
     struct Case {
         const char* what;
-        int view;
+        View view;
         int column;
         std::function<void(Codeplug&)> setup;
         QString text;
     };
     const Case cases[] = {
-        {"channel type", 0, 3, [](Codeplug&) { Channel(0, u"A"_s, 4); }, u"4"_s},
-        {"power", 0, 4, [](Codeplug&) { Channel(0, u"A"_s).Power = 4; }, u"4"_s},
-        {"bandwidth", 0, 5, [](Codeplug&) { Channel(0, u"A"_s).WN = 2; }, u"2"_s},
-        {"negative bandwidth", 0, 5, [](Codeplug&) { Channel(0, u"A"_s).WN = -1; }, u"-1"_s},
-        {"optional signal", 0, 11, [](Codeplug&) { Channel(0, u"A"_s, 0).RPGA = 5; }, u"5"_s},
-        {"contact call type", 5, 5, [](Codeplug&) { Contact(0, u"C"_s, 3); }, u"3"_s},
-        {"scan mode", 3, 3,
+        {"channel type", View::Channels, 3, [](Codeplug&) { Channel(0, u"A"_s, 4); }, u"4"_s},
+        {"power", View::Channels, 4, [](Codeplug&) { Channel(0, u"A"_s).Power = 4; }, u"4"_s},
+        {"bandwidth", View::Channels, 5, [](Codeplug&) { Channel(0, u"A"_s).WN = 2; }, u"2"_s},
+        {"negative bandwidth", View::Channels, 5, [](Codeplug&) { Channel(0, u"A"_s).WN = -1; },
+         u"-1"_s},
+        {"optional signal", View::Channels, 11, [](Codeplug&) { Channel(0, u"A"_s, 0).RPGA = 5; },
+         u"5"_s},
+        {"contact call type", View::Contacts, 5, [](Codeplug&) { Contact(0, u"C"_s, 3); }, u"3"_s},
+        {"scan mode", View::ScanLists, 3,
          [](Codeplug& c) {
              c.ScanList[0].Valid = 1;
              c.ScanList[0].Scn_Mode = 2;
          },
          u"2"_s},
-        {"zone switch", 7, 1, [](Codeplug& c) { c.STR_ZONE_BARS[0].OnOff = 2; }, u"2"_s},
-        {"MDC function", 14, 4,
+        {"zone switch", View::ZoneSwitches, 1, [](Codeplug& c) { c.STR_ZONE_BARS[0].OnOff = 2; },
+         u"2"_s},
+        {"MDC function", View::MdcContacts, 4,
          [](Codeplug& c) {
              c.Mdc_Contacts[0].Valid = 1;
              c.Mdc_Contacts[0].Type = 7;
@@ -537,39 +541,46 @@ TEST_F(ViewsRowTexts, ValuesOutsideTheirListShowTheirNumber) {
     };
     for (const Case& c : cases) {
         c.setup(cp());
-        EXPECT_EQ(ShowViewRow(cp(), c.view, 1, 0).cells.value(c.column), c.text) << c.what;
+        EXPECT_EQ(ShowViewRow(cp(), ViewNumber(c.view), 1, 0).cells.value(c.column), c.text)
+            << c.what;
     }
     Channel(0, u"A"_s).WN = 1;
-    EXPECT_EQ(ShowViewRow(cp(), 0, 1, 0).cells.value(5), T(10062)) << "the last item still shows";
+    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0).cells.value(5), T(10062))
+        << "the last item still shows";
 }
 
 TEST_F(ViewsRowTexts, RadiusInFeetFollowsTheWorkingSettings) {
     cp().STR_ZONE_BARS[0].Radius = 1000;
-    EXPECT_EQ(ShowViewRow(cp(), 7, 1, 0).cells[11], u"1000"_s);
+    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::ZoneSwitches), 1, 0).cells[11], u"1000"_s);
     cp().CodeplugSettings.option.Ext_Opt1 = 4;
-    EXPECT_EQ(ShowViewRow(cp(), 7, 1, 0).cells[11], u"3281"_s);
+    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::ZoneSwitches), 1, 0).cells[11], u"3281"_s);
 }
 
 TEST_F(ViewsRowTexts, RowLabels) {
     struct Case {
-        int view, row, page;
+        View view;
+        int row, page;
         QString label;
     };
     const Case cases[] = {
-        {0, 4000, 0, u"4000"_s},      {0, 4001, 0, u"VFO A"_s},  {0, 4002, 0, u"VFO B"_s},
-        {9, 257, 0, u"VFO"_s},        {13, 101, 0, u"VFO"_s},    {17, 1, 2, u"40001"_s},
-        {17, 20000, 24, u"500000"_s}, {24, 6000, 3, u"66000"_s}, {26, 7, 3, u"7"_s},
+        {View::Channels, 4000, 0, u"4000"_s},       {View::Channels, 4001, 0, u"VFO A"_s},
+        {View::Channels, 4002, 0, u"VFO B"_s},      {View::AmChannels, 257, 0, u"VFO"_s},
+        {View::FmChannels, 101, 0, u"VFO"_s},       {View::RxContacts, 1, 2, u"40001"_s},
+        {View::RxContacts, 20000, 24, u"500000"_s}, {View::NxdnRxContacts, 6000, 3, u"66000"_s},
+        {View::RxBlackList, 7, 3, u"7"_s},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ViewRowLabel(c.view, c.row, c.page), c.label) << c.view << "/" << c.row;
-        EXPECT_EQ(ShowViewRow(cp(), c.view, c.row, c.page).cells.value(0), c.label);
+        EXPECT_EQ(ViewRowLabel(ViewNumber(c.view), c.row, c.page), c.label)
+            << ViewNumber(c.view) << "/" << c.row;
+        EXPECT_EQ(ShowViewRow(cp(), ViewNumber(c.view), c.row, c.page).cells.value(0), c.label);
     }
 }
 
 TEST_F(ViewsRowTexts, RowsOutsideTheGridGiveNothing) {
     cp().PrivateRxContacts[65999].Valid = 1;
     cp().PrivateRxContacts[65999].Code = 65519;
-    EXPECT_EQ(ShowViewRow(cp(), 24, 6000, 3).cells.value(1), u"65519"_s);
+    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::NxdnRxContacts), 6000, 3).cells.value(1),
+              u"65519"_s);
     for (const auto& [view, row, page] :
          {std::tuple{24, 6001, 3}, {24, 20000, 3}, {0, 0, 0}, {0, 4003, 0}, {27, 1, 0}, {-1, 1, 0}})
         EXPECT_TRUE(ShowViewRow(cp(), view, row, page).cells.isEmpty()) << view << "/" << row;

@@ -1,9 +1,10 @@
 // The view table and grid layouts: pages of the received-contact views, column widths and
 // the switch columns of the digital contacts.
 
+#include "core/lists/gridheaders.h"
+#include "core/lists/views.h"
 #include "shell/gridlayouts.h"
 #include "shell/viewtable.h"
-#include "core/lists/gridheaders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +14,30 @@ namespace hrx {
 namespace {
 
 TEST(ViewsTable, PagesOfTheReceivedContacts) {
-    EXPECT_EQ(ViewPageCount(17), 25);
-    EXPECT_EQ(ViewPageCount(24), 4);
-    EXPECT_EQ(ViewPageCount(0), 1);
+    EXPECT_EQ(ViewPageCount(ViewNumber(View::RxContacts)), 25);
+    EXPECT_EQ(ViewPageCount(ViewNumber(View::NxdnRxContacts)), 4);
+    EXPECT_EQ(ViewPageCount(ViewNumber(View::Channels)), 1);
     struct Case {
-        int view, page, rows;
+        View view;
+        int page, rows;
         QString text;
     };
     const Case cases[] = {
-        {17, 0, 20000, u"1---20000"_s},    {17, 24, 20000, u"480001---500000"_s},
-        {24, 0, 20000, u"1---20000"_s},    {24, 2, 20000, u"40001---60000"_s},
-        {24, 3, 6000, u"60001---66000"_s},
+        {View::RxContacts, 0, 20000, u"1---20000"_s},
+        {View::RxContacts, 24, 20000, u"480001---500000"_s},
+        {View::NxdnRxContacts, 0, 20000, u"1---20000"_s},
+        {View::NxdnRxContacts, 2, 20000, u"40001---60000"_s},
+        {View::NxdnRxContacts, 3, 6000, u"60001---66000"_s},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ViewGridRowCount(c.view, c.page), c.rows) << c.view << "/" << c.page;
-        EXPECT_EQ(ViewPageText(c.view, c.page), c.text) << c.view << "/" << c.page;
+        EXPECT_EQ(ViewGridRowCount(ViewNumber(c.view), c.page), c.rows)
+            << ViewNumber(c.view) << "/" << c.page;
+        EXPECT_EQ(ViewPageText(ViewNumber(c.view), c.page), c.text)
+            << ViewNumber(c.view) << "/" << c.page;
     }
     // A page past the end keeps the last page's length.
-    EXPECT_EQ(ViewGridRowCount(24, 9), 6000);
-    EXPECT_EQ(ViewGridRowCount(0, 5), 4002);
+    EXPECT_EQ(ViewGridRowCount(ViewNumber(View::NxdnRxContacts), 9), 6000);
+    EXPECT_EQ(ViewGridRowCount(ViewNumber(View::Channels), 5), 4002);
 }
 
 // The NXDN contact views move their records as the others do, toolbar arrows included.
@@ -50,8 +56,8 @@ TEST(ViewsLayouts, EveryColumnHasAWidthAndTheGridsFitTheirLists) {
         EXPECT_EQ(layout.widths.size(), layout.columns - 1) << view;
         EXPECT_FALSE(layout.helpTag.isEmpty()) << view;
     }
-    EXPECT_EQ(ViewGridLayout(7, flags).widths.last(), 1200);
-    EXPECT_EQ(ViewGridLayout(0, flags).widths.last(), DefaultColumnWidth);
+    EXPECT_EQ(ViewGridLayout(ViewNumber(View::ZoneSwitches), flags).widths.last(), 1200);
+    EXPECT_EQ(ViewGridLayout(ViewNumber(View::Channels), flags).widths.last(), DefaultColumnWidth);
 }
 
 TEST(ViewsLayouts, SwitchColumnsOfTheDigitalContacts) {

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
@@ -155,7 +156,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     ShowListByData();
     fitTreeToLabels();
-    grids_->ShowView(0);
+    grids_->ShowView(ViewNumber(View::Channels));
     applyQuickHelp();
 }
 

@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "aprs/ui/aprswindows.h"
 #include "codec/codecstate.h"
+#include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
@@ -48,8 +49,8 @@ CsvSettings ShellCsvSettings() {
 
 namespace {
 
-constexpr int ChannelView = 0;
-constexpr int ContactView = 5;
+constexpr int ChannelView = ViewNumber(View::Channels);
+constexpr int ContactView = ViewNumber(View::Contacts);
 
 // The app-data import saves through the main window's command, and its codeplug becomes
 // the working one: unsaved changes of the open codeplug, as an edit would leave them. A copy

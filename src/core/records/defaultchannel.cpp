@@ -3,6 +3,7 @@
 #include "codeplug.h"
 #include "core/lists/defaultnames.h"
 #include "core/lists/gridheaders.h"
+#include "core/lists/views.h"
 #include "core/services/language.h"
 #include "core/services/paths.h"
 #include "core/services/textcodec.h"
@@ -185,10 +186,6 @@ QString DefaultIniPath() {
     return QDir(UserDir()).filePath(u"Default.ini"_s);
 }
 
-double Band0Midpoint(const BandLimits& p) {
-    return (p.BandRxMin[0] + p.BandRxMax[0]) / 2;
-}
-
 } // namespace
 
 ChannelData& DefaultChannel() {
@@ -250,7 +247,7 @@ void InitChannelRecord(ChannelData& c) {
     c.Enc_Type = 0;
     c.Enc_CTCSS = 0;
     c.Enc_DCS = 17;
-    c.Define_CTCSS = 2511; // 251.1 Hz
+    c.Define_CTCSS = BuiltInDefineCtcss;
     c.Call_ID = 0;
     c.Own_ID = 0;
     c.Ptt_ID = 0;
@@ -285,7 +282,7 @@ void InitChannelRecord(ChannelData& c) {
 
 void InitDefaultChannel(const BandLimits& band) {
     ChannelData c{};
-    c.RX_Fre = Band0Midpoint(band);
+    c.RX_Fre = BandRxMidpoint(band, 0);
     c.Dup = 0;
     c.Offset_Fre = 0.0;
     c.Name.set(u"Channel 1"_s);
@@ -302,8 +299,10 @@ void SetChannelFromDefault(Codeplug& cp, int n, double rxFre, int dup, double of
     c.RX_Fre = rxFre;
     c.Dup = int16_t(dup);
     c.Offset_Fre = offsetFre;
+    // A template read from "Default.ini" may hold any transmit colour code; channels made
+    // from it start at 1 all the same.
     c.TXCC = 1;
-    c.Name.set(u"Channel "_s + GetViewRowNoText(0, n, 0));
+    c.Name.set(u"Channel "_s + GetViewRowNoText(ViewNumber(View::Channels), n, 0));
     c.Valid = 1;
 }
 
@@ -311,10 +310,10 @@ void NewChannelFromDefault(const Codeplug& cp, ChannelData& channel, int n) {
     channel = DefaultChannel();
     channel.ID = int16_t(n);
     channel.Valid = 0;
-    channel.TXCC = 1;
+    channel.TXCC = 1; // as in SetChannelFromDefault
     // The record being named sits at position n - 1; that is the one the name test skips.
     QString name = DefaultChannel().Name.text();
-    GetNewItemName(cp, 0, name, n - 1, 16, SystemCodePageName());
+    GetNewItemName(cp, ViewNumber(View::Channels), name, n - 1, 16, SystemCodePageName());
     channel.Name.set(name + QChar(u'\0'));
 }
 

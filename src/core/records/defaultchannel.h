@@ -31,10 +31,19 @@ void LoadDefaultChannel(const BandLimits& band);
 // (nothing is reported; the previous file stays whole).
 bool SaveDefaultChannel();
 
+// The user-defined CTCSS tone (0.1 Hz) of the built-in template. The channel editor and the
+// CSV import fall back to it for a text that is no tone.
+inline constexpr int16_t BuiltInDefineCtcss = 2511;
+
 // The built-in template: the middle of band 0 of `band`, no offset, "Channel 1", the option
-// fields of InitChannelRecord, in use; every other field 0.
+// fields of InitChannelRecord, in use; every other field 0. Its ID and its contact and group
+// indices are 0, not the -1 of InitChannel: the template is no list position, and a
+// "Default.ini" stores them as they are, so every copy made from it carries them unchanged.
 void InitDefaultChannel(const BandLimits& band);
-// Sets the option fields of a channel record to the built-in values; others stay.
+// Sets the option fields of a channel record to the built-in values; others stay. It leaves
+// ID, Valid, the frequencies and the name alone because each caller sets them its own way
+// (the template, the copies made from it); a blank list record does not take these values
+// at all (InitChannel).
 void InitChannelRecord(ChannelData& channel);
 
 // Channel n (1-4002) of `cp` becomes a copy of the template with the given receive frequency

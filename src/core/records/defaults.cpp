@@ -21,11 +21,6 @@ BandLimits LimitsOf(const Codeplug& cp) {
     return BandLimitsOf(cp.CodeplugSettings.Band);
 }
 
-// The middle of a band's receive range.
-double BandMidpoint(const BandLimits& p, int band) {
-    return (p.BandRxMin[band] + p.BandRxMax[band]) / 2;
-}
-
 // A text field stored as its text, one NUL and blanks (cut to the field when longer).
 template <int N> void SetWithNul(FixedText<N>& field, const QString& text) {
     field.set(text + QChar(u'\0'));
@@ -526,7 +521,7 @@ void InitOptionalSettings(Codeplug& cp) {
         w.Valid = 0;
     Wander_Channel& roam = cp.Wander_Channel[0];
     roam.Valid = 1;
-    roam.RX_Freq = BandMidpoint(band, 0);
+    roam.RX_Freq = BandRxMidpoint(band, 0);
     roam.TX_Freq = roam.RX_Freq - 0.1;
     roam.CC = 0;
     roam.Slot = 0;
@@ -619,11 +614,11 @@ void InitChannelData(Codeplug& cp) {
     const BandLimits band = LimitsOf(cp);
     LoadDefaultChannel(band);
     InitChannels(cp);
-    SetChannelFromDefault(cp, 1, BandMidpoint(band, 0), 0, 0.0);
-    SetChannelFromDefault(cp, 2, BandMidpoint(band, 1), 0, 0.0);
+    SetChannelFromDefault(cp, 1, BandRxMidpoint(band, 0), 0, 0.0);
+    SetChannelFromDefault(cp, 2, BandRxMidpoint(band, 1), 0, 0.0);
     // VFO A takes band 0 and VFO B band 1.
     for (int k = 1; k <= 2; ++k)
-        SetChannelFromDefault(cp, ChannelCount + k, BandMidpoint(band, (k - 1) % BandCount), 0,
+        SetChannelFromDefault(cp, ChannelCount + k, BandRxMidpoint(band, (k - 1) % BandCount), 0,
                               0.0);
 }
 

@@ -79,7 +79,10 @@ template <class T> void InitNumbered(T& r, std::size_t position) {
     r.ID = decltype(r.ID)(position + 1);
     r.Valid = 0;
 }
-// Numbered, no contact and no group index.
+// Numbered, no contact and no group index. Not the template's values (defaultchannel.h): the
+// file reader resets the records a body does not carry with this, and what it reads must not
+// depend on the user's "Default.ini"; a record not in use takes the template only when it is
+// shown or filled (NewChannelFromDefault). The other fields keep what they hold.
 void InitChannel(ChannelData& c, std::size_t position);
 // Numbered, no members, working channels 0 and 1, blank name; the roaming fields keep what
 // they hold.

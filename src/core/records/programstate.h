@@ -33,6 +33,11 @@ struct BandLimits {
     double AmFreMax = 145.0;
 };
 
+// The middle of a band's receive range: where the defaults put a new codeplug's channels.
+inline double BandRxMidpoint(const BandLimits& p, int band) {
+    return (p.BandRxMin[band] + p.BandRxMax[band]) / 2;
+}
+
 // The open file, the shown view and the editor modes: the main window's state.
 struct ShellView {
     // The open codeplug file.

@@ -22,7 +22,7 @@
 
 namespace hrx {
 
-inline constexpr int AMZoneView = int(View::AmZones);
+inline constexpr int AMZoneView = ViewNumber(View::AmZones);
 
 class AMZoneEditor : public FramedEditor {
 public:

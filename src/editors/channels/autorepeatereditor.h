@@ -14,7 +14,7 @@
 
 namespace hrx {
 
-inline constexpr int AutoRepeaterView = int(View::RepeaterOffsets);
+inline constexpr int AutoRepeaterView = ViewNumber(View::RepeaterOffsets);
 
 // The offset a typed text stores, in MHz, with the message key that goes with it (0 none).
 struct OffsetValue {

@@ -18,8 +18,8 @@
 
 namespace hrx {
 
-inline constexpr int AmChannelView = int(View::AmChannels);
-inline constexpr int FmChannelView = int(View::FmChannels);
+inline constexpr int AmChannelView = ViewNumber(View::AmChannels);
+inline constexpr int FmChannelView = ViewNumber(View::FmChannels);
 
 enum class BroadcastBand { Fm, Am };
 

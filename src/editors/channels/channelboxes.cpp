@@ -4,6 +4,7 @@
 #include "editors/channels/channeleditorimpl.h"
 
 #include "core/lists/defaultnames.h"
+#include "core/records/defaultchannel.h"
 #include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
@@ -79,7 +80,7 @@ void ChannelEditor::editNameText(const QString& text) {
 
 QString ChannelEditor::CheckDefinedCtcss(const QString& text) {
     double v = 0;
-    if (!IsNumericText(text, &v)) v = 251.1;
+    if (!IsNumericText(text, &v)) v = BuiltInDefineCtcss / 10.0;
     return FormatFixed(std::clamp(v, 50.0, 260.0), 1);
 }
 

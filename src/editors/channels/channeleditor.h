@@ -277,7 +277,8 @@ public:
     // name check) or when nothing was pending.
     bool runSave();
 
-    // The user-defined CTCSS text corrected: 50.0..260.0, one decimal; 251.1 for no number.
+    // The user-defined CTCSS text corrected: 50.0..260.0, one decimal; the built-in template's
+    // tone (251.1) for no number.
     static QString CheckDefinedCtcss(const QString& text);
     // Every language key the editor asks for (captions, items, messages).
     static QList<int> LanguageKeys();

@@ -8,6 +8,7 @@
 #include "editors/frame/editorcontext.h"
 #include "editors/frame/editorframe.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "shell/fillers.h"
 
@@ -20,7 +21,7 @@
 
 namespace hrx {
 
-inline constexpr int RoamChannelView = 19;
+inline constexpr int RoamChannelView = ViewNumber(View::RoamChannels);
 
 class RoamChannelEditor : public FramedEditor {
 public:

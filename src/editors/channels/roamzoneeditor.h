@@ -8,6 +8,7 @@
 #include "editors/frame/editorframe.h"
 #include "editors/frame/membereditor.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QList>
@@ -15,7 +16,7 @@
 
 namespace hrx {
 
-inline constexpr int RoamZoneView = 6;
+inline constexpr int RoamZoneView = ViewNumber(View::RoamZones);
 
 class RoamZoneEditor : public FramedEditor {
 public:

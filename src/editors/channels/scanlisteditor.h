@@ -13,6 +13,7 @@
 #include "editors/frame/editorframe.h"
 #include "editors/frame/membereditor.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QList>
@@ -20,7 +21,7 @@
 
 namespace hrx {
 
-inline constexpr int ScanListView = 3;
+inline constexpr int ScanListView = ViewNumber(View::ScanLists);
 
 class ScanListEditor : public FramedEditor {
 public:

@@ -12,6 +12,7 @@
 #include "editors/frame/editorframe.h"
 #include "editors/frame/membereditor.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "shell/fillers.h"
 
@@ -22,7 +23,7 @@
 
 namespace hrx {
 
-inline constexpr int ZoneView = 2;
+inline constexpr int ZoneView = ViewNumber(View::Zones);
 
 class ZoneEditor : public FramedEditor {
 public:

@@ -12,6 +12,7 @@
 #include "editors/frame/editorcontext.h"
 #include "editors/frame/editorframe.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -21,7 +22,7 @@
 
 namespace hrx {
 
-inline constexpr int ZoneSwitchView = 7;
+inline constexpr int ZoneSwitchView = ViewNumber(View::ZoneSwitches);
 
 class ZoneSwitchEditor : public FramedEditor {
 public:

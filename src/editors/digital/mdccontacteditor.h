@@ -8,6 +8,7 @@
 #include "editors/frame/editorcontext.h"
 #include "editors/frame/editorframe.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -17,7 +18,7 @@
 
 namespace hrx {
 
-inline constexpr int MdcContactView = 14;
+inline constexpr int MdcContactView = ViewNumber(View::MdcContacts);
 
 class MdcContactEditor : public FramedEditor {
 public:

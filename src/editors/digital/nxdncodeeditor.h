@@ -9,6 +9,7 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -16,7 +17,7 @@
 
 namespace hrx {
 
-inline constexpr int NxdnCodeView = 10;
+inline constexpr int NxdnCodeView = ViewNumber(View::NxdnCodes);
 
 class NxdnCodeEditor : public FramedEditor {
 public:

@@ -13,6 +13,7 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -22,8 +23,8 @@
 
 namespace hrx {
 
-inline constexpr int NxdnContactView = 22;
-inline constexpr int NxdnRxContactView = 24;
+inline constexpr int NxdnContactView = ViewNumber(View::NxdnContacts);
+inline constexpr int NxdnRxContactView = ViewNumber(View::NxdnRxContacts);
 
 class NxdnContactEditor {
 public:

@@ -4,6 +4,7 @@
 #include "editors/lists/listeditorframe.h"
 
 #include "core/lists/defaultnames.h"
+#include "core/lists/views.h"
 #include "core/records/fixedtext.h"
 #include "core/services/language.h"
 
@@ -50,7 +51,8 @@ void NxdnGroupContactEditor::load() {
     const GroupContact& g = copy_.record();
     if (g.Valid < 1) {
         // Named in the NXDN contacts' series: the group contacts have no name test of their own.
-        texts_ = {QString(), GetNewContactName(cp_, frame_.index(), 22)};
+        texts_ = {QString(),
+                  GetNewContactName(cp_, frame_.index(), ViewNumber(View::NxdnContacts))};
         return;
     }
     texts_ = {QString::number(g.Code), g.name.text()};

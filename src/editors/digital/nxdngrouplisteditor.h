@@ -5,11 +5,12 @@
 // not be unique, and a list whose members were all dropped on save (a contact changed its
 // call type) stays in use.
 
+#include "core/lists/views.h"
 #include "editors/lists/grouplisteditor.h"
 
 namespace hrx {
 
-inline constexpr int NxdnGroupListView = 21;
+inline constexpr int NxdnGroupListView = ViewNumber(View::NxdnGroupLists);
 
 extern const GroupListKind NxdnGroupListKind;
 

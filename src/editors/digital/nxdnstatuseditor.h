@@ -8,6 +8,7 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -17,7 +18,7 @@
 
 namespace hrx {
 
-inline constexpr int NxdnStatusView = 11;
+inline constexpr int NxdnStatusView = ViewNumber(View::NxdnStatus);
 
 class NxdnStatusEditor : public FramedEditor {
 public:

@@ -8,14 +8,15 @@
 #include "editors/frame/editorcontext.h"
 #include "editors/frame/editorframe.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
 
 namespace hrx {
 
-inline constexpr int BlackListView = 25;
-inline constexpr int RxBlackListView = 26;
+inline constexpr int BlackListView = ViewNumber(View::BlackList);
+inline constexpr int RxBlackListView = ViewNumber(View::RxBlackList);
 
 class BlackListEditor : public FramedEditor {
 public:

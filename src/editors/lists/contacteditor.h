@@ -11,6 +11,7 @@
 #include "editors/frame/editorcontext.h"
 #include "editors/frame/editorframe.h"
 
+#include "core/lists/views.h"
 #include "core/lists/viewset.h"
 #include "core/records/codeplug.h"
 
@@ -22,8 +23,8 @@
 
 namespace hrx {
 
-inline constexpr int ContactView = 5;
-inline constexpr int RxContactView = 17;
+inline constexpr int ContactView = ViewNumber(View::Contacts);
+inline constexpr int RxContactView = ViewNumber(View::RxContacts);
 
 // The text boxes, by their index in the dialog (TextBox1(i)); label key 20510 + i.
 namespace ContactBox {

@@ -21,9 +21,9 @@
 
 namespace hrx {
 
-inline constexpr int AesKeyView = int(View::Keys256);
-inline constexpr int Arc4KeyView = int(View::Arc4Keys);
-inline constexpr int EncryptionCodeView = int(View::EncryptionCodes);
+inline constexpr int AesKeyView = ViewNumber(View::Keys256);
+inline constexpr int Arc4KeyView = ViewNumber(View::Arc4Keys);
+inline constexpr int EncryptionCodeView = ViewNumber(View::EncryptionCodes);
 
 // The key-ID list of the key editors: the none text, then "1" to "255"; position = key ID.
 QStringList KeyIdEntries();

@@ -17,6 +17,7 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "shell/listhelpers.h"
 
@@ -27,7 +28,7 @@
 
 namespace hrx {
 
-inline constexpr int GroupListView = 15;
+inline constexpr int GroupListView = ViewNumber(View::GroupLists);
 
 // What tells one family of receive group lists from another.
 struct GroupListKind {

@@ -12,6 +12,7 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -22,7 +23,7 @@
 
 namespace hrx {
 
-inline constexpr int MessageView = 12;
+inline constexpr int MessageView = ViewNumber(View::Messages);
 
 class MessageEditor : public FramedEditor {
 public:

@@ -8,6 +8,7 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -17,7 +18,7 @@
 
 namespace hrx {
 
-inline constexpr int RadioIdView = 1;
+inline constexpr int RadioIdView = ViewNumber(View::RadioIds);
 inline constexpr int32_t LargestDmrId = 16777215;
 
 class RadioIdEditor : public FramedEditor {

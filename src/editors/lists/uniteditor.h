@@ -8,6 +8,7 @@
 
 #include "editors/frame/editorcontext.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 
 #include <QString>
@@ -16,7 +17,7 @@
 
 namespace hrx {
 
-inline constexpr int UnitView = 4;
+inline constexpr int UnitView = ViewNumber(View::Units);
 
 class UnitEditor : public FramedEditor {
 public:

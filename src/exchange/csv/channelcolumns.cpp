@@ -5,6 +5,7 @@
 #include "listcolumns.h"
 
 #include "core/lists/lookups.h"
+#include "core/records/defaultchannel.h"
 #include "core/records/tables.h"
 #include "core/services/cellformat.h"
 #include "core/services/convert.h"
@@ -268,10 +269,10 @@ ListLayout ChannelLayout() {
         Stored({-1, Other(20002),
                 [](const RowSource& s) { return Pattern(ch(s).Define_CTCSS / 10.0, 1); }},
                [](ImportCell& c) {
-                   // A cell that is no tone is the own tone's start value, 251.1 Hz.
+                   // A cell that is no tone is the built-in template's own tone.
                    const std::optional<double> hz = ImportNumber(c.value);
                    if (!hz) {
-                       ch(c).Define_CTCSS = 2511;
+                       ch(c).Define_CTCSS = BuiltInDefineCtcss;
                        return QString();
                    }
                    int64_t tenths = 0;

@@ -231,7 +231,7 @@ TEST_F(ScreenFit, ATooLargeWindowScrollsItsContents) {
     // And a page that fits is shown whole.
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    WhileModal([this] { OpenRecordEditor(0, window_.get()); },
+    WhileModal([this] { OpenRecordEditor(ViewNumber(View::Channels), window_.get()); },
                [](QWidget* editor) {
                    const auto* page = editor->findChild<QScrollArea*>(u"Frame23"_s);
                    ASSERT_NE(page, nullptr);
@@ -337,7 +337,7 @@ TEST_F(ScreenFit, Screenshots) {
     EXPECT_TRUE(screen->grabWindow(0).save(QDir(dir).filePath(u"main-1366x768.png"_s)));
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    WhileModal([this] { OpenRecordEditor(0, window_.get()); },
+    WhileModal([this] { OpenRecordEditor(ViewNumber(View::Channels), window_.get()); },
                [&](QWidget*) {
                    settle();
                    EXPECT_TRUE(screen->grabWindow(0).save(

@@ -13,6 +13,7 @@
 #include "app/ui/mainwindow.h"
 #include "codec/codecstate.h"
 #include "codec/dispatch.h"
+#include "core/lists/views.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
@@ -91,7 +92,7 @@ protected:
         return done();
     }
     QString channelRow(int row) const {
-        ViewModel* m = window_->grids()->Grid(0)->viewModel();
+        ViewModel* m = window_->grids()->Grid(ViewNumber(View::Channels))->viewModel();
         QStringList cells;
         for (int c = 0; c < m->columnCount(); ++c)
             cells << m->data(m->index(row - 1, c)).toString();

@@ -5,6 +5,7 @@
 #include "windowfixture.h"
 
 #include "app/ui/mainwindow.h"
+#include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "editors/channels/ui/channeleditordialog.h"
@@ -78,7 +79,7 @@ TEST_F(LanguageScreens, TheDialogSwitchesTheWindowAtRunTime) {
         EXPECT_TRUE(window_->grab().save(shot(c.mainShot)));
         Program().CurrentView = 0;
         Views().CurrentViewRow[0] = 1;
-        ChannelEditorDialog editor(Cur, CurrentEditorContext(0));
+        ChannelEditorDialog editor(Cur, CurrentEditorContext(ViewNumber(View::Channels)));
         editor.show();
         QApplication::processEvents();
         EXPECT_TRUE(editor.grab().save(shot(c.editorShot)));

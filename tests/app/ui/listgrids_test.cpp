@@ -5,6 +5,7 @@
 
 #include "app/ui/gridview.h"
 #include "core/lists/listedit.h"
+#include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "shell/listcommands.h"
 #include "shell/programinstance.h"
@@ -75,26 +76,26 @@ protected:
 };
 
 TEST_F(ViewsListGrids, ShowViewSwitchesTheGridAndTheArrows) {
-    grids->ShowView(3);
+    grids->ShowView(ViewNumber(View::ScanLists));
     EXPECT_EQ(Program().CurrentView, 3);
-    EXPECT_TRUE(Grid(3)->isVisible());
-    EXPECT_FALSE(Grid(0)->isVisible());
+    EXPECT_TRUE(Grid(ViewNumber(View::ScanLists))->isVisible());
+    EXPECT_FALSE(Grid(ViewNumber(View::Channels))->isVisible());
     EXPECT_FALSE(arrowsShown);
-    grids->ShowView(19);
+    grids->ShowView(ViewNumber(View::RoamChannels));
     EXPECT_TRUE(arrowsShown);
-    grids->ShowView(0);
-    EXPECT_EQ(Cell(0, 3, 8), u"CH 3"_s);
+    grids->ShowView(ViewNumber(View::Channels));
+    EXPECT_EQ(Cell(ViewNumber(View::Channels), 3, 8), u"CH 3"_s);
     EXPECT_GT(grids->VisibleGridRows(), 0);
 }
 
 TEST_F(ViewsListGrids, DeleteKeyEmptiesTheCurrentRow) {
-    grids->ShowView(0);
-    GridView* g = Grid(0);
+    grids->ShowView(ViewNumber(View::Channels));
+    GridView* g = Grid(ViewNumber(View::Channels));
     g->setCurrentGridRow(2);
     Press(g, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(Cur.ChannelData[1].Valid, 0);
-    EXPECT_EQ(Cell(0, 2, 8), QString());
-    EXPECT_EQ(Cell(0, 3, 8), u"CH 3"_s);
+    EXPECT_EQ(Cell(ViewNumber(View::Channels), 2, 8), QString());
+    EXPECT_EQ(Cell(ViewNumber(View::Channels), 3, 8), u"CH 3"_s);
     Press(g, Qt::Key_Delete, Qt::ControlModifier);
     g->setCurrentGridRow(3);
     Press(g, Qt::Key_Delete, Qt::ControlModifier);
@@ -102,8 +103,8 @@ TEST_F(ViewsListGrids, DeleteKeyEmptiesTheCurrentRow) {
 }
 
 TEST_F(ViewsListGrids, OneWheelNotchMovesOneRow) {
-    grids->ShowView(0);
-    GridView* g = Grid(0);
+    grids->ShowView(ViewNumber(View::Channels));
+    GridView* g = Grid(ViewNumber(View::Channels));
     g->setCurrentGridRow(5);
     Wheel(g, -120);
     EXPECT_EQ(g->currentGridRow(), 6);
@@ -117,33 +118,34 @@ TEST_F(ViewsListGrids, OneWheelNotchMovesOneRow) {
 }
 
 TEST_F(ViewsListGrids, MoveKeysAndTheArrowAction) {
-    grids->ShowView(0);
-    GridView* g = Grid(0);
+    grids->ShowView(ViewNumber(View::Channels));
+    GridView* g = Grid(ViewNumber(View::Channels));
     g->setCurrentGridRow(2);
     Press(g, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(Cur.ChannelData[0].Name.text(), u"CH 2"_s);
-    EXPECT_EQ(Cell(0, 1, 8), u"CH 2"_s);
+    EXPECT_EQ(Cell(ViewNumber(View::Channels), 1, 8), u"CH 2"_s);
     EXPECT_EQ(g->currentGridRow(), 2);
 
-    grids->ShowView(12);
+    grids->ShowView(ViewNumber(View::Messages));
     Cur.SMSData[0] = SMSData{};
     Cur.SMSData[0].ID = 1;
     Cur.SMSData[0].Valid = 1;
     Cur.SMSData[0].Code = 9;
-    grids->ShowViewRow(12, 1);
-    Grid(12)->setCurrentGridRow(1);
+    grids->ShowViewRow(ViewNumber(View::Messages), ViewNumber(View::RadioIds));
+    Grid(ViewNumber(View::Messages))->setCurrentGridRow(1);
     ASSERT_TRUE(grids->MoveDownAction()->isEnabled());
     grids->MoveDownAction()->trigger();
     EXPECT_EQ(Cur.SMSData[1].Code, 9);
-    EXPECT_EQ(Grid(12)->currentGridRow(), 2) << "the row follows the message";
-    EXPECT_EQ(Cell(12, 2, 1), u"9"_s);
+    EXPECT_EQ(Grid(ViewNumber(View::Messages))->currentGridRow(), 2)
+        << "the row follows the message";
+    EXPECT_EQ(Cell(ViewNumber(View::Messages), 2, 1), u"9"_s);
 }
 
 TEST_F(ViewsListGrids, RightClickMakesTheRowCurrentAndEnablesItsItems) {
-    grids->ShowView(0);
-    GridView* g = Grid(0);
+    grids->ShowView(ViewNumber(View::Channels));
+    GridView* g = Grid(ViewNumber(View::Channels));
     Cur.ChannelData[6].Valid = 0;
-    grids->ShowViewRow(0, 7);
+    grids->ShowViewRow(ViewNumber(View::Channels), ViewNumber(View::ZoneSwitches));
     const QPoint at = g->visualRect(g->viewModel()->index(6, 2)).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
@@ -161,22 +163,22 @@ TEST_F(ViewsListGrids, RightClickMakesTheRowCurrentAndEnablesItsItems) {
 
 TEST_F(ViewsListGrids, EnterOpensTheViewsEditorAndRedrawsItsLastRow) {
     int opened = 0;
-    RegisterRecordEditor(0, [&](QWidget*) {
+    RegisterRecordEditor(ViewNumber(View::Channels), [&](QWidget*) {
         ++opened;
         EXPECT_EQ(Views().CurrentViewRow[0], 4);
         // The editor steps to the next channel and saves it.
         Views().CurrentViewRow[0] = 5;
         Cur.ChannelData[4].Name.set(u"Saved"_s);
     });
-    grids->ShowView(0);
-    Grid(0)->setCurrentGridRow(4);
-    Press(Grid(0), Qt::Key_Return);
+    grids->ShowView(ViewNumber(View::Channels));
+    Grid(ViewNumber(View::Channels))->setCurrentGridRow(4);
+    Press(Grid(ViewNumber(View::Channels)), Qt::Key_Return);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(Cell(0, 5, 8), u"Saved"_s);
+    EXPECT_EQ(Cell(ViewNumber(View::Channels), 5, 8), u"Saved"_s);
 
-    grids->ShowView(3);
-    Grid(3)->setCurrentGridRow(2);
-    Press(Grid(3), Qt::Key_Return); // no editor: nothing happens
+    grids->ShowView(ViewNumber(View::ScanLists));
+    Grid(ViewNumber(View::ScanLists))->setCurrentGridRow(2);
+    Press(Grid(ViewNumber(View::ScanLists)), Qt::Key_Return); // no editor: nothing happens
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Views().CurrentViewRow[3], 2);
 }
@@ -184,15 +186,16 @@ TEST_F(ViewsListGrids, EnterOpensTheViewsEditorAndRedrawsItsLastRow) {
 // Typed digits search nothing: Enter (of the keypad too) opens the row the user was on.
 TEST_F(ViewsListGrids, TypedDigitsKeepTheRowThatEnterOpens) {
     QList<int> rows;
-    RegisterRecordEditor(0, [&](QWidget*) { rows << Views().CurrentViewRow[0]; });
+    RegisterRecordEditor(ViewNumber(View::Channels),
+                         [&](QWidget*) { rows << Views().CurrentViewRow[0]; });
     Cur.ChannelData[4].RX_Fre = 145.0; // a row below whose first cell starts with "1"
-    grids->ShowView(0);
-    Grid(0)->setCurrentGridRow(2);
+    grids->ShowView(ViewNumber(View::Channels));
+    Grid(ViewNumber(View::Channels))->setCurrentGridRow(2);
     for (const int enter : {int(Qt::Key_Enter), int(Qt::Key_Return)}) {
         QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, u"1"_s);
-        QApplication::sendEvent(Grid(0), &one);
-        EXPECT_EQ(Grid(0)->currentGridRow(), 2);
-        Press(Grid(0), enter);
+        QApplication::sendEvent(Grid(ViewNumber(View::Channels)), &one);
+        EXPECT_EQ(Grid(ViewNumber(View::Channels))->currentGridRow(), 2);
+        Press(Grid(ViewNumber(View::Channels)), enter);
     }
     EXPECT_EQ(rows, (QList<int>{2, 2}));
 }
@@ -200,16 +203,18 @@ TEST_F(ViewsListGrids, TypedDigitsKeepTheRowThatEnterOpens) {
 TEST_F(ViewsListGrids, PagesOfTheReceivedContacts) {
     Cur.PrivateRxContacts[60000].Valid = 1;
     Cur.PrivateRxContacts[60000].Code = 321;
-    grids->ShowPage(24, 3);
+    grids->ShowPage(ViewNumber(View::NxdnRxContacts), 3);
     EXPECT_EQ(Program().CurrentView, 24);
     EXPECT_EQ(Program().CurrentListPage, 3);
-    EXPECT_EQ(Grid(24)->viewModel()->rowCount(), 6000);
-    EXPECT_EQ(Cell(24, 1, 1), u"321"_s);
-    grids->ShowPage(17, 24);
-    EXPECT_EQ(Grid(17)->viewModel()->rowCount(), 20000);
-    EXPECT_EQ(Grid(17)->viewModel()->headerData(19999, Qt::Vertical).toString(), u"500000"_s);
+    EXPECT_EQ(Grid(ViewNumber(View::NxdnRxContacts))->viewModel()->rowCount(), 6000);
+    EXPECT_EQ(Cell(ViewNumber(View::NxdnRxContacts), 1, 1), u"321"_s);
+    grids->ShowPage(ViewNumber(View::RxContacts), 24);
+    EXPECT_EQ(Grid(ViewNumber(View::RxContacts))->viewModel()->rowCount(), 20000);
+    EXPECT_EQ(
+        Grid(ViewNumber(View::RxContacts))->viewModel()->headerData(19999, Qt::Vertical).toString(),
+        u"500000"_s);
     // Each paged view keeps its page; showing one makes its page the current one.
-    grids->ShowView(24);
+    grids->ShowView(ViewNumber(View::NxdnRxContacts));
     EXPECT_EQ(Program().CurrentListPage, 3);
     int view = 39; // a tree node number
     grids->ReShowGridData(view);

@@ -319,7 +319,9 @@ TEST_F(ShellMainWindow, TheCaptionMarksUnsavedChangesAndKeepsItsVersion) {
     EXPECT_FALSE(window_->isWindowModified());
 
     Cur.ChannelData[0].Name.set(u"Changed"_s);
-    window_->grids()->ShowViewRow(0, 1); // as an editor does once it stored the record
+    window_->grids()->ShowViewRow(
+        ViewNumber(View::Channels),
+        ViewNumber(View::RadioIds)); // as an editor does once it stored the record
     EXPECT_TRUE(window_->isWindowModified());
 
     answerQuestions({QMessageBox::Ok});

@@ -11,6 +11,7 @@
 #include "app/ui/modedialog.h"
 #include "app/ui/switchdialog.h"
 #include "app/ui/toolwiring.h"
+#include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/mysetup.h"
@@ -152,13 +153,13 @@ protected:
         ShowWindow(ConnectToolCommands);
     }
     void TearDown() override {
-        RegisterRecordEditor(0, {});
+        RegisterRecordEditor(ViewNumber(View::Channels), {});
         WindowFixture::TearDown();
         qunsetenv("HRX_DATA_DIR");
     }
 
     QAction* command(const QString& name) const { return window_->commandAction(name); }
-    GridView* contactGrid() const { return window_->grids()->Grid(5); }
+    GridView* contactGrid() const { return window_->grids()->Grid(ViewNumber(View::Contacts)); }
 };
 
 TEST_F(ToolMenuCommands, CommandsWithTheirWindowsAreLiveAndLaterOnesStayDisabled) {
@@ -219,7 +220,7 @@ TEST_F(ToolMenuCommands, OptionsRebuildTheTreeOnOkEvenWithoutAChange) {
 TEST_F(ToolMenuCommands, TheDefaultChannelCommandOpensTheChannelEditorInTemplateMode) {
     int opened = 0;
     bool templateMode = false;
-    RegisterRecordEditor(0, [&](QWidget*) {
+    RegisterRecordEditor(ViewNumber(View::Channels), [&](QWidget*) {
         ++opened;
         templateMode = Program().IsDefaultChannelMode;
     });

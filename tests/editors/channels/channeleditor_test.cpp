@@ -3,6 +3,7 @@
 #include "editors/channels/channelscanlist.h"
 #include "editors/frame/editorframe.h"
 
+#include "core/lists/views.h"
 #include "core/records/defaultchannel.h"
 #include "core/services/cellformat.h"
 #include "shell/viewrows.h"
@@ -74,29 +75,29 @@ TEST_F(ChannelEditorTest, DmrModeSetsSimplexAndTdmaAndTheColourCodeLists) {
     ch.TXCC = 15;
     ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
-    ASSERT_EQ(ed.combo(14).items.size(), 16);
-    EXPECT_EQ(ed.combo(14).text(), u"15"_s);
+    ASSERT_EQ(ed.combo(ChannelCombo::ColourCode).items.size(), 16);
+    EXPECT_EQ(ed.combo(ChannelCombo::ColourCode).text(), u"15"_s);
 
     struct Case {
         int mode, simplex, tdma, ccItems;
     };
     for (const Case c :
          {Case{0, 1, 0, 16}, Case{1, 0, 0, 16}, Case{2, 1, 1, 15}, Case{3, 1, 2, 15}}) {
-        ed.chooseItem(27, c.mode);
+        ed.chooseItem(ChannelCombo::DmrMode, c.mode);
         EXPECT_EQ(ed.edit().set_tdma_item_en, c.mode);
         EXPECT_EQ(ed.edit().simplex, c.simplex) << c.mode;
         EXPECT_EQ(ed.edit().TDMA, c.tdma) << c.mode;
-        EXPECT_EQ(ed.combo(14).items.size(), c.ccItems) << c.mode;
-        EXPECT_EQ(ed.combo(42).items.size(), c.ccItems) << c.mode;
+        EXPECT_EQ(ed.combo(ChannelCombo::ColourCode).items.size(), c.ccItems) << c.mode;
+        EXPECT_EQ(ed.combo(ChannelCombo::TxColourCode).items.size(), c.ccItems) << c.mode;
     }
     // Colour code 15 is gone with TDMA: both codes became 0 and stay so.
     EXPECT_EQ(ed.edit().CC, 0);
     EXPECT_EQ(ed.edit().TXCC, 0);
-    ed.chooseItem(27, 1);
-    EXPECT_EQ(ed.combo(14).text(), u"0"_s);
+    ed.chooseItem(ChannelCombo::DmrMode, 1);
+    EXPECT_EQ(ed.combo(ChannelCombo::ColourCode).text(), u"0"_s);
 
-    ed.chooseItem(14, 7);
-    ed.chooseItem(27, 2);
+    ed.chooseItem(ChannelCombo::ColourCode, 7);
+    ed.chooseItem(ChannelCombo::DmrMode, 2);
     EXPECT_EQ(ed.edit().CC, 7) << "a code below 15 survives the rebuild";
 }
 
@@ -117,11 +118,11 @@ TEST_F(ChannelEditorTest, OptionalSignalEnablesItsOwnIdList) {
                           {2, false, true, false},  {3, false, false, true},
                           {4, false, false, false}, {1, true, false, false}};
     for (const Case& c : cases) {
-        ed.chooseItem(9, c.rpga);
-        EXPECT_EQ(ed.combo(10).enabled, c.dtmf) << c.rpga;
-        EXPECT_EQ(ed.combo(11).enabled, c.twoTone) << c.rpga;
-        EXPECT_EQ(ed.combo(12).enabled, c.fiveTone) << c.rpga;
-        EXPECT_TRUE(ed.combo(36).enabled) << c.rpga;
+        ed.chooseItem(ChannelCombo::Signalling, c.rpga);
+        EXPECT_EQ(ed.combo(ChannelCombo::DtmfId).enabled, c.dtmf) << c.rpga;
+        EXPECT_EQ(ed.combo(ChannelCombo::TwoToneId).enabled, c.twoTone) << c.rpga;
+        EXPECT_EQ(ed.combo(ChannelCombo::FiveToneId).enabled, c.fiveTone) << c.rpga;
+        EXPECT_TRUE(ed.combo(ChannelCombo::MdcId).enabled) << c.rpga;
     }
 }
 
@@ -133,8 +134,8 @@ TEST_F(ChannelEditorTest, SquelchChoicesFollowTheGoverningToneKindAndTheOptional
     ch.SQLCON = 3;
     ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
-    EXPECT_EQ(ed.combo(8).items.size(), 1) << "no tone, no signal";
-    EXPECT_EQ(ed.combo(8).index, 0);
+    EXPECT_EQ(ed.combo(ChannelCombo::Squelch).items.size(), 1) << "no tone, no signal";
+    EXPECT_EQ(ed.combo(ChannelCombo::Squelch).index, 0);
     EXPECT_EQ(ed.edit().SQLCON, 3) << "the load itself stores nothing of the list";
 
     struct Case {
@@ -153,20 +154,22 @@ TEST_F(ChannelEditorTest, SquelchChoicesFollowTheGoverningToneKindAndTheOptional
     };
     for (const Case& c : cases) {
         ed.setChecked(ChannelCheck::Reverse, c.reverse);
-        ed.chooseItem(3, c.rxKind);
-        ed.chooseItem(4, c.txKind);
-        ed.chooseItem(9, c.rpga);
-        EXPECT_EQ(ed.combo(8).items, c.offered) << c.rxKind << c.txKind << c.reverse << c.rpga;
+        ed.chooseItem(ChannelCombo::DecodeType, c.rxKind);
+        ed.chooseItem(ChannelCombo::EncodeType, c.txKind);
+        ed.chooseItem(ChannelCombo::Signalling, c.rpga);
+        EXPECT_EQ(ed.combo(ChannelCombo::Squelch).items, c.offered)
+            << c.rxKind << c.txKind << c.reverse << c.rpga;
     }
     ed.setChecked(ChannelCheck::Reverse, false);
-    ed.chooseItem(3, 0);
-    ed.chooseItem(9, 2);
-    ed.chooseItem(8, 1);
+    ed.chooseItem(ChannelCombo::DecodeType, 0);
+    ed.chooseItem(ChannelCombo::Signalling, 2);
+    ed.chooseItem(ChannelCombo::Squelch, 1);
     EXPECT_EQ(ed.edit().SQLCON, 2) << "position 1 of the offered list is master item 2";
-    ed.chooseItem(3, 1);
-    EXPECT_EQ(ed.combo(8).text(), all[2]) << "the choice stays while it is offered";
+    ed.chooseItem(ChannelCombo::DecodeType, 1);
+    EXPECT_EQ(ed.combo(ChannelCombo::Squelch).text(), all[2])
+        << "the choice stays while it is offered";
     EXPECT_EQ(ed.edit().SQLCON, 2);
-    ed.chooseItem(9, 0);
+    ed.chooseItem(ChannelCombo::Signalling, 0);
     EXPECT_EQ(ed.edit().SQLCON, 0) << "a choice no longer offered falls back to the first";
 }
 
@@ -180,8 +183,8 @@ TEST_F(ChannelEditorTest, EnableTableByTypeAndEncryptionKind) {
         int type;
         int digiEmgKind;
         // Expected enabled states.
-        bool wideNarrow, optionalSignal, toneKinds, contact, nxdn, code18, type35, aes19, arc28,
-            multi29, reverse1;
+        bool wideNarrow, optionalSignal, toneKinds, contact, nxdn, encryption, encryptionKind,
+            aesKey, arc4Key, multiKeys, reverse;
     };
     const Row rows[] = {
         {0, 0, true, true, true, false, false, false, false, false, false, false, true},
@@ -194,27 +197,27 @@ TEST_F(ChannelEditorTest, EnableTableByTypeAndEncryptionKind) {
     };
     for (const Row& r : rows) {
         cp().Optional_Ex.DigiEmgKind = uint8_t(r.digiEmgKind);
-        ed.chooseItem(0, r.type);
+        ed.chooseItem(ChannelCombo::Type, r.type);
         const auto msg = testing::Message() << "type " << r.type << " kind " << r.digiEmgKind;
-        EXPECT_EQ(ed.combo(2).enabled, r.wideNarrow) << msg;
-        EXPECT_EQ(ed.combo(9).enabled, r.optionalSignal) << msg;
-        EXPECT_EQ(ed.combo(3).enabled, r.toneKinds) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::Bandwidth).enabled, r.wideNarrow) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::Signalling).enabled, r.optionalSignal) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::DecodeType).enabled, r.toneKinds) << msg;
         EXPECT_EQ(ed.contactButton().enabled, r.contact) << msg;
         EXPECT_EQ(ed.nxdnFrameEnabled(), r.nxdn) << msg;
-        EXPECT_EQ(ed.combo(18).enabled, r.code18) << msg;
-        EXPECT_EQ(ed.combo(35).enabled, r.type35) << msg;
-        EXPECT_EQ(ed.combo(19).enabled, r.aes19) << msg;
-        EXPECT_EQ(ed.combo(28).enabled, r.arc28) << msg;
-        EXPECT_EQ(ed.combo(29).enabled, r.multi29) << msg;
-        EXPECT_EQ(ed.combo(30).enabled, r.multi29) << msg;
-        EXPECT_EQ(ed.check(ChannelCheck::Reverse).enabled, r.reverse1) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::Encryption).enabled, r.encryption) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::EncryptionKind).enabled, r.encryptionKind) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::AesKey).enabled, r.aesKey) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::Arc4Key).enabled, r.arc4Key) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::MultiKey).enabled, r.multiKeys) << msg;
+        EXPECT_EQ(ed.combo(ChannelCombo::RandomKey).enabled, r.multiKeys) << msg;
+        EXPECT_EQ(ed.check(ChannelCheck::Reverse).enabled, r.reverse) << msg;
     }
     // ARC4 turns the AES key and the multi/random key lists off.
-    ed.chooseItem(35, 1);
-    EXPECT_FALSE(ed.combo(19).enabled);
-    EXPECT_TRUE(ed.combo(28).enabled);
-    EXPECT_FALSE(ed.combo(29).enabled);
-    EXPECT_FALSE(ed.combo(30).enabled);
+    ed.chooseItem(ChannelCombo::EncryptionKind, 1);
+    EXPECT_FALSE(ed.combo(ChannelCombo::AesKey).enabled);
+    EXPECT_TRUE(ed.combo(ChannelCombo::Arc4Key).enabled);
+    EXPECT_FALSE(ed.combo(ChannelCombo::MultiKey).enabled);
+    EXPECT_FALSE(ed.combo(ChannelCombo::RandomKey).enabled);
 }
 
 TEST_F(ChannelEditorTest, MultiAndRandomKeyFollowTheChosenAesKey) {
@@ -226,26 +229,27 @@ TEST_F(ChannelEditorTest, MultiAndRandomKeyFollowTheChosenAesKey) {
     ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
     const auto keyOptions = [&] {
-        EXPECT_EQ(ed.combo(29).enabled, ed.combo(30).enabled);
-        return ed.combo(29).enabled;
+        EXPECT_EQ(ed.combo(ChannelCombo::MultiKey).enabled,
+                  ed.combo(ChannelCombo::RandomKey).enabled);
+        return ed.combo(ChannelCombo::MultiKey).enabled;
     };
     EXPECT_TRUE(keyOptions()) << "shown with an AES key";
-    ed.chooseItem(19, 0);
+    ed.chooseItem(ChannelCombo::AesKey, 0);
     EXPECT_EQ(ed.edit().EMG_Key, 0);
     EXPECT_FALSE(keyOptions()) << "no AES key";
-    ed.chooseItem(19, IndexOf(ed.combo(19), u"7"_s));
+    ed.chooseItem(ChannelCombo::AesKey, IndexOf(ed.combo(ChannelCombo::AesKey), u"7"_s));
     EXPECT_EQ(ed.edit().EMG_Key, 1) << "the key's position in the full list";
     EXPECT_TRUE(keyOptions());
-    ed.chooseItem(35, 1);
+    ed.chooseItem(ChannelCombo::EncryptionKind, 1);
     EXPECT_FALSE(keyOptions()) << "ARC4";
-    ed.chooseItem(35, 0);
+    ed.chooseItem(ChannelCombo::EncryptionKind, 0);
     EXPECT_TRUE(keyOptions()) << "back to AES with the key still chosen";
     // The same key with the basic codes in use: the lists stay usable whatever the key.
     cp().Optional_Ex.DigiEmgKind = 0;
-    ed.chooseItem(0, 3);
-    EXPECT_FALSE(ed.combo(19).enabled);
+    ed.chooseItem(ChannelCombo::Type, 3);
+    EXPECT_FALSE(ed.combo(ChannelCombo::AesKey).enabled);
     EXPECT_TRUE(keyOptions());
-    ed.chooseItem(0, 0);
+    ed.chooseItem(ChannelCombo::Type, 0);
     EXPECT_FALSE(keyOptions()) << "analog";
 }
 
@@ -259,19 +263,19 @@ TEST_F(ChannelEditorTest, ForcedFirstItemsAreStoredAndSignalCodeCombosFollowTheS
     EXPECT_EQ(ed.edit().WN, 0);
     EXPECT_EQ(ed.edit().RPGA, 0);
 
-    ed.chooseItem(0, 0);
+    ed.chooseItem(ChannelCombo::Type, 0);
     struct Case {
         int rpga;
         bool dtmf, twoTone, fiveTone;
     };
     for (const Case c : {Case{1, true, false, false}, Case{2, false, true, false},
                          Case{3, false, false, true}, Case{4, false, false, false}}) {
-        ed.chooseItem(9, c.rpga);
-        EXPECT_EQ(ed.combo(10).enabled, c.dtmf) << c.rpga;
-        EXPECT_EQ(ed.combo(11).enabled, c.twoTone) << c.rpga;
-        EXPECT_EQ(ed.combo(12).enabled, c.fiveTone) << c.rpga;
-        EXPECT_TRUE(ed.combo(36).enabled) << "type 0 keeps the KTC1200 list on";
-        EXPECT_EQ(ed.combo(32).enabled, c.rpga == 3) << c.rpga;
+        ed.chooseItem(ChannelCombo::Signalling, c.rpga);
+        EXPECT_EQ(ed.combo(ChannelCombo::DtmfId).enabled, c.dtmf) << c.rpga;
+        EXPECT_EQ(ed.combo(ChannelCombo::TwoToneId).enabled, c.twoTone) << c.rpga;
+        EXPECT_EQ(ed.combo(ChannelCombo::FiveToneId).enabled, c.fiveTone) << c.rpga;
+        EXPECT_TRUE(ed.combo(ChannelCombo::MdcId).enabled) << "type 0 keeps the KTC1200 list on";
+        EXPECT_EQ(ed.combo(ChannelCombo::FiveToneBot).enabled, c.rpga == 3) << c.rpga;
     }
 }
 
@@ -285,18 +289,18 @@ TEST_F(ChannelEditorTest, AprsReportTypeAndScramblerEnableTheirDependents) {
     };
     for (const Case c : {Case{1, true, false, false, true}, Case{2, false, true, true, false},
                          Case{0, false, false, false, false}}) {
-        ed.chooseItem(23, c.kind);
-        EXPECT_EQ(ed.combo(21).enabled, c.analogPtt) << c.kind;
-        EXPECT_EQ(ed.combo(22).enabled, c.digitalPtt) << c.kind;
-        EXPECT_EQ(ed.combo(24).enabled, c.reportChannel) << c.kind;
-        EXPECT_EQ(ed.combo(34).enabled, c.txPath) << c.kind;
+        ed.chooseItem(ChannelCombo::AprsReportType, c.kind);
+        EXPECT_EQ(ed.combo(ChannelCombo::AprsPttMode).enabled, c.analogPtt) << c.kind;
+        EXPECT_EQ(ed.combo(ChannelCombo::DigitalAprsPttMode).enabled, c.digitalPtt) << c.kind;
+        EXPECT_EQ(ed.combo(ChannelCombo::AprsReportChannel).enabled, c.reportChannel) << c.kind;
+        EXPECT_EQ(ed.combo(ChannelCombo::AprsTxPath).enabled, c.txPath) << c.kind;
     }
-    ed.chooseItem(0, 0);
-    const int last = int(ed.combo(37).items.size()) - 1;
-    ed.chooseItem(37, last);
-    EXPECT_TRUE(ed.combo(38).enabled);
-    ed.chooseItem(37, 1);
-    EXPECT_FALSE(ed.combo(38).enabled);
+    ed.chooseItem(ChannelCombo::Type, 0);
+    const int last = int(ed.combo(ChannelCombo::Scrambler).items.size()) - 1;
+    ed.chooseItem(ChannelCombo::Scrambler, last);
+    EXPECT_TRUE(ed.combo(ChannelCombo::ScramblerFrequency).enabled);
+    ed.chooseItem(ChannelCombo::Scrambler, 1);
+    EXPECT_FALSE(ed.combo(ChannelCombo::ScramblerFrequency).enabled);
 }
 
 TEST_F(ChannelEditorTest, TransmitPermitListFollowsTheTypeParity) {
@@ -305,16 +309,17 @@ TEST_F(ChannelEditorTest, TransmitPermitListFollowsTheTypeParity) {
     ch.RepLock = 2;
     ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
-    EXPECT_EQ(ed.combo(7).items.size(), 3);
-    EXPECT_EQ(ed.combo(7).caption, T(20027));
-    ed.chooseItem(0, 1);
-    EXPECT_EQ(ed.combo(7).items.size(), 4);
-    EXPECT_EQ(ed.combo(7).caption, T(20081));
-    EXPECT_EQ(ed.combo(7).index, 2) << "the position is kept";
+    EXPECT_EQ(ed.combo(ChannelCombo::TxPermit).items.size(), 3);
+    EXPECT_EQ(ed.combo(ChannelCombo::TxPermit).caption, T(20027));
+    ed.chooseItem(ChannelCombo::Type, 1);
+    EXPECT_EQ(ed.combo(ChannelCombo::TxPermit).items.size(), 4);
+    EXPECT_EQ(ed.combo(ChannelCombo::TxPermit).caption, T(20081));
+    EXPECT_EQ(ed.combo(ChannelCombo::TxPermit).index, 2) << "the position is kept";
     EXPECT_EQ(ed.edit().RepLock, 2);
-    ed.chooseItem(7, 3);
-    ed.chooseItem(0, 0);
-    EXPECT_EQ(ed.combo(7).index, 0) << "a position beyond the shorter list becomes the first";
+    ed.chooseItem(ChannelCombo::TxPermit, 3);
+    ed.chooseItem(ChannelCombo::Type, 0);
+    EXPECT_EQ(ed.combo(ChannelCombo::TxPermit).index, 0)
+        << "a position beyond the shorter list becomes the first";
     EXPECT_EQ(ed.edit().RepLock, 0);
 }
 
@@ -449,12 +454,12 @@ TEST_F(ChannelEditorTest, UnusedRowsVfoRowsAndTypeMapping) {
     cp().CodeplugSettings.DTMFData.DTMFEncInfo[0].Length = 1;
     cp().CodeplugSettings.DTMFData.DTMFEncInfo[2].Length = 1;
     Open(ed, 3);
-    EXPECT_EQ(ed.combo(0).items.size(), 2);
+    EXPECT_EQ(ed.combo(ChannelCombo::Type).items.size(), 2);
     EXPECT_EQ(ed.fullList(ChannelEditor::ChannelTypes).items.size(), 4);
     EXPECT_EQ(ed.edit().Type, 1);
-    EXPECT_EQ(ed.combo(0).index, 1);
-    EXPECT_EQ(ed.combo(10).text(), u"1"_s);
-    ed.chooseItem(10, IndexOf(ed.combo(10), u"3"_s));
+    EXPECT_EQ(ed.combo(ChannelCombo::Type).index, 1);
+    EXPECT_EQ(ed.combo(ChannelCombo::DtmfId).text(), u"1"_s);
+    ed.chooseItem(ChannelCombo::DtmfId, IndexOf(ed.combo(ChannelCombo::DtmfId), u"3"_s));
     EXPECT_EQ(ed.edit().DTMFCode, 2);
     EXPECT_EQ(ed.contactButton().caption, QString());
     EXPECT_EQ(ed.contactButton().toolTip, u"-1 "_s) << "no contact in use";
@@ -471,8 +476,8 @@ TEST_F(ChannelEditorTest, GridAndEditorShowTheSameBandwidth) {
         ch.Type = 0;
         ch.WN = int16_t(wn);
         Open(ed, 1);
-        EXPECT_EQ(ed.combo(2).text(), text) << wn;
-        EXPECT_EQ(ShowViewRow(cp(), 0, 1, 0).cells.value(5), text) << wn;
+        EXPECT_EQ(ed.combo(ChannelCombo::Bandwidth).text(), text) << wn;
+        EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0).cells.value(5), text) << wn;
     }
 }
 
@@ -551,7 +556,7 @@ TEST_F(ChannelEditorTest, NameChecksBySameNameMode) {
         finished = false;
         Open(ed, 1);
         ed.editNameText(u"Twin"_s);
-        ed.chooseItem(14, c.cc);
+        ed.chooseItem(ChannelCombo::ColourCode, c.cc);
         ed.pressOk();
         EXPECT_EQ(ed.runSave(), c.saved) << c.sameName << " cc " << c.cc;
         EXPECT_EQ(finished, c.saved);
@@ -652,7 +657,7 @@ TEST_F(ChannelEditorTest, OkSavesAfterTheDelay) {
     Channel(0, u"One"_s);
     ChannelEditor ed(cp(), editChannel, scanWork);
     Open(ed, 1);
-    ed.chooseItem(1, 3);
+    ed.chooseItem(ChannelCombo::Power, 3);
     QEventLoop loop;
     bool saved = false;
     QObject::connect(&ed, &ChannelEditor::finished, [&](bool s) {
@@ -699,7 +704,7 @@ TEST_F(ChannelEditorTest, DefaultChannelTemplateRoundTripsThroughDefaultIni) {
     EXPECT_EQ(ed.nameBox().text, u"Channel 1"_s);
 
     ed.editNameText(u"Base"_s);
-    ed.chooseItem(1, 0);
+    ed.chooseItem(ChannelCombo::Power, 0);
     ed.setChecked(ChannelCheck::AutoScan, true);
     ed.pressOk();
     ASSERT_TRUE(ed.runSave());

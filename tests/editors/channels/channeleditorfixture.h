@@ -8,6 +8,7 @@
 #include "editors/channels/channeleditor.h"
 #include "editors/channels/channelscanlist.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/programstate.h"
@@ -106,7 +107,9 @@ protected:
     ProgramState program;
 
     // Opens the editor on grid row `row` of the channel view.
-    void Open(ChannelEditor& ed, int row) { ed.open(ContextFromProgram(program, 0, row)); }
+    void Open(ChannelEditor& ed, int row) {
+        ed.open(ContextFromProgram(program, ViewNumber(View::Channels), row));
+    }
     static int IndexOf(const EditorCombo& c, const QString& text) {
         return int(c.items.indexOf(text));
     }

@@ -4,6 +4,7 @@
 #include "editors/digital/nxdnsettingseditor.h"
 #include "editors/digital/nxdnstatuseditor.h"
 
+#include "core/lists/views.h"
 #include "digitalfixture.h"
 
 namespace hrx::test {
@@ -277,7 +278,7 @@ TEST_F(DigitalFixture, GroupContactsStoreAnIdAndKeepTheShownChoices) {
     GroupContact& used = cp().GroupContact[0];
     used = {1, 500, 1, 9, 2, {}, 1};
     using GC = NxdnGroupContactEditor;
-    GC ed(cp(), Context(0, 1));
+    GC ed(cp(), Context(ViewNumber(View::Channels), 1));
     ed.load();
     EXPECT_EQ(ed.chosen(GC::Ring), 9);
     ed.save(SaveAction::Next); // onto an entry not in use: the choices stay
@@ -285,13 +286,13 @@ TEST_F(DigitalFixture, GroupContactsStoreAnIdAndKeepTheShownChoices) {
     EXPECT_EQ(ed.chosen(GC::Led), 2);
     ed.save(SaveAction::Close);
     EXPECT_EQ(cp().GroupContact[1].Valid, 0);
-    GC again(cp(), Context(0, 2));
+    GC again(cp(), Context(ViewNumber(View::Channels), 2));
     again.load();
     again.editText(GC::Id, QStringLiteral("70000"));
     again.save(SaveAction::Close);
     EXPECT_EQ(cp().GroupContact[1].Code, 65519);
     EXPECT_EQ(cp().GroupContact[1].Attr3, 0);
-    GC end(cp(), Context(0, 250));
+    GC end(cp(), Context(ViewNumber(View::Channels), 250));
     EXPECT_FALSE(end.navigation().nextEnabled);
     EXPECT_EQ(GC::items(GC::Ring).size(), 10);
 }

@@ -3,6 +3,7 @@
 
 #include "editors/frame/editorframe.h"
 
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
@@ -46,9 +47,13 @@ TEST(RecordFrame, FinishMovesForPreviousAndNextOnly) {
 TEST(RecordFrame, TitleEndsWithTheRowTextOfTheView) {
     qputenv("HRX_DATA_DIR", HRX_DATA_DIR);
     // The FM view names its last record VFO 1.
-    EXPECT_TRUE(RecordFrame(13, 101, 101).title(21300).endsWith(u"---VFO1"));
-    EXPECT_TRUE(RecordFrame(18, 250, 12).title(21800).endsWith(u"---12"));
-    EXPECT_TRUE(RecordFrame(18, 250, 12).title(21800).startsWith(GetLanguageText("OTHER", 21800)));
+    EXPECT_TRUE(
+        RecordFrame(ViewNumber(View::FmChannels), 101, 101).title(21300).endsWith(u"---VFO1"));
+    EXPECT_TRUE(
+        RecordFrame(ViewNumber(View::RepeaterOffsets), 250, 12).title(21800).endsWith(u"---12"));
+    EXPECT_TRUE(RecordFrame(ViewNumber(View::RepeaterOffsets), 250, 12)
+                    .title(21800)
+                    .startsWith(GetLanguageText("OTHER", 21800)));
 }
 
 TEST(RecordFrame, ACopyIsWrittenBackByTheSaveAlone) {

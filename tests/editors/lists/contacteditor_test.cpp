@@ -6,6 +6,7 @@
 #include "editors/lists/contacteditor.h"
 #include "editors/lists/contactid.h"
 
+#include "core/lists/views.h"
 #include "core/records/groups.h"
 
 namespace hrx::test {
@@ -200,7 +201,7 @@ TEST_F(ContactEditorTest, TheLastGroupCallStays) {
     ASSERT_EQ(ed.save(SaveAction::Close), SaveResult::Closed);
     EXPECT_EQ(cp().GCall_List[0].G_Count, 1);
     EXPECT_EQ(cp().GCall_List[0].G_Call[0], 5);
-    EXPECT_TRUE(ed.changedViews().has(15));
+    EXPECT_TRUE(ed.changedViews().has(View::GroupLists));
 }
 
 TEST_F(ContactEditorTest, TheAllCallIdBelongsToOneAllCallOfTheEditedList) {

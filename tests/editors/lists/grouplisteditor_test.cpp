@@ -1,5 +1,6 @@
 #include "editors/lists/grouplisteditor.h"
 
+#include "core/lists/views.h"
 #include "idlistfixture.h"
 
 namespace hrx::test {
@@ -137,7 +138,7 @@ TEST_F(GroupListEditorTest, AListWithoutMembersGoesOutOfUseAndChannelsLetGoOfIt)
     EXPECT_EQ(g.G_Call[1], 1) << "the slots keep their values";
     EXPECT_EQ(cp().ChannelData[0].GroupID, 0);
     EXPECT_EQ(cp().ChannelData[1].GroupID, 2);
-    EXPECT_TRUE(ed.changedViews().has(0));
+    EXPECT_TRUE(ed.changedViews().has(View::Channels));
     EXPECT_EQ(Open(1).name(), QStringLiteral("Group List 2")) << "a default name again";
 }
 

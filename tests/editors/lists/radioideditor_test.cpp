@@ -1,5 +1,6 @@
 #include "editors/lists/radioideditor.h"
 
+#include "core/lists/views.h"
 #include "idlistfixture.h"
 
 namespace hrx::test {
@@ -122,7 +123,7 @@ TEST_F(RadioIdEditorTest, ChannelsFollowTheRadioIdsComingIntoAndOutOfUse) {
     ASSERT_EQ(first.save(SaveAction::Close), SaveResult::Closed);
     EXPECT_EQ(cp().ChannelData[0].Own_ID, 3) << "the only radio ID in use";
     EXPECT_EQ(cp().ChannelData[1].Own_ID, 3);
-    EXPECT_TRUE(first.changedViews().has(0));
+    EXPECT_TRUE(first.changedViews().has(View::Channels));
 
     RadioId(1, 22, QStringLiteral("Second"));
     R clear = Open(4);

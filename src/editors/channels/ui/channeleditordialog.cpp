@@ -9,6 +9,7 @@
 #include "editors/frame/ui/keyfilter.h"
 
 #include "core/lists/gridheaders.h"
+#include "core/lists/views.h"
 #include "shell/helptips.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
@@ -98,7 +99,8 @@ void ChannelEditorDialog::installHooks(const Codeplug& cp, int page) {
         }
     };
     hooks.editScanLists = [this, &cp](ChannelScanWork& work) {
-        ChannelScanListDialog dialog(cp, work, GetViewRowNoText(0, editor_.row(), 0), this);
+        ChannelScanListDialog dialog(
+            cp, work, GetViewRowNoText(ViewNumber(View::Channels), editor_.row(), 0), this);
         dialog.exec();
     };
     hooks.pickContact = [this, &cp](ContactSelection& sel) {

@@ -6,6 +6,7 @@
 #include "editors/frame/ui/recordlaunch.h"
 
 #include "app/ui/listgrids.h"
+#include "core/lists/views.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
@@ -184,7 +185,7 @@ TEST_F(ChannelDialogsTest, ZoneDialogCancelWritesNothing) {
 TEST_F(ChannelDialogsTest, ChannelDialogShowsEveryControlAsTheControllerHoldsIt) {
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
     ChannelEditor& ed = dialog.editor();
 
     EXPECT_EQ(dialog.windowTitle(), ed.windowTitle());
@@ -224,7 +225,7 @@ TEST_F(ChannelDialogsTest, ChannelDialogShowsEveryControlAsTheControllerHoldsIt)
 TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
     ChannelEditor& ed = dialog.editor();
 
     auto* power = Child<QComboBox>(dialog, u"ComboBox1_1"_s);
@@ -238,7 +239,7 @@ TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
     correction->clear();
     Type(correction, u"-x1."_s);
     EXPECT_EQ(correction->text(), u"-1"_s);
-    EXPECT_EQ(ed.frequencyBox(2).text, u"-1"_s);
+    EXPECT_EQ(ed.frequencyBox(ChannelFrequency::Correction).text, u"-1"_s);
 
     auto* receive = Child<QLineEdit>(dialog, u"Text1_0"_s);
     const QString before = receive->text();
@@ -261,7 +262,7 @@ TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
 TEST_F(ChannelDialogsTest, AnOutOfBandFrequencyIsWarnedAboutOnce) {
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     auto* receive = Child<QLineEdit>(dialog, u"Text1_0"_s);
@@ -303,7 +304,7 @@ TEST_F(ChannelDialogsTest, EditorsShowTheTipsOfTheirOwnWindow) {
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
     {
-        ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
+        ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
         EXPECT_EQ(HelpTips().CurHelpNode, 1);
         tips.clear();
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
@@ -326,7 +327,7 @@ TEST_F(ChannelDialogsTest, ChannelDialogScreenshot) {
     if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
     Program().CurrentView = 0;
     Views().CurrentViewRow[0] = 1;
-    ChannelEditorDialog dialog(cp(), CurrentEditorContext(0));
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
     dialog.show();
     QApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"channeleditor-channel1.png"_s)));
@@ -345,13 +346,13 @@ TEST_F(ChannelDialogsTest, BandwidthScreenshots) {
     Program().CurrentView = 0;
     ListGrids grids;
     grids.resize(900, 160);
-    grids.ShowView(0);
+    grids.ShowView(ViewNumber(View::Channels));
     grids.show();
     QApplication::processEvents();
     ASSERT_TRUE(grids.grab().save(QDir(dir).filePath(u"channelgrid-bandwidth.png"_s)));
 
     Views().CurrentViewRow[0] = 2;
-    ChannelEditorDialog dialog(Cur, CurrentEditorContext(0));
+    ChannelEditorDialog dialog(Cur, CurrentEditorContext(ViewNumber(View::Channels)));
     dialog.show();
     QApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"channeleditor-bandwidth.png"_s)));

@@ -10,6 +10,7 @@
 #include "editors/channels/ui/scanlisteditordialog.h"
 #include "editors/channels/ui/zoneswitcheditordialog.h"
 
+#include "core/lists/views.h"
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"
@@ -95,7 +96,7 @@ private:
 TEST_F(ScanRoamDialogsTest, ScanListDialogShowsAndSavesTheList) {
     NameChannels(4);
     UseScanList(0, u"Town"_s, {2, 0});
-    ScanListEditorDialog dialog(Cur, Context(3, 1));
+    ScanListEditorDialog dialog(Cur, Context(ViewNumber(View::ScanLists), 1));
     auto* available = Child<QTreeWidget>(dialog, u"ListView1_0"_s);
     auto* members = Child<QTreeWidget>(dialog, u"ListView1_1"_s);
     auto* name = Child<QLineEdit>(dialog, u"Text1"_s);
@@ -131,7 +132,7 @@ TEST_F(ScanRoamDialogsTest, ChannelEditorOpensTheScanListDialog) {
     UseScanList(0, u"First"_s, {0});
     UseScanList(4, u"Fifth"_s, {0});
     Cur.ChannelData[0].ScanList2 = {0, 255, 255, 255, 255, 255, 255, 255};
-    ChannelEditorDialog editor(Cur, Context(0, 1));
+    ChannelEditorDialog editor(Cur, Context(ViewNumber(View::Channels), 1));
     auto* list1 = Child<QListWidget>(editor, u"List1"_s);
     ASSERT_TRUE(list1);
     ASSERT_EQ(list1->count(), 1);
@@ -202,7 +203,7 @@ TEST_F(ScanRoamDialogsTest, RoamChannelDialogCopiesAndFocusesTheRefusedBox) {
     ch.Dup = 2;
     ch.Offset_Fre = 5.0;
     const Wander_Channel before = Cur.Wander_Channel[0];
-    RoamChannelEditorDialog dialog(Cur, Context(19, 1));
+    RoamChannelEditorDialog dialog(Cur, Context(ViewNumber(View::RoamChannels), 1));
     dialog.show();
     auto* copy = Child<QComboBox>(dialog, u"ComboBox1_2"_s);
     ASSERT_TRUE(copy);
@@ -221,7 +222,7 @@ TEST_F(ScanRoamDialogsTest, RoamChannelDialogCopiesAndFocusesTheRefusedBox) {
 }
 
 TEST_F(ScanRoamDialogsTest, ZoneSwitchDialogConvertsOnPageChange) {
-    ZoneSwitchEditorDialog dialog(Cur, Context(7, 1));
+    ZoneSwitchEditorDialog dialog(Cur, Context(ViewNumber(View::ZoneSwitches), 1));
     auto* tabs = Child<QTabWidget>(dialog, u"SSTab1"_s);
     auto* decimal = Child<QLineEdit>(dialog, u"TextBox1_1"_s);
     ASSERT_TRUE(tabs && decimal);
@@ -259,7 +260,7 @@ TEST_F(ScanRoamDialogsTest, ScanListDialogScreenshot) {
     l.Scn_PriorityCH1 = 4 + 2;
     l.Scn_LookBackTimeA = l.Scn_LookBackTimeB = 20;
     l.Scn_DropoutDelay = l.Scn_DwellTime = 30;
-    ScanListEditorDialog dialog(Cur, Context(3, 3));
+    ScanListEditorDialog dialog(Cur, Context(ViewNumber(View::ScanLists), 3));
     dialog.show();
     QApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QDir(dir).filePath(u"scanlisteditor-members.png"_s)));

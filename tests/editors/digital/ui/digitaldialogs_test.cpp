@@ -10,6 +10,7 @@
 #include "../digitalfixture.h"
 
 #include "core/lists/lookups.h"
+#include "core/lists/views.h"
 #include "support/widgetinput.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ TEST_F(DigitalDialogsTest, IdBoxesDropWhatTheirFiltersDrop) {
 TEST_F(DigitalDialogsTest, TheGroupContactDialogShowsItsCaptionsAndStores) {
     cp().GroupContact[0] = {1, 500, 1, 9, 2, {}, 1};
     cp().GroupContact[0].name.set(u"Ops"_s);
-    NxdnGroupContactDialog dialog(cp(), Context(0, 1));
+    NxdnGroupContactDialog dialog(cp(), Context(ViewNumber(View::Channels), 1));
     EXPECT_EQ(dialog.windowTitle(), Text(20540) + u"---1"_s);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Child<QLabel>(dialog, u"Label1_%1"_s.arg(i))->text(), Text(20541 + i)) << i;

@@ -11,22 +11,33 @@ namespace hrx::appdata {
 
 namespace {
 
+// Calls `visit(record)` for every record of a list or array, in order. A codeplug list is
+// walked without making the chunks nobody touched (their records are their defaults, made
+// for the call), so an export costs memory by the records in use.
+template <class List, class Visit> void EachRecord(const List& list, Visit visit) {
+    if constexpr (requires { list.forEachRecord([](std::size_t, const auto&) {}); })
+        list.forEachRecord([&](std::size_t, const auto& record) { visit(record); });
+    else
+        for (const auto& record : list)
+            visit(record);
+}
+
 // Every record of a list or array into one table.
 template <class List>
 void InsertAll(MemDb& db, const QString& table, const List& list) {
     TableInserter rows(db, table);
-    for (const auto& record : list) rows.insert(record);
+    EachRecord(list, [&](const auto& record) { rows.insert(record); });
 }
 
 // The records of a list that pass the test, in order; `recordDone` runs after each.
 template <class List, class Test>
 void InsertWhere(TableInserter& rows, const List& list, Test test,
                  const std::function<void()>& recordDone = {}) {
-    for (const auto& record : list) {
-        if (!test(record)) continue;
+    EachRecord(list, [&](const auto& record) {
+        if (!test(record)) return;
         rows.insert(record);
         if (recordDone) recordDone();
-    }
+    });
 }
 
 bool Used(const auto& record) { return record.Valid > 0; }
@@ -235,13 +246,15 @@ public:
         if (typeid(Record) != *table.row)
             throw std::logic_error("records of another kind for " + table.name.toStdString());
         if (OnlyDefaults(list)) return;
-        at_ = list.data();
-        end_ = at_ + list.size();
+        list_ = &list;
+        end_ = std::size_t(list.size());
     }
+    // The test reads a record without making its chunk; a record that passes is then taken
+    // by reference, which lasts, from a chunk in use (or made for it, a default in use).
     bool next() override {
         for (; at_ != end_; ++at_)
-            if (test_(*at_)) {
-                current_ = at_++;
+            if (list_->read(at_, test_)) {
+                current_ = &(*list_)[at_++];
                 return true;
             }
         return false;
@@ -254,8 +267,9 @@ private:
     using Record = std::remove_cvref_t<decltype(*std::declval<const L&>().data())>;
     Test test_;
     const Table& table_;
-    const Record* at_ = nullptr;
-    const Record* end_ = nullptr;
+    const L* list_ = nullptr;
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
     const Record* current_ = nullptr;
 };
 
@@ -268,7 +282,7 @@ template <class L, class Test>
 int Count(const L& list, Test used) {
     if (OnlyDefaults(list)) return 0;
     int n = 0;
-    for (const Contacts& c : list) n += used(c) ? 1 : 0;
+    EachRecord(list, [&](const Contacts& c) { n += used(c) ? 1 : 0; });
     return n;
 }
 

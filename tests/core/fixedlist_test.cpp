@@ -349,6 +349,41 @@ TEST(FixedList, WalksOverTouchedChunksOnly) {
     EXPECT_EQ(seen.size(), 3u) << "the walk stops at the first record in use";
 }
 
+// Reads and a walk over every record see each record as it reads, defaults of untouched
+// chunks included, make no chunk, and stop where the visit says.
+TEST(FixedList, ReadsOfEveryRecordMakeNoChunk) {
+    List list;
+    list.setEach(Numbered);
+    list[1030].Valid = 2;
+    const List& seen = list;
+    EXPECT_EQ(seen.read(5, [](const Rec& r) { return r; }), NumberedAt(5));
+    EXPECT_EQ(seen.read(1030, [](const Rec& r) { return r.Valid; }), 2);
+    std::size_t next = 0, used = 0;
+    seen.forEachRecord([&](std::size_t i, const Rec& r) {
+        ASSERT_EQ(i, next++);
+        Rec expected = NumberedAt(i);
+        expected.Valid = i == 1030 ? 2 : 0;
+        ASSERT_EQ(r, expected) << i;
+        used += r.Valid > 0;
+    });
+    EXPECT_EQ(next, N);
+    EXPECT_EQ(used, 1u);
+    EXPECT_EQ(list.touchedRecords(), 1024u) << "the reads made no chunk";
+
+    std::size_t stoppedAt = 0;
+    seen.forEachRecord([&](std::size_t i, const Rec& r) {
+        stoppedAt = i;
+        return r.Valid > 0;
+    });
+    EXPECT_EQ(stoppedAt, 1030u);
+
+    List zero;
+    std::size_t zeros = 0;
+    std::as_const(zero).forEachRecord([&](std::size_t, const Rec& r) { zeros += r == Rec{}; });
+    EXPECT_EQ(zeros, N);
+    EXPECT_EQ(zero.touchedRecords(), 0u);
+}
+
 TEST(FixedList, MovesWithoutCopying) {
     List a;
     a.setEach(Numbered);

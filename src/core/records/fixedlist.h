@@ -14,7 +14,9 @@
 // defaults before it reads a few records makes no pass over it either.
 //
 // Touching a record (either operator[], begin(), data()) fills its chunk first, so every read
-// returns the same records it would if the whole list were filled up front.
+// returns the same records it would if the whole list were filled up front. A walk or a test
+// that only reads (read(), forEachRecord()) makes no chunk: it sees an untouched record as its
+// default made for the call alone, so it costs memory by the records in use.
 
 #include <algorithm>
 #include <array>
@@ -198,14 +200,35 @@ public:
         if (!d_) return;
         for (std::size_t c = 0; c < Chunks; ++c) {
             if (!filled_[c]) continue;
-            for (std::size_t i = chunkBegin(c); i < chunkEnd(c); ++i) {
-                if constexpr (std::is_same_v<decltype(visit(i, d_.get()[i])), bool>) {
-                    if (visit(i, d_.get()[i])) return;
-                } else {
-                    visit(i, d_.get()[i]);
-                }
-            }
+            for (std::size_t i = chunkBegin(c); i < chunkEnd(c); ++i)
+                if (stops(visit, i, d_.get()[i])) return;
         }
+    }
+
+    // Calls `visit(position, record)` for every record, in ascending position, touching
+    // nothing; a `visit` that returns true stops the walk there. A record of an untouched chunk
+    // is its default, made for that call alone in a record of the walk's own: `visit` keeps no
+    // reference or pointer to a record past its call (the list's operator[] gives one that
+    // lasts). The walk costs the chunks in use, not the whole list.
+    template <class Visit> void forEachRecord(Visit visit) const {
+        T spare{};
+        for (std::size_t c = 0; c < Chunks; ++c)
+            for (std::size_t i = chunkBegin(c); i < chunkEnd(c); ++i) {
+                const T* r = filled_[c] ? d_.get() + i : makeDefault(spare, i);
+                if (stops(visit, i, *r)) return;
+            }
+    }
+
+    // What `get(record)` gives of the record at `i`, touching nothing: an untouched record is
+    // its default, made for the call alone, so `get` returns a value and keeps no reference or
+    // pointer to the record (operator[] gives one that lasts).
+    template <class Get> auto read(std::size_t i, Get get) const {
+        static_assert(!std::is_reference_v<decltype(get(std::declval<const T&>()))>,
+                      "a read gives a value: the record it saw may not outlive the call");
+        assert(i < N);
+        if (filled_[i / ChunkRecords]) return get(std::as_const(d_.get()[i]));
+        T spare{};
+        return get(std::as_const(*makeDefault(spare, i)));
     }
 
     // How many records hold memory of their own (the rest read as defaults): what the list
@@ -301,12 +324,26 @@ private:
         }
     }
 
+    // Makes the default record of position `i` in `out`, whatever it held; returns it.
+    T* makeDefault(T& out, std::size_t i) const {
+        T* r = ::new (static_cast<void*>(&out)) T();
+        for (SetRecord set : setters_)
+            if (set) set(*r, i);
+        return r;
+    }
     // Writes the default records of a chunk from `first` to `last` into `out`.
     void makeDefaults(T* out, std::size_t first, std::size_t last) const {
-        for (std::size_t i = first; i < last; ++i) {
-            T* r = ::new (static_cast<void*>(out + (i - first))) T();
-            for (SetRecord set : setters_)
-                if (set) set(*r, i);
+        for (std::size_t i = first; i < last; ++i)
+            makeDefault(out[i - first], i);
+    }
+
+    // Calls a walk's `visit` on one record; true when the walk stops there.
+    template <class Visit> static bool stops(Visit& visit, std::size_t i, const T& record) {
+        if constexpr (std::is_same_v<decltype(visit(i, record)), bool>) {
+            return visit(i, record);
+        } else {
+            visit(i, record);
+            return false;
         }
     }
 

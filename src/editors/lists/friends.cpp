@@ -24,8 +24,9 @@ std::vector<FriendEntry> BuildFriendList(const Codeplug& cp) {
     // Records never touched are defaults, none of them a friend: the half million untouched
     // records are not walked.
     if (cp.RxContacts.touchedRecords() == 0) return list;
-    for (int i = 0; i < cp.RxContacts.size(); ++i)
-        if (IsFriend(cp.RxContacts[i])) list.push_back(EntryOf(cp.RxContacts[i], i));
+    cp.RxContacts.forEachRecord([&](std::size_t i, const Contacts& c) {
+        if (IsFriend(c)) list.push_back(EntryOf(c, int(i)));
+    });
     return list;
 }
 
@@ -54,13 +55,14 @@ bool IsFriendSearchMatch(const Contacts& c, const FriendSearch& search) {
 std::optional<FriendEntry> FindFriendContact(const Codeplug& cp, const FriendSearch& search,
                                              const QSet<int32_t>& listed) {
     if (cp.RxContacts.touchedRecords() == 0) return std::nullopt;
-    for (int i = 0; i < cp.RxContacts.size(); ++i) {
-        const Contacts& c = cp.RxContacts[i];
+    std::optional<FriendEntry> found;
+    cp.RxContacts.forEachRecord([&](std::size_t i, const Contacts& c) {
         if (c.Valid > 0 && c.Call_Type == 0 && IsFriendSearchMatch(c, search) &&
-            !listed.contains(i))
-            return EntryOf(c, i);
-    }
-    return std::nullopt;
+            !listed.contains(int(i)))
+            found = EntryOf(c, int(i));
+        return found.has_value();
+    });
+    return found;
 }
 
 } // namespace hrx

@@ -167,11 +167,23 @@ template <class In> Target ElementAt(In in, int count) {
     };
 }
 
+// Calls `visit(record)` for every record of a list or array, in order. A codeplug list is
+// walked without making the chunks nobody touched (their records are their defaults, made
+// for the call and valid only during it), so an export costs memory by the records in use.
+template <class List, class Visit> void VisitRecords(const List& list, Visit visit) {
+    if constexpr (requires { list.forEachRecord([](std::size_t, const auto&) {}); })
+        list.forEachRecord([&](std::size_t, const auto& record) { visit(record); });
+    else
+        for (const auto& record : list)
+            visit(record);
+}
+
 // Every record of a list that passes the test, in order.
 template <class In, class Test = EveryRecord> Rows EachRecord(In in, Test test = {}) {
     return {[in, test](TableInserter& rows, const Codeplug& cp, const std::function<void()>&) {
-                for (const auto& record : in(cp))
+                VisitRecords(in(cp), [&](const auto& record) {
                     if (test(record)) rows.insert(record);
+                });
             },
             RecordAt(in)};
 }
@@ -190,8 +202,9 @@ template <class In, class Count, class Test = EveryRecord>
 Rows SlotsOf(In in, Count count, int capacity, Test test = {}) {
     return {[in, count, capacity, test](TableInserter& rows, const Codeplug& cp,
                                         const std::function<void()>&) {
-                for (const auto& record : in(cp))
+                VisitRecords(in(cp), [&](const auto& record) {
                     if (test(record)) InsertSlots(rows, record, count(record), capacity);
+                });
             },
             SlotAt(in, capacity)};
 }
@@ -200,12 +213,12 @@ Rows SlotsOf(In in, Count count, int capacity, Test test = {}) {
 // empty slot leaves no row.
 template <auto Members, class In> Rows UsedSlotsOf(In in, int capacity) {
     return {[in, capacity](TableInserter& rows, const Codeplug& cp, const std::function<void()>&) {
-                for (const auto& record : in(cp)) {
-                    if (!InUse(record)) continue;
+                VisitRecords(in(cp), [&](const auto& record) {
+                    if (!InUse(record)) return;
                     for (int i = 0; i < capacity; ++i)
                         if ((record.*Members)[size_t(i)] >= 0)
                             rows.insert(Slot<std::remove_cvref_t<decltype(record)>>{record, i});
-                }
+                });
             },
             SlotAt(in, capacity)};
 }
@@ -231,13 +244,15 @@ public:
         if (typeid(Record) != *table.row)
             throw std::logic_error("records of another kind for " + table.name.toStdString());
         if (OnlyDefaults(list)) return;
-        at_ = list.data();
-        end_ = at_ + list.size();
+        list_ = &list;
+        end_ = std::size_t(list.size());
     }
+    // The test reads a record without making its chunk; a record that passes is then taken
+    // by reference, which lasts, from a chunk in use (or made for it, a default in use).
     bool next() override {
         for (; at_ != end_; ++at_)
-            if (test_(*at_)) {
-                current_ = at_++;
+            if (list_->read(at_, test_)) {
+                current_ = &(*list_)[at_++];
                 return true;
             }
         return false;
@@ -250,8 +265,9 @@ private:
     using Record = std::remove_cvref_t<decltype(*std::declval<const L&>().data())>;
     Test test_;
     const Table& table_;
-    const Record* at_ = nullptr;
-    const Record* end_ = nullptr;
+    const L* list_ = nullptr;
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
     const Record* current_ = nullptr;
 };
 
@@ -262,11 +278,11 @@ template <class In, class Test> Rows ContactList(In in, Test test) {
     list.fill = [in, test](TableInserter& rows, const Codeplug& cp,
                            const std::function<void()>& recordDone) {
         if (OnlyDefaults(in(cp))) return;
-        for (const auto& record : in(cp)) {
-            if (!test(record)) continue;
+        VisitRecords(in(cp), [&](const auto& record) {
+            if (!test(record)) return;
             rows.insert(record);
             if (recordDone) recordDone();
-        }
+        });
     };
     list.straight = [in, test](const Codeplug& cp, const Table& table) {
         using L = std::remove_cvref_t<decltype(in(cp))>;
@@ -276,8 +292,7 @@ template <class In, class Test> Rows ContactList(In in, Test test) {
     list.count = [in, test](const Codeplug& cp) {
         if (OnlyDefaults(in(cp))) return 0;
         int n = 0;
-        for (const auto& record : in(cp))
-            n += test(record) ? 1 : 0;
+        VisitRecords(in(cp), [&](const auto& record) { n += test(record) ? 1 : 0; });
         return n;
     };
     return list;

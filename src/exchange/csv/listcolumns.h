@@ -129,7 +129,10 @@ std::function<QString(ImportCell&)> StoreGroupListWideId(bool nxdn, int member);
 // The rows in use of a list of the codeplug: those whose Valid is above 0.
 template <class List>
 std::function<bool(const Codeplug&, int)> ValidAbove0(List Codeplug::*list) {
-    return [list](const Codeplug& cp, int i) { return (cp.*list)[size_t(i)].Valid > 0; };
+    // Read without making the record's chunk: the export asks this of every row.
+    return [list](const Codeplug& cp, int i) {
+        return (cp.*list).read(size_t(i), [](const auto& r) { return r.Valid > 0; });
+    };
 }
 
 // The assembled table: columns without an id get their position among those, in order.

@@ -88,6 +88,7 @@ TEST(StraightRows, ContactFilesMatchTheDatabase) {
     cp->Contacts[6].Valid = 2;   // in use
     cp->RxContacts[6].Valid = 2; // received contacts: only Valid 1 is in use
     cp->RxContacts[11].Valid = -1;
+    const std::size_t touched = cp->RxContacts.touchedRecords();
     const std::pair<Filler, const char16_t*> files[] = {
         {Filler::Contacts, u"Select * From  Contacts where  Valid>0"},
         {Filler::RxContacts, u"Select * From  RxContacts where valid>0"}};
@@ -103,6 +104,8 @@ TEST(StraightRows, ContactFilesMatchTheDatabase) {
         EXPECT_EQ(straight, FromQuery(db, QString::fromUtf16(query)));
         EXPECT_EQ(straight.count("\r\n{"), filler == Filler::Contacts ? 11 : 10);
     }
+    EXPECT_EQ(UsedRxContactCount(*cp), 10);
+    EXPECT_EQ(cp->RxContacts.touchedRecords(), touched) << "the walks made no chunk of their own";
     // A list never touched gives the empty file, as the query of its empty table does.
     auto fresh = std::make_unique<Codeplug>();
     const Table& rx = *FindTable(u"RxContacts"_s);

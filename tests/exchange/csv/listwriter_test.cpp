@@ -53,6 +53,24 @@ TEST_F(ListWriter, RecordBeyondItsTableStopsTheFileWithItsMessage) {
     EXPECT_EQ(linesOf(ReadTestFile(path)).size(), 2);
 }
 
+// The received contacts are half a million records: a file of a few of them costs their
+// chunks alone, whether the rest were never touched or are set up as defaults.
+TEST_F(ListWriter, AFewReceivedContactsMakeNoChunkOfTheRest) {
+    const auto owner = std::make_unique<Codeplug>(defaults());
+    Codeplug& cp = *owner;
+    cp.RxContacts[7].Valid = 1;
+    cp.RxContacts[7].Code = 4600007;
+    cp.RxContacts[RxContactCount - 1].Valid = 1;
+    const std::size_t touched = cp.RxContacts.touchedRecords();
+    const QString path = tempPath(u"rx.csv"_s);
+    ASSERT_TRUE(ExportToFile(std::as_const(cp), 15, path, settings).ok);
+    const QStringList lines = linesOf(ReadTestFile(path));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith(u"\"8\",\"4600007\""_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(u"\"%1\""_s.arg(RxContactCount))) << lines[2].toStdString();
+    EXPECT_EQ(cp.RxContacts.touchedRecords(), touched);
+}
+
 TEST_F(ListWriter, SameNameAndSwitchesAddColumnsToHeaderAndRows) {
     ListTexts texts(settings);
     const auto fieldCount = [&](ListKind kind, int row) {

@@ -233,6 +233,8 @@ TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
         EXPECT_TRUE(file(it.key()) == it.value()) << it.key().toStdString();
 }
 
+#undef EXPECT_LIST
+
 // A line the JSON reader does not take applies nothing and is reported in its own box (the
 // zone files pass over text that is no JSON at all without a word); the import goes on with
 // the next line. An array fails at its first member, without a word.

@@ -331,7 +331,7 @@ const Table<Optional_Ex>& ExtendedFields() {
         HRX_FIELD(MinVolData, B).since(1313),
         HRX_FIELD(WxMoni, B).since(1317),
         HRX_FIELD(WxScan, B).since(1317),
-        HRX_FIELD(isNXDN, B).since(1318), // the packer puts the NXDN switch here
+        HRX_FIELD(isNXDN, B).since(1318).setBySave(), // the packer puts the NXDN switch here
         HRX_FIELD(AmFreqStep, B).since(1319),
         HRX_FIELD(RepIdLimit, B).since(1319),
         HRX_FIELD(SubSpkInTx, B).since(1320),

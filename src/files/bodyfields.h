@@ -93,6 +93,8 @@ template <class R> struct Field {
     // Writes the text in the field's form when it is plain ASCII, as put of getText would;
     // false, with nothing written, when it is not.
     using AsciiPut = bool (*)(const R&, int k, BodyWriter& w, FieldForm form);
+    // True when the two records hold the same text here (CutNull of each).
+    using TextSame = bool (*)(const R&, const R&, int k);
 
     const char* name = "";
     FieldForm form{};
@@ -102,6 +104,7 @@ template <class R> struct Field {
     TextSet setText = nullptr;
     AsciiSet setAscii = nullptr;
     AsciiPut putAscii = nullptr;
+    TextSame sameText = nullptr;
     int16_t index = 0; // k of an array entry
 
     // Tags that carry the field: `from` to `until`.
@@ -112,6 +115,9 @@ template <class R> struct Field {
     double older = 0; // numbers; texts get the empty text
     // A default that depends on what was read before it (the codeplug's band).
     double (*olderOf)(const Codeplug& image) = nullptr;
+    // The save puts its own value here (the program's model, the NXDN switch), so what the
+    // image holds is no change a save would keep.
+    bool bySave = false;
 
     // Shape, by name until the table resolves it into slotsUsed.
     const char* gateName = nullptr;
@@ -146,6 +152,7 @@ template <class R> struct Field {
     constexpr Field widthFrom(const char* earlier) const {
         return with(&Field::widthName, earlier);
     }
+    constexpr Field setBySave() const { return with(&Field::bySave, true); }
 
 private:
     // A copy with one member set: what every modifier above makes of the field.
@@ -172,6 +179,9 @@ template <class R, class Ref> constexpr Field<R> MakeField(const char* name, Fie
         f.putAscii = [](const R& r, int k, BodyWriter& w, FieldForm to) {
             const auto& t = Ref{}(r, k);
             return w.putAscii(to, t.ch.data(), CutNullLength(t));
+        };
+        f.sameText = [](const R& a, const R& b, int k) {
+            return SameText(Ref{}(a, k), Ref{}(b, k));
         };
     } else {
         static_assert(std::is_arithmetic_v<T>);
@@ -271,6 +281,43 @@ template <class R> qsizetype MinRecordBytes(const Table<R>& t, int tag) {
             n += f.form.width;
     }
     return n;
+}
+
+// True when a body of the tag written from `a` holds what one written from `b` holds: every
+// field the tag carries compared by value (texts by CutNull), members as far as their count,
+// a field behind a gate only while the gate is open, the fields the save sets left out.
+template <class R> bool SameFields(const R& a, const R& b, const Table<R>& t, int tag = LatestTag) {
+    double read[SlotCount] = {};
+    const auto same = [&](const Field<R>& f, int k) {
+        if (f.bySave) return true;
+        if (f.isText()) return f.sameText(a, b, k);
+        const double v = f.getNum(a, k);
+        if (!(v == f.getNum(b, k))) return false;
+        if (f.slot >= 0) read[f.slot] = ReadBack(f.form, v);
+        return true;
+    };
+    for (std::size_t i = 0; i < t.size();) {
+        const Field<R>& f = t[i];
+        if (f.countBy >= 0) {
+            std::size_t end = i + 1;
+            while (end < t.size() && t[end].countBy == f.countBy)
+                ++end;
+            if (f.carried(tag)) {
+                // A count beyond the members that exist cannot be saved; those that exist are
+                // what the two could differ in.
+                const int n = std::min(int(read[f.countBy]), int(f.capacity));
+                for (int k = 0; k < n; ++k)
+                    for (std::size_t m = i; m < end; ++m)
+                        if (!same(t[m], k)) return false;
+            }
+            i = end;
+            continue;
+        }
+        ++i;
+        if (!f.carried(tag) || (f.gate >= 0 && !(read[f.gate] > 0))) continue;
+        if (!same(f, f.index)) return false;
+    }
+    return true;
 }
 
 // The in-use rule of most lists, and the mark a record read from the file gets.

@@ -1,15 +1,19 @@
 #pragma once
-// The two walks over the codeplug file body: BodyOut writes records through their field
-// tables, BodyIn reads them back. Both have the same operations, so every section is written
-// once, as a function template over the walk (`template <class Io> void Zones(Io& io)`), and
-// runs the same way in both directions; the few differences of reading (resets, defaults of
-// older tags, the values a reader derives) sit behind `Io::reading`.
+// The walks over the codeplug file body: BodyOut writes records through their field tables,
+// BodyIn reads them back, BodyVisit notes what a write would carry, for change detection. All
+// have the same operations, so every section is written once, as a function template over the
+// walk (`template <class Io> void Zones(Io& io)`), and runs the same way in every direction;
+// the few differences of reading (resets, defaults of older tags, the values a reader
+// derives) sit behind `Io::reading`, the raw bytes a visit does not make behind
+// `Io::visiting`.
 
 #include "bodyfields.h"
 #include "bodyparser.h"
 #include "bodystream.h"
 
+#include <cstring>
 #include <span>
+#include <vector>
 
 namespace hrx {
 struct Codeplug;
@@ -51,6 +55,9 @@ template <class R> struct ListForm {
     void (*reset)(R&, std::size_t position) = nullptr; // its empty state, before reading
     void (*markRead)(R&) = nullptr;                    // a record read is in use (Valid 1)
     void (*afterRead)(R&) = nullptr;
+    // What the save does to a record before packing it (PrepareImageForSave): change
+    // detection compares records as the save would pack them.
+    void (*beforeSave)(R&) = nullptr;
 };
 
 // The largest count a count field of `width` bytes states.
@@ -61,6 +68,7 @@ constexpr qsizetype MaxCount(int width) {
 class BodyOut {
 public:
     static constexpr bool reading = false;
+    static constexpr bool visiting = false;
 
     BodyOut(BodyWriter& w, const Codeplug& cp, int tag, int edition)
         : w_(w), cp_(cp), tag_(tag), edition_(edition) {}
@@ -182,6 +190,7 @@ private:
 class BodyIn {
 public:
     static constexpr bool reading = true;
+    static constexpr bool visiting = false;
 
     BodyIn(BodyReader& r, Codeplug& cp, int tag, BodyExtras& extras)
         : r_(r), cp_(cp), tag_(tag), extras_(extras) {}
@@ -330,17 +339,162 @@ private:
     BodyExtras& extras_;
 };
 
-// One section of the body, in both directions.
+// A record or list a write of the newest tag carries, as BodyVisit notes it: two visits of
+// the same body layout note the same steps, and `same` compares one step of each.
+struct Visited {
+    bool (*same)(const Visited& a, const Visited& b) = nullptr;
+    const void* object = nullptr; // the record or list
+    std::size_t size = 0;         // of a span of records
+    const void* table = nullptr;
+    const void* form = nullptr; // the list's form
+    void (*rule)() = nullptr;   // the in-use rule or mark of a list without a form
+};
+
+// Goes over a body of the newest tag as BodyOut writes it, without writing it: notes each
+// record and list with the table and form it travels by. The records are those of `cp`, which
+// must outlive the notes.
+class BodyVisit {
+public:
+    static constexpr bool reading = false;
+    static constexpr bool visiting = true;
+
+    BodyVisit(const Codeplug& cp, std::vector<Visited>& steps) : cp_(cp), steps_(steps) {}
+
+    const Codeplug& cp() const { return cp_; }
+    int tag() const { return LatestTag; }
+    bool has(int fromTag) const { return LatestTag >= fromTag; }
+    bool ok() const { return true; }
+    void at(const char*) {}
+    // A visit takes the digital contacts in their packed form, as the save mostly writes them.
+    int edition() const { return 1; }
+
+    template <class R> void record(const R& rec, const Table<R>& t) {
+        steps_.push_back({&sameRecord<R>, &rec, 0, &t, nullptr, nullptr});
+    }
+    template <class L, class R> void records(const L& list, const Table<R>& t) {
+        if constexpr (std::is_same_v<L, std::span<R>> || std::is_same_v<L, std::span<const R>>)
+            steps_.push_back({&sameSpan<R>, list.data(), list.size(), &t, nullptr, nullptr});
+        else
+            steps_.push_back({&sameRecords<L, R>, &list, 0, &t, nullptr, nullptr});
+    }
+    // The form must outlive the notes, as the tables do.
+    template <class L, class R>
+    void counted(const L& list, const ListForm<R>& form, const Table<R>& t) {
+        steps_.push_back({&sameCounted<L, R>, &list, 0, &t, &form, nullptr});
+    }
+    template <class L, class R>
+    void unindexed(const L& list, int, bool (*used)(const R&), void (*)(R&), const Table<R>& t) {
+        steps_.push_back(
+            {&sameUnindexed<L, R>, &list, 0, &t, nullptr, reinterpret_cast<void (*)()>(used)});
+    }
+    template <class L, class R> void none(const L&, const ListForm<R>&) {}
+    // A mark of each record that the body keeps apart from the records (friend flags).
+    template <class L, class R> void marks(const L& list, bool (*marked)(const R&)) {
+        steps_.push_back(
+            {&sameMarks<L, R>, &list, 0, nullptr, nullptr, reinterpret_cast<void (*)()>(marked)});
+    }
+
+private:
+    template <class T> static const T& as(const void* p) { return *static_cast<const T*>(p); }
+    template <class R> static bool sameBytes(const R& a, const R& b) {
+        static_assert(std::is_trivially_copyable_v<R>);
+        return std::memcmp(&a, &b, sizeof(R)) == 0;
+    }
+    // Lists that are equal as a whole are told without a pass over their records.
+    template <class L> static bool equalLists(const L& a, const L& b) {
+        if constexpr (requires { a == b; })
+            return a == b;
+        else
+            return false;
+    }
+    template <class R> static bool sameRecord(const Visited& x, const Visited& y) {
+        const R& a = as<R>(x.object);
+        const R& b = as<R>(y.object);
+        return sameBytes(a, b) || SameFields(a, b, as<Table<R>>(x.table));
+    }
+    // Every record of two lists of one size, in order.
+    template <class L, class R> static bool sameEach(const L& a, const L& b, const void* table) {
+        for (std::size_t p = 0; p < ListSize(a); ++p)
+            if (!sameBytes(a[p], b[p]) && !SameFields(a[p], b[p], as<Table<R>>(table)))
+                return false;
+        return true;
+    }
+    template <class R> static bool sameSpan(const Visited& x, const Visited& y) {
+        if (x.size != y.size) return false;
+        return sameEach<std::span<const R>, R>({static_cast<const R*>(x.object), x.size},
+                                               {static_cast<const R*>(y.object), y.size}, x.table);
+    }
+    template <class L, class R> static bool sameRecords(const Visited& x, const Visited& y) {
+        const L& a = as<L>(x.object);
+        const L& b = as<L>(y.object);
+        return equalLists(a, b) || sameEach<L, R>(a, b, x.table);
+    }
+    template <class L, class R> static bool sameCounted(const Visited& x, const Visited& y) {
+        const L& a = as<L>(x.object);
+        const L& b = as<L>(y.object);
+        if (equalLists(a, b)) return true;
+        const auto& form = as<ListForm<R>>(x.form);
+        for (std::size_t p = 0; p < ListSize(a); ++p) {
+            if (sameBytes(a[p], b[p])) continue;
+            if (!form.beforeSave) {
+                if (!sameCarried(a[p], b[p], int(p), form, x.table)) return false;
+                continue;
+            }
+            R ra = a[p];
+            R rb = b[p];
+            form.beforeSave(ra);
+            form.beforeSave(rb);
+            if (!sameCarried(ra, rb, int(p), form, x.table)) return false;
+        }
+        return true;
+    }
+    template <class R>
+    static bool sameCarried(const R& a, const R& b, int p, const ListForm<R>& form,
+                            const void* table) {
+        const bool used = form.used(a, p);
+        if (used != form.used(b, p)) return false;
+        return !used || SameFields(a, b, as<Table<R>>(table));
+    }
+    template <class L, class R> static bool sameUnindexed(const Visited& x, const Visited& y) {
+        const L& a = as<L>(x.object);
+        const L& b = as<L>(y.object);
+        if (equalLists(a, b)) return true;
+        const auto used = reinterpret_cast<bool (*)(const R&)>(x.rule);
+        for (std::size_t p = 0; p < ListSize(a); ++p) {
+            if (sameBytes(a[p], b[p])) continue;
+            const bool u = used(a[p]);
+            if (u != used(b[p])) return false;
+            if (u && !SameFields(a[p], b[p], as<Table<R>>(x.table))) return false;
+        }
+        return true;
+    }
+    template <class L, class R> static bool sameMarks(const Visited& x, const Visited& y) {
+        const L& a = as<L>(x.object);
+        const L& b = as<L>(y.object);
+        if (equalLists(a, b)) return true;
+        const auto marked = reinterpret_cast<bool (*)(const R&)>(x.rule);
+        for (std::size_t p = 0; p < ListSize(a); ++p)
+            if (!sameBytes(a[p], b[p]) && marked(a[p]) != marked(b[p])) return false;
+        return true;
+    }
+
+    const Codeplug& cp_;
+    std::vector<Visited>& steps_;
+};
+
+// One section of the body, in every direction.
 struct Section {
     int number;
     const char* name;
     void (*write)(BodyOut&);
     void (*read)(BodyIn&);
+    void (*visit)(BodyVisit&);
 };
 
 #define HRX_SECTION(number, name, fn)                                                              \
     ::hrx::body::Section {                                                                         \
-        number, name, &fn<::hrx::body::BodyOut>, &fn<::hrx::body::BodyIn>                          \
+        number, name, &fn<::hrx::body::BodyOut>, &fn<::hrx::body::BodyIn>,                         \
+            &fn<::hrx::body::BodyVisit>                                                            \
     }
 
 // The form and fields of both kinds of receive group lists (sections 25 and 46).

@@ -1,13 +1,14 @@
 #include "bodylayout.h"
 
 #include "bodyfields.h"
-#include "bodypacker.h"
 #include "bodyio.h"
+#include "bodypacker.h"
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
 
 #include <array>
+#include <vector>
 
 namespace hrx {
 
@@ -70,6 +71,28 @@ BodyError ReadBody(QByteArrayView body, int tagValue, int level, const QByteArra
     }
     extras = read;
     return {};
+}
+
+bool SameBodyContent(const Codeplug& a, const Codeplug& b) {
+    std::vector<body::Visited> stepsA;
+    std::vector<body::Visited> stepsB;
+    body::BodyVisit visitA(a, stepsA);
+    body::BodyVisit visitB(b, stepsB);
+    for (std::span<const Section> group : SectionGroups()) {
+        for (const Section& s : group) {
+            s.visit(visitA);
+            s.visit(visitB);
+        }
+    }
+    // The steps differ in number only where the records in use differ.
+    if (stepsA.size() != stepsB.size()) return false;
+    for (std::size_t i = 0; i < stepsA.size(); ++i) {
+        const body::Visited& x = stepsA[i];
+        const body::Visited& y = stepsB[i];
+        if (x.same != y.same || x.table != y.table || x.form != y.form || !x.same(x, y))
+            return false;
+    }
+    return true;
 }
 
 void PrepareImageForSave(Codeplug& image, bool nxdnEnabled) {

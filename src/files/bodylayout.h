@@ -37,6 +37,12 @@ BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
 BodyError ReadBody(QByteArrayView body, int tagValue, int level, const QByteArray& codePage,
                    Codeplug& image, BodyExtras& extras);
 
+// True when a body written from `a` holds what one written from `b` holds, as far as the
+// image decides it: every list and settings record compared through its field tables in the
+// newest tag, a list by the records it carries, each record as the save prepares it, the
+// fields the save sets itself left out.
+bool SameBodyContent(const Codeplug& a, const Codeplug& b);
+
 // What a save does to the file image before packing it: both kinds of group lists repaired
 // (Fix_GroupList_Count), the texts of the 5Tone information codes cut (CutNull) and `isNXDN`
 // set from the NXDN switch.

@@ -7,6 +7,7 @@
 #include "bodyio.h"
 #include "packedcontacts.h"
 
+#include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 
@@ -326,6 +327,9 @@ template <class Io, class L> void PackedBlock(Io& io, L& list) {
         typename L::InOrder inOrder(list);
         ReadPackedContactBlock(io.stream(), std::size_t(list.size()),
                                [&inOrder](std::size_t p) -> Contacts& { return inOrder.at(p); });
+    } else if constexpr (Io::visiting) {
+        // A packed record holds the fields of the unpacked one and lands in its own slot.
+        io.counted(list, ContactList, ContactFields());
     } else {
         WritePackedContactBlock(io.stream(), Span(list));
     }
@@ -365,6 +369,8 @@ template <class Io> void Friends(Io& io) {
             }
             db[p].MyFriend = 1;
         }
+    } else if constexpr (Io::visiting) {
+        if (io.has(1236)) io.marks(db, IsFriend);
     } else {
         if (!io.has(1236)) return;
         // One pass over the half a million records finds the friends and their positions.
@@ -440,8 +446,8 @@ const Table<GCall_List>& GroupListFields() {
 }
 
 template <class Io> void GroupLists(Io& io) {
-    io.counted(io.cp().GCall_List, GroupListForm("section 25, receive group lists"),
-               GroupListFields());
+    static const ListForm<GCall_List> form = GroupListForm("section 25, receive group lists");
+    io.counted(io.cp().GCall_List, form, GroupListFields());
 }
 
 // ---- Section 26, encryption codes ----
@@ -544,6 +550,7 @@ ListForm<GCall_List> GroupListForm(const char* name) {
                 r.G_Name.setNulEmpty();
             },
         .markRead = MarkValid<GCall_List>,
+        .beforeSave = [](GCall_List& r) { Fix_GroupList_Count(r); },
     };
 }
 

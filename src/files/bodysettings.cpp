@@ -20,9 +20,9 @@ namespace {
 const Table<CodeplugSettings>& HeaderFields() {
     using Rec = CodeplugSettings;
     static const auto t = MakeTable<Rec>({
-        HRX_FIELD(Model, F(8)),
+        HRX_FIELD(Model, F(8)).setBySave(), // the program's own model and version
         HRX_FIELD(Band, L(2)),
-        HRX_FIELD(Version, F(4)),
+        HRX_FIELD(Version, F(4)).setBySave(),
     });
     return t;
 }
@@ -30,10 +30,11 @@ const Table<CodeplugSettings>& HeaderFields() {
 template <class Io> void Header(Io& io) {
     io.record(io.cp().CodeplugSettings, HeaderFields());
     // The edition byte, from "V1253": 1 when the digital contacts are a packed block.
-    if constexpr (Io::reading)
+    if constexpr (Io::reading) {
         io.setEdition(io.has(1253) ? io.stream().File_Get_Byte() : 1);
-    else if (io.has(1253))
-        io.stream().File_Set_Byte(uint8_t(io.edition()));
+    } else if constexpr (!Io::visiting) {
+        if (io.has(1253)) io.stream().File_Set_Byte(uint8_t(io.edition()));
+    }
 }
 
 // ---- Section 1, 5Tone settings ----

@@ -212,6 +212,9 @@ void ExpectSameCodeplug(const Codeplug& expected, const Codeplug& actual) {
     EXPECT_TRUE(expected == actual);
 }
 
+#undef HRX_EXPECT_SAME_LIST
+#undef HRX_EXPECT_SAME
+
 class FilesBodyRoundTrip : public test::BodyTest {};
 
 TEST_F(FilesBodyRoundTrip, AFullCodeplugComesBackAsSavedButForWhatTheFormatDoesNotKeep) {

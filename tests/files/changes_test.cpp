@@ -1,10 +1,19 @@
 #include "files/changes.h"
 
+#include "files/bodyio.h"
+#include "files/bodylayout.h"
+
 #include "codeplugpair.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -243,6 +252,132 @@ TEST_F(FilesChanges, ComparesWhatTheFileKeeps) {
         c.change(cur(), pre());
         EXPECT_EQ(IsDataChanged(cur(), pre()), c.changed) << c.what;
         EXPECT_EQ(IsDataChanged(pre(), cur()), c.changed) << c.what << " (reversed)";
+        cur() = pre();
+    }
+}
+
+// The bytes that sections of the body hold for a codeplug, as a save writes them. One writer
+// serves every write: a fresh one would take its first large step of room each time.
+class SectionWriter {
+public:
+    // Empty when the sections cannot be written.
+    QByteArray write(Codeplug& cp, const std::vector<int>& numbers) {
+        PrepareImageForSave(cp, false);
+        // The save writes the program's own model and version.
+        cp.CodeplugSettings.Model.set(u"HRX"_s);
+        cp.CodeplugSettings.Version.set(u"V1"_s);
+        const qsizetype start = w_->pos();
+        body::BodyOut out(*w_, cp, body::LatestTag, 1);
+        for (auto group : {body::SettingsSections(), body::ListSections(), body::ExtraSections(),
+                           body::NxdnSections()})
+            for (const body::Section& s : group)
+                for (int n : numbers)
+                    if (s.number == n) s.write(out);
+        if (!w_->ok()) {
+            w_.emplace("CP1252");
+            return {};
+        }
+        return w_->bytes().mid(start);
+    }
+
+private:
+    std::optional<BodyWriter> w_{std::in_place, "CP1252"};
+};
+
+template <class T> std::span<std::byte> bytesOf(T& record) {
+    return std::as_writable_bytes(std::span(&record, 1));
+}
+
+struct Target {
+    const char* what;
+    std::vector<int> sections;
+    std::function<void(Codeplug&)> use;
+    std::function<std::span<std::byte>(Codeplug&)> bytes;
+};
+
+// Whatever the body tables carry, the comparison sees: a byte of a record changed so that the
+// body written from it differs must be a change. Tables and comparison cannot drift apart
+// here, whatever field a table gains.
+TEST_F(FilesChanges, EveryChangeThatTheBodyKeepsIsSeen) {
+    const Target targets[] = {
+        {"5Tone data",
+         {1, 3, 5},
+         none,
+         [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.Tone5Data.Tone5InfoStart); }},
+        {"5Tone code",
+         {4},
+         [](Codeplug& cp) { cp.CodeplugSettings.Tone5Data.Tone5Info[3].Valid = 1; },
+         [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.Tone5Data.Tone5Info[3]); }},
+        {"5Tone information code",
+         {2},
+         none,
+         [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.Tone5Data.Tone5Infomation2[0]); }},
+        {"DTMF code",
+         {5},
+         [](Codeplug& cp) { cp.CodeplugSettings.DTMFData.DTMFEncInfo[2].Length = 3; },
+         [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.DTMFData.DTMFEncInfo[2]); }},
+        {"DTMF kill code",
+         {6},
+         none,
+         [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.DTMFData.DTMFKill); }},
+        {"options", {8}, none, [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.option); }},
+        {"alarm",
+         {9},
+         none,
+         [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.alert_Information); }},
+        {"one-touch key",
+         {12},
+         none,
+         [](Codeplug& cp) { return bytesOf(cp.CodeplugSettings.OneKeyData.OneKeys[4]); }},
+        {"channel", {13}, useChannel, [](Codeplug& cp) { return bytesOf(cp.ChannelData[10]); }},
+        {"zone", {15, 16, 17}, useZone, [](Codeplug& cp) { return bytesOf(cp.zones[7]); }},
+        {"scan list",
+         {18},
+         [](Codeplug& cp) { cp.ScanList[1].Valid = 1; },
+         [](Codeplug& cp) { return bytesOf(cp.ScanList[1]); }},
+        {"digital contact",
+         {20},
+         [](Codeplug& cp) { cp.Contacts[3].Valid = 1; },
+         [](Codeplug& cp) { return bytesOf(cp.Contacts[3]); }},
+        {"APRS", {31, 34}, none, [](Codeplug& cp) { return bytesOf(cp.APRS_Information); }},
+        {"extended options", {35}, none, [](Codeplug& cp) { return bytesOf(cp.Optional_Ex); }},
+        {"MDC1200 call", {40}, none, [](Codeplug& cp) { return bytesOf(cp.mdc.mdc_list[7]); }},
+        {"NXDN settings", {43}, none, [](Codeplug& cp) { return bytesOf(cp.nxdxSetting); }},
+        {"NXDN contact",
+         {47, 48},
+         [](Codeplug& cp) { cp.PrivateContacts[0].Valid = 1; },
+         [](Codeplug& cp) { return bytesOf(cp.PrivateContacts[0]); }},
+        {"AM zone",
+         {50},
+         [](Codeplug& cp) { cp.AMZoneDatas[2].Valid = 1; },
+         [](Codeplug& cp) { return bytesOf(cp.AMZoneDatas[2]); }},
+    };
+    // Lists nobody has touched compare without a pass over their records, so a change costs
+    // only the records the case uses.
+    cur() = std::move(*std::make_unique<Codeplug>());
+    pre() = std::move(*std::make_unique<Codeplug>());
+    SectionWriter writer;
+    for (const Target& t : targets) {
+        t.use(cur());
+        t.use(pre());
+        const QByteArray before = writer.write(pre(), t.sections);
+        ASSERT_FALSE(before.isEmpty()) << t.what;
+        ASSERT_EQ(writer.write(cur(), t.sections), before) << t.what;
+        const std::span<std::byte> bytes = t.bytes(cur());
+        int seen = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            // A low and a high bit: a count, a flag, a character and a number's sign or
+            // exponent all change with them.
+            const std::byte kept = bytes[i];
+            bytes[i] = kept ^ std::byte{0x11};
+            const QByteArray after = writer.write(cur(), t.sections);
+            if (!after.isEmpty() && after != before) {
+                ++seen;
+                EXPECT_TRUE(IsDataChanged(cur(), pre())) << t.what << ", byte " << i;
+            }
+            bytes[i] = kept;
+        }
+        EXPECT_GT(seen, 0) << t.what;
         cur() = pre();
     }
 }

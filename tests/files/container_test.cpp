@@ -236,6 +236,9 @@ protected:
 
 TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     test::ReportRecorder rec;
+    // The default codeplug leaves the NXDN switch copy as it finds it: a test before this one
+    // may have packed the working copy with the switch on.
+    cur().Optional_Ex.isNXDN = 0;
     cur().ChannelData[10].Valid = 1;
     cur().ChannelData[10].Name.set(u"Saved"_s);
     // No file keeps the NXDN group contacts: the file image keeps its own.

@@ -277,3 +277,18 @@ void FillEveryField(Codeplug& cp, const std::function<bool(std::string_view fiel
 }
 
 } // namespace hrx::test
+
+#undef HRX_CMP_PARENS
+#undef HRX_CMP_EXPAND
+#undef HRX_CMP_EXPAND4
+#undef HRX_CMP_EXPAND3
+#undef HRX_CMP_EXPAND2
+#undef HRX_CMP_EXPAND1
+#undef HRX_CMP_EACH
+#undef HRX_CMP_EACH_NEXT
+#undef HRX_CMP_EACH_AGAIN
+#undef HRX_CMP_ONE
+#undef HRX_RECORD
+#undef HRX_CMP_LISTS
+#undef HRX_CMP_OLD_LISTS
+#undef HRX_CMP_SETTINGS

@@ -38,38 +38,38 @@ struct FieldList {
     void (*set)(alert_Information&, int);
 };
 
-#define ALARM_FIELD(list, offset, field)                                                           \
+#define HRX_ALARM_FIELD(list, offset, field)                                                       \
     FieldList {                                                                                    \
         list, offset, [](const alert_Information& a) -> int { return a.field; },                   \
             [](alert_Information& a, int v) { a.field = decltype(a.field)(v); }                    \
     }
 
 const FieldList FieldLists[] = {
-    ALARM_FIELD(Ed::AnaKind, 0, AnaKind),
-    ALARM_FIELD(Ed::ToneType, 0, ToneType),
-    ALARM_FIELD(Ed::AnaTimes, 1, Time),
-    ALARM_FIELD(Ed::AnaTxTime, 1, Tx_Time),
-    ALARM_FIELD(Ed::AnaRxTime, 1, Rx_Time),
-    ALARM_FIELD(Ed::AnaMode, 0, Set1),
-    ALARM_FIELD(Ed::AnaCycle, 0, Cycle),
-    ALARM_FIELD(Ed::AnaSignalType, 0, AlarmExByte1),
-    ALARM_FIELD(Ed::CallKind, 0, AlarmExByte2),
-    ALARM_FIELD(Ed::DigiKind, 0, DigiKind),
-    ALARM_FIELD(Ed::Ring, 0, alert_Information_contact.Ring),
-    ALARM_FIELD(Ed::CallType, 0, alert_Information_contact.Call_Type),
-    ALARM_FIELD(Ed::DigiTimes, 1, Digi_Time),
-    ALARM_FIELD(Ed::DigiTxTime, 1, Digi_Tx_Time),
-    ALARM_FIELD(Ed::DigiRxTime, 1, Digi_Rx_Time),
-    ALARM_FIELD(Ed::DigiMode, 0, Digi_Set),
-    ALARM_FIELD(Ed::DigiCycle, 0, Digi_Cycle),
-    ALARM_FIELD(Ed::NxdnSignalType, 0, AlarmExByte3),
-    ALARM_FIELD(Ed::NxdnIdType, 0, AlarmExByte4),
-    ALARM_FIELD(Ed::AloneTime, 0, AloneTime),
-    ALARM_FIELD(Ed::AloneProTime, 0, AloneProTime),
-    ALARM_FIELD(Ed::AloneAck, 0, AloneAck),
+    HRX_ALARM_FIELD(Ed::AnaKind, 0, AnaKind),
+    HRX_ALARM_FIELD(Ed::ToneType, 0, ToneType),
+    HRX_ALARM_FIELD(Ed::AnaTimes, 1, Time),
+    HRX_ALARM_FIELD(Ed::AnaTxTime, 1, Tx_Time),
+    HRX_ALARM_FIELD(Ed::AnaRxTime, 1, Rx_Time),
+    HRX_ALARM_FIELD(Ed::AnaMode, 0, Set1),
+    HRX_ALARM_FIELD(Ed::AnaCycle, 0, Cycle),
+    HRX_ALARM_FIELD(Ed::AnaSignalType, 0, AlarmExByte1),
+    HRX_ALARM_FIELD(Ed::CallKind, 0, AlarmExByte2),
+    HRX_ALARM_FIELD(Ed::DigiKind, 0, DigiKind),
+    HRX_ALARM_FIELD(Ed::Ring, 0, alert_Information_contact.Ring),
+    HRX_ALARM_FIELD(Ed::CallType, 0, alert_Information_contact.Call_Type),
+    HRX_ALARM_FIELD(Ed::DigiTimes, 1, Digi_Time),
+    HRX_ALARM_FIELD(Ed::DigiTxTime, 1, Digi_Tx_Time),
+    HRX_ALARM_FIELD(Ed::DigiRxTime, 1, Digi_Rx_Time),
+    HRX_ALARM_FIELD(Ed::DigiMode, 0, Digi_Set),
+    HRX_ALARM_FIELD(Ed::DigiCycle, 0, Digi_Cycle),
+    HRX_ALARM_FIELD(Ed::NxdnSignalType, 0, AlarmExByte3),
+    HRX_ALARM_FIELD(Ed::NxdnIdType, 0, AlarmExByte4),
+    HRX_ALARM_FIELD(Ed::AloneTime, 0, AloneTime),
+    HRX_ALARM_FIELD(Ed::AloneProTime, 0, AloneProTime),
+    HRX_ALARM_FIELD(Ed::AloneAck, 0, AloneAck),
 };
 
-#undef ALARM_FIELD
+#undef HRX_ALARM_FIELD
 
 QStringList channelTexts(const QList<ChannelChoice>& channels) {
     QStringList texts;

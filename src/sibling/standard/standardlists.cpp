@@ -275,3 +275,5 @@ bool ReadListSection(const Tree& t, int32_t s, Codeplug& cp, bool continued) {
 }
 
 } // namespace hrx::standard
+
+#undef HRX_MEMBERS

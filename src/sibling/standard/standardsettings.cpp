@@ -441,3 +441,6 @@ bool ReadSettingsSection(const Tree& t, int32_t s, Codeplug& cp) {
 }
 
 } // namespace hrx::standard
+
+#undef HRX_BITS
+#undef HRX_KEY

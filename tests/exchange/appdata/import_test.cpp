@@ -22,7 +22,9 @@ using appdata::Pick;
 
 // The number of the first record of a list, as a new codeplug numbers its records: from 1,
 // but the 2Tone decode entries from 0.
-int FirstNumber(const appdata::Table& t) { return t.name == u"Tone2_Decode"_s ? 0 : 1; }
+int FirstNumber(const appdata::Table& t) {
+    return t.name == u"Tone2_Decode"_s ? 0 : 1;
+}
 
 // A value for column `c` of record `at` (member `m`) that the field takes: the selecting
 // key numbers the record as the codeplug does, a flag of use is 1, member slots name
@@ -166,7 +168,8 @@ QByteArray RecordFileBytes(const QList<QByteArray>& records) {
 // Every list filled (all 128 MDC contacts among them), exported and imported into a new
 // codeplug: every record comes back at its position.
 TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
-    for (const Mdc_Contacts& m : full().Mdc_Contacts) ASSERT_GT(m.Valid, 0);
+    for (const Mdc_Contacts& m : full().Mdc_Contacts)
+        ASSERT_GT(m.Valid, 0);
     ASSERT_TRUE(exportTo(full(), AllBoxes(), 3).ok);
     // The files as the companion application reads them, every column of every record.
     QMap<QString, QByteArray> files;
@@ -233,6 +236,8 @@ TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
         EXPECT_TRUE(file(it.key()) == it.value()) << it.key().toStdString();
 }
 
+#undef EXPECT_LIST
+
 // A line the JSON reader does not take applies nothing and is reported in its own box (the
 // zone files pass over text that is no JSON at all without a word); the import goes on with
 // the next line. An array fails at its first member, without a word.
@@ -251,7 +256,11 @@ TEST_F(Import, BadLinesAreReportedAndTheImportGoesOn) {
         {"an unterminated object", zones, R"({"ID":"1","ZoneName":"x")", true, reader,
          u"Missing '}'"_s},
         {"a key given twice", zones, R"({"ID":"1","ID":"2"})", true, reader, u"Duplicate key"_s},
-        {"no JSON at all", channels, "zone one", true, {},
+        {"no JSON at all",
+         channels,
+         "zone one",
+         true,
+         {},
          u"An error occurred parsing ChannelDadas.json, line 4"_s},
         {"no JSON at all, in a zone file", zones, "zone one", false, {}, {}},
         {"an array, not a record", zones, R"([{"ID":"1","ZoneName":"x"}])", false, {}, {}},
@@ -366,11 +375,13 @@ TEST_F(Import, ValuesComeBackAtTheirFullWidth) {
 // How lines choose their records where the files leave them to their order.
 TEST_F(Import, LinesFindTheirRecords) {
     QList<QByteArray> keys, members, scanSlots;
-    for (int i = 1; i <= 12; ++i) keys << QByteArray(R"({"pf":")") + QByteArray::number(i) + "\"}";
+    for (int i = 1; i <= 12; ++i)
+        keys << QByteArray(R"({"pf":")") + QByteArray::number(i) + "\"}";
     for (int i = 0; i < 251; ++i)
         members << QByteArray(R"({"zoneId":"3","CH_Index":")") + QByteArray::number(i) + "\"}";
     for (int i = 0; i < 9; ++i)
-        scanSlots << QByteArray(R"({"channelid":"5","ScanList2":")") + QByteArray::number(i) + "\"}";
+        scanSlots << QByteArray(R"({"channelid":"5","ScanList2":")") + QByteArray::number(i) +
+                         "\"}";
     writeSet({
         {u"option_key.json"_s, RecordFileBytes(keys)},
         {u"zoness.json"_s, RecordFileBytes(members)},
@@ -383,13 +394,15 @@ TEST_F(Import, LinesFindTheirRecords) {
     const appdata::ImportOutcome out = import(defaults());
     ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
     const Codeplug& cp = *out.codeplug;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(cp.CodeplugSettings.option.option_key[size_t(i)].pf, i + 1);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(cp.CodeplugSettings.option.option_key[size_t(i)].pf, i + 1);
     // The 251st member of a zone is dropped and not counted.
     EXPECT_EQ(cp.zones[2].CH_Count, 250);
     EXPECT_EQ(cp.zones[2].CH_Index[249], 249);
     EXPECT_EQ(cp.zones[0].CH_Count, 0); // the set began with another zone
     // A ninth scan-list slot changes nothing.
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(cp.ChannelData[4].ScanList2[size_t(i)], i);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(cp.ChannelData[4].ScanList2[size_t(i)], i);
     EXPECT_EQ(cp.ChannelData[6].Name, defaults().ChannelData[6].Name);
     EXPECT_EQ(cp.ChannelData[VfoB].Name.text(), u"VFO B"_s);
     EXPECT_EQ(cp.ChannelData[VfoB].simplex, defaults().ChannelData[VfoB].simplex); // 300 is no byte
@@ -404,7 +417,8 @@ TEST_F(Import, TheBarFollowsTheFiles) {
         void setMaximum(int m) override { maxima << m; }
     } bar;
     QList<QByteArray> contacts;
-    for (int i = 1; i <= 5; ++i) contacts << R"({"ID":")" + QByteArray::number(i) + R"("})";
+    for (int i = 1; i <= 5; ++i)
+        contacts << R"({"ID":")" + QByteArray::number(i) + R"("})";
     const QByteArray contactFile = RecordFileBytes(contacts);
     writeSet({{u"ChannelDadas.json"_s, RecordFileBytes({R"({"ID":"1","Valid":"1"})"})},
               {u"Contacts.json"_s, contactFile},

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("file: %d records, %.1f MB\n", hrx::RxContactCount, double(QFile(csv).size()) / 1e6);
+    std::printf("file: %d records, %.1f MB\n", hrx::RxContactCount,
+                double(QFile(csv).size()) / 1e6);
 
     auto cur = std::make_unique<hrx::Codeplug>();
     NoQuestions questions;
@@ -77,9 +78,9 @@ int main(int argc, char** argv) {
     long long fields = 0;
     const double reader = Best(runs, importWith([&fields](hrx::ImportBuffers&, hrx::ListTexts&,
                                                           hrx::ListKind, int, int, const QString&) {
-        ++fields;
-        return QString();
-    }));
+                                   ++fields;
+                                   return QString();
+                               }));
     std::printf("reader alone (fields counted, not converted): %.0f ms, %lld fields a run\n",
                 reader, fields / runs);
     const double import = Best(runs, importWith({}));

@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
     ok &= putFamily(dir, "K530TR", SiblingInputFamily::K530TR, {1231, 1241, 1290, 1323},
                     [&](int tag) { return test::WriteK530TRBody(*k530, tag); });
     const auto k512ii = test::SampleK530TRData(K512TRII_BodyLayout);
-    ok &= putFamily(dir, "K512TRII", SiblingInputFamily::K512TRII, {1231, 1270, 1303}, [&](int tag) {
-        return test::WriteK530TRBody(*k512ii, tag, K512TRII_BodyLayout);
-    });
+    ok &=
+        putFamily(dir, "K512TRII", SiblingInputFamily::K512TRII, {1231, 1270, 1303}, [&](int tag) {
+            return test::WriteK530TRBody(*k512ii, tag, K512TRII_BodyLayout);
+        });
 
     const auto k512 = test::SampleK512TRData(K512TR_Kind::K512TR);
     ok &= putFamily(dir, "K512TR", SiblingInputFamily::K512TR, {1231, 1241, 1270, 1302},

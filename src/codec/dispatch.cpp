@@ -143,8 +143,7 @@ bool DecodeCodeplug(Codeplug& working, CodecState& st, std::span<const CodecStep
     return true;
 }
 
-bool GetModel(CodecState& st, int radioBandCode, const QString& radioBandText,
-              BandLimits& limits) {
+bool GetModel(CodecState& st, int radioBandCode, const QString& radioBandText, BandLimits& limits) {
     if (radioBandCode < 0 || radioBandCode >= BandModeCount || radioBandText.isEmpty()) {
         st.IsCommDecode = false;
         Report(u"GetModel_Error"_s);

@@ -46,7 +46,6 @@ bool DecodeCodeplug(Codeplug& working, CodecState& st,
 // After a read: the band text and code of `limits` become the radio's (the identify
 // reply's band code and its band text) and the band limits are rebuilt. A band code the
 // program does not know fails: IsCommDecode false, "GetModel_Error" and `limits` unchanged.
-bool GetModel(CodecState& st, int radioBandCode, const QString& radioBandText,
-              BandLimits& limits);
+bool GetModel(CodecState& st, int radioBandCode, const QString& radioBandText, BandLimits& limits);
 
 } // namespace hrx

@@ -34,8 +34,9 @@ void MoveToZoneInUse(const Codeplug& cp, int16_t& workZone) {
 
 void CheckZoneValid(Codeplug& cp, CodecState&) {
     for (zones& z : cp.zones)
-        z.Valid =
-            z.Valid == 1 && ChannelInUse(cp, z.CurWorkCH) && ChannelInUse(cp, z.CurWorkCH_Sub) ? 1 : 0;
+        z.Valid = z.Valid == 1 && ChannelInUse(cp, z.CurWorkCH) && ChannelInUse(cp, z.CurWorkCH_Sub)
+                      ? 1
+                      : 0;
     hrx::option& option = cp.CodeplugSettings.option;
     MoveToZoneInUse(cp, option.Work_Zone1);
     MoveToZoneInUse(cp, option.Work_Zone2);

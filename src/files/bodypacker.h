@@ -10,8 +10,8 @@ namespace hrx {
 struct Codeplug;
 
 struct PackOptions {
-    bool englishEdition = false; // the edition text is "Soft_English": packed digital contacts
-    bool nxdnEnabled = false;    // saved as `isNXDN`
+    bool englishEdition = false;    // the edition text is "Soft_English": packed digital contacts
+    bool nxdnEnabled = false;       // saved as `isNXDN`
     QByteArray codePage = "CP1252"; // the code page texts are saved in (the system's)
 };
 

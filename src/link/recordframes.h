@@ -33,11 +33,11 @@ inline constexpr int VoiceUnitBytes = 16;
 inline constexpr int VoiceBlockUnits = 20;
 inline constexpr int VoiceBlockBytes = VoiceBlockUnits * VoiceUnitBytes;
 
-QByteArray MakeAprsLinkFrame();        // "kaprs"
-QByteArray MakeKindRecordFrame();      // "kindrecord"
-QByteArray MakePlayModeFrame();        // "recording": the radio's record playback mode
+QByteArray MakeAprsLinkFrame();                   // "kaprs"
+QByteArray MakeKindRecordFrame();                 // "kindrecord"
+QByteArray MakePlayModeFrame();                   // "recording": the radio's record playback mode
 QByteArray MakeRecordCountFrame(RecordList list); // 58 00|80 00 00 00 06
-QByteArray MakeRecordInfoFrame();      // 68 06 ("h")
+QByteArray MakeRecordInfoFrame();                 // 68 06 ("h")
 // 56, the entry number (list 1: 32-bit; list 2: 80 and 24-bit), 06.
 QByteArray MakeRecordEntryFrame(RecordList list, qint32 entry);
 // 4D, the entry number as above, the chunk's byte offset (32-bit), 20.

@@ -44,8 +44,8 @@ class ToolLink {
 public:
     struct Handlers {
         std::function<void(const QByteArray& reply)> reply; // a complete reply
-        std::function<void()> silence; // a read time-out with nothing received
-        std::function<void()> lost;    // the device went away
+        std::function<void()> silence;                      // a read time-out with nothing received
+        std::function<void()> lost;                         // the device went away
     };
     // `link`: the link state whose log and echo switches the frames follow.
     ToolLink(QObject* owner, LinkState& link, Handlers handlers);

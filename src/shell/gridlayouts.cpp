@@ -1,7 +1,7 @@
 #include "gridlayouts.h"
 
-#include "shell/viewtable.h"
 #include "core/lists/gridheaders.h"
+#include "shell/viewtable.h"
 
 namespace hrx {
 

@@ -1,7 +1,7 @@
 #include "listcommands.h"
 
-#include "shell/viewtable.h"
 #include "core/lists/listedit.h"
+#include "shell/viewtable.h"
 
 #include <algorithm>
 #include <utility>

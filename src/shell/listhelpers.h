@@ -5,8 +5,8 @@
 // row; a list view is its items, which of them are selected and which one is current (the
 // list's selected item). shell/ui/listcontrols.h carries these states to and from the widgets.
 
-#include "shell/fillers.h"
 #include "core/records/codeplug.h"
+#include "shell/fillers.h"
 
 #include <QList>
 #include <QString>

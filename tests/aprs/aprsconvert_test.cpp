@@ -32,9 +32,12 @@ TEST(AprsConvert, TypedPositions) {
     };
     const Case cases[] = {
         {u"12.35000"_s, {12, 21, 0}}, // 12 degrees 21.00 minutes, as shown
-        {u"12.5"_s, {12, 30, 0}},     {u"23.99999"_s, {23, 59, 99}}, // the hundredths come to 100
-                                                                     // and stay at 99
-        {u"0"_s, {0, 0, 0}},          {u"-12.5"_s, {12, 30, 0}},     {u"not a number"_s, {0, 0, 0}},
+        {u"12.5"_s, {12, 30, 0}},
+        {u"23.99999"_s, {23, 59, 99}}, // the hundredths come to 100
+                                       // and stay at 99
+        {u"0"_s, {0, 0, 0}},
+        {u"-12.5"_s, {12, 30, 0}},
+        {u"not a number"_s, {0, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AprsCoordinateFromText(c.text), c.stored) << qPrintable(c.text);

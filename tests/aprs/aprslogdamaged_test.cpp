@@ -4,8 +4,8 @@
 // the items.
 
 #include "aprs/aprslogfile.h"
-#include "support/timebound.h"
 #include "aprs/aprslogwindow.h"
+#include "support/timebound.h"
 
 #include "core/services/reporter.h"
 

@@ -35,10 +35,10 @@ TEST_F(ZoneValidity, ZoneStaysInUseOnlyWhenBothWorkChannelsAre) {
         int16_t valid;
     };
     const Case cases[] = {
-        {7, 8, 1, 1},  {8, 8, 1, 1},    {7, 3, 1, 0},  {3, 8, 1, 0},
-        {3, 4, 1, 0},  {7, VfoB, 1, 1}, {-1, 8, 1, 0}, {7, 4002, 1, 0}, // outside the list
-        {7, 8, 0, 0},  {7, VfoB, 0, 0}, {3, 4, 0, 0},  // a zone the user took out of use stays out
-        {7, 8, 2, 0},                                  // an odd in-use value is not in use
+        {7, 8, 1, 1}, {8, 8, 1, 1},    {7, 3, 1, 0},  {3, 8, 1, 0},
+        {3, 4, 1, 0}, {7, VfoB, 1, 1}, {-1, 8, 1, 0}, {7, 4002, 1, 0}, // outside the list
+        {7, 8, 0, 0}, {7, VfoB, 0, 0}, {3, 4, 0, 0}, // a zone the user took out of use stays out
+        {7, 8, 2, 0},                                // an odd in-use value is not in use
     };
     for (int z = 0; z < int(std::size(cases)); ++z) {
         cp().zones[z].CurWorkCH = cases[z].sideA;

@@ -9,10 +9,10 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
+#include "core/services/questions.h"
 #include "core/services/reporter.h"
 #include "shell/filecommands.h"
 #include "shell/programinstance.h"
-#include "core/services/questions.h"
 #include "shell/radiocommands.h"
 #include "shell/shellsettings.h"
 
@@ -33,8 +33,8 @@ class ScriptedQuestions : public Questions {
 public:
     std::deque<Answer> yesNoCancel;
     std::deque<bool> okCancel;
-    std::deque<QString> files; // chosen paths, "" = dialog cancelled
-    TransferObjects transfer;  // the codeplug alone
+    std::deque<QString> files;    // chosen paths, "" = dialog cancelled
+    TransferObjects transfer;     // the codeplug alone
     bool transferAccepted = true; // false: the choice is cancelled
 
     // Every question in order: "YNC:<text>", "OK:<text>", "OPEN:<start>", "SAVE:<start>",

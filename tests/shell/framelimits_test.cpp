@@ -11,11 +11,16 @@ TEST(ShellFrameLimits, SplittersStopAtTheirLimits) {
         int wanted, window, tree;
     };
     // 30 twips are 2 pixels; half of a 1000-pixel window is 500.
-    for (const Case c : {Case{0, 1000, 2}, {-5, 1000, 2}, {2, 1000, 2}, {300, 1000, 300},
-                         {500, 1000, 500}, {501, 1000, 500}, {50, 2, 2}})
+    for (const Case c : {Case{0, 1000, 2},
+                         {-5, 1000, 2},
+                         {2, 1000, 2},
+                         {300, 1000, 300},
+                         {500, 1000, 500},
+                         {501, 1000, 500},
+                         {50, 2, 2}})
         EXPECT_EQ(hrx::LimitTreeWidth(c.wanted, c.window), c.tree) << c.wanted << "/" << c.window;
-    for (const Case c : {Case{-10, 600, 0}, {0, 600, 0}, {300, 600, 300}, {301, 600, 300},
-                         {50, 0, 0}})
+    for (const Case c :
+         {Case{-10, 600, 0}, {0, 600, 0}, {300, 600, 300}, {301, 600, 300}, {50, 0, 0}})
         EXPECT_EQ(hrx::LimitQuickHelpHeight(c.wanted, c.window), c.tree) << c.wanted;
 }
 

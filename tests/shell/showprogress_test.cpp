@@ -1,8 +1,8 @@
 // The staged progress display: stage and step arithmetic, when the bars change and when the
 // display yields and closes.
 
-#include "shell/showprogress.h"
 #include "core/services/reporter.h"
+#include "shell/showprogress.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // The system services without widgets: the tone-tip schedule.
 
-#include "shell/systemservices.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
+#include "shell/systemservices.h"
 
 #include <gtest/gtest.h>
 

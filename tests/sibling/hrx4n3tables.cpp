@@ -27,9 +27,9 @@ inline constexpr Field ZoneSpare[] = {{"Spare1", 1, U, 1256}};
 inline constexpr Field ProZoneSpare[] = {{"Spare1", 1, U, 1258}};
 
 inline constexpr Field HrxBandLimits[] = {{"BandLimit0", 4, U, 1240},
-                                       {"BandLimit1", 4, U, 1240},
-                                       {"BandLimit2", 4, U, 1240},
-                                       {"BandLimit3", 4, U, 1240}};
+                                          {"BandLimit1", 4, U, 1240},
+                                          {"BandLimit2", 4, U, 1240},
+                                          {"BandLimit3", 4, U, 1240}};
 // The option fields of later tags. Tags 1235 to 1237 carry the speaker gain as three bytes
 // b, c and d (b + 2c + 8d) where later tags carry BhtSpkGain, ChanNumDisKind and
 // MenuDisWorkContact.

@@ -168,7 +168,9 @@ TEST(K506TRBodyErrors, AUnitWithoutDigitsTakesOneByteForItsCallId) {
     u.CBName.set(u"Blank"_s);
     // The unit's Num and its one digit, then made the bytes of a unit without digits.
     QByteArray body = test::WriteK506TRBody(*d, 1244);
-    const qsizetype num = body.indexOf("\x06\x01" "7Blank") + 1;
+    const qsizetype num = body.indexOf("\x06\x01"
+                                       "7Blank") +
+                          1;
     ASSERT_GT(num, 0);
     body[num] = '\0';
     body[num + 1] = '\0';

@@ -114,9 +114,9 @@ inline constexpr Field K512TRIIOptionExTail[] = {
 
 // The sections no later step uses.
 inline constexpr Field K530Key32[] = {{"EMG_Key", 32, T, 1261, 1270},
-                                  {"EMG_Key", 64, T, 1271},
-                                  {"key_id", 1, U},
-                                  {"aes_key_num", 1, U}};
+                                      {"EMG_Key", 64, T, 1271},
+                                      {"key_id", 1, U},
+                                      {"aes_key_num", 1, U}};
 inline constexpr Field ZoneBar[] = {
     {"OnOff", 1, U},         {"Zone", 1, U},       {"LatiDegree", 1, U},   {"LatiMinInt", 1, U},
     {"LatiMinMark", 1, U},   {"LatiKind", 1, U},   {"LongtiDegree", 1, U}, {"LongtiMinInt", 1, U},

@@ -1,9 +1,9 @@
 #include "gridview.h"
 
+#include "core/records/codeplug.h"
 #include "shell/gridlayouts.h"
 #include "shell/viewmodel.h"
 #include "shell/viewtable.h"
-#include "core/records/codeplug.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

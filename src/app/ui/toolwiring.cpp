@@ -122,8 +122,7 @@ void ConnectToolCommands(MainWindow& window) {
     connectTool(w, u"MnuToolAprs"_s, [w] { OpenAprsLogWindow(w); });
     MainWindow::RegisterTreeDialog(u"Frm_APRS"_s, OpenAprsSettingsPage);
     connectTool(w, u"mnujsondata"_s, [w] {
-        appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w,
-                                      AppDataImportHooks(w));
+        appdata::AppDataDialog dialog(Cur, Program().CodeplugBandCode, w, AppDataImportHooks(w));
         dialog.exec();
     });
     connectTool(w, u"MnuToolExtended"_s, [w] {

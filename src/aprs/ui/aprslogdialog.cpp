@@ -21,9 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 AprsLogDialog::AprsLogDialog(AprsLogReader* reader, QWidget* parent)
     : QDialog(parent), state_(reader, ShellTextCoding()) {

@@ -55,8 +55,7 @@ QString GetViewRowLabel(int view, int row, int page) {
     case View::FmChannels:
         return row >= 101 ? u"VFO"_s : QString::number(row);
     default:
-        if (IsPagedView(view))
-            return QString::number(qint64(page) * ListPageRows + row);
+        if (IsPagedView(view)) return QString::number(qint64(page) * ListPageRows + row);
         return QString::number(row);
     }
 }

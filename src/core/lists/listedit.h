@@ -84,8 +84,7 @@ ListEditResult ListInsert(Codeplug& cp, int view, int row);
 // commands and the grid's keys both come here. Nothing happens at either end of the list or,
 // in the paged views, of the page, and no VFO record (views 0, 9, 13) moves or is moved over:
 // a VFO must stay in use at its own position.
-ListEditResult ListMoveRecord(Codeplug& cp, int view, int row, int direction,
-                              int page);
+ListEditResult ListMoveRecord(Codeplug& cp, int view, int row, int direction, int page);
 // True when ListMoveRecord would exchange the row's record with its neighbour.
 bool CanMoveRecord(int view, int row, int direction, int page);
 

@@ -25,7 +25,7 @@
 namespace hrx {
 
 // List sizes.
-inline constexpr int ChannelCount = 4000;  // channels 1-4000; positions 4000, 4001 are the VFOs
+inline constexpr int ChannelCount = 4000; // channels 1-4000; positions 4000, 4001 are the VFOs
 inline constexpr int VfoA = 4000;
 inline constexpr int VfoB = 4001;
 inline constexpr int ContactCount = 10000;
@@ -54,7 +54,7 @@ struct Codeplug {
     FixedList<hrx::Mdc_Contacts, 128> Mdc_Contacts;
     FixedList<hrx::GCall_List, 250> GCall_List;
     FixedList<hrx::EMG_Code32s, 255> EMG_Code32s;
-    FixedList<double, 250> AutoRepFreqs;  // auto-repeater offsets, MHz
+    FixedList<double, 250> AutoRepFreqs; // auto-repeater offsets, MHz
     FixedList<hrx::Wander_Channel, 250> Wander_Channel;
     FixedList<hrx::GCall_List, 250> NxdnGCall_List;
     FixedList<hrx::PrivateContacts, 1000> PrivateContacts;

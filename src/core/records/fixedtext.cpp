@@ -7,7 +7,8 @@ QString CutNull(const QString& text) {
     const qsizetype nul = s.indexOf(QChar(u'\0'));
     if (nul < 0) {
         qsizetype end = s.size();
-        while (end > 0 && s.at(end - 1) == u' ') --end;
+        while (end > 0 && s.at(end - 1) == u' ')
+            --end;
         s.truncate(end);
         return s;
     }
@@ -18,7 +19,8 @@ QString CutNull(const QString& text) {
 QString TrimNull(const QString& text) {
     QString s = CutNull(text);
     qsizetype start = 0;
-    while (start < s.size() && s.at(start) == u' ') ++start;
+    while (start < s.size() && s.at(start) == u' ')
+        ++start;
     return s.mid(start);
 }
 

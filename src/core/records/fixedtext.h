@@ -22,8 +22,7 @@ QString CutNull(const QString& text);
 // As CutNull, and leading blanks are removed as well.
 QString TrimNull(const QString& text);
 
-template <int N>
-struct FixedText {
+template <int N> struct FixedText {
     static_assert(N > 0);
     static constexpr int Size = N;
 
@@ -32,8 +31,10 @@ struct FixedText {
     // Stores the text padded with blanks or cut to N characters.
     void set(const QString& text) {
         const int n = text.size() < N ? int(text.size()) : N;
-        for (int i = 0; i < n; ++i) ch[i] = text.at(i).unicode();
-        for (int i = n; i < N; ++i) ch[i] = u' ';
+        for (int i = 0; i < n; ++i)
+            ch[i] = text.at(i).unicode();
+        for (int i = n; i < N; ++i)
+            ch[i] = u' ';
     }
     // All blanks: the plain empty form.
     void clear() { ch.fill(u' '); }

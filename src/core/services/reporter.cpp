@@ -12,8 +12,10 @@ ReportSink& sink() {
 } // namespace
 
 void Report(const QString& text, ReportIcon icon) {
-    if (sink()) sink()(text, icon);
-    else qWarning().noquote() << text;
+    if (sink())
+        sink()(text, icon);
+    else
+        qWarning().noquote() << text;
 }
 
 ReportSink SetReportSink(ReportSink s) {

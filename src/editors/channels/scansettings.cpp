@@ -116,8 +116,9 @@ void ScanSettingsForm::showSettings(const Codeplug& cp) {
     mode.index = RowOrFirst(mode, copy_.Scn_PriorityCh);
     priorityModeChanged();
 
-    for (const auto& [combo, value] : {std::pair{int(ScanCombo::Priority1), copy_.Scn_PriorityCH1},
-                                       std::pair{int(ScanCombo::Priority2), copy_.Scn_PriorityCH2}}) {
+    for (const auto& [combo, value] :
+         {std::pair{int(ScanCombo::Priority1), copy_.Scn_PriorityCH1},
+          std::pair{int(ScanCombo::Priority2), copy_.Scn_PriorityCH2}}) {
         // A priority channel that is no member shows (and is saved) as "None".
         const ComboItem stored{GetScanPriorityChannelText(cp, value, QString()), value};
         combos_[combo].index = RowOfItem(combos_[combo].items, stored);
@@ -127,7 +128,9 @@ void ScanSettingsForm::showSettings(const Codeplug& cp) {
     initRevertList();
     chooseRevert(copy_.Scn_RevertCh);
 
-    const auto show = [this](int combo, int row) { combos_[combo].index = RowOrFirst(combos_[combo], row); };
+    const auto show = [this](int combo, int row) {
+        combos_[combo].index = RowOrFirst(combos_[combo], row);
+    };
     show(ScanCombo::LookBackA, copy_.Scn_LookBackTimeA - 5);
     show(ScanCombo::LookBackB, copy_.Scn_LookBackTimeB - 5);
     show(ScanCombo::DropoutDelay, copy_.Scn_DropoutDelay - 1);

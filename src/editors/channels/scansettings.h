@@ -7,8 +7,8 @@
 // the revert option reaches that copy at once; every other choice stays in its drop-down
 // until store() writes them all into a record.
 
-#include "shell/fillers.h"
 #include "core/records/codeplug.h"
+#include "shell/fillers.h"
 
 #include <QList>
 #include <QString>
@@ -44,7 +44,9 @@ struct ScanSettingCombo {
     int index = -1; // the chosen row; -1 none
     bool enabled = true;
 
-    QString text() const { return index >= 0 && index < items.size() ? items[index].text : QString(); }
+    QString text() const {
+        return index >= 0 && index < items.size() ? items[index].text : QString();
+    }
 };
 
 class ScanSettingsForm {

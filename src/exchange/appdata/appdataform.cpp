@@ -6,12 +6,24 @@ using namespace Qt::StringLiterals;
 
 namespace hrx::appdata {
 
-QString AppDataForm::windowTitle() const { return GetLanguageText("OTHER", 29021); }
-QString AppDataForm::exportCaption() const { return GetLanguageText("OTHER", 3201); }
-QString AppDataForm::clearTextNote() const { return GetLanguageText("OTHER", 29022); }
-QString AppDataForm::question() const { return GetLanguageText("OTHER", 29133); }
-QString AppDataForm::saveQuestion() const { return ReadLanguageFileText("MSG", 9001); }
-QString AppDataForm::importQuestion() const { return GetLanguageText("OTHER", 29134); }
+QString AppDataForm::windowTitle() const {
+    return GetLanguageText("OTHER", 29021);
+}
+QString AppDataForm::exportCaption() const {
+    return GetLanguageText("OTHER", 3201);
+}
+QString AppDataForm::clearTextNote() const {
+    return GetLanguageText("OTHER", 29022);
+}
+QString AppDataForm::question() const {
+    return GetLanguageText("OTHER", 29133);
+}
+QString AppDataForm::saveQuestion() const {
+    return ReadLanguageFileText("MSG", 9001);
+}
+QString AppDataForm::importQuestion() const {
+    return GetLanguageText("OTHER", 29134);
+}
 
 QString AppDataForm::fileFilter() const {
     return GetLanguageText("OTHER", 29104) + u" (*.LSTJ)"_s;
@@ -19,7 +31,8 @@ QString AppDataForm::fileFilter() const {
 
 QStringList AppDataForm::Result::texts() const {
     QStringList out;
-    for (const Notice& n : notices) out << n.text;
+    for (const Notice& n : notices)
+        out << n.text;
     return out;
 }
 

@@ -28,8 +28,8 @@ struct Notice {
 
 class AppDataForm {
 public:
-    QString windowTitle() const;    // T 29021
-    QString exportCaption() const;  // T 3201
+    QString windowTitle() const;   // T 29021
+    QString exportCaption() const; // T 3201
     QString importCaption() const { return QStringLiteral("import"); }
     QString keyFrameCaption() const { return QStringLiteral("Option Encryption Export "); }
     QString arc4Caption() const { return QStringLiteral("ARC4 Encryption"); }

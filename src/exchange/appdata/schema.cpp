@@ -36,7 +36,9 @@ Affinity AffinityOf(const QString& type) {
     return Affinity::Numeric;
 }
 
-QString quoted(const QString& name) { return u'"' + name + u'"'; }
+QString quoted(const QString& name) {
+    return u'"' + name + u'"';
+}
 
 // The tables at their places in the creation order, which every description names.
 std::vector<Table> BuildSchema() {
@@ -49,7 +51,8 @@ std::vector<Table> BuildSchema() {
         ordered[size_t(d.created)] = &d.table;
     }
     std::vector<Table> tables;
-    for (const Table* t : ordered) tables.push_back(*t);
+    for (const Table* t : ordered)
+        tables.push_back(*t);
     return tables;
 }
 
@@ -99,7 +102,8 @@ QString Table::insertStatement() const {
 
 Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, const char*>> cols) {
     Table t{QString::fromLatin1(name), {}, nullptr, nullptr};
-    for (const auto& [column, type] : cols) t.columns.push_back({column, type, {}, {}, {}});
+    for (const auto& [column, type] : cols)
+        t.columns.push_back({column, type, {}, {}, {}});
     return t;
 }
 
@@ -131,12 +135,14 @@ const Table* FindTable(const QString& name) {
 void CreateDatabase(MemDb& db, int bandCode, const FixedList<double, 250>& autoRepFreqs) {
     const std::vector<Table>& tables = Schema();
     db.begin();
-    for (int i = 0; i < TablesBeforeMetadata; ++i) db.execute(tables[size_t(i)].createStatement());
+    for (int i = 0; i < TablesBeforeMetadata; ++i)
+        db.execute(tables[size_t(i)].createStatement());
     TableInserter(db, u"machine"_s).insert(MachineRow{bandCode, u"K530TR"_s});
     db.execute(tables[TablesBeforeMetadata].createStatement());
     TableInserter(db, u"android_metadata"_s).insert(LocaleRow{u"en_US"_s});
     TableInserter offsets(db, u"AutoRepFreqs"_s);
-    for (int i = 0; i < 250; ++i) offsets.insert(autoRepFreqs[size_t(i)]);
+    for (int i = 0; i < 250; ++i)
+        offsets.insert(autoRepFreqs[size_t(i)]);
     for (size_t i = TablesBeforeMetadata + 1; i < tables.size(); ++i)
         db.execute(tables[i].createStatement());
     db.commit();

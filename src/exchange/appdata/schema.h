@@ -31,11 +31,18 @@ namespace hrx::appdata {
 // The value of a record field as a table row holds it: integers as they are (bytes 0-255,
 // 16- and 32-bit fields signed), doubles as they are, singles to 7 digits, fixed texts
 // through CutNull.
-template <std::integral T>
-DbValue ToValue(T v) { return int64_t(v); }
-inline DbValue ToValue(double v) { return v; }
-inline DbValue ToValue(float v) { return SingleValue(v); }
-inline DbValue ToValue(const QString& v) { return v; }
+template <std::integral T> DbValue ToValue(T v) {
+    return int64_t(v);
+}
+inline DbValue ToValue(double v) {
+    return v;
+}
+inline DbValue ToValue(float v) {
+    return SingleValue(v);
+}
+inline DbValue ToValue(const QString& v) {
+    return v;
+}
 // The text is made once, straight from the field's characters (half a million records go
 // through here in one export).
 template <int N> DbValue ToValue(const FixedText<N>& v) {
@@ -58,8 +65,7 @@ template <int N> void AppendForm(QString& line, const FixedText<N>& v) {
 }
 
 // A member slot of a record: the row of a child table (`zoness`, `GCall_List_G_Call`, ...).
-template <class P>
-struct Slot {
+template <class P> struct Slot {
     const P& parent;
     int slot;
 };
@@ -82,39 +88,25 @@ struct LocaleRow {
 
 // What the import writes a row of a table into: the row object itself for a record, and for
 // the rows that only refer to fields elsewhere, the same references made writable.
-template <class R>
-struct WritableOf {
-    using type = R;
-};
-template <class R>
-using Writable = typename WritableOf<R>::type;
+template <class R> struct WritableOf { using type = R; };
+template <class R> using Writable = typename WritableOf<R>::type;
 
-template <class P>
-struct SlotRef {
+template <class P> struct SlotRef {
     P& parent;
     int slot; // checked against the array by whoever makes the row
 };
-template <class P>
-struct WritableOf<Slot<P>> {
-    using type = SlotRef<P>;
-};
+template <class P> struct WritableOf<Slot<P>> { using type = SlotRef<P>; };
 struct OptionRef {
     option& record;
     FixedText<32>& gpsExampleText;
 };
-template <>
-struct WritableOf<OptionRow> {
-    using type = OptionRef;
-};
+template <> struct WritableOf<OptionRow> { using type = OptionRef; };
 // The band code of the codeplug; the type is read and dropped.
 struct MachineRef {
     int16_t& id;
     QString type;
 };
-template <>
-struct WritableOf<MachineRow> {
-    using type = MachineRef;
-};
+template <> struct WritableOf<MachineRow> { using type = MachineRef; };
 
 // What a field is when its text form is written straight: a whole number, a text, or neither
 // (a decimal number, whose text the database makes).
@@ -122,7 +114,7 @@ enum class FieldForm { Other, Whole, Text };
 
 struct Column {
     const char* name;
-    const char* type; // the type word; "" for none
+    const char* type;                              // the type word; "" for none
     std::function<DbValue(const void* row)> value; // empty for tables no filler fills
     // Stores a value text into the writable row's field; false when it does not convert.
     // Empty where the table has no row object.
@@ -140,8 +132,7 @@ struct Table {
     const std::type_info* writable = nullptr; // the object its columns store into
 
     // Stores a value text into column `column` of `target`; false when it does not convert.
-    template <class W>
-    bool store(int column, W& target, const QString& text) const {
+    template <class W> bool store(int column, W& target, const QString& text) const {
         if (!writable || typeid(W) != *writable)
             throw std::logic_error("a row of another kind for " + name.toStdString());
         return columns[size_t(column)].store(&target, text);
@@ -162,8 +153,7 @@ struct Table {
 };
 
 // A column of a table whose rows are objects of type R.
-template <class R>
-struct Col {
+template <class R> struct Col {
     const char* name;
     const char* type;
     DbValue (*get)(const R&);
@@ -193,8 +183,7 @@ Col<R> MakeCol(const char* name, const char* type, Read, Write) {
             form};
 }
 
-template <class R>
-Table MakeTable(const char* name, std::initializer_list<Col<R>> cols) {
+template <class R> Table MakeTable(const char* name, std::initializer_list<Col<R>> cols) {
     Table t{QString::fromLatin1(name), {}, &typeid(R), &typeid(Writable<R>)};
     for (const Col<R>& c : cols) {
         auto get = c.get;
@@ -223,7 +212,8 @@ Table ShapeOnly(const char* name, std::initializer_list<std::pair<const char*, c
 template <class T, class NameOf>
 QHash<QString, const T*> IndexByName(const std::vector<T>& list, NameOf nameOf) {
     QHash<QString, const T*> byName;
-    for (const T& item : list) byName.insert(nameOf(item), &item);
+    for (const T& item : list)
+        byName.insert(nameOf(item), &item);
     return byName;
 }
 
@@ -242,10 +232,9 @@ class TableInserter {
 public:
     TableInserter(MemDb& db, const QString& table);
 
-    template <class R>
-    void insert(const R& row) {
-        if (typeid(R) != *table_->row) throw DbError("a row of another kind for " +
-                                                     table_->name.toStdString());
+    template <class R> void insert(const R& row) {
+        if (typeid(R) != *table_->row)
+            throw DbError("a row of another kind for " + table_->name.toStdString());
         insertRow(&row);
     }
 

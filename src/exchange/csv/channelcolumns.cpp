@@ -19,9 +19,15 @@ namespace hrx::columns {
 
 namespace {
 
-const ChannelData& ch(const RowSource& s) { return s.cp.ChannelData[size_t(s.index)]; }
-ChannelData& ch(ImportCell& c) { return c.b().ChannelData[size_t(c.index)]; }
-KeptChannelRefs& refs(ImportCell& c) { return c.buffers.channelRefs[size_t(c.index)]; }
+const ChannelData& ch(const RowSource& s) {
+    return s.cp.ChannelData[size_t(s.index)];
+}
+ChannelData& ch(ImportCell& c) {
+    return c.b().ChannelData[size_t(c.index)];
+}
+KeptChannelRefs& refs(ImportCell& c) {
+    return c.buffers.channelRefs[size_t(c.index)];
+}
 
 using Codes = std::vector<KeyCode>;
 
@@ -29,40 +35,49 @@ using Codes = std::vector<KeyCode>;
 // import reads it back through the caption codes `codes`, `otherwise` for any other text.
 template <class F>
 ListColumn coded(int key, int code, F ChannelData::*field, Codes codes, int otherwise = 0) {
-    return {-1, Other(key),
+    return {-1,
+            Other(key),
             [code, field](const RowSource& s) {
                 return GetListValueText(s.texts, ListKind::Channels, code, ch(s).*field);
             },
-            {}, {},
+            {},
+            {},
             [field, codes, otherwise](ImportCell& c) {
                 ch(c).*field = F(CaptionCode(c.texts, c.value, codes, otherwise));
                 return QString();
             }};
 }
-template <class F>
-ListColumn onOff(int key, int code, F ChannelData::*field) {
+template <class F> ListColumn onOff(int key, int code, F ChannelData::*field) {
     return coded(key, code, field, {{20085, 1}});
 }
-template <class F>
-ListColumn decimal(Caption caption, F ChannelData::*field, EmptyCell empty) {
-    return {-1, std::move(caption), [field](const RowSource& s) { return Dec(ch(s).*field); },
-            {}, {},
+template <class F> ListColumn decimal(Caption caption, F ChannelData::*field, EmptyCell empty) {
+    return {-1,
+            std::move(caption),
+            [field](const RowSource& s) { return Dec(ch(s).*field); },
+            {},
+            {},
             [field, empty](ImportCell& c) { return StoreNumber(ch(c).*field, c.value, empty); }};
 }
 // "If numeric: the number; else 0".
-template <class F>
-ListColumn decimalOr0(Caption caption, F ChannelData::*field) {
-    return {-1, std::move(caption), [field](const RowSource& s) { return Dec(ch(s).*field); },
-            {}, {}, [field](ImportCell& c) { return StoreNumberOr(ch(c).*field, c.value, F(0)); }};
+template <class F> ListColumn decimalOr0(Caption caption, F ChannelData::*field) {
+    return {-1,
+            std::move(caption),
+            [field](const RowSource& s) { return Dec(ch(s).*field); },
+            {},
+            {},
+            [field](ImportCell& c) { return StoreNumberOr(ch(c).*field, c.value, F(0)); }};
 }
-template <class F>
-ListColumn decimalOr0(const char16_t* name, F ChannelData::*field) {
+template <class F> ListColumn decimalOr0(const char16_t* name, F ChannelData::*field) {
     return decimalOr0(Fixed(QString::fromUtf16(name)), field);
 }
 // The file counts the encode entries from 1; a cell that is no number is the first.
 ListColumn plusOne(int key, int16_t ChannelData::*field) {
-    return {-1, Other(key), [field](const RowSource& s) { return PlusOne16(ch(s).*field); }, {},
-            {}, [field](ImportCell& c) {
+    return {-1,
+            Other(key),
+            [field](const RowSource& s) { return PlusOne16(ch(s).*field); },
+            {},
+            {},
+            [field](ImportCell& c) {
                 if (!ImportNumber(c.value)) {
                     ch(c).*field = 0;
                     return QString();
@@ -100,7 +115,8 @@ QString storeTone(ImportCell& c, int16_t ChannelData::*type, int16_t ChannelData
         r.*ctcss = int16_t(tones.indexOf(FormatFixed(*hz, 1)));
         if (r.*ctcss < 0) {
             int64_t tenths = 0;
-            const QString error = ParseWhole(QString::number(*hz * 10.0, 'g', 15), INT16_MIN, INT16_MAX, tenths);
+            const QString error =
+                ParseWhole(QString::number(*hz * 10.0, 'g', 15), INT16_MIN, INT16_MAX, tenths);
             if (!error.isEmpty()) return OutOfRange(v);
             r.*ctcss = int16_t(tones.size());
             r.Define_CTCSS = int16_t(tenths);
@@ -184,36 +200,42 @@ ListLayout ChannelLayout() {
                    if (!error.isEmpty()) return error;
                    if (!IsFreInBand(tx, false, c.buffers.bands)) return outsideBands(c, false);
                    r.Dup = tx > r.RX_Fre ? 1 : tx < r.RX_Fre ? 2 : 0;
-                   r.Offset_Fre = tx > r.RX_Fre ? tx - r.RX_Fre : tx < r.RX_Fre ? r.RX_Fre - tx : r.RX_Fre;
+                   r.Offset_Fre = tx > r.RX_Fre   ? tx - r.RX_Fre
+                                  : tx < r.RX_Fre ? r.RX_Fre - tx
+                                                  : r.RX_Fre;
                    return QString();
                }),
         coded(20020, 4, &C::Type, {{20053, 0}, {20055, 2}, {20056, 3}}, 1),
         coded(20021, 5, &C::Power, {{20058, 1}, {20059, 2}, {20060, 3}}),
         coded(20022, 6, &C::WN, {{20062, 1}}),
-        Stored({-1, Other(20023),
-                [](const RowSource& s) {
-                    const C& c = ch(s);
-                    return ToneText(s.texts, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
-                }},
-               [](ImportCell& c) { return storeTone(c, &C::Dec_Type, &C::Dec_CTCSS, &C::Dec_DCS); }),
-        Stored({-1, Other(20024),
-                [](const RowSource& s) {
-                    const C& c = ch(s);
-                    return ToneText(s.texts, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
-                }},
-               [](ImportCell& c) { return storeTone(c, &C::Enc_Type, &C::Enc_CTCSS, &C::Enc_DCS); }),
-        Stored({-1, Other(20025), [](const RowSource& s) { return GetContactName(s.cp, ch(s).Call_ID); }},
+        Stored(
+            {-1, Other(20023),
+             [](const RowSource& s) {
+                 const C& c = ch(s);
+                 return ToneText(s.texts, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
+             }},
+            [](ImportCell& c) { return storeTone(c, &C::Dec_Type, &C::Dec_CTCSS, &C::Dec_DCS); }),
+        Stored(
+            {-1, Other(20024),
+             [](const RowSource& s) {
+                 const C& c = ch(s);
+                 return ToneText(s.texts, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
+             }},
+            [](ImportCell& c) { return storeTone(c, &C::Enc_Type, &C::Enc_CTCSS, &C::Enc_DCS); }),
+        Stored({-1, Other(20025),
+                [](const RowSource& s) { return GetContactName(s.cp, ch(s).Call_ID); }},
                [](ImportCell& c) {
                    refs(c).contact.name = c.value;
                    return QString();
                }),
-        Stored({CallTypeColumnId, Joined(Other(20025), Other(20521)),
-                [](const RowSource& s) { return ContactCallTypeText(s.texts, s.cp, ch(s).Call_ID); }},
-               [](ImportCell& c) {
-                   refs(c).contact.callType =
-                       CaptionCode(c.texts, c.value, {{20550, 0}, {20551, 1}, {20552, 2}}, -1);
-                   return QString();
-               }),
+        Stored(
+            {CallTypeColumnId, Joined(Other(20025), Other(20521)),
+             [](const RowSource& s) { return ContactCallTypeText(s.texts, s.cp, ch(s).Call_ID); }},
+            [](ImportCell& c) {
+                refs(c).contact.callType =
+                    CaptionCode(c.texts, c.value, {{20550, 0}, {20551, 1}, {20552, 2}}, -1);
+                return QString();
+            }),
         Stored({ContactIdColumnId, Joined(Other(20025), Other(20510)),
                 [](const RowSource& s) { return Dec(GetContactId(s.cp, ch(s).Call_ID)); },
                 SameNameColumn()},
@@ -222,15 +244,18 @@ ListLayout ChannelLayout() {
                    if (!ImportNumber(c.value)) return QString();
                    return StoreNumber(refs(c).contact.id, c.value, EmptyCell::Keeps);
                }),
-        kept(Other(20026), [](const RowSource& s) { return GetRadioIdName(s.cp, ch(s).Own_ID); },
-             &KeptChannelRefs::radioId),
+        kept(
+            Other(20026), [](const RowSource& s) { return GetRadioIdName(s.cp, ch(s).Own_ID); },
+            &KeptChannelRefs::radioId),
         Stored({-1, Joined(Other(20027), Other(20081), u"/"_s),
                 [](const RowSource& s) {
-                    return GetListValueText(s.texts, ListKind::Channels, 11, ch(s).RepLock, ch(s).Type);
+                    return GetListValueText(s.texts, ListKind::Channels, 11, ch(s).RepLock,
+                                            ch(s).Type);
                 }},
                [](ImportCell& c) {
                    ch(c).RepLock = int16_t(CaptionCode(
-                       c.texts, c.value, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0));
+                       c.texts, c.value,
+                       {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0));
                    return QString();
                }),
         coded(20028, 12, &C::SQLCON, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}),
@@ -240,23 +265,29 @@ ListLayout ChannelLayout() {
         plusOne(20032, &C::RPGRCODE_5T),
         coded(20033, 17, &C::Ptt_ID, {{20073, 1}, {20074, 2}, {20075, 3}}),
         decimalOr0(Other(20034), &C::CC),
-        Stored({-1, Other(20035), [](const RowSource& s) {
+        Stored({-1, Other(20035),
+                [](const RowSource& s) {
                     return GetListValueText(s.texts, ListKind::Channels, 19, ch(s).Slot);
                 }},
                [](ImportCell& c) {
                    ch(c).Slot = c.value == u"2"_s ? 1 : 0;
                    return QString();
                }),
-        kept(Other(20036), [](const RowSource& s) { return ScanListName(s.texts, s.cp, ch(s).ScanList); },
-             &KeptChannelRefs::scanList),
-        kept(Other(20037), [](const RowSource& s) { return GroupListName(s.texts, s.cp, ch(s).GroupID); },
-             &KeptChannelRefs::groupList),
+        kept(
+            Other(20036),
+            [](const RowSource& s) { return ScanListName(s.texts, s.cp, ch(s).ScanList); },
+            &KeptChannelRefs::scanList),
+        kept(
+            Other(20037),
+            [](const RowSource& s) { return GroupListName(s.texts, s.cp, ch(s).GroupID); },
+            &KeptChannelRefs::groupList),
         onOff(20040, 22, &C::OVIE),
         onOff(20041, 23, &C::Invert),
         onOff(20042, 24, &C::TDMA),
         onOff(20043, 25, &C::TRUNK),
         coded(20039, 26, &C::EMG_Kind, {{20087, 1}}),
-        Stored({-1, Other(20045), [](const RowSource& s) {
+        Stored({-1, Other(20045),
+                [](const RowSource& s) {
                     return GetListValueText(s.texts, ListKind::Channels, 27, ch(s).EMG_Key);
                 }},
                [](ImportCell& c) {
@@ -276,7 +307,8 @@ ListLayout ChannelLayout() {
                        return QString();
                    }
                    int64_t tenths = 0;
-                   const QString error = ParseWhole(QString::number(*hz * 10.0, 'g', 15), INT16_MIN, INT16_MAX, tenths);
+                   const QString error = ParseWhole(QString::number(*hz * 10.0, 'g', 15), INT16_MIN,
+                                                    INT16_MAX, tenths);
                    if (!error.isEmpty()) return OutOfRange(c.value);
                    ch(c).Define_CTCSS = int16_t(tenths);
                    return QString();
@@ -300,7 +332,8 @@ ListLayout ChannelLayout() {
         Stored({-1, Other(20012),
                 [](const RowSource& s) {
                     const int v = ch(s).Offset_Fre_Ex * 10;
-                    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+                    if (v < std::numeric_limits<int16_t>::min() ||
+                        v > std::numeric_limits<int16_t>::max())
                         throw RowError("a value does not fit its 16-bit column");
                     return GetTextMul10(ch(s).Offset_Fre_Ex);
                 }},

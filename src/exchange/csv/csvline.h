@@ -25,8 +25,8 @@ QString QuoteCsvField(const QString& text);
 void AppendQuotedField(QString& line, const QString& text);
 
 struct SplitLine {
-    QStringList fields;            // at most MaxListLineFields
-    bool tooManyFields = false;    // the line held more; `fields` are its first ones
+    QStringList fields;              // at most MaxListLineFields
+    bool tooManyFields = false;      // the line held more; `fields` are its first ones
     bool fixedContactLayout = false; // a received-contact line too long to be CSV: no fields
 };
 

@@ -14,7 +14,9 @@ const QString Complete = u"Export Complete!"_s;
 
 } // namespace
 
-QString ExportForm::exportCaption() const { return other(29132); }
+QString ExportForm::exportCaption() const {
+    return other(29132);
+}
 
 QString ExportForm::secretsNote() const {
     QStringList kinds;

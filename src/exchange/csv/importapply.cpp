@@ -34,14 +34,30 @@ struct Touched {
     const std::array<bool, ListKindCount>& in;
     bool operator()(ListKind k) const { return in[size_t(KindNumber(k))]; }
 
-    bool channelContact() const { return (*this)(ListKind::Channels) || (*this)(ListKind::Contacts); }
-    bool channelRadioId() const { return (*this)(ListKind::Channels) || (*this)(ListKind::RadioIds); }
-    bool channelScanList() const { return (*this)(ListKind::Channels) || (*this)(ListKind::ScanLists); }
-    bool channelGroupList() const { return (*this)(ListKind::Channels) || (*this)(ListKind::GroupLists); }
-    bool channelRoamZone() const { return (*this)(ListKind::Channels) || (*this)(ListKind::RoamZones); }
-    bool channelDtmf() const { return (*this)(ListKind::Channels) || (*this)(ListKind::DtmfEncode); }
-    bool channel2Tone() const { return (*this)(ListKind::Channels) || (*this)(ListKind::TwoToneEncode); }
-    bool channel5Tone() const { return (*this)(ListKind::Channels) || (*this)(ListKind::FiveToneEncode); }
+    bool channelContact() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::Contacts);
+    }
+    bool channelRadioId() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::RadioIds);
+    }
+    bool channelScanList() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::ScanLists);
+    }
+    bool channelGroupList() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::GroupLists);
+    }
+    bool channelRoamZone() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::RoamZones);
+    }
+    bool channelDtmf() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::DtmfEncode);
+    }
+    bool channel2Tone() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::TwoToneEncode);
+    }
+    bool channel5Tone() const {
+        return (*this)(ListKind::Channels) || (*this)(ListKind::FiveToneEncode);
+    }
     bool channelNxdnContact() const {
         return (*this)(ListKind::Channels) || (*this)(ListKind::NxdnContacts);
     }
@@ -52,14 +68,19 @@ struct Touched {
     }
     bool zoneMembers() const { return (*this)(ListKind::Zones) || (*this)(ListKind::Channels); }
     bool scanMembers() const { return (*this)(ListKind::ScanLists) || (*this)(ListKind::Channels); }
-    bool groupMembers() const { return (*this)(ListKind::GroupLists) || (*this)(ListKind::Contacts); }
+    bool groupMembers() const {
+        return (*this)(ListKind::GroupLists) || (*this)(ListKind::Contacts);
+    }
     bool nxdnGroupMembers() const {
         return (*this)(ListKind::NxdnGroupLists) || (*this)(ListKind::NxdnContacts);
     }
     bool hotKeys() const {
-        return (*this)(ListKind::HotKeys) || (*this)(ListKind::QuickCalls) || (*this)(ListKind::Contacts);
+        return (*this)(ListKind::HotKeys) || (*this)(ListKind::QuickCalls) ||
+               (*this)(ListKind::Contacts);
     }
-    bool roamMembers() const { return (*this)(ListKind::RoamZones) || (*this)(ListKind::RoamChannels); }
+    bool roamMembers() const {
+        return (*this)(ListKind::RoamZones) || (*this)(ListKind::RoamChannels);
+    }
 };
 
 KeptChannel keptChannel(const Codeplug& cp, int index) {
@@ -69,7 +90,8 @@ KeptChannel keptChannel(const Codeplug& cp, int index) {
 }
 
 KeptContact keptContact(const Codeplug& cp, int index) {
-    if (index < 0 || index >= cp.Contacts.size() || cp.Contacts[size_t(index)].Valid <= 0) return {};
+    if (index < 0 || index >= cp.Contacts.size() || cp.Contacts[size_t(index)].Valid <= 0)
+        return {};
     const Contacts& c = cp.Contacts[size_t(index)];
     return {c.Name.text(), c.Call_Type, c.Code};
 }
@@ -80,7 +102,8 @@ KeptChannelRefs keptChannelRefs(ListTexts& texts, const Codeplug& cp, const Chan
     r.radioId = GetRadioIdName(cp, c.Own_ID);
     r.scanList = columns::ScanListName(texts, cp, c.ScanList);
     r.groupList = columns::GroupListName(texts, cp, c.GroupID);
-    r.roamZone = c.CurRoamZone > 0 ? GetRoamZoneName(cp, uint8_t(c.CurRoamZone - 1), {}) : QString();
+    r.roamZone =
+        c.CurRoamZone > 0 ? GetRoamZoneName(cp, uint8_t(c.CurRoamZone - 1), {}) : QString();
     if (r.roamZone.isEmpty()) r.roamZone = texts.other(20050);
     r.nxdnContact = GetNxdnContactLabel(cp, c.NxdnIdNum);
     return r;
@@ -98,7 +121,8 @@ void keepNames(const Codeplug& cur, ImportBuffers& b, ListTexts& texts, const To
             const zones& zone = cur.zones[size_t(z)];
             if (zone.Valid <= 0) continue;
             KeptZone& k = b.zoneMembers[size_t(z)];
-            for (int m = 0; m < ZoneMemberCount; ++m) k.members[size_t(m)] = keptChannel(cur, zone.CH_Index[size_t(m)]);
+            for (int m = 0; m < ZoneMemberCount; ++m)
+                k.members[size_t(m)] = keptChannel(cur, zone.CH_Index[size_t(m)]);
             k.workA = keptChannel(cur, zone.CurWorkCH);
             k.workB = keptChannel(cur, zone.CurWorkCH_Sub);
         }
@@ -107,7 +131,8 @@ void keepNames(const Codeplug& cur, ImportBuffers& b, ListTexts& texts, const To
             const ScanList& list = cur.ScanList[size_t(s)];
             if (list.Valid <= 0) continue;
             KeptScanList& k = b.scanMembers[size_t(s)];
-            for (int m = 0; m < ScanMemberCount; ++m) k.members[size_t(m)] = keptChannel(cur, list.CH_Index[size_t(m)]);
+            for (int m = 0; m < ScanMemberCount; ++m)
+                k.members[size_t(m)] = keptChannel(cur, list.CH_Index[size_t(m)]);
             const int16_t priority[2] = {list.Scn_PriorityCH1, list.Scn_PriorityCH2};
             for (int p = 0; p < 2; ++p) {
                 k.priority[size_t(p)] = keptChannel(cur, priority[p] - 2);
@@ -142,7 +167,8 @@ void keepNames(const Codeplug& cur, ImportBuffers& b, ListTexts& texts, const To
             KeptContact& target = b.hotKeyTargets[size_t(k)];
             target = {texts.other(30350), -1, -1};
             if (key.CallList <= 0) continue;
-            if (key.CallAttr == 1 && key.CallList <= 4 && keys.QiuckCall[size_t(key.CallList - 1)].Kind > 0)
+            if (key.CallAttr == 1 && key.CallList <= 4 &&
+                keys.QiuckCall[size_t(key.CallList - 1)].Kind > 0)
                 target.name = u"QuickCall "_s + QString::number(key.CallList);
             else if (key.CallAttr == 2)
                 target = keptContact(cur, key.CallList - 1);
@@ -157,10 +183,10 @@ void keepNames(const Codeplug& cur, ImportBuffers& b, ListTexts& texts, const To
 
 // What a replacement would make meaningless, saved before it.
 struct Saved {
-    KeptChannel alarm[2];         // the analog and digital alarm channels
-    QString workZone[2];          // the zones of sides A and B
-    double autoRepeater[2] = {};  // the UHF and VHF offsets (MHz)
-    QSet<QString> friends;        // the received contacts marked as friends
+    KeptChannel alarm[2];        // the analog and digital alarm channels
+    QString workZone[2];         // the zones of sides A and B
+    double autoRepeater[2] = {}; // the UHF and VHF offsets (MHz)
+    QSet<QString> friends;       // the received contacts marked as friends
 };
 
 QString friendKey(const Contacts& c) {
@@ -168,7 +194,8 @@ QString friendKey(const Contacts& c) {
 }
 
 double autoRepeaterOffset(const Codeplug& cp, int number) {
-    return number >= 1 && number <= cp.AutoRepFreqs.size() ? cp.AutoRepFreqs[size_t(number - 1)] : 0.0;
+    return number >= 1 && number <= cp.AutoRepFreqs.size() ? cp.AutoRepFreqs[size_t(number - 1)]
+                                                           : 0.0;
 }
 
 Saved saveSettingsReferences(const Codeplug& cur, const ImportBuffers& b, const Touched& t) {
@@ -212,7 +239,8 @@ void replaceLists(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touch
             ChannelData& row = n.ChannelData[size_t(i)];
             if (i >= ChannelCount && row.Valid <= 0) {
                 if (cur.ChannelData[size_t(i)].Valid > 0)
-                    b.channelRefs[size_t(i)] = keptChannelRefs(texts, cur, cur.ChannelData[size_t(i)]);
+                    b.channelRefs[size_t(i)] =
+                        keptChannelRefs(texts, cur, cur.ChannelData[size_t(i)]);
                 continue;
             }
             if (i >= ChannelCount)
@@ -236,7 +264,8 @@ void replaceLists(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touch
     take(ListKind::TwoToneEncode, s.Tone2Data.tone2inf, ns.Tone2Data.tone2inf);
     take(ListKind::DtmfEncode, s.DTMFData.DTMFEncInfo, ns.DTMFData.DTMFEncInfo);
     take(ListKind::QuickCalls, s.OneKeyData.QiuckCall, ns.OneKeyData.QiuckCall);
-    take(ListKind::StateInformation, s.OneKeyData.StatusInformation, ns.OneKeyData.StatusInformation);
+    take(ListKind::StateInformation, s.OneKeyData.StatusInformation,
+         ns.OneKeyData.StatusInformation);
     take(ListKind::HotKeys, s.OneKeyData.OneKeys, ns.OneKeyData.OneKeys);
     // The received contacts are half a million records: moved, not copied. The buffers
     // serve one apply only.
@@ -368,13 +397,15 @@ int zoneMember(const Codeplug& cp, const zones& zone, const KeptChannel& kept, b
 }
 
 // Pass 4: the references the run touches, looked up again in the lists as they now are.
-void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t, const Saved& saved) {
+void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t,
+             const Saved& saved) {
     const ChannelIndex channels(cur);
     const ContactIndex contacts(cur);
     const NameIndex radioIds(cur.SelfCodeData, [](const SelfCodeData& r) { return r.Name.text(); });
     const NameIndex scanLists(cur.ScanList, [](const ScanList& s) { return s.Name.text(); });
     const NameIndex groupLists(cur.GCall_List, [](const GCall_List& g) { return g.G_Name.text(); });
-    const NameIndex roamZones(cur.RomaZoneList, [](const Cur_RomaZones& z) { return z.Name.text(); });
+    const NameIndex roamZones(cur.RomaZoneList,
+                              [](const Cur_RomaZones& z) { return z.Name.text(); });
     const NameIndex nxdnLabels = nxdnContactLabels(cur);
     int firstRadioId = -1;
     for (int i = 0; i < cur.SelfCodeData.size() && firstRadioId < 0; ++i)
@@ -393,8 +424,10 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
                 c.Own_ID = int16_t(found >= 0 ? found : std::max(firstRadioId, 0));
             }
             if (t.channelDtmf()) c.DTMFCode = int16_t(GetValidDtmfIndexOrFirst(cur, c.DTMFCode, 0));
-            if (t.channel2Tone()) c.RPGRCODE_2T = int16_t(GetValid2ToneIndexOrFirst(cur, c.RPGRCODE_2T, 0));
-            if (t.channel5Tone()) c.RPGRCODE_5T = int16_t(GetValid5ToneIndexOrFirst(cur, c.RPGRCODE_5T, 0));
+            if (t.channel2Tone())
+                c.RPGRCODE_2T = int16_t(GetValid2ToneIndexOrFirst(cur, c.RPGRCODE_2T, 0));
+            if (t.channel5Tone())
+                c.RPGRCODE_5T = int16_t(GetValid5ToneIndexOrFirst(cur, c.RPGRCODE_5T, 0));
             if (t.channelScanList()) {
                 const int found = scanLists.first(k.scanList);
                 c.ScanList = int16_t(found >= 0 ? found : 255);
@@ -502,7 +535,8 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         for (int k = 0; k < 18; ++k) {
             OneKeys& key = keys.OneKeys[size_t(k)];
             // A key not imported is looked up again only when its target's list came in.
-            const bool redo = t(ListKind::HotKeys) || (key.CallAttr == 1 && t(ListKind::QuickCalls)) ||
+            const bool redo = t(ListKind::HotKeys) ||
+                              (key.CallAttr == 1 && t(ListKind::QuickCalls)) ||
                               (key.CallAttr == 2 && t(ListKind::Contacts));
             if (!redo) continue;
             const KeptContact& target = b.hotKeyTargets[size_t(k)];
@@ -529,7 +563,8 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             if (saved.autoRepeater[side] < 0.001) continue;
             *bytes[side] = 0;
             for (int e = 0; e < cur.AutoRepFreqs.size(); ++e)
-                if (cur.AutoRepFreqs[size_t(e)] > 0 && cur.AutoRepFreqs[size_t(e)] == saved.autoRepeater[side]) {
+                if (cur.AutoRepFreqs[size_t(e)] > 0 &&
+                    cur.AutoRepFreqs[size_t(e)] == saved.autoRepeater[side]) {
                     *bytes[side] = uint8_t(e + 1);
                     break;
                 }
@@ -537,7 +572,8 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
     }
 
     if (t.roamMembers()) {
-        const NameIndex roamChannels(cur.Wander_Channel, [](const Wander_Channel& w) { return w.WCName.text(); });
+        const NameIndex roamChannels(cur.Wander_Channel,
+                                     [](const Wander_Channel& w) { return w.WCName.text(); });
         for (int z = 0; z < cur.RomaZoneList.size(); ++z) {
             Cur_RomaZones& zone = cur.RomaZoneList[size_t(z)];
             if (zone.Valid <= 0) continue;
@@ -559,7 +595,8 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
     // before the replacement are marked again wherever the file put them.
     if (t(ListKind::RxContacts) && !saved.friends.isEmpty())
         for (Contacts& c : cur.RxContacts)
-            c.MyFriend = c.Valid > 0 && c.Call_Type == 0 && saved.friends.contains(friendKey(c)) ? 1 : 0;
+            c.MyFriend =
+                c.Valid > 0 && c.Call_Type == 0 && saved.friends.contains(friendKey(c)) ? 1 : 0;
 
     if (t.zoneMembers() || t.scanMembers()) CheckListMembers(cur);
 }
@@ -586,7 +623,8 @@ std::vector<AmZoneNames> keepAmZoneNames(const Codeplug& cur) {
 }
 
 void resolveAmZones(Codeplug& cur, const std::vector<AmZoneNames>& names) {
-    const auto rebuild = [&](std::array<int16_t, AmZoneMemberCount>& table, const QStringList& kept) {
+    const auto rebuild = [&](std::array<int16_t, AmZoneMemberCount>& table,
+                             const QStringList& kept) {
         table.fill(-1);
         int16_t count = 0;
         for (const QString& name : kept) {
@@ -627,7 +665,8 @@ void ApplyImportedLists(Codeplug& cur, ImportBuffers& buffers, ListTexts& texts)
     const Touched touched(buffers.imported);
     keepNames(cur, buffers, texts, touched);
     const bool amZonesFollow = touched(ListKind::AmChannels) && !touched(ListKind::AmZones);
-    const std::vector<AmZoneNames> amZones = amZonesFollow ? keepAmZoneNames(cur) : std::vector<AmZoneNames>();
+    const std::vector<AmZoneNames> amZones =
+        amZonesFollow ? keepAmZoneNames(cur) : std::vector<AmZoneNames>();
     const Saved saved = saveSettingsReferences(cur, buffers, touched);
     replaceLists(cur, buffers, texts, touched);
     resolve(cur, buffers, texts, touched, saved);

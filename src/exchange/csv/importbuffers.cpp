@@ -73,8 +73,12 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             u.CBName.clear();
         });
         break;
-    case ListKind::Contacts: resetContacts(b.Contacts); break;
-    case ListKind::RxContacts: resetContacts(b.RxContacts); break;
+    case ListKind::Contacts:
+        resetContacts(b.Contacts);
+        break;
+    case ListKind::RxContacts:
+        resetContacts(b.RxContacts);
+        break;
     case ListKind::ShortMessages:
         b.SMSData.setEach(InitMessage);
         break;
@@ -92,8 +96,12 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             f.Name.clear();
         });
         break;
-    case ListKind::GroupLists: resetGroupLists(b.GCall_List, buffers.groupMembers); break;
-    case ListKind::NxdnGroupLists: resetGroupLists(b.NxdnGCall_List, buffers.nxdnGroupMembers); break;
+    case ListKind::GroupLists:
+        resetGroupLists(b.GCall_List, buffers.groupMembers);
+        break;
+    case ListKind::NxdnGroupLists:
+        resetGroupLists(b.NxdnGCall_List, buffers.nxdnGroupMembers);
+        break;
     case ListKind::FiveToneEncode:
         for (int i = 0; i < 100; ++i) {
             Tone5Info& t = s.Tone5Data.Tone5Info[size_t(i)];
@@ -115,7 +123,9 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             d.Length = 0;
         }
         break;
-    case ListKind::QuickCalls: s.OneKeyData.QiuckCall.fill(QiuckCall()); break;
+    case ListKind::QuickCalls:
+        s.OneKeyData.QiuckCall.fill(QiuckCall());
+        break;
     case ListKind::StateInformation:
         for (int i = 0; i < 32; ++i)
             InitStatusText(s.OneKeyData.StatusInformation[size_t(i)], size_t(i));
@@ -130,8 +140,12 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         }
         buffers.hotKeyTargets.fill(KeptContact());
         break;
-    case ListKind::AutoRepeaterOffsets: b.AutoRepFreqs.setEach([](double& f, size_t) { f = 0.0; }); break;
-    case ListKind::RoamChannels: b.Wander_Channel.setEach([](Wander_Channel& w, size_t) { w.Valid = 0; }); break;
+    case ListKind::AutoRepeaterOffsets:
+        b.AutoRepFreqs.setEach([](double& f, size_t) { f = 0.0; });
+        break;
+    case ListKind::RoamChannels:
+        b.Wander_Channel.setEach([](Wander_Channel& w, size_t) { w.Valid = 0; });
+        break;
     case ListKind::RoamZones:
         b.RomaZoneList.setEach([](Cur_RomaZones& z, size_t i) {
             InitNumbered(z, i);
@@ -141,8 +155,12 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         });
         buffers.roamMembers.reset(size_t(b.RomaZoneList.size()));
         break;
-    case ListKind::NxdnContacts: b.PrivateContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;
-    case ListKind::NxdnRxContacts: b.PrivateRxContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; }); break;
+    case ListKind::NxdnContacts:
+        b.PrivateContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; });
+        break;
+    case ListKind::NxdnRxContacts:
+        b.PrivateRxContacts.setEach([](PrivateContacts& c, size_t) { c.Valid = 0; });
+        break;
     case ListKind::AmZones:
         b.AMZoneDatas.setEach([](AMZoneDatas& z, size_t i) {
             z = AMZoneDatas();
@@ -151,8 +169,12 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
             z.CH_Scan.fill(-1);
         });
         break;
-    case ListKind::RelayBlackList: b.Relay_Black_contact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; }); break;
-    case ListKind::RelayBlackRxList: b.Relay_Black_Rxcontact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; }); break;
+    case ListKind::RelayBlackList:
+        b.Relay_Black_contact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; });
+        break;
+    case ListKind::RelayBlackRxList:
+        b.Relay_Black_Rxcontact.setEach([](Relay_Black_contact& r, size_t) { r.Valid = 0; });
+        break;
     case ListKind::MdcContacts:
         b.Mdc_Contacts.setEach(InitNumbered<Mdc_Contacts>);
         break;
@@ -166,18 +188,34 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         b.EMG_Codes.setEach(InitEmergencyCode);
         break;
     // Settings records and the lists a file fills in place: the codeplug's own.
-    case ListKind::AprsSettings: b.APRS_Information = cur.APRS_Information; break;
-    case ListKind::ZoneSwitches: b.STR_ZONE_BARS = cur.STR_ZONE_BARS; break;
+    case ListKind::AprsSettings:
+        b.APRS_Information = cur.APRS_Information;
+        break;
+    case ListKind::ZoneSwitches:
+        b.STR_ZONE_BARS = cur.STR_ZONE_BARS;
+        break;
     case ListKind::OptionalSettings:
         s.option = cur.CodeplugSettings.option;
         b.Optional_Ex = cur.Optional_Ex;
         break;
-    case ListKind::ToneTips: b.ToneTip = cur.ToneTip; break;
-    case ListKind::NxdnEncryptionCodes: b.NXDN_EMG_Codes = cur.NXDN_EMG_Codes; break;
-    case ListKind::NxdnStatusMessages: b.nxdnStatus = cur.nxdnStatus; break;
-    case ListKind::AesKeys: b.EMG_Code32s = cur.EMG_Code32s; break;
-    case ListKind::Arc4Keys: b.ARC4s = cur.ARC4s; break;
-    case ListKind::NxdnSettings: b.nxdxSetting = cur.nxdxSetting; break;
+    case ListKind::ToneTips:
+        b.ToneTip = cur.ToneTip;
+        break;
+    case ListKind::NxdnEncryptionCodes:
+        b.NXDN_EMG_Codes = cur.NXDN_EMG_Codes;
+        break;
+    case ListKind::NxdnStatusMessages:
+        b.nxdnStatus = cur.nxdnStatus;
+        break;
+    case ListKind::AesKeys:
+        b.EMG_Code32s = cur.EMG_Code32s;
+        break;
+    case ListKind::Arc4Keys:
+        b.ARC4s = cur.ARC4s;
+        break;
+    case ListKind::NxdnSettings:
+        b.nxdxSetting = cur.nxdxSetting;
+        break;
     }
 }
 

@@ -34,17 +34,17 @@ void addExported(ImportCaptions& out, ListKind kind, int from, int firstId) {
     for (size_t p = size_t(from); p < cols.size(); ++p) {
         const ListColumn& c = cols[p];
         const QString suffix = c.captionSuffix;
-        Caption caption = suffix.isEmpty() ? c.caption
-                                           : Caption([c](ListTexts& t) {
-                                                 return c.caption(t) + c.captionSuffix;
-                                             });
+        Caption caption = suffix.isEmpty() ? c.caption : Caption([c](ListTexts& t) {
+            return c.caption(t) + c.captionSuffix;
+        });
         out.push_back({firstId + int(p) - from, std::move(caption)});
     }
 }
 
 // Ids `first` onwards for the keys `key` onwards.
 void addKeys(ImportCaptions& out, int first, int last, int key) {
-    for (int id = first; id <= last; ++id) out.push_back({id, Other(key + id - first)});
+    for (int id = first; id <= last; ++id)
+        out.push_back({id, Other(key + id - first)});
 }
 
 ImportCaptions channels() {
@@ -79,20 +79,24 @@ ImportCaptions channels() {
 }
 
 // A channel reference of a zone or scan list with its RX and TX companions.
-ImportCaption rx(int id, int key) { return {id, Joined(Other(key), Other(99014))}; }
-ImportCaption tx(int id, int key) { return {id, Joined(Other(key), Other(99015))}; }
+ImportCaption rx(int id, int key) {
+    return {id, Joined(Other(key), Other(99014))};
+}
+ImportCaption tx(int id, int key) {
+    return {id, Joined(Other(key), Other(99015))};
+}
 
 ImportCaptions zoneListCaptions() {
-    return {{0, Other(10200)}, {1, Other(20211)},  {2, Other(20202)}, {3, Other(20221)},
-            {4, Other(20222)}, rx(5, 20202),       tx(6, 20202),      rx(7, 20221),
-            tx(8, 20221),      rx(9, 20222),       tx(10, 20222),     {11, Fixed(u"Zone Hide"_s)}};
+    return {{0, Other(10200)}, {1, Other(20211)}, {2, Other(20202)}, {3, Other(20221)},
+            {4, Other(20222)}, rx(5, 20202),      tx(6, 20202),      rx(7, 20221),
+            tx(8, 20221),      rx(9, 20222),      tx(10, 20222),     {11, Fixed(u"Zone Hide"_s)}};
 }
 
 ImportCaptions scanListCaptions() {
     ImportCaptions c{{0, Other(10300)}, {1, Other(20301)}, {2, Other(20303)}};
     addKeys(c, 3, 11, 2402);
-    for (const ImportCaption& x : {rx(12, 20303), tx(13, 20303), rx(14, 2404), tx(15, 2404),
-                                   rx(16, 2405), tx(17, 2405)})
+    for (const ImportCaption& x :
+         {rx(12, 20303), tx(13, 20303), rx(14, 2404), tx(15, 2404), rx(16, 2405), tx(17, 2405)})
         c.push_back(x);
     return c;
 }
@@ -133,12 +137,17 @@ ImportCaptions wideGroupLists() {
 
 ImportCaptions buildCaptions(ListKind kind) {
     switch (kind) {
-    case ListKind::Channels: return channels();
-    case ListKind::Zones: return zoneListCaptions();
-    case ListKind::ScanLists: return scanListCaptions();
-    case ListKind::HotKeys: return hotKeyCaptions();
+    case ListKind::Channels:
+        return channels();
+    case ListKind::Zones:
+        return zoneListCaptions();
+    case ListKind::ScanLists:
+        return scanListCaptions();
+    case ListKind::HotKeys:
+        return hotKeyCaptions();
     case ListKind::Contacts:
-    case ListKind::RxContacts: return contactCaptions(kind);
+    case ListKind::RxContacts:
+        return contactCaptions(kind);
     default: {
         // The export's "No" of the encryption codes holds the row number: rows are placed by
         // it, as by their order.
@@ -153,7 +162,8 @@ const ImportCaptions& importCaptions(ListKind kind, bool wideGroupLayout) {
     static const ImportCaptions wide = wideGroupLists();
     static const std::array<ImportCaptions, ListKindCount> all = [] {
         std::array<ImportCaptions, ListKindCount> a;
-        for (int k = 0; k < ListKindCount; ++k) a[size_t(k)] = buildCaptions(ListKind(k));
+        for (int k = 0; k < ListKindCount; ++k)
+            a[size_t(k)] = buildCaptions(ListKind(k));
         return a;
     }();
     const bool groups = kind == ListKind::GroupLists || kind == ListKind::NxdnGroupLists;
@@ -162,8 +172,7 @@ const ImportCaptions& importCaptions(ListKind kind, bool wideGroupLayout) {
 
 } // namespace
 
-int GetListColumnId(ListKind kind, const QString& caption, ListTexts& texts,
-                    bool wideGroupLayout) {
+int GetListColumnId(ListKind kind, const QString& caption, ListTexts& texts, bool wideGroupLayout) {
     const QString wanted = TrimNull(caption);
     // An empty header field names nothing, even where a language text is missing.
     if (wanted.isEmpty()) return -1;
@@ -182,11 +191,11 @@ int GetListColumnMapSize(ListKind kind, bool sameName, bool wideGroupLayout) {
     // The encryption codes take one more than their two data columns, so that the ID column
     // the export writes after the key is read as well.
     static constexpr std::array<std::array<int, 2>, ListKindCount> sizes{{
-        {76, 77}, {3, 3},     {6, 12},   {12, 18}, {3, 3},   {10, 10}, {2, 2}, {4, 4},
-        {3, 4},   {5, 5},     {4, 4},    {2, 2},   {3, 3},   {2, 2},   {8, 9}, {10, 10},
-        {2, 2},   {6, 6},     {3, 3},    {177, 177}, {12, 12}, {199, 199}, {50, 50}, {3, 3},
-        {5, 5},   {3, 4},     {10, 10},  {3, 3},   {3, 3},   {2, 2},   {5, 5}, {10, 10},
-        {2, 2},   {1, 1},     {43, 43},  {7, 7},   {7, 7},   {3, 3},
+        {76, 77}, {3, 3}, {6, 12},  {12, 18},   {3, 3},   {10, 10},   {2, 2},   {4, 4},
+        {3, 4},   {5, 5}, {4, 4},   {2, 2},     {3, 3},   {2, 2},     {8, 9},   {10, 10},
+        {2, 2},   {6, 6}, {3, 3},   {177, 177}, {12, 12}, {199, 199}, {50, 50}, {3, 3},
+        {5, 5},   {3, 4}, {10, 10}, {3, 3},     {3, 3},   {2, 2},     {5, 5},   {10, 10},
+        {2, 2},   {1, 1}, {43, 43}, {7, 7},     {7, 7},   {3, 3},
     }};
     const bool groups = kind == ListKind::GroupLists || kind == ListKind::NxdnGroupLists;
     if (groups && wideGroupLayout) return sameName ? 30 : 16;

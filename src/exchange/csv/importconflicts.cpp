@@ -12,8 +12,7 @@ namespace hrx {
 namespace {
 
 // Column ids of the kinds' tables that the check reads.
-constexpr int ChannelName = 1, ChannelRx = 2, ChannelContact = 9, ChannelCc = 18,
-              ChannelSlot = 19;
+constexpr int ChannelName = 1, ChannelRx = 2, ChannelContact = 9, ChannelCc = 18, ChannelSlot = 19;
 constexpr int RadioIdName = 2;
 constexpr int ZoneName = 1, ScanName = 1;
 constexpr int ContactId = 1, ContactName = 3, ContactCallType = 8;
@@ -65,7 +64,8 @@ std::optional<int> ImportConflicts::findName(ListKind kind, const QString& name)
         return findUsed(records_.scanLists, name, [](const ScanList& r) { return r.Name; });
     case ListKind::Contacts:
         return findUsed(records_.contacts, name, [](const Contacts& r) { return r.Name; });
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -77,10 +77,10 @@ std::optional<int> ImportConflicts::findChannel() const {
         if (c.Valid <= 0 || c.Name.text() != channelName_ || FormatFixed(c.RX_Fre, 5) != rx ||
             c.CC != channelCc_ || c.Slot != channelSlot_)
             continue;
-        const QString contact = records_.channelContactNames &&
-                                        size_t(i) < records_.channelContactNames->size()
-                                    ? (*records_.channelContactNames)[size_t(i)]
-                                    : QString();
+        const QString contact =
+            records_.channelContactNames && size_t(i) < records_.channelContactNames->size()
+                ? (*records_.channelContactNames)[size_t(i)]
+                : QString();
         if (contact == channelContact_) return i;
     }
     return std::nullopt;
@@ -107,9 +107,15 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
     switch (kind) {
     case ListKind::Channels:
         switch (columnId) {
-        case ChannelName: channelName_ = value; return {};
-        case ChannelRx: channelRxText_ = value; return {};
-        case ChannelContact: channelContact_ = value; return {};
+        case ChannelName:
+            channelName_ = value;
+            return {};
+        case ChannelRx:
+            channelRxText_ = value;
+            return {};
+        case ChannelContact:
+            channelContact_ = value;
+            return {};
         case ChannelCc: {
             double v = 0;
             const auto cc = IsNumericText(value, &v) ? RoundToInt32(v) : std::nullopt;
@@ -128,9 +134,12 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
         }
         }
         return {};
-    case ListKind::RadioIds: return columnId == RadioIdName ? byName(RadioIdName) : Conflict{};
-    case ListKind::Zones: return columnId == ZoneName ? byName(ZoneName) : Conflict{};
-    case ListKind::ScanLists: return columnId == ScanName ? byName(ScanName) : Conflict{};
+    case ListKind::RadioIds:
+        return columnId == RadioIdName ? byName(RadioIdName) : Conflict{};
+    case ListKind::Zones:
+        return columnId == ZoneName ? byName(ZoneName) : Conflict{};
+    case ListKind::ScanLists:
+        return columnId == ScanName ? byName(ScanName) : Conflict{};
     case ListKind::Contacts:
         if (columnId == ContactId) {
             double v = 0;
@@ -155,7 +164,8 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
             }
         }
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -186,10 +196,14 @@ QString ImportConflicts::uniqueName(ListKind kind, const QString& name) const {
 QString GetImportConflictText(ConflictCase c) {
     const auto t = [](int key) { return GetLanguageText("OTHER", key); };
     switch (c) {
-    case ConflictCase::IdTaken: return t(99007);
-    case ConflictCase::NameTaken: return t(99008) + u"\r\n"_s + t(99010);
-    case ConflictCase::Rename: return t(99008) + u"\r\n"_s + t(99009);
-    default: return {};
+    case ConflictCase::IdTaken:
+        return t(99007);
+    case ConflictCase::NameTaken:
+        return t(99008) + u"\r\n"_s + t(99010);
+    case ConflictCase::Rename:
+        return t(99008) + u"\r\n"_s + t(99009);
+    default:
+        return {};
     }
 }
 
@@ -199,8 +213,10 @@ int GetListNameWidth(ListKind kind) {
     case ListKind::RadioIds:
     case ListKind::Zones:
     case ListKind::ScanLists:
-    case ListKind::Contacts: return 16;
-    default: return 0;
+    case ListKind::Contacts:
+        return 16;
+    default:
+        return 0;
     }
 }
 

@@ -20,27 +20,31 @@ namespace {
 
 // The table positions of the import's ids, for the kinds that number their columns in an
 // order of their own (-1: a column the table does not have).
-constexpr int ChannelPositions[] = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 11, 34, 10, 35, 36, 37, 38, 39,
-    40, 41, 42, -1, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76};
+constexpr int ChannelPositions[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 15, 16, 17,
+                                    18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                    11, 34, 10, 35, 36, 37, 38, 39, 40, 41, 42, -1, 43, 44, 45, 46,
+                                    47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62,
+                                    63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76};
 constexpr int ZonePositions[] = {0, 1, 2, 5, 8, 3, 4, 6, 7, 9, 10, 11};
 constexpr int ScanPositions[] = {0, 1, 2, 5, 6, 7, 10, 13, 14, 15, 16, 17, 3, 4, 8, 9, 11, 12};
 constexpr int HotKeyPositions[] = {0, 1, 2, 3, 4, 7, 8, 5, 6};
 
-template <size_t N>
-int positionIn(const int (&positions)[N], int id) {
+template <size_t N> int positionIn(const int (&positions)[N], int id) {
     return id >= 0 && size_t(id) < N ? positions[id] : -1;
 }
 
 int tablePosition(ListKind kind, int id) {
     switch (kind) {
-    case ListKind::Channels: return positionIn(ChannelPositions, id);
-    case ListKind::Zones: return positionIn(ZonePositions, id);
-    case ListKind::ScanLists: return positionIn(ScanPositions, id);
-    case ListKind::HotKeys: return positionIn(HotKeyPositions, id);
-    default: return HasRowNumberColumn(kind) ? id : id - 1;
+    case ListKind::Channels:
+        return positionIn(ChannelPositions, id);
+    case ListKind::Zones:
+        return positionIn(ZonePositions, id);
+    case ListKind::ScanLists:
+        return positionIn(ScanPositions, id);
+    case ListKind::HotKeys:
+        return positionIn(HotKeyPositions, id);
+    default:
+        return HasRowNumberColumn(kind) ? id : id - 1;
     }
 }
 

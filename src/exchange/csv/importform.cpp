@@ -17,12 +17,18 @@ struct RunningFlag {
     bool& flag_;
 };
 
-ImportOutcome busy() { return {false, u"An import is already running."_s, false, {}}; }
+ImportOutcome busy() {
+    return {false, u"An import is already running."_s, false, {}};
+}
 
 } // namespace
 
-QString ImportForm::importCaption() const { return OtherText(29102); }
-QString ImportForm::conflictQuestion() const { return OtherText(99011); }
+QString ImportForm::importCaption() const {
+    return OtherText(29102);
+}
+QString ImportForm::conflictQuestion() const {
+    return OtherText(99011);
+}
 
 QStringList ImportForm::fileFilters(ListKind kind) const {
     QStringList filters{WithoutAmpersands(caption(kind)) + u" (*.CSV)"_s};
@@ -51,7 +57,8 @@ ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
     ListImport run(cur, questions, progress, settings(), store_);
     run.begin();
     progress.reset();
-    for (const ImportedFile& f : chosen) progress.addStage(ListRowCount(ListKind(f.kind)));
+    for (const ImportedFile& f : chosen)
+        progress.addStage(ListRowCount(ListKind(f.kind)));
     progress.start(OtherText(30603));
     std::vector<ImportedFile> read;
     for (ImportedFile& f : chosen) {
@@ -125,7 +132,8 @@ QString ImportCompatibilityNote() {
         u"should be done in the same CPS. ",
     };
     QString note;
-    for (const char16_t* line : lines) note += QString::fromUtf16(line) + LineEnd;
+    for (const char16_t* line : lines)
+        note += QString::fromUtf16(line) + LineEnd;
     return note;
 }
 

@@ -16,8 +16,7 @@ int Get5ToneStandardIndex(ListTexts& texts, const QString& name) {
 
 namespace {
 
-template <class InUse>
-int validOrFirst(int entry, int count, int defaultEntry, InUse inUse) {
+template <class InUse> int validOrFirst(int entry, int count, int defaultEntry, InUse inUse) {
     if (entry >= 0 && entry < count && inUse(entry)) return entry;
     for (int e = 0; e < count; ++e)
         if (inUse(e)) return e;
@@ -77,7 +76,9 @@ bool sameFrequencies(const ChannelData& c, double rx, double tx) {
            GetTxFreTextByDup(c.RX_Fre, c.Dup, c.Offset_Fre) == FormatFre5Dec(tx);
 }
 
-bool admits(const ChannelData& c, int mode) { return mode < 1 || c.Type % 2 == mode; }
+bool admits(const ChannelData& c, int mode) {
+    return mode < 1 || c.Type % 2 == mode;
+}
 
 } // namespace
 

@@ -37,8 +37,7 @@ class NameIndex {
 public:
     // No function that makes a list's untouched records puts one in use, so the walk passes
     // over the untouched chunks of a list.
-    template <class List, class Name>
-    NameIndex(const List& list, Name name) {
+    template <class List, class Name> NameIndex(const List& list, Name name) {
         list.forEachTouched([&](std::size_t i, const auto& r) {
             if (r.Valid > 0) index_[name(r)].push_back(int(i));
         });

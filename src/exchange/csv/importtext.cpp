@@ -10,7 +10,9 @@ namespace hrx {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 } // namespace
 
@@ -60,7 +62,9 @@ bool ImportTextFile::fill() {
     return true;
 }
 
-bool ImportTextFile::atEnd() { return !fill(); }
+bool ImportTextFile::atEnd() {
+    return !fill();
+}
 
 void ImportTextFile::skipLfAfterCr() {
     if (fill() && peek() == u'\n') ++pos_;
@@ -112,7 +116,8 @@ bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
 
 bool ImportTextFile::readItem(QString& item) {
     item.clear();
-    while (fill() && isBlank(peek())) ++pos_;
+    while (fill() && isBlank(peek()))
+        ++pos_;
     if (!fill()) return false;
     if (peek() == u'"') {
         ++pos_;
@@ -139,7 +144,8 @@ bool ImportTextFile::readItem(QString& item) {
         ++pos_;
     }
     qsizetype end = rest.size();
-    while (end > 0 && isBlank(rest.at(end - 1))) --end;
+    while (end > 0 && isBlank(rest.at(end - 1)))
+        --end;
     item += QStringView(rest).left(end);
     return true;
 }

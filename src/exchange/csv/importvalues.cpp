@@ -20,8 +20,12 @@ std::optional<double> ImportNumber(const QString& text) {
     return v;
 }
 
-QString NotANumber(const QString& text) { return u"\"%1\" is not a number"_s.arg(text); }
-QString OutOfRange(const QString& text) { return u"\"%1\" is out of range"_s.arg(text); }
+QString NotANumber(const QString& text) {
+    return u"\"%1\" is not a number"_s.arg(text);
+}
+QString OutOfRange(const QString& text) {
+    return u"\"%1\" is out of range"_s.arg(text);
+}
 
 QString ParseWhole(const QString& text, int64_t min, int64_t max, int64_t& out) {
     const std::optional<double> v = ImportNumber(text);
@@ -58,8 +62,7 @@ QString SplitNumbers(const QString& text, int capacity, QList<double>& out) {
 namespace {
 
 // A non-blank text as a whole number of T's range.
-template <class T>
-QString storeWhole(T& field, const QString& text) {
+template <class T> QString storeWhole(T& field, const QString& text) {
     int64_t v = 0;
     const QString error =
         ParseWhole(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v);
@@ -68,8 +71,7 @@ QString storeWhole(T& field, const QString& text) {
 }
 
 // A non-blank text as a decimal number; a Single refuses what it cannot hold.
-template <class T>
-QString storeReal(T& field, const QString& text) {
+template <class T> QString storeReal(T& field, const QString& text) {
     const std::optional<double> v = ImportNumber(text);
     if (!v) return NotANumber(text);
     if (std::is_same_v<T, float> && std::abs(*v) > double(std::numeric_limits<float>::max()))
@@ -79,8 +81,7 @@ QString storeReal(T& field, const QString& text) {
 }
 
 // A blank cell as `empty` says, any other by the field's kind of number.
-template <class T>
-QString storeNumber(T& field, const QString& text, EmptyCell empty) {
+template <class T> QString storeNumber(T& field, const QString& text, EmptyCell empty) {
     if (text.trimmed().isEmpty()) {
         if (empty == EmptyCell::Fails) return NotANumber(text);
         if (empty == EmptyCell::Zero) field = 0;
@@ -92,8 +93,7 @@ QString storeNumber(T& field, const QString& text, EmptyCell empty) {
         return storeWhole(field, text);
 }
 
-template <class T>
-QString storeOr(T& field, const QString& text, T otherwise) {
+template <class T> QString storeOr(T& field, const QString& text, T otherwise) {
     if (!ImportNumber(text)) {
         field = otherwise;
         return {};
@@ -103,18 +103,40 @@ QString storeOr(T& field, const QString& text, T otherwise) {
 
 } // namespace
 
-QString StoreNumber(int16_t& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
-QString StoreNumber(int32_t& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
-QString StoreNumber(uint8_t& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
-QString StoreNumber(double& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
-QString StoreNumber(float& f, const QString& t, EmptyCell e) { return storeNumber(f, t, e); }
-QString StoreNumberOr(int16_t& f, const QString& t, int16_t o) { return storeOr(f, t, o); }
-QString StoreNumberOr(int32_t& f, const QString& t, int32_t o) { return storeOr(f, t, o); }
-QString StoreNumberOr(uint8_t& f, const QString& t, uint8_t o) { return storeOr(f, t, o); }
-QString StoreNumberOr(double& f, const QString& t, double o) { return storeOr(f, t, o); }
+QString StoreNumber(int16_t& f, const QString& t, EmptyCell e) {
+    return storeNumber(f, t, e);
+}
+QString StoreNumber(int32_t& f, const QString& t, EmptyCell e) {
+    return storeNumber(f, t, e);
+}
+QString StoreNumber(uint8_t& f, const QString& t, EmptyCell e) {
+    return storeNumber(f, t, e);
+}
+QString StoreNumber(double& f, const QString& t, EmptyCell e) {
+    return storeNumber(f, t, e);
+}
+QString StoreNumber(float& f, const QString& t, EmptyCell e) {
+    return storeNumber(f, t, e);
+}
+QString StoreNumberOr(int16_t& f, const QString& t, int16_t o) {
+    return storeOr(f, t, o);
+}
+QString StoreNumberOr(int32_t& f, const QString& t, int32_t o) {
+    return storeOr(f, t, o);
+}
+QString StoreNumberOr(uint8_t& f, const QString& t, uint8_t o) {
+    return storeOr(f, t, o);
+}
+QString StoreNumberOr(double& f, const QString& t, double o) {
+    return storeOr(f, t, o);
+}
 
-QString OtherText(ListTexts& texts, int key) { return texts.other(key); }
+QString OtherText(ListTexts& texts, int key) {
+    return texts.other(key);
+}
 
-int OnOff(ListTexts& texts, const QString& text) { return texts.other(20085) == text ? 1 : 0; }
+int OnOff(ListTexts& texts, const QString& text) {
+    return texts.other(20085) == text ? 1 : 0;
+}
 
 } // namespace hrx

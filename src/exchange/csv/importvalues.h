@@ -50,15 +50,13 @@ QString StoreNumberOr(uint8_t& field, const QString& text, uint8_t otherwise);
 QString StoreNumberOr(double& field, const QString& text, double otherwise);
 
 // The text padded or cut to the field.
-template <int N>
-QString StoreNumber(FixedText<N>& field, const QString& text, EmptyCell) {
+template <int N> QString StoreNumber(FixedText<N>& field, const QString& text, EmptyCell) {
     field.set(text);
     return {};
 }
 
 // The text followed by one NUL, padded or cut: a text of N characters or more keeps none.
-template <int N>
-void SetTextWithNul(FixedText<N>& field, const QString& text) {
+template <int N> void SetTextWithNul(FixedText<N>& field, const QString& text) {
     field.set(text.size() < N ? text + QChar(u'\0') : text);
 }
 

@@ -49,8 +49,12 @@ QString Pattern(double v, int decimals, int integerDigits) {
     return v < 0 ? u"-"_s + s : s;
 }
 
-QString ShortDouble(double v) { return QString::number(v, 'g', 15); }
-QString ShortSingle(float v) { return QString::number(double(v), 'g', 7); }
+QString ShortDouble(double v) {
+    return QString::number(v, 'g', 15);
+}
+QString ShortSingle(float v) {
+    return QString::number(double(v), 'g', 7);
+}
 
 QString Members(int count, int capacity, const std::function<QString(int)>& text) {
     if (count > capacity) throw RowError("a member count is beyond its table");
@@ -83,8 +87,10 @@ std::array<ListLayout, ListKindCount> buildLayouts() {
     layouts.push_back(ChannelLayout());
     for (auto group : {ListsLayouts(), SignallingLayouts(), NxdnLayouts(), SmallListsLayouts(),
                        SettingsLayouts()})
-        for (ListLayout& l : group) layouts.push_back(std::move(l));
-    for (ListLayout& l : layouts) all[size_t(KindNumber(l.kind))] = std::move(l);
+        for (ListLayout& l : group)
+            layouts.push_back(std::move(l));
+    for (ListLayout& l : layouts)
+        all[size_t(KindNumber(l.kind))] = std::move(l);
     return all;
 }
 

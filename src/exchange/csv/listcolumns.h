@@ -89,8 +89,8 @@ namespace columns {
 using Caption = std::function<QString(ListTexts&)>;
 using Value = std::function<QString(const RowSource&)>;
 
-Caption Other(int key);   // the text of a key in section "OTHER"
-Caption Option(int key);  // the text of a key in section "OPTION"
+Caption Other(int key);  // the text of a key in section "OTHER"
+Caption Option(int key); // the text of a key in section "OPTION"
 Caption Fixed(const QString& text);
 // Two captions joined by `glue` (one blank unless said).
 Caption Joined(Caption a, Caption b, const QString& glue = QStringLiteral(" "));
@@ -102,7 +102,9 @@ std::function<bool(const CsvSettings&)> SwitchColumn(int flag);
 ListColumn RowNumber(Caption caption);
 
 // Numbers by their width: 8-bit unsigned, 16- and 32-bit signed.
-inline QString Dec(int64_t v) { return QString::number(v); }
+inline QString Dec(int64_t v) {
+    return QString::number(v);
+}
 // The 16-bit value plus one; throws RowError when it leaves the 16-bit range.
 QString PlusOne16(int16_t v);
 // "#0.0", "#0.000", "#0.0000", "#0.00000" and "#00.00" patterns, "." as the separator.
@@ -127,8 +129,7 @@ std::function<QString(ImportCell&)> StoreGroupListWideName(bool nxdn, int member
 std::function<QString(ImportCell&)> StoreGroupListWideId(bool nxdn, int member);
 
 // The rows in use of a list of the codeplug: those whose Valid is above 0.
-template <class List>
-std::function<bool(const Codeplug&, int)> ValidAbove0(List Codeplug::*list) {
+template <class List> std::function<bool(const Codeplug&, int)> ValidAbove0(List Codeplug::*list) {
     // Read without making the record's chunk: the export asks this of every row.
     return [list](const Codeplug& cp, int i) {
         return (cp.*list).read(size_t(i), [](const auto& r) { return r.Valid > 0; });
@@ -140,11 +141,11 @@ ListLayout Layout(ListKind kind, std::vector<ListColumn> cols);
 
 // The tables of each group of kinds.
 ListLayout ChannelLayout();
-std::vector<ListLayout> ListsLayouts();       // 1-8, 15
-std::vector<ListLayout> SignallingLayouts();  // 9-13, 16-18
-std::vector<ListLayout> NxdnLayouts();        // 14, 20, 23-26, 31, 34
-std::vector<ListLayout> SmallListsLayouts();  // 27-30, 32, 33, 35-37
-std::vector<ListLayout> SettingsLayouts();    // 19, 21, 22
+std::vector<ListLayout> ListsLayouts();      // 1-8, 15
+std::vector<ListLayout> SignallingLayouts(); // 9-13, 16-18
+std::vector<ListLayout> NxdnLayouts();       // 14, 20, 23-26, 31, 34
+std::vector<ListLayout> SmallListsLayouts(); // 27-30, 32, 33, 35-37
+std::vector<ListLayout> SettingsLayouts();   // 19, 21, 22
 
 } // namespace columns
 

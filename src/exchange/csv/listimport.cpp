@@ -41,11 +41,14 @@ bool allEmpty(const QStringList& fields) {
 // The fields up to the last one that holds something.
 int usedFieldCount(const QStringList& fields) {
     int n = int(fields.size());
-    while (n > 0 && isEmptyField(fields[n - 1])) --n;
+    while (n > 0 && isEmptyField(fields[n - 1]))
+        --n;
     return n;
 }
 
-bool isDownloadedList(const QString& path) { return path.endsWith(u".cgi"_s, Qt::CaseSensitive); }
+bool isDownloadedList(const QString& path) {
+    return path.endsWith(u".cgi"_s, Qt::CaseSensitive);
+}
 
 } // namespace
 
@@ -89,8 +92,10 @@ QString ListImport::lineError(const File& f, const QString& what) const {
 ImportFileResult ListImport::importFile(int kind, const QString& path) {
     const auto k = ListKindFromNumber(kind);
     if (!k) {
-        return {ImportFileOutcome::Skipped, 0,
-                u"ImportFromFileError---%1--%2: no list of this number"_s.arg(kind).arg(path), {}};
+        return {ImportFileOutcome::Skipped,
+                0,
+                u"ImportFromFileError---%1--%2: no list of this number"_s.arg(kind).arg(path),
+                {}};
     }
     File f;
     f.kind = *k;
@@ -106,7 +111,8 @@ ImportFileResult ListImport::importFile(int kind, const QString& path) {
 ImportFileResult ListImport::headerRefused(File& f, const QString& what) {
     // The file is passed over: nothing of it is imported, and the run goes on.
     buffers_->imported[size_t(KindNumber(f.kind))] = false;
-    return {ImportFileOutcome::Skipped, 0,
+    return {ImportFileOutcome::Skipped,
+            0,
             u"ImportFromFileError---%1--%2: line %3: %4"_s.arg(KindNumber(f.kind))
                 .arg(f.path)
                 .arg(f.line)
@@ -116,10 +122,11 @@ ImportFileResult ListImport::headerRefused(File& f, const QString& what) {
 
 ImportFileResult ListImport::readFile(File& f) {
     const auto failed = [&f](const QString& what) {
-        return ImportFileResult{ImportFileOutcome::Failed, f.steps,
-                                u"ImportFromFileError---%1--%2: %3"_s.arg(KindNumber(f.kind))
-                                    .arg(f.path, what),
-                                {}};
+        return ImportFileResult{
+            ImportFileOutcome::Failed,
+            f.steps,
+            u"ImportFromFileError---%1--%2: %3"_s.arg(KindNumber(f.kind)).arg(f.path, what),
+            {}};
     };
     f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName)), -1);
     conflicts_.beginFile();
@@ -138,7 +145,8 @@ ImportFileResult ListImport::readFile(File& f) {
 }
 
 void ListImport::setDefaultContactColumns(File& f) {
-    for (int p = 0; p < FixedLayoutFields; ++p) f.map[size_t(p)] = p + 1;
+    for (int p = 0; p < FixedLayoutFields; ++p)
+        f.map[size_t(p)] = p + 1;
 }
 
 QString ListImport::mapHeader(File& f, const QStringList& fields) {
@@ -198,15 +206,19 @@ ImportFileResult ListImport::storeRow(File& f, QStringList& fields, bool conflic
             if (c.kind == ConflictCase::IdTaken) {
                 questions_.tell(GetImportConflictText(ConflictCase::IdTaken));
                 conflictStopShown_ = true;
-                return {ImportFileOutcome::Refused, f.steps,
-                        lineError(f, u"the row conflicts with a row imported before"_s), {}};
+                return {ImportFileOutcome::Refused,
+                        f.steps,
+                        lineError(f, u"the row conflicts with a row imported before"_s),
+                        {}};
             }
             if (c.kind != ConflictCase::NameTaken) continue;
             if (!duplicateNameAsked_) {
                 duplicateNameAsked_ = true;
                 if (!questions_.askYesNo(GetImportConflictText(ConflictCase::NameTaken)))
-                    return {ImportFileOutcome::Refused, f.steps,
-                            lineError(f, u"the name is already imported"_s), {}};
+                    return {ImportFileOutcome::Refused,
+                            f.steps,
+                            lineError(f, u"the name is already imported"_s),
+                            {}};
                 duplicateNames_ = questions_.askYesNo(GetImportConflictText(ConflictCase::Rename))
                                       ? DuplicateNames::Rename
                                       : DuplicateNames::Keep;
@@ -371,7 +383,8 @@ ImportFileResult ListImport::readFixedLayout(File& f) {
     while (f.counter <= f.rowCount && !f.text.atEnd()) {
         fields.clear();
         if (pending) fields.append(*pending);
-        while (fields.size() < FixedLayoutFields && f.text.readItem(item)) fields.append(item);
+        while (fields.size() < FixedLayoutFields && f.text.readItem(item))
+            fields.append(item);
         // The end of the file inside a record: the partial record is dropped.
         if (fields.size() < FixedLayoutFields) break;
         pending.reset();
@@ -395,8 +408,10 @@ ImportFileResult ListImport::readFixedLayout(File& f) {
                 if (id <= 0) continue;
                 const QString error = store_(*buffers_, texts_, f.kind, f.counter, id, fields[p]);
                 if (!error.isEmpty())
-                    return {ImportFileOutcome::Failed, f.steps,
-                            u"%1, record %2: %3"_s.arg(f.path).arg(f.line).arg(error), {}};
+                    return {ImportFileOutcome::Failed,
+                            f.steps,
+                            u"%1, record %2: %3"_s.arg(f.path).arg(f.line).arg(error),
+                            {}};
             }
         }
         progress_.step();

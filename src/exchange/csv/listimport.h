@@ -133,7 +133,11 @@ private:
     ImportConflicts conflicts_;
     bool conflictStopShown_ = false;
     bool duplicateNameAsked_ = false;
-    enum class DuplicateNames { Undecided, Rename, Keep } duplicateNames_ = DuplicateNames::Undecided;
+    enum class DuplicateNames {
+        Undecided,
+        Rename,
+        Keep
+    } duplicateNames_ = DuplicateNames::Undecided;
 };
 
 // The row (1-based) a row-number field gives for a kind: a number from 1 to the kind's row

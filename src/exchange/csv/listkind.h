@@ -55,7 +55,9 @@ inline constexpr int ListKindCount = 38;
 
 // The kind of a stored number; none outside 0-37.
 std::optional<ListKind> ListKindFromNumber(int number);
-inline int KindNumber(ListKind kind) { return static_cast<int>(kind); }
+inline int KindNumber(ListKind kind) {
+    return static_cast<int>(kind);
+}
 
 // The number of rows of a kind: the size of its list, 1 for a settings record.
 int ListRowCount(ListKind kind);

@@ -31,10 +31,18 @@ ListRows::ListRows(const CsvSettings& settings, int titleKey, int listKey)
     }
 }
 
-QString ListRows::windowTitle() const { return OtherText(titleKey_); }
-QString ListRows::listCaption() const { return OtherText(listKey_); }
-QString ListRows::closeCaption() const { return OtherText(29103); }
-QString ListRows::listFilter() const { return OtherText(29104) + u" (*.LST)"_s; }
+QString ListRows::windowTitle() const {
+    return OtherText(titleKey_);
+}
+QString ListRows::listCaption() const {
+    return OtherText(listKey_);
+}
+QString ListRows::closeCaption() const {
+    return OtherText(29103);
+}
+QString ListRows::listFilter() const {
+    return OtherText(29104) + u" (*.LST)"_s;
+}
 
 QString ListRows::chosenPath(int k) const {
     return CutNull(paths_[size_t(k)]);

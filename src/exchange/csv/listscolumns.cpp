@@ -26,21 +26,22 @@ QString storeKeptFrequency(double& kept, const QString& text) {
 // A channel reference followed, under SameName, by its RX and TX frequency columns.
 void addChannelRef(std::vector<ListColumn>& cols, Caption caption,
                    std::function<int(const RowSource&)> channel, KeptRef kept) {
-    cols.push_back(Stored({-1, caption, [channel](const RowSource& s) {
-                               return GetChannelName(s.cp, channel(s));
-                           }},
-                          [kept](ImportCell& c) {
-                              kept(c).name = c.value;
-                              return QString();
-                          }));
-    cols.push_back(Stored({-1, Joined(caption, Other(99014)),
-                           [channel](const RowSource& s) { return GetChannelRxFreText(s.cp, channel(s)); },
-                           SameNameColumn()},
-                          [kept](ImportCell& c) { return storeKeptFrequency(kept(c).rx, c.value); }));
-    cols.push_back(Stored({-1, Joined(caption, Other(99015)),
-                           [channel](const RowSource& s) { return GetChannelTxFreText(s.cp, channel(s)); },
-                           SameNameColumn()},
-                          [kept](ImportCell& c) { return storeKeptFrequency(kept(c).tx, c.value); }));
+    cols.push_back(Stored(
+        {-1, caption, [channel](const RowSource& s) { return GetChannelName(s.cp, channel(s)); }},
+        [kept](ImportCell& c) {
+            kept(c).name = c.value;
+            return QString();
+        }));
+    cols.push_back(
+        Stored({-1, Joined(caption, Other(99014)),
+                [channel](const RowSource& s) { return GetChannelRxFreText(s.cp, channel(s)); },
+                SameNameColumn()},
+               [kept](ImportCell& c) { return storeKeptFrequency(kept(c).rx, c.value); }));
+    cols.push_back(
+        Stored({-1, Joined(caption, Other(99015)),
+                [channel](const RowSource& s) { return GetChannelTxFreText(s.cp, channel(s)); },
+                SameNameColumn()},
+               [kept](ImportCell& c) { return storeKeptFrequency(kept(c).tx, c.value); }));
 }
 
 // A member list of channels: names, then under SameName RX and TX frequency texts. The
@@ -60,45 +61,61 @@ void addChannelMembers(std::vector<ListColumn>& cols, Caption caption,
         return [kept, capacity, f](ImportCell& c) {
             QList<double> values;
             const QString error = SplitNumbers(c.value, capacity, values);
-            for (qsizetype m = 0; m < values.size(); ++m) kept(c)[m].*f = values[m];
+            for (qsizetype m = 0; m < values.size(); ++m)
+                kept(c)[m].*f = values[m];
             return error;
         };
     };
-    cols.push_back(Stored({-1, caption, members([](const Codeplug& cp, int i) {
-                               return GetChannelName(cp, i);
-                           })},
-                          [kept, capacity, count](ImportCell& c) {
-                              QStringList names;
-                              const QString error = SplitMembers(c.value, capacity, names);
-                              for (qsizetype m = 0; m < names.size(); ++m) kept(c)[m].name = names[m];
-                              count(c) = int16_t(names.size());
-                              return error;
-                          }));
-    cols.push_back(Stored({-1, Joined(caption, Other(99014)), members([](const Codeplug& cp, int i) {
-                               return GetChannelRxFreText(cp, i);
-                           }),
-                           SameNameColumn()},
-                          frequencies(&KeptChannel::rx)));
-    cols.push_back(Stored({-1, Joined(caption, Other(99015)), members([](const Codeplug& cp, int i) {
-                               return GetChannelTxFreText(cp, i);
-                           }),
-                           SameNameColumn()},
-                          frequencies(&KeptChannel::tx)));
+    cols.push_back(Stored(
+        {-1, caption, members([](const Codeplug& cp, int i) { return GetChannelName(cp, i); })},
+        [kept, capacity, count](ImportCell& c) {
+            QStringList names;
+            const QString error = SplitMembers(c.value, capacity, names);
+            for (qsizetype m = 0; m < names.size(); ++m)
+                kept(c)[m].name = names[m];
+            count(c) = int16_t(names.size());
+            return error;
+        }));
+    cols.push_back(
+        Stored({-1, Joined(caption, Other(99014)),
+                members([](const Codeplug& cp, int i) { return GetChannelRxFreText(cp, i); }),
+                SameNameColumn()},
+               frequencies(&KeptChannel::rx)));
+    cols.push_back(
+        Stored({-1, Joined(caption, Other(99015)),
+                members([](const Codeplug& cp, int i) { return GetChannelTxFreText(cp, i); }),
+                SameNameColumn()},
+               frequencies(&KeptChannel::tx)));
 }
 
-SelfCodeData& radioId(ImportCell& c) { return c.b().SelfCodeData[size_t(c.index)]; }
-const zones& zone(const RowSource& s) { return s.cp.zones[size_t(s.index)]; }
-const ScanList& scan(const RowSource& s) { return s.cp.ScanList[size_t(s.index)]; }
-zones& zone(ImportCell& c) { return c.b().zones[size_t(c.index)]; }
-ScanList& scan(ImportCell& c) { return c.b().ScanList[size_t(c.index)]; }
-KeptZone& keptZone(ImportCell& c) { return c.buffers.zoneMembers[size_t(c.index)]; }
-KeptScanList& keptScan(ImportCell& c) { return c.buffers.scanMembers[size_t(c.index)]; }
+SelfCodeData& radioId(ImportCell& c) {
+    return c.b().SelfCodeData[size_t(c.index)];
+}
+const zones& zone(const RowSource& s) {
+    return s.cp.zones[size_t(s.index)];
+}
+const ScanList& scan(const RowSource& s) {
+    return s.cp.ScanList[size_t(s.index)];
+}
+zones& zone(ImportCell& c) {
+    return c.b().zones[size_t(c.index)];
+}
+ScanList& scan(ImportCell& c) {
+    return c.b().ScanList[size_t(c.index)];
+}
+KeptZone& keptZone(ImportCell& c) {
+    return c.buffers.zoneMembers[size_t(c.index)];
+}
+KeptScanList& keptScan(ImportCell& c) {
+    return c.buffers.scanMembers[size_t(c.index)];
+}
 
 ListLayout radioIds() {
     ListLayout l = Layout(
         ListKind::RadioIds,
         {RowNumber(Other(10100)),
-         Stored({-1, Other(10101), [](const RowSource& s) { return Dec(s.cp.SelfCodeData[size_t(s.index)].Code); }},
+         Stored({-1, Other(10101),
+                 [](const RowSource& s) { return Dec(s.cp.SelfCodeData[size_t(s.index)].Code); }},
                 [](ImportCell& c) {
                     // A radio ID without its number is not in use.
                     SelfCodeData& r = c.b().SelfCodeData[size_t(c.index)];
@@ -122,13 +139,15 @@ ListLayout zoneList() {
         cols, Other(20202), &zone, ZoneMemberCount,
         [](ImportCell& c) { return keptZone(c).members.data(); },
         [](ImportCell& c) -> int16_t& { return zone(c).CH_Count; });
-    addChannelRef(cols, Other(20221), [](const RowSource& s) { return int(zone(s).CurWorkCH); },
-                  [](ImportCell& c) -> KeptChannel& { return keptZone(c).workA; });
-    addChannelRef(cols, Other(20222),
-                  [](const RowSource& s) { return int(zone(s).CurWorkCH_Sub); },
-                  [](ImportCell& c) -> KeptChannel& { return keptZone(c).workB; });
-    cols.push_back(Stored({-1, Fixed(u"Zone Hide "_s), [](const RowSource& s) { return Dec(zone(s).hide); }},
-                          [](ImportCell& c) { return StoreNumber(zone(c).hide, c.value, EmptyCell::Keeps); }));
+    addChannelRef(
+        cols, Other(20221), [](const RowSource& s) { return int(zone(s).CurWorkCH); },
+        [](ImportCell& c) -> KeptChannel& { return keptZone(c).workA; });
+    addChannelRef(
+        cols, Other(20222), [](const RowSource& s) { return int(zone(s).CurWorkCH_Sub); },
+        [](ImportCell& c) -> KeptChannel& { return keptZone(c).workB; });
+    cols.push_back(
+        Stored({-1, Fixed(u"Zone Hide "_s), [](const RowSource& s) { return Dec(zone(s).hide); }},
+               [](ImportCell& c) { return StoreNumber(zone(c).hide, c.value, EmptyCell::Keeps); }));
     ListLayout l = Layout(ListKind::Zones, std::move(cols));
     l.inUse = ValidAbove0(&Codeplug::zones);
     return l;
@@ -137,18 +156,18 @@ ListLayout zoneList() {
 ListLayout scanLists() {
     // The import reads a coded field back by comparing the text with each value's text.
     const auto coded = [](int key, int code, uint8_t ScanList::*field, int values) {
-        return Stored({-1, Other(key),
-                       [code, field](const RowSource& s) {
-                           return GetListValueText(s.texts, ListKind::ScanLists, code,
-                                                   scan(s).*field);
-                       }},
-                      [code, field, values](ImportCell& c) {
-                          scan(c).*field = 0;
-                          for (int v = 1; v < values; ++v)
-                              if (GetListValueText(c.texts, ListKind::ScanLists, code, v) == c.value)
-                                  scan(c).*field = uint8_t(v);
-                          return QString();
-                      });
+        return Stored(
+            {-1, Other(key),
+             [code, field](const RowSource& s) {
+                 return GetListValueText(s.texts, ListKind::ScanLists, code, scan(s).*field);
+             }},
+            [code, field, values](ImportCell& c) {
+                scan(c).*field = 0;
+                for (int v = 1; v < values; ++v)
+                    if (GetListValueText(c.texts, ListKind::ScanLists, code, v) == c.value)
+                        scan(c).*field = uint8_t(v);
+                return QString();
+            });
     };
     const auto tenths = [](int key, uint8_t ScanList::*field) {
         return Stored({-1, Other(key),
@@ -158,7 +177,8 @@ ListLayout scanLists() {
                           const std::optional<double> v = ImportNumber(c.value);
                           if (!v) return NotANumber(c.value);
                           int64_t t = 0;
-                          const QString error = ParseWhole(QString::number(*v * 10.0, 'g', 15), 0, 255, t);
+                          const QString error =
+                              ParseWhole(QString::number(*v * 10.0, 'g', 15), 0, 255, t);
                           if (!error.isEmpty()) return OutOfRange(c.value);
                           scan(c).*field = uint8_t(t);
                           return QString();
@@ -167,8 +187,9 @@ ListLayout scanLists() {
     // A priority channel: its text, then under SameName the frequencies of channel v - 2.
     const auto priority = [](std::vector<ListColumn>& cols, int key, int16_t ScanList::*field,
                              KeptRef kept) {
-        addChannelRef(cols, Other(key),
-                      [field](const RowSource& s) { return int(scan(s).*field - 2); }, kept);
+        addChannelRef(
+            cols, Other(key), [field](const RowSource& s) { return int(scan(s).*field - 2); },
+            kept);
         cols[cols.size() - 3].value = [field](const RowSource& s) {
             return ScanPriorityText(s.texts, s.cp, scan(s).*field);
         };
@@ -250,7 +271,8 @@ ListLayout contacts(ListKind kind) {
     ListLayout l = Layout(
         kind,
         {RowNumber(Other(10500)),
-         Stored({-1, Fixed(u"Radio ID"_s), [contact](const RowSource& s) { return Dec(contact(s).Code); }},
+         Stored({-1, Fixed(u"Radio ID"_s),
+                 [contact](const RowSource& s) { return Dec(contact(s).Code); }},
                 [record](ImportCell& c) {
                     Contacts& r = record(c);
                     const QString error = StoreNumberOr(r.Code, c.value, 0);
@@ -261,8 +283,8 @@ ListLayout contacts(ListKind kind) {
                  [contact](const RowSource& s) { return contact(s).CallSign.text(); }, optional(1)},
                 storeText(&Contacts::CallSign)),
          text(u"Name", &Contacts::Name, {}),
-         Stored({-1, Fixed(u"City"_s), [contact](const RowSource& s) { return contact(s).City.text(); },
-                 optional(0)},
+         Stored({-1, Fixed(u"City"_s),
+                 [contact](const RowSource& s) { return contact(s).City.text(); }, optional(0)},
                 storeText(&Contacts::City)),
          text(u"State", &Contacts::Prov, optional(2)),
          text(u"Country", &Contacts::Country, optional(3)),
@@ -278,14 +300,16 @@ ListLayout contacts(ListKind kind) {
                 }),
          Stored({-1, Other(10502),
                  [contact, kind](const RowSource& s) {
-                     return GetListValueText(s.texts, kind, 9, contact(s).Ring, contact(s).MyFriend);
+                     return GetListValueText(s.texts, kind, 9, contact(s).Ring,
+                                             contact(s).MyFriend);
                  }},
                 [record](ImportCell& c) {
                     // Both texts of the online tip read back as it, friend or not.
-                    record(c).Ring = int16_t(
-                        c.value == u"Online Tips"_s
-                            ? 2
-                            : CaptionCode(c.texts, c.value, {{20554, 1}, {20557, 2}, {20558, 2}}, 0));
+                    record(c).Ring =
+                        int16_t(c.value == u"Online Tips"_s
+                                    ? 2
+                                    : CaptionCode(c.texts, c.value,
+                                                  {{20554, 1}, {20557, 2}, {20558, 2}}, 0));
                     return QString();
                 })});
     if (rx)
@@ -296,23 +320,25 @@ ListLayout contacts(ListKind kind) {
 }
 
 ListLayout messages() {
-    ListLayout l = Layout(ListKind::ShortMessages,
-                          {RowNumber(Other(11200)),
-                           Stored({-1, Other(11204), [](const RowSource& s) {
-                                       return s.cp.SMSData[size_t(s.index)].Context.text();
-                                   }},
-                                  [](ImportCell& c) {
-                                      SMSData& m = c.b().SMSData[size_t(c.index)];
-                                      SetTextWithNul(m.Context, c.value);
-                                      m.Valid = c.value.isEmpty() ? 0 : 1;
-                                      return QString();
-                                  })});
+    ListLayout l = Layout(
+        ListKind::ShortMessages,
+        {RowNumber(Other(11200)),
+         Stored({-1, Other(11204),
+                 [](const RowSource& s) { return s.cp.SMSData[size_t(s.index)].Context.text(); }},
+                [](ImportCell& c) {
+                    SMSData& m = c.b().SMSData[size_t(c.index)];
+                    SetTextWithNul(m.Context, c.value);
+                    m.Valid = c.value.isEmpty() ? 0 : 1;
+                    return QString();
+                })});
     l.inUse = ValidAbove0(&Codeplug::SMSData);
     return l;
 }
 
 ListLayout fmChannels() {
-    const auto fm = [](const RowSource& s) -> const Fmdata& { return s.cp.Fmdata[size_t(s.index)]; };
+    const auto fm = [](const RowSource& s) -> const Fmdata& {
+        return s.cp.Fmdata[size_t(s.index)];
+    };
     const auto fmb = [](ImportCell& c) -> Fmdata& { return c.b().Fmdata[size_t(c.index)]; };
     ListLayout l = Layout(
         ListKind::FmChannels,
@@ -399,7 +425,8 @@ std::function<QString(ImportCell&)> StoreGroupListMembers(bool nxdn) {
         if (!error.isEmpty()) return error;
         GCall_List& g = groupList(c, nxdn);
         if (!names.isEmpty()) g.Valid = 1;
-        for (qsizetype m = 0; m < names.size(); ++m) keptGroup(c, nxdn).names[size_t(m)] = names[m];
+        for (qsizetype m = 0; m < names.size(); ++m)
+            keptGroup(c, nxdn).names[size_t(m)] = names[m];
         if (!c.texts.settings().sameName) g.G_Count = int16_t(names.size());
         return QString();
     };
@@ -435,7 +462,8 @@ std::function<QString(ImportCell&)> StoreGroupListWideName(bool nxdn, int member
 std::function<QString(ImportCell&)> StoreGroupListWideId(bool nxdn, int member) {
     return [nxdn, member](ImportCell& c) {
         if (c.value.isEmpty()) return QString();
-        const QString error = StoreNumber(keptGroup(c, nxdn).ids[size_t(member - 1)], c.value, EmptyCell::Fails);
+        const QString error =
+            StoreNumber(keptGroup(c, nxdn).ids[size_t(member - 1)], c.value, EmptyCell::Fails);
         if (error.isEmpty()) groupList(c, nxdn).Valid = 1;
         return error;
     };

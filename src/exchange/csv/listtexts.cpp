@@ -19,8 +19,8 @@ QString ListTexts::option(int key) {
 }
 
 QString Get5ToneStandardName(ListTexts& texts, int index) {
-    static const char16_t* const names[] = {u"ZVEI1", u"ZVEI2", u"ZVEI3", u"PZVEI", u"DZVEI",
-                                            u"PDZVEI", u"CCIR1", u"CCIR2", u"PCCIR", u"EEA",
+    static const char16_t* const names[] = {u"ZVEI1",       u"ZVEI2", u"ZVEI3", u"PZVEI", u"DZVEI",
+                                            u"PDZVEI",      u"CCIR1", u"CCIR2", u"PCCIR", u"EEA",
                                             u"EURO SIGNAL", u"NATEL", u"MODAT", u"CCITT", u"EIA"};
     if (index >= 0 && index < 15) return QString::fromUtf16(names[index]);
     return index == 15 ? texts.other(3102) : QString();
@@ -41,25 +41,47 @@ QString byTable(ListTexts& t, int value, std::initializer_list<ValueKey> table, 
 
 QString channelText(ListTexts& t, int code, int v, int aux) {
     switch (code) {
-    case 4: return byTable(t, v, {{0, 20053}, {2, 20055}, {3, 20056}}, 20054);
-    case 5: return byTable(t, v, {{1, 20058}, {2, 20059}, {3, 20060}}, 20057);
-    case 6: return byTable(t, v, {{1, 20062}}, 20061);
+    case 4:
+        return byTable(t, v, {{0, 20053}, {2, 20055}, {3, 20056}}, 20054);
+    case 5:
+        return byTable(t, v, {{1, 20058}, {2, 20059}, {3, 20060}}, 20057);
+    case 6:
+        return byTable(t, v, {{1, 20062}}, 20061);
     case 11:
         // The busy-lock texts follow the channel type: digital types (odd) have their own.
         if (aux % 2 == 1) return byTable(t, v, {{1, 20083}, {2, 20084}, {3, 20088}}, 20082);
         if (aux % 2 == 0) return byTable(t, v, {{1, 20066}, {2, 20067}}, 20050);
         return {};
-    case 12: return byTable(t, v, {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}}, 20068);
-    case 13: return byTable(t, v, {{1, 20063}, {2, 20064}, {3, 20065}}, 20050);
-    case 17: return byTable(t, v, {{1, 20073}, {2, 20074}, {3, 20075}}, 20050);
-    case 19: return v == 1 ? u"2"_s : u"1"_s;
-    case 22: case 23: case 24: case 25: case 28: case 29: case 30: case 35: case 36: case 37:
-    case 44: return byTable(t, v, {{1, 20085}}, 20050);
-    case 26: return byTable(t, v, {{1, 20087}}, 20086);
-    case 27: return v != 0 ? QString::number(v) : t.other(20050);
-    case 38: return byTable(t, v, {{1, 29981}, {2, 29982}}, 29980);
-    case 39: return byTable(t, v, {{1, 29985}}, 29980);
-    case 40: return byTable(t, v, {{1, 29992}, {2, 29993}}, 29980);
+    case 12:
+        return byTable(t, v, {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}}, 20068);
+    case 13:
+        return byTable(t, v, {{1, 20063}, {2, 20064}, {3, 20065}}, 20050);
+    case 17:
+        return byTable(t, v, {{1, 20073}, {2, 20074}, {3, 20075}}, 20050);
+    case 19:
+        return v == 1 ? u"2"_s : u"1"_s;
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 28:
+    case 29:
+    case 30:
+    case 35:
+    case 36:
+    case 37:
+    case 44:
+        return byTable(t, v, {{1, 20085}}, 20050);
+    case 26:
+        return byTable(t, v, {{1, 20087}}, 20086);
+    case 27:
+        return v != 0 ? QString::number(v) : t.other(20050);
+    case 38:
+        return byTable(t, v, {{1, 29981}, {2, 29982}}, 29980);
+    case 39:
+        return byTable(t, v, {{1, 29985}}, 29980);
+    case 40:
+        return byTable(t, v, {{1, 29992}, {2, 29993}}, 29980);
     }
     return {};
 }
@@ -69,7 +91,8 @@ QString scanText(ListTexts& t, int code, int v) {
     const QString p2 = t.other(2403) + u"2"_s;
     const QString plus = u" + "_s;
     switch (code) {
-    case 3: return byTable(t, v, {{1, 2431}}, 2430);
+    case 3:
+        return byTable(t, v, {{1, 2431}}, 2430);
     case 4:
         if (v == 1) return p1;
         if (v == 2) return p2;
@@ -77,14 +100,22 @@ QString scanText(ListTexts& t, int code, int v) {
         return t.other(2430);
     case 7:
         switch (v) {
-        case 1: return t.other(2432) + plus + t.other(2433);
-        case 2: return p1;
-        case 3: return p2;
-        case 4: return t.other(2434);
-        case 5: return t.other(2435);
-        case 6: return p1 + plus + t.other(2433);
-        case 7: return p2 + plus + t.other(2433);
-        default: return t.other(2432);
+        case 1:
+            return t.other(2432) + plus + t.other(2433);
+        case 2:
+            return p1;
+        case 3:
+            return p2;
+        case 4:
+            return t.other(2434);
+        case 5:
+            return t.other(2435);
+        case 6:
+            return p1 + plus + t.other(2433);
+        case 7:
+            return p2 + plus + t.other(2433);
+        default:
+            return t.other(2432);
         }
     }
     return {};
@@ -92,16 +123,17 @@ QString scanText(ListTexts& t, int code, int v) {
 
 QString hotKeyText(ListTexts& t, int code, int v) {
     switch (code) {
-    case 1: return t.other(v != 0 ? 30355 : 30354);
+    case 1:
+        return t.other(v != 0 ? 30355 : 30354);
     case 2:
         // Key 30383 lies between the menu texts; it is a call-kind text (code 5).
         if (v <= 0) return t.other(30350);
         return t.other(v <= 13 ? 30369 + v : 30370 + v);
-    case 3: return byTable(t, v, {{1, 30356}, {2, 30357}}, 30350);
+    case 3:
+        return byTable(t, v, {{1, 30356}, {2, 30357}}, 30350);
     case 5:
-        return byTable(t, v, {{1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361},
-                              {6, 30362}},
-                       30350);
+        return byTable(
+            t, v, {{1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361}, {6, 30362}}, 30350);
     }
     return {};
 }
@@ -110,8 +142,10 @@ QString hotKeyText(ListTexts& t, int code, int v) {
 
 QString GetListValueText(ListTexts& t, ListKind kind, int code, int value, int aux) {
     switch (kind) {
-    case ListKind::Channels: return channelText(t, code, value, aux);
-    case ListKind::ScanLists: return scanText(t, code, value);
+    case ListKind::Channels:
+        return channelText(t, code, value, aux);
+    case ListKind::ScanLists:
+        return scanText(t, code, value);
     case ListKind::Contacts:
     case ListKind::RxContacts:
         if (code == 8) return byTable(t, value, {{1, 20551}, {2, 20552}}, 20550);
@@ -121,14 +155,18 @@ QString GetListValueText(ListTexts& t, ListKind kind, int code, int value, int a
             return t.other(20553);
         }
         return {};
-    case ListKind::FmChannels: return code == 2 ? t.other(value != 0 ? 21351 : 21350) : QString();
-    case ListKind::FiveToneEncode: return code == 2 ? Get5ToneStandardName(t, value) : QString();
+    case ListKind::FmChannels:
+        return code == 2 ? t.other(value != 0 ? 21351 : 21350) : QString();
+    case ListKind::FiveToneEncode:
+        return code == 2 ? Get5ToneStandardName(t, value) : QString();
     case ListKind::QuickCalls:
         if (code == 1) return byTable(t, value, {{1, 30351}, {2, 30352}, {3, 30353}}, 30350);
         if (code == 2) return value != 0 ? QString::number(value) : t.other(30350);
         return {};
-    case ListKind::HotKeys: return hotKeyText(t, code, value);
-    default: return {};
+    case ListKind::HotKeys:
+        return hotKeyText(t, code, value);
+    default:
+        return {};
     }
 }
 

@@ -146,7 +146,8 @@ QString SafeListFileName(const QString& caption, int kind) {
         if (c == u'.' && (name.isEmpty() || name.endsWith(u'.'))) continue;
         name += c;
     }
-    while (name.endsWith(u'.')) name.chop(1);
+    while (name.endsWith(u'.'))
+        name.chop(1);
     if (name.isEmpty()) name = u"List"_s + QString::number(kind);
     return name + u".CSV"_s;
 }

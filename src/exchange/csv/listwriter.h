@@ -57,8 +57,8 @@ QByteArray ListSetFileBytes(const ListSetTable& table, const QByteArray& codePag
 
 struct ListExportResult {
     bool listFileOk = true;
-    QString listFileMessage;     // when the list-set file itself failed
-    QStringList failedEntries;   // the message of every entry that failed
+    QString listFileMessage;   // when the list-set file itself failed
+    QStringList failedEntries; // the message of every entry that failed
     bool ok() const { return listFileOk && failedEntries.isEmpty(); }
 };
 

@@ -13,10 +13,18 @@ namespace hrx::columns {
 
 namespace {
 
-const Amdata& am(const RowSource& s) { return s.cp.Amdata[size_t(s.index)]; }
-const AMZoneDatas& amZone(const RowSource& s) { return s.cp.AMZoneDatas[size_t(s.index)]; }
-Amdata& am(ImportCell& c) { return c.b().Amdata[size_t(c.index)]; }
-AMZoneDatas& amZone(ImportCell& c) { return c.b().AMZoneDatas[size_t(c.index)]; }
+const Amdata& am(const RowSource& s) {
+    return s.cp.Amdata[size_t(s.index)];
+}
+const AMZoneDatas& amZone(const RowSource& s) {
+    return s.cp.AMZoneDatas[size_t(s.index)];
+}
+Amdata& am(ImportCell& c) {
+    return c.b().Amdata[size_t(c.index)];
+}
+AMZoneDatas& amZone(ImportCell& c) {
+    return c.b().AMZoneDatas[size_t(c.index)];
+}
 
 // The number column of the lists whose lines choose their records.
 ListColumn numberColumn(ListColumn column, int count, int ImportBuffers::*chosen,
@@ -62,26 +70,29 @@ ListLayout amZones() {
     // Members are AM channels by name, found at once among the AM channels of the run
     // (those of the codeplug where the run imports none): each piece keeps its position.
     const auto amChannels = [](ImportCell& c) -> const decltype(Codeplug::Amdata)& {
-        return c.buffers.imported[size_t(KindNumber(ListKind::AmChannels))] ? c.b().Amdata
-                                                                            : c.buffers.codeplugAmChannels;
+        return c.buffers.imported[size_t(KindNumber(ListKind::AmChannels))]
+                   ? c.b().Amdata
+                   : c.buffers.codeplugAmChannels;
     };
-    const auto storeMembers = [amChannels](int16_t AMZoneDatas::*count,
-                                           std::array<int16_t, AmZoneMemberCount> AMZoneDatas::*table) {
-        return [count, table, amChannels](ImportCell& c) {
-            AMZoneDatas& z = amZone(c);
-            const QStringList pieces = c.value.split(u'|');
-            int16_t n = 0;
-            for (qsizetype p = 0; p < pieces.size(); ++p) {
-                const QString name = TrimNull(pieces[p]);
-                if (name.isEmpty()) continue;
-                if (p >= AmZoneMemberCount) return u"more than %1 members"_s.arg(AmZoneMemberCount);
-                (z.*table)[size_t(p)] = int16_t(FindAmChannelByName(amChannels(c), name));
-                ++n;
-            }
-            z.*count = n;
-            return QString();
+    const auto storeMembers =
+        [amChannels](int16_t AMZoneDatas::*count,
+                     std::array<int16_t, AmZoneMemberCount> AMZoneDatas::*table) {
+            return [count, table, amChannels](ImportCell& c) {
+                AMZoneDatas& z = amZone(c);
+                const QStringList pieces = c.value.split(u'|');
+                int16_t n = 0;
+                for (qsizetype p = 0; p < pieces.size(); ++p) {
+                    const QString name = TrimNull(pieces[p]);
+                    if (name.isEmpty()) continue;
+                    if (p >= AmZoneMemberCount)
+                        return u"more than %1 members"_s.arg(AmZoneMemberCount);
+                    (z.*table)[size_t(p)] = int16_t(FindAmChannelByName(amChannels(c), name));
+                    ++n;
+                }
+                z.*count = n;
+                return QString();
+            };
         };
-    };
     ListLayout l = Layout(
         ListKind::AmZones,
         {RowNumber(Other(10200)),
@@ -95,8 +106,9 @@ ListLayout amZones() {
                     amZone(c).CurWorkCH = int16_t(FindAmChannelByName(amChannels(c), c.value));
                     return QString();
                 }),
-         Stored({-1, Fixed(u"Scan Channel "_s), members(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan)},
-                storeMembers(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan))});
+         Stored(
+             {-1, Fixed(u"Scan Channel "_s), members(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan)},
+             storeMembers(&AMZoneDatas::count1, &AMZoneDatas::CH_Scan))});
     l.inUse = ValidAbove0(&Codeplug::AMZoneDatas);
     return l;
 }
@@ -127,7 +139,8 @@ ListLayout blackList(ListKind kind) {
         cols.push_back(Stored({-1, Fixed(u"Call Type"_s),
                                [entry](const RowSource& s) { return Dec(entry(s).Call_Type); }},
                               [stored](ImportCell& c) {
-                                  return StoreNumber(stored(c).Call_Type, c.value, EmptyCell::Keeps);
+                                  return StoreNumber(stored(c).Call_Type, c.value,
+                                                     EmptyCell::Keeps);
                               }));
     ListLayout l = Layout(kind, std::move(cols));
     l.inUse = [rx](const Codeplug& cp, int i) {
@@ -136,26 +149,51 @@ ListLayout blackList(ListKind kind) {
     return l;
 }
 
-const Mdc_Contacts& mdcContact(const RowSource& s) { return s.cp.Mdc_Contacts[size_t(s.index)]; }
-const mdc_list& mdcCall(const RowSource& s) { return s.cp.mdc.mdc_list[size_t(s.index)]; }
-const EMG_Codes& code(const RowSource& s) { return s.cp.EMG_Codes[size_t(s.index)]; }
-Mdc_Contacts& mdcContact(ImportCell& c) { return c.b().Mdc_Contacts[size_t(c.index)]; }
-mdc_list& mdcCall(ImportCell& c) { return c.b().mdc.mdc_list[size_t(c.index)]; }
-EMG_Codes& code(ImportCell& c) { return c.b().EMG_Codes[size_t(c.index)]; }
+const Mdc_Contacts& mdcContact(const RowSource& s) {
+    return s.cp.Mdc_Contacts[size_t(s.index)];
+}
+const mdc_list& mdcCall(const RowSource& s) {
+    return s.cp.mdc.mdc_list[size_t(s.index)];
+}
+const EMG_Codes& code(const RowSource& s) {
+    return s.cp.EMG_Codes[size_t(s.index)];
+}
+Mdc_Contacts& mdcContact(ImportCell& c) {
+    return c.b().Mdc_Contacts[size_t(c.index)];
+}
+mdc_list& mdcCall(ImportCell& c) {
+    return c.b().mdc.mdc_list[size_t(c.index)];
+}
+EMG_Codes& code(ImportCell& c) {
+    return c.b().EMG_Codes[size_t(c.index)];
+}
 
 // The header-only key lists: read back into the keys by line.
 template <class Record, class F>
 ListColumn keyNumber(const char16_t* caption, Record& (*stored)(ImportCell&), F Record::*f) {
-    return {-1, Fixed(QString::fromUtf16(caption)), [](const RowSource&) { return QString(); }, {},
-            {}, [stored, f](ImportCell& c) { return StoreNumberOr(stored(c).*f, c.value, F(0)); }};
+    return {-1,
+            Fixed(QString::fromUtf16(caption)),
+            [](const RowSource&) { return QString(); },
+            {},
+            {},
+            [stored, f](ImportCell& c) { return StoreNumberOr(stored(c).*f, c.value, F(0)); }};
 }
 template <class Record, int N>
-ListColumn keyText(const char16_t* caption, Record& (*stored)(ImportCell&), FixedText<N> Record::*f) {
-    return {-1, Fixed(QString::fromUtf16(caption)), [](const RowSource&) { return QString(); }, {},
-            {}, StoreText(stored, f)};
+ListColumn keyText(const char16_t* caption, Record& (*stored)(ImportCell&),
+                   FixedText<N> Record::*f) {
+    return {-1,
+            Fixed(QString::fromUtf16(caption)),
+            [](const RowSource&) { return QString(); },
+            {},
+            {},
+            StoreText(stored, f)};
 }
-EMG_Code32s& aesKey(ImportCell& c) { return c.b().EMG_Code32s[size_t(c.index)]; }
-ARC4s& arc4Key(ImportCell& c) { return c.b().ARC4s[size_t(c.index)]; }
+EMG_Code32s& aesKey(ImportCell& c) {
+    return c.b().EMG_Code32s[size_t(c.index)];
+}
+ARC4s& arc4Key(ImportCell& c) {
+    return c.b().ARC4s[size_t(c.index)];
+}
 
 ListLayout keyList(ListKind kind, std::vector<ListColumn> cols) {
     ListLayout l = Layout(kind, std::move(cols));
@@ -165,20 +203,20 @@ ListLayout keyList(ListKind kind, std::vector<ListColumn> cols) {
 
 ListLayout mdcContacts() {
     using M = Mdc_Contacts;
-    ListLayout l = Layout(
-        ListKind::MdcContacts,
-        {numberColumn(NumberField(u"ID"_s, &mdcContact, &mdcContact, &M::ID), 128,
-                      &ImportBuffers::mdcRow,
-                      [](ImportCell& c) {
-                          mdcContact(c).Valid = 1;
-                          mdcContact(c).ID = int16_t(c.index + 1);
-                      }),
-         NumberField(u"Type"_s, &mdcContact, &mdcContact, &M::Type),
-         NumberField(u"Attr"_s, &mdcContact, &mdcContact, &M::Attr),
-         NumberField(u"ACK"_s, &mdcContact, &mdcContact, &M::Ack),
-         NumberField(u"GROUP_ID"_s, &mdcContact, &mdcContact, &M::GROUP_ID),
-         NumberField(u"PRI_ID"_s, &mdcContact, &mdcContact, &M::PRI_ID),
-         TextField(Fixed(u"Name"_s), &mdcContact, &mdcContact, &Mdc_Contacts::name)});
+    ListLayout l =
+        Layout(ListKind::MdcContacts,
+               {numberColumn(NumberField(u"ID"_s, &mdcContact, &mdcContact, &M::ID), 128,
+                             &ImportBuffers::mdcRow,
+                             [](ImportCell& c) {
+                                 mdcContact(c).Valid = 1;
+                                 mdcContact(c).ID = int16_t(c.index + 1);
+                             }),
+                NumberField(u"Type"_s, &mdcContact, &mdcContact, &M::Type),
+                NumberField(u"Attr"_s, &mdcContact, &mdcContact, &M::Attr),
+                NumberField(u"ACK"_s, &mdcContact, &mdcContact, &M::Ack),
+                NumberField(u"GROUP_ID"_s, &mdcContact, &mdcContact, &M::GROUP_ID),
+                NumberField(u"PRI_ID"_s, &mdcContact, &mdcContact, &M::PRI_ID),
+                TextField(Fixed(u"Name"_s), &mdcContact, &mdcContact, &Mdc_Contacts::name)});
     l.inUse = ValidAbove0(&Codeplug::Mdc_Contacts);
     l.rowEndsWithComma = true;
     return l;
@@ -186,20 +224,20 @@ ListLayout mdcContacts() {
 
 ListLayout mdcCallList() {
     using M = mdc_list;
-    ListLayout l = Layout(
-        ListKind::MdcCallList,
-        {numberColumn(NumberField(u"ID"_s, &mdcCall, &mdcCall, &M::ID), MdcListCount,
-                      &ImportBuffers::mdcRow,
-                      [](ImportCell& c) {
-                          mdcCall(c).ENC_Valid = 1;
-                          mdcCall(c).ID = int16_t(c.index + 1);
-                      }),
-         NumberField(u"Enc_Type"_s, &mdcCall, &mdcCall, &M::Enc_Type),
-         NumberField(u"ENC_KIND"_s, &mdcCall, &mdcCall, &M::ENC_KIND),
-         NumberField(u"ENC_MDC_ACK"_s, &mdcCall, &mdcCall, &M::ENC_MDC_ACK),
-         NumberField(u"ENC_GROUP_ID"_s, &mdcCall, &mdcCall, &M::ENC_GROUP_ID),
-         NumberField(u"ENC_PRI_ID"_s, &mdcCall, &mdcCall, &M::ENC_PRI_ID),
-         TextField(Fixed(u"ENC_MDC_ENC_NAME"_s), &mdcCall, &mdcCall, &M::ENC_MDC_ENC_NAME)});
+    ListLayout l =
+        Layout(ListKind::MdcCallList,
+               {numberColumn(NumberField(u"ID"_s, &mdcCall, &mdcCall, &M::ID), MdcListCount,
+                             &ImportBuffers::mdcRow,
+                             [](ImportCell& c) {
+                                 mdcCall(c).ENC_Valid = 1;
+                                 mdcCall(c).ID = int16_t(c.index + 1);
+                             }),
+                NumberField(u"Enc_Type"_s, &mdcCall, &mdcCall, &M::Enc_Type),
+                NumberField(u"ENC_KIND"_s, &mdcCall, &mdcCall, &M::ENC_KIND),
+                NumberField(u"ENC_MDC_ACK"_s, &mdcCall, &mdcCall, &M::ENC_MDC_ACK),
+                NumberField(u"ENC_GROUP_ID"_s, &mdcCall, &mdcCall, &M::ENC_GROUP_ID),
+                NumberField(u"ENC_PRI_ID"_s, &mdcCall, &mdcCall, &M::ENC_PRI_ID),
+                TextField(Fixed(u"ENC_MDC_ENC_NAME"_s), &mdcCall, &mdcCall, &M::ENC_MDC_ENC_NAME)});
     l.inUse = [](const Codeplug& cp, int i) { return cp.mdc.mdc_list[size_t(i)].ENC_Valid != 0; };
     l.rowEndsWithComma = true;
     return l;

@@ -195,7 +195,8 @@ void RecordController::ScanTick() {
     } else {
         progressValue_ = scanTicks_ % 100;
         if (scanTicks_ > ScanTicksLimit) {
-            driveText_ = t(u"Time Out---", u"超时---") + t(u"No Find MP3 Data.", u"未能发现MP3文件。");
+            driveText_ =
+                t(u"Time Out---", u"超时---") + t(u"No Find MP3 Data.", u"未能发现MP3文件。");
             scanTimer_.stop();
             state_ = State::DriveTimeout;
         }
@@ -251,7 +252,7 @@ int RecordController::selectedCount() const {
 
 QStringList RecordController::GridHeader(int langIndex) {
     if (langIndex == 2)
-        return {u"序号"_s, u"下载选择"_s, u"录音ID"_s, u"时长[秒]"_s,
+        return {u"序号"_s, u"下载选择"_s, u"录音ID"_s,   u"时长[秒]"_s,
                 u"时间"_s, u"收发"_s,     u"呼叫类型"_s, u"呼叫ID"_s};
     return {u"NO."_s,  u"DownLoad"_s, u"Rec ID"_s,    u"Duration[s]"_s,
             u"Time"_s, u"RX/TX"_s,    u"Call Type"_s, u"Call ID"_s};

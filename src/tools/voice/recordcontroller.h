@@ -33,8 +33,8 @@ public:
     enum class PlayState { Stopped = 0, Playing = 1, Paused = 2 };
 
     struct Options {
-        QString scratchFolder;  // where records fetched for listening go; a temporary one when empty
-        QString driveOverride;  // the only root searched for the record drive (tests)
+        QString scratchFolder; // where records fetched for listening go; a temporary one when empty
+        QString driveOverride; // the only root searched for the record drive (tests)
         ToolTimeouts timeouts;
         int scanIntervalMs = 1000;
         int progressIntervalMs = 100;

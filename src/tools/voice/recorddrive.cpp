@@ -58,8 +58,7 @@ QStringList RecordDriveRoots(const QString& overrideFolder) {
     if (!overrideFolder.isEmpty()) return {overrideFolder};
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && IsRemovable(volume))
-            roots << volume.rootPath();
+        if (volume.isValid() && volume.isReady() && IsRemovable(volume)) roots << volume.rootPath();
     return roots;
 }
 

@@ -99,8 +99,7 @@ bool IsRecordInFilter(RecordFileInfo& e, const RecordFilter& f) {
     e.Time = QDateTime::fromString(GetRecordTimeText(e), QString::fromLatin1(TimeFormat));
     if (f.ByTime > 0 && (!e.Time.isValid() || e.Time < f.StartTime || e.Time > f.EndTime))
         return false;
-    if (f.ByTime2 > 0 && (e.Duration < f.StartDuration || e.Duration > f.EndDuration))
-        return false;
+    if (f.ByTime2 > 0 && (e.Duration < f.StartDuration || e.Duration > f.EndDuration)) return false;
     if (f.RecKind < 5 && e.Kind != f.RecKind) return false;
     if (f.RecAttr < 2 && e.CallType != f.RecAttr) return false;
     bool numeric = false;
@@ -123,10 +122,11 @@ std::vector<RecordFileInfo> MakeRecordFileList(const VoiceRecordListDownload& do
         RecordFileInfo e = DecodeRecordEntry(raw, download.format);
         if (IsRecordInFilter(e, filter)) list.push_back(std::move(e));
     }
-    std::stable_sort(list.begin(), list.end(), [](const RecordFileInfo& a, const RecordFileInfo& b) {
-        if (a.Time.isValid() != b.Time.isValid()) return !a.Time.isValid();
-        return a.Time < b.Time;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const RecordFileInfo& a, const RecordFileInfo& b) {
+                         if (a.Time.isValid() != b.Time.isValid()) return !a.Time.isValid();
+                         return a.Time < b.Time;
+                     });
     if (filter.ByTime2 <= 0 || list.size() < 2) return list;
 
     // The records close to a neighbour, each once, in their order.
@@ -183,8 +183,7 @@ bool SaveRecordFilter(const RecordFilter& f) {
         return ini->setValue(u"language", QStringView(key), value);
     };
     const QString format = QString::fromLatin1(TimeFormat);
-    const bool ok = set(u"comPort", f.comPort) &&
-                    set(u"StartTime", f.StartTime.toString(format)) &&
+    const bool ok = set(u"comPort", f.comPort) && set(u"StartTime", f.StartTime.toString(format)) &&
                     set(u"EndTime", f.EndTime.toString(format)) &&
                     set(u"RecKind", QString::number(f.RecKind)) &&
                     set(u"RecAttr", QString::number(f.RecAttr)) && set(u"CallID", f.CallID) &&

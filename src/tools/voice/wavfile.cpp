@@ -50,8 +50,8 @@ QByteArray RecordSamplesFromRadio(const QByteArray& radioBytes) {
     return out;
 }
 
-bool WriteWavFile(const QString& path, const QByteArray& samples, qint32 sampleRate,
-                  int16_t bits, int16_t channels, QString& error) {
+bool WriteWavFile(const QString& path, const QByteArray& samples, qint32 sampleRate, int16_t bits,
+                  int16_t channels, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();

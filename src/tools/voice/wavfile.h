@@ -25,8 +25,8 @@ QByteArray RecordSamplesFromRadio(const QByteArray& radioBytes);
 
 // Writes header and samples to `path` (replaced only once the whole file is written); false
 // with the reason in `error` when that fails.
-bool WriteWavFile(const QString& path, const QByteArray& samples, qint32 sampleRate,
-                  int16_t bits, int16_t channels, QString& error);
+bool WriteWavFile(const QString& path, const QByteArray& samples, qint32 sampleRate, int16_t bits,
+                  int16_t channels, QString& error);
 
 // A text made fit to be one file name: every character that is not a letter, digit, blank,
 // "-", "_" or "." becomes "_", leading dots and blanks are dropped, and an empty result

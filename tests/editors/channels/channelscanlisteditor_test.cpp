@@ -44,7 +44,8 @@ TEST_F(ChannelScanListTest, DialogMovesOneListAtATimeUpToEight) {
     EXPECT_EQ(ed.title(), Text(31100) + QStringLiteral("---VFO A"));
     EXPECT_EQ(Numbers(ed.lists().members()), (QList<int>{5, 3}));
     EXPECT_EQ(ed.lists().available().size(), 8);
-    EXPECT_EQ(ChannelScanListEditor::ItemText(ed.lists().members().items()[0]), QStringLiteral("005"));
+    EXPECT_EQ(ChannelScanListEditor::ItemText(ed.lists().members().items()[0]),
+              QStringLiteral("005"));
 
     // In takes the current available list only, even with several selected.
     ed.select(M::Available, {0, 1, 2}, 1);
@@ -88,7 +89,8 @@ TEST_F(ChannelScanListTest, MessagesAndCancel) {
 
     std::array<uint8_t, ChannelScanSlots> bytes{0, 0, 0, 0, 0, 0, 0, 0};
     SaveChannelScanList(work, bytes);
-    EXPECT_EQ(bytes, (std::array<uint8_t, ChannelScanSlots>{255, 255, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(bytes,
+              (std::array<uint8_t, ChannelScanSlots>{255, 255, 255, 255, 255, 255, 255, 255}));
 }
 
 } // namespace

@@ -101,8 +101,8 @@ TEST_F(RoamChannelEditorTest, CopyListOffersDuplexChannelsAndClampsTheirCodes) {
     duplex.ID = 1;
     duplex.CC = 40; // beyond the rows, from a file
     duplex.Slot = 9;
-    Channel(1).RX_Fre = 435.0;           // simplex
-    Channel(2, 1, 2).Valid = 2;          // in use, but not marked 1
+    Channel(1).RX_Fre = 435.0;  // simplex
+    Channel(2, 1, 2).Valid = 2; // in use, but not marked 1
     ChannelData& vfo = cp().ChannelData[4000];
     vfo.Valid = 1;
     vfo.ID = 4001;
@@ -131,7 +131,8 @@ TEST_F(RoamChannelEditorTest, KeyFilter) {
     EXPECT_EQ(R::FilterKey(R::Transmit, '.'), (KeyDecision{true, false}));
     EXPECT_EQ(R::FilterKey(R::Receive, ','), (KeyDecision{false, false}));
     EXPECT_EQ(R::FilterKey(R::Receive, '-'), (KeyDecision{false, false}));
-    EXPECT_EQ(R::FilterKey(R::Receive, 22), (KeyDecision{true, false})); // paste is caught by the save
+    EXPECT_EQ(R::FilterKey(R::Receive, 22),
+              (KeyDecision{true, false})); // paste is caught by the save
     EXPECT_EQ(R::FilterKey(R::Name, 'x'), (KeyDecision{true, false}));
     EXPECT_EQ(R::FilterKey(R::Name, 0xE9), (KeyDecision{false, false}));
     EXPECT_EQ(R::FilterKey(R::Name, 13), (KeyDecision{false, true}));

@@ -48,7 +48,8 @@ protected:
             n << m.number;
         return n;
     }
-    template <std::size_t N> static QList<int> Stored(const std::array<int16_t, N>& entries, int count) {
+    template <std::size_t N>
+    static QList<int> Stored(const std::array<int16_t, N>& entries, int count) {
         QList<int> p;
         for (int k = 0; k < count; ++k)
             p << entries[k];

@@ -42,8 +42,7 @@ TEST_F(ScanSettingsTest, ItemListsAndStoredValues) {
     EXPECT_EQ(f.combo(C::DigitalGroupHold).items.size(), 32);
     EXPECT_EQ(f.combo(C::DigitalGroupHold).items[30].text, QStringLiteral("30min"));
     EXPECT_EQ(f.combo(C::AnalogHold).items.size(), 30);
-    EXPECT_EQ(ScanSettingsForm::RevertTexts()[7],
-              Text(2403) + QStringLiteral("2 + ") + Text(2433));
+    EXPECT_EQ(ScanSettingsForm::RevertTexts()[7], Text(2403) + QStringLiteral("2 + ") + Text(2433));
 
     ScanList stored = Settings(1, 3, 6);
     stored.Scn_LookBackTimeA = 12;
@@ -58,11 +57,11 @@ TEST_F(ScanSettingsTest, ItemListsAndStoredValues) {
     f.store(back);
     // The scan mode is shown and stored with the rest.
     EXPECT_EQ(f.combo(C::Mode).index, 1);
-    for (auto field : {&ScanList::Scn_Mode, &ScanList::Scn_PriorityCh, &ScanList::Scn_RevertCh,
-                       &ScanList::Scn_LookBackTimeA, &ScanList::Scn_LookBackTimeB,
-                       &ScanList::Scn_DropoutDelay, &ScanList::Scn_DwellTime,
-                       &ScanList::ScanDigiGroupHold, &ScanList::ScanDigiPriHold,
-                       &ScanList::ScanAnaHold})
+    for (auto field :
+         {&ScanList::Scn_Mode, &ScanList::Scn_PriorityCh, &ScanList::Scn_RevertCh,
+          &ScanList::Scn_LookBackTimeA, &ScanList::Scn_LookBackTimeB, &ScanList::Scn_DropoutDelay,
+          &ScanList::Scn_DwellTime, &ScanList::ScanDigiGroupHold, &ScanList::ScanDigiPriHold,
+          &ScanList::ScanAnaHold})
         EXPECT_EQ(back.*field, stored.*field);
 
     f.choose(C::Mode, 0);

@@ -12,9 +12,7 @@ protected:
         ed.load();
         return ed;
     }
-    static void UseFeet(bool on) {
-        cp().CodeplugSettings.option.Ext_Opt1 = on ? 4 : 0;
-    }
+    static void UseFeet(bool on) { cp().CodeplugSettings.option.Ext_Opt1 = on ? 4 : 0; }
 };
 
 TEST_F(ZoneSwitchEditorTest, ShowsTheRecordInBothForms) {
@@ -105,9 +103,9 @@ TEST_F(ZoneSwitchEditorTest, CoordinateBoxesKeepBothPagesInStep) {
     EXPECT_EQ(ed.save(SaveAction::Close), SaveResult::Closed); // OK corrects page 0
     const STR_ZONE_BARS& z = cp().STR_ZONE_BARS[0];
     EXPECT_EQ(z.LongtiDegree, 180);
-    EXPECT_EQ(z.LongtiMinInt, 0);  // at 180 degrees the minutes are 0
+    EXPECT_EQ(z.LongtiMinInt, 0); // at 180 degrees the minutes are 0
     EXPECT_EQ(z.LongtiKind, 1);
-    EXPECT_EQ(z.Radius, 0);        // never entered: a new codeplug's 0 stays
+    EXPECT_EQ(z.Radius, 0); // never entered: a new codeplug's 0 stays
 }
 
 TEST_F(ZoneSwitchEditorTest, MinutesAreStoredWholeAndInHundredths) {

@@ -15,9 +15,9 @@ TEST(ZoneSwitchFields, CoordinateCorrections) {
         int maximum;
         QString shown;
     } cases[] = {
-        {u"12.5"_s, 90, u"12.50000"_s}, {u"95"_s, 90, u"90.00000"_s},
+        {u"12.5"_s, 90, u"12.50000"_s},  {u"95"_s, 90, u"90.00000"_s},
         {u"200"_s, 180, u"180.00000"_s}, {u"abc"_s, 90, u"0.00000"_s},
-        {QString(), 180, u"0.00000"_s}, {u"-12.5"_s, 90, u"0.00000"_s},
+        {QString(), 180, u"0.00000"_s},  {u"-12.5"_s, 90, u"0.00000"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CorrectDecimalDegrees(c.typed, c.maximum), c.shown) << c.typed.toStdString();
@@ -27,9 +27,9 @@ TEST(ZoneSwitchFields, CoordinateCorrections) {
         bool atMaximum;
         QString shown;
     } minutes[] = {
-        {u"5.3"_s, false, u"05.30"_s},   {u"75"_s, false, u"59.99"_s},
-        {u"60"_s, false, u"59.99"_s},    {u"59.995"_s, false, u"59.99"_s},
-        {u"x"_s, false, u"00.00"_s},     {u"-3"_s, false, u"00.00"_s},
+        {u"5.3"_s, false, u"05.30"_s},  {u"75"_s, false, u"59.99"_s},
+        {u"60"_s, false, u"59.99"_s},   {u"59.995"_s, false, u"59.99"_s},
+        {u"x"_s, false, u"00.00"_s},    {u"-3"_s, false, u"00.00"_s},
         {u"30.25"_s, true, u"00.00"_s},
     };
     for (const MinutesCase& c : minutes)
@@ -54,12 +54,17 @@ TEST(ZoneSwitchFields, RadiusLimitsInBothUnits) {
         bool feet;
         QString shown;
     } cases[] = {
-        {u"5"_s, false, u"10"_s},        {u"9"_s, false, u"10"_s},
-        {u"10"_s, false, u"10"_s},       {u"200000"_s, false, u"100000"_s},
-        {u"20"_s, true, u"33"_s},        {u"31"_s, true, u"33"_s},
-        {u"33"_s, true, u"33"_s},        {u"400000"_s, true, u"328084"_s},
+        {u"5"_s, false, u"10"_s},
+        {u"9"_s, false, u"10"_s},
+        {u"10"_s, false, u"10"_s},
+        {u"200000"_s, false, u"100000"_s},
+        {u"20"_s, true, u"33"_s},
+        {u"31"_s, true, u"33"_s},
+        {u"33"_s, true, u"33"_s},
+        {u"400000"_s, true, u"328084"_s},
         // An emptied box shows the radius it held before.
-        {QString(), false, u"250"_s},    {QString(), true, u"820"_s},
+        {QString(), false, u"250"_s},
+        {QString(), true, u"820"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CorrectRadius(c.typed, c.feet, 250), c.shown)

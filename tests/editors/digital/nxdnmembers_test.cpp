@@ -5,7 +5,6 @@
 
 #include "core/lists/lookups.h"
 
-
 namespace hrx::test {
 namespace {
 

@@ -18,8 +18,8 @@ void AppDataFixture::SetUpTestSuite() {
     PopulateAppData(*populated_);
 }
 
-appdata::ExportOutcome AppDataFixture::exportTo(const Codeplug& cp,
-                                                const appdata::KeyBoxes& boxes, int bandCode) {
+appdata::ExportOutcome AppDataFixture::exportTo(const Codeplug& cp, const appdata::KeyBoxes& boxes,
+                                                int bandCode) {
     appdata::ExportProgress quiet;
     return appdata::ExportAppData(cp, bandCode, path(u"set.LSTJ"_s), boxes, quiet);
 }
@@ -27,10 +27,10 @@ appdata::ExportOutcome AppDataFixture::exportTo(const Codeplug& cp,
 namespace {
 
 // Stores the characters as they are, a NUL and what follows it included.
-template <int N>
-void setRaw(FixedText<N>& field, const QString& text) {
+template <int N> void setRaw(FixedText<N>& field, const QString& text) {
     field.ch.fill(u' ');
-    for (int i = 0; i < std::min<int>(N, int(text.size())); ++i) field.ch[size_t(i)] = text.at(i).unicode();
+    for (int i = 0; i < std::min<int>(N, int(text.size())); ++i)
+        field.ch[size_t(i)] = text.at(i).unicode();
 }
 
 } // namespace

@@ -46,6 +46,8 @@ private:
     QTemporaryDir temp_;
 };
 
-inline appdata::KeyBoxes AllBoxes() { return {true, true, true, true}; }
+inline appdata::KeyBoxes AllBoxes() {
+    return {true, true, true, true};
+}
 
 } // namespace hrx::test

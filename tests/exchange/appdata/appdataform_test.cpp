@@ -19,8 +19,9 @@ protected:
     void SetUp() override {
         AppDataFixture::SetUp();
         // The shipped English texts.
-        WriteTestFile(QDir(qEnvironmentVariable("HRX_DATA_DIR")).filePath(u"language/english.ini"_s),
-                      ReadTestFile(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
+        WriteTestFile(
+            QDir(qEnvironmentVariable("HRX_DATA_DIR")).filePath(u"language/english.ini"_s),
+            ReadTestFile(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
     }
     appdata::ExportProgress quiet_;
 };
@@ -103,8 +104,9 @@ TEST_F(Form, ImportReportsBadLinesThenCompletes) {
     r = form.runImport(defaults(), path(u"set.LSTJ"_s), quiet_);
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.notices.size(), 3u);
-    EXPECT_EQ(r.notices[0], (Notice{u"An error occurred parsing ChannelDadas.json, line 2"_s, {},
-                                    Notice::Icon::None}));
+    EXPECT_EQ(
+        r.notices[0],
+        (Notice{u"An error occurred parsing ChannelDadas.json, line 2"_s, {}, Notice::Icon::None}));
     EXPECT_EQ(r.notices[1].title, u"Parsing Error(s) "_s);
     EXPECT_EQ(r.notices[1].icon, Notice::Icon::Information);
     EXPECT_TRUE(r.notices[1].text.startsWith(u"zones.json, line 2:\r\n"_s))

@@ -32,7 +32,9 @@ const QStringList KeyFiles{u"ARC4s.json"_s, u"EMG_Code32s.json"_s, u"EMG_Codes.j
                            u"NXDN_EMG_Codes.json"_s, u"NXDN_EMG_Code_List.json"_s};
 
 // The record lines of a file: each follows a line end.
-int Records(const QByteArray& file) { return int(file.count("\r\n{")); }
+int Records(const QByteArray& file) {
+    return int(file.count("\r\n{"));
+}
 
 class Export : public AppDataFixture {
 protected:
@@ -46,26 +48,44 @@ TEST_F(Export, DefaultCodeplugWritesTheWholeSetInOrder) {
     ASSERT_TRUE(out.ok) << out.message.toStdString();
     EXPECT_EQ(out.message, u"Export Data to App is Ok"_s);
     QStringList expected;
-    for (const appdata::FileSetRow& row : FileSet()) expected << row.file;
+    for (const appdata::FileSetRow& row : FileSet())
+        expected << row.file;
     EXPECT_EQ(expected.size(), 96);
     EXPECT_EQ(listLines(), expected);
     EXPECT_EQ(out.listed, expected);
     EXPECT_TRUE(file(u"set.LSTJ"_s).endsWith("RxContacts.json\r\n"));
     // The rows of the default codeplug's files (those not named hold one row each).
-    const std::pair<const char16_t*, int> rows[] = {
-        {u"ChannelDadas.json", 4}, {u"channel_ScanList2.json", 32}, {u"zones.json", 0},
-        {u"STR_ZONE_BARS.json", 0}, {u"option_key.json", 10}, {u"ToneTip_S.json", 5},
-        {u"APRS_Information_ANA_APRS.json", 32}, {u"APRS_Information_LatiDegree_2.json", 3},
-        {u"ScanList.json", 0}, {u"Amdata.json", 2}, {u"Fmdata.json", 2},
-        {u"GCall_List_G_Call.json", 0}, {u"Cur_RomaZonesList.json", 4096},
-        {u"ARC4s.json", 0}, {u"EMG_Code32s.json", 255}, {u"EMG_Codes.json", 32},
-        {u"StatusInformation.json", 32}, {u"SelfCodeData.json", 250}, {u"SMSData.json", 0},
-        {u"Tone5Infomation2.json", 16}, {u"Tone5Info.json", 0}, {u"DTMFEncInfo.json", 16},
-        {u"alert_Information_contact.json", 0}, {u"machine.json", 1},
-        {u"NxdnGCall_List_G_Call.json", 16000}, {u"PrivateRxContacts.json", 0},
-        {u"Contacts.json", 1}, {u"RxContacts.json", 0}};
+    const std::pair<const char16_t*, int> rows[] = {{u"ChannelDadas.json", 4},
+                                                    {u"channel_ScanList2.json", 32},
+                                                    {u"zones.json", 0},
+                                                    {u"STR_ZONE_BARS.json", 0},
+                                                    {u"option_key.json", 10},
+                                                    {u"ToneTip_S.json", 5},
+                                                    {u"APRS_Information_ANA_APRS.json", 32},
+                                                    {u"APRS_Information_LatiDegree_2.json", 3},
+                                                    {u"ScanList.json", 0},
+                                                    {u"Amdata.json", 2},
+                                                    {u"Fmdata.json", 2},
+                                                    {u"GCall_List_G_Call.json", 0},
+                                                    {u"Cur_RomaZonesList.json", 4096},
+                                                    {u"ARC4s.json", 0},
+                                                    {u"EMG_Code32s.json", 255},
+                                                    {u"EMG_Codes.json", 32},
+                                                    {u"StatusInformation.json", 32},
+                                                    {u"SelfCodeData.json", 250},
+                                                    {u"SMSData.json", 0},
+                                                    {u"Tone5Infomation2.json", 16},
+                                                    {u"Tone5Info.json", 0},
+                                                    {u"DTMFEncInfo.json", 16},
+                                                    {u"alert_Information_contact.json", 0},
+                                                    {u"machine.json", 1},
+                                                    {u"NxdnGCall_List_G_Call.json", 16000},
+                                                    {u"PrivateRxContacts.json", 0},
+                                                    {u"Contacts.json", 1},
+                                                    {u"RxContacts.json", 0}};
     for (const auto& [name, count] : rows)
-        EXPECT_EQ(Records(file(QString::fromUtf16(name))), count) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(Records(file(QString::fromUtf16(name))), count)
+            << QString::fromUtf16(name).toStdString();
     // A file without rows is there, empty.
     EXPECT_TRUE(QFile::exists(path(u"zones.json"_s)));
     EXPECT_EQ(QFileInfo(path(u"zones.json"_s)).size(), 0);
@@ -151,8 +171,8 @@ TEST_F(Export, ReceivedContactsWithValidOneOnly) {
 
 TEST_F(Export, AListFileThatCannotBeMadeIsReported) {
     appdata::ExportProgress quiet;
-    const appdata::ExportOutcome out = appdata::ExportAppData(
-        defaults(), 0, path(u"missing/set.LSTJ"_s), AllBoxes(), quiet);
+    const appdata::ExportOutcome out =
+        appdata::ExportAppData(defaults(), 0, path(u"missing/set.LSTJ"_s), AllBoxes(), quiet);
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.message.startsWith(u"export data error\n"_s)) << out.message.toStdString();
     EXPECT_TRUE(out.message.contains(u"set.LSTJ"_s)) << out.message.toStdString();
@@ -165,8 +185,9 @@ TEST_F(Export, AFileThatCannotBeWrittenStopsTheExportAndSaysWhich) {
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.message.startsWith(u"export data error\noption.json: "_s))
         << out.message.toStdString();
-    const QStringList done{u"ChannelDadas.json"_s, u"channel_ScanList2.json"_s, u"zones.json"_s,
-                           u"zoness.json"_s, u"zones_roam_ch.json"_s, u"STR_ZONE_BARS.json"_s};
+    const QStringList done{u"ChannelDadas.json"_s,  u"channel_ScanList2.json"_s,
+                           u"zones.json"_s,         u"zoness.json"_s,
+                           u"zones_roam_ch.json"_s, u"STR_ZONE_BARS.json"_s};
     EXPECT_EQ(out.listed, done);
     EXPECT_EQ(listLines(), done);
     EXPECT_FALSE(QFile::exists(path(u"Cur_Opt_Ex.json"_s)));

@@ -9,12 +9,21 @@ using namespace Qt::StringLiterals;
 namespace hrx::test {
 namespace {
 
-const char16_t* const GoldenFiles[] = {
-    u"set.LSTJ", u"ChannelDadas.json", u"channel_ScanList2.json", u"zones.json",
-    u"zoness.json", u"zones_roam_ch.json", u"Contacts.json", u"RxContacts.json",
-    u"option.json", u"option_key.json", u"APRS_Information.json",
-    u"APRS_Information_ANA_APRS.json", u"APRS_Information_ANA_AprsTxFreq1.json",
-    u"APRS_Information_LatiDegree_2.json", u"machine.json"};
+const char16_t* const GoldenFiles[] = {u"set.LSTJ",
+                                       u"ChannelDadas.json",
+                                       u"channel_ScanList2.json",
+                                       u"zones.json",
+                                       u"zoness.json",
+                                       u"zones_roam_ch.json",
+                                       u"Contacts.json",
+                                       u"RxContacts.json",
+                                       u"option.json",
+                                       u"option_key.json",
+                                       u"APRS_Information.json",
+                                       u"APRS_Information_ANA_APRS.json",
+                                       u"APRS_Information_ANA_AprsTxFreq1.json",
+                                       u"APRS_Information_LatiDegree_2.json",
+                                       u"machine.json"};
 
 using Golden = AppDataFixture;
 

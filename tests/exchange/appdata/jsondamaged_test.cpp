@@ -2,8 +2,8 @@
 // members, and damaged lines of every kind. Each parse ends soon, and what it refuses it
 // refuses with an error line.
 
-#include "json/jsonreader.h"
 #include "support/timebound.h"
+#include "json/jsonreader.h"
 
 #include <QElapsedTimer>
 

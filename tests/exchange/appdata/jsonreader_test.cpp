@@ -19,19 +19,26 @@ namespace {
 // A value as one short text: {key=value;...}, [a,b], 'text', #number, true, null, <empty>.
 QString Dump(const JsonValue& v) {
     switch (v.kind) {
-    case JsonValue::Kind::Empty: return u"<empty>"_s;
-    case JsonValue::Kind::Null: return u"null"_s;
-    case JsonValue::Kind::Boolean: return v.boolean ? u"true"_s : u"false"_s;
-    case JsonValue::Kind::Number: return u'#' + v.text;
-    case JsonValue::Kind::Text: return u'\'' + v.text + u'\'';
+    case JsonValue::Kind::Empty:
+        return u"<empty>"_s;
+    case JsonValue::Kind::Null:
+        return u"null"_s;
+    case JsonValue::Kind::Boolean:
+        return v.boolean ? u"true"_s : u"false"_s;
+    case JsonValue::Kind::Number:
+        return u'#' + v.text;
+    case JsonValue::Kind::Text:
+        return u'\'' + v.text + u'\'';
     case JsonValue::Kind::Object: {
         QStringList parts;
-        for (const JsonMember& m : v.members) parts << m.key + u'=' + Dump(m.value);
+        for (const JsonMember& m : v.members)
+            parts << m.key + u'=' + Dump(m.value);
         return u'{' + parts.join(u';') + u'}';
     }
     case JsonValue::Kind::Array: {
         QStringList parts;
-        for (const JsonValue& e : v.elements) parts << Dump(e);
+        for (const JsonValue& e : v.elements)
+            parts << Dump(e);
         return u'[' + parts.join(u',') + u']';
     }
     }
@@ -78,8 +85,8 @@ const Case Cases[] = {
     {u"[\"1\",", u"['1',<empty>]", u"Missing ']': [\"1\",\r\n"},
     {u"[tru]", u"[false]", u"Invalid Boolean at position 2 : tru]\r\n"},
     {u"[\"1\",1..2]", u"['1']", u"Invalid number: ]\r\n"},
-    {u"{\"k\":\"a long value that goes on\"",
-     u"{k='a long value that goes on'}", u"Missing '}':  value that goes on\"\r\n"},
+    {u"{\"k\":\"a long value that goes on\"", u"{k='a long value that goes on'}",
+     u"Missing '}':  value that goes on\"\r\n"},
 };
 
 TEST(JsonReader, AcceptsAndRefusesLines) {
@@ -112,18 +119,29 @@ TEST(JsonReader, BlockCommentEndsAtTheFirstSlashAfterAStar) {
 
 TEST(JsonReader, DecimalTexts) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"0", u"0"}, {u"007", u"7"}, {u"-0.0", u"0"}, {u"+3", u"3"}, {u".5", u"0.5"},
-        {u"1e3", u"1000"}, {u"1.25E-2", u"0.0125"},
+        {u"0", u"0"},
+        {u"007", u"7"},
+        {u"-0.0", u"0"},
+        {u"+3", u"3"},
+        {u".5", u"0.5"},
+        {u"1e3", u"1000"},
+        {u"1.25E-2", u"0.0125"},
         {u"79228162514264337593543950335", u"79228162514264337593543950335"},
         {u"0.00000000000000000000000000015", u"0.0000000000000000000000000002"},
         {u"0.00000000000000000000000000025", u"0.0000000000000000000000000002"},
-        {u"", nullptr}, {u".", nullptr}, {u"1e", nullptr}, {u"--1", nullptr},
-        {u"79228162514264337593543950336", nullptr}, {u"1e29", nullptr}};
+        {u"", nullptr},
+        {u".", nullptr},
+        {u"1e", nullptr},
+        {u"--1", nullptr},
+        {u"79228162514264337593543950336", nullptr},
+        {u"1e29", nullptr}};
     for (const auto& [in, want] : cases) {
         SCOPED_TRACE(QString::fromUtf16(in).toStdString());
         const std::optional<QString> got = DecimalText(QString::fromUtf16(in));
-        if (want) EXPECT_EQ(got.value_or(u"<none>"_s), QString::fromUtf16(want));
-        else EXPECT_FALSE(got.has_value());
+        if (want)
+            EXPECT_EQ(got.value_or(u"<none>"_s), QString::fromUtf16(want));
+        else
+            EXPECT_FALSE(got.has_value());
     }
 }
 

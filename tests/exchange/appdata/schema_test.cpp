@@ -29,7 +29,8 @@ protected:
     QStringList column(const QString& query) {
         Statement s = db_.prepare(query);
         QStringList out;
-        while (s.step()) out << s.columnText(0);
+        while (s.step())
+            out << s.columnText(0);
         return out;
     }
     MemDb db_;
@@ -59,13 +60,15 @@ TEST_F(Tables, ComeWithTheirOwnRows) {
 TEST_F(Tables, KeysFollowTheCreationOrderNotTheRecord) {
     Statement s = db_.prepare(u"Select * From  nxdnStatus"_s);
     QStringList names;
-    for (int c = 0; c < s.columnCount(); ++c) names << s.columnName(c);
+    for (int c = 0; c < s.columnCount(); ++c)
+        names << s.columnName(c);
     EXPECT_EQ(names, (QStringList{u"ID"_s, u"Valid"_s, u"StateNum"_s, u"TxForbid"_s, u"name"_s,
                                   u"Beep"_s}));
 }
 
 TEST_F(Tables, MisspeltTextTypeKeepsLeadingZeros) {
-    db_.execute(u"insert into ScanList (ID, Valid, Name, Reserved_Name) values (1, 1, '007', '')"_s);
+    db_.execute(
+        u"insert into ScanList (ID, Valid, Name, Reserved_Name) values (1, 1, '007', '')"_s);
     EXPECT_EQ(column(u"select Name from ScanList"_s), QStringList{u"007"_s});
 }
 
@@ -74,35 +77,82 @@ TEST_F(Tables, FillersGiveTheirFixedRowCounts) {
     for (const Codeplug* cp : {&defaults(), &populated()}) {
         MemDb db;
         CreateDatabase(db, 0, cp->AutoRepFreqs);
-        for (Filler f : {Filler::ScanLists, Filler::AmChannels, Filler::FmChannels,
-                         Filler::GroupLists, Filler::RoamChannels, Filler::RoamZones,
-                         Filler::Arc4Keys, Filler::AesKeys, Filler::CommonKeys,
-                         Filler::QuickCalls, Filler::Tone2, Filler::Tone5, Filler::Dtmf,
-                         Filler::Alarm, Filler::RadioIds, Filler::Messages,
-                         Filler::CommunicationUnits, Filler::Aprs, Filler::Option,
-                         Filler::ToneTips, Filler::Nxdn})
+        for (Filler f : {Filler::ScanLists,
+                         Filler::AmChannels,
+                         Filler::FmChannels,
+                         Filler::GroupLists,
+                         Filler::RoamChannels,
+                         Filler::RoamZones,
+                         Filler::Arc4Keys,
+                         Filler::AesKeys,
+                         Filler::CommonKeys,
+                         Filler::QuickCalls,
+                         Filler::Tone2,
+                         Filler::Tone5,
+                         Filler::Dtmf,
+                         Filler::Alarm,
+                         Filler::RadioIds,
+                         Filler::Messages,
+                         Filler::CommunicationUnits,
+                         Filler::Aprs,
+                         Filler::Option,
+                         Filler::ToneTips,
+                         Filler::Nxdn})
             RunFiller(f, db, *cp);
         const std::pair<const char16_t*, int> expected[] = {
-            {u"ScanList", 250}, {u"ScanList_ScanSetting", 250}, {u"ScanList_ChannelList2", 250},
+            {u"ScanList", 250},
+            {u"ScanList_ScanSetting", 250},
+            {u"ScanList_ChannelList2", 250},
             {u"ScanList_ChannelList2_Zone_Index", 12500},
-            {u"ScanList_ChannelList2_CH_Index", 12500}, {u"AMData", 257}, {u"Fmdata", 101},
-            {u"GCall_List", 250}, {u"GCall_List_G_Call", 16000}, {u"Wander_Channel", 250},
-            {u"Cur_RomaZones", 64}, {u"Cur_RomaZonesList", 4096}, {u"arc4s", 255},
-            {u"EMG_Code32s", 255}, {u"emg_codes", 32}, {u"QiuckCall", 4},
-            {u"StatusInformation", 32}, {u"OneKeys", 18}, {u"Tone2Data", 1}, {u"tone2inf", 24},
-            {u"Tone2_Decode", 16}, {u"Tone5Data", 1}, {u"Tone5Infomation2", 16},
-            {u"Tone5InfoStart", 1}, {u"Tone5InfoEnd", 1}, {u"Tone5Info", 100},
-            {u"CurTone5DefineTS", 16}, {u"DTMFData", 1}, {u"DTMFEncInfo", 16},
-            {u"DTMFEncStart", 1}, {u"DTMFEncEnd", 1}, {u"DTMFKill", 1}, {u"DTMFStun", 1},
-            {u"alert_Information", 1}, {u"alert_Information_contact", 1},
-            {u"SelfCodeData", 250}, {u"SMSData", 100}, {u"CommunicationUnit", 128},
-            {u"APRS_Information", 1}, {u"APRS_Information_ANA_APRS", 32},
-            {u"APRS_Information_DigiUpId1", 8}, {u"APRS_Information_LongtiKind_1", 4},
-            {u"APRS_Information_LongtiKind_2", 3}, {u"option", 1}, {u"option_key", 10},
-            {u"ToneTip_B", 5}, {u"NXDN_EMG_Codes", 1}, {u"NxdnGCall_List", 250},
-            {u"NxdnGCall_List_G_Call", 16000}, {u"nxdxSetting", 1}};
+            {u"ScanList_ChannelList2_CH_Index", 12500},
+            {u"AMData", 257},
+            {u"Fmdata", 101},
+            {u"GCall_List", 250},
+            {u"GCall_List_G_Call", 16000},
+            {u"Wander_Channel", 250},
+            {u"Cur_RomaZones", 64},
+            {u"Cur_RomaZonesList", 4096},
+            {u"arc4s", 255},
+            {u"EMG_Code32s", 255},
+            {u"emg_codes", 32},
+            {u"QiuckCall", 4},
+            {u"StatusInformation", 32},
+            {u"OneKeys", 18},
+            {u"Tone2Data", 1},
+            {u"tone2inf", 24},
+            {u"Tone2_Decode", 16},
+            {u"Tone5Data", 1},
+            {u"Tone5Infomation2", 16},
+            {u"Tone5InfoStart", 1},
+            {u"Tone5InfoEnd", 1},
+            {u"Tone5Info", 100},
+            {u"CurTone5DefineTS", 16},
+            {u"DTMFData", 1},
+            {u"DTMFEncInfo", 16},
+            {u"DTMFEncStart", 1},
+            {u"DTMFEncEnd", 1},
+            {u"DTMFKill", 1},
+            {u"DTMFStun", 1},
+            {u"alert_Information", 1},
+            {u"alert_Information_contact", 1},
+            {u"SelfCodeData", 250},
+            {u"SMSData", 100},
+            {u"CommunicationUnit", 128},
+            {u"APRS_Information", 1},
+            {u"APRS_Information_ANA_APRS", 32},
+            {u"APRS_Information_DigiUpId1", 8},
+            {u"APRS_Information_LongtiKind_1", 4},
+            {u"APRS_Information_LongtiKind_2", 3},
+            {u"option", 1},
+            {u"option_key", 10},
+            {u"ToneTip_B", 5},
+            {u"NXDN_EMG_Codes", 1},
+            {u"NxdnGCall_List", 250},
+            {u"NxdnGCall_List_G_Call", 16000},
+            {u"nxdxSetting", 1}};
         for (const auto& [table, count] : expected)
-            EXPECT_EQ(Rows(db, QString::fromUtf16(table)), count) << QString::fromUtf16(table).toStdString();
+            EXPECT_EQ(Rows(db, QString::fromUtf16(table)), count)
+                << QString::fromUtf16(table).toStdString();
     }
 }
 

@@ -38,8 +38,7 @@ QByteArray CsvFixture::exportBytes(const Codeplug& cp, int kind) {
 
 namespace {
 
-template <int N>
-void setRaw(FixedText<N>& field, const QString& text) {
+template <int N> void setRaw(FixedText<N>& field, const QString& text) {
     field.set(text); // blank-padded to its length
 }
 

@@ -38,7 +38,8 @@ TEST(SplitListLine, TableOfCases) {
 TEST(SplitListLine, FieldLimit) {
     const auto fieldsLine = [](int n) {
         QStringList parts;
-        for (int i = 0; i < n; ++i) parts << QString::number(i);
+        for (int i = 0; i < n; ++i)
+            parts << QString::number(i);
         return parts.join(u',');
     };
     const SplitLine exact = SplitListLine(fieldsLine(300), ListKind::Zones);
@@ -59,7 +60,8 @@ TEST(SplitListLine, LongReceivedContactLineIsTheFixedLayout) {
     EXPECT_TRUE(rx.fixedContactLayout);
     EXPECT_TRUE(rx.fields.isEmpty());
     EXPECT_FALSE(SplitListLine(longLine, ListKind::Contacts).fixedContactLayout);
-    const SplitLine limit = SplitListLine(QString(MaxRxContactLineLength, u'x'), ListKind::RxContacts);
+    const SplitLine limit =
+        SplitListLine(QString(MaxRxContactLineLength, u'x'), ListKind::RxContacts);
     EXPECT_FALSE(limit.fixedContactLayout);
     EXPECT_EQ(limit.fields.size(), 1);
 }
@@ -88,9 +90,9 @@ TEST(SplitCsvLines, AQuoteNeverClosedNamesTheLineWhereItOpened) {
     };
     const Case cases[] = {
         {u"\"h\"\r\n\"1\",\"a\r\nb\"\r\n\"2\",\"c\"\r\n"_s, 0},
-        {u"h\r\n1,ab\"c,3\r\n2,x\r\n3,y\r\n"_s, 2},      // a stray quote in an unquoted field
+        {u"h\r\n1,ab\"c,3\r\n2,x\r\n3,y\r\n"_s, 2},         // a stray quote in an unquoted field
         {u"h\r\n\"1\",\"a\r\nb\"\r\n2,x\"y\r\n3\r\n"_s, 4}, // after a field of two lines
-        {u"\"h\"\r\n\"1\",\"a\r\n\"2\",\"b\"\r\n"_s, 2}, // a closing quote left out
+        {u"\"h\"\r\n\"1\",\"a\r\n\"2\",\"b\"\r\n"_s, 2},    // a closing quote left out
         {u"h\n1\n\"open"_s, 3},
     };
     for (const Case& c : cases) {

@@ -108,8 +108,8 @@ TEST_F(ImportApply, AnUnrelatedListLeavesEveryReferenceAlone) {
 
 TEST_F(ImportApply, ReferencesIntoAnImportedListFollowTheirRecordsByName) {
     // The contact file puts "World, wide" first and "Contact 1" fifth.
-    cur.ChannelData[0].Call_ID = 0;            // Contact 1
-    cur.ChannelData[4].Call_ID = 1;            // World, wide
+    cur.ChannelData[0].Call_ID = 0;                                        // Contact 1
+    cur.ChannelData[4].Call_ID = 1;                                        // World, wide
     cur.CodeplugSettings.OneKeyData.OneKeys[3] = {1, 2, 2, 2, 0, 0, 0, 0}; // contact 2
     file(ListKind::Contacts);
     cell(ListKind::Contacts, 1, u"Radio ID"_s, u"91"_s);
@@ -146,7 +146,7 @@ TEST_F(ImportApply, ZonesAndScanListsFollowRenamedAndMovedChannels) {
     ASSERT_EQ(z.Valid, 1);
     ASSERT_EQ(z.CH_Count, 1); // channel 2 was never a used member; "A\"B" is gone
     EXPECT_EQ(z.CH_Index[0], 6);
-    EXPECT_EQ(z.CurWorkCH, 6); // the work channel's name is gone: the zone's first member
+    EXPECT_EQ(z.CurWorkCH, 6);        // the work channel's name is gone: the zone's first member
     EXPECT_EQ(cur.zones[1].Valid, 0); // a zone left without members is no longer in use
     const ScanList& s = cur.ScanList[0];
     ASSERT_EQ(s.CH_Count, 1);
@@ -160,7 +160,8 @@ TEST_F(ImportApply, ImportedVfoRowsReplaceTheCodeplugsAndFillTheirScanSlots) {
     apply();
     EXPECT_EQ(cur.ChannelData[VfoB].Name.text(), u"VFO B"_s);
     EXPECT_EQ(cur.ChannelData[VfoA].Name.text(), populated().ChannelData[VfoA].Name.text());
-    for (size_t slot = 1; slot < 8; ++slot) EXPECT_EQ(cur.ChannelData[VfoB].ScanList2[slot], 255);
+    for (size_t slot = 1; slot < 8; ++slot)
+        EXPECT_EQ(cur.ChannelData[VfoB].ScanList2[slot], 255);
 }
 
 TEST_F(ImportApply, QuickCallsAndAutoRepeaterOffsetsKeepTheirEntriesByValue) {

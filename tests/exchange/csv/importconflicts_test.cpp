@@ -30,7 +30,9 @@ protected:
     Conflict channelRow(ImportConflicts& c, int row, const QString& name, double rx,
                         const QString& contact, int cc, const QString& slot, bool withSlot = true) {
         Conflict result;
-        const auto take = [&](Conflict x) { if (x) result = x; };
+        const auto take = [&](Conflict x) {
+            if (x) result = x;
+        };
         take(c.check(ListKind::Channels, row, 1, name));
         take(c.check(ListKind::Channels, row, 2, QString::number(rx, 'f', 3)));
         take(c.check(ListKind::Channels, row, 9, contact));
@@ -49,10 +51,13 @@ protected:
     Conflict contactRow(ImportConflicts& c, int row, int32_t id, const QString& name, int type) {
         ListTexts texts(settings);
         Conflict result;
-        const auto take = [&](Conflict x) { if (x) result = x; };
+        const auto take = [&](Conflict x) {
+            if (x) result = x;
+        };
         take(c.check(ListKind::Contacts, row, 1, QString::number(id)));
         take(c.check(ListKind::Contacts, row, 3, name));
-        take(c.check(ListKind::Contacts, row, 8, GetListValueText(texts, ListKind::Contacts, 8, type)));
+        take(c.check(ListKind::Contacts, row, 8,
+                     GetListValueText(texts, ListKind::Contacts, 8, type)));
         Contacts& k = (*contactBuffer)[size_t(row - 1)];
         k.Valid = 1;
         k.Code = id;
@@ -104,7 +109,8 @@ TEST_F(ImportConflictsTest, RepeatedZoneNameIsReportedAndRenamed) {
     storeZone(1, u"Zone1"_s);
     EXPECT_EQ(c.uniqueName(ListKind::Zones, u"Zone"_s), u"Zone2"_s);
     EXPECT_EQ(c.uniqueName(ListKind::Zones, u"Zone 5"_s), u"Zone 1"_s);
-    for (int n = 2; n <= 9; ++n) storeZone(n, u"Zone%1"_s.arg(n));
+    for (int n = 2; n <= 9; ++n)
+        storeZone(n, u"Zone%1"_s.arg(n));
     EXPECT_EQ(c.uniqueName(ListKind::Zones, u"Zone"_s), u"Zone10"_s);
     // A 16-character name loses its first character when the counter does not fit.
     EXPECT_EQ(c.uniqueName(ListKind::Zones, u"ABCDEFGHIJKLMNOP"_s), u"BCDEFGHIJKLMNOP1"_s);

@@ -40,17 +40,28 @@ TEST_F(ImportFields, ColumnsGoByTheImportsNumberingOfTheirCaptions) {
         int id;
     };
     const Case cases[] = {
-        {ListKind::Channels, u"K20026", 10},         {ListKind::Channels, u"K20025 K20510", 32},
-        {ListKind::Channels, u"K20150", 33},         {ListKind::Channels, u"K20025 K20521", 34},
-        {ListKind::Channels, u"K19901", 44},         {ListKind::Channels, u"txcc", 77},
-        {ListKind::Zones, u"K20221", 3},             {ListKind::Zones, u"K20202 K99014", 5},
-        {ListKind::ScanLists, u"K2404", 5},          {ListKind::ScanLists, u"K2405 K99015", 17},
-        {ListKind::HotKeys, u"K30335", 5},           {ListKind::HotKeys, u"K30334 K20510", 8},
-        {ListKind::AprsSettings, u"K29935", 1},      {ListKind::OptionalSettings, u"Beep", 1},
-        {ListKind::OptionalSettings, u"MinVolData", 199}, {ListKind::ToneTips, u"Time55", 50},
-        {ListKind::AmChannels, u"K10900", 1},        {ListKind::MdcContacts, u"ID", 1},
-        {ListKind::MdcCallList, u"ENC_MDC_ENC_NAME", 7}, {ListKind::EncryptionCodes, u"Encryption ID", 2},
-        {ListKind::NxdnSettings, u"NxdnMoniId", 43}, {ListKind::RelayBlackRxList, u"Code", 1},
+        {ListKind::Channels, u"K20026", 10},
+        {ListKind::Channels, u"K20025 K20510", 32},
+        {ListKind::Channels, u"K20150", 33},
+        {ListKind::Channels, u"K20025 K20521", 34},
+        {ListKind::Channels, u"K19901", 44},
+        {ListKind::Channels, u"txcc", 77},
+        {ListKind::Zones, u"K20221", 3},
+        {ListKind::Zones, u"K20202 K99014", 5},
+        {ListKind::ScanLists, u"K2404", 5},
+        {ListKind::ScanLists, u"K2405 K99015", 17},
+        {ListKind::HotKeys, u"K30335", 5},
+        {ListKind::HotKeys, u"K30334 K20510", 8},
+        {ListKind::AprsSettings, u"K29935", 1},
+        {ListKind::OptionalSettings, u"Beep", 1},
+        {ListKind::OptionalSettings, u"MinVolData", 199},
+        {ListKind::ToneTips, u"Time55", 50},
+        {ListKind::AmChannels, u"K10900", 1},
+        {ListKind::MdcContacts, u"ID", 1},
+        {ListKind::MdcCallList, u"ENC_MDC_ENC_NAME", 7},
+        {ListKind::EncryptionCodes, u"Encryption ID", 2},
+        {ListKind::NxdnSettings, u"NxdnMoniId", 43},
+        {ListKind::RelayBlackRxList, u"Code", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ImportId(c.kind, QString::fromUtf16(c.caption)), c.id)
@@ -79,29 +90,30 @@ TEST_F(ImportFields, NumbersAreRefusedUnlessTheyAreNumbersAndEmptyCellsDoWhatThe
         bool refused;
     };
     const Case cases[] = {
-        {ListKind::Channels, u"K20034", u"70000", true},  // colour code: beyond 16 bits
-        {ListKind::Channels, u"K20150", u"", true},       // a column that must hold a number
+        {ListKind::Channels, u"K20034", u"70000", true}, // colour code: beyond 16 bits
+        {ListKind::Channels, u"K20150", u"", true},      // a column that must hold a number
         {ListKind::Channels, u"K20156", u"x", true},
-        {ListKind::Channels, u"K20010", u"", false},      // frequency: empty keeps it
+        {ListKind::Channels, u"K20010", u"", false}, // frequency: empty keeps it
         {ListKind::Channels, u"K20010", u"4x0", true},
         {ListKind::RadioIds, u"K10101", u"99999999999", true},
         {ListKind::OptionalSettings, u"Beep", u"", false},
         {ListKind::OptionalSettings, u"Beep", u"loud", true},
         {ListKind::AprsSettings, u"K29935", u"", true},
         {ListKind::AutoRepeaterOffsets, u"K11801", u"5", true}, // no unit
-        {ListKind::RoamChannels, u"K11903", u"x", true},  // the colour code's one text is K11912
+        {ListKind::RoamChannels, u"K11903", u"x", true}, // the colour code's one text is K11912
         {ListKind::ZoneSwitches, u"K22005", u"", true},
         {ListKind::NxdnSettings, u"OwnId", u"", false},
         {ListKind::NxdnSettings, u"OwnId", u"1.5.2", true},
-        {ListKind::MdcContacts, u"ID", u"129", true},           // beyond the 128 contacts
-        {ListKind::MdcCallList, u"ID", u"0", true},             // the file counts from 1
+        {ListKind::MdcContacts, u"ID", u"129", true}, // beyond the 128 contacts
+        {ListKind::MdcCallList, u"ID", u"0", true},   // the file counts from 1
         {ListKind::EncryptionCodes, u"Encryption ID", u"x", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.caption).toStdString() + " <- " +
                      QString::fromUtf16(c.text).toStdString());
-        EXPECT_EQ(!store(c.kind, 1, QString::fromUtf16(c.caption), QString::fromUtf16(c.text)).isEmpty(),
-                  c.refused);
+        EXPECT_EQ(
+            !store(c.kind, 1, QString::fromUtf16(c.caption), QString::fromUtf16(c.text)).isEmpty(),
+            c.refused);
     }
 }
 
@@ -147,12 +159,9 @@ TEST_F(ImportFields, ACellThatIsNoNumberStoresTheValueItsColumnGivesForIt) {
         {ListKind::Channels, u"txcc", u"4", channel(&ChannelData::TXCC), 0},
         // The contact's ID is kept for the look-up; no number leaves it as it was.
         {ListKind::Channels, u"K20025 K20510", u"77", contactId, 77},
-        {ListKind::FmChannels, u"K11301", u"88.0",
-         first(&Codeplug::Fmdata, &Fmdata::Valid), 0},
-        {ListKind::FmChannels, u"K11301", u"88.0",
-         first(&Codeplug::Fmdata, &Fmdata::RxFre), 88.0},
-        {ListKind::AmChannels, u"K10901", u"118.0",
-         first(&Codeplug::Amdata, &Amdata::Valid), 0},
+        {ListKind::FmChannels, u"K11301", u"88.0", first(&Codeplug::Fmdata, &Fmdata::Valid), 0},
+        {ListKind::FmChannels, u"K11301", u"88.0", first(&Codeplug::Fmdata, &Fmdata::RxFre), 88.0},
+        {ListKind::AmChannels, u"K10901", u"118.0", first(&Codeplug::Amdata, &Amdata::Valid), 0},
         {ListKind::ZoneSwitches, u"K22000", u"1", bar(&STR_ZONE_BARS::OnOff), 0},
         {ListKind::ZoneSwitches, u"K22001", u"3", bar(&STR_ZONE_BARS::Zone), 255},
         {ListKind::ZoneSwitches, u"K22002", u"22", bar(&STR_ZONE_BARS::LatiDegree), 0},
@@ -175,16 +184,15 @@ TEST_F(ImportFields, ACellThatIsNoNumberStoresTheValueItsColumnGivesForIt) {
          },
          0},
         {ListKind::HotKeys, u"K30334 K20510", u"77", hotKeyId, 77},
-        {ListKind::RadioIds, u"K10101", u"123",
-         first(&Codeplug::SelfCodeData, &SelfCodeData::Code), 0},
+        {ListKind::RadioIds, u"K10101", u"123", first(&Codeplug::SelfCodeData, &SelfCodeData::Code),
+         0},
         {ListKind::RadioIds, u"K10101", u"123",
          first(&Codeplug::SelfCodeData, &SelfCodeData::Valid), 0},
-        {ListKind::Contacts, u"Radio ID", u"123",
-         first(&Codeplug::Contacts, &Contacts::Valid), 0},
+        {ListKind::Contacts, u"Radio ID", u"123", first(&Codeplug::Contacts, &Contacts::Valid), 0},
         {ListKind::RxContacts, u"Radio ID", u"123", first(&Codeplug::RxContacts, &Contacts::Code),
          0},
-        {ListKind::AesKeys, u"num", u"3",
-         first(&Codeplug::EMG_Code32s, &EMG_Code32s::aes_key_num), 0},
+        {ListKind::AesKeys, u"num", u"3", first(&Codeplug::EMG_Code32s, &EMG_Code32s::aes_key_num),
+         0},
         {ListKind::Arc4Keys, u"id", u"3", first(&Codeplug::ARC4s, &ARC4s::key_id), 0},
     };
     for (const Case& c : cases) {
@@ -297,7 +305,8 @@ TEST_F(ImportFields, MemberListsKeepTheirNamesInOrder) {
     EXPECT_EQ(b().zones[0].CH_Count, 3);
     EXPECT_EQ(buffers.zoneMembers[0].members[2].name, u"c"_s);
     QStringList many;
-    for (int i = 0; i <= ZoneMemberCount; ++i) many << QString::number(i);
+    for (int i = 0; i <= ZoneMemberCount; ++i)
+        many << QString::number(i);
     EXPECT_FALSE(store(ListKind::Zones, 2, u"K20202"_s, many.join(u'|')).isEmpty());
 }
 

@@ -67,7 +67,8 @@ TEST_F(ImportFormTest, FilesAreAppliedOnlyWhenEveryOneWasRead) {
         << ok.message.toStdString();
 
     // The second of three files has a bad line: the third is not read, nothing is applied.
-    form().setPath(ListKind::Zones, write(u"zones.csv"_s, "\"K10200\",\"K20211\"\r\n\"1\",\"<bad>\"\r\n"));
+    form().setPath(ListKind::Zones,
+                   write(u"zones.csv"_s, "\"K10200\",\"K20211\"\r\n\"1\",\"<bad>\"\r\n"));
     store.fields.clear();
     const ImportOutcome failed = importFiles();
     EXPECT_FALSE(failed.applied);
@@ -76,7 +77,8 @@ TEST_F(ImportFormTest, FilesAreAppliedOnlyWhenEveryOneWasRead) {
     EXPECT_TRUE(std::ranges::none_of(store.fields, [](const StoredField& f) {
         return f.kind == ListKind::QuickCalls;
     })); // the third file was not read
-    EXPECT_TRUE(failed.message.startsWith(u"Nothing was imported: the codeplug is unchanged.\r\n"_s));
+    EXPECT_TRUE(
+        failed.message.startsWith(u"Nothing was imported: the codeplug is unchanged.\r\n"_s));
     EXPECT_TRUE(failed.message.contains(u"zones.csv, line 2: \"<bad>\" is no number"_s))
         << failed.message.toStdString();
     EXPECT_TRUE(failed.message.contains(u"Read before the failure:"_s));
@@ -101,7 +103,8 @@ TEST_F(ImportFormTest, AChannelOutsideTheRadiosBandsIsRefusedAtItsLine) {
 
 TEST_F(ImportFormTest, AFileWhoseHeaderIsNotAcceptedIsSkippedAndTheOthersApplied) {
     form().setPath(ListKind::QuickCalls, write(u"calls.csv"_s, Calls));
-    form().setPath(ListKind::RadioIds, write(u"ids.csv"_s, "\"K10100\",\"Bogus\"\r\n\"1\",\"x\"\r\n"));
+    form().setPath(ListKind::RadioIds,
+                   write(u"ids.csv"_s, "\"K10100\",\"Bogus\"\r\n\"1\",\"x\"\r\n"));
     const ImportOutcome o = importFiles();
     EXPECT_TRUE(o.applied);
     EXPECT_EQ(applied, 1);
@@ -109,13 +112,15 @@ TEST_F(ImportFormTest, AFileWhoseHeaderIsNotAcceptedIsSkippedAndTheOthersApplied
     EXPECT_EQ(lines.first(), u"Import Complete!"_s);
     const qsizetype skipped = lines.indexOf(u"Skipped:"_s);
     ASSERT_GE(skipped, 0) << o.message.toStdString();
-    EXPECT_TRUE(lines.value(skipped + 1).startsWith(u"ImportFromFileError---1--"_s + tempPath(u"ids.csv"_s)));
+    EXPECT_TRUE(lines.value(skipped + 1)
+                    .startsWith(u"ImportFromFileError---1--"_s + tempPath(u"ids.csv"_s)));
     EXPECT_TRUE(o.message.contains(u"calls.csv, rows read: 1"_s));
 }
 
 TEST_F(ImportFormTest, ARefusedRowOffersTheConflictReport) {
-    form().setPath(ListKind::Zones,
-                 write(u"zones.csv"_s, "\"K10200\",\"K20211\"\r\n\"1\",\"Z\"\r\n\"2\",\"Z\"\r\n"));
+    form().setPath(
+        ListKind::Zones,
+        write(u"zones.csv"_s, "\"K10200\",\"K20211\"\r\n\"1\",\"Z\"\r\n\"2\",\"Z\"\r\n"));
     // While the question is open, a second run is refused.
     ImportOutcome second;
     questions.onQuestion = [&] { second = importFiles(); };
@@ -134,7 +139,8 @@ TEST_F(ImportFormTest, ListSetsSayWhatFailed) {
     const ImportOutcome o = form().importListSet(cur(), set, questions, progress);
     EXPECT_FALSE(o.applied);
     EXPECT_TRUE(o.message.contains(u"ImportFromFileListError"_s));
-    EXPECT_TRUE(o.message.contains(u"missing.csv: the file cannot be opened"_s)) << o.message.toStdString();
+    EXPECT_TRUE(o.message.contains(u"missing.csv: the file cannot be opened"_s))
+        << o.message.toStdString();
     EXPECT_TRUE(o.message.contains(u"ids.csv, rows read: 1"_s));
 
     write(u"missing.csv"_s, Calls);

@@ -39,9 +39,13 @@ QStringList ImportRows(ImportBuffers& buffers, ListTexts& texts, const Codeplug&
         const RowSource s{source, index, texts};
         for (const ListColumn& c : layout.columns) {
             if (c.present && !c.present(texts.settings())) continue;
-            const QString message = StoreListField(buffers, texts, kind, row, ImportColumnId(kind, c), c.value(s));
+            const QString message =
+                StoreListField(buffers, texts, kind, row, ImportColumnId(kind, c), c.value(s));
             if (!message.isEmpty())
-                refused << u"kind %1 row %2 column %3: %4"_s.arg(KindNumber(kind)).arg(row).arg(c.id).arg(message);
+                refused << u"kind %1 row %2 column %3: %4"_s.arg(KindNumber(kind))
+                               .arg(row)
+                               .arg(c.id)
+                               .arg(message);
         }
     }
     return refused;
@@ -87,7 +91,7 @@ TEST_P(ImportRoundTrip, EveryKindComesBackAsItWasWritten) {
     // Numbers the files do not show: positions + 1, as the source holds them.
     EXPECT_EQ(result.Mdc_Contacts[127].ID, 128);
     EXPECT_EQ(result.mdc.mdc_list[99].ID, 100);
-    EXPECT_EQ(result.PrivateContacts[1].ID, 2); // line order: the second contact is record 2
+    EXPECT_EQ(result.PrivateContacts[1].ID, 2);   // line order: the second contact is record 2
     EXPECT_EQ(result.PrivateRxContacts[0].ID, 1); // the line order places the one received contact
     EXPECT_EQ(result.Relay_Black_contact[0].ID, 1);
     EXPECT_EQ(result.Relay_Black_Rxcontact[0].ID, 1);
@@ -139,7 +143,7 @@ TEST_P(ImportRoundTrip, AListSetBringsEveryRecordBackToItsPosition) {
     source.Relay_Black_contact[999] = defaults().Relay_Black_contact[999];
     for (int i = 0; i < int(source.Mdc_Contacts.size()); ++i) {
         Mdc_Contacts& m = source.Mdc_Contacts[size_t(i)];
-        m = {int16_t(i + 1), 1,          int16_t(i % 7), int16_t(i % 3),
+        m = {int16_t(i + 1), 1,         int16_t(i % 7), int16_t(i % 3),
              int16_t(i % 2), 0x100 + i, 0x1000 + i,     {}};
         m.name.set(u"Mdc %1"_s.arg(i + 1));
     }

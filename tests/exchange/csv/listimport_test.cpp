@@ -25,7 +25,8 @@ protected:
     // The lines, each ended by CR LF.
     static QByteArray crlf(std::initializer_list<QByteArray> lines) {
         QByteArray out;
-        for (const QByteArray& l : lines) out += l + "\r\n";
+        for (const QByteArray& l : lines)
+            out += l + "\r\n";
         return out;
     }
     ImportFileResult import(int kind, const QString& path) {
@@ -136,11 +137,11 @@ TEST_F(ListImportTest, EveryExportedListIsReadBack) {
 }
 
 TEST_F(ListImportTest, RowsArePlacedByTheirNumberElseByTheLineCount) {
-    const QString path = write(u"ids.csv"_s, crlf({"", R"("K10100","K10101","K10103")", "",
-                                                   R"("3","100","A")", R"("250","101","B")",
-                                                   R"("0","102","C")", R"("","","")",
-                                                   R"("x","103","D")", R"("2.5","104","E")",
-                                                   R"("251","105","F")", R"("-1","106","G",)"}));
+    const QString path =
+        write(u"ids.csv"_s,
+              crlf({"", R"("K10100","K10101","K10103")", "", R"("3","100","A")",
+                    R"("250","101","B")", R"("0","102","C")", R"("","","")", R"("x","103","D")",
+                    R"("2.5","104","E")", R"("251","105","F")", R"("-1","106","G",)"}));
     const ImportFileResult r = import(1, path);
     ASSERT_EQ(r.outcome, ImportFileOutcome::Read) << r.message.toStdString();
     EXPECT_EQ(store.rows(1), (std::vector<int>{3, 250, 3, 5, 2, 7, 8}));
@@ -150,9 +151,10 @@ TEST_F(ListImportTest, RowsArePlacedByTheirNumberElseByTheLineCount) {
 }
 
 TEST_F(ListImportTest, LinesBeyondTheListAreReportedNotRead) {
-    const QString path = write(u"calls.csv"_s, crlf({R"("K30310","K30311","K30312")", "\"\",\"1\",\"a\"",
-                                                     "\"\",\"2\",\"b\"", "\"\",\"3\",\"c\"",
-                                                     "\"\",\"4\",\"d\"", "\"\",\"5\",\"e\""}));
+    const QString path =
+        write(u"calls.csv"_s,
+              crlf({R"("K30310","K30311","K30312")", "\"\",\"1\",\"a\"", "\"\",\"2\",\"b\"",
+                    "\"\",\"3\",\"c\"", "\"\",\"4\",\"d\"", "\"\",\"5\",\"e\""}));
     const ImportFileResult r = import(12, path);
     ASSERT_EQ(r.outcome, ImportFileOutcome::Read);
     EXPECT_EQ(store.rows(1), (std::vector<int>{1, 2, 3, 4}));
@@ -167,8 +169,9 @@ TEST_F(ListImportTest, AnEmptyFileIsReadWithoutMarkingItsKind) {
     EXPECT_EQ(r.outcome, ImportFileOutcome::Read);
     EXPECT_EQ(r.rows, 0);
     EXPECT_FALSE(run.buffers().imported[1]);
-    ASSERT_EQ(run.importFile(1, write(u"ids.csv"_s, crlf({R"("K10100","K10101","K10103")"}))).outcome,
-              ImportFileOutcome::Read);
+    ASSERT_EQ(
+        run.importFile(1, write(u"ids.csv"_s, crlf({R"("K10100","K10101","K10103")"}))).outcome,
+        ImportFileOutcome::Read);
     EXPECT_TRUE(run.buffers().imported[1]);
 }
 
@@ -181,12 +184,14 @@ struct BadFile {
 TEST_F(ListImportTest, BadLinesNameTheirFileAndLineAndStopTheFile) {
     const QByteArray header = R"("K10100","K10101","K10103")";
     const BadFile cases[] = {
-        {"more fields", crlf({header, "", R"("1","100","A","x")"}), u"line 3: the line has 4 fields"_s},
+        {"more fields", crlf({header, "", R"("1","100","A","x")"}),
+         u"line 3: the line has 4 fields"_s},
         {"fewer fields", crlf({header, R"("1","100")"}), u"line 2: the line has 2 fields"_s},
         {"data under no caption", crlf({R"("K10100","","K10103")", R"("1","100","A")"}),
          u"line 2: column 2 holds \"100\" under no caption"_s},
         {"bad number", crlf({header, R"("1","<bad>","A")"}), u"line 2: \"<bad>\" is no number"_s},
-        {"too many fields", crlf({header, QByteArray(400, ',')}), u"line 2: the line has more than 300"_s},
+        {"too many fields", crlf({header, QByteArray(400, ',')}),
+         u"line 2: the line has more than 300"_s},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,8 +210,9 @@ TEST_F(ListImportTest, BadLinesNameTheirFileAndLineAndStopTheFile) {
 // a quoted field of two lines taking two).
 TEST_F(ListImportTest, AQuoteNeverClosedIsRefusedAtTheLineWhereItOpened) {
     const QByteArray header = R"("K11200","K11204")";
-    ImportFileResult r = import(6, write(u"sms.csv"_s, crlf({header, "\"1\",\"two\r\nlines\"",
-                                                          R"("2",ab"c)", R"("3","d")"})));
+    ImportFileResult r =
+        import(6, write(u"sms.csv"_s,
+                        crlf({header, "\"1\",\"two\r\nlines\"", R"("2",ab"c)", R"("3","d")"})));
     EXPECT_EQ(r.outcome, ImportFileOutcome::Failed);
     EXPECT_TRUE(r.message.contains(u"sms.csv, line 4: a double quote opened on this line is never "
                                    u"closed"_s))
@@ -222,11 +228,13 @@ TEST_F(ListImportTest, AQuoteNeverClosedIsRefusedAtTheLineWhereItOpened) {
 TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {
     const QByteArray header = R"("K10100","K10101","K10103")";
     const BadFile cases[] = {
-        {"unknown caption", crlf({R"("K10100","K10101","Bogus")"}), u"line 1: column 3 \"Bogus\""_s},
+        {"unknown caption", crlf({R"("K10100","K10101","Bogus")"}),
+         u"line 1: column 3 \"Bogus\""_s},
         {"row number only", crlf({R"("K10100")"}), u"line 1: the header names no data column"_s},
         {"caption beyond the columns read", crlf({header + R"(,"K10103")"}), u"line 1: column 4"_s},
         {"repeated caption", crlf({R"("K10100","K10101","K10101")"}), u"line 1: columns 2 and 3"_s},
-        {"LF line ends", header + "\n\"1\",\"100\",\"A\"\n", u"line 1: the lines end with LF alone"_s},
+        {"LF line ends", header + "\n\"1\",\"100\",\"A\"\n",
+         u"line 1: the lines end with LF alone"_s},
         {"blank lines first", crlf({"", R"("Bogus")", R"("1")"}), u"line 2: column 1"_s},
     };
     for (const BadFile& c : cases) {
@@ -236,8 +244,9 @@ TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {
         ListImport run(defaults(), questions, progress, settings, store.store());
         run.begin();
         // An earlier file of the kind was accepted: this one takes the kind back out.
-        ASSERT_EQ(run.importFile(1, write(u"ids.csv"_s, crlf({header, R"("1","100","A")"}))).outcome,
-                  ImportFileOutcome::Read);
+        ASSERT_EQ(
+            run.importFile(1, write(u"ids.csv"_s, crlf({header, R"("1","100","A")"}))).outcome,
+            ImportFileOutcome::Read);
         const ImportFileResult r = run.importFile(1, path);
         EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
         EXPECT_TRUE(r.message.startsWith(u"ImportFromFileError---1--"_s + path))
@@ -257,7 +266,8 @@ QByteArray contactHeader() {
 
 TEST_F(ListImportTest, AnOverlongContactLineIsRefusedWithItsNumber) {
     const QByteArray row = R"("1","1001","","N","","","","","","")";
-    const QString path = write(u"rx.csv"_s, crlf({contactHeader(), row, "\"" + QByteArray(10001, 'x') + "\"", row}));
+    const QString path =
+        write(u"rx.csv"_s, crlf({contactHeader(), row, "\"" + QByteArray(10001, 'x') + "\"", row}));
     const ImportFileResult r = import(15, path);
     EXPECT_EQ(r.outcome, ImportFileOutcome::Failed);
     EXPECT_TRUE(r.message.contains(u"line 3: the line is longer than 10000 characters"_s))
@@ -268,8 +278,8 @@ TEST_F(ListImportTest, AnOverlongContactLineIsRefusedWithItsNumber) {
 TEST_F(ListImportTest, HeaderlessContactFilesUseTheSevenFixedColumns) {
     // Records separated by LF alone: the whole file is one line, read by the fixed layout.
     const QString small = write(u"fixed.csv"_s, "1001,CS1,Name 1,City,St,Ct,Rem\n"
-                                               "1002,CS2,Name 2,,,,\n"
-                                               "1003,CS3");
+                                                "1002,CS2,Name 2,,,,\n"
+                                                "1003,CS3");
     ASSERT_EQ(import(15, small).outcome, ImportFileOutcome::Read);
     EXPECT_EQ(store.fields.size(), 14u); // the partial last record is dropped
     EXPECT_EQ(store.fields[0], (StoredField{ListKind::RxContacts, 1, 1, u"1001"_s}));
@@ -277,7 +287,8 @@ TEST_F(ListImportTest, HeaderlessContactFilesUseTheSevenFixedColumns) {
     EXPECT_EQ(store.fields[7], (StoredField{ListKind::RxContacts, 2, 1, u"1002"_s}));
 
     QByteArray big;
-    for (int i = 0; i < 2000; ++i) big += QByteArray::number(2000 + i) + ",C,N,,,,\n";
+    for (int i = 0; i < 2000; ++i)
+        big += QByteArray::number(2000 + i) + ",C,N,,,,\n";
     store.fields.clear();
     const ImportFileResult r = import(15, write(u"big.csv"_s, big));
     EXPECT_EQ(r.rows, 2000);
@@ -286,8 +297,9 @@ TEST_F(ListImportTest, HeaderlessContactFilesUseTheSevenFixedColumns) {
     // Lines ended by CR LF whose first line is seven fields of no caption: that line is the
     // first record.
     store.fields.clear();
-    ASSERT_EQ(import(15, write(u"seven.csv"_s, crlf({"1001,a,b,c,d,e,f", "1002,a,b,c,d,e,f"}))).outcome,
-              ImportFileOutcome::Read);
+    ASSERT_EQ(
+        import(15, write(u"seven.csv"_s, crlf({"1001,a,b,c,d,e,f", "1002,a,b,c,d,e,f"}))).outcome,
+        ImportFileOutcome::Read);
     EXPECT_EQ(store.rows(1), (std::vector<int>{1, 2}));
     EXPECT_EQ(store.rows(7), (std::vector<int>{1, 2}));
 }
@@ -308,7 +320,8 @@ TEST_F(ListImportTest, DownloadedListsAreRecordsSeparatedByBreaks) {
 }
 
 TEST_F(ListImportTest, DuplicateNamesAreAskedAboutOncePerRun) {
-    const QByteArray zones = crlf({R"("K10200","K20211")", R"("1","Z")", R"("2","Z")", R"("3","Z")"});
+    const QByteArray zones =
+        crlf({R"("K10200","K20211")", R"("1","Z")", R"("2","Z")", R"("3","Z")"});
     const QString path = write(u"zones.csv"_s, zones);
     {
         questions.answers = {true, true}; // import, and rename
@@ -354,7 +367,8 @@ TEST_F(ListImportTest, ListSetsReadTheirFilesFromTheirOwnFolder) {
         return r.importList(write(u"set/all.LST"_s, set));
     };
 
-    const ListSetResult ok = run("3\r\n1,\"ids.csv\"\r\n40,\"new.csv\"\r\n12,\"sub\\calls.csv\"\r\n");
+    const ListSetResult ok =
+        run("3\r\n1,\"ids.csv\"\r\n40,\"new.csv\"\r\n12,\"sub\\calls.csv\"\r\n");
     ASSERT_TRUE(ok.ok) << ok.message.toStdString();
     ASSERT_EQ(ok.files.size(), 3u);
     EXPECT_EQ(ok.files[1].result.outcome, ImportFileOutcome::Skipped); // a kind not known here
@@ -389,7 +403,8 @@ TEST_F(ListImportTest, ListSetsReadTheirFilesFromTheirOwnFolder) {
     EXPECT_EQ(skipped.files[2].result.rows, 1);
     EXPECT_EQ(store.rows(1), (std::vector<int>{1, 1})); // ids.csv and calls.csv
 
-    const ListSetResult failed = run("3\r\n1,\"ids.csv\"\r\n1,\"bad.csv\"\r\n12,\"sub/calls.csv\"\r\n");
+    const ListSetResult failed =
+        run("3\r\n1,\"ids.csv\"\r\n1,\"bad.csv\"\r\n12,\"sub/calls.csv\"\r\n");
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, u"ImportFromFileListError"_s);
     ASSERT_EQ(failed.files.size(), 2u);

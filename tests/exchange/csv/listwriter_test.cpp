@@ -74,9 +74,9 @@ TEST_F(ListWriter, AFewReceivedContactsMakeNoChunkOfTheRest) {
 TEST_F(ListWriter, SameNameAndSwitchesAddColumnsToHeaderAndRows) {
     ListTexts texts(settings);
     const auto fieldCount = [&](ListKind kind, int row) {
-        return std::pair(SplitListLine(GetListHeaderLine(kind, texts), kind).fields.size(),
-                         SplitListLine(GetListRowLine(populated(), kind, row, texts), kind)
-                             .fields.size());
+        return std::pair(
+            SplitListLine(GetListHeaderLine(kind, texts), kind).fields.size(),
+            SplitListLine(GetListRowLine(populated(), kind, row, texts), kind).fields.size());
     };
     using P = std::pair<qsizetype, qsizetype>;
     EXPECT_EQ(fieldCount(ListKind::Channels, 1), P(76, 76));
@@ -109,7 +109,8 @@ TEST_F(ListWriter, EveryKindRoundTripsThroughTheSplitter) {
         const QStringList lines = linesOf(exportBytes(populated(), k));
         ASSERT_FALSE(lines.isEmpty());
         QStringList header;
-        for (const ListColumn& c : layout.columns) header << c.caption(texts) + c.captionSuffix;
+        for (const ListColumn& c : layout.columns)
+            header << c.caption(texts) + c.captionSuffix;
         if (layout.headerEndsWithComma)
             header << QString();
         else
@@ -182,7 +183,8 @@ TEST_F(ListWriter, ListSetFileNamesAreSafe) {
         {u"C:\\x"_s, u"Cx.CSV"_s},
         {u"  "_s, u"List7.CSV"_s},
     };
-    for (const Case& c : cases) EXPECT_EQ(SafeListFileName(c.caption, 7), c.name) << c.caption.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(SafeListFileName(c.caption, 7), c.name) << c.caption.toStdString();
 
     // Two kinds of the same caption get names of their own.
     QByteArray language = ReadTestFile(dirs().dataFile(u"language/english.ini"_s));

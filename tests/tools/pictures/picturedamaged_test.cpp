@@ -2,8 +2,8 @@
 // as it was, and a picture the conversion cannot take in time is refused with a message
 // before it is decoded. The files are written here from the BMP layout.
 
-#include "tools/pictures/picturefile.h"
 #include "support/timebound.h"
+#include "tools/pictures/picturefile.h"
 #include "tools/pictures/radiopicture.h"
 
 #include "support/reportrecorder.h"
@@ -104,7 +104,8 @@ TEST_F(PictureDamaged, HugeDeclaredPictureIsRefusedBeforeItIsDecoded) {
     EXPECT_LT(ms, OpenBoundMs);
     EXPECT_TRUE(untouched());
     ASSERT_EQ(reports.messages.size(), 1);
-    EXPECT_TRUE(reports.messages[0].startsWith(u"The picture is too large to convert: 671744 x 40"_s))
+    EXPECT_TRUE(
+        reports.messages[0].startsWith(u"The picture is too large to convert: 671744 x 40"_s))
         << reports.messages[0].toStdString();
 
     // A picture stored top row first declares a negative height: it is refused by its

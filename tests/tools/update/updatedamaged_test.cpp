@@ -2,8 +2,8 @@
 // inside its data or with nothing, and what it opens can be laid out for the write. The
 // three files are written here from their layouts, not by the program's writer.
 
-#include "updatetestenv.h"
 #include "support/timebound.h"
+#include "updatetestenv.h"
 
 #include "tools/update/updateblocks.h"
 #include "tools/update/updateproject.h"

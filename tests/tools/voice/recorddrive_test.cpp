@@ -66,7 +66,8 @@ TEST(RecordDrive, Mp3PathsAndExportNames) {
     RecordFileInfo tx = Record(3, 2025, 1, 1, 0, 0, 0);
     tx.TxMarker = u"B"_s;
     EXPECT_EQ(GetRecordMp3Path(u"/m"_s, tx), u"/m/2511B/000000.mp3"_s);
-    EXPECT_EQ(GetRecordMp3Path(u"/m"_s, Record(4, 2024, 12, 31, 23, 59, 59)), u"/m/24CV/235959.mp3"_s);
+    EXPECT_EQ(GetRecordMp3Path(u"/m"_s, Record(4, 2024, 12, 31, 23, 59, 59)),
+              u"/m/24CV/235959.mp3"_s);
     // A fetched file's path in the receive folder field is no folder.
     RecordFileInfo played = Record(1, 2024, 5, 14, 9, 3, 7);
     played.RxMarker = u"/tmp/x/1_2_3.wav"_s;

@@ -97,7 +97,8 @@ TEST(RecordList, FiltersKeepTheirEnds) {
     };
     // The call ID bytes 00 00 00 77 read as the digits "00000077": 77, not 119.
     const Case cases[] = {
-        {0, 2, {}, {2}}, {5, 0, {}, {2}}, {5, 2, u"77"_s, {4}}, {5, 2, u"119"_s, {}}, {2, 1, {}, {4}}, {5, 2, u"x"_s, {0, 1, 2, 3, 4}},
+        {0, 2, {}, {2}},      {5, 0, {}, {2}}, {5, 2, u"77"_s, {4}},
+        {5, 2, u"119"_s, {}}, {2, 1, {}, {4}}, {5, 2, u"x"_s, {0, 1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
         RecordFilter f;
@@ -117,7 +118,8 @@ TEST(RecordList, OrderedByTimeThenChosenByInterval) {
 
     // 10:00:00, 10:00:20, 10:05:00 (format 1 has seconds).
     const auto at = [](int n, int minute, int second) {
-        return Entry(n, VoiceEntryFormat1(uint32_t(n), 30, 2024, 5, 14, 10, minute, second, 0, 0, 0));
+        return Entry(n,
+                     VoiceEntryFormat1(uint32_t(n), 30, 2024, 5, 14, 10, minute, second, 0, 0, 0));
     };
     const VoiceRecordListDownload d2{1, {}, {at(0, 0, 0), at(1, 0, 20), at(2, 5, 0)}};
     RecordFilter close;

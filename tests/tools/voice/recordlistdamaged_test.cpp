@@ -2,8 +2,8 @@
 // format and in formats the program does not know, make a list soon, and the files named
 // after them stay inside their folders.
 
-#include "tools/voice/recorddrive.h"
 #include "support/timebound.h"
+#include "tools/voice/recorddrive.h"
 #include "tools/voice/recordlist.h"
 #include "tools/voice/wavfile.h"
 

@@ -15,8 +15,18 @@ namespace {
 TEST(WavFile, HeaderOfOneSecondOfRecord) {
     const QByteArray h = MakeWavHeader(16000, 8000, 16, 1);
     ASSERT_EQ(h.size(), WavHeaderBytes);
-    EXPECT_EQ(h.toHex(), QByteArray("52494646a43e0000" "57415645" "666d7420" "10000000" "0100" "0100"
-                                    "401f0000" "803e0000" "0200" "1000" "64617461" "803e0000"));
+    EXPECT_EQ(h.toHex(), QByteArray("52494646a43e0000"
+                                    "57415645"
+                                    "666d7420"
+                                    "10000000"
+                                    "0100"
+                                    "0100"
+                                    "401f0000"
+                                    "803e0000"
+                                    "0200"
+                                    "1000"
+                                    "64617461"
+                                    "803e0000"));
     EXPECT_DOUBLE_EQ(WavDuration(16000, 8000, 16, 1), 1.0);
     EXPECT_DOUBLE_EQ(WavDuration(200000, 8000, 16, 1), 12.5);
 }

@@ -1,10 +1,10 @@
 #include "channeleditors.h"
 
-#include "channeleditordialog.h"
-#include "zoneeditordialog.h"
 #include "amzonedialog.h"
 #include "autorepeaterdialog.h"
 #include "broadcastdialog.h"
+#include "channeleditordialog.h"
+#include "zoneeditordialog.h"
 
 #include "editors/frame/ui/recordlaunch.h"
 

@@ -1,7 +1,7 @@
 #include "editors/lists/ui/listeditorboxes.h"
 
-#include "editors/frame/ui/keyfilter.h"
 #include "core/services/language.h"
+#include "editors/frame/ui/keyfilter.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewtable.h"

@@ -14,9 +14,13 @@ namespace {
 
 } // namespace
 
-QString DoubleText(double value) { return columns::ShortDouble(value); }
+QString DoubleText(double value) {
+    return columns::ShortDouble(value);
+}
 
-double SingleValue(float value) { return columns::ShortSingle(value).toDouble(); }
+double SingleValue(float value) {
+    return columns::ShortSingle(value).toDouble();
+}
 
 Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) {
     other.stmt_ = nullptr;
@@ -32,7 +36,9 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 void Statement::check(int rc) const {
     if (rc != SQLITE_OK) fail(db_, "statement");
@@ -69,7 +75,9 @@ void Statement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 QString Statement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
@@ -77,9 +85,12 @@ QString Statement::columnName(int column) const {
 
 QString Statement::columnText(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(stmt_, column));
-    case SQLITE_FLOAT: return DoubleText(sqlite3_column_double(stmt_, column));
-    case SQLITE_NULL: throw DbError("a value without a text form (NULL)");
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(stmt_, column));
+    case SQLITE_FLOAT:
+        return DoubleText(sqlite3_column_double(stmt_, column));
+    case SQLITE_NULL:
+        throw DbError("a value without a text form (NULL)");
     default: {
         const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt_, column));
         const int bytes = sqlite3_column_bytes16(stmt_, column);
@@ -113,7 +124,9 @@ MemDb::MemDb() {
     }
 }
 
-MemDb::~MemDb() { sqlite3_close(db_); }
+MemDb::~MemDb() {
+    sqlite3_close(db_);
+}
 
 void MemDb::execute(const QString& sql) {
     char* error = nullptr;

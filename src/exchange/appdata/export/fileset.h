@@ -4,8 +4,8 @@
 // fills the table, the box of the dialog that decides whether it is written, and the progress
 // bar's value while it is written.
 //
-// A query selects the table's rows through its filter. Where it sorts, equal keys keep the insertion order (the
-// rowid after the key), as the companion application expects.
+// A query selects the table's rows through its filter. Where it sorts, equal keys keep the
+// insertion order (the rowid after the key), as the companion application expects.
 
 #include "fillers.h"
 

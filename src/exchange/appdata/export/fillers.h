@@ -15,10 +15,39 @@ namespace hrx::appdata {
 
 enum class Filler {
     None, // the row comes with the schema
-    Channels, Zones, ZoneBars, Option, OptionalEx, ToneTips, MasterCode, TalkAlias, Aprs,
-    ScanLists, AmChannels, FmChannels, GroupLists, RoamChannels, RoamZones, Arc4Keys,
-    AesKeys, CommonKeys, QuickCalls, RadioIds, Messages, CommunicationUnits, Tone2, Tone5,
-    Dtmf, Alarm, RelayBlackList, RelayBlackRxList, AmZones, Mdc, Nxdn, Contacts, RxContacts
+    Channels,
+    Zones,
+    ZoneBars,
+    Option,
+    OptionalEx,
+    ToneTips,
+    MasterCode,
+    TalkAlias,
+    Aprs,
+    ScanLists,
+    AmChannels,
+    FmChannels,
+    GroupLists,
+    RoamChannels,
+    RoamZones,
+    Arc4Keys,
+    AesKeys,
+    CommonKeys,
+    QuickCalls,
+    RadioIds,
+    Messages,
+    CommunicationUnits,
+    Tone2,
+    Tone5,
+    Dtmf,
+    Alarm,
+    RelayBlackList,
+    RelayBlackRxList,
+    AmZones,
+    Mdc,
+    Nxdn,
+    Contacts,
+    RxContacts
 };
 
 // Runs one filler on the codeplug, its tables one after the other. `recordDone` is called

@@ -33,10 +33,10 @@ struct ImportError {
 // A line the JSON reader did not take, as its message box shows it.
 struct LineReport {
     QString file;
-    int line = 0;              // from 1
-    QString title;             // "Parsing Error(s) " for the reader's error text; else empty
-    QString text;              // the box's text, naming the file and the line
-    bool information = false;  // the box shows the information icon
+    int line = 0;             // from 1
+    QString title;            // "Parsing Error(s) " for the reader's error text; else empty
+    QString text;             // the box's text, naming the file and the line
+    bool information = false; // the box shows the information icon
 };
 
 struct ImportOutcome {

@@ -1,7 +1,8 @@
 #pragma once
 // The JSON files of an app-data set that the import knows, in the order the export lists
-// them, made from the tables' descriptions (tabledefs.h): for each, the schema table whose columns its keys name, how a line chooses the
-// record (and member slot) it writes, and where that record lies in the codeplug.
+// them, made from the tables' descriptions (tabledefs.h): for each, the schema table whose columns
+// its keys name, how a line chooses the record (and member slot) it writes, and where that record
+// lies in the codeplug.
 //
 // A line's keys are walked in order. The selecting key (when the file has one) first moves
 // the position; then a key naming a column stores its value into that column's field of the

@@ -62,9 +62,12 @@ public:
     JsonResult parse() {
         JsonResult r;
         skipBlanks();
-        if (at(u'{')) r.value = parseObject();
-        else if (at(u'[')) r.value = parseArray();
-        else errors_ = u"Invalid JSON"_s;
+        if (at(u'{'))
+            r.value = parseObject();
+        else if (at(u'['))
+            r.value = parseArray();
+        else
+            errors_ = u"Invalid JSON"_s;
         r.errors = errors_;
         return r;
     }
@@ -231,12 +234,27 @@ private:
                 ++pos_;
                 const QChar e = pos_ < n_ ? t_.at(pos_) : QChar();
                 switch (e.unicode()) {
-                case u'"': case u'\\': case u'/': case u'\'': sb.append(e); break;
-                case u'b': sb.append(QChar(0x08)); break;
-                case u'f': sb.append(QChar(0x0C)); break;
-                case u'n': sb.append(QChar(u'\n')); break;
-                case u'r': sb.append(QChar(u'\r')); break;
-                case u't': sb.append(QChar(u'\t')); break;
+                case u'"':
+                case u'\\':
+                case u'/':
+                case u'\'':
+                    sb.append(e);
+                    break;
+                case u'b':
+                    sb.append(QChar(0x08));
+                    break;
+                case u'f':
+                    sb.append(QChar(0x0C));
+                    break;
+                case u'n':
+                    sb.append(QChar(u'\n'));
+                    break;
+                case u'r':
+                    sb.append(QChar(u'\r'));
+                    break;
+                case u't':
+                    sb.append(QChar(u'\t'));
+                    break;
                 case u'u': {
                     int value = 0;
                     for (int i = 1; i <= 4 && pos_ + i < n_; ++i) {
@@ -248,7 +266,8 @@ private:
                     pos_ += 4;
                     break;
                 }
-                default: continue; // not an escape: the character is read as it stands
+                default:
+                    continue; // not an escape: the character is read as it stands
                 }
                 ++pos_;
             } else if (c == quote) {
@@ -347,8 +366,7 @@ private:
 } // namespace
 
 std::optional<QString> DecimalText(const QString& number) {
-    static const QRegularExpression form(
-        u"^([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d+))?$"_s);
+    static const QRegularExpression form(u"^([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d+))?$"_s);
     const QRegularExpressionMatch m = form.match(number);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return {};
     const bool negative = m.captured(1) == u"-";
@@ -368,7 +386,8 @@ std::optional<QString> DecimalText(const QString& number) {
     if (keep < 0) return u"0"_s;
     digits = RoundDigits(digits, std::max(keep, 0), point);
     if (point > MaxDigits) return {};
-    while (digits.size() > std::max(point, 0) && digits.endsWith(u'0')) digits.chop(1);
+    while (digits.size() > std::max(point, 0) && digits.endsWith(u'0'))
+        digits.chop(1);
     QString intPart, fracPart;
     if (point <= 0) {
         intPart = u"0"_s;
@@ -385,6 +404,8 @@ std::optional<QString> DecimalText(const QString& number) {
     return out;
 }
 
-JsonResult JsonParse(const QString& text) { return Reader(text).parse(); }
+JsonResult JsonParse(const QString& text) {
+    return Reader(text).parse();
+}
 
 } // namespace hrx::appdata

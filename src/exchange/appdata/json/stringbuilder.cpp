@@ -9,7 +9,8 @@ void StringBuilder::reserve(int64_t needed) {
     if (needed > std::numeric_limits<int32_t>::max()) throw std::overflow_error("overflow");
     int64_t capacity = buffer_.size();
     if (needed <= capacity) return;
-    while (capacity < needed) capacity += chunk_;
+    while (capacity < needed)
+        capacity += chunk_;
     if (capacity > std::numeric_limits<int32_t>::max()) throw std::overflow_error("overflow");
     buffer_.resize(qsizetype(capacity), QChar(u' '));
 }
@@ -73,7 +74,8 @@ int StringBuilder::find(const QString& text, int start, Qt::CaseSensitivity cs) 
 
 void StringBuilder::heapMinimize() {
     qsizetype capacity = buffer_.size();
-    while (capacity - used_ > chunk_) capacity -= chunk_;
+    while (capacity - used_ > chunk_)
+        capacity -= chunk_;
     if (capacity != buffer_.size()) {
         buffer_.truncate(capacity);
         buffer_.squeeze();

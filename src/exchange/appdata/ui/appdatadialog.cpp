@@ -30,7 +30,8 @@ public:
     }
     void setMaximum(int m) override { bar_->setMaximum(m); }
     void processEvents(int times) override {
-        for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+        for (int i = 0; i < times; ++i)
+            QCoreApplication::processEvents();
     }
 
 protected:
@@ -61,8 +62,7 @@ QMessageBox::StandardButton Show(QWidget* parent, const Notice& n,
 
 } // namespace
 
-AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent,
-                             ImportHooks hooks)
+AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent, ImportHooks hooks)
     : QDialog(parent), cp_(cp), bandCode_(bandCode), hooks_(std::move(hooks)) {
     setWindowTitle(form_.windowTitle());
     setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
@@ -73,7 +73,8 @@ AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent,
     aes_ = new QCheckBox(form_.aesCaption(), frame);
     common_ = new QCheckBox(form_.commonCaption(), frame);
     nxdn_ = new QCheckBox(form_.nxdnCaption(), frame);
-    for (QCheckBox* b : {arc4_, aes_, common_, nxdn_}) boxes->addWidget(b);
+    for (QCheckBox* b : {arc4_, aes_, common_, nxdn_})
+        boxes->addWidget(b);
     auto* note = new QLabel(form_.clearTextNote(), frame);
     note->setWordWrap(true);
     boxes->addWidget(note);
@@ -115,11 +116,13 @@ void AppDataDialog::exportTo(const QString& listPath) {
         return;
     KeyBoxes& b = form_.boxes();
     b = {arc4_->isChecked(), aes_->isChecked(), common_->isChecked(), nxdn_->isChecked()};
-    for (QCheckBox* box : {arc4_, aes_, common_, nxdn_}) box->setEnabled(false);
+    for (QCheckBox* box : {arc4_, aes_, common_, nxdn_})
+        box->setEnabled(false);
     export_->setEnabled(false);
     FileCountProgress progress(bar_);
     const AppDataForm::Result r = form_.runExport(cp_, bandCode_, listPath, progress);
-    for (const Notice& n : r.notices) Show(this, n);
+    for (const Notice& n : r.notices)
+        Show(this, n);
     accept();
 }
 
@@ -145,13 +148,15 @@ void AppDataDialog::importFrom(const QString& listPath) {
     AppDataForm::Result r = form_.runImport(cp_, listPath, progress);
     setBusy(false);
     if (!r.ok) {
-        for (const Notice& n : r.notices) Show(this, n);
+        for (const Notice& n : r.notices)
+            Show(this, n);
         return;
     }
     QWidget* owner = parentWidget();
     accept();
     hooks_.takeOver(std::move(r.imported));
-    for (const Notice& n : r.notices) Show(owner, n);
+    for (const Notice& n : r.notices)
+        Show(owner, n);
 }
 
 // While a command runs the window stays live for the bar, but starts nothing else.

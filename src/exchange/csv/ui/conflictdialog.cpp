@@ -1,7 +1,7 @@
 #include "conflictdialog.h"
 
-#include "shell/helptips.h"
 #include "exchange/csv/importconflicts.h"
+#include "shell/helptips.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -22,7 +22,8 @@ public:
     ConflictLinesModel(const QStringList& lines, QString header, QObject* parent)
         : QStringListModel(lines, parent), header_(std::move(header)) {}
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) return header_;
+        if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole)
+            return header_;
         return QStringListModel::headerData(section, orientation, role);
     }
     QVariant data(const QModelIndex& index, int role) const override {

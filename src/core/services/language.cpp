@@ -91,7 +91,8 @@ public:
 
 private:
     static ParsedFile parse(QByteArray bytes, const QByteArray& codePage) {
-        const auto decode = [&codePage](const QByteArray& raw) {
+        // The file keeps the decoder for its values, read later: it holds its own code page.
+        const auto decode = [codePage](const QByteArray& raw) {
             return DecodeCodePage(raw, codePage);
         };
         ParsedFile parsed;

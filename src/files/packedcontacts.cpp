@@ -320,7 +320,7 @@ constexpr int SpreadGroups = (LargestStream + 7) / 8;
 
 // A text from characters spread one to a byte, ended by a zero, into a field as getText
 // stores it; where the next text begins.
-template <int N> const uint8_t* putText(const uint8_t* c, FixedText<N>& t) {
+template <int N> const uint8_t* putSpreadText(const uint8_t* c, FixedText<N>& t) {
     int len = 0;
     while (c[len] != 0)
         ++len;
@@ -339,7 +339,10 @@ template <int N> const uint8_t* putText(const uint8_t* c, FixedText<N>& t) {
 // `Valid` 1); the bytes it takes, or -1 when they end inside it, keeping what came before the
 // end.
 qsizetype unpackRecord(QByteArrayView bytes, Contacts& r) {
-    r = Contacts{};
+    // Copied from a record of zeros, the clearing is a few wide stores; assigned, it is a
+    // string instruction whose start-up costs more than the rest of a short record.
+    static constexpr Contacts Blank{};
+    std::memcpy(&r, &Blank, sizeof r);
     r.Valid = 1;
     if (bytes.size() < PackedHeadBytes) return -1;
     unpackHead(headBits(bytes), r);
@@ -354,7 +357,7 @@ qsizetype unpackRecord(QByteArrayView bytes, Contacts& r) {
                    });
     if (chars >= 0) {
         const uint8_t* c = spread.data();
-        eachEntry(PackedContactTexts, [&](auto member) { c = putText(c, r.*member); });
+        eachEntry(PackedContactTexts, [&](auto member) { c = putSpreadText(c, r.*member); });
         return PackedHeadBytes + streamBytes(chars);
     }
 

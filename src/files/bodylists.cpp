@@ -317,12 +317,22 @@ const ListForm<Contacts> ContactList{
 
 // A packed block; reading resets the whole list first, as records land by their IDs. The
 // reset is lazy and the records are reached one at a time, so no pass goes over the list:
-// only the chunks the block stores into are made, as its records are written. A block keeps
-// its records in ascending position, so the room its length allows for is taken up front, and
-// a record's defaults are made only where no record lands.
+// only the chunks the block stores into are made, as its records are written, a record's
+// defaults only where no record lands. A saved block keeps its records in ascending slots, so
+// they are unpacked side by side, each run of them into chunks of its own; any other block is
+// read a record at a time, with the room its length allows for taken up front.
 template <class Io, class L> void PackedBlock(Io& io, L& list) {
     if constexpr (Io::reading) {
         list.resetTo(InitDigitalContact);
+        list.prepareSideBySide(PackedBlockMostRecords(io.stream()));
+        const SideBySide how{.groupSlots = L::chunkRecords()};
+        if (ReadPackedContactBlockSideBySide(
+                io.stream(), std::size_t(list.size()), how, [&list](const PackedRun& run) {
+                    typename L::InOrder inOrder(list);
+                    run.unpack([&inOrder](std::size_t p) -> Contacts& { return inOrder.at(p); });
+                }))
+            return;
+        list.resetTo(InitDigitalContact); // whatever the runs wrote
         list.prepare(PackedBlockMostRecords(io.stream()));
         typename L::InOrder inOrder(list);
         ReadPackedContactBlock(io.stream(), std::size_t(list.size()),

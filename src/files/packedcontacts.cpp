@@ -4,9 +4,15 @@
 
 #include "core/services/reporter.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +37,7 @@ constexpr int LargestStream = [] {
 }();
 constexpr int LargestRecord = PackedHeadBytes + (7 * LargestStream + 7) / 8;
 static_assert(LargestRecord == 88);
+constexpr int SmallestRecord = 12; // the 6-byte head and six empty texts of 7 bits
 
 // Eight 7-bit characters fill seven bytes. The stream is packed such a group at a time: the
 // characters gathered one to a byte, then packed to 56 bits by three shift-and-mask steps and
@@ -212,6 +219,165 @@ qsizetype packedSize(const Contacts& r) {
     return PackedHeadBytes + (7 * chars + 7) / 8;
 }
 
+// ---- Finding records without unpacking them ----
+
+// The 48 bits of the head at the start of `record`.
+uint64_t headBits(QByteArrayView record) {
+    uint64_t head = 0;
+    for (int i = 0; i < PackedHeadBytes; ++i)
+        head |= uint64_t(uint8_t(record[i])) << (8 * i);
+    return head;
+}
+
+uint64_t load8(const uint8_t* p) {
+    uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, sizeof w);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            w |= uint64_t(p[i]) << (8 * i);
+    }
+    return w;
+}
+
+// The eight 7-bit characters in the low 56 bits of `w`, one to a byte from the lowest: the
+// reverse of gatherGroup.
+uint64_t spreadGroup(uint64_t w) {
+    w = (w & 0x000000000FFFFFFF) | ((w & 0x00FFFFFFF0000000) << 4);
+    w = (w & 0x00003FFF00003FFF) | ((w & 0x0FFFC0000FFFC000) << 2);
+    return (w & 0x007F007F007F007F) | ((w & 0x3F803F803F803F80) << 1);
+}
+
+// The high bit of each byte of `w` (each below 128) that is zero.
+uint64_t zeroBytes(uint64_t w) {
+    constexpr uint64_t Lows = 0x7F7F7F7F7F7F7F7F;
+    return ~(w + Lows) & ~Lows;
+}
+
+constexpr int TextCount = int(std::tuple_size_v<decltype(PackedContactTexts)>);
+
+// How many of the high bits of the bytes of `ends` are set (no other bit is).
+int countEnds(uint64_t ends) {
+    return int(((ends >> 7) * 0x0101010101010101) >> 56);
+}
+
+// The character of the `n`th (from 1) high bit set in `ends`, which has at least n: where
+// the running count of ends first reaches n, without a loop over them.
+int nthEnd(uint64_t ends, int n) {
+    constexpr uint64_t Ones = 0x0101010101010101;
+    const uint64_t running = (ends >> 7) * Ones; // byte k: the ends up to character k
+    const uint64_t reached = ((running | (Ones << 7)) - Ones * uint64_t(n)) & (Ones << 7);
+    return std::countr_zero(reached) / 8;
+}
+
+// The characters of a record's stream of `bytes` bytes, a group of eight at a time, one to a
+// byte from the lowest, given to `group(chars, index)` up to the group with the last text's
+// ending zero; a `group` that returns false stops the walk (-2). The characters of the
+// stream up to that zero and with it, or -1 when the bytes end first.
+template <class Group> qsizetype walkStream(const uint8_t* stream, qsizetype bytes, Group group) {
+    int endsLeft = TextCount;
+    for (qsizetype at = 0, index = 0;; at += 7, ++index) {
+        const qsizetype left = bytes - at;
+        if (left <= 0) return -1;
+        uint64_t word = 0;
+        if (left >= 8) {
+            word = load8(stream + at);
+        } else {
+            uint8_t tail[8] = {};
+            std::memcpy(tail, stream + at, std::size_t(left));
+            word = load8(tail);
+        }
+        const uint64_t chars = spreadGroup(word);
+        uint64_t ends = zeroBytes(chars);
+        if (left < 7) ends &= (uint64_t(1) << (8 * (8 * left / 7))) - 1; // whole characters
+        if (!group(chars, index)) return -2;
+        const int found = countEnds(ends);
+        if (found >= endsLeft) return 8 * index + nthEnd(ends, endsLeft) + 1;
+        endsLeft -= found;
+        if (left < 7) return -1;
+    }
+}
+
+// The bytes a stream of `chars` characters takes.
+qsizetype streamBytes(qsizetype chars) {
+    return (7 * chars + 7) / 8;
+}
+
+// The bytes of the record at the start of `bytes`, as unpackRecord takes them; -1 when the
+// bytes end inside it.
+qsizetype packedRecordLength(QByteArrayView bytes) {
+    if (bytes.size() < PackedHeadBytes) return -1;
+    const qsizetype chars =
+        walkStream(reinterpret_cast<const uint8_t*>(bytes.data()) + PackedHeadBytes,
+                   bytes.size() - PackedHeadBytes, [](uint64_t, qsizetype) { return true; });
+    return chars < 0 ? -1 : PackedHeadBytes + streamBytes(chars);
+}
+
+// Groups of eight characters a record's texts are unpacked from at once: enough for the
+// longest record this program packs. A longer one, or one the bytes cut, goes a character at
+// a time.
+constexpr int SpreadGroups = (LargestStream + 7) / 8;
+
+// A text from characters spread one to a byte, ended by a zero, into a field as getText
+// stores it; where the next text begins.
+template <int N> const uint8_t* putSpreadText(const uint8_t* c, FixedText<N>& t) {
+    int len = 0;
+    while (c[len] != 0)
+        ++len;
+    const int kept = std::min(len, N);
+    for (int i = 0; i < kept; ++i)
+        t.ch[i] = char16_t(c[i]);
+    if (len < N) {
+        t.ch[len] = u'\0';
+        for (int i = len + 1; i < N; ++i)
+            t.ch[i] = u' ';
+    }
+    return c + len + 1;
+}
+
+// The record at the start of `bytes` into `r` (every field the record does not carry 0,
+// `Valid` 1); the bytes it takes, or -1 when they end inside it, keeping what came before the
+// end.
+qsizetype unpackRecord(QByteArrayView bytes, Contacts& r) {
+    // Copied from a record of zeros, the clearing is a few wide stores; assigned, it is a
+    // string instruction whose start-up costs more than the rest of a short record.
+    static constexpr Contacts Blank{};
+    std::memcpy(&r, &Blank, sizeof r);
+    r.Valid = 1;
+    if (bytes.size() < PackedHeadBytes) return -1;
+    unpackHead(headBits(bytes), r);
+
+    std::array<uint8_t, 8 * SpreadGroups> spread;
+    const qsizetype chars =
+        walkStream(reinterpret_cast<const uint8_t*>(bytes.data()) + PackedHeadBytes,
+                   bytes.size() - PackedHeadBytes, [&spread](uint64_t group, qsizetype index) {
+                       if (index >= SpreadGroups) return false;
+                       store8(reinterpret_cast<char*>(spread.data()) + 8 * index, group);
+                       return true;
+                   });
+    if (chars >= 0) {
+        const uint8_t* c = spread.data();
+        eachEntry(PackedContactTexts, [&](auto member) { c = putSpreadText(c, r.*member); });
+        return PackedHeadBytes + streamBytes(chars);
+    }
+
+    Bit7Reader stream(bytes.sliced(PackedHeadBytes));
+    bool whole = true;
+    eachEntry(PackedContactTexts,
+              [&](auto member) { whole = getText(stream, r.*member) && whole; });
+    return whole ? PackedHeadBytes + stream.taken() : -1;
+}
+
+// The record number a record's head carries.
+uint32_t headRecordNumber(QByteArrayView record) {
+    const uint64_t head = headBits(record);
+    uint32_t number = 0;
+    eachEntry(PackedContactHead, [&](const auto& f) {
+        if (f.recordNumber) number = uint32_t((head >> f.firstBit) & ((uint64_t(1) << f.bits) - 1));
+    });
+    return number;
+}
+
 } // namespace
 
 void SetContacts_Compression(QByteArray& block, const Contacts& r) {
@@ -231,22 +397,16 @@ QByteArray PackContact(const Contacts& r) {
 }
 
 bool File_GetContacts_Compression(BodyReader& reader, Contacts& r) {
-    r = Contacts{};
-    r.Valid = 1;
-    if (!reader.need(PackedHeadBytes)) return false;
-    const QByteArrayView head = reader.File_Get_Bytes(PackedHeadBytes);
-    uint64_t bits = 0;
-    for (int i = 0; i < PackedHeadBytes; ++i)
-        bits |= uint64_t(uint8_t(head[i])) << (8 * i);
-    unpackHead(bits, r);
     const qsizetype start = reader.pos();
-    Bit7Reader stream(reader.File_Get_Bytes(reader.remaining()));
-    bool whole = true;
-    eachEntry(PackedContactTexts,
-              [&](auto member) { whole = getText(stream, r.*member) && whole; });
-    if (!whole) return reader.need(1); // fails with PastEnd at the end of the bytes
-    reader.seek(start + stream.taken());
-    return true;
+    const bool headFits = reader.remaining() >= PackedHeadBytes;
+    const qsizetype taken = unpackRecord(reader.File_Get_Bytes(reader.remaining()), r);
+    if (taken >= 0) {
+        reader.seek(start + taken);
+        return true;
+    }
+    if (headFits) return reader.need(1); // fails with PastEnd at the end of the bytes
+    reader.seek(start);
+    return reader.need(PackedHeadBytes);
 }
 
 QByteArray CompressContacts(std::span<const Contacts> list) {
@@ -290,7 +450,6 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list)
 }
 
 std::size_t PackedBlockMostRecords(BodyReader reader) {
-    constexpr int SmallestRecord = 12; // the 6-byte head and six empty texts of 7 bits
     const int32_t length = reader.File_Get_Hex_Long(3);
     return reader.ok() ? std::size_t(length) / SmallestRecord : 0;
 }
@@ -323,6 +482,114 @@ void ReadPackedContactBlock(BodyReader& reader, std::size_t size,
         slot(std::size_t(r.ID) - 1) = r;
         if (records.pos() == last) break;
     }
+}
+
+void PackedRun::unpack(const std::function<Contacts&(std::size_t position)>& slot) const {
+    // Each record is made in a record of the run's own, then copied whole: its slot's memory
+    // is then written once, in wide stores.
+    qsizetype next = at;
+    Contacts r;
+    for (std::size_t n = 0; n < count; ++n) {
+        next += unpackRecord(block.sliced(next), r);
+        slot(std::size_t(r.ID) - 1) = r;
+    }
+}
+
+std::size_t SideBySide::DefaultThreads() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
+namespace {
+
+// The runs found so far, taken by the threads that write them.
+class RunQueue {
+public:
+    void push(const PackedRun& run) {
+        {
+            const std::lock_guard lock(mutex_);
+            runs_.push_back(run);
+        }
+        ready_.notify_one();
+    }
+    // No run comes after the ones queued.
+    void close() {
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        ready_.notify_all();
+    }
+    // Writes the runs as they come, until the queue is closed and empty.
+    void writeRuns(const std::function<void(const PackedRun&)>& write) {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            ready_.wait(lock, [this] { return closed_ || !runs_.empty(); });
+            if (runs_.empty()) return;
+            const PackedRun run = runs_.front();
+            runs_.pop_front();
+            lock.unlock();
+            write(run);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<PackedRun> runs_;
+    bool closed_ = false;
+};
+
+} // namespace
+
+bool ReadPackedContactBlockSideBySide(BodyReader& reader, std::size_t size, const SideBySide& how,
+                                      const std::function<void(const PackedRun&)>& write) {
+    // The reading of ReadPackedContactBlock, step for step, with each record's end found and
+    // its number read rather than the record unpacked.
+    BodyReader after = reader;
+    const int32_t length = after.File_Get_Hex_Long(3);
+    if (!after.ok() || length > after.remaining()) return false;
+    const QByteArrayView block = after.File_Get_Bytes(length);
+    bool ascending = true;
+    {
+        RunQueue queue;
+        std::vector<std::jthread> threads; // joined before the queue goes
+        const auto hand = [&](const PackedRun& run) {
+            queue.push(run);
+            if (threads.size() + 1 >= how.threads) return;
+            try {
+                threads.emplace_back([&queue, &write] { queue.writeRuns(write); });
+            } catch (const std::system_error&) {
+                // No thread to be had: the caller's writes the run.
+            }
+        };
+        PackedRun run{block, 0, 0};
+        uint32_t lastNumber = 0;
+        const qsizetype last = length - 1;
+        for (std::size_t records = 0, at = 0; length > 0 && records < size; ++records) {
+            const QByteArrayView rest = block.sliced(qsizetype(at));
+            const qsizetype taken = packedRecordLength(rest);
+            if (taken < 0 || qsizetype(at) + taken > last) break;
+            const uint32_t number = headRecordNumber(rest);
+            if (number <= lastNumber || number > size) {
+                ascending = false;
+                break;
+            }
+            if (run.count >= how.runRecords &&
+                (number - 1) / how.groupSlots != (lastNumber - 1) / how.groupSlots) {
+                hand(run);
+                run = {block, qsizetype(at), 0};
+            }
+            ++run.count;
+            lastNumber = number;
+            at += std::size_t(taken);
+            if (qsizetype(at) == last) break;
+        }
+        if (ascending && run.count > 0) queue.push(run);
+        queue.close();
+        if (ascending) queue.writeRuns(write);
+    }
+    if (ascending) reader = after;
+    return ascending;
 }
 
 bool UnpackContactsIntoSlots(QByteArrayView block, int n, std::span<Contacts> list) {

@@ -96,6 +96,39 @@ void ReadPackedContactBlock(BodyReader& reader, std::span<Contacts> list);
 void ReadPackedContactBlock(BodyReader& reader, std::size_t size,
                             const std::function<Contacts&(std::size_t position)>& slot);
 
+// `count` records of a block from the one at `at` on.
+struct PackedRun {
+    QByteArrayView block;
+    qsizetype at;
+    std::size_t count;
+
+    // Unpacks each record, as File_GetContacts_Compression would, into `slot(position)`, the
+    // slot its ID names.
+    void unpack(const std::function<Contacts&(std::size_t position)>& slot) const;
+};
+
+// How a block is unpacked side by side: in runs of at least `runRecords` records, each run's
+// slots sharing no group of `groupSlots` slots with another run's, on up to `threads` threads.
+struct SideBySide {
+    std::size_t groupSlots;
+    std::size_t runRecords = 32768;
+    std::size_t threads = DefaultThreads();
+
+    // Unpacking is bound by the memory it writes, which a few cores keep busy: no more than
+    // four, and no more than the machine has.
+    static std::size_t DefaultThreads();
+};
+
+// Reads a block as ReadPackedContactBlock(reader, size, ...) does when its records land in
+// ascending slots, as those of every saved block do: the records are found a run at a time,
+// each run given to `write(run)` on a thread of its own while the next is found, and the
+// caller's thread writes the runs left once all are found. Back when every run is written.
+// `write` touches nothing another run's does. False, with the reader unmoved, for any other
+// block (records out of order, a bad ID, a bad length): what the runs wrote is then to be
+// dropped and ReadPackedContactBlock reads the block, error and all.
+bool ReadPackedContactBlockSideBySide(BodyReader& reader, std::size_t size, const SideBySide& how,
+                                      const std::function<void(const PackedRun&)>& write);
+
 // Unpacks up to n records of a block into slots 0, 1, ... of the list (the older file layout).
 // When the block ends before n records, the slots from the one that ran into its end up to
 // n - 1 are marked not in use, "Open file RX_Contact Error!" is reported and the result is

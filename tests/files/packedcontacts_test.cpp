@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -232,27 +233,20 @@ TEST(FilesPackedContacts, BlockEndsAndBadBlocks) {
     }
 }
 
-// The test's own packer, a bit at a time from the layout tables: the head's fields at their
-// bits, then each text's characters (one "?" for a character the format cannot hold) and its
-// ending zero. `stored` gets each text as the format holds it, `ends` the position in the
-// stream just past its ending zero.
-QByteArray BitByBit(const Contacts& c, QStringList& stored, std::vector<int>& ends) {
+// The test's own packer, a bit at a time from the layout tables: the 48-bit head, then each
+// text's characters (one "?" for a character the format cannot hold) and its ending zero,
+// whatever the text's length. `stored` gets each text as the format holds it, `ends` the
+// position in the stream just past its ending zero.
+QByteArray BitsOf(uint64_t head, const QStringList& texts, QStringList& stored,
+                  std::vector<int>& ends) {
     std::vector<bool> bits;
     const auto put = [&bits](uint64_t v, int n) {
         for (int i = 0; i < n; ++i)
             bits.push_back((v >> i) & 1);
     };
-    uint64_t head = 0;
-    std::apply(
-        [&](const auto&... f) {
-            ((head |= (uint64_t(uint32_t(c.*f.member)) & ((uint64_t(1) << f.bits) - 1))
-                      << f.firstBit),
-             ...);
-        },
-        PackedContactHead);
     put(head, 8 * PackedHeadBytes);
     int chars = 0;
-    const auto text = [&](const QString& t) {
+    for (const QString& t : texts) {
         QString held;
         for (const char32_t u : t.toUcs4()) {
             held += QChar(u < 127 ? char16_t(u) : u'?');
@@ -262,14 +256,32 @@ QByteArray BitByBit(const Contacts& c, QStringList& stored, std::vector<int>& en
         put(0, 7);
         stored << held;
         ends.push_back(++chars);
-    };
-    std::apply([&](auto... member) { (text((c.*member).text()), ...); }, PackedContactTexts);
+    }
     while (bits.size() % 8)
         bits.push_back(false);
     QByteArray bytes(qsizetype(bits.size() / 8), '\0');
     for (std::size_t i = 0; i < bits.size(); ++i)
         if (bits[i]) bytes[qsizetype(i / 8)] = char(bytes[qsizetype(i / 8)] | (1 << (i % 8)));
     return bytes;
+}
+
+// The head's fields of a contact at their bits.
+uint64_t HeadOf(const Contacts& c) {
+    uint64_t head = 0;
+    std::apply(
+        [&](const auto&... f) {
+            ((head |= (uint64_t(uint32_t(c.*f.member)) & ((uint64_t(1) << f.bits) - 1))
+                      << f.firstBit),
+             ...);
+        },
+        PackedContactHead);
+    return head;
+}
+
+QByteArray BitByBit(const Contacts& c, QStringList& stored, std::vector<int>& ends) {
+    QStringList texts;
+    std::apply([&](auto... member) { ((texts << (c.*member).text()), ...); }, PackedContactTexts);
+    return BitsOf(HeadOf(c), texts, stored, ends);
 }
 
 // Texts of every length up to their width, over every place a group of eight characters can
@@ -323,6 +335,87 @@ TEST(FilesPackedContacts, EveryTextLengthPacksAsTheLayoutSaysAndReadsBack) {
             if (7 * ends[k] <= 8 * (cut - PackedHeadBytes)) {
                 EXPECT_EQ(partly[qsizetype(k)], stored[qsizetype(k)]) << i << " text " << k;
             }
+        }
+    }
+}
+
+// Reading side by side stores what reading a record at a time stores, whatever the texts'
+// lengths (beyond their fields too), the gaps between slots, the runs and the threads; a
+// block it cannot read so leaves the reader where it was, for the reading in turn.
+TEST(FilesPackedContacts, ReadingSideBySideStoresWhatReadingInTurnStores) {
+    constexpr std::size_t Slots = 3000;
+    std::mt19937 rng(540);
+    const auto randomText = [&rng] {
+        const QString pool = u"AZaz09 -./?~\u00e9\u674e"_s;
+        QString t;
+        for (int n = int(rng() % 24); n > 0; --n)
+            t += pool[qsizetype(rng() % unsigned(pool.size()))];
+        return t;
+    };
+    QByteArray records;
+    for (uint32_t id = 1; id <= Slots; id += 1 + rng() % 3) {
+        QStringList texts, stored;
+        for (int k = 0; k < 6; ++k)
+            texts << randomText();
+        std::vector<int> ends;
+        records +=
+            BitsOf(uint64_t(rng() & 0xFFFFFF) | uint64_t(id) << 24 | uint64_t(rng() % 16) << 44,
+                   texts, stored, ends);
+    }
+    const auto len3 = [](qsizetype n) {
+        return QByteArray(1, char(n & 0xFF)) + char((n >> 8) & 0xFF) + char(n >> 16);
+    };
+    const QByteArray one = PackContact(Contact(1, 11));
+    const QByteArray two = PackContact(Contact(2, 22));
+    struct Case {
+        const char* what;
+        QByteArray body;
+        bool sideBySide; // else left to the reading in turn
+    };
+    const Case cases[] = {
+        {"many records", len3(records.size() + 1) + records + '\0' + 'x', true},
+        {"the last record without the trailing byte", len3(records.size()) + records, true},
+        {"a record cut in its texts", len3(records.size() - 3) + records.chopped(3), true},
+        {"length 0", len3(0) + one, true},
+        {"length beyond the body", len3(26) + one + two + '\0', false},
+        {"cut length", FromHex("05 00"), false},
+        {"ID beyond the list", len3(13) + PackContact(Contact(Slots + 1, 1)) + '\0', false},
+        {"ID 0 after others", len3(25) + one + PackContact(Contact(0, 1)) + '\0', false},
+        {"descending", len3(25) + two + one + '\0', false},
+        {"an ID twice", len3(25) + one + one + '\0', false},
+    };
+    const SideBySide ways[] = {
+        {.groupSlots = 7, .runRecords = 5, .threads = 3},
+        {.groupSlots = 1, .runRecords = 1, .threads = 8},
+        {.groupSlots = 64, .runRecords = 32768, .threads = 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<Contacts> inTurn(Slots);
+        BodyReader r(c.body, "CP1252");
+        ReadPackedContactBlock(r, inTurn);
+        for (const SideBySide& how : ways) {
+            std::vector<Contacts> list(Slots);
+            std::vector<int> writes(Slots);
+            BodyReader s(c.body, "CP1252");
+            const bool read = ReadPackedContactBlockSideBySide(
+                s, Slots, how, [&list, &writes](const PackedRun& run) {
+                    run.unpack([&](std::size_t p) -> Contacts& {
+                        ++writes[p];
+                        return list[p];
+                    });
+                });
+            ASSERT_EQ(read, c.sideBySide) << c.what;
+            if (!read) {
+                EXPECT_TRUE(s.ok() && s.pos() == 0) << c.what;
+                continue;
+            }
+            EXPECT_TRUE(s.ok() && r.ok()) << c.what;
+            EXPECT_EQ(s.pos(), r.pos()) << c.what;
+            EXPECT_TRUE(list == inTurn) << c.what << ", threads " << how.threads;
+            EXPECT_EQ(std::count(writes.begin(), writes.end(), 1),
+                      std::count_if(inTurn.begin(), inTurn.end(),
+                                    [](const Contacts& k) { return k.Valid == 1; }))
+                << c.what << ": each record written once";
         }
     }
 }
@@ -390,6 +483,19 @@ TEST_F(FilesPackedDatabase, AFullDatabaseTravelsWholeOrIsRefusedWhole) {
     for (const Contacts& c : back)
         used += c.Valid;
     EXPECT_EQ(used, RxContactCount);
+
+    // The same into a list's chunks, each run through its own writer on its own thread.
+    auto side = std::make_unique<FixedList<Contacts, RxContactCount>>();
+    side->prepareSideBySide(RxContactCount);
+    BodyReader s(w.bytes(), "CP1252");
+    ASSERT_TRUE(ReadPackedContactBlockSideBySide(
+        s, RxContactCount, {.groupSlots = side->chunkRecords(), .runRecords = 20000, .threads = 4},
+        [&side](const PackedRun& run) {
+            FixedList<Contacts, RxContactCount>::InOrder inOrder(*side);
+            run.unpack([&inOrder](std::size_t p) -> Contacts& { return inOrder.at(p); });
+        }));
+    EXPECT_TRUE(s.atEnd());
+    EXPECT_TRUE(*side == back);
 
     // Typical database texts make a block longer than three bytes can state.
     for (Contacts& c : db) {

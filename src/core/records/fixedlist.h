@@ -146,11 +146,25 @@ public:
         TakeMemoryNow(d_.get(), std::min(count, N) * sizeof(T));
     }
 
+    // The same for records to be written by InOrder writers side by side: the block is taken
+    // now, so that no writer takes it, and its pages are taken as each writer first writes
+    // them, by the writer's own thread, a large page at a time where the system has them.
+    void prepareSideBySide(std::size_t count) {
+        if (count == 0) return;
+        allocate();
+        PreferLargePages(d_.get(), std::min(count, N) * sizeof(T));
+    }
+
+    // The records of one chunk: writers of different chunks share nothing.
+    static constexpr std::size_t chunkRecords() { return ChunkRecords; }
+
     // Writes records at ascending positions, as a reader of records kept in position order
     // does: a chunk untouched so far is made as the writes go, its defaults only where no
     // record lands, rather than made whole and then written over. A record from `at` is to be
     // written whole; a position not above an earlier one is written over what it holds. The
     // list is not read while a writer is at work; it reads as usual once the writer is gone.
+    // Writers of different chunks may work at once, each on a thread of its own, once the
+    // block is taken (prepare, prepareSideBySide).
     class InOrder {
     public:
         explicit InOrder(FixedList& list) : list_(list) {}

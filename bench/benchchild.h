@@ -4,8 +4,10 @@
 // memory then, and exits.
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -14,6 +16,24 @@ namespace hrx::bench {
 inline constexpr int WindowWidth = 1280;
 inline constexpr int WindowHeight = 900;
 inline constexpr int SettleMs = 1000;
+
+// Returns once the shown window has had its first paint. A window is exposed, and only then
+// painted, when the event loop has run after show(): a repaint() straight after show() draws
+// nothing, so a start timed to it would leave out the painting the user waits for.
+inline void WaitUntilPainted(QWidget& window) {
+    struct PaintWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+    } watch;
+    window.installEventFilter(&watch);
+    // The whole window is painted in the one pass that paints its frame.
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window.removeEventFilter(&watch);
+}
 
 // The process's resident memory now, from /proc (0 where there is none).
 inline long ResidentKilobytes() {

@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     QTableView view;
     view.resize(hrx::bench::WindowWidth, hrx::bench::WindowHeight);
     view.show();
-    view.repaint();
+    hrx::bench::WaitUntilPainted(view);
     return hrx::bench::ReportShownAndMemory(app);
 }

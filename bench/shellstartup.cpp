@@ -72,14 +72,14 @@ std::unique_ptr<hrx::MainWindow> ShownMainWindow() {
     window->resize(WindowWidth, WindowHeight);
     window->show();
     hrx::FinishStartup();
-    window->repaint();
+    hrx::bench::WaitUntilPainted(*window);
     return window;
 }
 
 void Show(QWidget& w) {
     w.resize(WindowWidth, WindowHeight);
     w.show();
-    w.repaint();
+    hrx::bench::WaitUntilPainted(w);
 }
 
 // One start of a child program, timed to its "shown" line; the second it then settles and

@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
     window.resize(hrx::bench::WindowWidth, hrx::bench::WindowHeight);
     window.show();
     hrx::FinishStartup();
-    window.repaint();
+    hrx::bench::WaitUntilPainted(window);
     return hrx::bench::ReportShownAndMemory(app);
 }

@@ -180,7 +180,8 @@ ListGrids::ListGrids(QWidget* parent) : QWidget(parent), d(new Impl) {
     layout->addLayout(d->stack);
     d->build();
     SetViewRowRedrawer([this](int view, int row) { ShowViewRow(view, row); });
-    ShowView(d->currentView());
+    // No grid yet: the main window refills the lists and then shows its first view. A grid
+    // made before the refill measures its row labels twice, a few hundred text layouts.
 }
 
 ListGrids::~ListGrids() {

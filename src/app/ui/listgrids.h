@@ -15,6 +15,7 @@ class GridView;
 class ListGrids : public QWidget {
     Q_OBJECT
 public:
+    // Shows no grid until a view is shown (ShowView) or a grid is asked for.
     explicit ListGrids(QWidget* parent = nullptr);
     ~ListGrids() override;
 

@@ -41,9 +41,9 @@ bool packedApart(int section) {
 }
 
 // A list makes its untouched chunks when a record is first read, which two threads must not
-// do at once. The sections packed apart read only these lists, and walk them whole, so making
-// them whole first costs nothing a pack on one thread would not; after it every thread only
-// reads.
+// do at once. The sections packed apart read only these lists, and a body of the newest tag
+// (what a save writes) walks them whole, so making them whole first costs nothing a pack on
+// one thread would not; after it every thread only reads.
 void makeApartListsWhole(const Codeplug& image) {
     image.ChannelData.data();
     image.RxContacts.data();
@@ -53,8 +53,8 @@ void makeApartListsWhole(const Codeplug& image) {
 // A run of sections packed into a writer of its own, and where each of them starts in it:
 // one piece for each section packed apart, one for each run of the others between them.
 struct Piece {
-    Piece(const QByteArray& codePage, bool packedApart)
-        : apart(packedApart), writer(codePage, packedApart ? 0 : SmallPiece) {}
+    Piece(const QByteArray& codePage, bool isApart)
+        : apart(isApart), writer(codePage, isApart ? 0 : SmallPiece) {}
 
     // The others' pieces are small: their writers start small too.
     static constexpr qsizetype SmallPiece = 64 * 1024;

@@ -132,6 +132,16 @@ void BodyWriter::grow(qsizetype n) {
     data_.resize(data_.capacity());
 }
 
+void BodyWriter::appendPart(const BodyWriter& part) {
+    if (!ok()) return;
+    if (!part.ok()) {
+        error_ = part.error_;
+        error_.offset += size_;
+        return;
+    }
+    File_Set_Bytes(part.bytes());
+}
+
 void BodyWriter::File_Set_Byte(uint8_t b) {
     if (ok()) append(b);
 }

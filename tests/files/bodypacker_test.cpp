@@ -254,10 +254,12 @@ TEST_F(FilesBodyLargeLists, TheFirstFailureInBodyOrderIsTheBodys) {
     EXPECT_EQ(e.offset, starts[14] + 2); // after the count and the record's index
     EXPECT_TRUE(failed.isEmpty());
 
+    // The section's records are packed in parts too: its first failure is the one kept.
     cur().SelfCodeData[0].Code = 1;
+    cur().PrivateRxContacts[100].ID = -1;
     e = WriteBody(cur(), 1321, true, CodePage, failed);
     EXPECT_EQ(std::strncmp(e.where, "section 51,", 11), 0) << e.where;
-    EXPECT_EQ(e.offset, starts[NxdnReceived] + 2 + 39999 * 13 + 5);
+    EXPECT_EQ(e.offset, starts[NxdnReceived] + 2 + 100 * 13 + 5);
     EXPECT_TRUE(failed.isEmpty());
 }
 

@@ -383,11 +383,16 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
     }
 
     // The file image's list is to take the saved records into the block it has, and copy
-    // them only where they changed: the comparison runs while the file is written, and
-    // neither list changes until both are done.
-    bool unchanged = false;
-    std::optional<Beside> comparing;
-    if (!ownList) comparing.emplace([&] { unchanged = pre.RxContacts == cur.RxContacts; });
+    // them only where they changed: the comparison runs while the file is written, in two
+    // halves side by side (one alone takes about as long as the write), and neither list
+    // changes until both are done.
+    bool firstSame = true, secondSame = true;
+    std::optional<Beside> comparingFirst, comparingSecond;
+    if (!ownList) {
+        constexpr std::size_t Half = db.Count / 2;
+        comparingFirst.emplace([&] { firstSame = pre.RxContacts.equalIn(db, 0, Half); });
+        comparingSecond.emplace([&] { secondSame = pre.RxContacts.equalIn(db, Half, db.Count); });
+    }
     // The parts are written as they are: the body is not copied into a joined container.
     const QByteArray head = containerHead(OwnFileTag, body.size());
     if (!SaveWholeFile(path, {head, body, OwnFileTag})) {
@@ -396,9 +401,10 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
     }
 
     if (!ownList) {
-        comparing->join();
+        comparingFirst->join();
+        comparingSecond->join();
         image->RxContacts = std::move(pre.RxContacts);
-        if (!unchanged) image->RxContacts = cur.RxContacts;
+        if (!(firstSame && secondSame)) image->RxContacts = cur.RxContacts;
     }
     pre = std::move(*image);
     Report(u"File saved."_s);

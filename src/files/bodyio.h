@@ -10,6 +10,7 @@
 #include "bodyfields.h"
 #include "bodyparser.h"
 #include "bodystream.h"
+#include "packthreads.h"
 
 #include <cstring>
 #include <span>
@@ -135,8 +136,23 @@ public:
         for (std::size_t p = 0; p < ListSize(list); ++p)
             if (used(list[p])) ++n;
         count(n, width);
-        for (std::size_t p = 0; p < ListSize(list); ++p)
-            if (ok() && used(list[p])) record(list[p], t);
+        const auto records = [&](BodyOut& out, std::size_t first, std::size_t last) {
+            for (std::size_t p = first; p < last; ++p)
+                if (out.ok() && used(list[p])) out.record(list[p], t);
+        };
+        // A long list (the NXDN received contacts) goes in two halves, the second beside the
+        // first into a writer of its own that is appended after it. Counting the records
+        // above made every chunk of the list, so both halves only read it.
+        constexpr std::size_t LongList = 16384;
+        const std::size_t size = ListSize(list);
+        if (size < LongList || !ok()) return records(*this, 0, size);
+        const std::size_t half = size / 2;
+        BodyWriter second = w_.part();
+        BodyOut out(second, cp_, tag_, edition_);
+        Beside rest([&] { records(out, half, size); });
+        records(*this, 0, half);
+        rest.join();
+        w_.appendPart(second);
     }
 
     // A list that a body of this tag does not carry.

@@ -3,11 +3,17 @@
 #include "bodyfields.h"
 #include "bodyio.h"
 #include "bodypacker.h"
+#include "packthreads.h"
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
+#include "core/records/fixedlist.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <deque>
+#include <exception>
 #include <vector>
 
 namespace hrx {
@@ -25,6 +31,130 @@ std::array<std::span<const Section>, 4> SectionGroups() {
 // The number of the last settings section: level 0 reads no further.
 constexpr int LastSettingsSection = 12;
 
+// The sections that walk the longest lists, the longest first: the NXDN received contacts,
+// the received contacts and their friend flags, the channels. Each is packed on a thread of
+// its own while the others are packed in body order on the calling thread.
+constexpr std::array ApartSections{51, 21, 13, 22};
+
+bool packedApart(int section) {
+    return std::find(ApartSections.begin(), ApartSections.end(), section) != ApartSections.end();
+}
+
+// A list makes its untouched chunks when a record is first read, which two threads must not
+// do at once. The sections packed apart read only these lists, and a body of the newest tag
+// (what a save writes) walks them whole, so making them whole first costs nothing a pack on
+// one thread would not; after it every thread only reads.
+void makeApartListsWhole(const Codeplug& image) {
+    image.ChannelData.data();
+    image.RxContacts.data();
+    image.PrivateRxContacts.data();
+}
+
+// A run of sections packed into a writer of its own, and where each of them starts in it:
+// one piece for each section packed apart, one for each run of the others between them.
+struct Piece {
+    Piece(const QByteArray& codePage, bool isApart)
+        : apart(isApart), writer(codePage, isApart ? 0 : SmallPiece) {}
+
+    // The others' pieces are small: their writers start small too.
+    static constexpr qsizetype SmallPiece = 64 * 1024;
+
+    const bool apart;
+    std::vector<const Section*> sections;
+    BodyWriter writer;
+    std::vector<qsizetype> starts;
+    std::atomic<bool> taken{false}; // a thread packs it
+    std::exception_ptr thrown;      // what packing it threw (the memory ran out)
+};
+
+// The pieces of a body, packed by the calling thread and helpers, then joined in body order:
+// the body is the same bytes with or without helpers.
+class PiecePacker {
+public:
+    PiecePacker(const Codeplug& image, int tagValue, int edition, const QByteArray& codePage)
+        : image_(image), tagValue_(tagValue), edition_(edition) {
+        for (std::span<const Section> group : SectionGroups()) {
+            for (const Section& s : group) {
+                const bool apart = packedApart(s.number);
+                if (pieces_.empty() || apart || pieces_.back().apart)
+                    pieces_.emplace_back(codePage, apart);
+                pieces_.back().sections.push_back(&s);
+            }
+        }
+    }
+
+    // Packs every piece: helpers, one for each apart piece, take the apart pieces in
+    // ApartSections' order, while the calling thread packs the others in body order and then
+    // takes what apart pieces are left. A helper without a free thread packs on the calling
+    // thread at once.
+    void pack() {
+        makeApartListsWhole(image_);
+        {
+            std::deque<Beside> helpers;
+            for (std::size_t h = 0; h < ApartSections.size(); ++h)
+                helpers.emplace_back([this] { packApart(); });
+            for (Piece& p : pieces_)
+                if (!p.apart) pack(p);
+            packApart();
+        } // joins the helpers
+        for (const Piece& p : pieces_)
+            if (p.thrown) std::rethrow_exception(p.thrown);
+    }
+
+    // The pieces joined in body order, with their section starts; the first failure in that
+    // order is the body's, at its offset in the body.
+    BodyError join(QByteArray& body, BodySectionStarts* starts) const {
+        qsizetype size = 0;
+        for (const Piece& p : pieces_) {
+            for (std::size_t i = 0; i < p.starts.size(); ++i)
+                if (starts) (*starts)[std::size_t(p.sections[i]->number)] = size + p.starts[i];
+            if (!p.writer.ok()) {
+                BodyError e = p.writer.error();
+                e.offset += size;
+                return e;
+            }
+            size += p.writer.pos();
+        }
+        if (starts) starts->back() = size;
+        body.resize(size);
+        TakeMemoryNow(body.data(), std::size_t(size));
+        char* out = body.data();
+        for (const Piece& p : pieces_) {
+            const QByteArray& bytes = p.writer.bytes();
+            out = std::copy(bytes.begin(), bytes.end(), out);
+        }
+        return {};
+    }
+
+private:
+    void packApart() {
+        for (int number : ApartSections)
+            for (Piece& p : pieces_)
+                if (p.sections.front()->number == number) pack(p);
+    }
+
+    // Packs the piece unless a thread has taken it.
+    void pack(Piece& piece) {
+        if (piece.taken.exchange(true)) return;
+        try {
+            body::BodyOut out(piece.writer, image_, tagValue_, edition_);
+            for (const Section* s : piece.sections) {
+                piece.starts.push_back(piece.writer.pos());
+                piece.writer.at(s->name);
+                s->write(out);
+                if (!piece.writer.ok()) return;
+            }
+        } catch (...) {
+            piece.thrown = std::current_exception();
+        }
+    }
+
+    const Codeplug& image_;
+    int tagValue_;
+    int edition_;
+    std::deque<Piece> pieces_; // in body order; a deque, as a piece does not move
+};
+
 } // namespace
 
 BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
@@ -34,19 +164,9 @@ BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
         return {BodyErrorKind::Unsupported, 0, "body tag"};
     // Before the edition byte existed, the digital contacts were always packed.
     const int edition = tagValue >= 1253 ? (englishEdition ? 1 : 0) : 1;
-    BodyWriter w(codePage);
-    body::BodyOut out(w, image, tagValue, edition);
-    for (std::span<const Section> group : SectionGroups()) {
-        for (const Section& s : group) {
-            if (starts) (*starts)[std::size_t(s.number)] = w.pos();
-            w.at(s.name);
-            s.write(out);
-            if (!w.ok()) return w.error();
-        }
-    }
-    if (starts) starts->back() = w.pos();
-    body = w.take();
-    return {};
+    PiecePacker packer(image, tagValue, edition, codePage);
+    packer.pack();
+    return packer.join(body, starts);
 }
 
 BodyError ReadBody(QByteArrayView body, int tagValue, int level, const QByteArray& codePage,

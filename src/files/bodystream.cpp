@@ -84,7 +84,9 @@ bool File_Byte_Of_Value(double value, uint8_t& byte) {
     byte = 0;
     if (std::isnan(value)) return false;
     if (value < 0) return true;
-    const double r = RoundHalfEven(value);
+    // A whole number, as nearly every field holds, is its own rounding.
+    const bool whole = value < 2147483648.0 && value == double(int64_t(value));
+    const double r = whole ? value : RoundHalfEven(value);
     if (r >= 2147483648.0) return false;
     byte = uint8_t(int64_t(r) % 256);
     return true;
@@ -128,6 +130,16 @@ void BodyWriter::grow(qsizetype n) {
     }
     // The array takes its whole room as its size: that neither moves nor touches its bytes.
     data_.resize(data_.capacity());
+}
+
+void BodyWriter::appendPart(const BodyWriter& part) {
+    if (!ok()) return;
+    if (!part.ok()) {
+        error_ = part.error_;
+        error_.offset += size_;
+        return;
+    }
+    File_Set_Bytes(part.bytes());
 }
 
 void BodyWriter::File_Set_Byte(uint8_t b) {

@@ -134,6 +134,16 @@ public:
     // Names what is being written (a string literal); a later failure carries the name.
     void at(const char* where) { where_ = where; }
 
+    // A writer for a part of this body written apart (on another thread): the same code
+    // page, the same name for a failure.
+    BodyWriter part() const {
+        BodyWriter w(codePage());
+        w.at(where_);
+        return w;
+    }
+    // What `part` wrote, appended; or its failure, at its offset after the bytes written here.
+    void appendPart(const BodyWriter& part);
+
     void File_Set_Byte(uint8_t b);
     void File_Set_Bytes(QByteArrayView bytes);
     // n = 2: low byte, then v / 256 cut toward zero (fails for v <= -256; -255..-1 give the

@@ -5,6 +5,7 @@
 #include "fileimage.h"
 #include "oldlayout.h"
 #include "packedcontacts.h"
+#include "packthreads.h"
 #include "siblingfamilies.h"
 
 #include "core/lists/memberclean.h"
@@ -147,6 +148,17 @@ private:
     ReceivedContacts& owner_;
     ReceivedContacts& borrower_;
 };
+
+// Packing repairs the image it packs; it works on a copy so that the file image changes only
+// once the file is written. The received contacts, most of a codeplug, are left out of the
+// copy: no repair touches them, so the copy borrows the working copy's list while it is
+// packed. Only when the block cannot hold them all does the copy get a list of its own, to
+// drop the records that do not fit.
+std::unique_ptr<Codeplug> imageToPack(Codeplug& cur, const Codeplug& pre) {
+    ReceivedContacts aside;
+    const Lend lent(cur.RxContacts, aside);
+    return NewFileImage(cur, pre);
+}
 
 } // namespace
 
@@ -335,29 +347,30 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 
 bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
                   BodyPacker pack, const std::function<bool(const QString& text)>& askDrop) {
-    // Packing repairs the image it packs; it works on a copy so that the file image changes
-    // only once the file is written. The received contacts, most of a codeplug, are left out
-    // of the copy: no repair touches them, so the copy borrows the working copy's list while
-    // it is packed. Only when the block cannot hold them all does the copy get a list of its
-    // own, to drop the records that do not fit.
-    std::unique_ptr<Codeplug> image;
-    {
-        ReceivedContacts aside;
-        const Lend lent(cur.RxContacts, aside);
-        image = NewFileImage(cur, pre);
-    }
+    // Whether the received contacts fit the packed block is counted beside the packing, which
+    // goes on as if they fit (as they almost always do); when they do not, that packing is
+    // dropped and the save starts again from the user's answer.
     const auto& db = cur.RxContacts;
-    const bool ownList =
-        askDrop && PackedBlockFit(std::span<const Contacts>(db.data(), db.size())) < db.Count;
-    if (ownList) {
-        image->RxContacts = cur.RxContacts;
-        if (!dropUnfitReceivedContacts(*image, askDrop)) return false;
-    }
+    std::size_t fit = db.size();
+    std::optional<Beside> fitting;
+    if (askDrop)
+        fitting.emplace([&fit, records = std::span<const Contacts>(db.data(), db.size())] {
+            fit = PackedBlockFit(records);
+        });
+    std::unique_ptr<Codeplug> image = imageToPack(cur, pre);
     QByteArray body;
     BodyError packed;
     {
-        std::optional<Lend> lent;
-        if (!ownList) lent.emplace(cur.RxContacts, image->RxContacts);
+        const Lend lent(cur.RxContacts, image->RxContacts);
+        packed = pack(*image, options, body);
+    }
+    if (fitting) fitting->join();
+    const bool ownList = fit < db.Count;
+    if (ownList) {
+        image = imageToPack(cur, pre);
+        image->RxContacts = cur.RxContacts;
+        if (!dropUnfitReceivedContacts(*image, askDrop)) return false;
+        body.clear();
         packed = pack(*image, options, body);
     }
     if (!packed.ok()) {
@@ -369,6 +382,17 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         return false;
     }
 
+    // The file image's list is to take the saved records into the block it has, and copy
+    // them only where they changed: the comparison runs while the file is written, in two
+    // halves side by side (one alone takes about as long as the write), and neither list
+    // changes until both are done.
+    bool firstSame = true, secondSame = true;
+    std::optional<Beside> comparingFirst, comparingSecond;
+    if (!ownList) {
+        constexpr std::size_t Half = db.Count / 2;
+        comparingFirst.emplace([&] { firstSame = pre.RxContacts.equalIn(db, 0, Half); });
+        comparingSecond.emplace([&] { secondSame = pre.RxContacts.equalIn(db, Half, db.Count); });
+    }
     // The parts are written as they are: the body is not copied into a joined container.
     const QByteArray head = containerHead(OwnFileTag, body.size());
     if (!SaveWholeFile(path, {head, body, OwnFileTag})) {
@@ -377,10 +401,10 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
     }
 
     if (!ownList) {
-        // The file image's list takes the saved records into the block it has, and only
-        // where they changed.
+        comparingFirst->join();
+        comparingSecond->join();
         image->RxContacts = std::move(pre.RxContacts);
-        if (!(image->RxContacts == cur.RxContacts)) image->RxContacts = cur.RxContacts;
+        if (!(firstSame && secondSame)) image->RxContacts = cur.RxContacts;
     }
     pre = std::move(*image);
     Report(u"File saved."_s);

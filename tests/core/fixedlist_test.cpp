@@ -164,6 +164,37 @@ TEST(FixedList, CopiesAndComparisonsTouchOnlyWhatIsUsed) {
     EXPECT_FALSE(zero == b);
 }
 
+// Ranges that cut chunks anywhere compare as the whole list does, and fill nothing.
+TEST(FixedList, RangesCompareAsTheWholeListAndFillNothing) {
+    List a;
+    a.setEach(Numbered);
+    a[3000].Valid = 1;
+    List c = a;
+    (void)c[0];
+    c[N - 1].Name[0] = u'x';
+    const std::size_t touchedA = a.touchedRecords(), touchedC = c.touchedRecords();
+    struct Case {
+        std::size_t first, last;
+        bool equal;
+    };
+    const Case cases[] = {{0, 3001, true},
+                          {3001, N - 1, true},
+                          {N - 1, N, false},
+                          {1000, N + 10, false},
+                          {5, 5, true}};
+    for (const Case& k : cases) {
+        EXPECT_EQ(a.equalIn(c, k.first, k.last), k.equal) << k.first << " to " << k.last;
+        EXPECT_EQ(c.equalIn(a, k.first, k.last), k.equal) << k.first << " to " << k.last;
+    }
+    EXPECT_EQ(a.touchedRecords(), touchedA);
+    EXPECT_EQ(c.touchedRecords(), touchedC);
+
+    List zero, other;
+    other.setEach(Other);
+    EXPECT_FALSE(zero.equalIn(other, 10, 20));
+    EXPECT_TRUE(zero.equalIn(List{}, 10, 20));
+}
+
 // A copy takes the memory of a long run of used chunks in one step: every record comes over,
 // and the untouched chunks around the run stay untouched.
 TEST(FixedList, CopiesOfLongRunsKeepEveryRecordAndTouchNothingMore) {

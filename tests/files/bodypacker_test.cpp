@@ -233,5 +233,35 @@ TEST_F(FilesBodyLargeLists, ALongListIsWrittenInOrderAndFailsWhereItsFieldIs) {
     EXPECT_TRUE(failed.isEmpty());
 }
 
+// Sections are packed side by side: of several failures the body's is the first in body
+// order, at its offset in the whole body, whichever was found first.
+TEST_F(FilesBodyLargeLists, TheFirstFailureInBodyOrderIsTheBodys) {
+    fill(40000);
+    cur().SelfCodeData[0].Valid = 1;
+    cur().SelfCodeData[0].Code = 1;
+    BodySectionStarts starts{};
+    Body(cur(), 1321, true, &starts);
+
+    // None of these fields can hold a negative value.
+    cur().SelfCodeData[0].Code = -1;
+    cur().PrivateRxContacts[39999].ID = -1;
+    cur().Relay_Black_contact[0].Valid = 1;
+    cur().Relay_Black_contact[0].Code = -1;
+    QByteArray failed;
+    BodyError e = WriteBody(cur(), 1321, true, CodePage, failed);
+    EXPECT_EQ(e.kind, BodyErrorKind::Overflow);
+    EXPECT_EQ(std::strncmp(e.where, "section 14,", 11), 0) << e.where;
+    EXPECT_EQ(e.offset, starts[14] + 2); // after the count and the record's index
+    EXPECT_TRUE(failed.isEmpty());
+
+    // The section's records are packed in parts too: its first failure is the one kept.
+    cur().SelfCodeData[0].Code = 1;
+    cur().PrivateRxContacts[100].ID = -1;
+    e = WriteBody(cur(), 1321, true, CodePage, failed);
+    EXPECT_EQ(std::strncmp(e.where, "section 51,", 11), 0) << e.where;
+    EXPECT_EQ(e.offset, starts[NxdnReceived] + 2 + 100 * 13 + 5);
+    EXPECT_TRUE(failed.isEmpty());
+}
+
 } // namespace
 } // namespace hrx

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -233,6 +234,14 @@ TEST(FilesBodyStream, ConversionsAndTheirMessages) {
     EXPECT_TRUE(File_Byte_Of_Value(2147483647.0, b));
     EXPECT_EQ(b, 255);
     EXPECT_FALSE(File_Byte_Of_Value(2147483647.5, b)); // rounds to 2^31
+    EXPECT_FALSE(File_Byte_Of_Value(std::numeric_limits<double>::infinity(), b));
+    // Whole numbers and halves, rounded to even, modulo 256.
+    const std::pair<double, int> bytes[] = {{0.0, 0},   {300.0, 44}, {2.5, 2},  {3.5, 4},
+                                            {255.5, 0}, {-7.0, 0},   {0.49, 0}, {1.51, 2}};
+    for (const auto& [value, expected] : bytes) {
+        EXPECT_TRUE(File_Byte_Of_Value(value, b)) << value;
+        EXPECT_EQ(b, expected) << value;
+    }
 }
 
 TEST(FilesBodyStream, DescribesEachErrorKindByItsName) {

@@ -291,6 +291,22 @@ public:
             if (!chunkEqual(other, c)) return false;
         return true;
     }
+    // Whether the records of positions `first` to `last` - 1 are equal in both lists, as ==
+    // compares them: ranges that cover the list compare as the whole list, so that their
+    // comparisons can run side by side. Fills nothing.
+    bool equalIn(const FixedList& other, std::size_t first, std::size_t last) const {
+        last = std::min(last, N);
+        for (std::size_t c = first / ChunkRecords; first < last && chunkBegin(c) < last; ++c) {
+            if (!filled_[c] && !other.filled_[c] && setters_ == other.setters_) continue;
+            std::unique_ptr<std::array<T, ChunkRecords>> mineScratch, theirScratch;
+            const T* mine = chunkRecords(c, mineScratch);
+            const T* theirs = other.chunkRecords(c, theirScratch);
+            const std::size_t from = std::max(first, chunkBegin(c)) - chunkBegin(c);
+            const std::size_t to = std::min(last, chunkEnd(c)) - chunkBegin(c);
+            if (!std::equal(mine + from, mine + to, theirs + from)) return false;
+        }
+        return true;
+    }
 
 private:
     // About 64 KB of records per chunk.

@@ -215,6 +215,8 @@ public:
         out.append(count - n, '\0');
         return out;
     }
+    // Passes over the next `count` bytes as `count` calls of next() would.
+    void skip(qsizetype count) { at_ = std::min(bytes_.size(), at_ + count); }
     QByteArrayView rest() const { return bytes_.sliced(std::min(at_, bytes_.size())); }
 
 private:

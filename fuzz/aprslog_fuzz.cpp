@@ -26,15 +26,22 @@ void checkLog(const AprsLog& log) {
     AprsLogCsvBytes(BuildAprsLogGrids(log));
 }
 
+// Entries past the log's 513 count but are never read: they take their bytes of the input
+// and hold none.
 std::vector<RecordListEntry> takeEntries(ByteTaker& in, int count,
                                          std::vector<QByteArray>& payloads) {
     std::vector<RecordListEntry> entries;
     for (int i = 0; i < count; ++i) {
         RecordListEntry e;
         e.number = i;
-        e.raw = in.take(RecordEntryBytes);
+        if (i < AprsLogEntries) {
+            e.raw = in.take(RecordEntryBytes);
+            payloads.push_back(in.take(RecordPayloadBytes));
+        } else {
+            in.skip(RecordEntryBytes + RecordPayloadBytes);
+            payloads.emplace_back();
+        }
         entries.push_back(e);
-        payloads.push_back(in.take(RecordPayloadBytes));
     }
     return entries;
 }

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -170,12 +171,17 @@ inline std::vector<InputFile> SplitFiles(QByteArrayView input) {
 }
 
 // Writes the files after the first into the emptied scratch folder (a later file of a name
-// taken replaces the earlier one).
+// taken replaces the earlier one). Only a name taken is removed first: the folder is empty,
+// and a mutated input may hold dozens of files.
 inline void WriteFiles(const std::vector<InputFile>& files) {
     const Scratch& s = Scratch::get();
     s.clear();
+    QSet<QString> taken;
     for (std::size_t i = 1; i < files.size(); ++i) {
-        QFile::remove(s.in(files[i].name));
+        if (taken.contains(files[i].name))
+            QFile::remove(s.in(files[i].name));
+        else
+            taken.insert(files[i].name);
         if (files[i].link)
             s.linkOutside(files[i].name, files[i].bytes);
         else
@@ -215,6 +221,8 @@ public:
         out.append(count - n, '\0');
         return out;
     }
+    // Passes over the next `count` bytes as `count` calls of next() would.
+    void skip(qsizetype count) { at_ = std::min(bytes_.size(), at_ + count); }
     QByteArrayView rest() const { return bytes_.sliced(std::min(at_, bytes_.size())); }
 
 private:

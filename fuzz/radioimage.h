@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -94,8 +95,9 @@ public:
             const uint64_t from = std::max<uint64_t>(p.address, address);
             const uint64_t to = std::min<uint64_t>(p.address + uint64_t(p.bytes.size()),
                                                    uint64_t(address) + uint64_t(count));
-            for (uint64_t a = from; a < to; ++a)
-                bytes[qsizetype(a - address)] = p.bytes[qsizetype(a - p.address)];
+            if (from < to)
+                std::memcpy(bytes.data() + (from - address), p.bytes.data() + (from - p.address),
+                            to - from);
         }
         return bytes;
     }

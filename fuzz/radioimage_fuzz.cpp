@@ -14,6 +14,8 @@
 #include "link/linkstate.h"
 #include "link/passes.h"
 
+#include <algorithm>
+
 using namespace hrx;
 using namespace hrx::fuzz;
 
@@ -24,9 +26,8 @@ namespace {
 void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, CodecState& fetched) {
     constexpr uint32_t MaxRunLines = 4096;
     for (auto line = map.findNext(map.firstLine(), pass); line;) {
-        uint32_t end = *line + 1;
-        while (end < map.endLine() && end - *line < MaxRunLines && map.at(end) == pass)
-            ++end;
+        const uint32_t end =
+            map.runEnd(*line + 1, std::min(map.endLine(), *line + MaxRunLines), pass);
         const uint32_t address = *line * LineBytes;
         // A run lies in one window: the windows are far apart and no area crosses one's end.
         PagedImage* to = RadioImageAt(fetched, address);

@@ -10,18 +10,33 @@ namespace hrx {
 
 namespace {
 
-QString quoted(QString text) {
-    return u"\""_s + text.replace(u"\""_s, u"\"\""_s) + u"\""_s;
+// The text in quotes, its quotes doubled; appended where it goes, as the grids have some
+// 16,000 cells.
+void appendQuoted(QString& out, const QString& text) {
+    out += u'"';
+    qsizetype from = 0;
+    for (qsizetype q = text.indexOf(u'"'); q >= 0; q = text.indexOf(u'"', from)) {
+        out += QStringView(text).sliced(from, q + 1 - from);
+        out += u'"';
+        from = q + 1;
+    }
+    out += QStringView(text).sliced(from);
+    out += u'"';
 }
 
 void appendRows(QString& out, const AprsGridTexts& g, int firstRow) {
     for (int r = firstRow; r < g.rows; ++r) {
-        for (int c = 0; c + 1 < g.columns; ++c)
-            out += quoted(g.cell(r, c)) + u","_s;
+        for (int c = 0; c + 1 < g.columns; ++c) {
+            appendQuoted(out, g.cell(r, c));
+            out += u',';
+        }
         const QString& last = g.cell(r, g.columns - 1);
         const bool needsQuotes = last.contains(u',') || last.contains(u'"') ||
                                  last.contains(u'\r') || last.contains(u'\n');
-        out += needsQuotes ? quoted(last) : last;
+        if (needsQuotes)
+            appendQuoted(out, last);
+        else
+            out += last;
         out += u"\r\n"_s;
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace hrx {
 
 namespace {
@@ -67,8 +69,14 @@ public:
     template <int N> void text(FixedText<N>& t) {
         const QByteArrayView bytes(in_.constData() + at_, N);
         at_ += N;
-        t = isAscii(bytes) ? QString::fromLatin1(bytes)
-                           : DecodeCodePage(bytes.toByteArray(), SystemCodePageName());
+        if (!isAscii(bytes)) {
+            t = DecodeCodePage(bytes.toByteArray(), SystemCodePageName());
+            return;
+        }
+        // ASCII bytes are their characters, N of them: no text is made on the way. A log
+        // holds some 17,000 fields.
+        const auto* from = reinterpret_cast<const uint8_t*>(bytes.data());
+        std::copy(from, from + N, t.ch.begin());
     }
     qsizetype at() const { return at_; }
 

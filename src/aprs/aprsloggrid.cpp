@@ -74,14 +74,23 @@ template <int N> QString withUnit(const FixedText<N>& t, const QString& unit) {
     return v.isEmpty() ? QString() : v + unit;
 }
 
-AprsGridTexts makeGrid(int rows, int columns, const int* widths, int captionKey) {
+// The captions of a grid's columns: the language texts from `firstKey` on.
+std::vector<QString> captionsFrom(int firstKey, int columns) {
+    std::vector<QString> captions;
+    for (int c = 0; c < columns; ++c)
+        captions.push_back(GetLanguageText("OTHER", firstKey + c));
+    return captions;
+}
+
+AprsGridTexts makeGrid(int rows, const std::vector<QString>& captions, const int* widths) {
+    const int columns = int(captions.size());
     AprsGridTexts g;
     g.rows = rows;
     g.columns = columns;
     g.cells.resize(size_t(rows * columns));
     g.columnWidths.assign(widths, widths + columns);
     for (int c = 0; c < columns; ++c)
-        g.cell(0, c) = GetLanguageText("OTHER", captionKey + c);
+        g.cell(0, c) = captions[size_t(c)];
     for (int r = 1; r < rows; ++r)
         g.cell(r, 0) = QString::number(r);
     return g;
@@ -168,10 +177,13 @@ AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
         if (log.AprsRxRecords[size_t(j)].PacketKind == AprsMessage) ++messages;
     const int packets = records - messages;
 
+    // The message and the packet grid share their captions.
+    const std::vector<QString> packetCaptions = captionsFrom(31007, PacketColumns);
     AprsLogGrids g;
-    g.message = makeGrid(messages == 0 ? 2 : messages + 1, PacketColumns, PacketWidths, 31007);
-    g.packet = makeGrid(packets == 0 ? 2 : packets + 1, PacketColumns, PacketWidths, 31007);
-    g.weather = makeGrid(items == 0 ? 2 : items + 1, WeatherColumns, WeatherWidths, 31030);
+    g.message = makeGrid(messages == 0 ? 2 : messages + 1, packetCaptions, PacketWidths);
+    g.packet = makeGrid(packets == 0 ? 2 : packets + 1, packetCaptions, PacketWidths);
+    g.weather =
+        makeGrid(items == 0 ? 2 : items + 1, captionsFrom(31030, WeatherColumns), WeatherWidths);
     int m = 1;
     int p = 1;
     for (int j = 0; j < records; ++j) {

@@ -7,6 +7,7 @@
 #include "core/services/byteimage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -20,9 +21,35 @@ ContactMarks ContactListMarks(CodecState& st) {
             [&st](uint32_t a, int count) { MarkChanged(st, a, count); }};
 }
 
+namespace {
+
+// Entry i is used when the top byte of its index entry is below 0x80 and its bit of the
+// bitmap byte is 0.
+bool EntryUsed(uint8_t indexTop, uint8_t bitmapByte, int i) {
+    return indexTop < 0x80 && !((bitmapByte >> (i % 8)) & 1);
+}
+
+} // namespace
+
 bool IsIndexedEntryUsed(const ByteImage& image, const IndexedList& area, int i) {
-    if (image.byteAt(area.index.recordAddress(i) + 3) >= 0x80) return false;
-    return !GetBitmapBit(image, area.bitmap, i);
+    const uint8_t top = image.byteAt(area.index.recordAddress(i) + 3);
+    if (top >= 0x80) return false; // the bitmap is not read
+    return EntryUsed(top, image.byteAt(area.bitmap + uint32_t(i) / 8), i);
+}
+
+std::vector<int> UsedIndexedEntries(const ByteImage& image, const IndexedList& area, int count) {
+    std::vector<int> used;
+    if (count <= 0) return used;
+    assert(area.index.perPage == 0);
+    const uint32_t first = area.index.recordAddress(0);
+    const QByteArray index =
+        image.bytesAt(first, int(area.index.recordAddress(count - 1) - first) + 4);
+    const QByteArray bitmap = image.bytesAt(area.bitmap, (count + 7) / 8);
+    for (int i = 0; i < count; ++i)
+        if (EntryUsed(uint8_t(index[area.index.recordAddress(i) - first + 3]),
+                      uint8_t(bitmap[i / 8]), i))
+            used.push_back(i);
+    return used;
 }
 
 void ClearUsedBit(ByteImage& image, uint32_t bitmap, int index) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace hrx {
 
@@ -56,6 +57,10 @@ void WriteIndexedList(ByteImage& image, const List& list, const IndexedList& are
 // Whether entry i is used: its index entry is not free (the entry decides only that) and its
 // bitmap bit is 0.
 bool IsIndexedEntryUsed(const ByteImage& image, const IndexedList& area, int i);
+// The entries among the first `count` that are used, ascending, where the index entries lie
+// in one run: the index and the bitmap are read in one piece each, rather than two bytes a
+// read per entry, and a caller visits the few used entries rather than every slot.
+std::vector<int> UsedIndexedEntries(const ByteImage& image, const IndexedList& area, int count);
 
 // Marks record `index` used in a bitmap of that kind (set to 0xFF before): clears its bit.
 // Throws CodecError when the bit is already 0 (a bitmap too short for the list).

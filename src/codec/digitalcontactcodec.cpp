@@ -97,10 +97,9 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
     // Every entry is free until its index entry says otherwise. The records not touched yet
     // take that as they are first touched, so that a few contacts make no pass over them all.
     cp.Contacts.setEach([](Contacts& c, std::size_t) { c.Valid = 0; });
-    for (int i = 0; i < cp.Contacts.size(); ++i) {
-        // The index entry decides only whether the entry is free; the record lies at the
-        // contact's own address.
-        if (!IsIndexedEntryUsed(st.CommData, ContactArea, i)) continue;
+    // The index entry decides only whether the entry is free; the record lies at the
+    // contact's own address.
+    for (const int i : UsedIndexedEntries(st.CommData, ContactArea, cp.Contacts.size())) {
         Contacts& c = cp.Contacts[i];
         c.Valid = 1;
         Contacts read = c;
@@ -118,9 +117,13 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
 
     auto readBlackList = [&](FixedList<Relay_Black_contact, 1000>& list, uint32_t table,
                              QStringList& skipped) {
+        // The table in one read, rather than four bytes a read per entry.
+        const QByteArray keys = st.CommData.bytesAt(table, list.size() * IdEntryBytes);
         for (int i = 0; i < list.size(); ++i) {
             Relay_Black_contact& b = list[i];
-            const uint32_t key = GetU32(st.CommData, table + uint32_t(i) * IdEntryBytes);
+            const auto* k = reinterpret_cast<const uint8_t*>(keys.constData()) + i * IdEntryBytes;
+            const uint32_t key =
+                uint32_t(k[0]) | uint32_t(k[1]) << 8 | uint32_t(k[2]) << 16 | uint32_t(k[3]) << 24;
             const std::optional<int32_t> id = key == 0xFFFFFFFF ? std::nullopt : IdOfKey(key);
             b.Valid = id ? 1 : 0;
             if (!id) {

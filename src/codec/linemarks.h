@@ -33,6 +33,11 @@ public:
     std::optional<uint32_t> findNext(uint32_t fromLine, uint8_t mark) const {
         return marks_.findNext(fromLine, mark);
     }
+    // The first line from `fromLine` on, below `limitLine`, without this mark (not 0), or
+    // `limitLine` (at most the end) when all have it.
+    uint32_t runEnd(uint32_t fromLine, uint32_t limitLine, uint8_t mark) const {
+        return marks_.runEnd(fromLine, limitLine, mark);
+    }
     // Lines with this mark (not 0).
     uint64_t count(uint8_t mark) const { return marks_.count(mark); }
 

@@ -48,9 +48,26 @@ const PagedImage& ImageOf(const CodecState& st, uint32_t address) {
     return st.CommData;
 }
 
-bool BitSet(const PagedImage& img, uint32_t bitmap, int i) {
-    return (img.peek(bitmap + uint32_t(i) / 8) >> (i % 8)) & 1;
-}
+// The bits of a bitmap for records taken in ascending order: each byte is read once for its
+// eight records rather than once per record, as the areas have up to thousands of records.
+class BitmapBits {
+public:
+    BitmapBits(const PagedImage& img, uint32_t bitmap) : img_(img), bitmap_(bitmap) {}
+    bool set(int i) {
+        const uint32_t at = bitmap_ + uint32_t(i) / 8;
+        if (at != at_) {
+            at_ = at;
+            byte_ = img_.peek(at);
+        }
+        return (byte_ >> (i % 8)) & 1;
+    }
+
+private:
+    const PagedImage& img_;
+    const uint32_t bitmap_;
+    uint32_t at_ = 0xFFFFFFFF; // the address of byte_; none yet
+    uint8_t byte_ = 0;
+};
 
 uint32_t PeekU32(const PagedImage& img, uint32_t a) {
     return uint32_t(img.peek(a)) | uint32_t(img.peek(a + 1)) << 8 |
@@ -86,18 +103,19 @@ void MarkArea(CodecState& st, const MapArea& a, uint8_t mark) {
     const PagedImage& tables = ImageOf(st, a.table);
     const PagedImage& slotImage = ImageOf(st, a.slotTable);
     const uint64_t mapEnd = uint64_t(map.endLine()) * LineBytes;
+    BitmapBits bits(tables, a.table);
     for (int i = 0; i < a.count; ++i) {
         switch (a.inUse) {
         case InUse::Always:
             break;
         case InUse::BitSet:
-            if (!BitSet(tables, a.table, i)) continue;
+            if (!bits.set(i)) continue;
             break;
         case InUse::BitClear:
-            if (BitSet(tables, a.table, i)) continue;
+            if (bits.set(i)) continue;
             break;
         case InUse::ClearRun:
-            if (BitSet(tables, a.table, i)) return;
+            if (bits.set(i)) return;
             break;
         case InUse::ByteZero:
             if (tables.peek(a.table + uint32_t(i)) != 0) continue;

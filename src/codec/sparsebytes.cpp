@@ -12,10 +12,8 @@ SparseBytes::SparseBytes(uint32_t begin, uint32_t end)
       pages_((uint64_t(end_ - begin_) + PageSize - 1) / PageSize) {}
 
 SparseBytes::SparseBytes(const SparseBytes& other)
-    : begin_(other.begin_), end_(other.end_), pages_(other.pages_.size()),
-      allocated_(other.allocated_) {
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
-        if (!other.pages_[p]) continue;
+    : begin_(other.begin_), end_(other.end_), pages_(other.pages_.size()), used_(other.used_) {
+    for (const uint32_t p : used_) {
         pages_[p] = std::make_unique<uint8_t[]>(PageSize);
         std::memcpy(pages_[p].get(), other.pages_[p].get(), PageSize);
     }
@@ -38,14 +36,16 @@ uint8_t* SparseBytes::page(uint32_t pageNo) {
     Page& p = pages_[pageNo];
     if (!p) {
         p = std::make_unique<uint8_t[]>(PageSize); // value-initialised: all 0
-        allocated_ += PageSize;
+        used_.push_back(pageNo);
     }
     return p.get();
 }
 
 uint8_t SparseBytes::at(uint32_t index) const {
-    check(index, 1);
+    // One comparison: an index below the array wraps round to a large offset. The decoders
+    // read the image a byte at a time.
     const uint32_t off = index - begin_;
+    if (off >= end_ - begin_) check(index, 1);
     const Page& p = pages_[off / PageSize];
     return p ? p[off % PageSize] : 0;
 }
@@ -58,6 +58,11 @@ void SparseBytes::set(uint32_t index, uint8_t value) {
 }
 
 namespace {
+
+// Whether the `n` bytes (at least one) are all 0: the first is, and each equals the next.
+bool allZero(const uint8_t* bytes, uint32_t n) {
+    return bytes[0] == 0 && std::memcmp(bytes, bytes + 1, n - 1) == 0;
+}
 
 // Calls part(pageNo, inPage, n, done) for each piece of the `count` bytes from offset `off`
 // that lies in one page: n bytes from `inPage` of page `pageNo`, `done` bytes into the range.
@@ -89,12 +94,12 @@ void SparseBytes::read(uint32_t index, uint8_t* out, uint32_t count) const {
 
 void SparseBytes::write(uint32_t index, const uint8_t* in, uint32_t count) {
     check(index, count);
-    EachPagePart(
-        index - begin_, count, [&](uint32_t pageNo, uint32_t inPage, uint32_t n, uint32_t done) {
-            const uint8_t* from = in + done;
-            const bool allZero = std::all_of(from, from + n, [](uint8_t b) { return b == 0; });
-            if (!allZero || pages_[pageNo]) std::memcpy(page(pageNo) + inPage, from, n);
-        });
+    EachPagePart(index - begin_, count,
+                 [&](uint32_t pageNo, uint32_t inPage, uint32_t n, uint32_t done) {
+                     const uint8_t* from = in + done;
+                     if (pages_[pageNo] || !allZero(from, n))
+                         std::memcpy(page(pageNo) + inPage, from, n);
+                 });
 }
 
 void SparseBytes::fill(uint32_t index, uint32_t count, uint8_t value) {
@@ -118,12 +123,35 @@ std::optional<uint32_t> SparseBytes::findNext(uint32_t from, uint8_t value) cons
             const uint32_t pageStart = pageNo * PageSize;
             const uint8_t* first = p.get() + (off - pageStart);
             const uint8_t* last = p.get() + (pageEnd - pageStart);
-            const uint8_t* hit = std::find(first, last, value);
-            if (hit != last) return begin_ + pageStart + uint32_t(hit - p.get());
+            const auto* hit = static_cast<const uint8_t*>(std::memchr(first, value, last - first));
+            if (hit) return begin_ + pageStart + uint32_t(hit - p.get());
         }
         off = pageEnd;
     }
     return std::nullopt;
+}
+
+uint32_t SparseBytes::runEnd(uint32_t from, uint32_t limit, uint8_t value) const {
+    limit = std::min(limit, end_);
+    from = std::max(from, begin_);
+    // Eight bytes at a time: the runs are the lines of a read, thousands long.
+    const uint64_t eight = 0x0101010101010101ULL * value;
+    while (from < limit) {
+        const uint32_t off = from - begin_;
+        const uint32_t n = std::min(limit - from, PageSize - off % PageSize);
+        const Page& p = pages_[off / PageSize];
+        if (!p) return from; // reads 0
+        const uint8_t* bytes = p.get() + off % PageSize;
+        uint32_t k = 0;
+        for (uint64_t word = 0; k + 8 <= n; k += 8) {
+            std::memcpy(&word, bytes + k, 8);
+            if (word != eight) break;
+        }
+        for (; k < n; ++k)
+            if (bytes[k] != value) return from + k;
+        from += n;
+    }
+    return std::max(from, limit);
 }
 
 uint64_t SparseBytes::count(uint8_t value) const {
@@ -140,13 +168,13 @@ uint64_t SparseBytes::count(uint8_t value) const {
 }
 
 void SparseBytes::clear() {
-    for (Page& p : pages_)
-        p.reset();
-    allocated_ = 0;
+    for (const uint32_t p : used_)
+        pages_[p].reset();
+    used_.clear();
 }
 
 std::size_t SparseBytes::allocatedBytes() const {
-    return allocated_;
+    return used_.size() * PageSize;
 }
 
 } // namespace hrx

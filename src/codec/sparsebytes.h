@@ -40,6 +40,9 @@ public:
     // The first index from `from` on whose byte equals `value` (not 0); pages never written
     // are stepped over whole.
     std::optional<uint32_t> findNext(uint32_t from, uint8_t value) const;
+    // The first index from `from` on, below `limit`, whose byte is not `value` (not 0), or
+    // `limit` (at most the end) when all are: where a run of `value` ends.
+    uint32_t runEnd(uint32_t from, uint32_t limit, uint8_t value) const;
     // How many bytes equal `value` (not 0).
     uint64_t count(uint8_t value) const;
 
@@ -56,7 +59,7 @@ private:
     uint32_t begin_;
     uint32_t end_;
     std::vector<Page> pages_;
-    std::size_t allocated_ = 0;
+    std::vector<uint32_t> used_; // the numbers of the allocated pages, so a clear visits those
 };
 
 } // namespace hrx

@@ -128,6 +128,50 @@ TEST(FixedList, InOrderWritesGiveWhatIndexedWritesGive) {
     EXPECT_EQ(reached.touchedRecords(), 2048u);
 }
 
+// Taking over the first records of a shorter list of other defaults gives what copying them
+// one by one gives: below the count the other list's records (its defaults where it touched
+// nothing), from the count on the list's own, and a chunk either side of the count in part.
+// Only the chunks the other list used, and the one the count cuts, are made; fields set on
+// every record afterwards reach both kinds of defaults.
+TEST(FixedList, TakingOverTheFirstRecordsKeepsBothListsDefaults) {
+    const auto unused = [](Rec& r, std::size_t) { r.Valid = 0; };
+    FixedList<Rec, 3000> from;
+    from.setEach(Other);
+    from[5].Valid = 2;
+    from[2100].Valid = 3; // in the chunk the count cuts
+    from[2900].Valid = 4; // past the count
+    for (const std::size_t count : {std::size_t(0), std::size_t(1024), std::size_t(2500)}) {
+        List list, expected;
+        for (List* l : {&list, &expected}) {
+            l->setEach(Numbered);
+            (*l)[1030].Valid = 7; // the list's own, a chunk that from leaves untouched
+            (*l)[4000].Valid = 8;
+        }
+        list.assignFirst(from, count);
+        for (std::size_t i = 0; i < count; ++i)
+            expected[i] = from.read(i, [](const Rec& r) { return r; });
+        EXPECT_EQ(list, expected) << count;
+        for (std::size_t i = 0; i < N; ++i)
+            ASSERT_EQ(std::as_const(list)[i], std::as_const(expected)[i]) << count << " " << i;
+
+        List copy = list;
+        copy.setEach(unused);
+        expected.setEach(unused);
+        copy[0].Valid = 1;
+        expected[0].Valid = 1;
+        EXPECT_EQ(copy, expected) << count;
+    }
+    List taken;
+    taken.setEach(Numbered);
+    taken.assignFirst(from, 2500);
+    // Chunks 0 and 2 of from, and nothing more.
+    EXPECT_EQ(taken.touchedRecords(), 2048u);
+    const auto id = [](const Rec& r) { return r.ID; };
+    EXPECT_EQ(taken.read(1500, id), -1500);
+    EXPECT_EQ(taken.read(2400, id), -2400);
+    EXPECT_EQ(taken.read(2500, id), 2501);
+}
+
 TEST(FixedList, CopiesAndComparisonsTouchOnlyWhatIsUsed) {
     List a;
     a.setEach(Numbered);

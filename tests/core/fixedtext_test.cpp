@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 using namespace hrx;
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 
 TEST(FixedTextTest, CutNullRules) {
     struct Case {
@@ -47,6 +51,20 @@ TEST(FixedTextTest, StoresExactlyNCharacters) {
     t.clear();
     EXPECT_EQ(t.raw(), u"      "_s);
     EXPECT_TRUE(t.isEmpty());
+}
+
+TEST(FixedTextTest, TextIsTheCutOfTheStoredCharacters) {
+    // Stored forms, all 5 characters: no NUL, a NUL inside, a NUL first, all blanks, all NULs.
+    const std::u16string_view stored[] = {u"ab cd"sv,  u"ab  \0"sv, u"a \0bc"sv,
+                                          u"\0    "sv, u"     "sv,  u"\0\0\0\0\0"sv};
+    for (const std::u16string_view s : stored) {
+        FixedText<5> t;
+        std::copy(s.begin(), s.end(), t.ch.begin());
+        const QString cut = CutNull(t.raw());
+        EXPECT_EQ(t.text(), cut) << t.raw().toStdString();
+        // Callers tell a null text from an empty one, so the form must match too.
+        EXPECT_EQ(t.text().isNull(), cut.isNull()) << t.raw().toStdString();
+    }
 }
 
 TEST(FixedTextTest, ListsCopyAndCompareWhole) {

@@ -27,19 +27,25 @@ void RemoveDuplicateMembers(std::span<int16_t> members, int16_t& count) {
     count = int16_t(kept);
 }
 
+namespace {
+
+// Damaged input may count more members than a record holds; the clean-up stays within the
+// array. Only records in use are cleaned, and no list's defaults put a record in use, so the
+// walk passes over the chunks nobody touched rather than making them.
+template <class List> void CleanMembers(List& list) {
+    list.forEachTouched([&list](std::size_t i, const auto& seen) {
+        if (!(seen.Valid > 0)) return;
+        auto& r = list[i]; // its chunk is in use: the walk's records stay where they are
+        r.CH_Count = std::min<int16_t>(r.CH_Count, int16_t(r.CH_Index.size()));
+        RemoveDuplicateMembers(r.CH_Index, r.CH_Count);
+    });
+}
+
+} // namespace
+
 void CheckListMembers(Codeplug& cp) {
-    // Damaged input may count more members than a record holds; the clean-up stays within
-    // the array (zones as the scan lists).
-    for (auto& zone : cp.zones) {
-        if (!(zone.Valid > 0)) continue;
-        zone.CH_Count = std::min<int16_t>(zone.CH_Count, int16_t(zone.CH_Index.size()));
-        RemoveDuplicateMembers(zone.CH_Index, zone.CH_Count);
-    }
-    for (auto& scan : cp.ScanList) {
-        if (!(scan.Valid > 0)) continue;
-        scan.CH_Count = std::min<int16_t>(scan.CH_Count, int16_t(scan.CH_Index.size()));
-        RemoveDuplicateMembers(scan.CH_Index, scan.CH_Count);
-    }
+    CleanMembers(cp.zones);
+    CleanMembers(cp.ScanList);
 }
 
 bool IsRadioIdListEmpty(const Codeplug& cp) {

@@ -11,7 +11,9 @@
 // cheap to make, copy and compare while those lists are unused, and a copy or a comparison
 // costs only the chunks in use. Moving a list moves its block. The defaults are the functions
 // setEach was given since the last reset, applied in turn, so a reader that empties a list of
-// defaults before it reads a few records makes no pass over it either.
+// defaults before it reads a few records makes no pass over it either. The first records may
+// hold the defaults of another list (assignFirst), so that taking over a list a reader filled
+// costs the chunks it used.
 //
 // Touching a record (either operator[], begin(), data()) fills its chunk first, so every read
 // returns the same records it would if the whole list were filled up front. A walk or a test
@@ -58,7 +60,9 @@ public:
     using SetRecord = void (*)(T& record, std::size_t position);
 
     FixedList() = default;
-    FixedList(const FixedList& other) : setters_(other.setters_), filled_(other.filled_) {
+    FixedList(const FixedList& other)
+        : setters_(other.setters_), lowSetters_(other.lowSetters_), lowChunks_(other.lowChunks_),
+          filled_(other.filled_) {
         if (!other.d_) return;
         if (!anyFilled()) return;
         allocate();
@@ -67,13 +71,16 @@ public:
             if (filled_[c]) copyChunk(other, c);
     }
     FixedList(FixedList&& other) noexcept
-        : d_(std::move(other.d_)), setters_(other.setters_), filled_(other.filled_) {
-        other.setters_ = {};
+        : d_(std::move(other.d_)), setters_(other.setters_), lowSetters_(other.lowSetters_),
+          lowChunks_(other.lowChunks_), filled_(other.filled_) {
+        other.dropDefaults();
         other.filled_.fill(false);
     }
     FixedList& operator=(const FixedList& other) {
         if (this == &other) return *this;
         setters_ = other.setters_;
+        lowSetters_ = other.lowSetters_;
+        lowChunks_ = other.lowChunks_;
         if (!d_ && other.anyFilled()) {
             filled_ = other.filled_;
             allocate();
@@ -91,8 +98,10 @@ public:
         if (this == &other) return *this;
         d_ = std::move(other.d_);
         setters_ = other.setters_;
+        lowSetters_ = other.lowSetters_;
+        lowChunks_ = other.lowChunks_;
         filled_ = other.filled_;
-        other.setters_ = {};
+        other.dropDefaults();
         other.filled_.fill(false);
         return *this;
     }
@@ -113,17 +122,14 @@ public:
         for (std::size_t c = 0; c < Chunks && chunkBegin(c) < first; ++c)
             fillChunk(c);
         if (first >= N) return;
-        std::size_t n = setterCount();
-        if (n == 0 || setters_[n - 1] != set) {
-            if (n == MaxSetters) {
-                // The untouched records are made with the functions so far, which then stay
-                // underneath.
-                fillAll();
-                setters_ = {};
-                n = 0;
-            }
-            setters_[n] = set;
+        if (!hasRoom(setters_, set) || (lowChunks_ > 0 && !hasRoom(lowSetters_, set))) {
+            // The untouched records are made with the functions so far, which then stay
+            // underneath.
+            fillAll();
+            dropDefaults();
         }
+        append(setters_, set);
+        if (lowChunks_ > 0) append(lowSetters_, set);
         for (std::size_t c = 0; c < Chunks; ++c)
             if (filled_[c])
                 for (std::size_t i = std::max(first, chunkBegin(c)); i < chunkEnd(c); ++i)
@@ -134,8 +140,41 @@ public:
     // the list held is dropped without a pass over it, and a record is made again only when
     // it is touched. A reader that fills some records of a list starts from this.
     void resetTo(SetRecord set) {
+        dropDefaults();
         setters_ = {set};
         filled_.fill(false);
+    }
+
+    // The records below `count` become those of `from`, a list of the same records of any
+    // length; the others keep what they hold. Only the chunks `from` has touched are copied:
+    // the others read as `from`'s defaults until first touched, so taking over the records a
+    // reader filled costs what it filled, not the whole range.
+    template <std::size_t M> void assignFirst(const FixedList<T, M>& from, std::size_t count) {
+        if (static_cast<const void*>(&from) == this) return;
+        count = std::min({count, N, M});
+        std::size_t whole = 0; // the chunks that lie below `count` entirely
+        while (whole < Chunks && chunkEnd(whole) <= count)
+            ++whole;
+        // Chunks whose defaults are about to change and that stay partly or wholly ours.
+        for (std::size_t c = whole; c < lowChunks_; ++c)
+            fillChunk(c);
+        if (whole < Chunks && chunkBegin(whole) < count) {
+            fillChunk(whole);
+            for (std::size_t i = chunkBegin(whole); i < count; ++i)
+                d_.get()[i] = from.read(i, [](const T& r) { return r; });
+        }
+        lowChunks_ = whole;
+        lowSetters_ = from.setters_;
+        for (std::size_t c = 0; c < whole; ++c) {
+            filled_[c] = from.filled_[c] || c < from.lowChunks_;
+            if (!filled_[c]) continue;
+            allocate();
+            if (from.filled_[c])
+                std::copy(from.d_.get() + chunkBegin(c), from.d_.get() + chunkEnd(c),
+                          d_.get() + chunkBegin(c));
+            else // made by defaults of a third list, which this one does not hold
+                from.makeDefaults(d_.get() + chunkBegin(c), chunkBegin(c), chunkEnd(c));
+        }
     }
 
     // The first `count` records are about to be written: their memory is taken in one step.
@@ -357,7 +396,7 @@ private:
     // Makes the default record of position `i` in `out`, whatever it held; returns it.
     T* makeDefault(T& out, std::size_t i) const {
         T* r = ::new (static_cast<void*>(&out)) T();
-        for (SetRecord set : setters_)
+        for (SetRecord set : settersOf(i / ChunkRecords))
             if (set) set(*r, i);
         return r;
     }
@@ -377,11 +416,32 @@ private:
         }
     }
 
-    std::size_t setterCount() const {
+    using Setters = std::array<SetRecord, 4>;
+
+    // The functions that make the untouched records of chunk `c`.
+    const Setters& settersOf(std::size_t c) const {
+        return c < lowChunks_ ? lowSetters_ : setters_;
+    }
+    static std::size_t setterCount(const Setters& s) {
         std::size_t n = 0;
-        while (n < MaxSetters && setters_[n])
+        while (n < s.size() && s[n])
             ++n;
         return n;
+    }
+    // Whether `set` can be added after the functions of `s` (it is the last one already, or
+    // there is a free place).
+    static bool hasRoom(const Setters& s, SetRecord set) {
+        const std::size_t n = setterCount(s);
+        return n < s.size() || s[n - 1] == set;
+    }
+    static void append(Setters& s, SetRecord set) {
+        const std::size_t n = setterCount(s);
+        if (n == 0 || s[n - 1] != set) s[n] = set;
+    }
+    void dropDefaults() {
+        setters_ = {};
+        lowSetters_ = {};
+        lowChunks_ = 0;
     }
 
     void fillChunk(std::size_t c) const {
@@ -411,7 +471,7 @@ private:
 
     // Compares one chunk of two lists without filling either.
     bool chunkEqual(const FixedList& other, std::size_t c) const {
-        if (!filled_[c] && !other.filled_[c] && setters_ == other.setters_) return true;
+        if (!filled_[c] && !other.filled_[c] && settersOf(c) == other.settersOf(c)) return true;
         std::unique_ptr<std::array<T, ChunkRecords>> mineScratch, theirScratch;
         const T* mine = chunkRecords(c, mineScratch);
         const T* theirs = other.chunkRecords(c, theirScratch);
@@ -420,10 +480,14 @@ private:
 
     // Filling a chunk changes no record's value, so it is done on const access too.
     mutable std::unique_ptr<T, Free> d_;
-    // The functions that make an untouched record, in order; the unused ones null.
-    static constexpr std::size_t MaxSetters = 4;
-    std::array<SetRecord, MaxSetters> setters_{};
+    // The functions that make an untouched record, in order; the unused ones null. The chunks
+    // below lowChunks_ are made by lowSetters_ instead (assignFirst).
+    Setters setters_{};
+    Setters lowSetters_{};
+    std::size_t lowChunks_ = 0;
     mutable std::array<bool, Chunks> filled_{};
+
+    template <class, std::size_t> friend class FixedList;
 };
 
 } // namespace hrx

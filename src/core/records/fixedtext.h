@@ -45,8 +45,17 @@ template <int N> struct FixedText {
     }
     // The stored N characters as they are.
     QString raw() const { return QString(reinterpret_cast<const QChar*>(ch.data()), N); }
-    // The field's value (CutNull of the stored characters).
-    QString text() const { return CutNull(raw()); }
+    // The field's value (CutNull of the stored characters). Its length is found first so
+    // that the text is made once: raw() and a cut of it would make it twice.
+    QString text() const {
+        int end = 0;
+        while (end < N && ch[end] != u'\0')
+            ++end;
+        if (end == N)
+            while (end > 0 && ch[end - 1] == u' ')
+                --end;
+        return QString(reinterpret_cast<const QChar*>(ch.data()), end);
+    }
     bool isEmpty() const { return text().isEmpty(); }
 
     FixedText& operator=(const QString& text) {

@@ -31,13 +31,9 @@ OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
         if (!K506TR_DataToStandard(data, tree)) return SiblingImportRefused();
         if (!ReadStandardTreeInto(tree, *image)) return SiblingImportRefused();
     }
-    // Every record of the file's database is written whole, in position order: the image's
-    // own defaults are not made first for records about to be written over.
-    {
-        decltype(image->RxContacts)::InOrder to(image->RxContacts);
-        for (int i = 0; i < K506TR_RxContactCount; ++i)
-            to.at(std::size_t(i)) = data.RxContacts[std::size_t(i)];
-    }
+    // The file's database takes the image's first records: what the file left untouched
+    // comes over as its defaults, not made and copied record by record.
+    image->RxContacts.assignFirst(data.RxContacts, K506TR_RxContactCount);
 
     return OpenedImage(std::move(image));
 }

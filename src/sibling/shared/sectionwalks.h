@@ -12,10 +12,12 @@
 #include "optionlists.h"
 
 #include "core/records/codeplug.h"
+#include "core/records/defaults.h"
 #include "files/bodystream.h"
 #include "sibling/shared/siblinglists.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace hrx::sibling {
 
@@ -50,12 +52,15 @@ template <class R> bool always(const R&) {
 }
 inline constexpr auto noTail = [](auto&) {};
 
-// Every record of a list: ID = position + 1 and out of use.
+// Every record of a list: ID = position + 1 and out of use. A codeplug list takes it as its
+// records are first touched, as presetContacts below.
 template <class L> void presetIds(L& list) {
-    for (std::size_t i = 0; i < std::size_t(list.size()); ++i) {
-        list[i].ID = decltype(list[i].ID)(i + 1);
-        list[i].Valid = 0;
-    }
+    using R = std::remove_reference_t<decltype(list[0])>;
+    if constexpr (requires { list.setEach(InitNumbered<R>); })
+        list.setEach(InitNumbered<R>);
+    else
+        for (std::size_t i = 0; i < std::size_t(list.size()); ++i)
+            InitNumbered(list[i], i);
 }
 
 inline void presetContact(Contacts& c, std::size_t i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace hrx {
 
@@ -21,7 +22,8 @@ namespace {
 
 // The nearest byte value, a half to the even neighbour.
 int RoundByte(double value) {
-    return std::clamp(int(std::nearbyint(value)), 0, 255);
+    const int v = int(std::nearbyint(value));
+    return v < 0 ? 0 : v > 255 ? 255 : v;
 }
 
 } // namespace
@@ -39,25 +41,54 @@ QSize DeclaredExtent(QSize declared) {
             height == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -height};
 }
 
+namespace {
+
+// A source pixel's share of an output pixel along one axis: its column (or row) and the
+// length of the unit interval around it that the output pixel's window covers.
+struct Share {
+    int at;
+    double length;
+};
+
+// The shares of each of `outCount` output pixels over `sourceCount` source pixels at `scale`
+// source pixels per output pixel, in ascending order; a source pixel the window only touches
+// has none. The area of a source pixel in an output pixel's window is the product of its two
+// shares, as PixelOverlapArea computes it, so they are worked out once per column and row
+// rather than once per pixel.
+std::vector<std::vector<Share>> AxisShares(int outCount, int sourceCount, double scale) {
+    std::vector<std::vector<Share>> shares(static_cast<std::size_t>(outCount));
+    for (int k = 0; k < outCount; ++k) {
+        const double from = (k - 0.5) * scale, to = (k + 0.5) * scale;
+        for (int i = int(from); i <= int(to) + 1; ++i) {
+            if (i < 0 || i >= sourceCount) continue;
+            const double low = i - 0.5, high = i + 0.5;
+            if (low >= to || high <= from) continue;
+            shares[std::size_t(k)].push_back({i, std::min(high, to) - std::max(low, from)});
+        }
+    }
+    return shares;
+}
+
+} // namespace
+
 QByteArray PictureToPixels(const QImage& source) {
     if (source.isNull() || !IsConvertibleSize(source.size())) return {};
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
-    const double sx = double(w) / PicWidth, sy = double(h) / PicHeight;
+    const auto columns = AxisShares(PicWidth, w, double(w) / PicWidth);
+    const auto rows = AxisShares(PicHeight, h, double(h) / PicHeight);
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(0));
+    const qsizetype stride = image.bytesPerLine() / 4;
     QByteArray out(PicBytes, '\0');
+    char* to = out.data();
     for (int x = 0; x < PicWidth; ++x) {
         for (int y = 0; y < PicHeight; ++y) {
-            const double x0 = (x - 0.5) * sx, x1 = (x + 0.5) * sx;
-            const double y0 = (y - 0.5) * sy, y1 = (y + 0.5) * sy;
             double weight = 0, blue = 0, green = 0, red = 0;
-            for (int i = int(x0); i <= int(x1) + 1; ++i) {
-                if (i < 0 || i >= w) continue;
-                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(0)) + i;
-                for (int j = int(y0); j <= int(y1) + 1; ++j) {
-                    if (j < 0 || j >= h) continue;
-                    const double a = PixelOverlapArea(i, j, x0, x1, y0, y1);
+            for (const Share& column : columns[std::size_t(x)]) {
+                for (const Share& row : rows[std::size_t(y)]) {
+                    const double a = column.length * row.length;
                     if (a <= 0) continue;
-                    const QRgb px = *(row + qsizetype(j) * (image.bytesPerLine() / 4));
+                    const QRgb px = pixels[column.at + qsizetype(row.at) * stride];
                     weight += a;
                     blue += a * qBlue(px);
                     green += a * qGreen(px);
@@ -69,8 +100,8 @@ QByteArray PictureToPixels(const QImage& source) {
             const int g6 = RoundByte(green / weight) / 4;
             const int r5 = RoundByte(red / weight) / 8;
             const int value = r5 * 2048 + g6 * 32 + b5;
-            out[PicPixelIndex(x, y)] = char(value >> 8);
-            out[PicPixelIndex(x, y) + 1] = char(value & 0xFF);
+            to[PicPixelIndex(x, y)] = char(value >> 8);
+            to[PicPixelIndex(x, y) + 1] = char(value & 0xFF);
         }
     }
     return out;

@@ -237,6 +237,18 @@ TEST(FixedList, RangesCompareAsTheWholeListAndFillNothing) {
     other.setEach(Other);
     EXPECT_FALSE(zero.equalIn(other, 10, 20));
     EXPECT_TRUE(zero.equalIn(List{}, 10, 20));
+
+    // Untouched chunks that read another list's defaults (assignFirst) are not the list's own
+    // defaults, though the list's own functions are the same on both sides.
+    FixedList<Rec, 3000> from;
+    from.setEach(Other);
+    List taken, own;
+    taken.setEach(Numbered);
+    own.setEach(Numbered);
+    taken.assignFirst(from, 2048);
+    EXPECT_FALSE(taken.equalIn(own, 10, 20));
+    EXPECT_FALSE(taken == own);
+    EXPECT_TRUE(taken.equalIn(own, 2048, N));
 }
 
 // A copy takes the memory of a long run of used chunks in one step: every record comes over,

@@ -325,24 +325,16 @@ public:
     const T* begin() const { return data(); }
     const T* end() const { return data() + N; }
 
-    bool operator==(const FixedList& other) const {
-        for (std::size_t c = 0; c < Chunks; ++c)
-            if (!chunkEqual(other, c)) return false;
-        return true;
-    }
+    bool operator==(const FixedList& other) const { return equalIn(other, 0, N); }
     // Whether the records of positions `first` to `last` - 1 are equal in both lists, as ==
     // compares them: ranges that cover the list compare as the whole list, so that their
     // comparisons can run side by side. Fills nothing.
     bool equalIn(const FixedList& other, std::size_t first, std::size_t last) const {
         last = std::min(last, N);
         for (std::size_t c = first / ChunkRecords; first < last && chunkBegin(c) < last; ++c) {
-            if (!filled_[c] && !other.filled_[c] && setters_ == other.setters_) continue;
-            std::unique_ptr<std::array<T, ChunkRecords>> mineScratch, theirScratch;
-            const T* mine = chunkRecords(c, mineScratch);
-            const T* theirs = other.chunkRecords(c, theirScratch);
             const std::size_t from = std::max(first, chunkBegin(c)) - chunkBegin(c);
             const std::size_t to = std::min(last, chunkEnd(c)) - chunkBegin(c);
-            if (!std::equal(mine + from, mine + to, theirs + from)) return false;
+            if (!chunkEqual(other, c, from, to)) return false;
         }
         return true;
     }
@@ -469,13 +461,14 @@ private:
         return scratch->data();
     }
 
-    // Compares one chunk of two lists without filling either.
-    bool chunkEqual(const FixedList& other, std::size_t c) const {
+    // Compares records `from` to `to` - 1 (counted from the chunk's first) of one chunk of two
+    // lists, without filling either.
+    bool chunkEqual(const FixedList& other, std::size_t c, std::size_t from, std::size_t to) const {
         if (!filled_[c] && !other.filled_[c] && settersOf(c) == other.settersOf(c)) return true;
         std::unique_ptr<std::array<T, ChunkRecords>> mineScratch, theirScratch;
         const T* mine = chunkRecords(c, mineScratch);
         const T* theirs = other.chunkRecords(c, theirScratch);
-        return std::equal(mine, mine + (chunkEnd(c) - chunkBegin(c)), theirs);
+        return std::equal(mine + from, mine + to, theirs + from);
     }
 
     // Filling a chunk changes no record's value, so it is done on const access too.

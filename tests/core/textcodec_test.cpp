@@ -267,6 +267,28 @@ TEST_F(TextCodecTest, UnmappableCharactersAreReplacedNotDropped) {
     EXPECT_EQ(EncodeCodePage(QString(), "CP936"), QByteArray());
 }
 
+// A decoder kept over many texts reads each as a fresh conversion does: nothing a text left
+// in the converter (a lone lead byte, a base character waiting for its accent) reaches the
+// next one.
+TEST_F(TextCodecTest, KeptDecoderReadsEachTextAfresh) {
+    struct Case {
+        QByteArray codePage;
+        QList<QByteArray> texts; // decoded in this order by one decoder
+    };
+    const Case cases[] = {
+        {"CP936", {bytes({'A', 0xD6}), bytes({0xD0, 0xCE, 0xC4}), bytes({0xD6, 0xD0}), "Ch", {}}},
+        {"CP1252", {bytes({'a', 0x81, 'b'}), bytes({0xFC, 0xDF}), "x"}},
+        {"CP1258", {bytes({'a'}), bytes({0xEC, 'e'}), bytes({'o', 0xEC}), bytes({0xE9})}},
+        {"NO-SUCH-PAGE", {bytes({'a', 0xE9}), "b"}},
+    };
+    for (const Case& c : cases) {
+        CodePageDecoder decoder(c.codePage);
+        for (const QByteArray& text : c.texts)
+            EXPECT_EQ(decoder.decode(text), DecodeCodePage(text, c.codePage))
+                << c.codePage.constData() << " " << text.toHex().constData();
+    }
+}
+
 TEST_F(TextCodecTest, CodePageFieldReads) {
     struct Case {
         const char* what;

@@ -111,38 +111,56 @@ bool isAscii(const QString& text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// The first of the code page's names that iconv can open a converter for, in the given
+// direction; iconv_t(-1) when none.
+iconv_t openConverter(const QByteArray& codePage, bool toCodePage) {
+    for (const QByteArray& name : codePageNames(codePage)) {
+        const iconv_t cd = toCodePage ? iconv_open(name.constData(), "UTF-16LE")
+                                      : iconv_open("UTF-16LE", name.constData());
+        if (cd != iconv_t(-1)) return cd;
+    }
+    return iconv_t(-1);
+}
+
+// Decodes through an open converter; *incompleteTail tells whether the bytes ended inside a
+// multi-byte character.
+QString decodeWith(iconv_t conv, const QByteArray& bytes, bool* incompleteTail) {
+    // Whatever an earlier text left in the converter is dropped, as a fresh one would start.
+    iconv(conv, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    Output out(bytes.size() * 2 + 8);
+    static const char replacement[2] = {char(0xFD), char(0xFF)}; // U+FFFD
+    while (inLeft > 0) {
+        if (iconv(conv, &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
+        if (errno == E2BIG) {
+            out.grow();
+        } else if (errno == EILSEQ) {
+            out.put(replacement, 2);
+            ++in;
+            --inLeft;
+        } else { // EINVAL: the bytes end inside a character
+            out.put(replacement, 2);
+            if (incompleteTail) *incompleteTail = true;
+            break;
+        }
+    }
+    const QByteArray units = out.finish();
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.constData()),
+                              units.size() / 2);
+}
+
 // Decodes; *incompleteTail tells whether the bytes ended inside a multi-byte character.
 QString decode(const QByteArray& bytes, const QByteArray& codePage, bool* incompleteTail) {
     if (incompleteTail) *incompleteTail = false;
     if (bytes.isEmpty()) return QString();
     // Most texts are plain ASCII: they need no converter.
     if (isAscii(bytes) && keepsAscii(codePage)) return QString::fromLatin1(bytes);
-    for (const QByteArray& name : codePageNames(codePage)) {
-        Converter conv("UTF-16LE", name);
-        if (!conv.ok()) continue;
-        char* in = const_cast<char*>(bytes.constData());
-        size_t inLeft = size_t(bytes.size());
-        Output out(bytes.size() * 2 + 8);
-        static const char replacement[2] = {char(0xFD), char(0xFF)}; // U+FFFD
-        while (inLeft > 0) {
-            if (iconv(conv.handle(), &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
-            if (errno == E2BIG) {
-                out.grow();
-            } else if (errno == EILSEQ) {
-                out.put(replacement, 2);
-                ++in;
-                --inLeft;
-            } else { // EINVAL: the bytes end inside a character
-                out.put(replacement, 2);
-                if (incompleteTail) *incompleteTail = true;
-                break;
-            }
-        }
-        const QByteArray units = out.finish();
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.constData()),
-                                  units.size() / 2);
-    }
-    return QString::fromLatin1(bytes);
+    const iconv_t conv = openConverter(codePage, false);
+    if (conv == iconv_t(-1)) return QString::fromLatin1(bytes);
+    QString text = decodeWith(conv, bytes, incompleteTail);
+    iconv_close(conv);
+    return text;
 }
 
 QByteArray radioCodePage(const TextCoding& coding) {
@@ -193,12 +211,8 @@ QByteArray CodePageEncoder::encode(const QString& text) {
     if (isAscii(text) && keepsAscii(codePage_)) return text.toLatin1();
     if (!opened_) {
         opened_ = true;
-        for (const QByteArray& name : codePageNames(codePage_)) {
-            const iconv_t cd = iconv_open(name.constData(), "UTF-16LE");
-            if (cd == iconv_t(-1)) continue;
-            converter_ = cd;
-            break;
-        }
+        const iconv_t cd = openConverter(codePage_, true);
+        if (cd != iconv_t(-1)) converter_ = cd;
     }
     if (!converter_) return encodeLatin1(text);
     const auto conv = iconv_t(converter_);
@@ -223,6 +237,35 @@ QByteArray CodePageEncoder::encode(const QString& text) {
     while (iconv(conv, nullptr, nullptr, &out.ptr, &out.left) == size_t(-1) && errno == E2BIG)
         out.grow();
     return out.finish();
+}
+
+CodePageDecoder::CodePageDecoder(QByteArray codePage) : codePage_(std::move(codePage)) {}
+
+CodePageDecoder::~CodePageDecoder() {
+    if (converter_) iconv_close(iconv_t(converter_));
+}
+
+CodePageDecoder::CodePageDecoder(CodePageDecoder&& other) noexcept
+    : codePage_(std::move(other.codePage_)), converter_(std::exchange(other.converter_, nullptr)),
+      opened_(std::exchange(other.opened_, false)) {}
+
+CodePageDecoder& CodePageDecoder::operator=(CodePageDecoder&& other) noexcept {
+    std::swap(codePage_, other.codePage_);
+    std::swap(converter_, other.converter_);
+    std::swap(opened_, other.opened_);
+    return *this;
+}
+
+QString CodePageDecoder::decode(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return QString();
+    if (isAscii(bytes) && keepsAscii(codePage_)) return QString::fromLatin1(bytes);
+    if (!opened_) {
+        opened_ = true;
+        const iconv_t cd = openConverter(codePage_, false);
+        if (cd != iconv_t(-1)) converter_ = cd;
+    }
+    if (!converter_) return QString::fromLatin1(bytes);
+    return decodeWith(iconv_t(converter_), bytes, nullptr);
 }
 
 QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {

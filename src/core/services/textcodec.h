@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace hrx {
 
@@ -35,6 +36,8 @@ private:
     QByteArray codePage_;
     void* converter_ = nullptr; // an iconv_t once opened
     bool opened_ = false;       // an open was tried (it may have found no converter)
+    // In a code page of one byte per character: the byte of each character met so far.
+    std::unique_ptr<uint16_t[]> charBytes_;
 };
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
 // DecodeCodePage for many texts in one code page, its converter kept as CodePageEncoder keeps

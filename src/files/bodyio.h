@@ -332,7 +332,7 @@ private:
             if (f.setAscii && IsAsciiBytes(bytes))
                 f.setAscii(rec, k, bytes);
             else
-                f.setText(rec, k, BodyTextFromBytes(bytes, r_.codePage()) + QChar(u'\0'));
+                f.setText(rec, k, r_.text(bytes) + QChar(u'\0'));
             return;
         }
         const double v = r_.takeNumber(f.form);

@@ -351,7 +351,7 @@ double BodyReader::File_Get_Hex_Double(int d, int n) {
 QString BodyReader::File_Get_Byte_Data_Str(int n, int m) {
     const QByteArrayView bytes = textBytes(n, m);
     if (!ok()) return QString();
-    QString text = BodyTextFromBytes(bytes, codePage_);
+    QString text = this->text(bytes);
     text.append(QChar(u'\0'));
     return text;
 }
@@ -420,6 +420,11 @@ double BodyReader::takeNumber(FieldForm f) {
     }
     fail(BodyErrorKind::BadWidth);
     return 0.0;
+}
+
+QString BodyReader::text(QByteArrayView bytes) {
+    if (isAscii(bytes)) return QString::fromLatin1(bytes);
+    return decoder_.decode(bytes.toByteArray());
 }
 
 QByteArrayView BodyReader::takeTextBytes(FieldForm f) {

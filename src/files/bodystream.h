@@ -206,7 +206,7 @@ class BodyReader {
 public:
     // The reader only views the bytes: they must outlive it. Texts are read in `codePage`.
     BodyReader(QByteArrayView body, QByteArray codePage)
-        : data_(body), codePage_(std::move(codePage)) {}
+        : data_(body), decoder_(std::move(codePage)) {}
     BodyReader(QByteArray&&, QByteArray) = delete;
 
     qsizetype pos() const { return pos_; }
@@ -215,7 +215,7 @@ public:
     bool atEnd() const { return pos_ == data_.size(); }
     bool ok() const { return error_.ok(); }
     const BodyError& error() const { return error_; }
-    const QByteArray& codePage() const { return codePage_; }
+    const QByteArray& codePage() const { return decoder_.codePage(); }
     void fail(BodyErrorKind kind, const char* where = "");
     void at(const char* where) {
         where_ = where;
@@ -252,10 +252,12 @@ public:
     double takeNumber(FieldForm f);
     QString takeText(FieldForm f);
     QByteArrayView takeTextBytes(FieldForm f);
+    // Text bytes taken from the body, as BodyTextFromBytes converts them.
+    QString text(QByteArrayView bytes);
 
 private:
     QByteArrayView data_;
-    QByteArray codePage_;
+    CodePageDecoder decoder_; // the texts' code page, its converter kept for every text
     qsizetype pos_ = 0;
     BodyError error_;
     const char* where_ = "";

@@ -267,6 +267,54 @@ TEST_F(TextCodecTest, UnmappableCharactersAreReplacedNotDropped) {
     EXPECT_EQ(EncodeCodePage(QString(), "CP936"), QByteArray());
 }
 
+// One encoder over many texts gives each the bytes the code page has for it, whether its
+// characters were met before or not; a page that writes one character as two (an accent
+// apart) is not taken for one of a byte per character.
+TEST_F(TextCodecTest, KeptEncoderWritesEachTextAsThePageDoes) {
+    struct Case {
+        QByteArray codePage;
+        QList<std::pair<QString, QByteArray>> texts; // encoded in this order by one encoder
+    };
+    const Case cases[] = {
+        {"CP1252",
+         {{u"Grüße €"_s, bytes({'G', 'r', 0xFC, 0xDF, 'e', ' ', 0x80})},
+          {u"€ü城"_s, bytes({0x80, 0xFC, '?'})},
+          {u"城😀"_s, "??"},
+          {QString(QChar(0xDC00)) + u"ü"_s, bytes({'?', 0xFC})}}},
+        {"CP1251", {{u"Ёж"_s, bytes({0xA8, 0xE6})}, {u"жЁ€"_s, bytes({0xE6, 0xA8, 0x88})}}},
+        {"CP037", {{u"A"_s, bytes({0xC1})}, {u"€A"_s, bytes({'?', 0xC1})}}},
+        {"CP1258", {{u"à"_s, bytes({0xE0})}, {u"ạà"_s, bytes({'a', 0xF2, 0xE0})}}},
+    };
+    for (const Case& c : cases) {
+        CodePageEncoder encoder(c.codePage);
+        for (const auto& [text, encoded] : c.texts)
+            EXPECT_EQ(encoder.encode(text), encoded)
+                << c.codePage.constData() << " " << qPrintable(text);
+    }
+}
+
+// A decoder kept over many texts reads each as a fresh conversion does: nothing a text left
+// in the converter (a lone lead byte, a base character waiting for its accent) reaches the
+// next one.
+TEST_F(TextCodecTest, KeptDecoderReadsEachTextAfresh) {
+    struct Case {
+        QByteArray codePage;
+        QList<QByteArray> texts; // decoded in this order by one decoder
+    };
+    const Case cases[] = {
+        {"CP936", {bytes({'A', 0xD6}), bytes({0xD0, 0xCE, 0xC4}), bytes({0xD6, 0xD0}), "Ch", {}}},
+        {"CP1252", {bytes({'a', 0x81, 'b'}), bytes({0xFC, 0xDF}), "x"}},
+        {"CP1258", {bytes({'a'}), bytes({0xEC, 'e'}), bytes({'o', 0xEC}), bytes({0xE9})}},
+        {"NO-SUCH-PAGE", {bytes({'a', 0xE9}), "b"}},
+    };
+    for (const Case& c : cases) {
+        CodePageDecoder decoder(c.codePage);
+        for (const QByteArray& text : c.texts)
+            EXPECT_EQ(decoder.decode(text), DecodeCodePage(text, c.codePage))
+                << c.codePage.constData() << " " << text.toHex().constData();
+    }
+}
+
 TEST_F(TextCodecTest, CodePageFieldReads) {
     struct Case {
         const char* what;

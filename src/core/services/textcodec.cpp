@@ -4,11 +4,14 @@
 #include "core/records/fixedtext.h"
 #include "reporter.h"
 
+#include <QHash>
 #include <QList>
 
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -111,38 +114,123 @@ bool isAscii(const QString& text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// The first of the code page's names that iconv can open a converter for, in the given
+// direction; iconv_t(-1) when none.
+iconv_t openConverter(const QByteArray& codePage, bool toCodePage) {
+    for (const QByteArray& name : codePageNames(codePage)) {
+        const iconv_t cd = toCodePage ? iconv_open(name.constData(), "UTF-16LE")
+                                      : iconv_open("UTF-16LE", name.constData());
+        if (cd != iconv_t(-1)) return cd;
+    }
+    return iconv_t(-1);
+}
+
+// Decodes through an open converter; *incompleteTail tells whether the bytes ended inside a
+// multi-byte character.
+QString decodeWith(iconv_t conv, const QByteArray& bytes, bool* incompleteTail) {
+    // Whatever an earlier text left in the converter is dropped, as a fresh one would start.
+    iconv(conv, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    Output out(bytes.size() * 2 + 8);
+    static const char replacement[2] = {char(0xFD), char(0xFF)}; // U+FFFD
+    while (inLeft > 0) {
+        if (iconv(conv, &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
+        if (errno == E2BIG) {
+            out.grow();
+        } else if (errno == EILSEQ) {
+            out.put(replacement, 2);
+            ++in;
+            --inLeft;
+        } else { // EINVAL: the bytes end inside a character
+            out.put(replacement, 2);
+            if (incompleteTail) *incompleteTail = true;
+            break;
+        }
+    }
+    const QByteArray units = out.finish();
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.constData()),
+                              units.size() / 2);
+}
+
 // Decodes; *incompleteTail tells whether the bytes ended inside a multi-byte character.
 QString decode(const QByteArray& bytes, const QByteArray& codePage, bool* incompleteTail) {
     if (incompleteTail) *incompleteTail = false;
     if (bytes.isEmpty()) return QString();
     // Most texts are plain ASCII: they need no converter.
     if (isAscii(bytes) && keepsAscii(codePage)) return QString::fromLatin1(bytes);
-    for (const QByteArray& name : codePageNames(codePage)) {
-        Converter conv("UTF-16LE", name);
-        if (!conv.ok()) continue;
-        char* in = const_cast<char*>(bytes.constData());
-        size_t inLeft = size_t(bytes.size());
-        Output out(bytes.size() * 2 + 8);
-        static const char replacement[2] = {char(0xFD), char(0xFF)}; // U+FFFD
-        while (inLeft > 0) {
-            if (iconv(conv.handle(), &in, &inLeft, &out.ptr, &out.left) != size_t(-1)) break;
-            if (errno == E2BIG) {
-                out.grow();
-            } else if (errno == EILSEQ) {
-                out.put(replacement, 2);
-                ++in;
-                --inLeft;
-            } else { // EINVAL: the bytes end inside a character
-                out.put(replacement, 2);
-                if (incompleteTail) *incompleteTail = true;
-                break;
-            }
+    const iconv_t conv = openConverter(codePage, false);
+    if (conv == iconv_t(-1)) return QString::fromLatin1(bytes);
+    QString text = decodeWith(conv, bytes, incompleteTail);
+    iconv_close(conv);
+    return text;
+}
+
+// Whether the code page has one byte per character that converts the same wherever it
+// stands: every byte read alone gives one character or is refused, none waits for more. Its
+// texts then convert character by character, so what each character becomes can be asked
+// of the converter once and kept. Decided once per code page, by its converter.
+bool isSingleBytePage(const QByteArray& codePage) {
+    static std::mutex mutex;
+    static QHash<QByteArray, bool> known;
+    const std::lock_guard lock(mutex);
+    if (const auto it = known.constFind(codePage); it != known.cend()) return *it;
+    bool single = false;
+    const iconv_t conv = openConverter(codePage, false);
+    if (conv != iconv_t(-1)) {
+        single = true;
+        for (int b = 0; b < 256 && single; ++b) {
+            iconv(conv, nullptr, nullptr, nullptr, nullptr);
+            char byte = char(b);
+            char* in = &byte;
+            size_t inLeft = 1;
+            char units[8];
+            char* out = units;
+            size_t outLeft = sizeof units;
+            const bool refused = iconv(conv, &in, &inLeft, &out, &outLeft) == size_t(-1);
+            const size_t produced = sizeof units - outLeft;
+            single = refused ? errno == EILSEQ && produced == 0 : produced == 2;
         }
-        const QByteArray units = out.finish();
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(units.constData()),
-                                  units.size() / 2);
+        iconv_close(conv);
     }
-    return QString::fromLatin1(bytes);
+    known.insert(codePage, single);
+    return single;
+}
+
+// Entries of a single-byte page's character table: 0 not known, Unmapped for a character the
+// page lacks, else Mapped and the character's byte.
+constexpr uint16_t Mapped = 0x100;
+constexpr uint16_t Unmapped = 0x200;
+
+// What the converter makes of the one character: its table entry, 0 when it is no single
+// byte (the text then goes through the converter whole).
+uint16_t askByte(iconv_t conv, char16_t unit) {
+    iconv(conv, nullptr, nullptr, nullptr, nullptr);
+    char* in = reinterpret_cast<char*>(&unit);
+    size_t inLeft = 2;
+    char bytes[8];
+    char* out = bytes;
+    size_t outLeft = sizeof bytes;
+    if (iconv(conv, &in, &inLeft, &out, &outLeft) == size_t(-1))
+        return errno == EILSEQ && outLeft == sizeof bytes ? Unmapped : 0;
+    if (iconv(conv, nullptr, nullptr, &out, &outLeft) == size_t(-1)) return 0;
+    return sizeof bytes - outLeft == 1 ? uint16_t(Mapped | uint8_t(bytes[0])) : 0;
+}
+
+// The text through the character table of a single-byte page, entries asked as they are
+// first met; false when a character has no single byte or is a surrogate.
+bool encodeByTable(iconv_t conv, uint16_t* table, const QString& text, QByteArray& bytes) {
+    bytes.resize(text.size());
+    char* out = bytes.data();
+    for (QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (QChar::isSurrogate(unit)) return false;
+        uint16_t& entry = table[unit];
+        if (entry == 0) entry = askByte(conv, unit);
+        if (entry == 0) return false;
+        *out++ = entry == Unmapped ? '?' : char(entry & 0xFF);
+    }
+    return true;
 }
 
 QByteArray radioCodePage(const TextCoding& coding) {
@@ -177,12 +265,13 @@ CodePageEncoder::~CodePageEncoder() {
 
 CodePageEncoder::CodePageEncoder(CodePageEncoder&& other) noexcept
     : codePage_(std::move(other.codePage_)), converter_(std::exchange(other.converter_, nullptr)),
-      opened_(std::exchange(other.opened_, false)) {}
+      opened_(std::exchange(other.opened_, false)), charBytes_(std::move(other.charBytes_)) {}
 
 CodePageEncoder& CodePageEncoder::operator=(CodePageEncoder&& other) noexcept {
     std::swap(codePage_, other.codePage_);
     std::swap(converter_, other.converter_);
     std::swap(opened_, other.opened_);
+    std::swap(charBytes_, other.charBytes_);
     return *this;
 }
 
@@ -193,15 +282,16 @@ QByteArray CodePageEncoder::encode(const QString& text) {
     if (isAscii(text) && keepsAscii(codePage_)) return text.toLatin1();
     if (!opened_) {
         opened_ = true;
-        for (const QByteArray& name : codePageNames(codePage_)) {
-            const iconv_t cd = iconv_open(name.constData(), "UTF-16LE");
-            if (cd == iconv_t(-1)) continue;
-            converter_ = cd;
-            break;
-        }
+        const iconv_t cd = openConverter(codePage_, true);
+        if (cd != iconv_t(-1)) converter_ = cd;
+        if (converter_ && isSingleBytePage(codePage_))
+            charBytes_ = std::make_unique<uint16_t[]>(0x10000);
     }
     if (!converter_) return encodeLatin1(text);
     const auto conv = iconv_t(converter_);
+    // A call into the converter costs far more than a table look-up per character.
+    if (QByteArray bytes; charBytes_ && encodeByTable(conv, charBytes_.get(), text, bytes))
+        return bytes;
     char* in = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
     size_t inLeft = size_t(text.size()) * 2;
     Output out(text.size() * 2 + 8);
@@ -223,6 +313,35 @@ QByteArray CodePageEncoder::encode(const QString& text) {
     while (iconv(conv, nullptr, nullptr, &out.ptr, &out.left) == size_t(-1) && errno == E2BIG)
         out.grow();
     return out.finish();
+}
+
+CodePageDecoder::CodePageDecoder(QByteArray codePage) : codePage_(std::move(codePage)) {}
+
+CodePageDecoder::~CodePageDecoder() {
+    if (converter_) iconv_close(iconv_t(converter_));
+}
+
+CodePageDecoder::CodePageDecoder(CodePageDecoder&& other) noexcept
+    : codePage_(std::move(other.codePage_)), converter_(std::exchange(other.converter_, nullptr)),
+      opened_(std::exchange(other.opened_, false)) {}
+
+CodePageDecoder& CodePageDecoder::operator=(CodePageDecoder&& other) noexcept {
+    std::swap(codePage_, other.codePage_);
+    std::swap(converter_, other.converter_);
+    std::swap(opened_, other.opened_);
+    return *this;
+}
+
+QString CodePageDecoder::decode(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return QString();
+    if (isAscii(bytes) && keepsAscii(codePage_)) return QString::fromLatin1(bytes);
+    if (!opened_) {
+        opened_ = true;
+        const iconv_t cd = openConverter(codePage_, false);
+        if (cd != iconv_t(-1)) converter_ = cd;
+    }
+    if (!converter_) return QString::fromLatin1(bytes);
+    return decodeWith(iconv_t(converter_), bytes, nullptr);
 }
 
 QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace hrx {
 
@@ -35,8 +36,33 @@ private:
     QByteArray codePage_;
     void* converter_ = nullptr; // an iconv_t once opened
     bool opened_ = false;       // an open was tried (it may have found no converter)
+    // In a code page of one byte per character: the byte of each character met so far.
+    std::unique_ptr<uint16_t[]> charBytes_;
 };
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
+// DecodeCodePage for many texts in one code page, its converter kept as CodePageEncoder keeps
+// its own: opening one costs more than converting a short text. A copy opens a converter of
+// its own when it first needs one.
+class CodePageDecoder {
+public:
+    explicit CodePageDecoder(QByteArray codePage);
+    ~CodePageDecoder();
+    CodePageDecoder(const CodePageDecoder& other) : codePage_(other.codePage_) {}
+    CodePageDecoder& operator=(const CodePageDecoder& other) {
+        if (this != &other) *this = CodePageDecoder(other);
+        return *this;
+    }
+    CodePageDecoder(CodePageDecoder&& other) noexcept;
+    CodePageDecoder& operator=(CodePageDecoder&& other) noexcept;
+
+    const QByteArray& codePage() const { return codePage_; }
+    QString decode(const QByteArray& bytes);
+
+private:
+    QByteArray codePage_;
+    void* converter_ = nullptr; // an iconv_t once opened
+    bool opened_ = false;       // an open was tried (it may have found no converter)
+};
 // The text converted to the code page, cut to its first n bytes and converted back; a
 // double-byte character split by the cut is left out.
 QString CutToCodePageBytes(const QString& text, int n, const QByteArray& codePage);

@@ -5,6 +5,7 @@
 // threads the machine has.
 
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -24,14 +25,20 @@ public:
             work();
             return;
         }
-        thread_ = std::thread([this, work = std::move(work)]() mutable {
-            try {
-                work();
-            } catch (...) {
-                thrown_ = std::current_exception();
-            }
+        try {
+            thread_ = std::thread([this, work]() mutable {
+                try {
+                    work();
+                } catch (...) {
+                    thrown_ = std::current_exception();
+                }
+                GiveSaveThread();
+            });
+        } catch (const std::system_error&) {
+            // The system has no thread to give: the work runs here after all.
             GiveSaveThread();
-        });
+            work();
+        }
     }
     ~Beside() {
         if (thread_.joinable()) thread_.join();

@@ -389,7 +389,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
     bool firstSame = true, secondSame = true;
     std::optional<Beside> comparingFirst, comparingSecond;
     if (!ownList) {
-        constexpr std::size_t Half = db.Count / 2;
+        constexpr std::size_t Half = ReceivedContacts::Count / 2;
         comparingFirst.emplace([&] { firstSame = pre.RxContacts.equalIn(db, 0, Half); });
         comparingSecond.emplace([&] { secondSame = pre.RxContacts.equalIn(db, Half, db.Count); });
     }

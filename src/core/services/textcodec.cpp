@@ -257,38 +257,42 @@ QString decodeAnsiField(const QByteArray& field, const TextCoding& coding) {
 
 } // namespace
 
-CodePageEncoder::CodePageEncoder(QByteArray codePage) : codePage_(std::move(codePage)) {}
-
-CodePageEncoder::~CodePageEncoder() {
+KeptConverter::~KeptConverter() {
     if (converter_) iconv_close(iconv_t(converter_));
 }
 
-CodePageEncoder::CodePageEncoder(CodePageEncoder&& other) noexcept
-    : codePage_(std::move(other.codePage_)), converter_(std::exchange(other.converter_, nullptr)),
-      opened_(std::exchange(other.opened_, false)), charBytes_(std::move(other.charBytes_)) {}
+KeptConverter::KeptConverter(KeptConverter&& other) noexcept
+    : codePage_(std::move(other.codePage_)), toCodePage_(other.toCodePage_),
+      converter_(std::exchange(other.converter_, nullptr)),
+      opened_(std::exchange(other.opened_, false)) {}
 
-CodePageEncoder& CodePageEncoder::operator=(CodePageEncoder&& other) noexcept {
+KeptConverter& KeptConverter::operator=(KeptConverter&& other) noexcept {
     std::swap(codePage_, other.codePage_);
+    std::swap(toCodePage_, other.toCodePage_);
     std::swap(converter_, other.converter_);
     std::swap(opened_, other.opened_);
-    std::swap(charBytes_, other.charBytes_);
     return *this;
+}
+
+void* KeptConverter::get() {
+    if (!opened_) {
+        opened_ = true;
+        const iconv_t cd = openConverter(codePage_, toCodePage_);
+        if (cd != iconv_t(-1)) converter_ = cd;
+    }
+    return converter_;
 }
 
 QByteArray CodePageEncoder::encode(const QString& text) {
     if (text.isEmpty()) return QByteArray();
     // Plain ASCII text is its own bytes in the code pages that keep ASCII: the exports write
     // blocks of it by the megabyte.
-    if (isAscii(text) && keepsAscii(codePage_)) return text.toLatin1();
-    if (!opened_) {
-        opened_ = true;
-        const iconv_t cd = openConverter(codePage_, true);
-        if (cd != iconv_t(-1)) converter_ = cd;
-        if (converter_ && isSingleBytePage(codePage_))
-            charBytes_ = std::make_unique<uint16_t[]>(0x10000);
-    }
-    if (!converter_) return encodeLatin1(text);
-    const auto conv = iconv_t(converter_);
+    if (isAscii(text) && keepsAscii(codePage())) return text.toLatin1();
+    const bool first = !converter_.opened();
+    void* const converter = converter_.get();
+    if (!converter) return encodeLatin1(text);
+    if (first && isSingleBytePage(codePage())) charBytes_ = std::make_unique<uint16_t[]>(0x10000);
+    const auto conv = iconv_t(converter);
     // A call into the converter costs far more than a table look-up per character.
     if (QByteArray bytes; charBytes_ && encodeByTable(conv, charBytes_.get(), text, bytes))
         return bytes;
@@ -315,33 +319,12 @@ QByteArray CodePageEncoder::encode(const QString& text) {
     return out.finish();
 }
 
-CodePageDecoder::CodePageDecoder(QByteArray codePage) : codePage_(std::move(codePage)) {}
-
-CodePageDecoder::~CodePageDecoder() {
-    if (converter_) iconv_close(iconv_t(converter_));
-}
-
-CodePageDecoder::CodePageDecoder(CodePageDecoder&& other) noexcept
-    : codePage_(std::move(other.codePage_)), converter_(std::exchange(other.converter_, nullptr)),
-      opened_(std::exchange(other.opened_, false)) {}
-
-CodePageDecoder& CodePageDecoder::operator=(CodePageDecoder&& other) noexcept {
-    std::swap(codePage_, other.codePage_);
-    std::swap(converter_, other.converter_);
-    std::swap(opened_, other.opened_);
-    return *this;
-}
-
 QString CodePageDecoder::decode(const QByteArray& bytes) {
     if (bytes.isEmpty()) return QString();
-    if (isAscii(bytes) && keepsAscii(codePage_)) return QString::fromLatin1(bytes);
-    if (!opened_) {
-        opened_ = true;
-        const iconv_t cd = openConverter(codePage_, false);
-        if (cd != iconv_t(-1)) converter_ = cd;
-    }
-    if (!converter_) return QString::fromLatin1(bytes);
-    return decodeWith(iconv_t(converter_), bytes, nullptr);
+    if (isAscii(bytes) && keepsAscii(codePage())) return QString::fromLatin1(bytes);
+    void* const converter = converter_.get();
+    if (!converter) return QString::fromLatin1(bytes);
+    return decodeWith(iconv_t(converter), bytes, nullptr);
 }
 
 QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {

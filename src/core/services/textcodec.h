@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace hrx {
 
@@ -20,48 +21,63 @@ class ByteImage;
 // "CP1251", "CP1252", ...). A character the code page lacks becomes "?", a byte sequence it
 // cannot read becomes U+FFFD; the rest of the text is converted all the same.
 QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage);
+// A converter between UTF-16 and one code page, in one direction, opened at its first use
+// and kept for the texts after it: opening one costs more than converting a short text. A
+// copy opens a converter of its own when it first needs one.
+class KeptConverter {
+public:
+    KeptConverter(QByteArray codePage, bool toCodePage)
+        : codePage_(std::move(codePage)), toCodePage_(toCodePage) {}
+    ~KeptConverter();
+    KeptConverter(const KeptConverter& other)
+        : codePage_(other.codePage_), toCodePage_(other.toCodePage_) {}
+    KeptConverter& operator=(const KeptConverter& other) {
+        if (this != &other) *this = KeptConverter(other);
+        return *this;
+    }
+    KeptConverter(KeptConverter&& other) noexcept;
+    KeptConverter& operator=(KeptConverter&& other) noexcept;
+
+    const QByteArray& codePage() const { return codePage_; }
+    // Whether get() was called: an open was tried (it may have found no converter).
+    bool opened() const { return opened_; }
+    // The converter (an iconv_t), opened now if it was not; nullptr when the system has
+    // none for the code page.
+    void* get();
+
+private:
+    QByteArray codePage_;
+    bool toCodePage_;
+    void* converter_ = nullptr;
+    bool opened_ = false;
+};
+
 // EncodeCodePage for many texts in one code page: its converter is opened at the first text
 // and kept for the others.
 class CodePageEncoder {
 public:
-    explicit CodePageEncoder(QByteArray codePage);
-    ~CodePageEncoder();
-    CodePageEncoder(CodePageEncoder&& other) noexcept;
-    CodePageEncoder& operator=(CodePageEncoder&& other) noexcept;
+    explicit CodePageEncoder(QByteArray codePage) : converter_(std::move(codePage), true) {}
 
-    const QByteArray& codePage() const { return codePage_; }
+    const QByteArray& codePage() const { return converter_.codePage(); }
     QByteArray encode(const QString& text);
 
 private:
-    QByteArray codePage_;
-    void* converter_ = nullptr; // an iconv_t once opened
-    bool opened_ = false;       // an open was tried (it may have found no converter)
+    KeptConverter converter_;
     // In a code page of one byte per character: the byte of each character met so far.
     std::unique_ptr<uint16_t[]> charBytes_;
 };
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
 // DecodeCodePage for many texts in one code page, its converter kept as CodePageEncoder keeps
-// its own: opening one costs more than converting a short text. A copy opens a converter of
-// its own when it first needs one.
+// its own.
 class CodePageDecoder {
 public:
-    explicit CodePageDecoder(QByteArray codePage);
-    ~CodePageDecoder();
-    CodePageDecoder(const CodePageDecoder& other) : codePage_(other.codePage_) {}
-    CodePageDecoder& operator=(const CodePageDecoder& other) {
-        if (this != &other) *this = CodePageDecoder(other);
-        return *this;
-    }
-    CodePageDecoder(CodePageDecoder&& other) noexcept;
-    CodePageDecoder& operator=(CodePageDecoder&& other) noexcept;
+    explicit CodePageDecoder(QByteArray codePage) : converter_(std::move(codePage), false) {}
 
-    const QByteArray& codePage() const { return codePage_; }
+    const QByteArray& codePage() const { return converter_.codePage(); }
     QString decode(const QByteArray& bytes);
 
 private:
-    QByteArray codePage_;
-    void* converter_ = nullptr; // an iconv_t once opened
-    bool opened_ = false;       // an open was tried (it may have found no converter)
+    KeptConverter converter_;
 };
 // The text converted to the code page, cut to its first n bytes and converted back; a
 // double-byte character split by the cut is left out.

@@ -87,10 +87,11 @@ QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body);
 
 // The body reader and writer the roads use; tests give stand-ins. A packer may repair the
 // image it packs but not its received contacts: during a save they are the working copy's
-// own, lent to the image (SaveFileData).
+// own, lent to the image (SaveFileData). It hands the body to the sink, the file being saved,
+// as it packs it.
 using BodyParser = BodyError (*)(QByteArrayView body, int tagValue, int level,
                                  const QByteArray& codePage, Codeplug& image, BodyExtras& extras);
-using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, QByteArray& body);
+using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, BodySink& body);
 
 // A file read into a fresh codeplug, or why it was not.
 struct OpenedFile {

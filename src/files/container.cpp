@@ -372,19 +372,10 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 
 bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
                   BodyPacker pack, const std::function<bool(const QString& text)>& askDrop) {
-    // Whether the received contacts fit the packed block is counted beside the packing, which
-    // goes on as if they fit (as they almost always do); when they do not, that packing is
-    // dropped and the save starts again from the user's answer.
-    const auto& db = cur.RxContacts;
-    std::size_t fit = db.size();
-    std::optional<Beside> fitting;
-    if (askDrop)
-        fitting.emplace([&fit, records = std::span<const Contacts>(db.data(), db.size())] {
-            fit = PackedBlockFit(records);
-        });
     // The body goes into the file as it is packed; the file replaces the earlier one only once
     // it is whole, and a file left unwritten is dropped with its writer. A failure to make or
     // write it counts only if the packing succeeds, whose failure is the one reported first.
+    const auto& db = cur.RxContacts;
     std::unique_ptr<Codeplug> image = imageToPack(cur, pre);
     auto file = std::make_unique<ContainerFile>(path);
     BodyError packed;
@@ -392,8 +383,12 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         const Lend lent(cur.RxContacts, image->RxContacts);
         packed = pack(*image, options, *file);
     }
-    if (fitting) fitting->join();
-    const bool ownList = fit < db.Count;
+    // The packing goes on as if the received contacts fit the packed block, as they almost
+    // always do: a block that was packed holds them all. Only a packing that failed may have
+    // found more than the block holds; when it did, that packing is dropped and the save starts
+    // again from the user's answer.
+    const bool ownList = !packed.ok() && askDrop &&
+                         PackedBlockFit(std::span<const Contacts>(db.data(), db.size())) < db.Count;
     if (ownList) {
         file.reset(); // the file of that packing goes before the question is asked
         image = imageToPack(cur, pre);

@@ -145,7 +145,8 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 // file image take the saved state and "File saved." appear (the shell then names the open
 // file `path`). On failure the message is shown and the earlier file stays intact.
 //
-// When the received contacts do not all fit the format's packed block, `askDrop` is asked
+// When the received contacts do not all fit the format's packed block (the packing then fails
+// there), `askDrop` is asked
 // (its text names how many records and which positions do not fit): true saves without
 // them (the working copy keeps them, so it still counts as changed), false saves nothing.
 // Without `askDrop` such a save is refused with a message.

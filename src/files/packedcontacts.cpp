@@ -443,8 +443,9 @@ void packRecords(BodyWriter& writer, std::span<const Contacts> list, std::size_t
 }
 
 // A long list is packed in this many parts side by side, each into a writer of its own that
-// is appended after the one before: the parts only read the list.
-constexpr std::size_t BlockParts = 3;
+// is appended after the one before: the parts only read the list. More parts would find no
+// thread in a save, whose other long sections are packed beside this one, each in halves.
+constexpr std::size_t BlockParts = 2;
 constexpr std::size_t LongBlock = 65536;
 
 } // namespace

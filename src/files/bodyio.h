@@ -190,7 +190,7 @@ private:
         if (f.isText()) {
             if (f.widthBy >= 0)
                 w_.File_Set_Byte_Data_Str(f.getText(rec, k), int(read[f.widthBy]), 0);
-            else if (!f.putAscii || !f.putAscii(rec, k, w_, f.form)) // plain ASCII needs no text
+            else if (!f.putChars || !f.putChars(rec, k, w_, f.form)) // a byte each needs no text
                 w_.put(f.form, f.getText(rec, k));
             return;
         }

@@ -13,6 +13,7 @@
 #include "packthreads.h"
 
 #include <cstring>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -73,6 +74,10 @@ public:
 
     BodyOut(BodyWriter& w, const Codeplug& cp, int tag, int edition)
         : w_(w), cp_(cp), tag_(tag), edition_(edition) {}
+
+    // The positions of the received contacts that are friends, when this walk packed their
+    // block: the friends' section then lists them without another pass over the records.
+    std::optional<std::vector<int32_t>> friends;
 
     BodyWriter& stream() { return w_; }
     const Codeplug& cp() const { return cp_; }

@@ -32,9 +32,11 @@ std::array<std::span<const Section>, 4> SectionGroups() {
 constexpr int LastSettingsSection = 12;
 
 // The sections that walk the longest lists, the longest first: the NXDN received contacts,
-// the received contacts and their friend flags, the channels. Each is packed on a thread of
-// its own while the others are packed in body order on the calling thread.
-constexpr std::array ApartSections{51, 21, 13, 22};
+// the received contacts, the channels. Each is packed on a thread of its own while the others
+// are packed in body order on the calling thread.
+constexpr std::array ApartSections{51, 21, 13};
+// The friend flags go with the received contacts: the walk that packs those finds them.
+constexpr int WithReceivedContacts = 22;
 
 bool packedApart(int section) {
     return std::find(ApartSections.begin(), ApartSections.end(), section) != ApartSections.end();
@@ -77,7 +79,8 @@ public:
         for (std::span<const Section> group : SectionGroups()) {
             for (const Section& s : group) {
                 const bool apart = packedApart(s.number);
-                if (pieces_.empty() || apart || pieces_.back().apart)
+                const bool withPrevious = s.number == WithReceivedContacts;
+                if (pieces_.empty() || apart || (pieces_.back().apart && !withPrevious))
                     pieces_.emplace_back(codePage, apart);
                 pieces_.back().sections.push_back(&s);
             }

@@ -90,9 +90,9 @@ template <class R> struct Field {
     using TextSet = void (*)(R&, int k, const QString&);
     // Stores a text of plain ASCII bytes as setText would store them and a NUL.
     using AsciiSet = void (*)(R&, int k, QByteArrayView ascii);
-    // Writes the text in the field's form when it is plain ASCII, as put of getText would;
-    // false, with nothing written, when it is not.
-    using AsciiPut = bool (*)(const R&, int k, BodyWriter& w, FieldForm form);
+    // Writes the text in the field's form, as put of getText would, when it goes a byte a
+    // character (BodyWriter::putChars); false, with nothing written, when it does not.
+    using CharsPut = bool (*)(const R&, int k, BodyWriter& w, FieldForm form);
     // True when the two records hold the same text here (CutNull of each).
     using TextSame = bool (*)(const R&, const R&, int k);
 
@@ -103,7 +103,7 @@ template <class R> struct Field {
     TextGet getText = nullptr;
     TextSet setText = nullptr;
     AsciiSet setAscii = nullptr;
-    AsciiPut putAscii = nullptr;
+    CharsPut putChars = nullptr;
     TextSame sameText = nullptr;
     int16_t index = 0; // k of an array entry
 
@@ -176,9 +176,9 @@ template <class R, class Ref> constexpr Field<R> MakeField(const char* name, Fie
         f.getText = [](const R& r, int k) { return Ref{}(r, k).raw(); };
         f.setText = [](R& r, int k, const QString& v) { Ref{}(r, k).set(v); };
         f.setAscii = [](R& r, int k, QByteArrayView v) { StoreAscii(Ref{}(r, k), v); };
-        f.putAscii = [](const R& r, int k, BodyWriter& w, FieldForm to) {
+        f.putChars = [](const R& r, int k, BodyWriter& w, FieldForm to) {
             const auto& t = Ref{}(r, k);
-            return w.putAscii(to, t.ch.data(), CutNullLength(t));
+            return w.putChars(to, t.ch.data(), CutNullLength(t));
         };
         f.sameText = [](const R& a, const R& b, int k) {
             return SameText(Ref{}(a, k), Ref{}(b, k));

@@ -13,6 +13,7 @@
 #include "packthreads.h"
 
 #include <cstring>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     BodyOut(BodyWriter& w, const Codeplug& cp, int tag, int edition)
         : w_(w), cp_(cp), tag_(tag), edition_(edition) {}
 
+    // The positions of the received contacts that are friends, when this walk packed their
+    // block: the friends' section then lists them without another pass over the records.
+    std::optional<std::vector<int32_t>> friends;
+
     BodyWriter& stream() { return w_; }
     const Codeplug& cp() const { return cp_; }
     int tag() const { return tag_; }
@@ -121,11 +126,13 @@ public:
         for (std::size_t p = 0; p < ListSize(list); ++p)
             if (form.used(list[p], int(p))) ++n;
         count(n, width);
-        for (std::size_t p = 0; p < ListSize(list) && ok(); ++p) {
-            if (!form.used(list[p], int(p))) continue;
-            index(int(p) + form.firstIndex, indexWidth);
-            record(list[p], t);
-        }
+        inHalves(ListSize(list), [&](BodyOut& out, std::size_t first, std::size_t last) {
+            for (std::size_t p = first; p < last && out.ok(); ++p) {
+                if (!form.used(list[p], int(p))) continue;
+                out.index(int(p) + form.firstIndex, indexWidth);
+                out.record(list[p], t);
+            }
+        });
     }
 
     // A list without indexes: the count, then its used records in order.
@@ -136,23 +143,10 @@ public:
         for (std::size_t p = 0; p < ListSize(list); ++p)
             if (used(list[p])) ++n;
         count(n, width);
-        const auto records = [&](BodyOut& out, std::size_t first, std::size_t last) {
+        inHalves(ListSize(list), [&](BodyOut& out, std::size_t first, std::size_t last) {
             for (std::size_t p = first; p < last; ++p)
                 if (out.ok() && used(list[p])) out.record(list[p], t);
-        };
-        // A long list (the NXDN received contacts) goes in two halves, the second beside the
-        // first into a writer of its own that is appended after it. Counting the records
-        // above made every chunk of the list, so both halves only read it.
-        constexpr std::size_t LongList = 16384;
-        const std::size_t size = ListSize(list);
-        if (size < LongList || !ok()) return records(*this, 0, size);
-        const std::size_t half = size / 2;
-        BodyWriter second = w_.part();
-        BodyOut out(second, cp_, tag_, edition_);
-        Beside rest([&] { records(out, half, size); });
-        records(*this, 0, half);
-        rest.join();
-        w_.appendPart(second);
+        });
     }
 
     // A list that a body of this tag does not carry.
@@ -174,6 +168,22 @@ public:
     }
 
 private:
+    // Writes the records of positions 0 to size - 1 by `records(out, first, last)`. A long list
+    // (the channels, the NXDN received contacts) goes in two halves, the second beside the
+    // first into a writer of its own that is appended after it; the callers' counting of the
+    // records made every chunk of the list, so both halves only read it.
+    template <class Records> void inHalves(std::size_t size, Records records) {
+        constexpr std::size_t LongList = 4000;
+        if (size < LongList || !ok()) return records(*this, 0, size);
+        const std::size_t half = size / 2;
+        BodyWriter second = w_.part();
+        BodyOut out(second, cp_, tag_, edition_);
+        Beside rest([&] { records(out, half, size); });
+        records(*this, 0, half);
+        rest.join();
+        w_.appendPart(second);
+    }
+
     template <class R> static std::size_t runEnd(const Table<R>& t, std::size_t i) {
         std::size_t end = i + 1;
         while (end < t.size() && t[end].countBy == t[i].countBy)
@@ -185,7 +195,7 @@ private:
         if (f.isText()) {
             if (f.widthBy >= 0)
                 w_.File_Set_Byte_Data_Str(f.getText(rec, k), int(read[f.widthBy]), 0);
-            else if (!f.putAscii || !f.putAscii(rec, k, w_, f.form)) // plain ASCII needs no text
+            else if (!f.putChars || !f.putChars(rec, k, w_, f.form)) // a byte each needs no text
                 w_.put(f.form, f.getText(rec, k));
             return;
         }

@@ -32,9 +32,11 @@ std::array<std::span<const Section>, 4> SectionGroups() {
 constexpr int LastSettingsSection = 12;
 
 // The sections that walk the longest lists, the longest first: the NXDN received contacts,
-// the received contacts and their friend flags, the channels. Each is packed on a thread of
-// its own while the others are packed in body order on the calling thread.
-constexpr std::array ApartSections{51, 21, 13, 22};
+// the received contacts, the channels. Each is packed on a thread of its own while the others
+// are packed in body order on the calling thread.
+constexpr std::array ApartSections{51, 21, 13};
+// The friend flags go with the received contacts: the walk that packs those finds them.
+constexpr int WithReceivedContacts = 22;
 
 bool packedApart(int section) {
     return std::find(ApartSections.begin(), ApartSections.end(), section) != ApartSections.end();
@@ -64,6 +66,7 @@ struct Piece {
     BodyWriter writer;
     std::vector<qsizetype> starts;
     std::atomic<bool> taken{false}; // a thread packs it
+    std::atomic<bool> done{false};  // packed, or failed, by the thread that took it
     std::exception_ptr thrown;      // what packing it threw (the memory ran out)
 };
 
@@ -76,7 +79,8 @@ public:
         for (std::span<const Section> group : SectionGroups()) {
             for (const Section& s : group) {
                 const bool apart = packedApart(s.number);
-                if (pieces_.empty() || apart || pieces_.back().apart)
+                const bool withPrevious = s.number == WithReceivedContacts;
+                if (pieces_.empty() || apart || (pieces_.back().apart && !withPrevious))
                     pieces_.emplace_back(codePage, apart);
                 pieces_.back().sections.push_back(&s);
             }
@@ -86,24 +90,31 @@ public:
     // Packs every piece: helpers, one for each apart piece, take the apart pieces in
     // ApartSections' order, while the calling thread packs the others in body order and then
     // takes what apart pieces are left. A helper without a free thread packs on the calling
-    // thread at once.
-    void pack() {
+    // thread at once. With a sink, the calling thread hands it each piece, in body order, once
+    // that piece and all before it are packed: between its own pieces what is ready, then each
+    // of the rest as it is done.
+    void pack(BodySink* sink) {
         makeApartListsWhole(image_);
         {
             std::deque<Beside> helpers;
             for (std::size_t h = 0; h < ApartSections.size(); ++h)
                 helpers.emplace_back([this] { packApart(); });
-            for (Piece& p : pieces_)
-                if (!p.apart) pack(p);
+            for (Piece& p : pieces_) {
+                if (p.apart) continue;
+                pack(p);
+                if (sink) handOver(*sink, false);
+            }
             packApart();
+            // Every piece is taken now: waiting for one waits for a thread that packs it.
+            if (sink) handOver(*sink, true);
         } // joins the helpers
         for (const Piece& p : pieces_)
             if (p.thrown) std::rethrow_exception(p.thrown);
     }
 
-    // The pieces joined in body order, with their section starts; the first failure in that
-    // order is the body's, at its offset in the body.
-    BodyError join(QByteArray& body, BodySectionStarts* starts) const {
+    // The first failure in body order, at its offset in the body, with the section starts up
+    // to it.
+    BodyError failure(BodySectionStarts* starts = nullptr) const {
         qsizetype size = 0;
         for (const Piece& p : pieces_) {
             for (std::size_t i = 0; i < p.starts.size(); ++i)
@@ -116,6 +127,16 @@ public:
             size += p.writer.pos();
         }
         if (starts) starts->back() = size;
+        return {};
+    }
+
+    // The pieces joined in body order, with their section starts; the first failure in that
+    // order is the body's.
+    BodyError join(QByteArray& body, BodySectionStarts* starts) const {
+        if (BodyError e = failure(starts); !e.ok()) return e;
+        qsizetype size = 0;
+        for (const Piece& p : pieces_)
+            size += p.writer.pos();
         body.resize(size);
         TakeMemoryNow(body.data(), std::size_t(size));
         char* out = body.data();
@@ -127,6 +148,23 @@ public:
     }
 
 private:
+    // Hands the sink the pieces from the first not handed yet up to the first not packed yet
+    // (or, with `wait`, to the last), and none from a failed one on: the body ends there.
+    void handOver(BodySink& sink, bool wait) {
+        for (; handed_ < pieces_.size(); ++handed_) {
+            const Piece& p = pieces_[handed_];
+            if (!p.done.load(std::memory_order_acquire)) {
+                if (!wait) return;
+                p.done.wait(false, std::memory_order_acquire);
+            }
+            if (p.thrown || !p.writer.ok()) {
+                handed_ = pieces_.size();
+                return;
+            }
+            sink.put(p.writer.bytes());
+        }
+    }
+
     void packApart() {
         for (int number : ApartSections)
             for (Piece& p : pieces_)
@@ -142,18 +180,26 @@ private:
                 piece.starts.push_back(piece.writer.pos());
                 piece.writer.at(s->name);
                 s->write(out);
-                if (!piece.writer.ok()) return;
+                if (!piece.writer.ok()) break;
             }
         } catch (...) {
             piece.thrown = std::current_exception();
         }
+        piece.done.store(true, std::memory_order_release);
+        piece.done.notify_all();
     }
 
     const Codeplug& image_;
     int tagValue_;
     int edition_;
     std::deque<Piece> pieces_; // in body order; a deque, as a piece does not move
+    std::size_t handed_ = 0;   // the pieces handed to a sink
 };
+
+// Before the edition byte existed, the digital contacts were always packed.
+int bodyEdition(int tagValue, bool englishEdition) {
+    return tagValue >= 1253 ? (englishEdition ? 1 : 0) : 1;
+}
 
 } // namespace
 
@@ -162,11 +208,18 @@ BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
     body.clear();
     if (tagValue < body::FirstTag || tagValue > body::LatestTag)
         return {BodyErrorKind::Unsupported, 0, "body tag"};
-    // Before the edition byte existed, the digital contacts were always packed.
-    const int edition = tagValue >= 1253 ? (englishEdition ? 1 : 0) : 1;
-    PiecePacker packer(image, tagValue, edition, codePage);
-    packer.pack();
+    PiecePacker packer(image, tagValue, bodyEdition(tagValue, englishEdition), codePage);
+    packer.pack(nullptr);
     return packer.join(body, starts);
+}
+
+BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
+                    const QByteArray& codePage, BodySink& body) {
+    if (tagValue < body::FirstTag || tagValue > body::LatestTag)
+        return {BodyErrorKind::Unsupported, 0, "body tag"};
+    PiecePacker packer(image, tagValue, bodyEdition(tagValue, englishEdition), codePage);
+    packer.pack(&body);
+    return packer.failure();
 }
 
 BodyError ReadBody(QByteArrayView body, int tagValue, int level, const QByteArray& codePage,
@@ -234,6 +287,11 @@ BodyError UnpackFileData(QByteArrayView body, int tagValue, int level, const QBy
 }
 
 BodyError PackFileData(Codeplug& image, const PackOptions& options, QByteArray& body) {
+    PrepareImageForSave(image, options.nxdnEnabled);
+    return WriteBody(image, 1321, options.englishEdition, options.codePage, body);
+}
+
+BodyError PackFileData(Codeplug& image, const PackOptions& options, BodySink& body) {
     PrepareImageForSave(image, options.nxdnEnabled);
     return WriteBody(image, 1321, options.englishEdition, options.codePage, body);
 }

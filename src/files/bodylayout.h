@@ -5,6 +5,7 @@
 // defined with them; a body of an older tag can be written too, which is how the reading of
 // every older tag is tested.
 
+#include "bodypacker.h"
 #include "bodyparser.h"
 #include "bodystream.h"
 
@@ -31,6 +32,10 @@ using BodySectionStarts = std::array<qsizetype, BodySectionCount + 1>;
 BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
                     const QByteArray& codePage, QByteArray& body,
                     BodySectionStarts* starts = nullptr);
+
+// The same into a sink (PackFileData); no section starts.
+BodyError WriteBody(const Codeplug& image, int tagValue, bool englishEdition,
+                    const QByteArray& codePage, BodySink& body);
 
 // Reads a body of the tag into `image` (see UnpackFileData). `extras` changes only when the
 // whole body was read.

@@ -352,14 +352,20 @@ template <class Io> void DigitalContacts(Io& io) {
         io.counted(io.cp().Contacts, ContactList, ContactFields());
 }
 
-template <class Io> void ReceivedContacts(Io& io) {
-    PackedBlock(io, io.cp().RxContacts);
-}
-
 // Friend flags of the database travel as the positions of its used private-call contacts
-// that are friends.
+// that are friends (section 22).
 bool IsFriend(const Contacts& c) {
     return c.Valid > 0 && c.Call_Type == 0 && c.MyFriend > 0;
+}
+
+template <class Io> void ReceivedContacts(Io& io) {
+    if constexpr (Io::reading || Io::visiting) {
+        PackedBlock(io, io.cp().RxContacts);
+    } else {
+        // The block's walk over the half a million records finds the friends on the way.
+        WritePackedContactBlock(io.stream(), Span(io.cp().RxContacts), IsFriend,
+                                io.friends.emplace());
+    }
 }
 
 template <class Io> void Friends(Io& io) {
@@ -383,11 +389,15 @@ template <class Io> void Friends(Io& io) {
         if (io.has(1236)) io.marks(db, IsFriend);
     } else {
         if (!io.has(1236)) return;
-        // One pass over the half a million records finds the friends and their positions.
-        std::vector<int32_t> friends;
-        const Contacts* records = db.data();
-        for (int p = 0; p < db.size(); ++p)
-            if (IsFriend(records[p])) friends.push_back(p);
+        // The received contacts' block, packed before by the same walk, found them; else one
+        // pass over the half a million records does.
+        std::vector<int32_t> found;
+        if (!io.friends) {
+            const Contacts* records = db.data();
+            for (int p = 0; p < db.size(); ++p)
+                if (IsFriend(records[p])) found.push_back(p);
+        }
+        const std::vector<int32_t>& friends = io.friends ? *io.friends : found;
         io.count(qsizetype(friends.size()), 2);
         for (std::size_t i = 0; i < friends.size() && io.ok(); ++i)
             io.stream().File_Set_Long(friends[i], 3);

@@ -260,19 +260,26 @@ void BodyWriter::put(FieldForm f, const QString& text) {
     fail(BodyErrorKind::BadWidth);
 }
 
-bool BodyWriter::putAscii(FieldForm f, const char16_t* chars, int n) {
+bool BodyWriter::putChars(FieldForm f, const char16_t* chars, int n) {
     const bool fixed = f.kind == FieldKind::Fixed && f.width > 0;
     if (!fixed && !(f.kind == FieldKind::Term && f.width > 0)) return false;
-    for (int i = 0; i < n; ++i)
-        if (chars[i] >= 0x80) return false;
+    const bool ascii = std::all_of(chars, chars + n, [](char16_t c) { return c < 0x80; });
+    // Other texts go a byte a character only whole: a text cut to its field is cut as
+    // File_Set_Byte_Data_Str cuts it.
+    char bytes[256];
+    if (!ascii && (n > f.width || n > int(sizeof bytes) ||
+                   !encoder_.encodeByteEach(QStringView(chars, n), bytes)))
+        return false;
     if (!ok()) return true;
     // A fixed field: the text cut or padded with zeros; a terminated one: the text cut to
     // the limit, and a zero byte when shorter.
     const int taken = std::min(n, int(f.width));
     const int size = fixed ? f.width : taken + (taken < f.width ? 1 : 0);
     char* out = advance(size);
-    for (int i = 0; i < taken; ++i)
-        out[i] = char(chars[i]);
+    if (ascii)
+        std::transform(chars, chars + taken, out, [](char16_t c) { return char(c); });
+    else
+        std::copy(bytes, bytes + taken, out);
     std::fill(out + taken, out + size, '\0');
     return true;
 }

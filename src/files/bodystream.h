@@ -171,9 +171,10 @@ public:
     // One field in the given form.
     void put(FieldForm f, double value);
     void put(FieldForm f, const QString& text);
-    // put of the first n characters of a text field when all are plain ASCII (below 0x80);
-    // false, with nothing written, when one is not or the form is no text form.
-    bool putAscii(FieldForm f, const char16_t* chars, int n);
+    // put of the first n characters of a text field when they take a byte each and fit the
+    // field: all plain ASCII (below 0x80), or any in a code page of single bytes. False, with
+    // nothing written, for other texts or when the form is no text form.
+    bool putChars(FieldForm f, const char16_t* chars, int n);
 
 private:
     // The next n bytes of the body, for the caller to fill: bytes go in by plain stores

@@ -160,6 +160,31 @@ std::unique_ptr<Codeplug> imageToPack(Codeplug& cur, const Codeplug& pre) {
     return NewFileImage(cur, pre);
 }
 
+// The file a save writes: the head, the body as it is packed, the tag. The head carries the
+// body's length, known only once the body is packed: room is left for it, and it is written
+// last.
+class ContainerFile final : public BodySink {
+public:
+    explicit ContainerFile(const QString& path) : file_(path) {
+        file_.append(QByteArray(HeadLength, '\0'));
+    }
+
+    void put(QByteArrayView bytes) override { file_.append(bytes); }
+    qint64 bodySize() const { return file_.size() - HeadLength; }
+    // The tag after the body, the head before it, and the file in place. False, with the
+    // earlier file as it was, on any failure.
+    bool commit() {
+        const qint64 size = bodySize();
+        file_.append(QByteArrayView(OwnFileTag));
+        file_.overwrite(0, containerHead(OwnFileTag, size));
+        return file_.commit();
+    }
+
+private:
+    static constexpr qsizetype HeadLength = ContainerOverhead - FileTagLength;
+    WholeFileWriter file_;
+};
+
 } // namespace
 
 int IsOldFileTag(QByteArrayView tag) {
@@ -347,44 +372,43 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 
 bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackOptions& options,
                   BodyPacker pack, const std::function<bool(const QString& text)>& askDrop) {
-    // Whether the received contacts fit the packed block is counted beside the packing, which
-    // goes on as if they fit (as they almost always do); when they do not, that packing is
-    // dropped and the save starts again from the user's answer.
+    // The body goes into the file as it is packed; the file replaces the earlier one only once
+    // it is whole, and a file left unwritten is dropped with its writer. A failure to make or
+    // write it counts only if the packing succeeds, whose failure is the one reported first.
     const auto& db = cur.RxContacts;
-    std::size_t fit = db.size();
-    std::optional<Beside> fitting;
-    if (askDrop)
-        fitting.emplace([&fit, records = std::span<const Contacts>(db.data(), db.size())] {
-            fit = PackedBlockFit(records);
-        });
     std::unique_ptr<Codeplug> image = imageToPack(cur, pre);
-    QByteArray body;
+    auto file = std::make_unique<ContainerFile>(path);
     BodyError packed;
     {
         const Lend lent(cur.RxContacts, image->RxContacts);
-        packed = pack(*image, options, body);
+        packed = pack(*image, options, *file);
     }
-    if (fitting) fitting->join();
-    const bool ownList = fit < db.Count;
+    // The packing goes on as if the received contacts fit the packed block, as they almost
+    // always do: a block that was packed holds them all. Only a packing that failed may have
+    // found more than the block holds; when it did, that packing is dropped and the save starts
+    // again from the user's answer.
+    const bool ownList = !packed.ok() && askDrop &&
+                         PackedBlockFit(std::span<const Contacts>(db.data(), db.size())) < db.Count;
     if (ownList) {
+        file.reset(); // the file of that packing goes before the question is asked
         image = imageToPack(cur, pre);
         image->RxContacts = cur.RxContacts;
         if (!dropUnfitReceivedContacts(*image, askDrop)) return false;
-        body.clear();
-        packed = pack(*image, options, body);
+        file = std::make_unique<ContainerFile>(path);
+        packed = pack(*image, options, *file);
     }
     if (!packed.ok()) {
         Report(saveErrorMessage(packed));
         return false;
     }
-    if (body.size() > std::numeric_limits<int32_t>::max() - ContainerOverhead) {
+    if (file->bodySize() > std::numeric_limits<int32_t>::max() - ContainerOverhead) {
         Report(saveErrorMessage({BodyErrorKind::TooLarge, 0, "body"}));
         return false;
     }
 
     // The file image's list is to take the saved records into the block it has, and copy
-    // them only where they changed: the comparison runs while the file is written, in two
-    // halves side by side (one alone takes about as long as the write), and neither list
+    // them only where they changed: the comparison runs while the file is synced to the disk,
+    // in two halves side by side (one alone takes about as long as the sync), and neither list
     // changes until both are done.
     bool firstSame = true, secondSame = true;
     std::optional<Beside> comparingFirst, comparingSecond;
@@ -393,9 +417,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         comparingFirst.emplace([&] { firstSame = pre.RxContacts.equalIn(db, 0, Half); });
         comparingSecond.emplace([&] { secondSame = pre.RxContacts.equalIn(db, Half, db.Count); });
     }
-    // The parts are written as they are: the body is not copied into a joined container.
-    const QByteArray head = containerHead(OwnFileTag, body.size());
-    if (!SaveWholeFile(path, {head, body, OwnFileTag})) {
+    if (!file->commit()) {
         Report(fileErrorText());
         return false;
     }

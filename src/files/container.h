@@ -87,10 +87,11 @@ QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body);
 
 // The body reader and writer the roads use; tests give stand-ins. A packer may repair the
 // image it packs but not its received contacts: during a save they are the working copy's
-// own, lent to the image (SaveFileData).
+// own, lent to the image (SaveFileData). It hands the body to the sink, the file being saved,
+// as it packs it.
 using BodyParser = BodyError (*)(QByteArrayView body, int tagValue, int level,
                                  const QByteArray& codePage, Codeplug& image, BodyExtras& extras);
-using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, QByteArray& body);
+using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, BodySink& body);
 
 // A file read into a fresh codeplug, or why it was not.
 struct OpenedFile {
@@ -144,7 +145,8 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 // file image take the saved state and "File saved." appear (the shell then names the open
 // file `path`). On failure the message is shown and the earlier file stays intact.
 //
-// When the received contacts do not all fit the format's packed block, `askDrop` is asked
+// When the received contacts do not all fit the format's packed block (the packing then fails
+// there), `askDrop` is asked
 // (its text names how many records and which positions do not fit): true saves without
 // them (the working copy keeps them, so it still counts as changed), false saves nothing.
 // Without `askDrop` such a save is refused with a message.

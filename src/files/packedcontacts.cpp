@@ -1,5 +1,6 @@
 #include "packedcontacts.h"
 
+#include "packthreads.h"
 #include "textfields.h"
 
 #include "core/services/reporter.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -427,7 +429,36 @@ std::size_t PackedBlockFit(std::span<const Contacts> list) {
     return list.size();
 }
 
+namespace {
+
+// Packs the used records of positions `first` to `last` - 1 of the list, noting those `mark`
+// picks (when given) in `marked`.
+void packRecords(BodyWriter& writer, std::span<const Contacts> list, std::size_t first,
+                 std::size_t last, bool (*mark)(const Contacts&), std::vector<int32_t>& marked) {
+    for (std::size_t p = first; p < last; ++p) {
+        if (list[p].Valid <= 0) continue;
+        RecordBuffer record;
+        packInto(record, list[p], int32_t(p + 1));
+        writer.File_Set_Bytes(record.bytes());
+        if (mark && mark(list[p])) marked.push_back(int32_t(p));
+    }
+}
+
+// A long list is packed in this many parts side by side, each into a writer of its own that
+// is appended after the one before: the parts only read the list. More parts would find no
+// thread in a save, whose other long sections are packed beside this one, each in halves.
+constexpr std::size_t BlockParts = 3;
+constexpr std::size_t LongBlock = 65536;
+
+} // namespace
+
 void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list) {
+    std::vector<int32_t> none;
+    WritePackedContactBlock(writer, list, nullptr, none);
+}
+
+void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list,
+                             bool (*mark)(const Contacts&), std::vector<int32_t>& marked) {
     if (!writer.ok()) return;
     // Each record goes with its position + 1 as its record number, whatever its `ID` holds:
     // the reader puts a record in the slot its number names and refuses a number outside the
@@ -437,11 +468,25 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list)
     const qsizetype lengthAt = writer.pos();
     writer.File_Set_Long(0, 3);
     const qsizetype start = writer.pos();
-    for (std::size_t p = 0; p < list.size(); ++p) {
-        if (list[p].Valid <= 0) continue;
-        RecordBuffer record;
-        packInto(record, list[p], int32_t(p + 1));
-        writer.File_Set_Bytes(record.bytes());
+    if (list.size() < LongBlock) {
+        packRecords(writer, list, 0, list.size(), mark, marked);
+    } else {
+        const auto partStart = [&list](std::size_t k) { return list.size() * k / BlockParts; };
+        std::array<std::optional<BodyWriter>, BlockParts> parts;
+        std::array<std::vector<int32_t>, BlockParts> partMarks;
+        std::deque<Beside> helpers;
+        for (std::size_t k = 1; k < BlockParts; ++k) {
+            BodyWriter& part = parts[k].emplace(writer.part());
+            helpers.emplace_back([&, k, &part = part] {
+                packRecords(part, list, partStart(k), partStart(k + 1), mark, partMarks[k]);
+            });
+        }
+        packRecords(writer, list, 0, partStart(1), mark, marked);
+        for (std::size_t k = 1; k < BlockParts; ++k) {
+            helpers[k - 1].join();
+            writer.appendPart(*parts[k]);
+            marked.insert(marked.end(), partMarks[k].begin(), partMarks[k].end());
+        }
     }
     writer.File_Set_Byte(0);
     const qsizetype length = writer.pos() - start;

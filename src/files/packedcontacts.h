@@ -20,6 +20,7 @@
 #include <functional>
 #include <span>
 #include <tuple>
+#include <vector>
 
 namespace hrx {
 
@@ -79,6 +80,10 @@ std::size_t PackedBlockFit(std::span<const Contacts> list);
 // position + 1 as its record number (so the block reads back into the same slots). Fails with
 // TooLarge (nothing written) when the block is longer than PackedBlockMaxLength.
 void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list);
+// The same, noting in `marked` the positions of the used records that `mark` picks, in
+// ascending order: a later section that lists such positions need not walk the list again.
+void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list,
+                             bool (*mark)(const Contacts&), std::vector<int32_t>& marked);
 
 // The most records the block at the reader's cursor can hold (a record takes at least 12
 // bytes), read from its length without moving the cursor: what a reader can prepare room

@@ -126,6 +126,43 @@ TEST(FilesBodyWriter, CutsCodePageTextsBetweenCharacters) {
     EXPECT_TRUE(r.atEnd());
 }
 
+// A record's text field is written straight from its characters when they take a byte each
+// and fit the field; any other text goes through the text conversion. Both ways give the
+// code page's bytes.
+TEST(FilesBodyWriter, TextsOfAByteACharacterGoStraightIntoTheirField) {
+    struct Case {
+        const char* codePage;
+        QString text;
+        FieldForm form;
+        bool straight; // written from the characters
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"CP1252", u"Hello"_s, form::F(8), true, "48 65 6C 6C 6F 00 00 00"},
+        {"CP1252", u"Grüße"_s, form::F(8), true, "47 72 FC DF 65 00 00 00"},
+        {"CP1252", u"城A"_s, form::T(16), true, "3F 41 00"}, // a character the page lacks
+        {"CP1251", u"Привет"_s, form::T(6), true, "CF F0 E8 E2 E5 F2"},
+        {"CP1252", u"Grüße"_s, form::F(3), false, "47 72 FC"}, // cut to the field
+        {"CP1252", u"Grüße"_s, form::T(4), false, "47 72 FC DF"},
+        {"CP936", u"中文"_s, form::T(16), false, "D6 D0 CE C4 00"}, // two bytes a character
+        {"CP1252", u"A😀"_s, form::T(8), false, "41 3F 00"},         // a surrogate pair
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codePage + (u' ' + c.text).toStdString());
+        BodyWriter straight(c.codePage);
+        const auto* chars = reinterpret_cast<const char16_t*>(c.text.utf16());
+        EXPECT_EQ(straight.putChars(c.form, chars, int(c.text.size())), c.straight);
+        if (!c.straight) {
+            EXPECT_EQ(straight.pos(), 0);
+            straight.put(c.form, c.text);
+        }
+        EXPECT_EQ(Hex(straight.bytes()), QString::fromLatin1(c.bytes));
+        BodyWriter converted(c.codePage);
+        converted.put(c.form, c.text);
+        EXPECT_EQ(Hex(converted.bytes()), QString::fromLatin1(c.bytes));
+    }
+}
+
 // The code page a writer or reader is made with is the one its texts travel in, whatever
 // another one beside it uses and whatever the language service holds.
 TEST(FilesBodyStream, TextsTravelInTheCodePageTheyAreGiven) {

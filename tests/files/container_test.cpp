@@ -139,7 +139,7 @@ TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
 // ---- The open and save roads, with a small stand-in body ----
 
 // Header, channel 10's name, the two ring options and the height unit.
-BodyError FakePack(Codeplug& image, const PackOptions& options, QByteArray& body) {
+BodyError FakeBody(Codeplug& image, const PackOptions& options, QByteArray& body) {
     if (image.ChannelData[10].Name.text() == u"TOO MANY"_s)
         return {BodyErrorKind::TooLarge, 0, "NXDN received contacts"};
     BodyWriter w("CP1252");
@@ -157,8 +157,15 @@ BodyError FakePack(Codeplug& image, const PackOptions& options, QByteArray& body
     return w.error();
 }
 
+BodyError FakePack(Codeplug& image, const PackOptions& options, BodySink& sink) {
+    QByteArray body;
+    const BodyError e = FakeBody(image, options, body);
+    if (e.ok()) sink.put(body);
+    return e;
+}
+
 // Stand-ins for a packer and a parser that cannot handle the codeplug at all.
-BodyError RefusingPack(Codeplug&, const PackOptions&, QByteArray&) {
+BodyError RefusingPack(Codeplug&, const PackOptions&, BodySink&) {
     return {BodyErrorKind::Unsupported, 0, "stand-in"};
 }
 BodyError RefusingParse(QByteArrayView, int, int, const QByteArray&, Codeplug&, BodyExtras&) {
@@ -214,7 +221,7 @@ protected:
         image->CodeplugSettings.option.CallRing = 2;
         image->APRS_Information.highunit = 1;
         QByteArray body;
-        FakePack(*image, {false, true}, body);
+        FakeBody(*image, {false, true}, body);
         return BuildContainer(tag, body);
     }
 
@@ -275,8 +282,8 @@ TEST_F(FilesRoads, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSaved
     cur().RxContacts[4].Valid = 1;
     cur().RxContacts[4].Name.set(u"Rx"_s);
     const QString file = path(u"rx.rdt"_s);
-    const BodyPacker rxName = [](Codeplug& image, const PackOptions&, QByteArray& body) {
-        body = image.RxContacts[4].Name.text().toLatin1();
+    const BodyPacker rxName = [](Codeplug& image, const PackOptions&, BodySink& body) {
+        body.put(image.RxContacts[4].Name.text().toLatin1());
         return BodyError{};
     };
     ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, rxName));
@@ -285,7 +292,7 @@ TEST_F(FilesRoads, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSaved
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
 
     cur().RxContacts[4].Name.set(u"Later"_s);
-    const BodyPacker throwing = [](Codeplug&, const PackOptions&, QByteArray&) -> BodyError {
+    const BodyPacker throwing = [](Codeplug&, const PackOptions&, BodySink&) -> BodyError {
         throw std::bad_alloc();
     };
     EXPECT_THROW(SaveFileData(file, cur(), pre(), PackOptions{}, throwing), std::bad_alloc);
@@ -320,6 +327,32 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
     EXPECT_EQ(read(file), "earlier content");
     EXPECT_TRUE(IsDataChanged(cur(), pre()));
     EXPECT_FALSE(rec.messages.contains(u"File saved."_s));
+}
+
+// The body goes into the file as it is packed: a section that fails late in the body, after
+// the sections before it were written, still leaves the earlier file, and no other file, and
+// the file image as they were.
+TEST_F(FilesRoads, ASaveThatFailsLateInTheBodyKeepsTheEarlierFile) {
+    test::ReportRecorder rec;
+    const QString file = path(u"late.rdt"_s);
+    write(file, "earlier content");
+    cur().ChannelData[10].Valid = 1;
+    cur().ChannelData[10].Name.set(u"Unsaved"_s);
+    // Of the body's last section but one; the field cannot hold a negative value.
+    cur().Relay_Black_contact[0].Valid = 1;
+    cur().Relay_Black_contact[0].Code = -1;
+
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}));
+    EXPECT_EQ(rec.messages, QStringList{unknownFileText()});
+    EXPECT_EQ(read(file), "earlier content");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"late.rdt"_s});
+    EXPECT_TRUE(IsDataChanged(cur(), pre()));
+    EXPECT_NE(pre().ChannelData[10].Name.text(), u"Unsaved"_s);
+
+    cur().Relay_Black_contact[0].Valid = 0;
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}));
+    EXPECT_EQ(read(file).left(5), "V1321");
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
 }
 
 TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {

@@ -219,9 +219,7 @@ uint16_t askByte(iconv_t conv, char16_t unit) {
 
 // The text through the character table of a single-byte page, entries asked as they are
 // first met; false when a character has no single byte or is a surrogate.
-bool encodeByTable(iconv_t conv, uint16_t* table, const QString& text, QByteArray& bytes) {
-    bytes.resize(text.size());
-    char* out = bytes.data();
+bool encodeByTable(iconv_t conv, uint16_t* table, QStringView text, char* out) {
     for (QChar c : text) {
         const char16_t unit = c.unicode();
         if (QChar::isSurrogate(unit)) return false;
@@ -283,18 +281,25 @@ void* KeptConverter::get() {
     return converter_;
 }
 
+void* CodePageEncoder::converter() {
+    const bool first = !converter_.opened();
+    void* const converter = converter_.get();
+    if (converter && first && isSingleBytePage(codePage()))
+        charBytes_ = std::make_unique<uint16_t[]>(0x10000);
+    return converter;
+}
+
 QByteArray CodePageEncoder::encode(const QString& text) {
     if (text.isEmpty()) return QByteArray();
     // Plain ASCII text is its own bytes in the code pages that keep ASCII: the exports write
     // blocks of it by the megabyte.
     if (isAscii(text) && keepsAscii(codePage())) return text.toLatin1();
-    const bool first = !converter_.opened();
-    void* const converter = converter_.get();
+    void* const converter = this->converter();
     if (!converter) return encodeLatin1(text);
-    if (first && isSingleBytePage(codePage())) charBytes_ = std::make_unique<uint16_t[]>(0x10000);
     const auto conv = iconv_t(converter);
     // A call into the converter costs far more than a table look-up per character.
-    if (QByteArray bytes; charBytes_ && encodeByTable(conv, charBytes_.get(), text, bytes))
+    if (QByteArray bytes(text.size(), Qt::Uninitialized);
+        charBytes_ && encodeByTable(conv, charBytes_.get(), text, bytes.data()))
         return bytes;
     char* in = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
     size_t inLeft = size_t(text.size()) * 2;
@@ -317,6 +322,12 @@ QByteArray CodePageEncoder::encode(const QString& text) {
     while (iconv(conv, nullptr, nullptr, &out.ptr, &out.left) == size_t(-1) && errno == E2BIG)
         out.grow();
     return out.finish();
+}
+
+bool CodePageEncoder::encodeByteEach(QStringView text, char* out) {
+    void* const converter = this->converter();
+    return converter && charBytes_ &&
+           encodeByTable(iconv_t(converter), charBytes_.get(), text, out);
 }
 
 QString CodePageDecoder::decode(const QByteArray& bytes) {

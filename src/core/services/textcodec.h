@@ -60,8 +60,16 @@ public:
 
     const QByteArray& codePage() const { return converter_.codePage(); }
     QByteArray encode(const QString& text);
+    // The bytes encode gives for a text that is not plain ASCII, into `out` (a byte for each
+    // character), when the code page has a single byte for each of its characters; false, with
+    // `out` to be dropped, in any other code page or for a text encode takes another way (one
+    // with a surrogate or a character the converter gives no single byte for).
+    bool encodeByteEach(QStringView text, char* out);
 
 private:
+    // The converter, opened at the first text, and the character table of a single-byte page.
+    void* converter();
+
     KeptConverter converter_;
     // In a code page of one byte per character: the byte of each character met so far.
     std::unique_ptr<uint16_t[]> charBytes_;

@@ -1,0 +1,87 @@
+#include "core/services/wholefile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace hrx {
+namespace {
+
+class CoreWholeFile : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+    void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // The files in the folder: a temporary one left behind shows here.
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(CoreWholeFile, BytesGivenInRunsAndOverwrittenLaterReplaceTheFileOnCommit) {
+    const QString file = path(u"f.bin"_s);
+    write(file, "earlier");
+    // Runs of a megabyte and more are sent to the disk while later ones are still given.
+    const QByteArray large(3 * 1024 * 1024 + 5, 'x');
+    WholeFileWriter w(file);
+    w.append("????");
+    w.append(large);
+    w.append("end");
+    w.overwrite(0, "head");
+    w.overwrite(4 + large.size() - 1, "y");
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(w.size(), 4 + large.size() + 3);
+    EXPECT_EQ(read(file), "earlier") << "nothing changes before the commit";
+    ASSERT_TRUE(w.commit());
+
+    QByteArray expected = "head" + large + "end";
+    expected[4 + large.size() - 1] = 'y';
+    EXPECT_EQ(read(file), expected);
+    EXPECT_EQ(files(), QStringList{u"f.bin"_s});
+}
+
+TEST_F(CoreWholeFile, AWriterThatFailsOrEndsUncommittedLeavesTheEarlierFile) {
+    const QString file = path(u"f.bin"_s);
+    write(file, "earlier");
+    {
+        WholeFileWriter w(file);
+        w.append("new bytes");
+    } // ended without a commit
+    {
+        WholeFileWriter w(file);
+        w.append("new");
+        w.overwrite(1, "past the end"); // bytes not given yet cannot be replaced
+        EXPECT_FALSE(w.ok());
+        w.append(" more");
+        EXPECT_FALSE(w.commit());
+    }
+    {
+        WholeFileWriter w(file);
+        w.append("new");
+        w.overwrite(-1, "x");
+        EXPECT_FALSE(w.commit());
+    }
+    EXPECT_EQ(read(file), "earlier");
+    EXPECT_EQ(files(), QStringList{u"f.bin"_s});
+
+    WholeFileWriter nowhere(path(u"no/such/folder/f.bin"_s));
+    nowhere.append("bytes");
+    EXPECT_FALSE(nowhere.ok());
+    EXPECT_FALSE(nowhere.commit());
+    WholeFileWriter unnamed(QString{});
+    EXPECT_FALSE(unnamed.commit());
+}
+
+} // namespace
+} // namespace hrx

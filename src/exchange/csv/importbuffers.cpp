@@ -30,8 +30,8 @@ void resetGroupLists(FixedList<GCall_List, 250>& list, KeptEntries<KeptGroupList
 // position. A list's untouched records are made by a plain function, so each template a run
 // starts from is kept here, one function per template, for the life of the program: records
 // a list makes later still follow its own run's template after the user edits the default
-// channel. Templates change only by that edit; once every place is taken, a run makes its
-// channels at once instead.
+// channel. Templates seldom change (an edit of the default channel); once every place is
+// taken, a run makes its channels at once instead.
 using ChannelList = decltype(Codeplug::ChannelData);
 constexpr size_t KeptChannelTemplates = 8;
 

@@ -158,11 +158,12 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
             for (int t = 1; t <= 2; ++t)
                 if (GetListValueText(texts_, ListKind::Contacts, 8, t) == value) callType = t;
             if (!contactId_ || !records_.contacts) return {};
-            for (int i = 0; i < records_.contacts->size(); ++i) {
-                const Contacts& c = (*records_.contacts)[size_t(i)];
-                if (c.Valid > 0 && c.Code == *contactId_ && c.Call_Type == callType)
-                    return report(ConflictCase::IdTaken, kind, row, i, value, ContactId);
-            }
+            std::optional<int> taken;
+            records_.contacts->forEachTouched([&](std::size_t i, const Contacts& c) {
+                if (c.Valid > 0 && c.Code == *contactId_ && c.Call_Type == callType) taken = int(i);
+                return taken.has_value();
+            });
+            if (taken) return report(ConflictCase::IdTaken, kind, row, *taken, value, ContactId);
         }
         return {};
     default:

@@ -90,6 +90,7 @@ public:
 private:
     QHash<QString, int> ids_; // the first id of each caption, trimmed
 };
+
 // The number of header fields the import considers for a kind; fields beyond are not read.
 int GetListColumnMapSize(ListKind kind, bool sameName, bool wideGroupLayout = false);
 // True for the header line of a group list (kinds 8 and 25) in the wider member layout.

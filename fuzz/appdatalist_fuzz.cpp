@@ -1,6 +1,6 @@
 // Feeds an app-data file set to the import: the input is the ".LSTJ" list file, then the
-// JSON files of its folder (fuzzsupport.h, SplitFiles; a name ending in "@" is a link to a
-// file outside the folder). The import must give a codeplug or say what failed.
+// JSON files of its folder (fuzzsupport.h, SplitFiles and WriteFileSet; a name ending in "@" is a
+// link to a file outside the folder). The import must give a codeplug or say what failed.
 #include "fuzzsupport.h"
 
 #include "exchange/appdata/import/appdataimport.h"
@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<InputFile> files = SplitFiles(QByteArrayView(data, qsizetype(size)));
-    WriteFiles(files);
-    const QString listPath = Scratch::get().write(QStringLiteral("set.LSTJ"), files.front().bytes);
+    const QString listPath = WriteFileSet(files, QStringLiteral("set.LSTJ"));
     appdata::ImportProgress progress;
     const appdata::ImportOutcome out =
         appdata::ImportAppData(DefaultCodeplug(), listPath, progress);

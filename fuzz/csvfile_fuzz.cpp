@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteTaker in(input);
     const int kind = in.next() % ListKindCount;
     const uint8_t form = in.next();
-    Scratch::get().clear();
+    // The reader opens only the path it is given: the file of the input before is simply
+    // written over (or, of the other name, left beside it), not removed first.
     const QString path = Scratch::get().write(
         form & 0x80 ? QStringLiteral("list.cgi") : QStringLiteral("list.CSV"), in.rest());
 

@@ -1,8 +1,8 @@
 // Feeds a list set to the CSV import: the input is the ".LST" file, then the files of its
-// folder (fuzzsupport.h, SplitFiles; a name ending in "@" is a link to a file outside the
-// folder). The last byte of the list file's part chooses the settings and the answers. The
-// run must read the set or say why not, and must read no file that lies outside the folder;
-// a set read whole is applied to the working codeplug.
+// folder (fuzzsupport.h, SplitFiles and WriteFileSet; a name ending in "@" is a link to a file
+// outside the folder). The last byte of the list file's part chooses the settings and the answers.
+// The run must read the set or say why not, and must read no file that lies outside the folder; a
+// set read whole is applied to the working codeplug.
 #include "csvinput.h"
 
 #include <QFileInfo>
@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<InputFile> files = SplitFiles(QByteArrayView(data, qsizetype(size)));
     const QByteArray& list = files.front().bytes;
     const uint8_t choice = list.isEmpty() ? 0 : uint8_t(list.back());
-    WriteFiles(files);
+    const QString listPath = WriteFileSet(files, QStringLiteral("set.LST"));
     const Scratch& scratch = Scratch::get();
-    const QString listPath = scratch.write(QStringLiteral("set.LST"), list);
 
     Codeplug& cur = FreshWorkingCodeplug();
     InputQuestions questions(choice);

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -27,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -61,11 +61,13 @@ public:
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());
     }
-    // Writes a file of the chosen folder; its path.
+    // Writes a file of the chosen folder; its path. The bytes go out in one write, through no
+    // buffer of the file's own.
     QString write(const QString& name, QByteArrayView bytes) const {
         const QString path = in(name);
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), bytes.size()) != bytes.size())
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            f.write(bytes.data(), bytes.size()) != bytes.size())
             Broken("the scratch folder cannot be written");
         return path;
     }
@@ -73,7 +75,8 @@ public:
     QString linkOutside(const QString& name, QByteArrayView target) const {
         const QString outside = root() + QStringLiteral("/outside-") + name;
         QFile f(outside);
-        if (!f.open(QIODevice::WriteOnly)) Broken("the scratch folder cannot be written");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            Broken("the scratch folder cannot be written");
         f.write(target.data(), target.size());
         f.close();
         const QString path = in(name);
@@ -170,23 +173,51 @@ inline std::vector<InputFile> SplitFiles(QByteArrayView input) {
     return files;
 }
 
-// Writes the files after the first into the emptied scratch folder (a later file of a name
-// taken replaces the earlier one). Only a name taken is removed first: the folder is empty,
-// and a mutated input may hold dozens of files.
-inline void WriteFiles(const std::vector<InputFile>& files) {
+// Writes the files of an input after the first into the scratch folder, then the first as the
+// list file `listName`; the list file's path. The folder then holds those files alone (a later
+// file of a name taken replaces the earlier one, and the list file is written over a file of
+// its name, through a link as any write). It is not emptied and filled again for every input:
+// a mutated input may hold dozens of files, most often with the bytes the input before gave
+// them, and every file made and removed costs calls of the system. So a file that holds the
+// bytes wanted stays as it is, one of other bytes is written over, and only the names this
+// input does not hold are removed; a link is made afresh. Nothing else writes into the folder
+// between two calls in the targets that use this.
+inline QString WriteFileSet(const std::vector<InputFile>& files, const QString& listName) {
+    struct Wanted {
+        QByteArray bytes; // of a link: those of the file outside it links to
+        bool link = false;
+    };
+    // What the folder holds after the last call.
+    static std::map<QString, Wanted> left;
+    static bool started = false;
     const Scratch& s = Scratch::get();
-    s.clear();
-    QSet<QString> taken;
-    for (std::size_t i = 1; i < files.size(); ++i) {
-        if (taken.contains(files[i].name))
-            QFile::remove(s.in(files[i].name));
-        else
-            taken.insert(files[i].name);
-        if (files[i].link)
-            s.linkOutside(files[i].name, files[i].bytes);
-        else
-            s.write(files[i].name, files[i].bytes);
+    if (!started) s.clear();
+    started = true;
+    std::map<QString, Wanted> wanted;
+    for (std::size_t i = 1; i < files.size(); ++i)
+        wanted[files[i].name] = {files[i].bytes, files[i].link};
+    const QByteArray& list = files.front().bytes;
+    const auto listFile = wanted.find(listName);
+    if (listFile != wanted.end() && listFile->second.link)
+        listFile->second.bytes = list;
+    else
+        wanted[listName] = {list, false};
+
+    for (const auto& [name, was] : left) {
+        const auto now = wanted.find(name);
+        if (was.link || now == wanted.end() || now->second.link) QFile::remove(s.in(name));
     }
+    for (const auto& [name, want] : wanted) {
+        if (want.link) {
+            s.linkOutside(name, want.bytes);
+            continue;
+        }
+        const auto was = left.find(name);
+        if (was == left.end() || was->second.link || was->second.bytes != want.bytes)
+            s.write(name, want.bytes);
+    }
+    left = std::move(wanted);
+    return s.in(listName);
 }
 
 // The defaults of a new codeplug, made once.

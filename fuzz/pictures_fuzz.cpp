@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int kind = choice / 3 % 3;
     RadioPicture picture;
     PictureForm form(kind, picture);
+    // The readers open only the path they are given: the file of the input before is written
+    // over (or, of another name, left beside it), not removed first.
     const Scratch& scratch = Scratch::get();
-    scratch.clear();
     bool taken = false;
     switch (choice % 3) {
     case 0:

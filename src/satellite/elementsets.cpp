@@ -38,28 +38,62 @@ bool IsWordChar(QChar c) {
     return c.isLetterOrNumber();
 }
 
-// The row a set goes to: the last row that holds a key the set's name holds, else the last
-// row of exactly its name; -1 for none.
-int FindRow(const SatelliteTable& table, const QString& setName) {
-    int match = -1;
-    for (int r = 0; r < SatelliteRows; ++r) {
-        const QString rowName = table[size_t(r)].TLE_Name.text();
-        for (const QString& key : FmSatelliteKeys())
-            if (NameHasKey(rowName, key) && NameHasKey(setName, key)) match = r;
+// NameHasKey of a name already in lower case: a name tried against several keys is lowered
+// once.
+bool LowerNameHasKey(const QString& lower, const QString& key) {
+    for (qsizetype at = lower.indexOf(key); at >= 0; at = lower.indexOf(key, at + 1)) {
+        const qsizetype end = at + key.size();
+        const bool before = at > 0 && IsWordChar(lower.at(at - 1));
+        const bool after = end < lower.size() && IsWordChar(lower.at(end));
+        if (!before && !after) return true;
     }
-    if (match >= 0) return match;
-    for (int r = 0; r < SatelliteRows; ++r) {
-        const QString rowName = table[size_t(r)].TLE_Name.text();
-        if (!rowName.isEmpty() && rowName == setName) match = r;
-    }
-    return match;
+    return false;
 }
 
-int FirstFreeRow(const SatelliteTable& table) {
-    for (int r = 0; r < SatelliteRows; ++r)
-        if (table[size_t(r)].TLE_Name.isEmpty()) return r;
-    return -1;
-}
+// The rows' names, taken from the table once per load rather than once per set: each set is
+// looked for in every row.
+class RowNames {
+public:
+    explicit RowNames(const SatelliteTable& table) {
+        for (int r = 0; r < SatelliteRows; ++r)
+            renamed(table, r);
+    }
+    // Row `r` of the table was named anew.
+    void renamed(const SatelliteTable& table, int r) {
+        names_[size_t(r)] = table[size_t(r)].TLE_Name.text();
+        lower_[size_t(r)] = names_[size_t(r)].toLower();
+    }
+
+    // The row a set goes to: the last row that holds a key the set's name holds, else the
+    // last row of exactly its name; -1 for none. No key is empty, so an empty row matches
+    // neither way.
+    int find(const QString& setName) const {
+        const QString setLower = setName.toLower();
+        QStringList setKeys;
+        for (const QString& key : FmSatelliteKeys())
+            if (LowerNameHasKey(setLower, key)) setKeys << key;
+        int byKey = -1;
+        int byName = -1;
+        for (int r = 0; r < SatelliteRows; ++r) {
+            if (names_[size_t(r)].isEmpty()) continue;
+            for (const QString& key : setKeys)
+                if (LowerNameHasKey(lower_[size_t(r)], key)) byKey = r;
+            if (names_[size_t(r)] == setName) byName = r;
+        }
+        return byKey >= 0 ? byKey : byName;
+    }
+
+    // The first row without a name; -1 for none.
+    int firstFree() const {
+        for (int r = 0; r < SatelliteRows; ++r)
+            if (names_[size_t(r)].isEmpty()) return r;
+        return -1;
+    }
+
+private:
+    std::array<QString, SatelliteRows> names_;
+    std::array<QString, SatelliteRows> lower_;
+};
 
 // One pass over the lines in threes. `onName` picks the row of a set (or -1 to drop it);
 // the set's lines then go to that row.
@@ -97,14 +131,7 @@ const QStringList& FmSatelliteKeys() {
 }
 
 bool NameHasKey(const QString& name, const QString& key) {
-    const QString lower = name.toLower();
-    for (qsizetype at = lower.indexOf(key); at >= 0; at = lower.indexOf(key, at + 1)) {
-        const qsizetype end = at + key.size();
-        const bool before = at > 0 && IsWordChar(lower.at(at - 1));
-        const bool after = end < lower.size() && IsWordChar(lower.at(end));
-        if (!before && !after) return true;
-    }
-    return false;
+    return LowerNameHasKey(name.toLower(), key);
 }
 
 QString ElementName(const QString& nameLine) {
@@ -120,9 +147,11 @@ QString ElementLine2(const QString& line2) {
 }
 
 void ApplyFmSatelliteDefaults(SatelliteInfo& row) {
-    const QString name = row.TLE_Name.text();
-    for (const FmDefaults& d : Defaults) {
-        if (!NameHasKey(name, QString::fromUtf16(d.key))) continue;
+    const QString lower = row.TLE_Name.text().toLower();
+    if (lower.isEmpty()) return; // no key is empty
+    for (size_t i = 0; i < Defaults.size(); ++i) {
+        const FmDefaults& d = Defaults[i];
+        if (!LowerNameHasKey(lower, FmSatelliteKeys()[qsizetype(i)])) continue;
         row.rxFreq1.set(QString::fromUtf16(d.rx));
         row.txFreq1.set(QString::fromUtf16(d.tx));
         row.TxCdt = d.txCdt;
@@ -139,17 +168,19 @@ ElementLoad LoadElementSets(const SatelliteTable& table, const QStringList& line
     ElementLoad load;
     load.table = table;
     std::array<bool, SatelliteRows> isNew{};
+    RowNames names(load.table);
     WalkSets(load.table, lines, [&](const QString& name) {
         if (name.isEmpty()) return -1; // a row without a name could never be found again
-        const int found = FindRow(load.table, name);
+        const int found = names.find(name);
         if (found >= 0) {
             ++load.renewed;
             return found;
         }
-        const int free = FirstFreeRow(load.table);
+        const int free = names.firstFree();
         if (free < 0) return -2; // the table is full: what is in stays
         // A lone name line at the end makes a row with only a name.
         load.table[size_t(free)].TLE_Name.set(name);
+        names.renamed(load.table, free);
         isNew[size_t(free)] = true;
         ++load.added;
         return free;
@@ -163,8 +194,9 @@ ElementLoad LoadElementSets(const SatelliteTable& table, const QStringList& line
 ElementLoad RefreshElementSets(const SatelliteTable& table, const QStringList& lines) {
     ElementLoad load;
     load.table = table;
+    const RowNames names(load.table);
     WalkSets(load.table, lines, [&](const QString& name) {
-        const int found = FindRow(load.table, name);
+        const int found = names.find(name);
         if (found >= 0)
             ++load.renewed;
         else

@@ -141,6 +141,46 @@ TEST(ElementSets, RefreshRenewsOnlyAndListsTheUnmatched) {
     EXPECT_EQ(late.table[0].TLE_Line1.text(), ElementLine1(QString::fromLatin1(Iss.line1)));
 }
 
+// A set of a name whose element line 1 carries `tag` where the table keeps it.
+QStringList TaggedSet(const QString& name, const QString& tag) {
+    return {name, QString(18, u'x') + tag, u"2"_s};
+}
+
+TEST(ElementSets, TheRowChosenAmongSeveral) {
+    SatelliteTable table = Cleared();
+    const QStringList names = {u"ISS (ZARYA)"_s, u"MY SAT"_s, u"ISS DEB"_s, u"MY SAT"_s,
+                               u"AO-91 MY SAT"_s};
+    for (int r = 0; r < int(names.size()); ++r)
+        table[size_t(r)].TLE_Name.set(names[r]);
+    const struct {
+        const char16_t* set;
+        int row; // -1: not found
+    } cases[] = {
+        {u"ISS", 2},                         // the last row that holds the key
+        {u"MY SAT ISS", 2},                  // a key the set holds comes before its exact name
+        {u"MY SAT", 3},                      // no key: the last row of exactly the name
+        {u"AO-91", 4},      {u"my sat", -1}, // names match exactly, letter case too
+        {u"SWISS", -1},
+    };
+    for (const auto& c : cases) {
+        const QString set = QString::fromUtf16(c.set);
+        SCOPED_TRACE(set.toStdString());
+        const ElementLoad load = RefreshElementSets(table, TaggedSet(set, u"T"_s));
+        for (int r = 0; r < SatelliteRows; ++r)
+            EXPECT_EQ(load.table[size_t(r)].TLE_Line1.text(), r == c.row ? u"T"_s : QString())
+                << "row " << r;
+        EXPECT_EQ(load.renewed, c.row >= 0 ? 1 : 0);
+    }
+
+    // A row a download names is found again by a later set of the same download.
+    const ElementLoad twice =
+        LoadElementSets(Cleared(), TaggedSet(u"NEW"_s, u"A"_s) + TaggedSet(u"NEW"_s, u"B"_s));
+    EXPECT_EQ(twice.added, 1);
+    EXPECT_EQ(twice.renewed, 1);
+    EXPECT_EQ(twice.table[0].TLE_Line1.text(), u"B"_s);
+    EXPECT_TRUE(twice.table[1].TLE_Name.isEmpty());
+}
+
 TEST(ElementSets, TextFileInFileOrder) {
     SatelliteTable table = Cleared();
     table[0].TLE_Name.set(u"OLD"_s);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -41,11 +42,25 @@ LanguageFileReadHook& loadHook() {
     return hook;
 }
 
+struct Lookup {
+    QString section;
+    QString key;
+    int maxBytes = 0;
+    bool operator==(const Lookup&) const = default;
+};
+
+size_t qHash(const Lookup& l, size_t seed = 0) {
+    return qHashMulti(seed, l.section, l.key, l.maxBytes);
+}
+
 struct ParsedFile {
     QByteArray bytes;
     QByteArray codePage;
     IniFile ini;
     bool missing = false; // the file could not be read
+    // The values looked up so far: a file of thousands of keys is searched once per key, not
+    // on every lookup. They go with the parsed file when it is read again.
+    mutable QHash<Lookup, QString> looked;
 };
 
 // Each language file is read once and kept parsed. A watch on its folder drops the copy of a
@@ -186,8 +201,12 @@ QString readText(const QString& path, const QString& section, const QString& key
     const ParsedFile* file =
         languageFiles().find(path, LanguageFileCodePage(QFileInfo(path).fileName()));
     if (!file) return {};
+    Lookup lookup{section, key, maxBytes};
+    if (const auto it = file->looked.constFind(lookup); it != file->looked.cend()) return *it;
     // The value comes without its surrounding blanks, so the cut leaves no leading ones.
-    return file->ini.value(section, key, QString(), maxBytes);
+    QString value = file->ini.value(section, key, QString(), maxBytes);
+    file->looked.insert(std::move(lookup), value);
+    return value;
 }
 
 QString readText(const QString& path, const QString& section, int key,

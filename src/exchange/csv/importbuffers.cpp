@@ -5,6 +5,10 @@
 #include "core/records/defaultchannel.h"
 #include "core/records/defaults.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace hrx {
 
 namespace {
@@ -20,6 +24,43 @@ template <size_t N> void resetContacts(FixedList<Contacts, N>& list) {
 void resetGroupLists(FixedList<GCall_List, 250>& list, KeptEntries<KeptGroupList>& kept) {
     list.setEach(InitGroupList);
     kept.reset(size_t(list.size()));
+}
+
+// The channel a file does not give: a copy of the run's new-channel template at its
+// position. A list's untouched records are made by a plain function, so each template a run
+// starts from is kept here, one function per template, for the life of the program: records
+// a list makes later still follow its own run's template after the user edits the default
+// channel. Templates seldom change (an edit of the default channel); once every place is
+// taken, a run makes its channels at once instead.
+using ChannelList = decltype(Codeplug::ChannelData);
+constexpr size_t KeptChannelTemplates = 8;
+
+std::array<std::optional<ChannelData>, KeptChannelTemplates>& channelTemplates() {
+    static std::array<std::optional<ChannelData>, KeptChannelTemplates> kept;
+    return kept;
+}
+
+template <size_t Place> void setTemplateChannel(ChannelData& c, size_t i) {
+    c = *channelTemplates()[Place];
+    c.ID = int16_t(i + 1);
+}
+
+template <size_t... Places>
+constexpr std::array<ChannelList::SetRecord, KeptChannelTemplates>
+templateSetters(std::index_sequence<Places...>) {
+    return {setTemplateChannel<Places>...};
+}
+
+// The function that makes channels of `fresh`; none when no place is left for it.
+ChannelList::SetRecord templateChannelSetter(const ChannelData& fresh) {
+    static constexpr auto setters =
+        templateSetters(std::make_index_sequence<KeptChannelTemplates>());
+    auto& kept = channelTemplates();
+    for (size_t p = 0; p < KeptChannelTemplates; ++p) {
+        if (!kept[p]) kept[p] = fresh;
+        if (*kept[p] == fresh) return setters[p];
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -42,9 +83,13 @@ void InitImportBuffersOfKind(ImportBuffers& buffers, const Codeplug& cur, ListKi
         NewChannelFromDefault(b, fresh, 1);
         fresh.Call_ID_Index = -1;
         fresh.GroupID_Index = -1;
-        for (int i = 0; i < b.ChannelData.size(); ++i) {
-            b.ChannelData[size_t(i)] = fresh;
-            b.ChannelData[size_t(i)].ID = int16_t(i + 1);
+        if (const ChannelList::SetRecord set = templateChannelSetter(fresh)) {
+            b.ChannelData.resetTo(set);
+        } else {
+            for (int i = 0; i < b.ChannelData.size(); ++i) {
+                b.ChannelData[size_t(i)] = fresh;
+                b.ChannelData[size_t(i)].ID = int16_t(i + 1);
+            }
         }
         buffers.channelRefs.reset(size_t(b.ChannelData.size()));
         break;

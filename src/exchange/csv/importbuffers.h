@@ -17,7 +17,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
-#include <deque>
+#include <map>
 #include <vector>
 
 namespace hrx {
@@ -72,7 +72,8 @@ struct KeptRoamZone {
 
 // The names kept for the records of one kind: one entry per record, all empty at the start
 // of a run. An entry takes memory only once it is written, so a run over a file of a few rows
-// makes no entries for the other records of the kind. Entries stay where they are as others
+// makes no entries for the other records of the kind, nor do the VFO rows at the end of the
+// channels make entries for every channel before them. Entries stay where they are as others
 // are made.
 template <class T> class KeptEntries {
 public:
@@ -82,22 +83,22 @@ public:
         entries_.clear();
     }
     std::size_t size() const { return size_; }
-    // The entry to write: made, with those before it, when first written.
+    // The entry to write: made when first written.
     T& operator[](std::size_t i) {
         assert(i < size_);
-        if (i >= entries_.size()) entries_.resize(i + 1);
         return entries_[i];
     }
     // The entry to read: an empty one where nothing was written.
     const T& operator[](std::size_t i) const {
         assert(i < size_);
         static const T empty{};
-        return i < entries_.size() ? entries_[i] : empty;
+        const auto it = entries_.find(i);
+        return it != entries_.end() ? it->second : empty;
     }
 
 private:
     std::size_t size_ = 0;
-    std::deque<T> entries_;
+    std::map<std::size_t, T> entries_;
 };
 
 struct ImportBuffers {

@@ -172,13 +172,20 @@ const ImportCaptions& importCaptions(ListKind kind, bool wideGroupLayout) {
 
 } // namespace
 
+ListColumnIds::ListColumnIds(ListKind kind, ListTexts& texts, bool wideGroupLayout) {
+    for (const ImportCaption& c : importCaptions(kind, wideGroupLayout)) {
+        // An empty header field names nothing, even where a language text is missing.
+        const QString caption = TrimNull(c.caption(texts));
+        if (!caption.isEmpty() && !ids_.contains(caption)) ids_.insert(caption, c.id);
+    }
+}
+
+int ListColumnIds::of(const QString& caption) const {
+    return ids_.value(TrimNull(caption), -1);
+}
+
 int GetListColumnId(ListKind kind, const QString& caption, ListTexts& texts, bool wideGroupLayout) {
-    const QString wanted = TrimNull(caption);
-    // An empty header field names nothing, even where a language text is missing.
-    if (wanted.isEmpty()) return -1;
-    for (const ImportCaption& c : importCaptions(kind, wideGroupLayout))
-        if (TrimNull(c.caption(texts)) == wanted) return c.id;
-    return -1;
+    return ListColumnIds(kind, texts, wideGroupLayout).of(caption);
 }
 
 int GetListColumnId(ListKind kind, const QString& caption) {

@@ -72,18 +72,19 @@ std::optional<int> ImportConflicts::findName(ListKind kind, const QString& name)
 std::optional<int> ImportConflicts::findChannel() const {
     if (!records_.channels) return std::nullopt;
     const QString rx = frequencyText(channelRxText_);
-    for (int i = 0; i < records_.channels->size(); ++i) {
-        const ChannelData& c = (*records_.channels)[size_t(i)];
+    std::optional<int> found;
+    records_.channels->forEachTouched([&](std::size_t i, const ChannelData& c) {
         if (c.Valid <= 0 || c.Name.text() != channelName_ || FormatFixed(c.RX_Fre, 5) != rx ||
             c.CC != channelCc_ || c.Slot != channelSlot_)
-            continue;
+            return false;
         const QString contact =
-            records_.channelContactNames && size_t(i) < records_.channelContactNames->size()
-                ? (*records_.channelContactNames)[size_t(i)]
+            records_.channelContactNames && i < records_.channelContactNames->size()
+                ? (*records_.channelContactNames)[i]
                 : QString();
-        if (contact == channelContact_) return i;
-    }
-    return std::nullopt;
+        if (contact == channelContact_) found = int(i);
+        return found.has_value();
+    });
+    return found;
 }
 
 Conflict ImportConflicts::report(ConflictCase c, ListKind kind, int row, int index,
@@ -157,11 +158,12 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
             for (int t = 1; t <= 2; ++t)
                 if (GetListValueText(texts_, ListKind::Contacts, 8, t) == value) callType = t;
             if (!contactId_ || !records_.contacts) return {};
-            for (int i = 0; i < records_.contacts->size(); ++i) {
-                const Contacts& c = (*records_.contacts)[size_t(i)];
-                if (c.Valid > 0 && c.Code == *contactId_ && c.Call_Type == callType)
-                    return report(ConflictCase::IdTaken, kind, row, i, value, ContactId);
-            }
+            std::optional<int> taken;
+            records_.contacts->forEachTouched([&](std::size_t i, const Contacts& c) {
+                if (c.Valid > 0 && c.Code == *contactId_ && c.Call_Type == callType) taken = int(i);
+                return taken.has_value();
+            });
+            if (taken) return report(ConflictCase::IdTaken, kind, row, *taken, value, ContactId);
         }
         return {};
     default:

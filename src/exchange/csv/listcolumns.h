@@ -14,6 +14,7 @@
 
 #include "core/records/codeplug.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -78,6 +79,18 @@ const ListLayout& GetListLayout(ListKind kind);
 int GetListColumnId(ListKind kind, const QString& caption, ListTexts& texts,
                     bool wideGroupLayout = false);
 int GetListColumnId(ListKind kind, const QString& caption);
+
+// The same for every field of a header: the kind's captions are made once, not once per field.
+class ListColumnIds {
+public:
+    ListColumnIds(ListKind kind, ListTexts& texts, bool wideGroupLayout = false);
+    // GetListColumnId of `caption`.
+    int of(const QString& caption) const;
+
+private:
+    QHash<QString, int> ids_; // the first id of each caption, trimmed
+};
+
 // The number of header fields the import considers for a kind; fields beyond are not read.
 int GetListColumnMapSize(ListKind kind, bool sameName, bool wideGroupLayout = false);
 // True for the header line of a group list (kinds 8 and 25) in the wider member layout.

@@ -152,8 +152,9 @@ void ListImport::setDefaultContactColumns(File& f) {
 QString ListImport::mapHeader(File& f, const QStringList& fields) {
     const int n = int(fields.size());
     const int mapped = std::min(n, int(f.map.size()));
+    const ListColumnIds ids(f.kind, texts_, f.wideGroups);
     for (int p = 0; p < mapped; ++p)
-        f.map[size_t(p)] = GetListColumnId(f.kind, fields[p], texts_, f.wideGroups);
+        f.map[size_t(p)] = ids.of(fields[p]);
     const bool anyData = std::any_of(f.map.begin(), f.map.end(), [](int id) { return id > 0; });
     if (!anyData && f.kind == ListKind::RxContacts && n == FixedLayoutFields) {
         // No caption at all: a headerless contact file whose first line is a record.

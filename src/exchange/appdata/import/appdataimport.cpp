@@ -45,8 +45,10 @@ public:
     std::unique_ptr<Codeplug> run() {
         QFile list(listPath_);
         const QString listName = QFileInfo(listPath_).fileName();
-        if (!list.open(QIODevice::ReadOnly)) throw Refused{{listName, 0, list.errorString()}};
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw Refused{{listName, 0, list.errorString()}};
         folder_ = QFileInfo(listPath_).absoluteDir();
+        inside_ = folder_.canonicalPath() + u'/';
         const QStringList names = Decode(list.readAll(), codePage_).split(u'\n');
         if (list.error() != QFileDevice::NoError) throw Refused{{listName, 0, list.errorString()}};
         for (QString name : names) {
@@ -72,11 +74,13 @@ private:
     void open(QFile& file, const QString& name) {
         const QFileInfo info(folder_.filePath(name));
         if (!info.exists()) throw Refused{{name, 0, u"the file is missing"_s}};
-        const QString inside = folder_.canonicalPath() + u'/';
-        if (!info.isFile() || !info.canonicalFilePath().startsWith(inside))
+        if (!info.isFile() || !info.canonicalFilePath().startsWith(inside_))
             throw Refused{{name, 0, u"the file lies outside the list file's folder"_s}};
         file.setFileName(info.canonicalFilePath());
-        if (!file.open(QIODevice::ReadOnly)) throw Refused{{name, 0, file.errorString()}};
+        // The lines take the file in large blocks of their own: no buffer of the file's
+        // between.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw Refused{{name, 0, file.errorString()}};
     }
 
     void readFile(const Binding& b) {
@@ -157,6 +161,7 @@ private:
     ImportProgress& progress_;
     const QByteArray codePage_;
     QDir folder_;
+    QString inside_; // the folder's canonical path and a "/", what a file's must start with
     ImportCounters counters_;
     int value_ = 0;
     int maximum_ = 100;

@@ -493,6 +493,36 @@ QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count,
     return decodeAnsiField(field, coding);
 }
 
+AnsiFieldReader::AnsiFieldReader(const TextCoding& coding)
+    : coding_(coding), asciiAsItself_(coding.radio == RadioTextCoding::BytePerChar ||
+                                      keepsAscii(radioCodePage(coding))) {}
+
+QStringView AnsiFieldReader::read(const QByteArray& bytes, int start, int count) {
+    // Bytes before or past the array read as 00, which stops the field.
+    const qsizetype from = std::clamp<qsizetype>(start, 0, bytes.size());
+    const qsizetype end =
+        start < 0 ? from : std::min<qsizetype>(qsizetype(start) + std::max(count, 0), bytes.size());
+    const auto* field = reinterpret_cast<const uint8_t*>(bytes.constData()) + from;
+    qsizetype n = 0;
+    bool ascii = true;
+    while (from + n < end && field[n] != 0x00 && field[n] != 0xFF) {
+        ascii = ascii && field[n] < 0x80;
+        ++n;
+    }
+    const bool bytePerChar = coding_.radio == RadioTextCoding::BytePerChar;
+    if (!asciiAsItself_ || !(ascii || bytePerChar)) {
+        converted_ = CutNull(GetAnsiStrFromBytes(bytes, start, count, coding_));
+        return converted_;
+    }
+    // CutNull drops the trailing blanks of a text without a NUL: a field that runs to its
+    // end, or any field read one byte per character (that text keeps no NUL).
+    if (bytePerChar || n == count)
+        while (n > 0 && field[n - 1] == ' ')
+            --n;
+    units_.assign(field, field + n);
+    return QStringView(units_.data(), n);
+}
+
 void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length,
                           const TextCoding& coding) {
     const QByteArray bytes = EncodeRadioText(text, coding);

@@ -199,14 +199,32 @@ QString languagePath(const QString& fileName) {
     return QDir(DataDir()).filePath(u"language/"_s + fileName);
 }
 
+// The files a lookup reads: the current language's, then the English one when they differ.
+struct LookupFiles {
+    QString current = LangFilePath();
+    // The name is compared exactly, as the English file's own name.
+    QString english = choice().fileName != u"english.ini"_s ? EnglishLangFilePath() : QString();
+
+    QString text(const QString& section, int key) const {
+        QString text = readText(current, section, key);
+        if (text.isEmpty() && !english.isEmpty()) text = readText(english, section, key);
+        return text;
+    }
+};
+
 } // namespace
 
 QString GetLanguageText(const QString& section, int key) {
-    QString text = readText(LangFilePath(), section, key);
-    // The name is compared exactly, as the English file's own name.
-    if (text.isEmpty() && choice().fileName != u"english.ini"_s)
-        text = readText(EnglishLangFilePath(), section, key);
-    return text;
+    return LookupFiles().text(section, key);
+}
+
+QStringList GetLanguageTexts(const char* section, int firstKey, int count) {
+    const LookupFiles files;
+    const QString name = QString::fromLatin1(section);
+    QStringList texts;
+    for (int key = firstKey; key < firstKey + count; ++key)
+        texts << files.text(name, key);
+    return texts;
 }
 
 QString GetLanguageText(const char* section, int key) {

@@ -331,6 +331,10 @@ QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {
     return CodePageEncoder(codePage).encode(text);
 }
 
+bool CodePageKeepsAscii(const QByteArray& codePage) {
+    return keepsAscii(codePage);
+}
+
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage) {
     return decode(bytes, codePage, nullptr);
 }

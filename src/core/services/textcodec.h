@@ -68,6 +68,9 @@ private:
     // In a code page of one byte per character: the byte of each character met so far.
     std::unique_ptr<uint16_t[]> charBytes_;
 };
+// Whether the code page gives bytes 00-7F their ASCII characters wherever they stand, with no
+// shift states: a text then converts piece by piece to the bytes it converts to whole.
+bool CodePageKeepsAscii(const QByteArray& codePage);
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
 // DecodeCodePage for many texts in one code page, its converter kept as CodePageEncoder keeps
 // its own.

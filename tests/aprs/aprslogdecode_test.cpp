@@ -154,6 +154,22 @@ TEST(AprsLogDecode, DigitalReportFromAnRmcSentence) {
     EXPECT_TRUE(s.Course.text().isEmpty());
 }
 
+// The receive time is the stamp's numbers as they are: a year word with its high bit set
+// is negative, and the longest text is cut to the field's 20 characters.
+TEST(AprsLogDecode, ReceiveTimesOfExtremeStamps) {
+    EXPECT_EQ(AprsRxTimeText(-32768, 255, 0, 255, 10, 99), u"-32768-255-0 255:10:99"_s);
+    EXPECT_EQ(AprsRxTimeText(0, 0, 0, 0, 0, 0), u"0-0-0 0:0:0"_s);
+    AprsLogDownload d;
+    AddAnalog(d, AnalogHeader("A", 0, 0, {-32768, 255, 255, 255, 255, 255}), Payload({}));
+    AddDigital(d, DigitalHeader(QByteArray(4, '\0'), QByteArray(4, '\0'), 0, {-1, 1, 2, 3, 4, 5}),
+               Payload({}));
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
+    ASSERT_EQ(log.AprsRxRecordCount, 2);
+    EXPECT_EQ(log.AprsRxRecords[0].RxTime.raw(), u"-32768-255-255 255:2"_s);
+    EXPECT_EQ(log.AprsRxRecords[1].RxTime.raw(), u"-1-1-2 3:4:5        "_s);
+    EXPECT_EQ(log.AprsRxRecords[1].CallSign.raw(), u"0000    "_s);
+}
+
 TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
     AprsLogDownload d;
     for (int i = 0; i < 600; ++i)

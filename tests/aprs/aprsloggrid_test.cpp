@@ -2,6 +2,7 @@
 #include "aprs/aprslogdecode.h"
 #include "aprs/aprsloggrid.h"
 #include "core/services/language.h"
+#include "core/services/textcodec.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,38 @@ TEST_F(AprsLogGrid, CsvQuotesWhatNeedsQuotes) {
     const QString line = csv.split(u"\r\n"_s).at(1);
     EXPECT_TRUE(line.contains(u",\"say \"\"hi\"\", then go\","_s)) << qPrintable(line);
     EXPECT_TRUE(line.endsWith(u",\"a,b\""_s)) << qPrintable(line);
+}
+
+// The export's bytes are its text in the system's code page: units and call signs the page
+// has become its bytes, the others "?", in pages that keep ASCII and in one that does not.
+TEST_F(AprsLogGrid, CsvBytesAreTheTextInTheSystemCodePage) {
+    AprsRxRecord r = Record(AprsMessage, u"中"_s);
+    r.Direction = 90;
+    r.Temperature = u"21"_s;
+    AprsRxRecord packet = Record(AprsPosition, u"A\"B"_s);
+    packet.InfoText = u"Ünïcode 中文 ok"_s;
+    const AprsLogGrids g = BuildAprsLogGrids(Log({r, packet}));
+    struct Case {
+        QByteArray codePage;
+        QByteArray fragment; // of the message row
+    };
+    const Case cases[] = {
+        {"CP1252",
+         "\"?-9\",\"MESSAGE\",\"2024-3-5 9:7:2      \",\"90\xB0\",\"0m\",\"\",\"\",\"21?\","},
+        {"CP936",
+         "\"\xD6\xD0-9\",\"MESSAGE\",\"2024-3-5 9:7:2      \",\"90\xA1\xE3\",\"0m\",\"\",\"\","
+         "\"21\xA1\xE6\","},
+        {"IBM037", {}},
+    };
+    const LanguageChoice before = CurrentLanguage();
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.codePage);
+        const QByteArray bytes = AprsLogCsvBytes(g);
+        EXPECT_EQ(bytes, EncodeCodePage(AprsLogCsvText(g), c.codePage)) << c.codePage.constData();
+        if (!c.fragment.isEmpty())
+            EXPECT_TRUE(bytes.contains(c.fragment)) << c.codePage.constData();
+    }
+    SetLanguageChoice(before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace hrx {
@@ -50,25 +51,52 @@ void appendRows(QString& out, const AprsGridTexts& g, int firstRow) {
             appendCell(out, g.cell(r, c), c + 1 == g.columns);
 }
 
-// The rows' bytes in a code page that converts piece by piece, cell by cell. A column repeats
-// its texts down the rows (a log padded with empty entries shows the same few on every
-// row): a cell equal to the one above takes the bytes that one became.
-void appendRowBytes(QByteArray& out, const AprsGridTexts& g, int firstRow,
-                    CodePageEncoder& encoder) {
-    std::vector<QByteArray> above(size_t(std::max(g.columns, 0)));
-    QString piece;
-    for (int r = firstRow; r < g.rows; ++r) {
-        for (int c = 0; c < g.columns; ++c) {
-            const QString& cell = g.cell(r, c);
-            QByteArray& bytes = above[size_t(c)];
-            if (r == firstRow || cell != g.cell(r - 1, c)) {
-                piece.clear();
-                appendCell(piece, cell, c + 1 == g.columns);
+// A grid's rows in bytes, in a code page that converts piece by piece: each text of the grid,
+// with what follows it, is converted once however many cells name it, and the export is
+// written into one block of its final size.
+class RowBytes {
+public:
+    RowBytes(const AprsGridTexts& g, int firstRow, CodePageEncoder& encoder)
+        : g_(g), firstRow_(firstRow), pieces_(g.texts.size() * 2) {
+        QString piece;
+        forEachCell([&](int r, int c, QByteArray& bytes) {
+            // No piece is empty once made: it holds at least its comma or line end.
+            if (bytes.isEmpty()) {
+                piece.resize(0); // keeps its room for the next
+                appendCell(piece, g_.cell(r, c), c + 1 == g_.columns);
                 bytes = encoder.encode(piece);
             }
-            out += bytes;
+            size_ += bytes.size();
+        });
+    }
+
+    qsizetype size() const { return size_; }
+    void appendTo(QByteArray& out) {
+        forEachCell([&out](int, int, const QByteArray& bytes) { out += bytes; });
+    }
+
+private:
+    // Each cell with its piece: two per text, as a row's inner cell and as its last.
+    template <class Visit> void forEachCell(Visit visit) {
+        for (int r = firstRow_; r < g_.rows; ++r) {
+            const int* row = g_.cellTexts.data() + size_t(r) * size_t(g_.columns);
+            for (int c = 0; c < g_.columns; ++c)
+                visit(r, c, pieces_[size_t(row[c]) * 2 + (c + 1 == g_.columns ? 1 : 0)]);
         }
     }
+
+    const AprsGridTexts& g_;
+    int firstRow_;
+    std::vector<QByteArray> pieces_;
+    qsizetype size_ = 0;
+};
+
+// The encoder of the last export, kept with its converter and character table for the next
+// one in the same page: opening them costs more than converting a small log.
+CodePageEncoder& keptEncoder(const QByteArray& codePage) {
+    thread_local std::optional<CodePageEncoder> kept;
+    if (!kept || kept->codePage() != codePage) kept.emplace(codePage);
+    return *kept;
 }
 
 } // namespace
@@ -84,11 +112,13 @@ QString AprsLogCsvText(const AprsLogGrids& grids) {
 QByteArray AprsLogCsvBytes(const AprsLogGrids& grids) {
     const QByteArray codePage = SystemCodePageName();
     if (!CodePageKeepsAscii(codePage)) return EncodeCodePage(AprsLogCsvText(grids), codePage);
+    CodePageEncoder& encoder = keptEncoder(codePage);
+    RowBytes parts[] = {
+        {grids.message, 0, encoder}, {grids.packet, 1, encoder}, {grids.weather, 0, encoder}};
     QByteArray out;
-    CodePageEncoder encoder(codePage);
-    appendRowBytes(out, grids.message, 0, encoder);
-    appendRowBytes(out, grids.packet, 1, encoder);
-    appendRowBytes(out, grids.weather, 0, encoder);
+    out.reserve(parts[0].size() + parts[1].size() + parts[2].size());
+    for (RowBytes& part : parts)
+        part.appendTo(out);
     return out;
 }
 

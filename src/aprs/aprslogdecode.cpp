@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string>
 
 namespace hrx {
 
@@ -38,12 +39,23 @@ template <class Bytes> int32_t distance(const Bytes& b, int i) {
 
 // Stores a text in a field as FixedText::set does, from parts: a log's some 10,000 fields
 // are written without a text made for each.
+// Blanks to pad a field with, copied in one step rather than written one by one.
+constexpr auto Blanks = [] {
+    std::array<char16_t, 256> blanks{};
+    blanks.fill(u' ');
+    return blanks;
+}();
+
 template <int N> void store(FixedText<N>& field, QStringView first, QStringView second = {}) {
-    int n = 0;
-    for (const QStringView part : {first, second})
-        for (qsizetype i = 0; i < part.size() && n < N; ++i)
-            field.ch[size_t(n++)] = part[i].unicode();
-    std::fill(field.ch.begin() + n, field.ch.end(), u' ');
+    static_assert(N <= int(Blanks.size()));
+    using Units = std::char_traits<char16_t>;
+    size_t n = 0;
+    for (const QStringView part : {first, second}) {
+        const size_t take = std::min(size_t(part.size()), N - n);
+        Units::copy(field.ch.data() + n, part.utf16(), take);
+        n += take;
+    }
+    Units::copy(field.ch.data() + n, Blanks.data(), N - n);
 }
 
 // The code-page text of at most `count` bytes from `start`, ended by 00 or FF, into a field.

@@ -88,35 +88,14 @@ private:
     QVarLengthArray<char16_t, 256> units_;
 };
 
-// The cells of one grid row. A column repeats its texts down the rows (a log padded with
-// empty entries shows the same texts on every one): a text equal to the cell above shares
-// that cell's text instead of being made again. Empty cells stay as the grid made them.
-class RowCells {
-public:
-    RowCells(AprsGridTexts& g, int row) : g_(g), row_(row) {}
+// The cells of one row, set from texts put together or as they are.
+struct RowCells {
+    AprsGridTexts& g;
+    int row;
 
-    void set(int column, QStringView text) {
-        if (text.isEmpty()) return;
-        if (const QString* above = sameAbove(column, text))
-            g_.cell(row_, column) = *above;
-        else
-            g_.cell(row_, column) = text.toString();
-    }
-    void set(int column, const CellText& text) { set(column, text.view()); }
-    void set(int column, const QString& text) {
-        const QString* above = sameAbove(column, text);
-        g_.cell(row_, column) = above ? *above : text;
-    }
-
-private:
-    const QString* sameAbove(int column, QStringView text) const {
-        if (row_ <= 1) return nullptr;
-        const QString& above = g_.cell(row_ - 1, column);
-        return above == text ? &above : nullptr;
-    }
-
-    AprsGridTexts& g_;
-    int row_;
+    void set(int column, QStringView text) { g.setCell(row, column, text); }
+    void set(int column, const CellText& text) { g.setCell(row, column, text.view()); }
+    void set(int column, const QString& text) { g.setCell(row, column, text); }
 };
 
 template <int N> CellText whole(const FixedText<N>& t) {
@@ -142,12 +121,12 @@ AprsGridTexts makeGrid(int rows, const QStringList& captions, const int* widths)
     AprsGridTexts g;
     g.rows = rows;
     g.columns = columns;
-    g.cells.resize(size_t(rows * columns));
+    g.cellTexts.assign(size_t(rows * columns), 0);
     g.columnWidths.assign(widths, widths + columns);
     for (int c = 0; c < columns; ++c)
-        g.cell(0, c) = captions[c];
+        g.setCell(0, c, captions[c]);
     for (int r = 1; r < rows; ++r)
-        g.cell(r, 0) = QString::number(r);
+        g.setCell(r, 0, CellText().addNumber(r).view());
     return g;
 }
 
@@ -164,7 +143,7 @@ QStringView packetKindName(int kind) {
 }
 
 void fillRecord(AprsGridTexts& g, int row, const AprsRxRecord& r) {
-    RowCells cells(g, row);
+    RowCells cells{g, row};
     const bool digital = r.PacketKind == AprsDigital;
     cells.set(1, digital ? whole(r.CallSign) : callWithSsid(r.CallSign, r.SSID));
     cells.set(2, packetKindName(r.PacketKind));
@@ -197,7 +176,7 @@ void fillRecord(AprsGridTexts& g, int row, const AprsRxRecord& r) {
 }
 
 void fillItem(AprsGridTexts& g, int row, const AprsRxItem& w) {
-    RowCells cells(g, row);
+    RowCells cells{g, row};
     cells.set(1, callWithSsid(w.CallSign, w.SSID));
     const CellText values[] = {whole(w.RxTime),    whole(w.HeadText), whole(w.WindDir),
                                whole(w.WindSpeed), whole(w.WindGust), whole(w.Temperature),
@@ -206,6 +185,27 @@ void fillItem(AprsGridTexts& g, int row, const AprsRxItem& w) {
     for (int k = 0; k < 11; ++k)
         cells.set(2 + k, values[k]);
 }
+
+// Fills a grid's rows from its entries in turn. An entry equal to the one before it shows the
+// same texts, so its row names the texts of the row above as it is (a log padded with empty
+// entries holds hundreds of equal ones).
+template <class Entry> struct RowSource {
+    AprsGridTexts& g;
+    int row = 1;
+    const Entry* previous = nullptr;
+
+    void add(const Entry& e, void (*fill)(AprsGridTexts&, int, const Entry&)) {
+        if (previous && *previous == e) {
+            const auto above = g.cellTexts.begin() + (row - 1) * g.columns;
+            // Column 0 holds the row's own number.
+            std::copy(above + 1, above + g.columns, above + g.columns + 1);
+        } else {
+            fill(g, row, e);
+        }
+        previous = &e;
+        ++row;
+    }
+};
 
 int boundedCount(int32_t count) {
     return std::clamp<int32_t>(count, 0, AprsLogEntries);
@@ -234,6 +234,30 @@ QString AprsPacketKindName(int kind) {
     return packetKindName(kind).toString();
 }
 
+int AprsGridTexts::knownText(int row, int column, QStringView text) const {
+    if (text.isEmpty()) return 0;
+    if (row > 0 && cell(row - 1, column) == text) return textAt(row - 1, column);
+    return -1;
+}
+
+void AprsGridTexts::setCell(int row, int column, QStringView text) {
+    int at = knownText(row, column, text);
+    if (at < 0) {
+        at = int(texts.size());
+        texts.push_back(text.toString());
+    }
+    cellTexts[size_t(row * columns + column)] = at;
+}
+
+void AprsGridTexts::setCell(int row, int column, const QString& text) {
+    int at = knownText(row, column, text);
+    if (at < 0) {
+        at = int(texts.size());
+        texts.push_back(text); // shared, not copied
+    }
+    cellTexts[size_t(row * columns + column)] = at;
+}
+
 AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
     const int records =
         std::min<int>(boundedCount(log.AprsRxRecordCount), int(log.AprsRxRecords.size()));
@@ -250,17 +274,15 @@ AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
     g.packet = makeGrid(packets == 0 ? 2 : packets + 1, packetCaptions, PacketWidths);
     g.weather =
         makeGrid(items == 0 ? 2 : items + 1, captionsFrom(31030, WeatherColumns), WeatherWidths);
-    int m = 1;
-    int p = 1;
+    RowSource<AprsRxRecord> message{g.message};
+    RowSource<AprsRxRecord> packet{g.packet};
     for (int j = 0; j < records; ++j) {
         const AprsRxRecord& r = log.AprsRxRecords[size_t(j)];
-        if (r.PacketKind == AprsMessage)
-            fillRecord(g.message, m++, r);
-        else
-            fillRecord(g.packet, p++, r);
+        (r.PacketKind == AprsMessage ? message : packet).add(r, fillRecord);
     }
+    RowSource<AprsRxItem> weather{g.weather};
     for (int i = 0; i < items; ++i)
-        fillItem(g.weather, i + 1, log.AprsRxItems[size_t(i)]);
+        weather.add(log.AprsRxItems[size_t(i)], fillItem);
     return g;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -53,36 +54,62 @@ void appendRows(QString& out, const AprsGridTexts& g, int firstRow) {
 
 // A grid's rows in bytes, in a code page that converts piece by piece: each text of the grid,
 // with what follows it, is converted once however many cells name it, and the export is
-// written into one block of its final size.
+// written into one block of its final size. A row whose cells after its number name the
+// texts of the row above repeats that row's bytes after its own number.
 class RowBytes {
 public:
     RowBytes(const AprsGridTexts& g, int firstRow, CodePageEncoder& encoder)
         : g_(g), firstRow_(firstRow), pieces_(g.texts.size() * 2) {
-        QString piece;
-        forEachCell([&](int r, int c, QByteArray& bytes) {
-            // No piece is empty once made: it holds at least its comma or line end.
-            if (bytes.isEmpty()) {
-                piece.resize(0); // keeps its room for the next
-                appendCell(piece, g_.cell(r, c), c + 1 == g_.columns);
-                bytes = encoder.encode(piece);
+        QString text;
+        qsizetype tail = 0; // the bytes after the number of the row above
+        for (int r = firstRow_; r < g_.rows; ++r) {
+            for (int c = 0; c < g_.columns; ++c) {
+                if (c == 1 && repeatsAbove(r)) {
+                    size_ += tail;
+                    break;
+                }
+                QByteArray& bytes = piece(r, c);
+                // No piece is empty once made: it holds at least its comma or line end.
+                if (bytes.isEmpty()) {
+                    text.resize(0); // keeps its room for the next
+                    appendCell(text, g_.cell(r, c), c + 1 == g_.columns);
+                    bytes = encoder.encode(text);
+                }
+                size_ += bytes.size();
+                if (c == 1) tail = 0;
+                if (c >= 1) tail += bytes.size();
             }
-            size_ += bytes.size();
-        });
+        }
     }
 
     qsizetype size() const { return size_; }
     void appendTo(QByteArray& out) {
-        forEachCell([&out](int, int, const QByteArray& bytes) { out += bytes; });
+        qsizetype tailAt = 0; // where the bytes after the number of the row above begin
+        qsizetype tail = 0;
+        for (int r = firstRow_; r < g_.rows; ++r) {
+            for (int c = 0; c < g_.columns; ++c) {
+                if (c == 1 && repeatsAbove(r)) {
+                    const qsizetype at = out.size();
+                    out.resize(at + tail);
+                    std::memcpy(out.data() + at, out.constData() + tailAt, size_t(tail));
+                    tailAt = at;
+                    break;
+                }
+                if (c == 1) tailAt = out.size();
+                out += piece(r, c);
+                if (c >= 1) tail = out.size() - tailAt;
+            }
+        }
     }
 
 private:
-    // Each cell with its piece: two per text, as a row's inner cell and as its last.
-    template <class Visit> void forEachCell(Visit visit) {
-        for (int r = firstRow_; r < g_.rows; ++r) {
-            const int* row = g_.cellTexts.data() + size_t(r) * size_t(g_.columns);
-            for (int c = 0; c < g_.columns; ++c)
-                visit(r, c, pieces_[size_t(row[c]) * 2 + (c + 1 == g_.columns ? 1 : 0)]);
-        }
+    const int* row(int r) const { return g_.cellTexts.data() + size_t(r) * size_t(g_.columns); }
+    bool repeatsAbove(int r) const {
+        return r > firstRow_ && std::equal(row(r) + 1, row(r) + g_.columns, row(r - 1) + 1);
+    }
+    // Two pieces per text: as a row's inner cell and as its last.
+    QByteArray& piece(int r, int c) {
+        return pieces_[size_t(row(r)[c]) * 2 + (c + 1 == g_.columns ? 1 : 0)];
     }
 
     const AprsGridTexts& g_;

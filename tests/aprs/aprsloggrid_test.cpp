@@ -238,7 +238,11 @@ TEST_F(AprsLogGrid, CsvBytesAreTheTextInTheSystemCodePage) {
     r.Temperature = u"21"_s;
     AprsRxRecord packet = Record(AprsPosition, u"A\"B"_s);
     packet.InfoText = u"Ünïcode 中文 ok"_s;
-    const AprsLogGrids g = BuildAprsLogGrids(Log({r, packet}));
+    // Repeated entries and rows that repeat all but their number.
+    AprsLog log = Log({r, packet, packet, r, r, AprsRxRecord{}, AprsRxRecord{}, packet});
+    log.AprsRxItems[1].CallSign = u"WX"_s;
+    log.AprsRxItemCount = 4;
+    const AprsLogGrids g = BuildAprsLogGrids(log);
     struct Case {
         QByteArray codePage;
         QByteArray fragment; // of the message row

@@ -266,28 +266,74 @@ void decodeDigital(const AprsDigiRawRecord& d, AprsRxRecord& r, AnsiFieldReader&
 
 } // namespace
 
-void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c) {
+namespace {
+
+// Each raw entry of one kind into the next record or item of its table. In a fresh log an
+// entry equal to the one before it of its kind, but for its number, decodes to the same, which
+// is copied: a download holds hundreds of empty entries.
+template <class Raw, class Target> class Decoding {
+public:
+    explicit Decoding(bool fresh) : fresh_(fresh) {}
+
+    template <class Decode> void operator()(const Raw& raw, Target& into, Decode decode) {
+        if (fresh_ && previousRaw_ && sameButNumber(raw, *previousRaw_))
+            into = *previous_;
+        else
+            decode(raw, into);
+        previousRaw_ = &raw;
+        previous_ = &into;
+    }
+
+private:
+    static bool sameButNumber(const Raw& a, const Raw& b) {
+        Raw numbered = a;
+        numbered.Index = b.Index;
+        return numbered == b;
+    }
+
+    bool fresh_;
+    const Raw* previousRaw_ = nullptr;
+    const Target* previous_ = nullptr;
+};
+
+// `fresh`: every record and item of the log is as a new log holds it.
+void makeRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c, bool fresh) {
     AnsiFieldReader fields(c);
     if (log.AprsRxRecords.size() < size_t(AprsLogEntries)) log.AprsRxRecords.resize(AprsLogEntries);
     if (log.AprsRxItems.size() < size_t(AprsLogEntries)) log.AprsRxItems.resize(AprsLogEntries);
+    Decoding<AprsAnaRawRecord, AprsRxItem> weather(fresh);
+    Decoding<AprsAnaRawRecord, AprsRxRecord> analog(fresh);
+    Decoding<AprsDigiRawRecord, AprsRxRecord> digital(fresh);
+    const auto decodeWith = [&fields](auto decode) {
+        return [&fields, decode](const auto& from, auto& into) { decode(from, into, fields); };
+    };
     int r = 0;
     int w = 0;
     for (const AprsAnaRawRecord& a : raw.analog) {
         if (a.Kind == 5) {
-            if (w < AprsLogEntries) decodeWeather(a, log.AprsRxItems[size_t(w++)], fields);
+            if (w < AprsLogEntries)
+                weather(a, log.AprsRxItems[size_t(w++)], decodeWith(decodeWeather));
         } else if (a.Kind <= 7) {
-            if (r < AprsLogEntries) decodeAnalog(a, log.AprsRxRecords[size_t(r++)], fields);
+            if (r < AprsLogEntries)
+                analog(a, log.AprsRxRecords[size_t(r++)], decodeWith(decodeAnalog));
         }
     }
     for (const AprsDigiRawRecord& d : raw.digital)
-        if (r < AprsLogEntries) decodeDigital(d, log.AprsRxRecords[size_t(r++)], fields);
+        if (r < AprsLogEntries)
+            digital(d, log.AprsRxRecords[size_t(r++)], decodeWith(decodeDigital));
     log.AprsRxRecordCount = r;
     log.AprsRxItemCount = w;
 }
 
+} // namespace
+
+void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c) {
+    makeRecords(raw, log, c, false);
+}
+
 AprsLog DecodeAprsLog(const AprsLogDownload& download, const TextCoding& coding) {
     AprsLog log;
-    MakeAprsRxRecords(CopyRawToAprsRawTables(download, coding), log, coding);
+    makeRecords(CopyRawToAprsRawTables(download, coding), log, coding, true);
     return log;
 }
 

@@ -170,6 +170,28 @@ TEST(AprsLogDecode, ReceiveTimesOfExtremeStamps) {
     EXPECT_EQ(log.AprsRxRecords[1].CallSign.raw(), u"0000    "_s);
 }
 
+// Runs of equal entries, and equal entries apart, of every kind decode as each does alone.
+TEST(AprsLogDecode, RepeatedEntriesDecodeAsEachAlone) {
+    AprsLogDownload d;
+    const QByteArray position = AnalogHeader("POS", 1, 0);
+    const QByteArray weather = AnalogHeader("WX", 2, 5);
+    const QByteArray status = AnalogHeader("POS", 1, 4);
+    for (const QByteArray& h : {position, position, weather, position, weather, weather, status,
+                                position, QByteArray(), QByteArray()})
+        AddAnalog(d, h, Payload({{50, "c123s045"}}));
+    for (int i = 0; i < 3; ++i)
+        AddDigital(d, DigitalHeader("\1\2\3\4", "\0\0\0\0", 0), Payload({{5, "$GPRMC,1,A,2,N"}}));
+    const AprsLog decoded = DecodeAprsLog(d, TextCoding{});
+    AprsLog oneByOne;
+    MakeAprsRxRecords(CopyRawToAprsRawTables(d, TextCoding{}), oneByOne, TextCoding{});
+    ASSERT_EQ(decoded.AprsRxRecordCount, 10);
+    ASSERT_EQ(decoded.AprsRxItemCount, 3);
+    EXPECT_TRUE(decoded == oneByOne);
+    EXPECT_EQ(decoded.AprsRxRecords[3].PacketKind, AprsStatus);
+    EXPECT_EQ(decoded.AprsRxRecords[9].Latitude.text(), u"2N"_s);
+    EXPECT_EQ(decoded.AprsRxItems[2].WindSpeed.text(), u"045"_s);
+}
+
 TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
     AprsLogDownload d;
     for (int i = 0; i < 600; ++i)

@@ -180,11 +180,15 @@ LanguageFileCache& languageFiles() {
     return files;
 }
 
-QString readText(const QString& path, const QString& section, const QString& key,
-                 int maxBytes = LanguageTextMaxBytes) {
+QByteArray codePageOf(const QString& path) {
+    return LanguageFileCodePage(QFileInfo(path).fileName());
+}
+
+// The text of a key in the file at `path`, read in `codePage` when it is not UTF-8.
+QString readText(const QString& path, const QByteArray& codePage, const QString& section,
+                 const QString& key, int maxBytes = LanguageTextMaxBytes) {
     if (readHook()) readHook()(path);
-    const ParsedFile* file =
-        languageFiles().find(path, LanguageFileCodePage(QFileInfo(path).fileName()));
+    const ParsedFile* file = languageFiles().find(path, codePage);
     if (!file) return {};
     // The value comes without its surrounding blanks, so the cut leaves no leading ones.
     return file->ini.value(section, key, QString(), maxBytes);
@@ -192,7 +196,7 @@ QString readText(const QString& path, const QString& section, const QString& key
 
 QString readText(const QString& path, const QString& section, int key,
                  int maxBytes = LanguageTextMaxBytes) {
-    return readText(path, section, QString::number(key), maxBytes);
+    return readText(path, codePageOf(path), section, QString::number(key), maxBytes);
 }
 
 QString languagePath(const QString& fileName) {
@@ -202,12 +206,16 @@ QString languagePath(const QString& fileName) {
 // The files a lookup reads: the current language's, then the English one when they differ.
 struct LookupFiles {
     QString current = LangFilePath();
+    QByteArray currentCodePage = codePageOf(current);
     // The name is compared exactly, as the English file's own name.
     QString english = choice().fileName != u"english.ini"_s ? EnglishLangFilePath() : QString();
+    QByteArray englishCodePage = english.isEmpty() ? QByteArray() : codePageOf(english);
 
     QString text(const QString& section, int key) const {
-        QString text = readText(current, section, key);
-        if (text.isEmpty() && !english.isEmpty()) text = readText(english, section, key);
+        const QString name = QString::number(key);
+        QString text = readText(current, currentCodePage, section, name);
+        if (text.isEmpty() && !english.isEmpty())
+            text = readText(english, englishCodePage, section, name);
         return text;
     }
 };
@@ -236,7 +244,8 @@ QString ReadLanguageFileText(const char* section, int key, int maxBytes) {
 }
 
 QString ReadLanguageFileText(const char* section, const QString& key, int maxBytes) {
-    return readText(LangFilePath(), QString::fromLatin1(section), key, maxBytes);
+    const QString path = LangFilePath();
+    return readText(path, codePageOf(path), QString::fromLatin1(section), key, maxBytes);
 }
 
 QString OtherText(int key) {

@@ -5,7 +5,7 @@
 //   other  a download of the log: the next two bytes count the analog and the digital
 //          entries (in fours, so that counts beyond the log's 513 entries come too), then
 //          each entry's 32 bytes and its 256-byte payload follow; past the input's end
-//          they read as zeros.
+//          they are short or empty, which the decoder reads as zeros.
 // A log that decodes is shown in the window's grids and written as CSV, as the window does.
 #include "fuzzsupport.h"
 
@@ -26,22 +26,28 @@ void checkLog(const AprsLog& log) {
     AprsLogCsvBytes(BuildAprsLogGrids(log));
 }
 
+// The next `count` bytes of the input as they stand, without a copy: shorter at the input's
+// end, empty past it. The decoder reads the bytes a header or payload lacks as zeros.
+QByteArray view(ByteTaker& in, qsizetype count) {
+    const QByteArrayView rest = in.rest();
+    in.skip(count);
+    return QByteArray::fromRawData(rest.data(), std::min(rest.size(), count));
+}
+
 // Entries past the log's 513 count but are never read: they take their bytes of the input
 // and hold none.
 std::vector<RecordListEntry> takeEntries(ByteTaker& in, int count,
                                          std::vector<QByteArray>& payloads) {
-    std::vector<RecordListEntry> entries;
+    std::vector<RecordListEntry> entries(static_cast<size_t>(count));
+    payloads.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
-        RecordListEntry e;
-        e.number = i;
+        entries[size_t(i)].number = i;
         if (i < AprsLogEntries) {
-            e.raw = in.take(RecordEntryBytes);
-            payloads.push_back(in.take(RecordPayloadBytes));
+            entries[size_t(i)].raw = view(in, RecordEntryBytes);
+            payloads[size_t(i)] = view(in, RecordPayloadBytes);
         } else {
             in.skip(RecordEntryBytes + RecordPayloadBytes);
-            payloads.emplace_back();
         }
-        entries.push_back(e);
     }
     return entries;
 }

@@ -28,6 +28,8 @@ struct AprsAnaRawRecord {
     uint8_t Month{}, Day{}, Hour{}, Minute{}, Second{};
     uint8_t Kind{}; // 0 position, 1 telemetry, 2 message, 3 third party, 4 status, 5 weather, ...
     AprsBody Body{};
+
+    bool operator==(const AprsAnaRawRecord&) const = default;
 };
 
 // A digital report as its header gives it.
@@ -40,6 +42,8 @@ struct AprsDigiRawRecord {
     int32_t Distance{};
     int16_t Direction{};
     AprsBody Body{};
+
+    bool operator==(const AprsDigiRawRecord&) const = default;
 };
 
 struct AprsRawTables {

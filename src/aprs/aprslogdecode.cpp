@@ -1,13 +1,15 @@
 #include "aprslogdecode.h"
 
 #include "core/services/textcodec.h"
+#include "decimaltext.h"
 
 #include <QByteArray>
-#include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
+#include <array>
+#include <iterator>
+#include <string>
 
 namespace hrx {
 
@@ -35,13 +37,37 @@ template <class Bytes> int32_t distance(const Bytes& b, int i) {
                    uint32_t(at(b, i + 3)) << 24);
 }
 
-// The code-page text of at most `count` bytes from `start`, ended by 00 or FF.
-QString text(const TextCoding& c, const QByteArray& bytes, int start, int count) {
-    return CutNull(GetAnsiStrFromBytes(bytes, start, count, c));
+// Stores a text in a field as FixedText::set does, from parts: a log's some 10,000 fields
+// are written without a text made for each.
+// Blanks to pad a field with, copied in one step rather than written one by one.
+constexpr auto Blanks = [] {
+    std::array<char16_t, 256> blanks{};
+    blanks.fill(u' ');
+    return blanks;
+}();
+
+template <int N> void store(FixedText<N>& field, QStringView first, QStringView second = {}) {
+    static_assert(N <= int(Blanks.size()));
+    using Units = std::char_traits<char16_t>;
+    size_t n = 0;
+    for (const QStringView part : {first, second}) {
+        const size_t take = std::min(size_t(part.size()), N - n);
+        Units::copy(field.ch.data() + n, part.utf16(), take);
+        n += take;
+    }
+    Units::copy(field.ch.data() + n, Blanks.data(), N - n);
 }
 
+// The code-page text of at most `count` bytes from `start`, ended by 00 or FF, into a field.
+template <int N>
+void readText(AnsiFieldReader& fields, FixedText<N>& into, const QByteArray& bytes, int start,
+              int count) {
+    store(into, fields.read(bytes, start, count));
+}
+
+// The body's bytes as an array, without a copy: the body outlives every use of it.
 QByteArray bodyBytes(const AprsBody& body) {
-    return QByteArray(reinterpret_cast<const char*>(body.data()), AprsBodyBytes);
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(body.data()), AprsBodyBytes);
 }
 
 AprsBody bodyOf(const std::vector<QByteArray>& payloads, size_t i) {
@@ -54,14 +80,27 @@ AprsBody bodyOf(const std::vector<QByteArray>& payloads, size_t i) {
     return body;
 }
 
+constexpr char16_t HexDigits[] = u"0123456789ABCDEF";
+
 size_t bounded(size_t count) {
     return std::min(count, size_t(AprsLogEntries));
 }
 
-// Splits at every comma; parts past the end are empty.
-QString part(const QStringList& parts, int i) {
-    return i < parts.size() ? parts.at(i) : QString();
-}
+// The parts of a text between its commas, from the first on; parts past its last are empty.
+template <int Parts> struct CommaParts {
+    std::array<QStringView, Parts> parts{};
+
+    explicit CommaParts(QStringView text) {
+        qsizetype from = 0;
+        for (QStringView& part : parts) {
+            if (from > text.size()) break;
+            qsizetype comma = text.indexOf(u',', from);
+            if (comma < 0) comma = text.size();
+            part = text.sliced(from, comma - from);
+            from = comma + 1;
+        }
+    }
+};
 
 // The time a record was received: the year as a word, then month, day, hour, minute and
 // second a byte each; analog and digital heads hold it at different offsets.
@@ -74,8 +113,23 @@ template <class Record> void readStamp(Record& r, const QByteArray& h, int start
     r.Second = at(h, start + 6);
 }
 
-template <class Record> QString stampText(const Record& r) {
-    return AprsRxTimeText(r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
+// "2024-3-5 9:7:2" into `out`, which has room for the longest; its length.
+int stampUnits(char16_t (&out)[72], int year, int month, int day, int hour, int minute,
+               int second) {
+    const int values[] = {year, month, day, hour, minute, second};
+    constexpr char16_t after[] = {u'-', u'-', u' ', u':', u':'};
+    char16_t* at = out;
+    for (size_t i = 0; i < std::size(values); ++i) {
+        at = WriteDecimal(at, values[i]);
+        if (i < std::size(after)) *at++ = after[i];
+    }
+    return int(at - out);
+}
+
+template <class Record> void storeStamp(FixedText<20>& into, const Record& r) {
+    char16_t units[72];
+    const int n = stampUnits(units, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second);
+    store(into, QStringView(units, n));
 }
 
 // Each downloaded entry of one list as a raw record, at most the log's entries: its number,
@@ -97,24 +151,32 @@ void copyEntries(const std::vector<RecordListEntry>& entries,
 } // namespace
 
 QString AprsRxTimeText(int year, int month, int day, int hour, int minute, int second) {
-    return u"%1-%2-%3 %4:%5:%6"_s.arg(year).arg(month).arg(day).arg(hour).arg(minute).arg(second);
+    char16_t units[72];
+    const int n = stampUnits(units, year, month, day, hour, minute, second);
+    return QString(reinterpret_cast<const QChar*>(units), n);
 }
 
 AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download, const TextCoding& c) {
     AprsRawTables raw;
+    AnsiFieldReader fields(c);
     copyEntries(download.analog, download.analogPayload, raw.analog,
-                [&c](AprsAnaRawRecord& a, const QByteArray& h) {
-                    a.CallSign = text(c, h, 2, 6);
+                [&fields](AprsAnaRawRecord& a, const QByteArray& h) {
+                    readText(fields, a.CallSign, h, 2, 6);
                     a.SSID = at(h, 8);
                     readStamp(a, h, 12);
                     a.Kind = at(h, 19);
                 });
     copyEntries(download.digital, download.digitalPayload, raw.digital,
                 [](AprsDigiRawRecord& d, const QByteArray& h) {
-                    QString id;
-                    for (int b = 2; b <= 5; ++b)
-                        id += QString::number(at(h, b), 16).toUpper();
-                    d.IdText = id;
+                    // Each of the four bytes in upper-case hexadecimal, without leading zeros.
+                    char16_t id[8];
+                    int n = 0;
+                    for (int b = 2; b <= 5; ++b) {
+                        const uint8_t v = at(h, b);
+                        if (v >= 0x10) id[n++] = HexDigits[v >> 4];
+                        id[n++] = HexDigits[v & 0xF];
+                    }
+                    store(d.IdText, QStringView(id, n));
                     readStamp(d, h, 6);
                     d.Distance = distance(h, 16);
                     d.Direction = word(h, 20);
@@ -142,88 +204,136 @@ constexpr WeatherField WeatherFields[] = {
     {'b', 5, [](AprsRxItem& w, const QString& t) { w.Pressure = t; }},
 };
 
-void decodeAnalog(const AprsAnaRawRecord& a, AprsRxRecord& r, const TextCoding& c) {
+void decodeAnalog(const AprsAnaRawRecord& a, AprsRxRecord& r, AnsiFieldReader& fields) {
     const QByteArray b = bodyBytes(a.Body);
     r.Valid = 1;
-    r.CallSign = a.CallSign.raw();
+    store(r.CallSign, QStringView(a.CallSign.ch.data(), a.CallSign.Size));
     r.SSID = a.SSID;
     r.PacketKind = int16_t(a.Kind + 2);
-    r.RxTime = stampText(a);
+    storeStamp(r.RxTime, a);
     r.FirstByte = at(a.Body, 0);
     r.SymbolCode = at(a.Body, 1);
     r.Direction = word(a.Body, 2);
     r.Distance = distance(a.Body, 4);
-    r.Humidity = text(c, b, 8, 2);
+    readText(fields, r.Humidity, b, 8, 2);
     r.SymbolTable = at(a.Body, 10);
-    r.Temperature = text(c, b, 11, 3);
+    readText(fields, r.Temperature, b, 11, 3);
     for (int k = 0; k < 4; ++k)
-        r.Path[size_t(k)] = text(c, b, 14 + 9 * k, 9);
+        readText(fields, r.Path[size_t(k)], b, 14 + 9 * k, 9);
     if (a.Kind != 0) {
-        r.InfoText = text(c, b, 50, 203);
+        readText(fields, r.InfoText, b, 50, 203);
         return;
     }
-    r.Course = text(c, b, 50, 5);
-    r.Speed = text(c, b, 55, 5);
-    r.Altitude = text(c, b, 60, 6);
-    r.Latitude = text(c, b, 66, 8);
-    r.Longitude = text(c, b, 74, 9);
-    r.InfoText = text(c, b, 83, 45);
+    readText(fields, r.Course, b, 50, 5);
+    readText(fields, r.Speed, b, 55, 5);
+    readText(fields, r.Altitude, b, 60, 6);
+    readText(fields, r.Latitude, b, 66, 8);
+    readText(fields, r.Longitude, b, 74, 9);
+    readText(fields, r.InfoText, b, 83, 45);
 }
 
-void decodeWeather(const AprsAnaRawRecord& a, AprsRxItem& w, const TextCoding& c) {
+void decodeWeather(const AprsAnaRawRecord& a, AprsRxItem& w, AnsiFieldReader& fields) {
     const QByteArray b = bodyBytes(a.Body);
     w.Valid = 1;
-    w.CallSign = a.CallSign.raw();
+    store(w.CallSign, QStringView(a.CallSign.ch.data(), a.CallSign.Size));
     w.SSID = a.SSID;
-    w.RxTime = stampText(a);
-    w.HeadText = text(c, b, 0, 8);
+    storeStamp(w.RxTime, a);
+    readText(fields, w.HeadText, b, 0, 8);
     // Every position of the body, so the last occurrence of a letter wins; a value that would
     // run past the body reads zeros there and ends.
     for (int p = 0; p < AprsBodyBytes; ++p) {
         for (const WeatherField& f : WeatherFields)
-            if (a.Body[size_t(p)] == uint8_t(f.letter)) f.store(w, text(c, b, p + 1, f.length));
+            if (a.Body[size_t(p)] == uint8_t(f.letter))
+                f.store(w, fields.read(b, p + 1, f.length).toString());
     }
 }
 
-void decodeDigital(const AprsDigiRawRecord& d, AprsRxRecord& r, const TextCoding& c) {
+void decodeDigital(const AprsDigiRawRecord& d, AprsRxRecord& r, AnsiFieldReader& fields) {
     r.Valid = 1;
     r.PacketKind = AprsDigital;
-    r.CallSign = d.IdText.raw();
-    r.RxTime = stampText(d);
+    store(r.CallSign, QStringView(d.IdText.ch.data(), d.IdText.Size));
+    storeStamp(r.RxTime, d);
     r.Distance = d.Distance;
     r.Direction = d.Direction;
-    r.InfoText = text(c, bodyBytes(d.Body), 5, 250);
+    readText(fields, r.InfoText, bodyBytes(d.Body), 5, 250);
     // The stored field, trailing blanks included, divides like an RMC sentence.
-    const QStringList parts = r.InfoText.raw().split(u',');
-    r.Latitude = part(parts, 3) + part(parts, 4);
-    r.Longitude = part(parts, 5) + part(parts, 6);
-    r.Speed = part(parts, 7);
-    r.Course = part(parts, 8);
+    const CommaParts<9> rmc(QStringView(r.InfoText.ch.data(), r.InfoText.Size));
+    store(r.Latitude, rmc.parts[3], rmc.parts[4]);
+    store(r.Longitude, rmc.parts[5], rmc.parts[6]);
+    store(r.Speed, rmc.parts[7]);
+    store(r.Course, rmc.parts[8]);
+}
+
+} // namespace
+
+namespace {
+
+// Each raw entry of one kind into the next record or item of its table. In a fresh log an
+// entry equal to the one before it of its kind, but for its number, decodes to the same, which
+// is copied: a download holds hundreds of empty entries.
+template <class Raw, class Target> class Decoding {
+public:
+    explicit Decoding(bool fresh) : fresh_(fresh) {}
+
+    template <class Decode> void operator()(const Raw& raw, Target& into, Decode decode) {
+        if (fresh_ && previousRaw_ && sameButNumber(raw, *previousRaw_))
+            into = *previous_;
+        else
+            decode(raw, into);
+        previousRaw_ = &raw;
+        previous_ = &into;
+    }
+
+private:
+    static bool sameButNumber(const Raw& a, const Raw& b) {
+        Raw numbered = a;
+        numbered.Index = b.Index;
+        return numbered == b;
+    }
+
+    bool fresh_;
+    const Raw* previousRaw_ = nullptr;
+    const Target* previous_ = nullptr;
+};
+
+// `fresh`: every record and item of the log is as a new log holds it.
+void makeRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c, bool fresh) {
+    AnsiFieldReader fields(c);
+    if (log.AprsRxRecords.size() < size_t(AprsLogEntries)) log.AprsRxRecords.resize(AprsLogEntries);
+    if (log.AprsRxItems.size() < size_t(AprsLogEntries)) log.AprsRxItems.resize(AprsLogEntries);
+    Decoding<AprsAnaRawRecord, AprsRxItem> weather(fresh);
+    Decoding<AprsAnaRawRecord, AprsRxRecord> analog(fresh);
+    Decoding<AprsDigiRawRecord, AprsRxRecord> digital(fresh);
+    const auto decodeWith = [&fields](auto decode) {
+        return [&fields, decode](const auto& from, auto& into) { decode(from, into, fields); };
+    };
+    int r = 0;
+    int w = 0;
+    for (const AprsAnaRawRecord& a : raw.analog) {
+        if (a.Kind == 5) {
+            if (w < AprsLogEntries)
+                weather(a, log.AprsRxItems[size_t(w++)], decodeWith(decodeWeather));
+        } else if (a.Kind <= 7) {
+            if (r < AprsLogEntries)
+                analog(a, log.AprsRxRecords[size_t(r++)], decodeWith(decodeAnalog));
+        }
+    }
+    for (const AprsDigiRawRecord& d : raw.digital)
+        if (r < AprsLogEntries)
+            digital(d, log.AprsRxRecords[size_t(r++)], decodeWith(decodeDigital));
+    log.AprsRxRecordCount = r;
+    log.AprsRxItemCount = w;
 }
 
 } // namespace
 
 void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c) {
-    if (log.AprsRxRecords.size() < size_t(AprsLogEntries)) log.AprsRxRecords.resize(AprsLogEntries);
-    if (log.AprsRxItems.size() < size_t(AprsLogEntries)) log.AprsRxItems.resize(AprsLogEntries);
-    int r = 0;
-    int w = 0;
-    for (const AprsAnaRawRecord& a : raw.analog) {
-        if (a.Kind == 5) {
-            if (w < AprsLogEntries) decodeWeather(a, log.AprsRxItems[size_t(w++)], c);
-        } else if (a.Kind <= 7) {
-            if (r < AprsLogEntries) decodeAnalog(a, log.AprsRxRecords[size_t(r++)], c);
-        }
-    }
-    for (const AprsDigiRawRecord& d : raw.digital)
-        if (r < AprsLogEntries) decodeDigital(d, log.AprsRxRecords[size_t(r++)], c);
-    log.AprsRxRecordCount = r;
-    log.AprsRxItemCount = w;
+    makeRecords(raw, log, c, false);
 }
 
 AprsLog DecodeAprsLog(const AprsLogDownload& download, const TextCoding& coding) {
     AprsLog log;
-    MakeAprsRxRecords(CopyRawToAprsRawTables(download, coding), log, coding);
+    makeRecords(CopyRawToAprsRawTables(download, coding), log, coding, true);
     return log;
 }
 

@@ -5,8 +5,10 @@
 #include "core/services/wholefile.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace hrx {
 
@@ -18,10 +20,19 @@ bool isAscii(const QString& s) {
     return true;
 }
 
+// Eight bytes at a time: a log file holds some 230,000 bytes of texts.
 bool isAscii(QByteArrayView b) {
-    for (char c : b)
-        if (uchar(c) >= 0x80) return false;
-    return true;
+    const char* p = b.data();
+    qsizetype n = b.size();
+    uint64_t seen = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        seen |= word;
+    }
+    for (; n > 0; ++p, --n)
+        seen |= uint8_t(*p);
+    return (seen & 0x8080808080808080u) == 0;
 }
 
 // Appends the fields of a file form; texts are cut or blank-padded to their byte length.
@@ -60,17 +71,14 @@ public:
     LogReader(const QByteArray& in, qsizetype at) : in_(in), at_(at) {}
 
     template <class T> void number(T& v) {
-        using U = std::make_unsigned_t<T>;
-        U u = 0;
-        for (size_t i = 0; i < sizeof(T); ++i)
-            u |= U(U(uint8_t(in_.at(at_++))) << (8 * i));
-        v = T(u);
+        v = qFromLittleEndian<T>(in_.constData() + at_);
+        at_ += qsizetype(sizeof(T));
     }
     template <int N> void text(FixedText<N>& t) {
         const QByteArrayView bytes(in_.constData() + at_, N);
         at_ += N;
         if (!isAscii(bytes)) {
-            t = DecodeCodePage(bytes.toByteArray(), SystemCodePageName());
+            t = decoder_.decode(bytes.toByteArray());
             return;
         }
         // ASCII bytes are their characters, N of them: no text is made on the way. A log
@@ -83,6 +91,8 @@ public:
 private:
     const QByteArray& in_;
     qsizetype at_;
+    // One converter for every field that needs one, rather than one opened per field.
+    CodePageDecoder decoder_{SystemCodePageName()};
 };
 
 // The file forms, one walk for both directions.

@@ -5,8 +5,13 @@
 #include "core/services/numberednames.h"
 #include "core/services/textcodec.h"
 
+#include "decimaltext.h"
+
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -55,85 +60,152 @@ QString numberText(double v) {
     return s;
 }
 
-// A cell shows no NUL characters: the parts of a field that nothing wrote.
-QString cellText(QString s) {
-    s.remove(QChar(u'\0'));
-    return s;
+// A cell's text while it is put together, kept out of the heap: most are a few characters.
+class CellText {
+public:
+    CellText() = default;
+    explicit CellText(QStringView text) { add(text); }
+
+    CellText& add(QStringView text) {
+        units_.append(text.utf16(), text.size());
+        return *this;
+    }
+    CellText& addNumber(int64_t value) {
+        char16_t digits[20];
+        return add(QStringView(digits, WriteDecimal(digits, value)));
+    }
+    // A cell shows no NUL characters: the parts of a field that nothing wrote.
+    template <int N> CellText& addWithoutNuls(const FixedText<N>& t) {
+        const qsizetype at = units_.size();
+        units_.resize(at + N);
+        const auto end = std::remove_copy(t.ch.begin(), t.ch.end(), units_.begin() + at, u'\0');
+        units_.resize(end - units_.begin());
+        return *this;
+    }
+    QStringView view() const { return QStringView(units_.constData(), units_.size()); }
+
+private:
+    QVarLengthArray<char16_t, 256> units_;
+};
+
+// The cells of one row, set from texts put together or as they are.
+struct RowCells {
+    AprsGridTexts& g;
+    int row;
+
+    void set(int column, QStringView text) { g.setCell(row, column, text); }
+    void set(int column, const CellText& text) { g.setCell(row, column, text.view()); }
+    void set(int column, const QString& text) { g.setCell(row, column, text); }
+};
+
+template <int N> CellText whole(const FixedText<N>& t) {
+    return std::move(CellText().addWithoutNuls(t));
 }
 
-template <int N> QString trimmed(const FixedText<N>& t) {
-    return t.text();
+template <int N> CellText withUnit(const FixedText<N>& t, QStringView unit) {
+    const QStringView v = t.textView();
+    return v.isEmpty() ? CellText() : std::move(CellText(v).add(unit));
 }
 
-template <int N> QString whole(const FixedText<N>& t) {
-    return cellText(t.raw());
-}
-
-template <int N> QString withUnit(const FixedText<N>& t, const QString& unit) {
-    const QString v = t.text();
-    return v.isEmpty() ? QString() : v + unit;
+CellText callWithSsid(const FixedText<8>& call, uint8_t ssid) {
+    return std::move(CellText(call.textView()).add(u"-").addNumber(ssid));
 }
 
 // The captions of a grid's columns: the language texts from `firstKey` on.
-std::vector<QString> captionsFrom(int firstKey, int columns) {
-    std::vector<QString> captions;
-    for (int c = 0; c < columns; ++c)
-        captions.push_back(GetLanguageText("OTHER", firstKey + c));
-    return captions;
+QStringList captionsFrom(int firstKey, int columns) {
+    return GetLanguageTexts("OTHER", firstKey, columns);
 }
 
-AprsGridTexts makeGrid(int rows, const std::vector<QString>& captions, const int* widths) {
+AprsGridTexts makeGrid(int rows, const QStringList& captions, const int* widths) {
     const int columns = int(captions.size());
     AprsGridTexts g;
     g.rows = rows;
     g.columns = columns;
-    g.cells.resize(size_t(rows * columns));
+    g.cellTexts.assign(size_t(rows * columns), 0);
     g.columnWidths.assign(widths, widths + columns);
     for (int c = 0; c < columns; ++c)
-        g.cell(0, c) = captions[size_t(c)];
+        g.setCell(0, c, captions[c]);
     for (int r = 1; r < rows; ++r)
-        g.cell(r, 0) = QString::number(r);
+        g.setCell(r, 0, CellText().addNumber(r).view());
     return g;
 }
 
+constexpr NumberedName PacketKindNames[] = {
+    {AprsDigital, u"Digi Aprs"}, {AprsPosition, u"POSITION"},      {AprsTelemetry, u"TELEMTRY"},
+    {AprsMessage, u"MESSAGE"},   {AprsThirdParty, u"THIRD PARTY"}, {AprsStatus, u"STATUS"},
+    {AprsNmea, u"NMEA DATA"},    {AprsUndefined, u"NO DEFINE"},
+};
+
+QStringView packetKindName(int kind) {
+    for (const NumberedName& n : PacketKindNames)
+        if (n.number == kind) return n.name;
+    return {};
+}
+
 void fillRecord(AprsGridTexts& g, int row, const AprsRxRecord& r) {
+    RowCells cells{g, row};
     const bool digital = r.PacketKind == AprsDigital;
-    g.cell(row, 1) =
-        digital ? whole(r.CallSign) : trimmed(r.CallSign) + u"-"_s + QString::number(r.SSID);
-    g.cell(row, 2) = AprsPacketKindName(r.PacketKind);
-    g.cell(row, 3) = whole(r.RxTime);
-    g.cell(row, 4) = QString::number(r.Direction) + u"°"_s;
-    g.cell(row, 5) = r.Distance >= 1000 ? numberText(r.Distance / 1000.0) + u"Km"_s
-                                        : QString::number(r.Distance) + u"m"_s;
-    g.cell(row, 6) = withUnit(r.Humidity, u"%"_s);
-    g.cell(row, 7) = AprsSymbolText(r.SymbolTable, r.SymbolCode);
-    g.cell(row, 8) = withUnit(r.Temperature, u"℃"_s);
+    cells.set(1, digital ? whole(r.CallSign) : callWithSsid(r.CallSign, r.SSID));
+    cells.set(2, packetKindName(r.PacketKind));
+    cells.set(3, whole(r.RxTime));
+    cells.set(4, CellText().addNumber(r.Direction).add(u"°"));
+    if (r.Distance >= 1000)
+        cells.set(5, CellText(numberText(r.Distance / 1000.0)).add(u"Km"));
+    else
+        cells.set(5, CellText().addNumber(r.Distance).add(u"m"));
+    cells.set(6, withUnit(r.Humidity, u"%"));
+    cells.set(7, AprsSymbolText(r.SymbolTable, r.SymbolCode));
+    cells.set(8, withUnit(r.Temperature, u"℃"));
     for (int k = 0; k < 4; ++k)
-        g.cell(row, 9 + k) = trimmed(r.Path[size_t(k)]);
-    if (!digital) g.cell(row, 13) = trimmed(r.InfoText);
-    g.cell(row, 14) = withUnit(r.Course, u"°"_s);
+        cells.set(9 + k, r.Path[size_t(k)].textView());
+    if (!digital) cells.set(13, r.InfoText.textView());
+    cells.set(14, withUnit(r.Course, u"°"));
     double speed = 0;
-    if (IsNumericText(r.Speed.text(), &speed) && speed != 0)
-        g.cell(row, 15) = numberText(speed * 1.852) + u"Km/h"_s;
+    const QStringView speedText = r.Speed.textView();
+    if (!speedText.isEmpty() && IsNumericText(speedText.toString(), &speed) && speed != 0)
+        cells.set(15, CellText(numberText(speed * 1.852)).add(u"Km/h"));
     double altitude = 0;
-    if (IsNumericText(r.Altitude.text(), &altitude)) {
+    const QStringView altitudeText = r.Altitude.textView();
+    if (!altitudeText.isEmpty() && IsNumericText(altitudeText.toString(), &altitude)) {
         const std::optional<int32_t> feet = RoundToInt32(altitude);
         if (feet && *feet != 0 && *feet != 65535)
-            g.cell(row, 16) = numberText(*feet * 0.3048) + u" m"_s;
+            cells.set(16, CellText(numberText(*feet * 0.3048)).add(u" m"));
     }
-    g.cell(row, 17) = trimmed(r.Latitude);
-    g.cell(row, 18) = trimmed(r.Longitude);
+    cells.set(17, r.Latitude.textView());
+    cells.set(18, r.Longitude.textView());
 }
 
 void fillItem(AprsGridTexts& g, int row, const AprsRxItem& w) {
-    g.cell(row, 1) = trimmed(w.CallSign) + u"-"_s + QString::number(w.SSID);
-    const QString values[] = {whole(w.RxTime),    whole(w.HeadText), whole(w.WindDir),
-                              whole(w.WindSpeed), whole(w.WindGust), whole(w.Temperature),
-                              whole(w.RainHour),  whole(w.Rain24h),  whole(w.RainMidnight),
-                              whole(w.Humidity),  whole(w.Pressure)};
+    RowCells cells{g, row};
+    cells.set(1, callWithSsid(w.CallSign, w.SSID));
+    const CellText values[] = {whole(w.RxTime),    whole(w.HeadText), whole(w.WindDir),
+                               whole(w.WindSpeed), whole(w.WindGust), whole(w.Temperature),
+                               whole(w.RainHour),  whole(w.Rain24h),  whole(w.RainMidnight),
+                               whole(w.Humidity),  whole(w.Pressure)};
     for (int k = 0; k < 11; ++k)
-        g.cell(row, 2 + k) = values[k];
+        cells.set(2 + k, values[k]);
 }
+
+// Fills a grid's rows from its entries in turn. An entry equal to the one before it shows the
+// same texts, so its row names the texts of the row above as it is (a log padded with empty
+// entries holds hundreds of equal ones).
+template <class Entry> struct RowSource {
+    AprsGridTexts& g;
+    int row = 1;
+    const Entry* previous = nullptr;
+
+    void add(const Entry& e, void (*fill)(AprsGridTexts&, int, const Entry&)) {
+        if (previous && *previous == e) {
+            const auto above = g.cellTexts.begin() + (row - 1) * g.columns;
+            // Column 0 holds the row's own number.
+            std::copy(above + 1, above + g.columns, above + g.columns + 1);
+        } else {
+            fill(g, row, e);
+        }
+        previous = &e;
+        ++row;
+    }
+};
 
 int boundedCount(int32_t count) {
     return std::clamp<int32_t>(count, 0, AprsLogEntries);
@@ -158,14 +230,32 @@ QString AprsSymbolText(uint8_t table, uint8_t code) {
     return name + u"-"_s + overlay;
 }
 
-constexpr NumberedName PacketKindNames[] = {
-    {AprsDigital, u"Digi Aprs"}, {AprsPosition, u"POSITION"},      {AprsTelemetry, u"TELEMTRY"},
-    {AprsMessage, u"MESSAGE"},   {AprsThirdParty, u"THIRD PARTY"}, {AprsStatus, u"STATUS"},
-    {AprsNmea, u"NMEA DATA"},    {AprsUndefined, u"NO DEFINE"},
-};
-
 QString AprsPacketKindName(int kind) {
-    return NameOfNumber(PacketKindNames, kind);
+    return packetKindName(kind).toString();
+}
+
+int AprsGridTexts::knownText(int row, int column, QStringView text) const {
+    if (text.isEmpty()) return 0;
+    if (row > 0 && cell(row - 1, column) == text) return textAt(row - 1, column);
+    return -1;
+}
+
+void AprsGridTexts::setCell(int row, int column, QStringView text) {
+    int at = knownText(row, column, text);
+    if (at < 0) {
+        at = int(texts.size());
+        texts.push_back(text.toString());
+    }
+    cellTexts[size_t(row * columns + column)] = at;
+}
+
+void AprsGridTexts::setCell(int row, int column, const QString& text) {
+    int at = knownText(row, column, text);
+    if (at < 0) {
+        at = int(texts.size());
+        texts.push_back(text); // shared, not copied
+    }
+    cellTexts[size_t(row * columns + column)] = at;
 }
 
 AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
@@ -178,23 +268,21 @@ AprsLogGrids BuildAprsLogGrids(const AprsLog& log) {
     const int packets = records - messages;
 
     // The message and the packet grid share their captions.
-    const std::vector<QString> packetCaptions = captionsFrom(31007, PacketColumns);
+    const QStringList packetCaptions = captionsFrom(31007, PacketColumns);
     AprsLogGrids g;
     g.message = makeGrid(messages == 0 ? 2 : messages + 1, packetCaptions, PacketWidths);
     g.packet = makeGrid(packets == 0 ? 2 : packets + 1, packetCaptions, PacketWidths);
     g.weather =
         makeGrid(items == 0 ? 2 : items + 1, captionsFrom(31030, WeatherColumns), WeatherWidths);
-    int m = 1;
-    int p = 1;
+    RowSource<AprsRxRecord> message{g.message};
+    RowSource<AprsRxRecord> packet{g.packet};
     for (int j = 0; j < records; ++j) {
         const AprsRxRecord& r = log.AprsRxRecords[size_t(j)];
-        if (r.PacketKind == AprsMessage)
-            fillRecord(g.message, m++, r);
-        else
-            fillRecord(g.packet, p++, r);
+        (r.PacketKind == AprsMessage ? message : packet).add(r, fillRecord);
     }
+    RowSource<AprsRxItem> weather{g.weather};
     for (int i = 0; i < items; ++i)
-        fillItem(g.weather, i + 1, log.AprsRxItems[size_t(i)]);
+        weather.add(log.AprsRxItems[size_t(i)], fillItem);
     return g;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -16,11 +17,26 @@ namespace hrx {
 struct AprsGridTexts {
     int rows = 0;
     int columns = 0;
-    std::vector<QString> cells;    // row by row
+    // Each cell names its text in `texts`, row by row. A column repeats its texts down the rows
+    // (a log padded with empty entries shows the same few on every row): a cell whose text is
+    // the one of the cell above names that one, so that each is held and converted once. Text
+    // 0 is the empty one.
+    std::vector<QString> texts{QString()};
+    std::vector<int> cellTexts;
     std::vector<int> columnWidths; // twips, column 0 first
 
-    const QString& cell(int row, int column) const { return cells[size_t(row * columns + column)]; }
-    QString& cell(int row, int column) { return cells[size_t(row * columns + column)]; }
+    const QString& cell(int row, int column) const { return texts[size_t(textAt(row, column))]; }
+    int textAt(int row, int column) const { return cellTexts[size_t(row * columns + column)]; }
+    // Cells are set row by row, left to right.
+    void setCell(int row, int column, QStringView text);
+    void setCell(int row, int column, const QString& text);
+
+    bool operator==(const AprsGridTexts&) const = default;
+
+private:
+    // The place in `texts` of a cell's text when it is the empty one or the cell above's;
+    // -1 for a new one.
+    int knownText(int row, int column, QStringView text) const;
 };
 
 struct AprsLogGrids {

@@ -154,6 +154,44 @@ TEST(AprsLogDecode, DigitalReportFromAnRmcSentence) {
     EXPECT_TRUE(s.Course.text().isEmpty());
 }
 
+// The receive time is the stamp's numbers as they are: a year word with its high bit set
+// is negative, and the longest text is cut to the field's 20 characters.
+TEST(AprsLogDecode, ReceiveTimesOfExtremeStamps) {
+    EXPECT_EQ(AprsRxTimeText(-32768, 255, 0, 255, 10, 99), u"-32768-255-0 255:10:99"_s);
+    EXPECT_EQ(AprsRxTimeText(0, 0, 0, 0, 0, 0), u"0-0-0 0:0:0"_s);
+    AprsLogDownload d;
+    AddAnalog(d, AnalogHeader("A", 0, 0, {-32768, 255, 255, 255, 255, 255}), Payload({}));
+    AddDigital(d, DigitalHeader(QByteArray(4, '\0'), QByteArray(4, '\0'), 0, {-1, 1, 2, 3, 4, 5}),
+               Payload({}));
+    const AprsLog log = DecodeAprsLog(d, TextCoding{});
+    ASSERT_EQ(log.AprsRxRecordCount, 2);
+    EXPECT_EQ(log.AprsRxRecords[0].RxTime.raw(), u"-32768-255-255 255:2"_s);
+    EXPECT_EQ(log.AprsRxRecords[1].RxTime.raw(), u"-1-1-2 3:4:5        "_s);
+    EXPECT_EQ(log.AprsRxRecords[1].CallSign.raw(), u"0000    "_s);
+}
+
+// Runs of equal entries, and equal entries apart, of every kind decode as each does alone.
+TEST(AprsLogDecode, RepeatedEntriesDecodeAsEachAlone) {
+    AprsLogDownload d;
+    const QByteArray position = AnalogHeader("POS", 1, 0);
+    const QByteArray weather = AnalogHeader("WX", 2, 5);
+    const QByteArray status = AnalogHeader("POS", 1, 4);
+    for (const QByteArray& h : {position, position, weather, position, weather, weather, status,
+                                position, QByteArray(), QByteArray()})
+        AddAnalog(d, h, Payload({{50, "c123s045"}}));
+    for (int i = 0; i < 3; ++i)
+        AddDigital(d, DigitalHeader("\1\2\3\4", "\0\0\0\0", 0), Payload({{5, "$GPRMC,1,A,2,N"}}));
+    const AprsLog decoded = DecodeAprsLog(d, TextCoding{});
+    AprsLog oneByOne;
+    MakeAprsRxRecords(CopyRawToAprsRawTables(d, TextCoding{}), oneByOne, TextCoding{});
+    ASSERT_EQ(decoded.AprsRxRecordCount, 10);
+    ASSERT_EQ(decoded.AprsRxItemCount, 3);
+    EXPECT_TRUE(decoded == oneByOne);
+    EXPECT_EQ(decoded.AprsRxRecords[3].PacketKind, AprsStatus);
+    EXPECT_EQ(decoded.AprsRxRecords[9].Latitude.text(), u"2N"_s);
+    EXPECT_EQ(decoded.AprsRxItems[2].WindSpeed.text(), u"045"_s);
+}
+
 TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
     AprsLogDownload d;
     for (int i = 0; i < 600; ++i)

@@ -2,6 +2,7 @@
 #include "aprs/aprslogdecode.h"
 #include "aprs/aprsloggrid.h"
 #include "core/services/language.h"
+#include "core/services/textcodec.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST_F(AprsLogGrid, WeatherRowAndRebuilding) {
     EXPECT_EQ(g.weather.cell(1, 11), u"5 "_s);    // untrimmed, as carried
     EXPECT_TRUE(g.weather.cell(1, 12).isEmpty()); // NULs are not shown
     const AprsLogGrids again = BuildAprsLogGrids(log);
-    EXPECT_EQ(again.weather.cells, g.weather.cells);
+    EXPECT_EQ(again.weather, g.weather);
 }
 
 TEST_F(AprsLogGrid, CsvOfAnEmptyLog) {
@@ -197,6 +198,72 @@ TEST_F(AprsLogGrid, CsvQuotesWhatNeedsQuotes) {
     const QString line = csv.split(u"\r\n"_s).at(1);
     EXPECT_TRUE(line.contains(u",\"say \"\"hi\"\", then go\","_s)) << qPrintable(line);
     EXPECT_TRUE(line.endsWith(u",\"a,b\""_s)) << qPrintable(line);
+}
+
+// Rows of equal entries, in a run or apart, each show every text their entry shows alone.
+TEST_F(AprsLogGrid, RepeatedEntriesShowTheirOwnTexts) {
+    AprsRxRecord a = Record(AprsPosition);
+    a.Direction = 45;
+    a.Path[1] = u"WIDE1-1"_s;
+    AprsRxRecord b = Record(AprsPosition, u"OTHER"_s, 2);
+    b.InfoText = u"text"_s;
+    const AprsRxRecord message = Record(AprsMessage);
+    AprsLog log = Log({a, a, message, a, b, a, message, AprsRxRecord{}, AprsRxRecord{}});
+    log.AprsRxItems[0].CallSign = u"WX"_s;
+    log.AprsRxItems[1].CallSign = u"WX"_s;
+    log.AprsRxItems[2].SSID = 4;
+    log.AprsRxItemCount = 3;
+    const AprsLogGrids g = BuildAprsLogGrids(log);
+    const AprsRxRecord packets[] = {a, a, a, b, a, AprsRxRecord{}, AprsRxRecord{}};
+    ASSERT_EQ(g.packet.rows, 8);
+    for (int row = 1; row < g.packet.rows; ++row) {
+        const AprsGridTexts alone = BuildAprsLogGrids(Log({packets[row - 1]})).packet;
+        EXPECT_EQ(g.packet.cell(row, 0), QString::number(row));
+        for (int c = 1; c < g.packet.columns; ++c)
+            EXPECT_EQ(g.packet.cell(row, c), alone.cell(1, c)) << "row " << row << " column " << c;
+    }
+    ASSERT_EQ(g.message.rows, 3);
+    const AprsGridTexts messageAlone = BuildAprsLogGrids(Log({message})).message;
+    for (int c = 1; c < g.message.columns; ++c)
+        EXPECT_EQ(g.message.cell(2, c), messageAlone.cell(1, c)) << "column " << c;
+    EXPECT_EQ(g.weather.cell(2, 1), u"WX-0"_s);
+    EXPECT_EQ(g.weather.cell(3, 1), u"-4"_s);
+}
+
+// The export's bytes are its text in the system's code page: units and call signs the page
+// has become its bytes, the others "?", in pages that keep ASCII and in one that does not.
+TEST_F(AprsLogGrid, CsvBytesAreTheTextInTheSystemCodePage) {
+    AprsRxRecord r = Record(AprsMessage, u"中"_s);
+    r.Direction = 90;
+    r.Temperature = u"21"_s;
+    AprsRxRecord packet = Record(AprsPosition, u"A\"B"_s);
+    packet.InfoText = u"Ünïcode 中文 ok"_s;
+    // Repeated entries and rows that repeat all but their number.
+    AprsLog log = Log({r, packet, packet, r, r, AprsRxRecord{}, AprsRxRecord{}, packet});
+    log.AprsRxItems[1].CallSign = u"WX"_s;
+    log.AprsRxItemCount = 4;
+    const AprsLogGrids g = BuildAprsLogGrids(log);
+    struct Case {
+        QByteArray codePage;
+        QByteArray fragment; // of the message row
+    };
+    const Case cases[] = {
+        {"CP1252",
+         "\"?-9\",\"MESSAGE\",\"2024-3-5 9:7:2      \",\"90\xB0\",\"0m\",\"\",\"\",\"21?\","},
+        {"CP936",
+         "\"\xD6\xD0-9\",\"MESSAGE\",\"2024-3-5 9:7:2      \",\"90\xA1\xE3\",\"0m\",\"\",\"\","
+         "\"21\xA1\xE6\","},
+        {"IBM037", {}},
+    };
+    const LanguageChoice before = CurrentLanguage();
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.codePage);
+        const QByteArray bytes = AprsLogCsvBytes(g);
+        EXPECT_EQ(bytes, EncodeCodePage(AprsLogCsvText(g), c.codePage)) << c.codePage.constData();
+        if (!c.fragment.isEmpty())
+            EXPECT_TRUE(bytes.contains(c.fragment)) << c.codePage.constData();
+    }
+    SetLanguageChoice(before);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(AprsLogWindow, SaveAndLoadTheLogFile) {
     window.open();
     EXPECT_EQ(window.log().AprsRxRecordCount, 0);
     ASSERT_TRUE(window.load(path));
-    EXPECT_EQ(window.grids().packet.cells, shown.packet.cells);
+    EXPECT_EQ(window.grids().packet, shown.packet);
 }
 
 TEST_F(AprsLogWindow, AFailedLoadOrSaveChangesNothing) {

@@ -69,6 +69,42 @@ TEST(IniFileRead, ProfileLookupRules) {
     EXPECT_FALSE(ini.contains(u"Language", u"Hidden"));
 }
 
+// Lookups find a name exactly when the case-insensitive comparison calls it equal, beyond
+// ASCII too: a sign that folds to a letter, Greek sigmas, surrogate pairs, lone surrogates.
+TEST(IniFileRead, NamesMatchAsTheCaseInsensitiveComparisonDoes) {
+    struct Case {
+        const char16_t* inFile;
+        const char16_t* asked;
+    };
+    const Case cases[] = {
+        {u"Key", u"kEY"},
+        {u"\u212Aey", u"key"},              // Kelvin sign
+        {u"\u017Fet", u"SET"},              // long s
+        {u"\u03A3\u03C2", u"\u03C3\u03C3"}, // capital, final and small sigma
+        {u"stra\u00DFe", u"STRASSE"},       // no folding to two letters
+        {u"\u1E9E", u"\u00DF"},             // capital and small sharp s
+        {u"\u0130", u"i"},                  // dotted capital I
+        {u"\u0131", u"I"},                  // dotless small i
+        {u"\U00010400x", u"\U00010428X"},   // a pair and its small letter
+        {u"\U00010400", u"\U00010401"},
+        {u"\xD801", u"\xD801"},   // a lone high surrogate
+        {u"\xDC00a", u"\xDC28A"}, // lone low surrogates do not fold as pairs
+        {u"k1", u"k12"},
+    };
+    for (const Case& c : cases) {
+        const QString inFile = QString::fromUtf16(c.inFile);
+        const QString asked = QString::fromUtf16(c.asked);
+        const bool same = QStringView(inFile).compare(asked, Qt::CaseInsensitive) == 0;
+        // Written rather than parsed: UTF-8 bytes cannot hold a lone surrogate.
+        IniFile ini = IniFile::parse("[S]\nother=0\n");
+        ASSERT_TRUE(ini.setValue(u"S", inFile, u"found"_s));
+        ASSERT_TRUE(ini.setValue(inFile, u"k", u"in section"_s));
+        EXPECT_EQ(ini.contains(u"S", asked), same) << inFile.toStdString();
+        EXPECT_EQ(ini.value(asked, u"k"), same ? u"in section"_s : QString())
+            << inFile.toStdString();
+    }
+}
+
 TEST(IniFileRead, MissingFileGivesDefaults) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"absent.ini"_s);
@@ -166,6 +202,25 @@ TEST(IniFileWrite, AddsKeysAndSections) {
         ASSERT_TRUE(ini.setValue(c.section, c.key, u"v"_s)) << c.name;
         EXPECT_EQ(ini.toBytes(), c.after) << c.name;
     }
+}
+
+// Keys and sections added by a write move the lines after them: every lookup after it still
+// finds each name at its line, the first copy of a repeated one included.
+TEST(IniFileWrite, LookupsAfterWritesFindEveryName) {
+    IniFile ini = IniFile::parse("[A]\nx=1\nx=first copy only\n[B]\ny=2\n[a]\nlate=3\n");
+    ASSERT_TRUE(ini.setValue(u"A", u"z", u"new"_s));
+    ASSERT_TRUE(ini.setValue(u"C", u"w", u"added"_s));
+    ASSERT_TRUE(ini.setValue(u"b", u"Y", u"changed"_s));
+    ASSERT_TRUE(ini.setValue(u"B", u"v", u"after"_s));
+    EXPECT_EQ(ini.value(u"a", u"X"), u"1"_s);
+    EXPECT_EQ(ini.value(u"A", u"z"), u"new"_s);
+    EXPECT_EQ(ini.value(u"B", u"y"), u"changed"_s);
+    EXPECT_EQ(ini.value(u"B", u"v"), u"after"_s);
+    EXPECT_EQ(ini.value(u"c", u"W"), u"added"_s);
+    EXPECT_FALSE(ini.contains(u"A", u"late"));
+    EXPECT_EQ(ini.toBytes(),
+              QByteArray("[A]\nx=1\nx=first copy only\nz=new\n[B]\ny=changed\nv=after\n"
+                         "[a]\nlate=3\n[C]\nw=added\n"));
 }
 
 TEST(IniFileWrite, RefusesWhatTheFormatCannotHold) {

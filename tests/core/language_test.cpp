@@ -85,6 +85,19 @@ TEST_F(LanguageText, GermanFallsBackToEnglish) {
     }
 }
 
+// A run of keys gives each key's text as a lookup of it alone, with the same files consulted.
+TEST_F(LanguageText, RunOfKeysFallsBackKeyByKey) {
+    hrx::SetLanguage(4);
+    EXPECT_EQ(hrx::GetLanguageTexts("OTHER", 89999, 3),
+              (QStringList{QString(), u"OK"_s, u"Abbrechen"_s}));
+    EXPECT_EQ(reads, (QStringList{u"German.ini"_s, u"english.ini"_s, u"German.ini"_s,
+                                  u"english.ini"_s, u"German.ini"_s}));
+    reads.clear();
+    hrx::SetLanguage(1);
+    EXPECT_EQ(hrx::GetLanguageTexts("OTHER", 89999, 2), (QStringList{QString(), u"OK"_s}));
+    EXPECT_EQ(reads, (QStringList{u"english.ini"_s, u"english.ini"_s}));
+}
+
 TEST_F(LanguageText, EnglishCurrentMakesNoSecondRead) {
     hrx::SetLanguage(1);
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 300), QString());

@@ -344,11 +344,43 @@ TEST_F(TextCodecTest, CodePageFieldReads) {
         EXPECT_EQ(GetAnsiStrFromBytes(QByteArray("xyz") + c.field, 3, int(c.field.size()), coding),
                   c.want)
             << c.what;
+        // The reader of many fields gives the value, for fields of plain ASCII too.
+        AnsiFieldReader reader(coding);
+        EXPECT_EQ(reader.read(QByteArray("xyz") + c.field, 3, int(c.field.size())), CutNull(c.want))
+            << c.what;
     }
     // A count past the end of the array reads as if the field ended there.
     const TextCoding chinese;
     EXPECT_EQ(GetAnsiStrFromBytes("AB  ", 1, 10, chinese), withNul(u"B  "_s));
     EXPECT_EQ(GetAnsiStrFromBytes("AB", 5, 3, chinese), withNul({}));
+}
+
+// One reader over fields of every kind, in turn: each value as GetAnsiStrFromBytes reads it,
+// whatever the field before it was, in codings that read ASCII as itself and one that does
+// not.
+TEST_F(TextCodecTest, FieldReaderReadsAsTheSingleFieldRead) {
+    const QByteArray array = QByteArray("AB  CD") + bytes({0xD6, 0xD0, ' ', 0xFF, 'E', 0, 'F'});
+    struct Field {
+        int start, count;
+    };
+    const Field fields[] = {{0, 4},  {0, 6},  {0, 13}, {2, 2},  {6, 3}, {4, 4},  {10, 3}, {9, 1},
+                            {12, 5}, {13, 4}, {40, 2}, {-2, 4}, {1, 0}, {1, -3}, {0, 2}};
+    const TextCoding codings[] = {
+        {},
+        {"CP1252", RadioTextCoding::SystemCodePage},
+        {"CP1252", RadioTextCoding::BytePerChar},
+        {"IBM037", RadioTextCoding::SystemCodePage}, // ASCII bytes are other characters here
+    };
+    for (const TextCoding& coding : codings) {
+        AnsiFieldReader reader(coding);
+        for (const Field& f : fields)
+            EXPECT_EQ(reader.read(array, f.start, f.count),
+                      CutNull(GetAnsiStrFromBytes(array, f.start, f.count, coding)))
+                << coding.codePage.constData() << " " << int(coding.radio) << " from " << f.start
+                << " count " << f.count;
+    }
+    EXPECT_NE(AnsiFieldReader({"IBM037", RadioTextCoding::SystemCodePage}).read("AB", 0, 2),
+              u"AB"_s);
 }
 
 TEST_F(TextCodecTest, CodePageFieldWrites) {

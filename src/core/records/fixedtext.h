@@ -10,9 +10,11 @@
 // aggregates: a whole list is copied and compared without touching the heap.
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace hrx {
 
@@ -45,17 +47,19 @@ template <int N> struct FixedText {
     }
     // The stored N characters as they are.
     QString raw() const { return QString(reinterpret_cast<const QChar*>(ch.data()), N); }
-    // The field's value (CutNull of the stored characters). Its length is found first so
-    // that the text is made once: raw() and a cut of it would make it twice.
-    QString text() const {
-        int end = 0;
-        while (end < N && ch[end] != u'\0')
-            ++end;
-        if (end == N)
-            while (end > 0 && ch[end - 1] == u' ')
-                --end;
-        return QString(reinterpret_cast<const QChar*>(ch.data()), end);
+    // The field's value (CutNull of the stored characters) as a view of them: callers that
+    // only look at it or copy it make no text.
+    QStringView textView() const {
+        const std::u16string_view all(ch.data(), N);
+        size_t end = all.find(u'\0');
+        if (end == all.npos) {
+            const size_t last = all.find_last_not_of(u' ');
+            end = last == all.npos ? 0 : last + 1;
+        }
+        return QStringView(ch.data(), qsizetype(end));
     }
+    // The field's value; its length is found first so that the text is made once.
+    QString text() const { return textView().toString(); }
     bool isEmpty() const { return text().isEmpty(); }
 
     FixedText& operator=(const QString& text) {

@@ -79,8 +79,25 @@ QString cutUtf8(const QString& text, int maxBytes) {
     return QString::fromUtf8(bytes);
 }
 
-bool sameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// The key under which the index holds a name: two names give the same key exactly when
+// they compare equal without regard to case. That comparison folds each code unit on its
+// own, except that the second unit of a surrogate pair stands for the folded code point of
+// the pair; each unit's folded value is kept whole, in two units.
+QString foldedName(QStringView name) {
+    QString key(name.size() * 2, Qt::Uninitialized);
+    QChar* out = key.data();
+    char16_t previous = 0;
+    for (const QChar c : name) {
+        const char16_t unit = c.unicode();
+        char32_t value = unit;
+        if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous))
+            value = QChar::surrogateToUcs4(previous, unit);
+        previous = unit;
+        value = QChar::toCaseFolded(value);
+        *out++ = QChar(char16_t(value >> 16));
+        *out++ = QChar(char16_t(value & 0xFFFF));
+    }
+    return key;
 }
 
 } // namespace
@@ -146,6 +163,7 @@ IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
         split(*text, [&](qsizetype at, qsizetype n, const QByteArray& eol) {
             return classify(text->mid(at, n), eol);
         });
+        ini.buildIndex();
         return ini;
     }
     split(body, [&](qsizetype at, qsizetype n, const QByteArray& eol) {
@@ -156,6 +174,7 @@ IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
         if (line.kind == Kind::Key) line.rawValue = trimBlanks(raw.sliced(raw.indexOf('=') + 1));
         return line;
     });
+    ini.buildIndex();
     return ini;
 }
 
@@ -170,31 +189,37 @@ std::optional<IniFile> IniFile::load(const QString& path, const IniDecoder& fall
     return parse(file.readAll(), fallback);
 }
 
-qsizetype IniFile::findSection(QStringView section) const {
-    const QString wanted = trimBlanks(section);
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name(), wanted))
-            return static_cast<qsizetype>(i) + 1;
-    }
-    return -1;
+const IniFile::SectionIndex* IniFile::findSection(QStringView section) const {
+    const auto it = index_.constFind(foldedName(trimmedView(section)));
+    return it == index_.cend() ? nullptr : &*it;
 }
 
-qsizetype IniFile::findKey(qsizetype bodyStart, QStringView key) const {
-    const QString wanted = trimBlanks(key);
-    for (auto i = static_cast<size_t>(bodyStart); i < lines_.size(); ++i) {
+qsizetype IniFile::findKey(const SectionIndex& section, QStringView key) {
+    return section.keys.value(foldedName(trimmedView(key)), -1);
+}
+
+void IniFile::buildIndex() {
+    index_.clear();
+    SectionIndex* current = nullptr; // null before the first section and in repeated ones
+    for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
-        if (line.kind == Kind::Section) break;
-        if (line.kind == Kind::Key && sameName(line.name(), wanted))
-            return static_cast<qsizetype>(i);
+        const auto at = static_cast<qsizetype>(i);
+        if (line.kind == Kind::Section) {
+            const QString name = foldedName(line.name());
+            current = index_.contains(name) ? nullptr : &index_[name];
+            if (current) current->body = at + 1;
+        } else if (line.kind == Kind::Key && current) {
+            const QString name = foldedName(line.name());
+            if (!current->keys.contains(name)) current->keys.insert(name, at);
+        }
     }
-    return -1;
 }
 
 QString IniFile::value(QStringView section, QStringView key, const QString& defaultValue,
                        int maxBytes) const {
-    const qsizetype body = findSection(section);
-    if (body < 0) return defaultValue;
-    const qsizetype k = findKey(body, key);
+    const SectionIndex* found = findSection(section);
+    if (!found) return defaultValue;
+    const qsizetype k = findKey(*found, key);
     if (k < 0) return defaultValue;
     const Line& line = lines_[static_cast<size_t>(k)];
     const QString text = line.value().toString();
@@ -206,8 +231,8 @@ QString IniFile::value(QStringView section, QStringView key, const QString& defa
 }
 
 bool IniFile::contains(QStringView section, QStringView key) const {
-    const qsizetype body = findSection(section);
-    return body >= 0 && findKey(body, key) >= 0;
+    const SectionIndex* found = findSection(section);
+    return found && findKey(*found, key) >= 0;
 }
 
 QByteArray IniFile::newLineEnd() const {
@@ -232,14 +257,15 @@ bool IniFile::setValue(QStringView section, QStringView key, const QString& valu
         line.rawValue.clear();
 
     const QByteArray eol = newLineEnd();
-    const qsizetype body = findSection(sectionName);
-    if (body >= 0) {
-        const qsizetype k = findKey(body, keyName);
+    if (const SectionIndex* found = findSection(sectionName)) {
+        const qsizetype k = findKey(*found, keyName);
         if (k >= 0) {
+            // The line keeps its name, so the index stays as it is.
             Line& line = lines_[static_cast<size_t>(k)];
             line = classify(line.name().toString() + u'=' + value, line.eol);
             return true;
         }
+        const qsizetype body = found->body;
         // After the section's last non-blank line, so blank separators stay before the next.
         size_t last = static_cast<size_t>(body) - 1;
         for (size_t i = static_cast<size_t>(body);
@@ -249,11 +275,13 @@ bool IniFile::setValue(QStringView section, QStringView key, const QString& valu
         if (lines_[last].eol.isEmpty()) lines_[last].eol = eol;
         lines_.insert(lines_.begin() + static_cast<qsizetype>(last) + 1,
                       classify(keyName + u'=' + value, eol));
+        buildIndex();
         return true;
     }
     if (!lines_.empty() && lines_.back().eol.isEmpty()) lines_.back().eol = eol;
     lines_.push_back(classify(u'[' + sectionName + u']', eol));
     lines_.push_back(classify(keyName + u'=' + value, eol));
+    buildIndex();
     return true;
 }
 

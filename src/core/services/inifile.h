@@ -14,6 +14,7 @@
 // was read through the fall-back keeps its text but is rewritten in UTF-8.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -77,13 +78,24 @@ private:
         QStringView value() const { return QStringView(text).sliced(valueAt, valueSize); }
     };
 
+    // Where each name is found, so that a lookup does not walk the lines (a language file
+    // has some 1,700 keys): the body of the first section of a name, and in that body the
+    // first line of each key. Names are held as the case-insensitive comparison sees them.
+    struct SectionIndex {
+        qsizetype body = 0;
+        QHash<QString, qsizetype> keys;
+    };
+
     static Line classify(QString text, QByteArray eol);
-    // Index of the first line of the section's body, or -1 when the section is absent.
-    qsizetype findSection(QStringView section) const;
-    qsizetype findKey(qsizetype bodyStart, QStringView key) const;
+    // The first section of the name, or nullptr when there is none.
+    const SectionIndex* findSection(QStringView section) const;
+    // The line of the key in the section, or -1.
+    static qsizetype findKey(const SectionIndex& section, QStringView key);
     QByteArray newLineEnd() const;
+    void buildIndex();
 
     std::vector<Line> lines_;
+    QHash<QString, SectionIndex> index_;
     IniDecoder fallback_;
     bool utf8_ = true;
     bool bom_ = false;

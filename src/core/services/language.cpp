@@ -195,11 +195,15 @@ LanguageFileCache& languageFiles() {
     return files;
 }
 
-QString readText(const QString& path, const QString& section, const QString& key,
-                 int maxBytes = LanguageTextMaxBytes) {
+QByteArray codePageOf(const QString& path) {
+    return LanguageFileCodePage(QFileInfo(path).fileName());
+}
+
+// The text of a key in the file at `path`, read in `codePage` when it is not UTF-8.
+QString readText(const QString& path, const QByteArray& codePage, const QString& section,
+                 const QString& key, int maxBytes = LanguageTextMaxBytes) {
     if (readHook()) readHook()(path);
-    const ParsedFile* file =
-        languageFiles().find(path, LanguageFileCodePage(QFileInfo(path).fileName()));
+    const ParsedFile* file = languageFiles().find(path, codePage);
     if (!file) return {};
     Lookup lookup{section, key, maxBytes};
     if (const auto it = file->looked.constFind(lookup); it != file->looked.cend()) return *it;
@@ -211,21 +215,43 @@ QString readText(const QString& path, const QString& section, const QString& key
 
 QString readText(const QString& path, const QString& section, int key,
                  int maxBytes = LanguageTextMaxBytes) {
-    return readText(path, section, QString::number(key), maxBytes);
+    return readText(path, codePageOf(path), section, QString::number(key), maxBytes);
 }
 
 QString languagePath(const QString& fileName) {
     return QDir(DataDir()).filePath(u"language/"_s + fileName);
 }
 
+// The files a lookup reads: the current language's, then the English one when they differ.
+struct LookupFiles {
+    QString current = LangFilePath();
+    QByteArray currentCodePage = codePageOf(current);
+    // The name is compared exactly, as the English file's own name.
+    QString english = choice().fileName != u"english.ini"_s ? EnglishLangFilePath() : QString();
+    QByteArray englishCodePage = english.isEmpty() ? QByteArray() : codePageOf(english);
+
+    QString text(const QString& section, int key) const {
+        const QString name = QString::number(key);
+        QString text = readText(current, currentCodePage, section, name);
+        if (text.isEmpty() && !english.isEmpty())
+            text = readText(english, englishCodePage, section, name);
+        return text;
+    }
+};
+
 } // namespace
 
 QString GetLanguageText(const QString& section, int key) {
-    QString text = readText(LangFilePath(), section, key);
-    // The name is compared exactly, as the English file's own name.
-    if (text.isEmpty() && choice().fileName != u"english.ini"_s)
-        text = readText(EnglishLangFilePath(), section, key);
-    return text;
+    return LookupFiles().text(section, key);
+}
+
+QStringList GetLanguageTexts(const char* section, int firstKey, int count) {
+    const LookupFiles files;
+    const QString name = QString::fromLatin1(section);
+    QStringList texts;
+    for (int key = firstKey; key < firstKey + count; ++key)
+        texts << files.text(name, key);
+    return texts;
 }
 
 QString GetLanguageText(const char* section, int key) {
@@ -237,7 +263,8 @@ QString ReadLanguageFileText(const char* section, int key, int maxBytes) {
 }
 
 QString ReadLanguageFileText(const char* section, const QString& key, int maxBytes) {
-    return readText(LangFilePath(), QString::fromLatin1(section), key, maxBytes);
+    const QString path = LangFilePath();
+    return readText(path, codePageOf(path), QString::fromLatin1(section), key, maxBytes);
 }
 
 QString OtherText(int key) {

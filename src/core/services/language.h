@@ -19,6 +19,9 @@ inline constexpr int LanguageTextMaxBytes = 254;
 // current file has no text there; empty when neither has one. Leading blanks are removed.
 QString GetLanguageText(const char* section, int key);
 QString GetLanguageText(const QString& section, int key);
+// The texts of `count` keys from `firstKey` on, each as GetLanguageText gives it; the files are
+// found once for all of them (a grid's captions).
+QStringList GetLanguageTexts(const char* section, int firstKey, int count);
 
 // The text of `key` in `section` of the current language file only, without the English
 // fall-back (the "MSG" and "OPTION" readers), cut to `maxBytes` bytes.

@@ -96,13 +96,22 @@ QByteArray encodeLatin1(const QString& text) {
 // Whether the code page gives bytes 0-127 their ASCII characters: the Windows code pages of
 // the program's languages and their neighbours, the Chinese double-byte ones, UTF-8 and the
 // ISO 8859 pages. Others (EBCDIC, UTF-16) are always converted.
+// The names are compared without regard to case and without a copy: the converters ask this
+// of every text.
 bool keepsAscii(const QByteArray& codePage) {
-    const QByteArray cp = codePage.toUpper();
-    if (cp == "UTF-8" || cp == "GBK" || cp == "BIG5" || cp.startsWith("ISO-8859")) return true;
+    const QByteArrayView cp(codePage);
+    const auto is = [&cp](QByteArrayView name) {
+        return cp.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    const auto startsWith = [&cp](QByteArrayView prefix) {
+        return cp.size() >= prefix.size() &&
+               cp.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
+    };
+    if (is("UTF-8") || is("GBK") || is("BIG5") || startsWith("ISO-8859")) return true;
     for (const char* page : {"CP874", "CP932", "CP936", "CP949", "CP950"})
-        if (cp == page) return true;
+        if (is(page)) return true;
     bool number = false;
-    const int n = cp.startsWith("CP") ? cp.mid(2).toInt(&number) : 0;
+    const int n = startsWith("CP") ? cp.sliced(2).toInt(&number) : 0;
     return number && n >= 1250 && n <= 1258;
 }
 
@@ -342,6 +351,10 @@ QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage) {
     return CodePageEncoder(codePage).encode(text);
 }
 
+bool CodePageKeepsAscii(const QByteArray& codePage) {
+    return keepsAscii(codePage);
+}
+
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage) {
     return decode(bytes, codePage, nullptr);
 }
@@ -502,6 +515,40 @@ QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count,
         if (at >= 0 && at < bytes.size()) field[i] = bytes.at(at);
     }
     return decodeAnsiField(field, coding);
+}
+
+AnsiFieldReader::AnsiFieldReader(const TextCoding& coding)
+    : coding_(coding), asciiAsItself_(coding.radio == RadioTextCoding::BytePerChar ||
+                                      keepsAscii(radioCodePage(coding))) {}
+
+QStringView AnsiFieldReader::read(const QByteArray& bytes, int start, int count) {
+    // Bytes before or past the array read as 00, which stops the field; so does a first byte
+    // 00 or FF, as in most fields of a log.
+    const bool stopsAtOnce = count <= 0 || start < 0 || start >= bytes.size() ||
+                             bytes[start] == '\0' || bytes[start] == '\xFF';
+    if (stopsAtOnce && asciiAsItself_) return {};
+    const qsizetype from = std::clamp<qsizetype>(start, 0, bytes.size());
+    const qsizetype end =
+        start < 0 ? from : std::min<qsizetype>(qsizetype(start) + std::max(count, 0), bytes.size());
+    const auto* field = reinterpret_cast<const uint8_t*>(bytes.constData()) + from;
+    qsizetype n = 0;
+    bool ascii = true;
+    while (from + n < end && field[n] != 0x00 && field[n] != 0xFF) {
+        ascii = ascii && field[n] < 0x80;
+        ++n;
+    }
+    const bool bytePerChar = coding_.radio == RadioTextCoding::BytePerChar;
+    if (!asciiAsItself_ || !(ascii || bytePerChar)) {
+        converted_ = CutNull(GetAnsiStrFromBytes(bytes, start, count, coding_));
+        return converted_;
+    }
+    // CutNull drops the trailing blanks of a text without a NUL: a field that runs to its
+    // end, or any field read one byte per character (that text keeps no NUL).
+    if (bytePerChar || n == count)
+        while (n > 0 && field[n - 1] == ' ')
+            --n;
+    units_.assign(field, field + n);
+    return QStringView(units_.data(), n);
 }
 
 void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length,

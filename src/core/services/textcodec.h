@@ -6,10 +6,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace hrx {
 
@@ -74,6 +76,9 @@ private:
     // In a code page of one byte per character: the byte of each character met so far.
     std::unique_ptr<uint16_t[]> charBytes_;
 };
+// Whether the code page gives bytes 00-7F their ASCII characters wherever they stand, with no
+// shift states: a text then converts piece by piece to the bytes it converts to whole.
+bool CodePageKeepsAscii(const QByteArray& codePage);
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
 // DecodeCodePage for many texts in one code page, its converter kept as CodePageEncoder keeps
 // its own.
@@ -171,6 +176,22 @@ QString GetAnsiStrFromCommData(const ByteImage& image, uint32_t address, int len
 // The same from `count` bytes of an array from `start`.
 QString GetAnsiStrFromBytes(const QByteArray& bytes, int start, int count,
                             const TextCoding& coding);
+// The values of many code-page fields of an array in one coding: CutNull of what
+// GetAnsiStrFromBytes reads. Most fields are empty or plain ASCII, which in a coding that
+// reads ASCII as itself are their own bytes: those make no text on the way (a received-APRS
+// log holds some 10,000 fields). The others are converted as GetAnsiStrFromBytes does.
+class AnsiFieldReader {
+public:
+    explicit AnsiFieldReader(const TextCoding& coding);
+    // The value stays valid until the next read.
+    QStringView read(const QByteArray& bytes, int start, int count);
+
+private:
+    TextCoding coding_;
+    bool asciiAsItself_;
+    std::vector<char16_t> units_; // an ASCII field's value
+    QString converted_;           // a converted field's value
+};
 // Writes exactly `length` bytes: the text in the radio-text coding, cut at `length`, zeros
 // after it.
 void SetAnsiStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length,

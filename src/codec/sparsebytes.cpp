@@ -110,6 +110,18 @@ void SparseBytes::fill(uint32_t index, uint32_t count, uint8_t value) {
                  });
 }
 
+void SparseBytes::copyFrom(const SparseBytes& from, uint32_t index, uint32_t count) {
+    check(index, count);
+    from.check(index, count);
+    EachPagePart(index - from.begin_, count,
+                 [&](uint32_t pageNo, uint32_t inPage, uint32_t n, uint32_t done) {
+                     if (const Page& p = from.pages_[pageNo])
+                         write(index + done, p.get() + inPage, n);
+                     else
+                         fill(index + done, n, 0);
+                 });
+}
+
 std::optional<uint32_t> SparseBytes::findNext(uint32_t from, uint8_t value) const {
     if (value == 0) return std::nullopt;
     from = std::max(from, begin_);

@@ -163,7 +163,8 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
         [&] {
             InitChannels(cp);
             LogComm(st, u"ClearCH OK"_s);
-            ListNamer names(cp, ViewNumber(View::Channels));
+            // InitChannels took every channel out of use.
+            ListNamer names(cp, ViewNumber(View::Channels), ListNamer::NoneInUse{});
             const bool logging = bool(st.CommLog);
             for (i = 0; i < cp.ChannelData.size(); ++i) {
                 a = area::Channels.recordAddress(i);

@@ -98,12 +98,20 @@ QByteArray encodeLatin1(const QString& text) {
 // the program's languages and their neighbours, the Chinese double-byte ones, UTF-8 and the
 // ISO 8859 pages. Others (EBCDIC, UTF-16) are always converted.
 bool keepsAscii(const QByteArray& codePage) {
-    const QByteArray cp = codePage.toUpper();
-    if (cp == "UTF-8" || cp == "GBK" || cp == "BIG5" || cp.startsWith("ISO-8859")) return true;
+    // Compared without an upper-case copy: every text converted asks this.
+    const auto is = [&codePage](QByteArrayView name) {
+        return codePage.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    const auto startsWith = [&codePage](QByteArrayView prefix) {
+        return codePage.size() >= prefix.size() &&
+               QByteArrayView(codePage).first(prefix.size()).compare(prefix, Qt::CaseInsensitive) ==
+                   0;
+    };
+    if (is("UTF-8") || is("GBK") || is("BIG5") || startsWith("ISO-8859")) return true;
     for (const char* page : {"CP874", "CP932", "CP936", "CP949", "CP950"})
-        if (cp == page) return true;
+        if (is(page)) return true;
     bool number = false;
-    const int n = cp.startsWith("CP") ? cp.mid(2).toInt(&number) : 0;
+    const int n = startsWith("CP") ? QByteArrayView(codePage).sliced(2).toInt(&number) : 0;
     return number && n >= 1250 && n <= 1258;
 }
 
@@ -345,6 +353,8 @@ QString CutToCodePageBytes(const QString& text, int n, const QByteArray& codePag
 }
 
 int CodePageByteCount(const QString& text, const QByteArray& codePage) {
+    // Plain ASCII takes a byte a character in the code pages that keep it, as encode() finds.
+    if (isAscii(text) && keepsAscii(codePage)) return int(text.size());
     return int(EncodeCodePage(text, codePage).size());
 }
 

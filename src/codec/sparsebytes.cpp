@@ -137,8 +137,20 @@ std::optional<uint32_t> SparseBytes::findNext(uint32_t from, uint8_t value) cons
             const uint8_t* last = p.get() + (pageEnd - pageStart);
             const auto* hit = static_cast<const uint8_t*>(std::memchr(first, value, last - first));
             if (hit) return begin_ + pageStart + uint32_t(hit - p.get());
+            off = pageEnd;
+            continue;
         }
-        off = pageEnd;
+        // A map of a transfer holds a few stretches of pages in hundreds of megabytes of
+        // addresses: the next page written is looked up among those, not stepped to.
+        if (used_.size() > 64) {
+            off = pageEnd;
+            continue;
+        }
+        uint32_t nextPage = UINT32_MAX;
+        for (const uint32_t u : used_)
+            if (u > pageNo && u < nextPage) nextPage = u;
+        if (nextPage == UINT32_MAX) break;
+        off = nextPage * PageSize;
     }
     return std::nullopt;
 }

@@ -403,8 +403,9 @@ int GetUnicodeUnitsFromCommData(const ByteImage& image, uint32_t address, int le
     const int units = std::max(length, 0) / 2;
     // The field's bytes in one read: a field that leaves the image fails as its first byte
     // outside would.
-    QVarLengthArray<uint8_t, 512> bytes(2 * units);
-    image.read(address, bytes.data(), uint32_t(bytes.size()));
+    QVarLengthArray<uint8_t, 512> room(2 * units);
+    const uint8_t* bytes = room.data();
+    image.read(address, room.data(), uint32_t(room.size()));
     int n = 0;
     for (int k = 0; k < units; ++k) {
         const char16_t unit = char16_t(bytes[2 * k] | bytes[2 * k + 1] << 8);

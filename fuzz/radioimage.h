@@ -86,20 +86,24 @@ public:
         }
     }
 
-    // The `count` bytes from `address`, which lie in one window of the radio's memory.
-    QByteArray bytesAt(uint32_t address, int count) const {
-        const PagedImage* base = RadioImageAt(RadioBase(), address);
-        QByteArray bytes = base ? base->bytesAt(address, count) : QByteArray(count, '\0');
+    // Lays the `count` bytes from `address`, which lie in one window of the radio's memory,
+    // into `to` (an image of that window): what RadioBase() holds there, then the pieces
+    // over it. Only the pages and pieces present are copied.
+    void fetchInto(PagedImage& to, uint32_t address, uint32_t count) const {
+        if (const PagedImage* base = RadioImageAt(RadioBase(), address))
+            to.copyFrom(*base, address, count);
+        else
+            to.fill(address, int(count), 0);
         // Later pieces lie over earlier ones.
         for (const Piece& p : pieces_) {
-            const uint64_t from = std::max<uint64_t>(p.address, address);
-            const uint64_t to = std::min<uint64_t>(p.address + uint64_t(p.bytes.size()),
-                                                   uint64_t(address) + uint64_t(count));
-            if (from < to)
-                std::memcpy(bytes.data() + (from - address), p.bytes.data() + (from - p.address),
-                            to - from);
+            const uint64_t first = std::max<uint64_t>(p.address, address);
+            const uint64_t end =
+                std::min<uint64_t>(p.address + uint64_t(p.bytes.size()), uint64_t(address) + count);
+            if (first < end)
+                to.write(uint32_t(first),
+                         reinterpret_cast<const uint8_t*>(p.bytes.data()) + (first - p.address),
+                         uint32_t(end - first));
         }
-        return bytes;
     }
 
 private:

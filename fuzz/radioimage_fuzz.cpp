@@ -32,7 +32,7 @@ void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, Codec
         // A run lies in one window: the windows are far apart and no area crosses one's end.
         PagedImage* to = RadioImageAt(fetched, address);
         if (to && to->contains((end - 1) * LineBytes))
-            to->setBytes(address, radio.bytesAt(address, int((end - *line) * LineBytes)));
+            radio.fetchInto(*to, address, (end - *line) * LineBytes);
         line = map.findNext(end, pass);
     }
 }

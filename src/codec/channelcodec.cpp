@@ -4,6 +4,7 @@
 #include "codecguard.h"
 #include "codecstate.h"
 #include "imagefields.h"
+#include "recordbytes.h"
 #include "recordfields.h"
 
 #include "core/lists/defaultnames.h"
@@ -162,22 +163,28 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
         [&] {
             InitChannels(cp);
             LogComm(st, u"ClearCH OK"_s);
-            ListNamer names(cp, ViewNumber(View::Channels));
+            // InitChannels took every channel out of use.
+            ListNamer names(cp, ViewNumber(View::Channels), ListNamer::NoneInUse{});
+            const bool logging = bool(st.CommLog);
             for (i = 0; i < cp.ChannelData.size(); ++i) {
-                ChannelData copy = cp.ChannelData[i];
-                copy.ID = int16_t(i + 1);
                 a = area::Channels.recordAddress(i);
                 const bool vfo = i >= ChannelCount;
                 // The VFOs are always in use, whatever their bits say.
-                copy.Valid = vfo ? 1 : GetBitmapBit(st.CommData, ChannelBitmap, i);
-                if (copy.Valid <= 0) continue;
+                const int16_t valid = vfo ? 1 : GetBitmapBit(st.CommData, ChannelBitmap, i);
+                // A record not in use keeps what it holds: it is not touched, so that a list
+                // of defaults stays untouched where the radio has no channels.
+                if (valid <= 0) continue;
+                ChannelData copy = cp.ChannelData[i];
+                copy.ID = int16_t(i + 1);
+                copy.Valid = valid;
+                const RecordBytes record(st.CommData, a, ChannelRecordBytes);
                 // An erased record: a channel not in use, a VFO that keeps what it held.
-                if (IsErased(st.CommData, a, ChannelRecordBytes)) {
+                if (IsErased(record, a, ChannelRecordBytes)) {
                     if (vfo) cp.ChannelData[i] = copy;
                     names.refresh(i);
                     continue;
                 }
-                const bool ok = GetFreFromCommData_Detail(copy, st.CommData, a);
+                const bool ok = GetFreFromCommData_Detail(copy, record, a);
                 LogComm(st, u"GetFreFromCommData Detail OK"_s);
                 if (!ok) {
                     NoteDropped(st, GetLanguageText("OTHER", 12000));
@@ -190,14 +197,14 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
                 } else {
                     // Cut once more: a name of blanks before its NUL counts as empty too.
                     QString name = CutNull(copy.Name.text());
-                    LogComm(st, u"Valid tempCHData.Name,"_s + name);
+                    if (logging) LogComm(st, u"Valid tempCHData.Name,"_s + name);
                     if (name.isEmpty()) name = names.newName(i);
                     copy.Name.set(name);
-                    LogComm(st, u"Valid tempCHData.Name OK,"_s + name);
+                    if (logging) LogComm(st, u"Valid tempCHData.Name OK,"_s + name);
                 }
                 cp.ChannelData[i] = copy;
                 names.refresh(i);
-                LogComm(st, u"ChannelDadas:"_s + QString::number(i) + u" OK"_s);
+                if (logging) LogComm(st, u"ChannelDadas:"_s + QString::number(i) + u" OK"_s);
             }
         },
         [&] {

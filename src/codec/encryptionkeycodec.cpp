@@ -8,6 +8,10 @@
 #include "core/records/codeplug.h"
 #include "core/services/convert.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -63,13 +67,24 @@ void SetARC4KeyToCommData(ByteImage& image, uint32_t address, const QString& tex
 }
 
 QString GetKeyHexFromCommData(const ByteImage& image, uint32_t address, int digits) {
-    QString text;
-    const int pairs = digits / 2;
-    for (int k = 0; k < pairs; ++k)
-        text += ByteToHexText(image.byteAt(address + uint32_t(k)));
-    if (digits % 2 == 1)
-        text += QString::number(image.byteAt(address + uint32_t(pairs)), 16).toUpper();
-    return text;
+    static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+    const int pairs = std::max(digits / 2, 0);
+    const bool odd = digits % 2 == 1;
+    // The key's bytes in one read, its text made once: a list of keys is read whole.
+    QVarLengthArray<uint8_t, 64> bytes(pairs + (odd ? 1 : 0));
+    image.read(address, bytes.data(), uint32_t(bytes.size()));
+    QVarLengthArray<char16_t, 130> text;
+    for (int k = 0; k < pairs; ++k) {
+        text.append(Hex[bytes[k] >> 4]);
+        text.append(Hex[bytes[k] & 0x0F]);
+    }
+    // The last odd digit is the byte's value without a leading zero.
+    if (odd) {
+        const uint8_t b = bytes[pairs];
+        if (b >= 0x10) text.append(Hex[b >> 4]);
+        text.append(Hex[b & 0x0F]);
+    }
+    return QString(reinterpret_cast<const QChar*>(text.data()), text.size());
 }
 
 // ---- 256-bit keys ----

@@ -6,6 +6,8 @@
 #include "core/services/convert.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace hrx {
 
@@ -47,7 +49,17 @@ bool GetBitmapBit(const ByteImage& image, uint32_t bitmap, int index) {
 }
 
 bool IsErased(const ByteImage& image, uint32_t address, int count) {
-    return image.bytesAt(address, count).count('\xFF') == count;
+    if (count <= 0) return count == 0;
+    // Read whole, as a record is: a range that leaves the image fails before any byte counts.
+    std::array<uint8_t, 256> room;
+    std::vector<uint8_t> large;
+    uint8_t* bytes = room.data();
+    if (size_t(count) > room.size()) {
+        large.resize(size_t(count));
+        bytes = large.data();
+    }
+    image.read(address, bytes, uint32_t(count));
+    return std::all_of(bytes, bytes + count, [](uint8_t b) { return b == 0xFF; });
 }
 
 void SetBitmapBit(ByteImage& image, uint32_t bitmap, int index) {

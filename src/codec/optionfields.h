@@ -20,7 +20,9 @@
 #include "core/services/textcodec.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace hrx {
@@ -167,7 +169,16 @@ public:
         value = T(GetBcdValue(image_, a, 4).value_or(0));
     }
     template <int N> void utf16(uint32_t a, FixedText<N>& field, int bytes) {
-        field.set(GetUnicodeStrFromCommData(image_, a, bytes));
+        utf16Units(a, field, bytes, true);
+    }
+    // The field set to the text GetUnicodeStrFromCommData reads, with its closing NUL when
+    // `closingNul` (which the field keeps when the text is shorter than the field) or cut
+    // there, without a text in between.
+    template <int N> void utf16Units(uint32_t a, FixedText<N>& field, int bytes, bool closingNul) {
+        QVarLengthArray<char16_t, 256> units(std::max(bytes, 0) / 2 + 1);
+        int n = GetUnicodeUnitsFromCommData(image_, a, bytes, units.data());
+        if (closingNul) units[n++] = u'\0';
+        field.setUnits(units.data(), n);
     }
     template <int N>
     void ansi(uint32_t a, FixedText<N>& field, int bytes, uint8_t pad, const QByteArray& codePage) {

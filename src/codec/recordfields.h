@@ -110,7 +110,7 @@ public:
         field = T(std::min(at(a), most));
     }
     template <int N> void utf16Trimmed(uint32_t a, FixedText<N>& field, int bytes) {
-        field.set(CutNull(GetUnicodeStrFromCommData(image(), a, bytes)));
+        utf16Units(a, field, bytes, false);
     }
     template <int N> void utf16(uint32_t a, FixedText<N>& field, int writeBytes, int readBytes) {
         (void)writeBytes;

@@ -73,13 +73,65 @@ void PutPaged(PagedImage& image, uint32_t& a, const char* bytes, uint32_t count)
     }
 }
 
-// The ID digits of the record at `a` (a moved past them); nothing when one is not decimal.
-std::optional<int32_t> TakeId(const ByteImage& image, uint32_t& a) {
+// The bytes of one record from `a` on, in the order NextByte steps through them, taken from
+// the paged image a page piece at a time rather than a byte at a time. Bytes past what could
+// be taken at once (the end of the image, or a start outside the used part of a page) are
+// read a byte at a time as before, so a record that runs out of the image fails at the same
+// byte.
+class RecordCursor {
+public:
+    RecordCursor(const PagedImage& image, uint32_t a) : image_(image), next_(a) {
+        while (n_ < LongestRecord) {
+            const uint32_t inPage = next_ % ContactPageSize;
+            if (inPage >= ContactPageUsed) break;
+            const uint32_t run = std::min<uint32_t>(ContactPageUsed - inPage, LongestRecord - n_);
+            if (!image.containsRange(next_, run)) break;
+            image.read(next_, bytes_.data() + n_, run);
+            runs_[runCount_++] = {n_, next_};
+            n_ += run;
+            next_ = GetContactPageAddr(next_, run);
+        }
+    }
+
+    uint8_t next() {
+        if (k_ < n_) return bytes_[k_++];
+        const uint8_t b = image_.byteAt(next_);
+        next_ = NextByte(next_);
+        ++k_;
+        return b;
+    }
+
+    // The address of the next byte to take.
+    uint32_t address() const {
+        if (k_ >= n_) return next_;
+        const Run* r = &runs_[0];
+        while (r + 1 < &runs_[runCount_] && r[1].first <= k_)
+            ++r;
+        return r->address + (k_ - r->first);
+    }
+
+private:
+    // A stretch of the buffer that lies in one page: from buffer index `first`, at `address`.
+    struct Run {
+        uint32_t first;
+        uint32_t address;
+    };
+    const PagedImage& image_;
+    uint32_t next_; // the address after the bytes taken so far past the buffer
+    uint32_t n_ = 0;
+    uint32_t k_ = 0;
+    std::array<uint8_t, LongestRecord> bytes_;
+    // The record's 200 bytes cross at most one page end; a third entry keeps the walk simple.
+    std::array<Run, 3> runs_{};
+    int runCount_ = 0;
+};
+
+// The ID digits of the record (the cursor moved past them); nothing when one is not decimal.
+std::optional<int32_t> TakeId(RecordCursor& in) {
     int32_t id = 0;
     bool decimal = true;
     for (int k = 0; k < RxIdBytes; ++k) {
-        const uint8_t b = image.byteAt(a);
-        a = NextByte(a);
+        const uint8_t b = in.next();
         decimal = decimal && (b >> 4) <= 9 && (b & 0x0F) <= 9;
         id = id * 100 + (b >> 4) * 10 + (b & 0x0F);
     }
@@ -87,30 +139,45 @@ std::optional<int32_t> TakeId(const ByteImage& image, uint32_t& a) {
     return id;
 }
 
-// Moves `a` past a text as the reader takes it: past its 00 00 pair, or to the limit.
-void SkipText(const ByteImage& image, uint32_t& a, int limit) {
-    for (int k = 0; k + 1 < limit; k += 2) {
-        const uint8_t low = image.byteAt(a);
-        a = NextByte(a);
-        const uint8_t high = image.byteAt(a);
-        a = NextByte(a);
-        if (low == 0 && high == 0) return;
+// Takes a text as the reader does: up to its 00 00 pair, or `limit` bytes. Its units without
+// the skipped FFFF ones go to `units` (room for limit / 2); the count, or nothing when no
+// terminator lies within the limit.
+std::optional<int> TakeText(RecordCursor& in, int limit, char16_t* units) {
+    int n = 0;
+    uint8_t low = 0;
+    for (int i = 0; i < limit; ++i) {
+        const uint8_t b = in.next();
+        if (i % 2 == 0) {
+            low = b;
+            continue;
+        }
+        const char16_t unit = char16_t(low | b << 8);
+        if (unit == 0x0000) return n;
+        if (unit != 0xFFFF) units[n++] = unit;
     }
+    return std::nullopt;
 }
 
 // Reads the record at `a` into `c` (or, without one, only steps over it); false when its ID
 // digits are not decimal, a standing after them.
-bool TakeRecord(const ByteImage& image, uint32_t& a, Contacts* c) {
-    const uint8_t callType = image.byteAt(a);
-    a = NextByte(a);
-    const uint8_t ring = image.byteAt(a);
-    a = NextByte(a);
-    const std::optional<int32_t> id = TakeId(image, a);
+bool TakeRecord(const PagedImage& image, uint32_t& a, Contacts* c) {
+    RecordCursor in(image, a);
+    // `a` follows the cursor even when a byte beyond the image stops the record.
+    struct Follow {
+        RecordCursor& in;
+        uint32_t& a;
+        ~Follow() { a = in.address(); }
+    } follow{in, a};
+    const uint8_t callType = in.next();
+    const uint8_t ring = in.next();
+    const std::optional<int32_t> id = TakeId(in);
     if (!id) return false;
+    std::array<char16_t, LongestRecord / 2> units;
     if (!c) {
         static const Contacts limitsOnly{};
-        ForEachText(limitsOnly,
-                    [&](int, int readLimit, const auto&) { SkipText(image, a, readLimit); });
+        ForEachText(limitsOnly, [&](int, int readLimit, const auto&) {
+            TakeText(in, readLimit, units.data());
+        });
         return true;
     }
     c->Call_Type = callType;
@@ -119,8 +186,8 @@ bool TakeRecord(const ByteImage& image, uint32_t& a, Contacts* c) {
     c->Code = *id;
     // A text that reaches its limit without a terminator leaves the field as it was.
     ForEachText(*c, [&](int, int readLimit, auto& field) {
-        QString text;
-        if (GetUnicodeStrFromCommData2(image, text, a, readLimit) > 0) field.set(text);
+        if (const std::optional<int> n = TakeText(in, readLimit, units.data()))
+            field.setUnits(units.data(), *n);
     });
     c->Valid = 1;
     return true;

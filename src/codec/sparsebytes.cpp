@@ -110,6 +110,18 @@ void SparseBytes::fill(uint32_t index, uint32_t count, uint8_t value) {
                  });
 }
 
+void SparseBytes::copyFrom(const SparseBytes& from, uint32_t index, uint32_t count) {
+    check(index, count);
+    from.check(index, count);
+    EachPagePart(index - from.begin_, count,
+                 [&](uint32_t pageNo, uint32_t inPage, uint32_t n, uint32_t done) {
+                     if (const Page& p = from.pages_[pageNo])
+                         write(index + done, p.get() + inPage, n);
+                     else
+                         fill(index + done, n, 0);
+                 });
+}
+
 std::optional<uint32_t> SparseBytes::findNext(uint32_t from, uint8_t value) const {
     if (value == 0) return std::nullopt;
     from = std::max(from, begin_);
@@ -125,8 +137,20 @@ std::optional<uint32_t> SparseBytes::findNext(uint32_t from, uint8_t value) cons
             const uint8_t* last = p.get() + (pageEnd - pageStart);
             const auto* hit = static_cast<const uint8_t*>(std::memchr(first, value, last - first));
             if (hit) return begin_ + pageStart + uint32_t(hit - p.get());
+            off = pageEnd;
+            continue;
         }
-        off = pageEnd;
+        // A map of a transfer holds a few stretches of pages in hundreds of megabytes of
+        // addresses: the next page written is looked up among those, not stepped to.
+        if (used_.size() > 64) {
+            off = pageEnd;
+            continue;
+        }
+        uint32_t nextPage = UINT32_MAX;
+        for (const uint32_t u : used_)
+            if (u > pageNo && u < nextPage) nextPage = u;
+        if (nextPage == UINT32_MAX) break;
+        off = nextPage * PageSize;
     }
     return std::nullopt;
 }

@@ -36,6 +36,9 @@ public:
     void read(uint32_t index, uint8_t* out, uint32_t count) const;
     void write(uint32_t index, const uint8_t* in, uint32_t count);
     void fill(uint32_t index, uint32_t count, uint8_t value);
+    // The `count` bytes from `index` become those of `from` at the same indexes, without a
+    // copy in between: where `from` holds no page they read 0 (and take no page here).
+    void copyFrom(const SparseBytes& from, uint32_t index, uint32_t count);
 
     // The first index from `from` on whose byte equals `value` (not 0); pages never written
     // are stepped over whole.

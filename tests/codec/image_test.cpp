@@ -1,10 +1,13 @@
 #include "codec/codecerror.h"
 #include "codec/pagedimage.h"
+#include "codec/recordbytes.h"
 #include "codec/sparsebytes.h"
 
 #include "codectesthelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
@@ -75,6 +78,72 @@ TEST(CodecSparseBytes, FindNextAndCountStepOverUnwrittenPages) {
     EXPECT_EQ(m.count(1), 2u);
     EXPECT_EQ(m.count(2), 1u);
     EXPECT_EQ(m.count(0), 0u) << "zeros are not counted";
+}
+
+TEST(CodecSparseBytes, FindNextTakesTheNearestWrittenPage) {
+    // Pages written far before near: the next mark is the nearest, not the first written.
+    SparseBytes few(0, 0x1A54000);
+    few.set(0x1000000, 3);
+    few.set(0x20000, 3);
+    few.set(0x20000 + SparseBytes::PageSize, 3);
+    EXPECT_EQ(few.findNext(0, 3), 0x20000u);
+    EXPECT_EQ(few.findNext(0x20001, 3), 0x20000u + SparseBytes::PageSize);
+    EXPECT_EQ(few.findNext(0x20000 + SparseBytes::PageSize + 1, 3), 0x1000000u);
+
+    // Many written pages, in descending order, each with the mark at its last byte.
+    SparseBytes many(0, 0x1A54000);
+    for (uint32_t p = 200; p-- > 0;)
+        many.set((2 * p + 1) * SparseBytes::PageSize + SparseBytes::PageSize - 1, 1);
+    uint32_t from = 0;
+    for (uint32_t p = 0; p < 200; ++p) {
+        const uint32_t mark = (2 * p + 1) * SparseBytes::PageSize + SparseBytes::PageSize - 1;
+        ASSERT_EQ(many.findNext(from, 1), mark) << "page " << p;
+        from = mark + 1;
+    }
+    EXPECT_EQ(many.findNext(from, 1), std::nullopt);
+}
+
+TEST(CodecPagedImage, CopyFromTakesTheRangeAsTheSourceHoldsIt) {
+    const uint32_t page = SparseBytes::PageSize;
+    PagedImage from(0, 0x53C0000);
+    PagedImage to(0, 0x53C0000);
+    test::PutHex(from, 2 * page - 2, "11 22 33 44"); // across the end of page 1
+    test::PutHex(to, 3 * page + 10, "AA BB");        // page 3, which `from` never wrote
+    test::PutHex(to, 2 * page - 4, "CC DD EE FF");   // in the range and just before it
+    test::PutHex(to, 5 * page, "99");                // past the range
+    to.copyFrom(from, 2 * page - 3, 3 * page);       // pages 1 to 4; neither image wrote page 4
+    EXPECT_EQ(ImageHex(to, 2 * page - 4, 6), u"CC 00 11 22 33 44"_s);
+    EXPECT_EQ(ImageHex(to, 3 * page + 10, 2), u"00 00"_s) << "a page the source never wrote";
+    EXPECT_EQ(to.byteAt(5 * page), 0x99) << "bytes past the range keep what they hold";
+    EXPECT_EQ(to.allocatedBytes(), 4 * page) << "pages 1, 3 and 5, and 2 for the bytes copied";
+    EXPECT_THROW(to.copyFrom(from, 0x53C0000 - 2, 3), CodecError);
+}
+
+TEST(CodecPagedImage, BulkReadsGiveWhatByteReadsGive) {
+    PagedImage img(0x7000000, 0x12000001);
+    const uint32_t a = 0x7000000 + SparseBytes::PageSize - 2;
+    test::PutHex(img, a, "01 02 03 04");
+    std::array<uint8_t, 5> out{};
+    img.read(a - 1, out.data(), 5);
+    EXPECT_EQ(out, (std::array<uint8_t, 5>{0, 1, 2, 3, 4}));
+    EXPECT_THROW(img.read(0x11FFFFFF, out.data(), 3), CodecError) << "a run past the end";
+    EXPECT_NO_THROW(img.read(0x13000000, out.data(), 0)) << "an empty run reads nothing";
+
+    // A record's copy answers as the image does, inside the record and around it.
+    const RecordBytes record(img, a, 3);
+    EXPECT_EQ(record.byteAt(a + 1), 2);
+    EXPECT_EQ(record.byteAt(a + 3), 4) << "past the record: the image's byte";
+    EXPECT_EQ(record.byteAt(a - 1), 0) << "before the record";
+    record.read(a + 1, out.data(), 3);
+    EXPECT_EQ(out[0], 2);
+    EXPECT_EQ(out[2], 4) << "a run leaving the record";
+
+    // A record reaching past the image's end is not copied: its last byte inside still reads,
+    // the first outside throws as the image does.
+    img.setByte(0x12000000, 7);
+    const RecordBytes last(img, 0x12000000, 4);
+    EXPECT_EQ(last.byteAt(0x12000000), 7);
+    EXPECT_THROW(last.byteAt(0x12000001), CodecError);
 }
 
 } // namespace

@@ -56,12 +56,18 @@ bool IsNewNameFree(const Codeplug& cp, int kind, const QString& name, int index)
 void NameSeries::next(int byteLimit, const QByteArray& codePage) {
     const QChar pad = width_ == 1 ? u'1' : u'0';
     if (name_.size() < width_) name_ += pad;
-    if (!IsNumericText(name_.right(width_))) name_ += pad;
+    if (!IsNumericText(QStringView(name_).right(width_))) name_ += pad;
     if (CodePageByteCount(name_, codePage) > byteLimit) name_.remove(0, 1);
-    const QString digits = QString::number(++counter_);
-    width_ = std::max(width_, digits.size());
+    // The counter's digits, written in place: a radio read names thousands of records.
+    std::array<char16_t, 12> digits;
+    qsizetype n = 0;
+    for (uint32_t v = uint32_t(++counter_); v > 0 || n == 0; v /= 10)
+        digits[size_t(n++)] = char16_t(u'0' + v % 10);
+    std::reverse(digits.begin(), digits.begin() + n);
+    width_ = std::max(width_, n);
     // A name shorter than the number (a one-character base) becomes the number alone.
-    name_ = name_.left(std::max<qsizetype>(0, name_.size() - width_)) + digits;
+    name_.truncate(std::max<qsizetype>(0, name_.size() - width_));
+    name_.append(QStringView(digits.data(), n));
 }
 
 QString MakeUniqueName(const Codeplug& cp, int kind, int index, const QString& baseName,
@@ -78,6 +84,9 @@ ListNamer::ListNamer(const Codeplug& cp, int kind)
     for (const std::optional<QString>& name : names_)
         if (name) ++uses_[*name];
 }
+
+ListNamer::ListNamer(const Codeplug& cp, int kind, NoneInUse)
+    : cp_(cp), kind_(kind), names_(NameListSize(cp, kind)) {}
 
 const std::optional<QString>& ListNamer::nameAt(int index) const {
     static const std::optional<QString> none;
@@ -100,16 +109,21 @@ QString ListNamer::unique(int index, const QString& baseName, int byteLimit,
     const bool ownIsFree = own && uses_.value(*own) == 1;
     const bool resumes = resume_ && !ownIsFree && resume_->base == base &&
                          resume_->byteLimit == byteLimit && resume_->codePage == codePage;
-    NameSeries series = resumes ? resume_->series : NameSeries(base);
+    // Taken over rather than copied, so that the next candidate is made in place.
+    NameSeries series = resumes ? std::move(resume_->series) : NameSeries(base);
     while (taken(series.name(), index))
         series.next(byteLimit, codePage);
-    resume_ = Resume{base, byteLimit, codePage, series};
-    return series.name();
+    QString name = series.name();
+    resume_ = Resume{base, byteLimit, codePage, std::move(series)};
+    return name;
 }
 
 QString ListNamer::newName(int index) {
-    const Pattern p = PatternOf(ViewOf(kind_));
-    return unique(index, p.base, p.byteLimit, PatternCodePage);
+    if (!defaultName_) {
+        const Pattern p = PatternOf(ViewOf(kind_));
+        defaultName_ = DefaultName{p.base, p.byteLimit, QByteArray(PatternCodePage)};
+    }
+    return unique(index, defaultName_->base, defaultName_->byteLimit, defaultName_->codePage);
 }
 
 void ListNamer::refresh(int index) {

@@ -48,6 +48,9 @@ private:
 class ListNamer {
 public:
     ListNamer(const Codeplug& cp, int kind);
+    // For a list whose records were all just taken out of use: none of them is read.
+    struct NoneInUse {};
+    ListNamer(const Codeplug& cp, int kind, NoneInUse);
     // What MakeUniqueName gives for the record at `index`.
     QString unique(int index, const QString& baseName, int byteLimit, const QByteArray& codePage);
     // What the kind's GetNew...Name gives for the record at `index` (kinds 0, 2 and 3).
@@ -73,6 +76,13 @@ private:
     std::vector<std::optional<QString>> names_; // each record's name while it is in use
     QHash<QString, int> uses_;                  // records in use that carry each name
     std::optional<Resume> resume_;
+    // The kind's default name, made on the first newName.
+    struct DefaultName {
+        QString base;
+        int byteLimit;
+        QByteArray codePage;
+    };
+    std::optional<DefaultName> defaultName_;
 };
 
 // Replaces `name` by MakeUniqueName of it (the list edit operations name pasted records so).

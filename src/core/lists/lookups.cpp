@@ -187,6 +187,11 @@ std::vector<std::optional<QString>> UsedNames(const Codeplug& cp, int view) {
     });
 }
 
+std::size_t NameListSize(const Codeplug& cp, int view) {
+    return WithNameList(cp, view, std::size_t{0},
+                        [](const auto& list, auto) { return std::size_t(list.size()); });
+}
+
 std::optional<QString> UsedNameAt(const Codeplug& cp, int view, int index) {
     using Name = std::optional<QString>;
     return WithNameList(cp, view, Name(), [&](const auto& list, auto nameOf) -> Name {

@@ -33,6 +33,9 @@ int FindOtherUsedName(const Codeplug& cp, int view, QStringView name, int skip);
 // The CutNull name of every record of a view's list, in index order, none for a record not in
 // use; empty for views without names. For searches that test many names against one list.
 std::vector<std::optional<QString>> UsedNames(const Codeplug& cp, int view);
+// The number of records of a view's list, as UsedNames gives a name or none for each; 0 for
+// views without names. Reads no record.
+std::size_t NameListSize(const Codeplug& cp, int view);
 // The CutNull name of the record at `index` (inside the list) when it is in use; none when it
 // is not, or when the view has no names.
 std::optional<QString> UsedNameAt(const Codeplug& cp, int view, int index);

@@ -451,15 +451,18 @@ void CheckContactRefs(Codeplug& cp, int32_t reference, int32_t position) {
 
 void CheckContactRefsInPlace(Codeplug& cp, const std::vector<bool>& decoded) {
     // A contact kept in place leaves the hot keys and the group-list members as they are;
-    // only the channels that wait for it by position change.
-    for (ChannelData& ch : cp.ChannelData) {
+    // only the channels that wait for it by position change. Only a channel in use waits, and
+    // the channels' defaults (InitChannel) are out of use: the walk passes over the chunks no
+    // one touched, which a radio read with few channels leaves untouched.
+    cp.ChannelData.forEachTouched([&](std::size_t i, const ChannelData& ch) {
         const int32_t wanted = ch.Call_ID_Index;
         if (ch.Valid > 0 && wanted >= 0 && size_t(wanted) < decoded.size() &&
             decoded[size_t(wanted)]) {
-            ch.Call_ID_Index = -1;
-            ch.Call_ID = wanted;
+            ChannelData& changed = cp.ChannelData[i]; // its chunk is in use already
+            changed.Call_ID_Index = -1;
+            changed.Call_ID = wanted;
         }
-    }
+    });
 }
 
 // ---- Shared with the list operations ----

@@ -38,6 +38,14 @@ template <int N> struct FixedText {
         for (int i = n; i < N; ++i)
             ch[i] = u' ';
     }
+    // The same for a text given as its `n` UTF-16 code units.
+    void setUnits(const char16_t* units, int n) {
+        n = n < N ? n : N;
+        for (int i = 0; i < n; ++i)
+            ch[i] = units[i];
+        for (int i = n; i < N; ++i)
+            ch[i] = u' ';
+    }
     // All blanks: the plain empty form.
     void clear() { ch.fill(u' '); }
     // A NUL followed by blanks: the other empty form the defaults use.

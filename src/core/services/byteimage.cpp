@@ -13,6 +13,11 @@ QByteArray ByteImage::bytesAt(uint32_t address, int count) const {
     return out;
 }
 
+void ByteImage::read(uint32_t address, uint8_t* out, uint32_t count) const {
+    for (uint32_t i = 0; i < count; ++i)
+        out[i] = byteAt(address + i);
+}
+
 void ByteImage::setBytes(uint32_t address, const QByteArray& bytes) {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         setByte(address + uint32_t(i), uint8_t(bytes.at(i)));

@@ -22,6 +22,9 @@ public:
 
     // Runs of bytes; an image may override them with a faster copy.
     virtual QByteArray bytesAt(uint32_t address, int count) const;
+    // The `count` bytes from `address` into `out`, as `count` calls of byteAt would give
+    // them; a decoder takes a record or a text so rather than a call per byte.
+    virtual void read(uint32_t address, uint8_t* out, uint32_t count) const;
     virtual void setBytes(uint32_t address, const QByteArray& bytes);
     virtual void fill(uint32_t address, int count, uint8_t value);
 };

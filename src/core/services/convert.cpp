@@ -29,9 +29,9 @@ std::optional<int32_t> RoundToInt32(double x) {
     return int32_t(r);
 }
 
-bool IsNumericText(const QString& text, double* value) {
+bool IsNumericText(QStringView text, double* value) {
     // A view, not a trimmed copy: the import asks this of every cell of a 500,000-line file.
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     const qsizetype n = t.size();
     qsizetype i = 0;
     auto skipSign = [&] {

@@ -5,6 +5,7 @@
 // formatting that the rest of the program relies on.
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,7 @@ std::optional<int32_t> RoundToInt32(double x);
 // True when the text, blanks around it ignored, is a plain decimal number: an optional
 // sign, digits with at most one ".", at least one digit, an optional exponent. The value
 // goes to *value when given.
-bool IsNumericText(const QString& text, double* value = nullptr);
+bool IsNumericText(QStringView text, double* value = nullptr);
 
 // The value with at least one integer digit and exactly `decimals` decimals, "." as the
 // separator, as the "#0.00000" style formats give it: the value is taken to 15

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cerrno>
@@ -368,6 +369,8 @@ QString CutToCodePageBytes(const QString& text, int n, const QByteArray& codePag
 }
 
 int CodePageByteCount(const QString& text, const QByteArray& codePage) {
+    // Plain ASCII takes a byte a character in the code pages that keep it, as encode() finds.
+    if (isAscii(text) && keepsAscii(codePage)) return int(text.size());
     return int(EncodeCodePage(text, codePage).size());
 }
 
@@ -411,14 +414,32 @@ int RadioTextByteCount(const QString& text, const TextCoding& coding) {
 
 // ---- UTF-16LE fields ----
 
-QString GetUnicodeStrFromCommData(const ByteImage& image, uint32_t address, int length) {
-    QString text;
-    for (int k = 0; k + 1 < length; k += 2) {
-        const char16_t unit = char16_t(image.byteAt(address + uint32_t(k)) |
-                                       image.byteAt(address + uint32_t(k) + 1) << 8);
-        if (unit != 0xFFFF) text += QChar(unit);
+int GetUnicodeUnitsFromCommData(const ByteImage& image, uint32_t address, int length,
+                                char16_t* out) {
+    const int units = std::max(length, 0) / 2;
+    // The field's bytes in one read: a field that leaves the image fails as its first byte
+    // outside would.
+    QVarLengthArray<uint8_t, 512> room(2 * units);
+    const uint8_t* bytes = room.data();
+    image.read(address, room.data(), uint32_t(room.size()));
+    int n = 0;
+    for (int k = 0; k < units; ++k) {
+        const char16_t unit = char16_t(bytes[2 * k] | bytes[2 * k + 1] << 8);
+        if (unit != 0xFFFF) out[n++] = unit;
     }
-    return CutNull(text) + QChar(u'\0');
+    // As CutNull: up to the first NUL, or without trailing blanks when there is none.
+    const int nul = int(std::find(out, out + n, u'\0') - out);
+    if (nul < n) return nul;
+    while (n > 0 && out[n - 1] == u' ')
+        --n;
+    return n;
+}
+
+QString GetUnicodeStrFromCommData(const ByteImage& image, uint32_t address, int length) {
+    QVarLengthArray<char16_t, 256> units(std::max(length, 0) / 2 + 1);
+    const int n = GetUnicodeUnitsFromCommData(image, address, length, units.data());
+    units[n] = u'\0';
+    return QString(reinterpret_cast<const QChar*>(units.data()), n + 1);
 }
 
 QString GetUnicodeStrFromCommDataHigh(const ByteImage& image, uint32_t address, int length) {

@@ -134,6 +134,11 @@ int RadioTextByteCount(const QString& text, const TextCoding& coding);
 
 // The text of the `length` bytes from the address: 0x0000 ends it, 0xFFFF is skipped.
 QString GetUnicodeStrFromCommData(const ByteImage& image, uint32_t address, int length);
+// The code units of that text before its closing NUL (what CutNull keeps of it), at most
+// length / 2 of them, into `out`; returns how many. A record decoder fills its field so
+// without a text in between.
+int GetUnicodeUnitsFromCommData(const ByteImage& image, uint32_t address, int length,
+                                char16_t* out);
 // The same on the NXDN contact image (addresses from 0x18000000).
 QString GetUnicodeStrFromCommDataHigh(const ByteImage& image, uint32_t address, int length);
 // Writes exactly `length` bytes: the text as UTF-16LE, cut at `length`, zeros after it.

@@ -299,8 +299,15 @@ private:
 // `fresh`: every record and item of the log is as a new log holds it.
 void makeRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c, bool fresh) {
     AnsiFieldReader fields(c);
-    if (log.AprsRxRecords.size() < size_t(AprsLogEntries)) log.AprsRxRecords.resize(AprsLogEntries);
-    if (log.AprsRxItems.size() < size_t(AprsLogEntries)) log.AprsRxItems.resize(AprsLogEntries);
+    // The decodings keep the entry they wrote last: the tables grow without moving it.
+    const auto weatherReports =
+        std::count_if(raw.analog.begin(), raw.analog.end(),
+                      [](const AprsAnaRawRecord& a) { return a.Kind == 5; });
+    const auto packets = std::count_if(raw.analog.begin(), raw.analog.end(),
+                                       [](const AprsAnaRawRecord& a) { return a.Kind <= 7; }) -
+                         weatherReports + std::ssize(raw.digital);
+    log.AprsRxRecords.reserve(bounded(size_t(packets)));
+    log.AprsRxItems.reserve(bounded(size_t(weatherReports)));
     Decoding<AprsAnaRawRecord, AprsRxItem> weather(fresh);
     Decoding<AprsAnaRawRecord, AprsRxRecord> analog(fresh);
     Decoding<AprsDigiRawRecord, AprsRxRecord> digital(fresh);

@@ -52,6 +52,10 @@ void appendRows(QString& out, const AprsGridTexts& g, int firstRow) {
             appendCell(out, g.cell(r, c), c + 1 == g.columns);
 }
 
+bool isAsciiPiece(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // A grid's rows in bytes, in a code page that converts piece by piece: each text of the grid,
 // with what follows it, is converted once however many cells name it, and the export is
 // written into one block of its final size. A row whose cells after its number name the
@@ -73,7 +77,9 @@ public:
                 if (bytes.isEmpty()) {
                     text.resize(0); // keeps its room for the next
                     appendCell(text, g_.cell(r, c), c + 1 == g_.columns);
-                    bytes = encoder.encode(text);
+                    // The page keeps ASCII (the caller asks first), so ASCII is its own bytes
+                    // and the encoder need not ask again for each piece.
+                    bytes = isAsciiPiece(text) ? text.toLatin1() : encoder.encode(text);
                 }
                 size_ += bytes.size();
                 if (c == 1) tail = 0;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace hrx {
@@ -110,6 +112,14 @@ struct AprsRxItem {
     bool operator==(const AprsRxItem&) const = default;
 };
 
+// Whether two entries are equal, asked of entries that mostly are (a log padded with empty
+// ones): one compare of their bytes rather than one for each field, the fields compared only
+// when the bytes differ (their padding may).
+template <class Entry> bool SameEntry(const Entry& a, const Entry& b) {
+    static_assert(std::is_trivially_copyable_v<Entry>);
+    return std::memcmp(&a, &b, sizeof(Entry)) == 0 || a == b;
+}
+
 // A table of AprsLogEntries entries that holds memory only up to the last entry written:
 // the entries after it read as new ones. A log of a few entries costs a few entries' memory
 // rather than some 400 KB, made and cleared for every download or file.
@@ -133,7 +143,7 @@ public:
         const size_t common = std::min(held_.size(), other.held_.size());
         return std::equal(held_.begin(), held_.begin() + common, other.held_.begin()) &&
                std::all_of(longer.begin() + common, longer.end(),
-                           [](const Entry& e) { return e == blank(); });
+                           [](const Entry& e) { return SameEntry(e, blank()); });
     }
 
 private:

@@ -288,7 +288,7 @@ private:
     static bool sameButNumber(const Raw& a, const Raw& b) {
         Raw numbered = a;
         numbered.Index = b.Index;
-        return numbered == b;
+        return SameEntry(numbered, b);
     }
 
     bool fresh_;

@@ -333,15 +333,30 @@ public:
     // An analog entry's kind, from its head as the raw record takes it.
     uint8_t kind(size_t i) const { return at(entries_[i].raw, 19); }
     const Raw& operator[](size_t i) {
-        copyEntry(entries_, payloads_, i, made_, fill_);
+        // An entry of the same bytes as the one made last gives the same record but for its
+        // number: a download holds hundreds of empty entries.
+        if (madeFrom_ < entries_.size() && entries_[i].raw == entries_[madeFrom_].raw &&
+            payload(i) == payload(madeFrom_)) {
+            made_.Index = int16_t(entries_[i].number);
+        } else {
+            copyEntry(entries_, payloads_, i, made_, fill_);
+        }
+        madeFrom_ = i;
         return made_;
     }
 
 private:
+    // An entry without a payload reads as one with an empty payload.
+    const QByteArray& payload(size_t i) const {
+        static const QByteArray none;
+        return i < payloads_.size() ? payloads_[i] : none;
+    }
+
     const std::vector<RecordListEntry>& entries_;
     const std::vector<QByteArray>& payloads_;
     Fill fill_;
     Raw made_{};
+    size_t madeFrom_ = size_t(-1); // the entry `made_` holds
 };
 
 // `fresh`: every record and item of the log is as a new log holds it.

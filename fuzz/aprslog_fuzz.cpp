@@ -34,6 +34,20 @@ QByteArray view(ByteTaker& in, qsizetype count) {
     return QByteArray::fromRawData(rest.data(), std::min(rest.size(), count));
 }
 
+// The bytes cut or filled with zeros to the file's length, in an image kept from input to
+// input: only what the last input wrote is cleared again, rather than 232 KB made and zeroed
+// for each.
+const QByteArray& paddedFile(QByteArrayView bytes) {
+    static QByteArray file(AprsLogFileBytes, '\0');
+    static qsizetype written = 0;
+    const qsizetype n = std::min(bytes.size(), qsizetype(AprsLogFileBytes));
+    char* const at = file.data();
+    std::copy_n(bytes.data(), n, at);
+    if (written > n) std::fill(at + n, at + written, '\0');
+    written = n;
+    return file;
+}
+
 // Entries past the log's 513 count but are never read: they take their bytes of the input
 // and hold none.
 std::vector<RecordListEntry> takeEntries(ByteTaker& in, int count,
@@ -64,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteTaker in(input);
     const uint8_t reader = in.next();
     if (reader <= 1) {
-        QByteArray file = in.rest().toByteArray();
-        if (reader == 1) file = file.leftJustified(AprsLogFileBytes, '\0', true);
+        // Shares the kept image or the input's bytes; neither is copied.
+        const QByteArray file = reader == 1 ? paddedFile(in.rest()) : view(in, in.rest().size());
         AprsLogFileError error;
         const std::optional<AprsLog> log = DecodeAprsLogFile(file, &error);
         if (log.has_value() == (error.kind != AprsLogFileError::None))

@@ -5,8 +5,11 @@
 
 #include "core/records/fixedtext.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace hrx {
@@ -109,13 +112,56 @@ struct AprsRxItem {
     bool operator==(const AprsRxItem&) const = default;
 };
 
-// The decoded log. Both tables always hold AprsLogEntries entries; the counts (0 to
-// AprsLogEntries) say how many from entry 0 on are in use.
+// Whether two entries are equal, asked of entries that mostly are (a log padded with empty
+// ones): one compare of their bytes rather than one for each field, the fields compared only
+// when the bytes differ (their padding may).
+template <class Entry> bool SameEntry(const Entry& a, const Entry& b) {
+    static_assert(std::is_trivially_copyable_v<Entry>);
+    return std::memcmp(&a, &b, sizeof(Entry)) == 0 || a == b;
+}
+
+// A table of AprsLogEntries entries that holds memory only up to the last entry written:
+// the entries after it read as new ones. A log of a few entries costs a few entries' memory
+// rather than some 400 KB, made and cleared for every download or file.
+template <class Entry> class AprsLogTable {
+public:
+    static constexpr size_t size() { return size_t(AprsLogEntries); }
+
+    const Entry& operator[](size_t i) const { return i < held_.size() ? held_[i] : blank(); }
+    // The entry to write; the table grows to hold it. Growing can move the entries held, so
+    // a caller that keeps references across writes reserves first.
+    Entry& operator[](size_t i) {
+        if (i >= held_.size()) held_.resize(i + 1);
+        return held_[i];
+    }
+    // Room for the first `count` entries: writing them moves none.
+    void reserve(size_t count) { held_.reserve(count); }
+
+    // Entries held or not, the tables are compared by what every entry reads.
+    bool operator==(const AprsLogTable& other) const {
+        const std::vector<Entry>& longer = held_.size() >= other.held_.size() ? held_ : other.held_;
+        const size_t common = std::min(held_.size(), other.held_.size());
+        return std::equal(held_.begin(), held_.begin() + common, other.held_.begin()) &&
+               std::all_of(longer.begin() + common, longer.end(),
+                           [](const Entry& e) { return SameEntry(e, blank()); });
+    }
+
+private:
+    static const Entry& blank() {
+        static const Entry entry{};
+        return entry;
+    }
+
+    std::vector<Entry> held_;
+};
+
+// The decoded log. Both tables hold AprsLogEntries entries; the counts (0 to AprsLogEntries)
+// say how many from entry 0 on are in use.
 struct AprsLog {
     int32_t AprsRxRecordCount = 0;
     int32_t AprsRxItemCount = 0;
-    std::vector<AprsRxRecord> AprsRxRecords = std::vector<AprsRxRecord>(AprsLogEntries);
-    std::vector<AprsRxItem> AprsRxItems = std::vector<AprsRxItem>(AprsLogEntries);
+    AprsLogTable<AprsRxRecord> AprsRxRecords;
+    AprsLogTable<AprsRxItem> AprsRxItems;
 
     bool operator==(const AprsLog&) const = default;
 };

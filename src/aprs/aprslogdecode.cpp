@@ -132,20 +132,55 @@ template <class Record> void storeStamp(FixedText<20>& into, const Record& r) {
     store(into, QStringView(units, n));
 }
 
-// Each downloaded entry of one list as a raw record, at most the log's entries: its number,
-// the head's first word, the fields `fill` reads from the head, and its payload as the body.
+// Entry i of a downloaded list as a raw record: its number, the head's first word, the fields
+// `fill` reads from the head, and its payload as the body.
+template <class Record, class Fill>
+void copyEntry(const std::vector<RecordListEntry>& entries, const std::vector<QByteArray>& payloads,
+               size_t i, Record& r, Fill& fill) {
+    const QByteArray& h = entries[i].raw;
+    r.Index = int16_t(entries[i].number);
+    r.Head = word(h, 0);
+    fill(r, h);
+    r.Body = bodyOf(payloads, i);
+}
+
+// The head fields of an analog entry.
+struct AnalogHead {
+    AnsiFieldReader& fields;
+
+    void operator()(AprsAnaRawRecord& a, const QByteArray& h) {
+        readText(fields, a.CallSign, h, 2, 6);
+        a.SSID = at(h, 8);
+        readStamp(a, h, 12);
+        a.Kind = at(h, 19);
+    }
+};
+
+// The head fields of a digital entry.
+struct DigitalHead {
+    void operator()(AprsDigiRawRecord& d, const QByteArray& h) {
+        // Each of the four bytes in upper-case hexadecimal, without leading zeros.
+        char16_t id[8];
+        int n = 0;
+        for (int b = 2; b <= 5; ++b) {
+            const uint8_t v = at(h, b);
+            if (v >= 0x10) id[n++] = HexDigits[v >> 4];
+            id[n++] = HexDigits[v & 0xF];
+        }
+        store(d.IdText, QStringView(id, n));
+        readStamp(d, h, 6);
+        d.Distance = distance(h, 16);
+        d.Direction = word(h, 20);
+    }
+};
+
+// Each downloaded entry of one list as a raw record, at most the log's entries.
 template <class Record, class Fill>
 void copyEntries(const std::vector<RecordListEntry>& entries,
                  const std::vector<QByteArray>& payloads, std::vector<Record>& records, Fill fill) {
     records.resize(bounded(entries.size()));
-    for (size_t i = 0; i < records.size(); ++i) {
-        const QByteArray& h = entries[i].raw;
-        Record& r = records[i];
-        r.Index = int16_t(entries[i].number);
-        r.Head = word(h, 0);
-        fill(r, h);
-        r.Body = bodyOf(payloads, i);
-    }
+    for (size_t i = 0; i < records.size(); ++i)
+        copyEntry(entries, payloads, i, records[i], fill);
 }
 
 } // namespace
@@ -159,28 +194,8 @@ QString AprsRxTimeText(int year, int month, int day, int hour, int minute, int s
 AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download, const TextCoding& c) {
     AprsRawTables raw;
     AnsiFieldReader fields(c);
-    copyEntries(download.analog, download.analogPayload, raw.analog,
-                [&fields](AprsAnaRawRecord& a, const QByteArray& h) {
-                    readText(fields, a.CallSign, h, 2, 6);
-                    a.SSID = at(h, 8);
-                    readStamp(a, h, 12);
-                    a.Kind = at(h, 19);
-                });
-    copyEntries(download.digital, download.digitalPayload, raw.digital,
-                [](AprsDigiRawRecord& d, const QByteArray& h) {
-                    // Each of the four bytes in upper-case hexadecimal, without leading zeros.
-                    char16_t id[8];
-                    int n = 0;
-                    for (int b = 2; b <= 5; ++b) {
-                        const uint8_t v = at(h, b);
-                        if (v >= 0x10) id[n++] = HexDigits[v >> 4];
-                        id[n++] = HexDigits[v & 0xF];
-                    }
-                    store(d.IdText, QStringView(id, n));
-                    readStamp(d, h, 6);
-                    d.Distance = distance(h, 16);
-                    d.Direction = word(h, 20);
-                });
+    copyEntries(download.analog, download.analogPayload, raw.analog, AnalogHead{fields});
+    copyEntries(download.digital, download.digitalPayload, raw.digital, DigitalHead{});
     return raw;
 }
 
@@ -276,31 +291,90 @@ public:
     explicit Decoding(bool fresh) : fresh_(fresh) {}
 
     template <class Decode> void operator()(const Raw& raw, Target& into, Decode decode) {
-        if (fresh_ && previousRaw_ && sameButNumber(raw, *previousRaw_))
+        if (previous_ && sameButNumber(raw)) {
             into = *previous_;
-        else
+        } else {
             decode(raw, into);
-        previousRaw_ = &raw;
-        previous_ = &into;
+            if (fresh_) previousRaw_ = raw;
+        }
+        if (fresh_) previous_ = &into;
     }
 
 private:
-    static bool sameButNumber(const Raw& a, const Raw& b) {
-        Raw numbered = a;
-        numbered.Index = b.Index;
-        return numbered == b;
+    // The entry before is kept as a copy: a download's entries are made one at a time.
+    bool sameButNumber(const Raw& raw) {
+        previousRaw_.Index = raw.Index;
+        return SameEntry(raw, previousRaw_);
     }
 
     bool fresh_;
-    const Raw* previousRaw_ = nullptr;
+    Raw previousRaw_{};
     const Target* previous_ = nullptr;
 };
 
+// The raw records of one list in turn, as the decoding reads them: from a raw table...
+template <class Raw> struct TableEntries {
+    const std::vector<Raw>& records;
+
+    size_t size() const { return records.size(); }
+    uint8_t kind(size_t i) const { return records[i].Kind; }
+    const Raw& operator[](size_t i) const { return records[i]; }
+};
+
+// ... or from a download, each entry made into its raw record when it is read, valid until the
+// next is read: a download is decoded without its raw tables.
+template <class Raw, class Fill> class DownloadEntries {
+public:
+    DownloadEntries(const std::vector<RecordListEntry>& entries,
+                    const std::vector<QByteArray>& payloads, Fill fill)
+        : entries_(entries), payloads_(payloads), fill_(fill) {}
+
+    size_t size() const { return bounded(entries_.size()); }
+    // An analog entry's kind, from its head as the raw record takes it.
+    uint8_t kind(size_t i) const { return at(entries_[i].raw, 19); }
+    const Raw& operator[](size_t i) {
+        // An entry of the same bytes as the one made last gives the same record but for its
+        // number: a download holds hundreds of empty entries.
+        if (madeFrom_ < entries_.size() && entries_[i].raw == entries_[madeFrom_].raw &&
+            payload(i) == payload(madeFrom_)) {
+            made_.Index = int16_t(entries_[i].number);
+        } else {
+            copyEntry(entries_, payloads_, i, made_, fill_);
+        }
+        madeFrom_ = i;
+        return made_;
+    }
+
+private:
+    // An entry without a payload reads as one with an empty payload.
+    const QByteArray& payload(size_t i) const {
+        static const QByteArray none;
+        return i < payloads_.size() ? payloads_[i] : none;
+    }
+
+    const std::vector<RecordListEntry>& entries_;
+    const std::vector<QByteArray>& payloads_;
+    Fill fill_;
+    Raw made_{};
+    size_t madeFrom_ = size_t(-1); // the entry `made_` holds
+};
+
 // `fresh`: every record and item of the log is as a new log holds it.
-void makeRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c, bool fresh) {
-    AnsiFieldReader fields(c);
-    if (log.AprsRxRecords.size() < size_t(AprsLogEntries)) log.AprsRxRecords.resize(AprsLogEntries);
-    if (log.AprsRxItems.size() < size_t(AprsLogEntries)) log.AprsRxItems.resize(AprsLogEntries);
+template <class AnalogEntries, class DigitalEntries>
+void makeRecords(AnalogEntries analogRaw, DigitalEntries digitalRaw, AprsLog& log,
+                 AnsiFieldReader& fields, bool fresh) {
+    // The decodings keep the entry they wrote last: the tables grow without moving it.
+    size_t weatherReports = 0;
+    size_t packets = digitalRaw.size();
+    for (size_t i = 0; i < analogRaw.size(); ++i) {
+        const uint8_t kind = analogRaw.kind(i);
+        if (kind == 5)
+            ++weatherReports;
+        else if (kind <= 7)
+            ++packets;
+    }
+    log.AprsRxRecords.reserve(bounded(packets));
+    log.AprsRxItems.reserve(bounded(weatherReports));
     Decoding<AprsAnaRawRecord, AprsRxItem> weather(fresh);
     Decoding<AprsAnaRawRecord, AprsRxRecord> analog(fresh);
     Decoding<AprsDigiRawRecord, AprsRxRecord> digital(fresh);
@@ -309,18 +383,18 @@ void makeRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c, bo
     };
     int r = 0;
     int w = 0;
-    for (const AprsAnaRawRecord& a : raw.analog) {
-        if (a.Kind == 5) {
+    for (size_t i = 0; i < analogRaw.size(); ++i) {
+        const uint8_t kind = analogRaw.kind(i);
+        if (kind == 5) {
             if (w < AprsLogEntries)
-                weather(a, log.AprsRxItems[size_t(w++)], decodeWith(decodeWeather));
-        } else if (a.Kind <= 7) {
+                weather(analogRaw[i], log.AprsRxItems[size_t(w++)], decodeWith(decodeWeather));
+        } else if (kind <= 7) {
             if (r < AprsLogEntries)
-                analog(a, log.AprsRxRecords[size_t(r++)], decodeWith(decodeAnalog));
+                analog(analogRaw[i], log.AprsRxRecords[size_t(r++)], decodeWith(decodeAnalog));
         }
     }
-    for (const AprsDigiRawRecord& d : raw.digital)
-        if (r < AprsLogEntries)
-            digital(d, log.AprsRxRecords[size_t(r++)], decodeWith(decodeDigital));
+    for (size_t i = 0; i < digitalRaw.size() && r < AprsLogEntries; ++i)
+        digital(digitalRaw[i], log.AprsRxRecords[size_t(r++)], decodeWith(decodeDigital));
     log.AprsRxRecordCount = r;
     log.AprsRxItemCount = w;
 }
@@ -328,12 +402,19 @@ void makeRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c, bo
 } // namespace
 
 void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& c) {
-    makeRecords(raw, log, c, false);
+    AnsiFieldReader fields(c);
+    makeRecords(TableEntries<AprsAnaRawRecord>{raw.analog},
+                TableEntries<AprsDigiRawRecord>{raw.digital}, log, fields, false);
 }
 
 AprsLog DecodeAprsLog(const AprsLogDownload& download, const TextCoding& coding) {
     AprsLog log;
-    makeRecords(CopyRawToAprsRawTables(download, coding), log, coding, true);
+    AnsiFieldReader fields(coding);
+    makeRecords(DownloadEntries<AprsAnaRawRecord, AnalogHead>(
+                    download.analog, download.analogPayload, AnalogHead{fields}),
+                DownloadEntries<AprsDigiRawRecord, DigitalHead>(
+                    download.digital, download.digitalPayload, DigitalHead{}),
+                log, fields, true);
     return log;
 }
 

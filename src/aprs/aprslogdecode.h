@@ -20,7 +20,7 @@ namespace hrx {
 AprsRawTables CopyRawToAprsRawTables(const AprsLogDownload& download, const TextCoding& coding);
 // Records and items into `log` from entry 0 on, the counts set; entries past them untouched.
 void MakeAprsRxRecords(const AprsRawTables& raw, AprsLog& log, const TextCoding& coding);
-// Both steps into an emptied log.
+// Both steps, entry by entry, into an emptied log.
 AprsLog DecodeAprsLog(const AprsLogDownload& download, const TextCoding& coding);
 
 // "2024-3-5 9:7:2": the receive time text of a record.

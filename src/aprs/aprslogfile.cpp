@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace hrx {
@@ -38,7 +39,6 @@ bool isAscii(QByteArrayView b) {
 // Appends the fields of a file form; texts are cut or blank-padded to their byte length.
 class LogWriter {
 public:
-    static constexpr bool reading = false;
     explicit LogWriter(QByteArray& out) : out_(out) {}
 
     template <class T> void number(T& v) {
@@ -67,8 +67,8 @@ private:
 // Reads the same fields back; the caller has checked the length.
 class LogReader {
 public:
-    static constexpr bool reading = true;
     LogReader(const QByteArray& in, qsizetype at) : in_(in), at_(at) {}
+    void seek(qsizetype at) { at_ = at; }
 
     template <class T> void number(T& v) {
         v = qFromLittleEndian<T>(in_.constData() + at_);
@@ -137,11 +137,31 @@ template <class Io> void walk(Io& io, AprsRxItem& w) {
     io.text(w.Pressure);
 }
 
-template <class Io> void walkTables(Io& io, AprsLog& log) {
-    for (AprsRxRecord& r : log.AprsRxRecords)
-        walk(io, r);
-    for (AprsRxItem& w : log.AprsRxItems)
-        walk(io, w);
+// The tables follow both counts, all records and then all items.
+constexpr qsizetype RecordsAt = 8;
+constexpr qsizetype ItemsAt = RecordsAt + qsizetype(AprsLogEntries) * AprsRxRecordFileBytes;
+
+template <class Entry> void writeTable(LogWriter& io, const AprsLogTable<Entry>& table) {
+    for (size_t i = 0; i < table.size(); ++i) {
+        Entry entry = table[i];
+        walk(io, entry);
+    }
+}
+
+constexpr std::array<char, std::max(AprsRxRecordFileBytes, AprsRxItemFileBytes)> ZeroEntry{};
+
+// An entry of zero bytes reads as a new one (numbers 0, texts of NULs), which the table holds
+// unwritten: a file of a few entries fills a few. The library compare looks at the bytes
+// faster than a loop of ours.
+template <class Entry>
+void readTable(LogReader& io, const QByteArray& bytes, qsizetype at, int entryBytes,
+               AprsLogTable<Entry>& table) {
+    for (size_t i = 0; i < table.size(); ++i, at += entryBytes) {
+        if (std::memcmp(bytes.constData() + at, ZeroEntry.data(), size_t(entryBytes)) == 0)
+            continue;
+        io.seek(at);
+        walk(io, table[i]);
+    }
 }
 
 void fail(AprsLogFileError* error, AprsLogFileError::Kind kind, qsizetype offset = 0) {
@@ -151,15 +171,14 @@ void fail(AprsLogFileError* error, AprsLogFileError::Kind kind, qsizetype offset
 } // namespace
 
 QByteArray EncodeAprsLogFile(const AprsLog& log) {
-    AprsLog copy = log;
-    copy.AprsRxRecords.resize(AprsLogEntries);
-    copy.AprsRxItems.resize(AprsLogEntries);
     QByteArray out;
     out.reserve(AprsLogFileBytes);
     LogWriter io(out);
-    io.number(copy.AprsRxRecordCount);
-    io.number(copy.AprsRxItemCount);
-    walkTables(io, copy);
+    int32_t counts[] = {log.AprsRxRecordCount, log.AprsRxItemCount};
+    for (int32_t& count : counts)
+        io.number(count);
+    writeTable(io, log.AprsRxRecords);
+    writeTable(io, log.AprsRxItems);
     return out;
 }
 
@@ -181,7 +200,8 @@ std::optional<AprsLog> DecodeAprsLogFile(const QByteArray& bytes, AprsLogFileErr
         fail(error, AprsLogFileError::BadCount, 4);
         return std::nullopt;
     }
-    walkTables(io, log);
+    readTable(io, bytes, RecordsAt, AprsRxRecordFileBytes, log.AprsRxRecords);
+    readTable(io, bytes, ItemsAt, AprsRxItemFileBytes, log.AprsRxItems);
     return log;
 }
 

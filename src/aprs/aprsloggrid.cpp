@@ -116,6 +116,18 @@ QStringList captionsFrom(int firstKey, int columns) {
     return GetLanguageTexts("OTHER", firstKey, columns);
 }
 
+// The texts of the row numbers, made once and shared by every grid: a grid of hundreds of
+// rows names them rather than making a text for each row.
+const QString& rowNumberText(int row) {
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> numbers(size_t(AprsLogEntries) + 1);
+        for (size_t r = 0; r < numbers.size(); ++r)
+            numbers[r] = QString::number(r);
+        return numbers;
+    }();
+    return texts[size_t(row)];
+}
+
 AprsGridTexts makeGrid(int rows, const QStringList& captions, const int* widths) {
     const int columns = int(captions.size());
     AprsGridTexts g;
@@ -126,7 +138,7 @@ AprsGridTexts makeGrid(int rows, const QStringList& captions, const int* widths)
     for (int c = 0; c < columns; ++c)
         g.setCell(0, c, captions[c]);
     for (int r = 1; r < rows; ++r)
-        g.setCell(r, 0, CellText().addNumber(r).view());
+        g.setCell(r, 0, rowNumberText(r));
     return g;
 }
 
@@ -195,7 +207,7 @@ template <class Entry> struct RowSource {
     const Entry* previous = nullptr;
 
     void add(const Entry& e, void (*fill)(AprsGridTexts&, int, const Entry&)) {
-        if (previous && *previous == e) {
+        if (previous && SameEntry(*previous, e)) {
             const auto above = g.cellTexts.begin() + (row - 1) * g.columns;
             // Column 0 holds the row's own number.
             std::copy(above + 1, above + g.columns, above + g.columns + 1);

@@ -192,6 +192,32 @@ TEST(AprsLogDecode, RepeatedEntriesDecodeAsEachAlone) {
     EXPECT_EQ(decoded.AprsRxItems[2].WindSpeed.text(), u"045"_s);
 }
 
+// Entries of one head that differ in their payload, or lack one, each decode as alone.
+TEST(AprsLogDecode, EqualHeadsWithOtherPayloads) {
+    AprsLogDownload d;
+    const QByteArray status = AnalogHeader("ST", 1, 4);
+    AddAnalog(d, status, Payload({{50, "one"}}));
+    AddAnalog(d, status, Payload({{50, QByteArray(203, 'a')}}));
+    AddAnalog(d, status, Payload({{50, QByteArray(203, 'a')}, {252, "x"}})); // the text's last
+    AddAnalog(d, status, QByteArray());
+    d.analog.push_back({4, status}); // no payload at all
+    d.analog.push_back({5, status});
+    AddDigital(d, DigitalHeader("\1\2\3\4", "\0\0\0\0", 0), Payload({{5, "$GPRMC,1,A,2,N"}}));
+    d.digital.push_back({1, d.digital[0].raw}); // the same head without a payload
+    const AprsLog decoded = DecodeAprsLog(d, TextCoding{});
+    AprsLog oneByOne;
+    MakeAprsRxRecords(CopyRawToAprsRawTables(d, TextCoding{}), oneByOne, TextCoding{});
+    ASSERT_EQ(decoded.AprsRxRecordCount, 8);
+    EXPECT_TRUE(decoded == oneByOne);
+    EXPECT_EQ(decoded.AprsRxRecords[0].InfoText.text(), u"one"_s);
+    EXPECT_EQ(decoded.AprsRxRecords[1].InfoText.text(), QString(203, u'a'));
+    EXPECT_EQ(decoded.AprsRxRecords[2].InfoText.text(), QString(202, u'a') + u'x');
+    for (const size_t i : {size_t(3), size_t(4), size_t(5)})
+        EXPECT_TRUE(decoded.AprsRxRecords[i].InfoText.text().isEmpty()) << i;
+    EXPECT_EQ(decoded.AprsRxRecords[6].Latitude.text(), u"2N"_s);
+    EXPECT_TRUE(decoded.AprsRxRecords[7].Latitude.text().isEmpty());
+}
+
 TEST(AprsLogDecode, CountsBeyondTheTablesAreBounded) {
     AprsLogDownload d;
     for (int i = 0; i < 600; ++i)

@@ -87,6 +87,46 @@ TEST(AprsLogFile, SaveAndLoadAreByteExact) {
     EXPECT_EQ(LoadAprsLogFile(out), sample);
 }
 
+TEST(AprsLogFile, EntriesAnywhereInTheFileAreRead) {
+    // Single bytes at the edges of entries amid zero bytes: the first and the last byte of an
+    // entry, an entry in the middle of its table and the last one of each table.
+    const int records = 8;
+    const int items = 8 + 513 * 387;
+    struct Case {
+        qsizetype offset;
+        char byte;
+    };
+    const Case cases[] = {
+        {records + 0 * 387, 1},            // record 0, Valid
+        {records + 1 * 387 + 386, '\x80'}, // record 1, PacketKind's high byte
+        {records + 300 * 387 + 2, 'K'},    // record 300, CallSign's first character
+        {records + 512 * 387 + 385, 6},    // record 512, PacketKind
+        {items + 0 * 67 + 66, '9'},        // item 0, Pressure's last character
+        {items + 256 * 67 + 2, 'W'},       // item 256, CallSign
+        {items + 512 * 67, 1},             // item 512, Valid
+    };
+    QByteArray file(AprsLogFileBytes, '\0');
+    for (const Case& c : cases)
+        file[c.offset] = c.byte;
+    const std::optional<AprsLog> log = DecodeAprsLogFile(file);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->AprsRxRecords[0].Valid, 1);
+    EXPECT_EQ(log->AprsRxRecords[1].PacketKind, int16_t(0x8000));
+    EXPECT_EQ(log->AprsRxRecords[300].CallSign.raw(), QStringView(u"K\0\0\0\0\0\0\0", 8));
+    EXPECT_EQ(log->AprsRxRecords[512].PacketKind, AprsStatus);
+    EXPECT_EQ(log->AprsRxItems[0].Pressure.raw(), QStringView(u"\0\0\0\0"
+                                                              u"9",
+                                                              5));
+    EXPECT_EQ(log->AprsRxItems[256].CallSign.raw(), QStringView(u"W\0\0\0\0\0\0\0", 8));
+    EXPECT_EQ(log->AprsRxItems[512].Valid, 1);
+    // The entries between them read as new ones.
+    for (const int i : {2, 299, 301, 511})
+        EXPECT_EQ(log->AprsRxRecords[size_t(i)], AprsRxRecord{}) << i;
+    for (const int i : {1, 255, 257, 511})
+        EXPECT_EQ(log->AprsRxItems[size_t(i)], AprsRxItem{}) << i;
+    EXPECT_EQ(EncodeAprsLogFile(*log), file);
+}
+
 TEST(AprsLogFile, RefusesFilesThatDoNotFitTheTables) {
     AprsLogFileError error;
     EXPECT_FALSE(DecodeAprsLogFile(QByteArray(AprsLogFileBytes - 1, '\0'), &error));

@@ -12,6 +12,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -249,6 +250,7 @@ QStringList GetLanguageTexts(const char* section, int firstKey, int count) {
     const LookupFiles files;
     const QString name = QString::fromLatin1(section);
     QStringList texts;
+    texts.reserve(std::max(count, 0));
     for (int key = firstKey; key < firstKey + count; ++key)
         texts << files.text(name, key);
     return texts;

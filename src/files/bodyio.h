@@ -180,8 +180,9 @@ private:
         BodyOut out(second, cp_, tag_, edition_);
         Beside rest([&] { records(out, half, size); });
         records(*this, 0, half);
+        w_.handOn();
         rest.join();
-        w_.appendPart(second);
+        w_.appendPart(std::move(second));
     }
 
     template <class R> static std::size_t runEnd(const Table<R>& t, std::size_t i) {

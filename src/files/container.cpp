@@ -170,6 +170,9 @@ public:
     }
 
     void put(QByteArrayView bytes) override { file_.append(bytes); }
+    void overwrite(qsizetype offset, QByteArrayView bytes) override {
+        file_.overwrite(HeadLength + offset, bytes);
+    }
     qint64 bodySize() const { return file_.size() - HeadLength; }
     // The tag after the body, the head before it, and the file in place. False, with the
     // earlier file as it was, on any failure.

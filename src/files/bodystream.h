@@ -150,9 +150,9 @@ public:
     void at(const char* where) { where_ = where; }
 
     // A writer for a part of this body written apart (on another thread): the same code
-    // page, the same name for a failure, room for `expected` bytes.
-    BodyWriter part(qsizetype expected = 0) const {
-        BodyWriter w(codePage(), expected);
+    // page, the same name for a failure.
+    BodyWriter part() const {
+        BodyWriter w(codePage());
         w.at(where_);
         return w;
     }

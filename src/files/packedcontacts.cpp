@@ -456,8 +456,6 @@ constexpr std::size_t BlockThreads = 3;
 // so that a save writes the first ones while the rest are packed.
 constexpr std::size_t BlockParts = 4 * BlockThreads;
 constexpr std::size_t LongBlock = 65536;
-// The room a part's writer starts with: a part of a full database of typical records fits.
-constexpr qsizetype PartRoom = 1024 * 1024;
 
 // A part packed into a writer of its own (all but the first, which goes into the block's).
 struct BlockPart {
@@ -491,7 +489,7 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list,
         const auto partStart = [&list](std::size_t k) { return list.size() * k / BlockParts; };
         std::array<BlockPart, BlockParts> parts;
         for (std::size_t k = 1; k < BlockParts; ++k)
-            parts[k].writer.emplace(writer.part(PartRoom));
+            parts[k].writer.emplace(writer.part());
         // Packs parts first, first + BlockThreads, ...; each is done even when it threw, so
         // that no one waits for it.
         const auto packEvery = [&](std::size_t first) {

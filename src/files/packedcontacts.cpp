@@ -490,20 +490,16 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list,
         std::array<BlockPart, BlockParts> parts;
         for (std::size_t k = 1; k < BlockParts; ++k)
             parts[k].writer.emplace(writer.part());
-        // Packs parts first, first + BlockThreads, ...; each is done even when it threw, so
-        // that no one waits for it.
-        const auto packEvery = [&](std::size_t first) {
-            for (std::size_t k = first; k < BlockParts; k += BlockThreads) {
-                BlockPart& part = parts[k];
-                try {
-                    packRecords(*part.writer, list, partStart(k), partStart(k + 1), mark,
-                                part.marks);
-                } catch (...) {
-                    part.thrown = std::current_exception();
-                }
-                part.done.store(true, std::memory_order_release);
-                part.done.notify_one();
+        // Each part is done even when packing it threw, so that no one waits for it.
+        const auto packPart = [&](std::size_t k) {
+            BlockPart& part = parts[k];
+            try {
+                packRecords(*part.writer, list, partStart(k), partStart(k + 1), mark, part.marks);
+            } catch (...) {
+                part.thrown = std::current_exception();
             }
+            part.done.store(true, std::memory_order_release);
+            part.done.notify_one();
         };
         std::size_t next = 1; // the first part not appended yet
         const auto appendDone = [&](bool wait) {
@@ -521,16 +517,17 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list,
         };
         std::deque<Beside> helpers; // joined before the parts go
         for (std::size_t t = 1; t < BlockThreads; ++t)
-            helpers.emplace_back([&packEvery, t] { packEvery(t); });
+            helpers.emplace_back([&packPart, t] {
+                for (std::size_t k = t; k < BlockParts; k += BlockThreads)
+                    packPart(k);
+            });
         // The writer's thread packs the first part into the block's writer, then its other
-        // parts, appending between them what the helpers have done.
+        // parts, appending before each what the helpers have done.
         packRecords(writer, list, 0, partStart(1), mark, marked);
         writer.handOn();
         for (std::size_t k = BlockThreads; k < BlockParts; k += BlockThreads) {
             appendDone(false);
-            BlockPart& part = parts[k];
-            packRecords(*part.writer, list, partStart(k), partStart(k + 1), mark, part.marks);
-            part.done.store(true, std::memory_order_release);
+            packPart(k);
         }
         appendDone(true);
         for (Beside& h : helpers)

@@ -303,6 +303,18 @@ TEST_F(FilesRoads, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSaved
     ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, rxName));
     EXPECT_EQ(pre().RxContacts[4].Name.text(), u"Later"_s);
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
+
+    // The lists are compared in parts side by side: a change in any part, at either end of
+    // it, reaches the file image.
+    constexpr int Quarter = RxContactCount / 4;
+    for (const int p :
+         {0, Quarter - 1, Quarter, 2 * Quarter, 3 * Quarter - 1, RxContactCount - 1}) {
+        cur().RxContacts[p].Valid = 1;
+        cur().RxContacts[p].Code = 1000 + p;
+        ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, rxName)) << p;
+        EXPECT_EQ(pre().RxContacts[p].Code, 1000 + p) << p;
+        EXPECT_FALSE(IsDataChanged(cur(), pre())) << p;
+    }
 }
 
 TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {

@@ -83,6 +83,23 @@ template <int N> void StoreAscii(FixedText<N>& field, QByteArrayView ascii) {
 // decided by this field means on the reading side.
 double ReadBack(FieldForm f, double value);
 
+// The whole-number types of record fields that a walk over many records reads in place
+// (FlatRecords); Other for every other type.
+enum class NumberType : uint8_t { Other, I8, U8, I16, U16, I32 };
+
+template <class T> constexpr NumberType NumberTypeOf() {
+    if constexpr (!std::is_integral_v<T> || std::is_same_v<T, bool>)
+        return NumberType::Other;
+    else if constexpr (sizeof(T) == 1)
+        return std::is_signed_v<T> ? NumberType::I8 : NumberType::U8;
+    else if constexpr (sizeof(T) == 2)
+        return std::is_signed_v<T> ? NumberType::I16 : NumberType::U16;
+    else if constexpr (sizeof(T) == 4 && std::is_signed_v<T>)
+        return NumberType::I32;
+    else
+        return NumberType::Other;
+}
+
 template <class R> struct Field {
     using NumGet = double (*)(const R&, int k);
     using NumSet = void (*)(R&, int k, double);
@@ -105,6 +122,11 @@ template <class R> struct Field {
     AsciiSet setAscii = nullptr;
     CharsPut putChars = nullptr;
     TextSame sameText = nullptr;
+    // A text's characters up to its first NUL (CutNull): their number, `chars` set to them.
+    int (*textChars)(const R&, int k, const char16_t*& chars) = nullptr;
+    // A number's place in the record and its type (Other: reached through getNum alone).
+    const void* (*address)(const R&, int k) = nullptr;
+    NumberType numberType = NumberType::Other;
     int16_t index = 0; // k of an array entry
 
     // Tags that carry the field: `from` to `until`.
@@ -183,12 +205,19 @@ template <class R, class Ref> constexpr Field<R> MakeField(const char* name, Fie
         f.sameText = [](const R& a, const R& b, int k) {
             return SameText(Ref{}(a, k), Ref{}(b, k));
         };
+        f.textChars = [](const R& r, int k, const char16_t*& chars) {
+            const auto& t = Ref{}(r, k);
+            chars = t.ch.data();
+            return CutNullLength(t);
+        };
     } else {
         static_assert(std::is_arithmetic_v<T>);
         assert(!form.isText());
         if (form.kind == FieldKind::Long && form.width == 2 && sizeof(T) == 2) f.form = form::I2;
         f.getNum = [](const R& r, int k) { return double(Ref{}(r, k)); };
         f.setNum = [](R& r, int k, double v) { StoreNumber(Ref{}(r, k), v); };
+        f.address = [](const R& r, int k) -> const void* { return &Ref{}(r, k); };
+        f.numberType = NumberTypeOf<T>();
     }
     return f;
 }

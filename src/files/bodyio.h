@@ -10,6 +10,7 @@
 #include "bodyfields.h"
 #include "bodyparser.h"
 #include "bodystream.h"
+#include "flatrecords.h"
 #include "packthreads.h"
 
 #include <cstring>
@@ -111,6 +112,14 @@ public:
         }
     }
 
+    // The same by the faster walk of a flat table, when it is one.
+    template <class R> void record(const R& rec, const Table<R>& t, const FlatRecords<R>& flat) {
+        if (flat.usable())
+            flat.write(rec, w_);
+        else
+            record(rec, t);
+    }
+
     // Every record of a whole list, in order.
     template <class L, class R> void records(const L& list, const Table<R>& t) {
         for (std::size_t p = 0; p < ListSize(list); ++p)
@@ -126,11 +135,13 @@ public:
         for (std::size_t p = 0; p < ListSize(list); ++p)
             if (form.used(list[p], int(p))) ++n;
         count(n, width);
+        if (n == 0) return;
+        const FlatRecords<R> flat(t, tag_, list[0]);
         inHalves(ListSize(list), [&](BodyOut& out, std::size_t first, std::size_t last) {
             for (std::size_t p = first; p < last && out.ok(); ++p) {
                 if (!form.used(list[p], int(p))) continue;
                 out.index(int(p) + form.firstIndex, indexWidth);
-                out.record(list[p], t);
+                out.record(list[p], t, flat);
             }
         });
     }
@@ -143,9 +154,11 @@ public:
         for (std::size_t p = 0; p < ListSize(list); ++p)
             if (used(list[p])) ++n;
         count(n, width);
+        if (n == 0) return;
+        const FlatRecords<R> flat(t, tag_, list[0]);
         inHalves(ListSize(list), [&](BodyOut& out, std::size_t first, std::size_t last) {
             for (std::size_t p = first; p < last; ++p)
-                if (out.ok() && used(list[p])) out.record(list[p], t);
+                if (out.ok() && used(list[p])) out.record(list[p], t, flat);
         });
     }
 
@@ -180,8 +193,9 @@ private:
         BodyOut out(second, cp_, tag_, edition_);
         Beside rest([&] { records(out, half, size); });
         records(*this, 0, half);
+        w_.handOn();
         rest.join();
-        w_.appendPart(second);
+        w_.appendPart(std::move(second));
     }
 
     template <class R> static std::size_t runEnd(const Table<R>& t, std::size_t i) {

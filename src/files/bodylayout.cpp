@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <exception>
+#include <mutex>
 #include <vector>
 
 namespace hrx {
@@ -52,22 +54,52 @@ void makeApartListsWhole(const Codeplug& image) {
     image.PrivateRxContacts.data();
 }
 
+// What a piece's writer handed on before the piece was done: bytes, or a patch of bytes
+// handed on before it.
+struct HandedRun {
+    QByteArray bytes;
+    qsizetype patchAt = -1; // the piece's offset patched, or -1 for the next bytes
+};
+
+// The lock and the signal of the pieces' progress: a piece is done, or has handed on bytes.
+struct Progress {
+    std::mutex mutex;
+    std::condition_variable changed;
+};
+
 // A run of sections packed into a writer of its own, and where each of them starts in it:
 // one piece for each section packed apart, one for each run of the others between them.
-struct Piece {
-    Piece(const QByteArray& codePage, bool isApart)
-        : apart(isApart), writer(codePage, isApart ? 0 : SmallPiece) {}
+// When the body streams into a sink, the writer may hand its bytes on before the piece is
+// done (a long block, part by part): they wait here for the sink's turn.
+struct Piece final : BodyRelay {
+    Piece(const QByteArray& codePage, bool isApart, Progress& shared)
+        : apart(isApart), writer(codePage, isApart ? 0 : SmallPiece), progress(shared) {}
 
     // The others' pieces are small: their writers start small too.
     static constexpr qsizetype SmallPiece = 64 * 1024;
+
+    void handOn(QByteArray bytes) override { push({std::move(bytes)}); }
+    void patch(qsizetype offset, QByteArray bytes) override { push({std::move(bytes), offset}); }
 
     const bool apart;
     std::vector<const Section*> sections;
     BodyWriter writer;
     std::vector<qsizetype> starts;
     std::atomic<bool> taken{false}; // a thread packs it
-    std::atomic<bool> done{false};  // packed, or failed, by the thread that took it
     std::exception_ptr thrown;      // what packing it threw (the memory ran out)
+    Progress& progress;
+    // Guarded by progress.mutex:
+    std::deque<HandedRun> handed; // handed on, not yet given to the sink
+    bool done = false;            // packed, or failed, by the thread that took it
+
+private:
+    void push(HandedRun run) {
+        {
+            const std::lock_guard lock(progress.mutex);
+            handed.push_back(std::move(run));
+        }
+        progress.changed.notify_all();
+    }
 };
 
 // The pieces of a body, packed by the calling thread and helpers, then joined in body order:
@@ -81,7 +113,7 @@ public:
                 const bool apart = packedApart(s.number);
                 const bool withPrevious = s.number == WithReceivedContacts;
                 if (pieces_.empty() || apart || (pieces_.back().apart && !withPrevious))
-                    pieces_.emplace_back(codePage, apart);
+                    pieces_.emplace_back(codePage, apart, progress_);
                 pieces_.back().sections.push_back(&s);
             }
         }
@@ -90,11 +122,14 @@ public:
     // Packs every piece: helpers, one for each apart piece, take the apart pieces in
     // ApartSections' order, while the calling thread packs the others in body order and then
     // takes what apart pieces are left. A helper without a free thread packs on the calling
-    // thread at once. With a sink, the calling thread hands it each piece, in body order, once
-    // that piece and all before it are packed: between its own pieces what is ready, then each
-    // of the rest as it is done.
+    // thread at once. With a sink, the calling thread hands it the body in body order, each
+    // piece once it and all before it are packed, and of a piece not done yet what its writer
+    // has handed on: between its own pieces what is ready, then the rest as it comes.
     void pack(BodySink* sink) {
         makeApartListsWhole(image_);
+        if (sink)
+            for (Piece& p : pieces_)
+                p.writer.relayTo(&p);
         {
             std::deque<Beside> helpers;
             for (std::size_t h = 0; h < ApartSections.size(); ++h)
@@ -149,19 +184,33 @@ public:
 
 private:
     // Hands the sink the pieces from the first not handed yet up to the first not packed yet
-    // (or, with `wait`, to the last), and none from a failed one on: the body ends there.
+    // and what that one has handed on (or, with `wait`, all of them), and none from a failed
+    // one on: the body ends there.
     void handOver(BodySink& sink, bool wait) {
+        std::unique_lock lock(progress_.mutex);
         for (; handed_ < pieces_.size(); ++handed_) {
-            const Piece& p = pieces_[handed_];
-            if (!p.done.load(std::memory_order_acquire)) {
+            Piece& p = pieces_[handed_];
+            for (;;) {
+                while (!p.handed.empty()) {
+                    const HandedRun run = std::move(p.handed.front());
+                    p.handed.pop_front();
+                    lock.unlock();
+                    if (run.patchAt < 0)
+                        sink.put(run.bytes);
+                    else
+                        sink.overwrite(pieceStart_ + run.patchAt, run.bytes);
+                    lock.lock();
+                }
+                if (p.done) break;
                 if (!wait) return;
-                p.done.wait(false, std::memory_order_acquire);
+                progress_.changed.wait(lock);
             }
             if (p.thrown || !p.writer.ok()) {
                 handed_ = pieces_.size();
                 return;
             }
             sink.put(p.writer.bytes());
+            pieceStart_ += p.writer.pos();
         }
     }
 
@@ -185,15 +234,20 @@ private:
         } catch (...) {
             piece.thrown = std::current_exception();
         }
-        piece.done.store(true, std::memory_order_release);
-        piece.done.notify_all();
+        {
+            const std::lock_guard lock(progress_.mutex);
+            piece.done = true;
+        }
+        progress_.changed.notify_all();
     }
 
     const Codeplug& image_;
     int tagValue_;
     int edition_;
+    Progress progress_;
     std::deque<Piece> pieces_; // in body order; a deque, as a piece does not move
     std::size_t handed_ = 0;   // the pieces handed to a sink
+    qsizetype pieceStart_ = 0; // the body offset of pieces_[handed_]
 };
 
 // Before the edition byte existed, the digital contacts were always packed.

@@ -23,6 +23,9 @@ struct PackOptions {
 class BodySink {
 public:
     virtual void put(QByteArrayView bytes) = 0;
+    // Bytes put before, from body offset `offset` on, replaced by as many others: a length
+    // known only once what it counts was put.
+    virtual void overwrite(qsizetype offset, QByteArrayView bytes) = 0;
 
 protected:
     ~BodySink() = default;
@@ -33,8 +36,8 @@ protected:
 // `body` to be dropped, when a field cannot be written or a list holds more records than the
 // format can carry (TooLarge, `where` naming the list).
 BodyError PackFileData(Codeplug& image, const PackOptions& options, QByteArray& body);
-// The same into a sink. On failure the runs handed over are the body up to the failing piece
-// at most, to be dropped with it.
+// The same into a sink. On failure the runs handed over are the body up to the failure at
+// most, to be dropped with it.
 BodyError PackFileData(Codeplug& image, const PackOptions& options, BodySink& body);
 
 } // namespace hrx

@@ -115,8 +115,10 @@ void BodyWriter::fail(BodyErrorKind kind, const char* where) {
 
 void BodyWriter::failAt(qsizetype offset, BodyErrorKind kind) {
     if (!ok()) return;
-    size_ = std::clamp<qsizetype>(offset, 0, size_);
-    error_ = {kind, size_, where_};
+    // Bytes handed on cannot be taken back: those are dropped with the failed body.
+    const qsizetype at = std::clamp<qsizetype>(offset, 0, pos());
+    size_ = std::max<qsizetype>(at - handed_, 0);
+    error_ = {kind, at, where_};
 }
 
 void BodyWriter::grow(qsizetype n) {
@@ -132,14 +134,25 @@ void BodyWriter::grow(qsizetype n) {
     data_.resize(data_.capacity());
 }
 
-void BodyWriter::appendPart(const BodyWriter& part) {
+void BodyWriter::appendPart(BodyWriter&& part) {
     if (!ok()) return;
     if (!part.ok()) {
         error_ = part.error_;
-        error_.offset += size_;
+        error_.offset += pos();
         return;
     }
-    File_Set_Bytes(part.bytes());
+    if (!relay_) return File_Set_Bytes(part.bytes());
+    handOn();
+    const qsizetype n = part.pos();
+    relay_->handOn(part.take());
+    handed_ += n;
+}
+
+void BodyWriter::handOn() {
+    if (!relay_ || !ok() || size_ == 0) return;
+    const qsizetype n = size_;
+    relay_->handOn(take());
+    handed_ += n;
 }
 
 void BodyWriter::File_Set_Byte(uint8_t b) {
@@ -185,10 +198,17 @@ void BodyWriter::File_Set_Long_At(qsizetype offset, int32_t v, int n) {
     if (!ok()) return;
     if (n < 1 || n > 4) return fail(BodyErrorKind::BadWidth);
     if (v < 0) return fail(BodyErrorKind::Overflow);
-    if (offset < 0 || offset + n > size_) return fail(BodyErrorKind::PastEnd);
+    if (offset < 0 || offset + n > pos()) return fail(BodyErrorKind::PastEnd);
+    QByteArray bytes(n, '\0');
     auto u = uint32_t(v);
     for (int i = 0; i < n; ++i, u >>= 8)
-        data_.data()[offset + i] = char(u & 0xFF);
+        bytes[i] = char(u & 0xFF);
+    if (offset >= handed_) {
+        std::copy(bytes.begin(), bytes.end(), data_.data() + (offset - handed_));
+        return;
+    }
+    handOn(); // the bytes patched and all after them are then handed on
+    relay_->patch(offset, std::move(bytes));
 }
 
 void BodyWriter::File_Set_Scaled(double value, int d, int n) {

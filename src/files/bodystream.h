@@ -103,6 +103,20 @@ constexpr FieldForm F(int n) {
 
 // ---- Writer ----
 
+// Where a writer hands on the bytes it has made while it goes on making the rest, so that
+// they can be written out in the meantime (a save writes its file as the body is packed).
+// Called on the writer's thread, in the order of the bytes.
+class BodyRelay {
+public:
+    // The writer's next bytes.
+    virtual void handOn(QByteArray bytes) = 0;
+    // Bytes handed on before, from `offset` of the writer's on, replaced by as many others.
+    virtual void patch(qsizetype offset, QByteArray bytes) = 0;
+
+protected:
+    ~BodyRelay() = default;
+};
+
 class BodyWriter {
 public:
     // Texts are written in `codePage`. Reserves room for an expected body size; the buffer
@@ -112,7 +126,7 @@ public:
         if (expected > 0) data_.reserve(expected);
     }
 
-    // The body written so far.
+    // The body written so far, less what was handed on to a relay.
     const QByteArray& bytes() const {
         data_.truncate(size_);
         return data_;
@@ -122,7 +136,8 @@ public:
         size_ = 0;
         return std::move(data_);
     }
-    qsizetype pos() const { return size_; }
+    // Where the next byte goes: the bytes handed on count.
+    qsizetype pos() const { return handed_ + size_; }
     bool ok() const { return error_.ok(); }
     const BodyError& error() const { return error_; }
     const QByteArray& codePage() const { return encoder_.codePage(); }
@@ -141,8 +156,16 @@ public:
         w.at(where_);
         return w;
     }
-    // What `part` wrote, appended; or its failure, at its offset after the bytes written here.
-    void appendPart(const BodyWriter& part);
+    // What `part` wrote, appended (handed on whole, with a relay); or its failure, at its
+    // offset after the bytes written here.
+    void appendPart(BodyWriter&& part);
+
+    // From now on the bytes may be handed on to `relay` (which outlives the writer), at the
+    // points the writer's user chooses with handOn.
+    void relayTo(BodyRelay* relay) { relay_ = relay; }
+    // The bytes written so far handed on to the relay, when there is one and nothing failed;
+    // the writer goes on after them. A length written over them later is patched there.
+    void handOn();
 
     void File_Set_Byte(uint8_t b);
     void File_Set_Bytes(QByteArrayView bytes);
@@ -197,6 +220,8 @@ private:
     // written (bytes() and take() cut them off).
     mutable QByteArray data_;
     qsizetype size_ = 0;
+    qsizetype handed_ = 0; // the bytes before data_'s, handed on to relay_
+    BodyRelay* relay_ = nullptr;
     BodyError error_;
     const char* where_ = "";
 };

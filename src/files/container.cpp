@@ -19,6 +19,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <limits>
 #include <optional>
 
@@ -170,6 +172,9 @@ public:
     }
 
     void put(QByteArrayView bytes) override { file_.append(bytes); }
+    void overwrite(qsizetype offset, QByteArrayView bytes) override {
+        file_.overwrite(HeadLength + offset, bytes);
+    }
     qint64 bodySize() const { return file_.size() - HeadLength; }
     // The tag after the body, the head before it, and the file in place. False, with the
     // earlier file as it was, on any failure.
@@ -408,14 +413,19 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
 
     // The file image's list is to take the saved records into the block it has, and copy
     // them only where they changed: the comparison runs while the file is synced to the disk,
-    // in two halves side by side (one alone takes about as long as the sync), and neither list
-    // changes until both are done.
-    bool firstSame = true, secondSame = true;
-    std::optional<Beside> comparingFirst, comparingSecond;
+    // in parts side by side on the threads the packing has left (the sync of a body written
+    // while it was packed is short), and neither list changes until all are done.
+    constexpr std::size_t CompareParts = 4;
+    std::array<bool, CompareParts> same;
+    same.fill(true);
+    std::deque<Beside> comparing;
     if (!ownList) {
-        constexpr std::size_t Half = ReceivedContacts::Count / 2;
-        comparingFirst.emplace([&] { firstSame = pre.RxContacts.equalIn(db, 0, Half); });
-        comparingSecond.emplace([&] { secondSame = pre.RxContacts.equalIn(db, Half, db.Count); });
+        constexpr std::size_t Part = ReceivedContacts::Count / CompareParts;
+        for (std::size_t k = 0; k < CompareParts; ++k)
+            comparing.emplace_back([&same, &pre, &db, k] {
+                const std::size_t last = k + 1 == CompareParts ? db.Count : (k + 1) * Part;
+                same[k] = pre.RxContacts.equalIn(db, k * Part, last);
+            });
     }
     if (!file->commit()) {
         Report(fileErrorText());
@@ -423,10 +433,11 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
     }
 
     if (!ownList) {
-        comparingFirst->join();
-        comparingSecond->join();
+        for (Beside& c : comparing)
+            c.join();
         image->RxContacts = std::move(pre.RxContacts);
-        if (!(firstSame && secondSame)) image->RxContacts = cur.RxContacts;
+        if (std::find(same.begin(), same.end(), false) != same.end())
+            image->RxContacts = cur.RxContacts;
     }
     pre = std::move(*image);
     Report(u"File saved."_s);

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -444,11 +446,24 @@ void packRecords(BodyWriter& writer, std::span<const Contacts> list, std::size_t
     }
 }
 
-// A long list is packed in this many parts side by side, each into a writer of its own that
-// is appended after the one before: the parts only read the list. More parts would find no
-// thread in a save, whose other long sections are packed beside this one, each in halves.
-constexpr std::size_t BlockParts = 3;
+// A long list is packed by this many threads side by side, the writer's and helpers: more
+// would find no thread in a save, whose other long sections are packed beside this one, each
+// in halves. The parts only read the list.
+constexpr std::size_t BlockThreads = 3;
+// The list goes in this many parts of consecutive positions, thread t packing parts t,
+// t + BlockThreads, ...: the parts are done in about their order, and each is appended (or
+// handed on, when the writer streams the body into a file) as soon as all before it are,
+// so that a save writes the first ones while the rest are packed.
+constexpr std::size_t BlockParts = 4 * BlockThreads;
 constexpr std::size_t LongBlock = 65536;
+
+// A part packed into a writer of its own (all but the first, which goes into the block's).
+struct BlockPart {
+    std::optional<BodyWriter> writer;
+    std::vector<int32_t> marks;
+    std::exception_ptr thrown; // what packing it threw (the memory ran out)
+    std::atomic<bool> done{false};
+};
 
 } // namespace
 
@@ -472,21 +487,51 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list,
         packRecords(writer, list, 0, list.size(), mark, marked);
     } else {
         const auto partStart = [&list](std::size_t k) { return list.size() * k / BlockParts; };
-        std::array<std::optional<BodyWriter>, BlockParts> parts;
-        std::array<std::vector<int32_t>, BlockParts> partMarks;
-        std::deque<Beside> helpers;
-        for (std::size_t k = 1; k < BlockParts; ++k) {
-            BodyWriter& part = parts[k].emplace(writer.part());
-            helpers.emplace_back([&, k, &part = part] {
-                packRecords(part, list, partStart(k), partStart(k + 1), mark, partMarks[k]);
+        std::array<BlockPart, BlockParts> parts;
+        for (std::size_t k = 1; k < BlockParts; ++k)
+            parts[k].writer.emplace(writer.part());
+        // Each part is done even when packing it threw, so that no one waits for it.
+        const auto packPart = [&](std::size_t k) {
+            BlockPart& part = parts[k];
+            try {
+                packRecords(*part.writer, list, partStart(k), partStart(k + 1), mark, part.marks);
+            } catch (...) {
+                part.thrown = std::current_exception();
+            }
+            part.done.store(true, std::memory_order_release);
+            part.done.notify_one();
+        };
+        std::size_t next = 1; // the first part not appended yet
+        const auto appendDone = [&](bool wait) {
+            for (; next < BlockParts; ++next) {
+                BlockPart& part = parts[next];
+                if (!part.done.load(std::memory_order_acquire)) {
+                    if (!wait) return;
+                    part.done.wait(false, std::memory_order_acquire);
+                }
+                if (part.thrown) std::rethrow_exception(part.thrown);
+                writer.appendPart(std::move(*part.writer));
+                part.writer.reset();
+                marked.insert(marked.end(), part.marks.begin(), part.marks.end());
+            }
+        };
+        std::deque<Beside> helpers; // joined before the parts go
+        for (std::size_t t = 1; t < BlockThreads; ++t)
+            helpers.emplace_back([&packPart, t] {
+                for (std::size_t k = t; k < BlockParts; k += BlockThreads)
+                    packPart(k);
             });
-        }
+        // The writer's thread packs the first part into the block's writer, then its other
+        // parts, appending before each what the helpers have done.
         packRecords(writer, list, 0, partStart(1), mark, marked);
-        for (std::size_t k = 1; k < BlockParts; ++k) {
-            helpers[k - 1].join();
-            writer.appendPart(*parts[k]);
-            marked.insert(marked.end(), partMarks[k].begin(), partMarks[k].end());
+        writer.handOn();
+        for (std::size_t k = BlockThreads; k < BlockParts; k += BlockThreads) {
+            appendDone(false);
+            packPart(k);
         }
+        appendDone(true);
+        for (Beside& h : helpers)
+            h.join();
     }
     writer.File_Set_Byte(0);
     const qsizetype length = writer.pos() - start;

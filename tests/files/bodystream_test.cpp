@@ -163,6 +163,65 @@ TEST(FilesBodyWriter, TextsOfAByteACharacterGoStraightIntoTheirField) {
     }
 }
 
+// A writer with a relay hands its bytes on where it is told to and counts on after them: a
+// length written over bytes handed on goes as a patch, a part appended goes whole, and a
+// failure found later carries its offset in the whole of what was written.
+TEST(FilesBodyWriter, BytesHandedOnAreTheBodyWithTheirLengthPatchedIn) {
+    test::FileLikeRelay relay;
+    BodyWriter w("CP1252");
+    w.relayTo(&relay);
+    w.File_Set_Long(0, 2); // a length, known later
+    w.File_Set_Byte(0xA1);
+    w.handOn();
+    EXPECT_EQ(Hex(relay.file), u"00 00 A1"_s);
+    EXPECT_EQ(w.pos(), 3);
+    EXPECT_TRUE(w.bytes().isEmpty());
+
+    BodyWriter part = w.part();
+    part.File_Set_Bytes(FromHex("B1 B2"));
+    w.appendPart(std::move(part));
+    w.File_Set_Byte(0xC1);
+    w.File_Set_Long_At(5, 0x07, 1); // over a byte still here
+    EXPECT_EQ(relay.runs, 2);
+    EXPECT_EQ(Hex(w.bytes()), u"07"_s);
+    // Over bytes handed on: what is still here goes on first, the patch after it.
+    w.File_Set_Long_At(0, 0x0605, 2);
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(relay.runs, 3);
+    EXPECT_EQ(relay.patches, 1);
+    EXPECT_FALSE(relay.patchedOutside);
+    EXPECT_EQ(Hex(relay.file), u"05 06 A1 B1 B2 07"_s);
+    EXPECT_TRUE(w.bytes().isEmpty());
+    EXPECT_EQ(w.pos(), 6);
+
+    w.File_Set_Long_At(5, 1, 2); // past the end
+    EXPECT_EQ(w.error().kind, BodyErrorKind::PastEnd);
+
+    // A failure found after bytes were handed on: the offset it names is the body's.
+    BodyWriter late("CP1252");
+    late.relayTo(&relay);
+    late.File_Set_Bytes(FromHex("01 02 03"));
+    late.handOn();
+    late.File_Set_Byte(4);
+    late.failAt(1, BodyErrorKind::TooLarge);
+    EXPECT_EQ(late.error().kind, BodyErrorKind::TooLarge);
+    EXPECT_EQ(late.error().offset, 1);
+    EXPECT_TRUE(late.bytes().isEmpty());
+    late.handOn(); // nothing more goes on after a failure
+    EXPECT_EQ(relay.runs, 4);
+
+    // A failed part is the body's failure, at its offset after what came before.
+    BodyWriter whole("CP1252");
+    whole.relayTo(&relay);
+    whole.File_Set_Bytes(FromHex("01 02"));
+    BodyWriter failed = whole.part();
+    failed.File_Set_Byte(1);
+    failed.File_Set_Long(-1, 2);
+    whole.appendPart(std::move(failed));
+    EXPECT_EQ(whole.error().kind, BodyErrorKind::Overflow);
+    EXPECT_EQ(whole.error().offset, 3);
+}
+
 // The code page a writer or reader is made with is the one its texts travel in, whatever
 // another one beside it uses and whatever the language service holds.
 TEST(FilesBodyStream, TextsTravelInTheCodePageTheyAreGiven) {

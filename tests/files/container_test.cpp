@@ -2,6 +2,7 @@
 
 #include "files/bodylayout.h"
 #include "files/changes.h"
+#include "files/packedcontacts.h"
 
 #include "codeplugpair.h"
 #include "filestesthelpers.h"
@@ -302,6 +303,18 @@ TEST_F(FilesRoads, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSaved
     ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, rxName));
     EXPECT_EQ(pre().RxContacts[4].Name.text(), u"Later"_s);
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
+
+    // The lists are compared in parts side by side: a change in any part, at either end of
+    // it, reaches the file image.
+    constexpr int Quarter = RxContactCount / 4;
+    for (const int p :
+         {0, Quarter - 1, Quarter, 2 * Quarter, 3 * Quarter - 1, RxContactCount - 1}) {
+        cur().RxContacts[p].Valid = 1;
+        cur().RxContacts[p].Code = 1000 + p;
+        ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, rxName)) << p;
+        EXPECT_EQ(pre().RxContacts[p].Code, 1000 + p) << p;
+        EXPECT_FALSE(IsDataChanged(cur(), pre())) << p;
+    }
 }
 
 TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
@@ -353,6 +366,61 @@ TEST_F(FilesRoads, ASaveThatFailsLateInTheBodyKeepsTheEarlierFile) {
     ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}));
     EXPECT_EQ(read(file).left(5), "V1321");
     EXPECT_FALSE(IsDataChanged(cur(), pre()));
+}
+
+// The received-contact block goes into the file part by part as it is packed: a block too
+// long for its length field fails only once all of it was packed and most of it written. The
+// save is refused then, or the user is asked; a refused save, or the user's no, leaves the
+// earlier file, no other file and the file image as they were, and a yes saves what fits.
+TEST_F(FilesRoads, ASaveThatFailsInsideTheReceivedContactBlockKeepsTheEarlierFile) {
+    test::ReportRecorder rec;
+    const QString file = path(u"block.rdt"_s);
+    write(file, "earlier content");
+    // 40 packed bytes a record: 20 MB for the database, more than 3 bytes state.
+    Contacts full;
+    full.Valid = 1;
+    full.Name.set(u"ABCDEFGHIJKLMNOP"_s);
+    full.Country.set(u"QRSTUVWXYZABCDEF"_s);
+    auto& db = cur().RxContacts;
+    for (int p = 0; p < db.size(); ++p) {
+        db[p] = full;
+        db[p].ID = p + 1;
+    }
+    const auto expectEarlierFile = [&](const char* what) {
+        EXPECT_EQ(read(file), "earlier content") << what;
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"block.rdt"_s})
+            << what;
+        EXPECT_EQ(pre().RxContacts[0].Valid, 0) << what;
+        EXPECT_TRUE(IsDataChanged(cur(), pre())) << what;
+    };
+
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}));
+    ASSERT_EQ(rec.messages.size(), 1);
+    EXPECT_TRUE(rec.messages[0].startsWith(unknownFileText()));
+    EXPECT_TRUE(rec.messages[0].contains(u"section 21"_s)) << rec.messages[0].toStdString();
+    expectEarlierFile("refused");
+
+    int asked = 0;
+    const auto answer = [&asked](bool yes) {
+        return [&asked, yes](const QString&) {
+            ++asked;
+            return yes;
+        };
+    };
+    EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}, PackFileData, answer(false)));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(rec.messages.size(), 1);
+    expectEarlierFile("the user's no");
+
+    ASSERT_TRUE(SaveFileData(file, cur(), pre(), PackOptions{}, PackFileData, answer(true)));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(read(file).left(5), "V1321");
+    const std::size_t fit = PackedBlockFit(std::span<const Contacts>(db.data(), db.size()));
+    ASSERT_LT(fit, std::size_t(db.size()));
+    EXPECT_EQ(pre().RxContacts[int(fit) - 1].Valid, 1);
+    EXPECT_EQ(pre().RxContacts[int(fit)].Valid, 0);
+    EXPECT_EQ(cur().RxContacts[int(fit)].Valid, 1) << "the working copy keeps them";
 }
 
 TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {

@@ -156,6 +156,29 @@ TEST(FilesPackedContacts, ALargeBlockIsTheRecordsPackedInOrder) {
     EXPECT_EQ(length, expected.size());
     EXPECT_EQ(body.mid(4), expected);
     EXPECT_EQ(PackedBlockFit(list), list.size());
+
+    // Handed on part by part as a save writes it, the length patched in last, the block is the
+    // same bytes, and the marks the same positions.
+    const auto odd = [](const Contacts& c) { return c.Code % 2 == 1; };
+    std::vector<int32_t> whole, streamed;
+    BodyWriter plain("CP1252");
+    plain.File_Set_Byte(0x77);
+    WritePackedContactBlock(plain, list, odd, whole);
+    test::FileLikeRelay relay;
+    BodyWriter parts("CP1252");
+    parts.relayTo(&relay);
+    parts.File_Set_Byte(0x77);
+    WritePackedContactBlock(parts, list, odd, streamed);
+    ASSERT_TRUE(parts.ok());
+    EXPECT_GT(relay.runs, 2) << "the parts went on before the block was done";
+    EXPECT_EQ(relay.patches, 1);
+    EXPECT_FALSE(relay.patchedOutside);
+    EXPECT_EQ(parts.pos(), body.size());
+    EXPECT_EQ(relay.file + parts.bytes(), body);
+    EXPECT_EQ(streamed, whole);
+    EXPECT_EQ(whole.size(),
+              std::size_t(std::count_if(list.begin(), list.end(),
+                                        [&](const Contacts& c) { return c.Valid > 0 && odd(c); })));
 }
 
 TEST(FilesPackedContacts, ReadingABlockStoresEachRecordInTheSlotOfItsID) {

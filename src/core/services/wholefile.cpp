@@ -1,7 +1,13 @@
 #include "wholefile.h"
 
+#include <QFile>
+
+#include <system_error>
+#include <thread>
+
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace hrx {
@@ -50,7 +56,27 @@ void WholeFileWriter::overwrite(qint64 offset, QByteArrayView bytes) {
 
 bool WholeFileWriter::commit() {
     // A save file that is not committed is removed when it goes.
-    return ok_ && file_.commit();
+    if (!ok_) return false;
+#if defined(Q_OS_LINUX)
+    // The file replaced is released, its blocks given back, when its last name and its last
+    // handle go. Left to the rename, the caller waits for that (several milliseconds for a
+    // file of megabytes on a disk that is told of freed blocks); held open over the rename,
+    // the file is released on a thread of its own afterwards. Its name is the new file's at
+    // once all the same.
+    const int replaced =
+        ::open(QFile::encodeName(file_.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    const bool committed = file_.commit();
+    if (replaced >= 0) {
+        try {
+            std::thread([replaced] { ::close(replaced); }).detach();
+        } catch (const std::system_error&) {
+            ::close(replaced);
+        }
+    }
+    return committed;
+#else
+    return file_.commit();
+#endif
 }
 
 void WholeFileWriter::write(QByteArrayView bytes) {

@@ -62,9 +62,10 @@ bool WholeFileWriter::commit() {
     // handle go. Left to the rename, the caller waits for that (several milliseconds for a
     // file of megabytes on a disk that is told of freed blocks); held open over the rename,
     // the file is released on a thread of its own afterwards. Its name is the new file's at
-    // once all the same.
+    // once all the same. Opened without waiting, so that a name which is not a plain file (a
+    // pipe with no writer) cannot hold the save up.
     const int replaced =
-        ::open(QFile::encodeName(file_.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+        ::open(QFile::encodeName(file_.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     const bool committed = file_.commit();
     if (replaced >= 0) {
         try {

@@ -78,6 +78,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(u"tvTreeView"_s);
     tree_->setHeaderHidden(true);
+    // Every node is one line of text in the tree's font: the rows need not be measured one
+    // by one.
+    tree_->setUniformRowHeights(true);
     // The column is as wide as the longest label, so a narrow tree scrolls sideways.
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

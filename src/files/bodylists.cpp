@@ -183,8 +183,18 @@ template <class Io> void Zones(Io& io) {
 
 // The later passes run over the zones of the first one, with no count or index.
 template <class Io, class R> void UsedZones(Io& io, const Table<R>& t) {
-    for (auto& z : io.cp().zones)
-        if (io.ok() && z.Valid > 0) io.record(z, t);
+    if constexpr (Io::reading) {
+        for (auto& z : io.cp().zones)
+            if (io.ok() && z.Valid > 0) io.record(z, t);
+    } else {
+        // No default zone is in use, so the chunks of the list nobody touched hold none: a
+        // save or a change check need not make them.
+        io.cp().zones.forEachTouched([&io, &t](std::size_t, const zones& z) {
+            if (!io.ok()) return true;
+            if (z.Valid > 0) io.record(z, t);
+            return false;
+        });
+    }
 }
 
 const Table<zones>& ZoneHideFields() {

@@ -268,8 +268,12 @@ template <class Io> void NxdnContactsSecond(Io& io) {
             io.record(n <= NxdnContactLimit ? list[std::size_t(k)] : scratch,
                       NxdnContactSecondFields());
     } else {
-        for (const PrivateContacts& r : list)
-            if (io.ok() && NxdnContactUsed(r)) io.record(r, NxdnContactSecondFields());
+        // No default contact is in use: the untouched chunks of the list are passed over.
+        list.forEachTouched([&io](std::size_t, const PrivateContacts& r) {
+            if (!io.ok()) return true;
+            if (NxdnContactUsed(r)) io.record(r, NxdnContactSecondFields());
+            return false;
+        });
     }
 }
 

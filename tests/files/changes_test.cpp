@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -286,6 +287,30 @@ private:
 
 template <class T> std::span<std::byte> bytesOf(T& record) {
     return std::as_writable_bytes(std::span(&record, 1));
+}
+
+// The check of two equal codeplugs (as at start-up) reads the records in use where they are:
+// it makes none of the chunks of a list that nobody touched (a list of defaults costs no
+// memory until then), and a change in the last chunk is still found.
+TEST_F(FilesChanges, TheCheckMakesNoUntouchedChunkOfZonesOrNxdnContacts) {
+    for (Codeplug* cp : {&cur(), &pre()}) {
+        cp->zones[249].Valid = 1;
+        cp->PrivateContacts[999].Valid = 1;
+    }
+    const auto touched = [](const Codeplug& cp) {
+        return std::pair(cp.zones.touchedRecords(), cp.PrivateContacts.touchedRecords());
+    };
+    const auto curBefore = touched(cur());
+    const auto preBefore = touched(pre());
+    EXPECT_FALSE(IsDataChanged(cur(), pre()));
+    EXPECT_EQ(touched(cur()), curBefore);
+    EXPECT_EQ(touched(pre()), preBefore);
+
+    cur().zones[249].hide = 1;
+    EXPECT_TRUE(IsDataChanged(cur(), pre())) << "a zone of the last chunk";
+    cur().zones[249].hide = pre().zones[249].hide;
+    cur().PrivateContacts[999].Code = 1234;
+    EXPECT_TRUE(IsDataChanged(cur(), pre())) << "an NXDN contact of the last chunk";
 }
 
 struct Target {

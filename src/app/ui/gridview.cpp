@@ -1,6 +1,7 @@
 #include "gridview.h"
 
 #include "core/records/codeplug.h"
+#include "rowlabelheader.h"
 #include "shell/gridlayouts.h"
 #include "shell/viewmodel.h"
 #include "shell/viewtable.h"
@@ -49,6 +50,8 @@ GridKey LetterKey(const QKeyEvent* event) {
 } // namespace
 
 GridView::GridView(ViewModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    // Before the model, which the table hands to its headers.
+    setVerticalHeader(new RowLabelHeader(this));
     setModel(model);
     setItemDelegate(new GreyCellDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);

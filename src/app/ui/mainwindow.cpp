@@ -59,6 +59,23 @@ std::map<QString, std::function<void(QWidget*)>>& treeDialogs() {
     return dialogs;
 }
 
+// Stands for the progress window until a display is first shown, then makes it: the window
+// installs itself as the view, so only that first call comes here.
+class ProgressStandIn : public ProgressView {
+public:
+    explicit ProgressStandIn(std::function<ProgressWindow*()> window)
+        : window_(std::move(window)) {}
+    void showDisplay(const QString& text) override { window_()->showDisplay(text); }
+    void setBar(int bar, int value) override { window_()->setBar(bar, value); }
+    // No display was shown: there is nothing to hide.
+    void hideDisplay() override {}
+    void yield() override { window_()->yield(); }
+    void raiseDisplay() override { window_()->raiseDisplay(); }
+
+private:
+    std::function<ProgressWindow*()> window_;
+};
+
 std::optional<double> storedNumber(const QSettings& settings, const QString& key) {
     if (!settings.contains(key)) return std::nullopt;
     bool ok = false;
@@ -73,11 +90,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(u"frmMain"_s);
     setMinimumWidth(MinimumWidth);
 
-    progress_ = new ProgressWindow(this);
+    progressStandIn_ = std::make_unique<ProgressStandIn>([this] { return progressWindow(); });
+    SetProgressView(progressStandIn_.get());
 
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(u"tvTreeView"_s);
     tree_->setHeaderHidden(true);
+    // Every node is one line of text in the tree's font: the rows need not be measured one
+    // by one.
+    tree_->setUniformRowHeights(true);
     // The column is as wide as the longest label, so a narrow tree scrolls sideways.
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -184,6 +205,14 @@ void MainWindow::fitTreeToLabels() {
 
 MainWindow::~MainWindow() {
     SetHelpTipSink({});
+    // A window never made leaves the stand-in installed; a window made uninstalls itself.
+    if (ProgressView* was = SetProgressView(nullptr); was != progressStandIn_.get())
+        SetProgressView(was);
+}
+
+ProgressWindow* MainWindow::progressWindow() {
+    if (!progress_) progress_ = new ProgressWindow(this);
+    return progress_;
 }
 
 void MainWindow::buildMenus() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -21,6 +22,7 @@ class QTreeWidgetItem;
 namespace hrx {
 
 class ListGrids;
+class ProgressView;
 class ProgressWindow;
 
 class MainWindow : public QMainWindow {
@@ -61,7 +63,8 @@ public:
     ListGrids* grids() const { return grids_; }
     QGroupBox* quickHelpPane() const { return quickHelp_; }
     QToolBar* toolBar() const { return toolBar_; }
-    ProgressWindow* progressWindow() const { return progress_; }
+    // Made when a progress display is first shown (or asked for here): no start shows one.
+    ProgressWindow* progressWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +100,8 @@ private:
     QToolBar* toolBar_ = nullptr;
     QAction* moveSeparator_ = nullptr;
     ProgressWindow* progress_ = nullptr;
+    // The progress view until the window is made; it makes the window when a display shows.
+    std::unique_ptr<ProgressView> progressStandIn_;
     std::function<void()> radioInfoRead_;
     std::function<bool()> closeQuestion_;
     QTreeWidgetItem* justChanged_ = nullptr;

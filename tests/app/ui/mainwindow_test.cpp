@@ -235,6 +235,34 @@ TEST_F(ShellMainWindow, WhileTheProgressDisplayIsShownTheTreeOnlyHandsOver) {
     EXPECT_EQ(Program().CurrentView, 5);
 }
 
+TEST_F(ShellMainWindow, TheFirstProgressDisplayMakesItsWindow) {
+    // Nothing at start shows the display, so its window is not made then.
+    EXPECT_TRUE(window_->findChildren<ProgressWindow*>().isEmpty());
+    Reset_Show_Progress();
+    Add_Show_Progress_Stage(4);
+    Start_Show_Progress(u"Loading"_s);
+    const QList<ProgressWindow*> made = window_->findChildren<ProgressWindow*>();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made.front(), window_->progressWindow());
+    EXPECT_TRUE(made.front()->isVisible());
+    EXPECT_EQ(made.front()->text(), u"Loading"_s);
+    EndShow_Progress();
+    EXPECT_FALSE(made.front()->isVisible());
+    EXPECT_EQ(window_->findChildren<ProgressWindow*>().size(), 1);
+}
+
+TEST_F(ShellMainWindow, AWindowClosedBeforeAnyProgressLeavesNoViewBehind) {
+    window_.reset();
+    // The counters run without a view; a view left by the window would be used after its end.
+    Reset_Show_Progress();
+    Add_Show_Progress_Stage(2);
+    Start_Show_Progress(u"Loading"_s);
+    EXPECT_TRUE(ProgressShown());
+    Next_Show_Progress_Index();
+    EndShow_Progress();
+    EXPECT_FALSE(ProgressShown());
+}
+
 TEST_F(ShellMainWindow, LanguageReloadKeepsTheView) {
     window_->NodeClick(u"N2"_s);
     ApplyLanguage(4);

@@ -41,13 +41,17 @@ std::vector<int> UsedIndexedEntries(const ByteImage& image, const IndexedList& a
     std::vector<int> used;
     if (count <= 0) return used;
     assert(area.index.perPage == 0);
+    const QByteArray bitmap = image.bytesAt(area.bitmap, (count + 7) / 8);
+    const auto* bits = reinterpret_cast<const uint8_t*>(bitmap.constData());
+    // Only an entry whose bit is clear can be used, so the bitmap is walked to those: a list
+    // with few contacts costs its bitmap, and the index is read only when one is there.
+    int i = NextBitmapBit(bits, 0, count, false);
+    if (i == count) return used;
     const uint32_t first = area.index.recordAddress(0);
     const QByteArray index =
         image.bytesAt(first, int(area.index.recordAddress(count - 1) - first) + 4);
-    const QByteArray bitmap = image.bytesAt(area.bitmap, (count + 7) / 8);
-    for (int i = 0; i < count; ++i)
-        if (EntryUsed(uint8_t(index[area.index.recordAddress(i) - first + 3]),
-                      uint8_t(bitmap[i / 8]), i))
+    for (; i < count; i = NextBitmapBit(bits, i + 1, count, false))
+        if (EntryUsed(uint8_t(index[area.index.recordAddress(i) - first + 3]), bits[i / 8], i))
             used.push_back(i);
     return used;
 }

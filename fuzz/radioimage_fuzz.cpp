@@ -15,6 +15,7 @@
 #include "link/passes.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace hrx;
 using namespace hrx::fuzz;
@@ -25,6 +26,7 @@ namespace {
 // a run of neighbouring lines at a time.
 void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, CodecState& fetched) {
     constexpr uint32_t MaxRunLines = 4096;
+    std::vector<RadioMemory::Stretch> runs;
     for (auto line = map.findNext(map.firstLine(), pass); line;) {
         const uint32_t end =
             map.runEnd(*line + 1, std::min(map.endLine(), *line + MaxRunLines), pass);
@@ -32,9 +34,10 @@ void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, Codec
         // A run lies in one window: the windows are far apart and no area crosses one's end.
         PagedImage* to = RadioImageAt(fetched, address);
         if (to && to->contains((end - 1) * LineBytes))
-            radio.fetchInto(*to, address, (end - *line) * LineBytes);
+            runs.push_back({address, (end - *line) * LineBytes, to});
         line = map.findNext(end, pass);
     }
+    radio.fetchInto(runs);
 }
 
 // The read's passes, each marked from what the passes before it fetched: the codeplug's

@@ -15,6 +15,7 @@
 #include "link/passes.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace hrx;
@@ -65,6 +66,36 @@ void readRadio(const RadioMemory& radio, CodecState& fetched) {
     }
 }
 
+// The working codeplug reset to the defaults for each input: its lists keep their memory from
+// one input to the next, where a new copy would take (and fault in) all of it again. The lists
+// that every decode fills whole are made once in the defaults it is reset from, so an input
+// copies their records in one piece rather than making each record's defaults again; the
+// codeplug reads the same either way.
+Codeplug& FreshDecodeCodeplug() {
+    static const std::unique_ptr<Codeplug> start = [] {
+        auto cp = std::make_unique<Codeplug>(DefaultCodeplug());
+        cp->SelfCodeData.data();
+        cp->zones.data();
+        cp->ScanList.data();
+        cp->CommunicationUnit.data();
+        cp->ARC4s.data();
+        cp->nxdnStatus.data();
+        cp->SMSData.data();
+        cp->Mdc_Contacts.data();
+        cp->GCall_List.data();
+        cp->EMG_Code32s.data();
+        cp->AutoRepFreqs.data();
+        cp->NxdnGCall_List.data();
+        cp->AMZoneDatas.data();
+        cp->EMG_Codes.data();
+        cp->Tone2_Decode.data();
+        return cp;
+    }();
+    static const std::unique_ptr<Codeplug> cp = std::make_unique<Codeplug>();
+    *cp = *start;
+    return *cp;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -90,9 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseModelBandText(limits);
     fetched.IsCommDecode = true;
     if (!GetModel(fetched, band, GetBandModeText(band), limits)) return 0;
-    // The working codeplug reset to the defaults: its lists keep their memory from one input
-    // to the next, where a new copy would take (and fault in) all of it again.
-    Codeplug& fresh = FreshWorkingCodeplug();
+    Codeplug& fresh = FreshDecodeCodeplug();
     const int reported = ReportCount();
     if (fetched.CommObj.rxContactsChosen()) GetRxContactFromCommData(fresh, fetched);
     if (fetched.IsCommDecode) GetNxdnRxContactFromCommData(fresh, fetched);

@@ -89,6 +89,8 @@ Codeplug& FreshDecodeCodeplug() {
         cp->AMZoneDatas.data();
         cp->EMG_Codes.data();
         cp->Tone2_Decode.data();
+        cp->Relay_Black_contact.data();
+        cp->Relay_Black_Rxcontact.data();
         return cp;
     }();
     static const std::unique_ptr<Codeplug> cp = std::make_unique<Codeplug>();

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace hrx::fuzz {
@@ -86,23 +87,40 @@ public:
         }
     }
 
-    // Lays the `count` bytes from `address`, which lie in one window of the radio's memory,
-    // into `to` (an image of that window): what RadioBase() holds there, then the pieces
-    // over it. Only the pages and pieces present are copied.
-    void fetchInto(PagedImage& to, uint32_t address, uint32_t count) const {
-        if (const PagedImage* base = RadioImageAt(RadioBase(), address))
-            to.copyFrom(*base, address, count);
-        else
-            to.fill(address, int(count), 0);
-        // Later pieces lie over earlier ones.
+    // A stretch of the radio's memory to fetch: `count` bytes from `address`, which lie in one
+    // window of the radio's memory, into `to` (an image of that window).
+    struct Stretch {
+        uint32_t address;
+        uint32_t count;
+        PagedImage* to;
+    };
+
+    // Lays each stretch (ascending and apart) into its image: what RadioBase() holds there,
+    // then the pieces over it. Only the pages and pieces present are copied, and a piece is
+    // laid only into the stretches it meets rather than every stretch looking at every piece.
+    void fetchInto(std::span<const Stretch> stretches) const {
+        for (const Stretch& s : stretches) {
+            if (const PagedImage* base = RadioImageAt(RadioBase(), s.address))
+                s.to->copyFrom(*base, s.address, s.count);
+            else
+                s.to->fill(s.address, int(s.count), 0);
+        }
+        // Later pieces lie over earlier ones: each byte ends as the last piece over it.
         for (const Piece& p : pieces_) {
-            const uint64_t first = std::max<uint64_t>(p.address, address);
-            const uint64_t end =
-                std::min<uint64_t>(p.address + uint64_t(p.bytes.size()), uint64_t(address) + count);
-            if (first < end)
-                to.write(uint32_t(first),
-                         reinterpret_cast<const uint8_t*>(p.bytes.data()) + (first - p.address),
-                         uint32_t(end - first));
+            const uint64_t pieceEnd = p.address + uint64_t(p.bytes.size());
+            auto s =
+                std::partition_point(stretches.begin(), stretches.end(), [&](const Stretch& t) {
+                    return uint64_t(t.address) + t.count <= p.address;
+                });
+            for (; s != stretches.end() && s->address < pieceEnd; ++s) {
+                const uint64_t first = std::max<uint64_t>(p.address, s->address);
+                const uint64_t end = std::min<uint64_t>(pieceEnd, uint64_t(s->address) + s->count);
+                if (first < end)
+                    s->to->write(uint32_t(first),
+                                 reinterpret_cast<const uint8_t*>(p.bytes.data()) +
+                                     (first - p.address),
+                                 uint32_t(end - first));
+            }
         }
     }
 

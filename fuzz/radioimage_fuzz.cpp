@@ -15,6 +15,8 @@
 #include "link/passes.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace hrx;
 using namespace hrx::fuzz;
@@ -25,6 +27,7 @@ namespace {
 // a run of neighbouring lines at a time.
 void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, CodecState& fetched) {
     constexpr uint32_t MaxRunLines = 4096;
+    std::vector<RadioMemory::Stretch> runs;
     for (auto line = map.findNext(map.firstLine(), pass); line;) {
         const uint32_t end =
             map.runEnd(*line + 1, std::min(map.endLine(), *line + MaxRunLines), pass);
@@ -32,9 +35,10 @@ void fetchPass(const LineMap& map, uint8_t pass, const RadioMemory& radio, Codec
         // A run lies in one window: the windows are far apart and no area crosses one's end.
         PagedImage* to = RadioImageAt(fetched, address);
         if (to && to->contains((end - 1) * LineBytes))
-            radio.fetchInto(*to, address, (end - *line) * LineBytes);
+            runs.push_back({address, (end - *line) * LineBytes, to});
         line = map.findNext(end, pass);
     }
+    radio.fetchInto(runs);
 }
 
 // The read's passes, each marked from what the passes before it fetched: the codeplug's
@@ -62,6 +66,38 @@ void readRadio(const RadioMemory& radio, CodecState& fetched) {
     }
 }
 
+// The working codeplug reset to the defaults for each input: its lists keep their memory from
+// one input to the next, where a new copy would take (and fault in) all of it again. The lists
+// that every decode fills whole are made once in the defaults it is reset from, so an input
+// copies their records in one piece rather than making each record's defaults again; the
+// codeplug reads the same either way.
+Codeplug& FreshDecodeCodeplug() {
+    static const std::unique_ptr<Codeplug> start = [] {
+        auto cp = std::make_unique<Codeplug>(DefaultCodeplug());
+        cp->SelfCodeData.data();
+        cp->zones.data();
+        cp->ScanList.data();
+        cp->CommunicationUnit.data();
+        cp->ARC4s.data();
+        cp->nxdnStatus.data();
+        cp->SMSData.data();
+        cp->Mdc_Contacts.data();
+        cp->GCall_List.data();
+        cp->EMG_Code32s.data();
+        cp->AutoRepFreqs.data();
+        cp->NxdnGCall_List.data();
+        cp->AMZoneDatas.data();
+        cp->EMG_Codes.data();
+        cp->Tone2_Decode.data();
+        cp->Relay_Black_contact.data();
+        cp->Relay_Black_Rxcontact.data();
+        return cp;
+    }();
+    static const std::unique_ptr<Codeplug> cp = std::make_unique<Codeplug>();
+    *cp = *start;
+    return *cp;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -87,9 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseModelBandText(limits);
     fetched.IsCommDecode = true;
     if (!GetModel(fetched, band, GetBandModeText(band), limits)) return 0;
-    // The working codeplug reset to the defaults: its lists keep their memory from one input
-    // to the next, where a new copy would take (and fault in) all of it again.
-    Codeplug& fresh = FreshWorkingCodeplug();
+    Codeplug& fresh = FreshDecodeCodeplug();
     const int reported = ReportCount();
     if (fetched.CommObj.rxContactsChosen()) GetRxContactFromCommData(fresh, fetched);
     if (fetched.IsCommDecode) GetNxdnRxContactFromCommData(fresh, fetched);

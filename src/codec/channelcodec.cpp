@@ -166,14 +166,18 @@ void GetFreFromCommData(Codeplug& cp, CodecState& st) {
             // InitChannels took every channel out of use.
             ListNamer names(cp, ViewNumber(View::Channels), ListNamer::NoneInUse{});
             const bool logging = bool(st.CommLog);
-            for (i = 0; i < cp.ChannelData.size(); ++i) {
+            const QByteArray bitmap = st.CommData.bytesAt(ChannelBitmap, ChannelBitmapBytes);
+            const auto* bits = reinterpret_cast<const uint8_t*>(bitmap.constData());
+            // The channels whose bit is set, then the VFOs, which are always in use whatever
+            // their bits say. A record not in use keeps what it holds: it is not touched, so
+            // that a list of defaults stays untouched where the radio has no channels.
+            const auto nextInUse = [bits](int from) {
+                return from < ChannelCount ? NextBitmapBit(bits, from, ChannelCount, true) : from;
+            };
+            for (i = nextInUse(0); i < cp.ChannelData.size(); i = nextInUse(i + 1)) {
                 a = area::Channels.recordAddress(i);
                 const bool vfo = i >= ChannelCount;
-                // The VFOs are always in use, whatever their bits say.
-                const int16_t valid = vfo ? 1 : GetBitmapBit(st.CommData, ChannelBitmap, i);
-                // A record not in use keeps what it holds: it is not touched, so that a list
-                // of defaults stays untouched where the radio has no channels.
-                if (valid <= 0) continue;
+                const int16_t valid = 1;
                 ChannelData copy = cp.ChannelData[i];
                 copy.ID = int16_t(i + 1);
                 copy.Valid = valid;

@@ -41,14 +41,21 @@ std::vector<int> UsedIndexedEntries(const ByteImage& image, const IndexedList& a
     std::vector<int> used;
     if (count <= 0) return used;
     assert(area.index.perPage == 0);
-    const uint32_t first = area.index.recordAddress(0);
-    const QByteArray index =
-        image.bytesAt(first, int(area.index.recordAddress(count - 1) - first) + 4);
     const QByteArray bitmap = image.bytesAt(area.bitmap, (count + 7) / 8);
-    for (int i = 0; i < count; ++i)
-        if (EntryUsed(uint8_t(index[area.index.recordAddress(i) - first + 3]),
-                      uint8_t(bitmap[i / 8]), i))
-            used.push_back(i);
+    const auto* bits = reinterpret_cast<const uint8_t*>(bitmap.constData());
+    // Only an entry whose bit is clear can be used, so the bitmap is walked to those first: a
+    // list with few contacts costs its bitmap, and of the index only the stretch from the
+    // first such entry to the last is read.
+    for (int i = NextBitmapBit(bits, 0, count, false); i < count;
+         i = NextBitmapBit(bits, i + 1, count, false))
+        used.push_back(i);
+    if (used.empty()) return used;
+    const uint32_t first = area.index.recordAddress(used.front());
+    const QByteArray index =
+        image.bytesAt(first, int(area.index.recordAddress(used.back()) - first) + 4);
+    std::erase_if(used, [&](int i) {
+        return !EntryUsed(uint8_t(index[area.index.recordAddress(i) - first + 3]), bits[i / 8], i);
+    });
     return used;
 }
 

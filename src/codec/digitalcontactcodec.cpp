@@ -120,16 +120,20 @@ void GetDigitalContactFromCommData(Codeplug& cp, CodecState& st) {
         // The table in one read, rather than four bytes a read per entry.
         const QByteArray keys = st.CommData.bytesAt(table, list.size() * IdEntryBytes);
         for (int i = 0; i < list.size(); ++i) {
-            Relay_Black_contact& b = list[i];
             const auto* k = reinterpret_cast<const uint8_t*>(keys.constData()) + i * IdEntryBytes;
             const uint32_t key =
                 uint32_t(k[0]) | uint32_t(k[1]) << 8 | uint32_t(k[2]) << 16 | uint32_t(k[3]) << 24;
             const std::optional<int32_t> id = key == 0xFFFFFFFF ? std::nullopt : IdOfKey(key);
-            b.Valid = id ? 1 : 0;
             if (!id) {
                 if (key != 0xFFFFFFFF) skipped << QString::number(i + 1);
+                // A record already out of use stays untouched, so that a list of defaults
+                // costs no pass over it where the table is empty.
+                if (list.read(size_t(i), [](const Relay_Black_contact& r) { return r.Valid; }) != 0)
+                    list[i].Valid = 0;
                 continue;
             }
+            Relay_Black_contact& b = list[i];
+            b.Valid = 1;
             b.Code = *id;
             b.Call_Type = uint8_t(key & 1);
         }

@@ -8,9 +8,9 @@
 #include "core/records/codeplug.h"
 #include "core/services/convert.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
+#include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -66,25 +66,55 @@ void SetARC4KeyToCommData(ByteImage& image, uint32_t address, const QString& tex
     SetKeyToCommData(image, address, text, Arc4KeyDigits / 2);
 }
 
-QString GetKeyHexFromCommData(const ByteImage& image, uint32_t address, int digits) {
+namespace {
+
+// The digits of GetKeyHexFromCommData into `out`, which has room for `digits` + 1 of them (an
+// odd last byte may give two); their count. The key's bytes are taken in one read, and no
+// text is made: a list of keys is read whole.
+int KeyHexUnits(const ByteImage& image, uint32_t address, int digits, char16_t* out) {
     static constexpr char16_t Hex[] = u"0123456789ABCDEF";
     const int pairs = std::max(digits / 2, 0);
     const bool odd = digits % 2 == 1;
-    // The key's bytes in one read, its text made once: a list of keys is read whole.
-    QVarLengthArray<uint8_t, 64> bytes(pairs + (odd ? 1 : 0));
-    image.read(address, bytes.data(), uint32_t(bytes.size()));
-    QVarLengthArray<char16_t, 130> text;
+    const std::size_t count = std::size_t(pairs) + (odd ? 1 : 0);
+    std::array<uint8_t, Key256Digits / 2 + 1> room;
+    std::vector<uint8_t> large;
+    uint8_t* bytes = room.data();
+    if (count > room.size()) {
+        large.resize(count);
+        bytes = large.data();
+    }
+    image.read(address, bytes, uint32_t(count));
+    int n = 0;
     for (int k = 0; k < pairs; ++k) {
-        text.append(Hex[bytes[k] >> 4]);
-        text.append(Hex[bytes[k] & 0x0F]);
+        out[n++] = Hex[bytes[k] >> 4];
+        out[n++] = Hex[bytes[k] & 0x0F];
     }
     // The last odd digit is the byte's value without a leading zero.
     if (odd) {
         const uint8_t b = bytes[pairs];
-        if (b >= 0x10) text.append(Hex[b >> 4]);
-        text.append(Hex[b & 0x0F]);
+        if (b >= 0x10) out[n++] = Hex[b >> 4];
+        out[n++] = Hex[b & 0x0F];
     }
-    return QString(reinterpret_cast<const QChar*>(text.data()), text.size());
+    return n;
+}
+
+// GetKeyHexFromCommData into a key field.
+template <int N>
+void SetKeyField(FixedText<N>& field, const ByteImage& image, uint32_t address, int digits) {
+    if (digits > Key256Digits) {
+        field.set(GetKeyHexFromCommData(image, address, digits));
+        return;
+    }
+    std::array<char16_t, Key256Digits + 1> units;
+    field.setUnits(units.data(), KeyHexUnits(image, address, digits, units.data()));
+}
+
+} // namespace
+
+QString GetKeyHexFromCommData(const ByteImage& image, uint32_t address, int digits) {
+    std::vector<char16_t> units(std::size_t(std::max(digits, 0)) + 1);
+    const int n = KeyHexUnits(image, address, digits, units.data());
+    return QString(reinterpret_cast<const QChar*>(units.data()), n);
 }
 
 // ---- 256-bit keys ----
@@ -114,7 +144,7 @@ void GetEMG_CodeFromCommData(Codeplug& cp, CodecState& st) {
             e.key_id = st.CommData.byteAt(a);
             e.aes_key_num = st.CommData.byteAt(a + AesKeyNumOffset);
             if (e.aes_key_num != 0)
-                e.EMG_Key.set(GetKeyHexFromCommData(st.CommData, a + 1, Key256Digits));
+                SetKeyField(e.EMG_Key, st.CommData, a + 1, Key256Digits);
             else
                 e.EMG_Key.clear();
         },
@@ -145,7 +175,7 @@ void GetARC4FromCommData(Codeplug& cp, CodecState& st) {
             const uint32_t a = Arc4KeyAddress(i);
             e.key_id = st.CommData.byteAt(a);
             e.isshowdata = 0;
-            e.emg_key.set(GetKeyHexFromCommData(st.CommData, a + 1, Arc4KeyDigits));
+            SetKeyField(e.emg_key, st.CommData, a + 1, Arc4KeyDigits);
         },
         [](int i) { return KeyDecodeErrorText(i, Arc4KeyAddress(i)); });
 }

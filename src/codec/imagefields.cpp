@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 namespace hrx {
@@ -46,6 +48,28 @@ uint32_t GetU32(const ByteImage& image, uint32_t address) {
 
 bool GetBitmapBit(const ByteImage& image, uint32_t bitmap, int index) {
     return (image.byteAt(bitmap + uint32_t(index) / 8) >> (index % 8)) & 1;
+}
+
+int NextBitmapBit(const uint8_t* bytes, int from, int count, bool value) {
+    // Bits equal to `value` read as 1 once the bytes are flipped by this.
+    const uint8_t flip = value ? 0x00 : 0xFF;
+    int i = std::max(from, 0);
+    while (i < count) {
+        if (i % 8 == 0 && count - i >= 64) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i / 8, sizeof word);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+            if (flip) word = ~word;
+            if (word) return i + std::countr_zero(word);
+            i += 64;
+            continue;
+        }
+        const uint8_t rest = uint8_t((bytes[i / 8] ^ flip) >> (i % 8));
+        // Past the last position, the bits of the last byte count for nothing.
+        if (rest) return std::min(i + std::countr_zero(rest), count);
+        i += 8 - i % 8;
+    }
+    return count;
 }
 
 bool IsErased(const ByteImage& image, uint32_t address, int count) {

@@ -34,6 +34,15 @@ uint32_t GetU32(const ByteImage& image, uint32_t address);
 // ---- Valid bitmaps ----
 
 bool GetBitmapBit(const ByteImage& image, uint32_t bitmap, int index);
+// The same bit of a bitmap whose bytes a decoder holds.
+inline bool BitmapBitOf(const uint8_t* bytes, int index) {
+    return (bytes[index / 8] >> (index % 8)) & 1;
+}
+// The first position from `from` up to, not including, `count` whose bit in the bitmap bytes
+// equals `value`; `count` when none does. The bytes cover `count` bits. A walk over the
+// records in use of a list of thousands takes 64 positions a step where none is, rather than
+// a step per record.
+int NextBitmapBit(const uint8_t* bytes, int from, int count, bool value);
 
 // ---- Erased memory ----
 

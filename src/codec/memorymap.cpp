@@ -1,9 +1,11 @@
 #include "memorymap.h"
 
 #include "codecstate.h"
+#include "imagefields.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace hrx {
 
@@ -48,26 +50,16 @@ const PagedImage& ImageOf(const CodecState& st, uint32_t address) {
     return st.CommData;
 }
 
-// The bits of a bitmap for records taken in ascending order: each byte is read once for its
-// eight records rather than once per record, as the areas have up to thousands of records.
-class BitmapBits {
-public:
-    BitmapBits(const PagedImage& img, uint32_t bitmap) : img_(img), bitmap_(bitmap) {}
-    bool set(int i) {
-        const uint32_t at = bitmap_ + uint32_t(i) / 8;
-        if (at != at_) {
-            at_ = at;
-            byte_ = img_.peek(at);
-        }
-        return (byte_ >> (i % 8)) & 1;
-    }
-
-private:
-    const PagedImage& img_;
-    const uint32_t bitmap_;
-    uint32_t at_ = 0xFFFFFFFF; // the address of byte_; none yet
-    uint8_t byte_ = 0;
-};
+// A table's bytes as the read passes see them: a byte outside the image reads 0.
+std::vector<uint8_t> PeekBytes(const PagedImage& img, uint32_t a, uint32_t count) {
+    std::vector<uint8_t> bytes(count);
+    if (img.containsRange(a, count))
+        img.read(a, bytes.data(), count);
+    else
+        for (uint32_t k = 0; k < count; ++k)
+            bytes[k] = img.peek(a + k);
+    return bytes;
+}
 
 uint32_t PeekU32(const PagedImage& img, uint32_t a) {
     return uint32_t(img.peek(a)) | uint32_t(img.peek(a + 1)) << 8 |
@@ -103,29 +95,7 @@ void MarkArea(CodecState& st, const MapArea& a, uint8_t mark) {
     const PagedImage& tables = ImageOf(st, a.table);
     const PagedImage& slotImage = ImageOf(st, a.slotTable);
     const uint64_t mapEnd = uint64_t(map.endLine()) * LineBytes;
-    BitmapBits bits(tables, a.table);
-    for (int i = 0; i < a.count; ++i) {
-        switch (a.inUse) {
-        case InUse::Always:
-            break;
-        case InUse::BitSet:
-            if (!bits.set(i)) continue;
-            break;
-        case InUse::BitClear:
-            if (bits.set(i)) continue;
-            break;
-        case InUse::ClearRun:
-            if (bits.set(i)) return;
-            break;
-        case InUse::ByteZero:
-            if (tables.peek(a.table + uint32_t(i)) != 0) continue;
-            break;
-        case InUse::ByteNotFF:
-            if (tables.peek(a.table + uint32_t(i)) == 0xFF) continue;
-            break;
-        case InUse::UpToLast:
-            return;
-        }
+    const auto markRecord = [&](int i) {
         uint64_t record = 0;
         switch (a.slot) {
         case Slot::Own:
@@ -138,14 +108,47 @@ void MarkArea(CodecState& st, const MapArea& a, uint8_t mark) {
             // The entries come from the radio: one that names a record beyond the address
             // space is skipped like an erased one.
             const uint32_t n = PeekU32(slotImage, a.slotTable + 4 * uint32_t(i));
-            if (n >> 24 > 0x7F) continue;
+            if (n >> 24 > 0x7F) return;
             record = a.base + uint64_t(n / uint32_t(a.perPage)) * a.pageStride +
                      uint64_t(n % uint32_t(a.perPage)) * a.stride;
-            if (record + a.bytes > mapEnd) continue;
+            if (record + a.bytes > mapEnd) return;
             break;
         }
         }
         map.markBytes(uint32_t(record), a.bytes, mark);
+    };
+    switch (a.inUse) {
+    case InUse::Always:
+        for (int i = 0; i < a.count; ++i)
+            markRecord(i);
+        return;
+    case InUse::BitSet:
+    case InUse::BitClear:
+    case InUse::ClearRun: {
+        // The bitmap walked to the records in use: the areas have up to thousands of records
+        // and a read finds few of them in use.
+        const std::vector<uint8_t> bits = PeekBytes(tables, a.table, (uint32_t(a.count) + 7) / 8);
+        if (a.inUse == InUse::ClearRun) {
+            const int end = NextBitmapBit(bits.data(), 0, a.count, true);
+            for (int i = 0; i < end; ++i)
+                markRecord(i);
+            return;
+        }
+        const bool used = a.inUse == InUse::BitSet;
+        for (int i = NextBitmapBit(bits.data(), 0, a.count, used); i < a.count;
+             i = NextBitmapBit(bits.data(), i + 1, a.count, used))
+            markRecord(i);
+        return;
+    }
+    case InUse::ByteZero:
+    case InUse::ByteNotFF:
+        for (int i = 0; i < a.count; ++i) {
+            const uint8_t b = tables.peek(a.table + uint32_t(i));
+            if (a.inUse == InUse::ByteZero ? b == 0 : b != 0xFF) markRecord(i);
+        }
+        return;
+    case InUse::UpToLast:
+        return;
     }
 }
 

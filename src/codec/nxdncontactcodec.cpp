@@ -117,12 +117,48 @@ void SetCommDataByNxdnRxContact(Codeplug& cp, CodecState& st) {
     });
 }
 
+namespace {
+
+// The contacts in use read into copies first, and only when every one reads are the free ones
+// taken out of use and the copies put in place: the free entries are then not touched one by
+// one (the list's records take it as they are first touched), while a record that fails
+// leaves the list to the walk that reports it. False when a record failed, nothing changed.
+bool DecodeUsedNxdnContacts(Codeplug& cp, const CodecState& st, std::vector<bool>& decoded) {
+    const std::vector<int> used =
+        UsedIndexedEntries(st.CommDataHigh, NxdnContactArea, cp.PrivateContacts.size());
+    std::vector<PrivateContacts> read;
+    read.reserve(used.size());
+    try {
+        for (const int i : used) {
+            PrivateContacts& c = read.emplace_back(
+                cp.PrivateContacts.read(size_t(i), [](const PrivateContacts& r) { return r; }));
+            c.Valid = 1;
+            GetNxdnRecord(c, st.CommDataHigh, area::NxdnContacts.recordAddress(i));
+        }
+    } catch (const CodecError&) {
+        return false;
+    }
+    cp.PrivateContacts.setEach([](PrivateContacts& c, std::size_t) { c.Valid = 0; });
+    for (std::size_t k = 0; k < used.size(); ++k) {
+        cp.PrivateContacts[size_t(used[k])] = read[k];
+        decoded[size_t(used[k])] = true;
+    }
+    return true;
+}
+
+} // namespace
+
 void GetContactFromCommData(Codeplug& cp, CodecState& st) {
     if (!st.IsCommDecode || !st.CommObj.otherDataChosen()) return;
     int i = 0;
     uint32_t a = 0;
     try {
         std::vector<bool> decoded(size_t(cp.PrivateContacts.size()));
+        if (DecodeUsedNxdnContacts(cp, st, decoded)) {
+            CheckContactRefsInPlace(cp, decoded);
+            return;
+        }
+        // A record the image cannot give: the walk below stops at it, as the decode always has.
         for (i = 0; i < cp.PrivateContacts.size(); ++i) {
             PrivateContacts& c = cp.PrivateContacts[i];
             // The index entry decides only whether the entry is free; the record lies at the

@@ -93,11 +93,17 @@ void GetZoneFromCommData(Codeplug& cp, CodecState& st) {
         st,
         [&] {
             RecordReader io(st.CommData);
+            // Each bitmap in one read rather than one image read per zone.
+            const QByteArray valid = st.CommData.bytesAt(ZoneBitmap, ZoneBitmapBytes);
+            const QByteArray hidden = st.CommData.bytesAt(ZoneHideBitmap, ZoneBitmapBytes);
+            const auto bitOf = [](const QByteArray& bitmap, int zone) {
+                return BitmapBitOf(reinterpret_cast<const uint8_t*>(bitmap.constData()), zone);
+            };
             ListNamer names(cp, ViewNumber(View::Zones));
             for (i = 0; i < cp.zones.size(); ++i) {
                 zones& z = cp.zones[i];
-                z.Valid = GetBitmapBit(st.CommData, ZoneBitmap, i);
-                z.hide = GetBitmapBit(st.CommData, ZoneHideBitmap, i);
+                z.Valid = bitOf(valid, i);
+                z.hide = bitOf(hidden, i);
                 walkZone(io, i, z, z.Valid > 0, roams);
                 if (z.Valid > 0) {
                     if (z.CH_Count >= 1 && z.ZoneName.isEmpty()) z.ZoneName.set(names.newName(i));

@@ -13,6 +13,7 @@
 using namespace hrx;
 using namespace Qt::StringLiterals;
 using hrx::test::ImageHex;
+using hrx::test::PutHex;
 
 namespace {
 
@@ -144,6 +145,40 @@ TEST(ContactTablesBitmap, ClearUsedBitClearsOnlyASetBit) {
     EXPECT_EQ(ImageHex(image, 0x100, 2), u"FE F7"_s);
     EXPECT_THROW(ClearUsedBit(image, 0x100, 11), CodecError) << "already clear";
     EXPECT_THROW(ClearUsedBit(image, 0x100, 16), CodecError) << "past the bytes set to FF";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContactTablesIndexed, UsedEntriesNeedAClearBitAndAnIndexEntry) {
+    // A list of 70 entries: index at 0x1000 (4 bytes an entry), bitmap at 0x2000.
+    constexpr IndexedList Area{{.base = 0x1000, .bytes = 4, .count = 70, .stride = 4},
+                               0x2000,
+                               9,
+                               {.base = 0x3000, .bytes = 8, .count = 70, .stride = 8}};
+    PagedImage img(0, 0x10000);
+    img.fill(0x2000, 9, 0xFF);
+    img.fill(0x1000, 70 * 4, 0xFF);
+    // Entries 0, 8, 64 and 69 clear in the bitmap; 8's index entry stays free (FF FF FF FF),
+    // 64's names a record whose top byte is 0x7F (still in use).
+    for (const int i : {0, 8, 64, 69}) {
+        const uint32_t b = 0x2000 + uint32_t(i) / 8;
+        img.setByte(b, uint8_t(img.byteAt(b) & ~(1u << (i % 8))));
+    }
+    PutHex(img, 0x1000, "00 00 00 00");
+    PutHex(img, 0x1000 + 64 * 4, "40 00 00 7F");
+    PutHex(img, 0x1000 + 69 * 4, "45 00 00 00");
+    // Entry 30 has an index entry but its bit is set: not used.
+    PutHex(img, 0x1000 + 30 * 4, "1E 00 00 00");
+    EXPECT_EQ(UsedIndexedEntries(img, Area, 70), (std::vector<int>{0, 64, 69}));
+    EXPECT_EQ(UsedIndexedEntries(img, Area, 64), (std::vector<int>{0})) << "a shorter count";
+    for (const int i : {0, 8, 30, 64, 69})
+        EXPECT_EQ(IsIndexedEntryUsed(img, Area, i), i == 0 || i == 64 || i == 69) << i;
+
+    PagedImage empty(0, 0x10000);
+    empty.fill(0x2000, 9, 0xFF);
+    EXPECT_TRUE(UsedIndexedEntries(empty, Area, 70).empty());
 }
 
 } // namespace

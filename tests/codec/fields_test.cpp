@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace hrx;
 using namespace Qt::StringLiterals;
 using hrx::test::ImageHex;
@@ -81,6 +84,44 @@ TEST(CodecFields, BytesNumbersAndBits) {
     EXPECT_EQ(ImageHex(img, 0x3482A00 + 500, 1), u"02"_s) << "bit 4001 is bit 1 of byte 500";
     EXPECT_TRUE(GetBitmapBit(img, 0x3482A00, 4001));
     EXPECT_FALSE(GetBitmapBit(img, 0x3482A00, 4000));
+}
+
+TEST(CodecFields, NextBitmapBitStepsToTheNextMatchingPosition) {
+    // 13 bytes, 100 positions: bits 0, 9, 63 and 64, 99 set, and a padding bit (position 100)
+    // set in the last byte that must never be found.
+    const uint8_t bits[13] = {0x01, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
+                              0x80, 0x01, 0x00, 0x00, 0x00, 0x18};
+    struct Case {
+        int from;
+        bool value;
+        int next;
+    };
+    for (const Case& c : {
+             Case{0, true, 0},
+             Case{1, true, 9},
+             Case{10, true, 63},
+             Case{64, true, 64},
+             Case{65, true, 99},
+             Case{100, true, 100},
+             Case{-5, true, 0},
+             Case{0, false, 1},
+             Case{9, false, 10},
+             Case{63, false, 65},
+             Case{99, false, 100},
+             Case{120, true, 100},
+         })
+        EXPECT_EQ(NextBitmapBit(bits, c.from, 100, c.value), c.next)
+            << "from " << c.from << " value " << c.value;
+    // Whole 64-position steps over a bitmap of one value, and a partial last byte.
+    const uint8_t clear[20] = {};
+    EXPECT_EQ(NextBitmapBit(clear, 0, 160, true), 160);
+    EXPECT_EQ(NextBitmapBit(clear, 3, 160, false), 3);
+    uint8_t full[20];
+    std::fill(std::begin(full), std::end(full), 0xFF);
+    full[19] = 0xEF; // position 156 clear
+    EXPECT_EQ(NextBitmapBit(full, 0, 160, false), 156);
+    EXPECT_EQ(NextBitmapBit(full, 0, 156, false), 156) << "a count of 156 ends before it";
+    EXPECT_EQ(NextBitmapBit(full, 157, 160, true), 157);
 }
 
 TEST(CodecFields, HexDump) {

@@ -44,6 +44,8 @@ TEST(MemberCleanTest, RemoveDuplicateMembers) {
         {"negative count", Slots({5, 5}), -3, Slots({5, 5}), 0},
         {"clean already", Slots({0, 1, 2}), 3, Slots({0, 1, 2}), 3},
         {"count beyond the array", Slots({1, 1, 2, 2}, 4), 9, Slots({1, 2, -1, -1}, 4), 2},
+        {"largest and smallest channels", Slots({32767, 0, 63, 32767, 64, 0, 63}), 7,
+         Slots({32767, 0, 63, 64, -1, -1, -1}), 4},
     };
     for (auto& c : cases) {
         int16_t count = c.count;

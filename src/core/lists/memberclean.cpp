@@ -4,6 +4,8 @@
 #include "core/services/reporter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace hrx {
 
@@ -17,12 +19,20 @@ template <class List> bool NoneInUse(const List& list) {
 
 void RemoveDuplicateMembers(std::span<int16_t> members, int16_t& count) {
     const int n = std::clamp<int>(count, 0, int(members.size()));
-    for (int i = n - 1; i >= 1; --i)
-        if (std::find(members.begin(), members.begin() + i, members[i]) != members.begin() + i)
-            members[i] = -1;
+    // The first of equal members stays. The channels seen are kept as bits, so a full list
+    // costs one pass rather than a search of the members before each one; any negative
+    // member is an empty slot, dropped whether repeated or not.
+    std::array<uint64_t, 32768 / 64> seen{};
     int kept = 0;
-    for (int i = 0; i < n; ++i)
-        if (members[i] >= 0) members[kept++] = members[i];
+    for (int i = 0; i < n; ++i) {
+        const int16_t m = members[i];
+        if (m < 0) continue;
+        uint64_t& word = seen[size_t(m) / 64];
+        const uint64_t bit = uint64_t{1} << (m % 64);
+        if (word & bit) continue;
+        word |= bit;
+        members[kept++] = m; // kept <= i: the member read last is never written over first
+    }
     std::fill(members.begin() + kept, members.begin() + n, int16_t(-1));
     count = int16_t(kept);
 }

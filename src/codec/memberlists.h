@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace hrx {
 
@@ -77,6 +79,13 @@ void CurrentMember(Io& io, uint32_t a, Channel& current, const Array& members, i
     }
 }
 
+// Every entry of a sub-list set to -1 (all bits set) in one call: a store per entry, each
+// checked on its own in the sanitizer builds, cost more than the rest of a zone's decode.
+template <class SubList> void SetAllFree(SubList& sub) {
+    static_assert(std::is_same_v<typename SubList::value_type, int16_t>);
+    std::memset(sub.data(), 0xFF, sub.size() * sizeof(int16_t));
+}
+
 // The sub-list's channels as bits of their member positions in `bytes` bytes; channels below 0
 // are free entries. Read back in member order, packed, with their count, -1 after them; only
 // the members `accepted` takes.
@@ -94,7 +103,7 @@ void MemberMap(Io& io, uint32_t a, int bytes, SubList& sub, Count& subCount, con
         }
     } else {
         (void)bytes;
-        sub.fill(-1);
+        SetAllFree(sub);
         subCount = 0;
         for (int k = 0; k < count; ++k)
             if (GetBitmapBit(io.image(), a, k) && accepted(members[k]))

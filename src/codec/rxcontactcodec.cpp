@@ -141,20 +141,18 @@ std::optional<int32_t> TakeId(RecordCursor& in) {
 
 // Takes a text as the reader does: up to its 00 00 pair, or `limit` bytes. Its units without
 // the skipped FFFF ones go to `units` (room for limit / 2); the count, or nothing when no
-// terminator lies within the limit.
+// terminator lies within the limit. A unit at a time: every database record passes here six
+// times, twice per read.
 std::optional<int> TakeText(RecordCursor& in, int limit, char16_t* units) {
     int n = 0;
-    uint8_t low = 0;
-    for (int i = 0; i < limit; ++i) {
-        const uint8_t b = in.next();
-        if (i % 2 == 0) {
-            low = b;
-            continue;
-        }
-        const char16_t unit = char16_t(low | b << 8);
+    for (int i = 0; i + 1 < limit; i += 2) {
+        const uint8_t low = in.next();
+        const char16_t unit = char16_t(low | in.next() << 8);
         if (unit == 0x0000) return n;
         if (unit != 0xFFFF) units[n++] = unit;
     }
+    // The last byte of an odd limit is taken too.
+    if (limit % 2 == 1) in.next();
     return std::nullopt;
 }
 

@@ -69,18 +69,14 @@ std::vector<std::vector<Share>> AxisShares(int outCount, int sourceCount, double
     return shares;
 }
 
-} // namespace
-
-QByteArray PictureToPixels(const QImage& source) {
-    if (source.isNull() || !IsConvertibleSize(source.size())) return {};
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const int w = image.width(), h = image.height();
-    const auto columns = AxisShares(PicWidth, w, double(w) / PicWidth);
-    const auto rows = AxisShares(PicHeight, h, double(h) / PicHeight);
+// The radio's pixels of `image` (RGB32): each output pixel the area-weighted mean of the source
+// pixels its window covers, in RGB 5-6-5. Kept apart from the checks of PictureToPixels so that
+// the fuzz build can leave this per-pixel loop, which holds no branch of a reader, without
+// coverage callbacks (fuzz/coverage-ignore.txt).
+void AveragePixels(const QImage& image, const std::vector<std::vector<Share>>& columns,
+                   const std::vector<std::vector<Share>>& rows, char* to) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(0));
     const qsizetype stride = image.bytesPerLine() / 4;
-    QByteArray out(PicBytes, '\0');
-    char* to = out.data();
     for (int x = 0; x < PicWidth; ++x) {
         for (int y = 0; y < PicHeight; ++y) {
             double weight = 0, blue = 0, green = 0, red = 0;
@@ -104,6 +100,17 @@ QByteArray PictureToPixels(const QImage& source) {
             to[PicPixelIndex(x, y) + 1] = char(value & 0xFF);
         }
     }
+}
+
+} // namespace
+
+QByteArray PictureToPixels(const QImage& source) {
+    if (source.isNull() || !IsConvertibleSize(source.size())) return {};
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width(), h = image.height();
+    QByteArray out(PicBytes, '\0');
+    AveragePixels(image, AxisShares(PicWidth, w, double(w) / PicWidth),
+                  AxisShares(PicHeight, h, double(h) / PicHeight), out.data());
     return out;
 }
 

@@ -140,10 +140,10 @@ std::optional<int32_t> TakeId(RecordCursor& in) {
 }
 
 // Takes a text as the reader does: up to its 00 00 pair, or `limit` bytes. Its units without
-// the skipped FFFF ones go to `units` (room for limit / 2); the count, or nothing when no
+// the skipped FFFF ones go to `units` (room for limit / 2); the count, or -1 when no
 // terminator lies within the limit. A unit at a time: every database record passes here six
-// times, twice per read.
-std::optional<int> TakeText(RecordCursor& in, int limit, char16_t* units) {
+// times.
+int TakeText(RecordCursor& in, int limit, char16_t* units) {
     int n = 0;
     for (int i = 0; i + 1 < limit; i += 2) {
         const uint8_t low = in.next();
@@ -153,12 +153,13 @@ std::optional<int> TakeText(RecordCursor& in, int limit, char16_t* units) {
     }
     // The last byte of an odd limit is taken too.
     if (limit % 2 == 1) in.next();
-    return std::nullopt;
+    return -1;
 }
 
-// Reads the record at `a` into `c` (or, without one, only steps over it); false when its ID
-// digits are not decimal, a standing after them.
-bool TakeRecord(const PagedImage& image, uint32_t& a, Contacts* c) {
+// Reads the record at `a` into `c`; false when its ID digits are not decimal, a standing after
+// them. Every byte is taken before a field changes: a record that runs out of the image
+// throws with `c` as it was.
+bool TakeRecord(const PagedImage& image, uint32_t& a, Contacts& c) {
     RecordCursor in(image, a);
     // `a` follows the cursor even when a byte beyond the image stops the record.
     struct Follow {
@@ -170,24 +171,30 @@ bool TakeRecord(const PagedImage& image, uint32_t& a, Contacts* c) {
     const uint8_t ring = in.next();
     const std::optional<int32_t> id = TakeId(in);
     if (!id) return false;
+    // The six texts' units one after another; a count of -1 for a text without a terminator.
     std::array<char16_t, LongestRecord / 2> units;
-    if (!c) {
-        static const Contacts limitsOnly{};
-        ForEachText(limitsOnly, [&](int, int readLimit, const auto&) {
-            TakeText(in, readLimit, units.data());
-        });
-        return true;
-    }
-    c->Call_Type = callType;
-    c->Ring = ring & 0x0F;
-    c->MyFriend = ring >> 4;
-    c->Code = *id;
-    // A text that reaches its limit without a terminator leaves the field as it was.
-    ForEachText(*c, [&](int, int readLimit, auto& field) {
-        if (const std::optional<int> n = TakeText(in, readLimit, units.data()))
-            field.setUnits(units.data(), *n);
+    std::array<int, 6> counts;
+    int text = 0;
+    int used = 0;
+    ForEachText(c, [&](int, int readLimit, const auto&) {
+        const int n = TakeText(in, readLimit, units.data() + used);
+        counts[size_t(text++)] = n;
+        if (n > 0) used += n;
     });
-    c->Valid = 1;
+    c.Call_Type = callType;
+    c.Ring = ring & 0x0F;
+    c.MyFriend = ring >> 4;
+    c.Code = *id;
+    // A text that reaches its limit without a terminator leaves the field as it was.
+    text = 0;
+    used = 0;
+    ForEachText(c, [&](int, int, auto& field) {
+        const int n = counts[size_t(text++)];
+        if (n < 0) return;
+        field.setUnits(units.data() + used, n);
+        used += n;
+    });
+    c.Valid = 1;
     return true;
 }
 
@@ -282,21 +289,16 @@ void GetRxContactFromCommData(Codeplug& cp, CodecState& st) {
                     image.byteAt(RxHeader + 2) << 16;
         count = std::min(count, cp.RxContacts.size());
 
-        // First over the image alone: a record that runs out of it fails the read before any
-        // record changes; the first record whose ID is not decimal ends the database.
+        // One pass: the first record whose ID is not decimal ends the database, and a record
+        // that runs out of the image fails the decode with the records before it decoded (the
+        // read decodes into a copy of the working codeplug and drops it on a failure).
         uint32_t a = RxRecordArea;
         for (i = 0; i < count; ++i) {
             start = a;
-            if (!TakeRecord(image, a, nullptr)) {
+            if (!TakeRecord(image, a, cp.RxContacts[i])) {
                 count = i;
                 break;
             }
-        }
-
-        a = RxRecordArea;
-        for (i = 0; i < count; ++i) {
-            start = a;
-            TakeRecord(image, a, &cp.RxContacts[i]);
         }
         // The rest are not in use; they take it as they are first touched.
         cp.RxContacts.setEachFrom(std::size_t(count),

@@ -280,13 +280,14 @@ TEST_F(RxContactCodec, TextsSkipFfPairsAndStopAtTheirLimit) {
     EXPECT_EQ(c.Remarks.text(), u"E"_s);
 }
 
-TEST_F(RxContactCodec, RecordsRunningOutOfTheImageFailTheReadAndChangeNothing) {
+TEST_F(RxContactCodec, RecordsRunningOutOfTheImageFailTheReadAfterTheRecordsBefore) {
     // Records of 200 bytes (texts without terminators) fill the 334 pages exactly; the header
     // claims 400,000.
     for (int page = 0; page < RxRecordPages; ++page)
         st.CommDataContact.fill(RxRecordArea + uint32_t(page) * 0x80000, 200000, 0x11);
     PutHex(st.CommDataContact, RxHeader, "80 1A 06 00");
     RxContact(0, 5, 0);
+    RxContact(334000, 7, 0);
     RxContact(400000, 6, 0);
 
     GetRxContactFromCommData(cp(), st);
@@ -295,9 +296,15 @@ TEST_F(RxContactCodec, RecordsRunningOutOfTheImageFailTheReadAndChangeNothing) {
     EXPECT_EQ(reports.messages,
               QStringList{u"GetContactFromCommData_Error:334000---\r\n12000000\r\n"_s +
                           RepeatHex("00", 16) + u"\r\n00 00\r\n"_s});
-    EXPECT_EQ(cp().RxContacts[0].Code, 5);
-    EXPECT_EQ(cp().RxContacts[1].Valid, 0);
+    // The records before the failing one are decoded (texts without terminators keep what
+    // the fields held); the failing record and those after it are as they were.
+    EXPECT_EQ(cp().RxContacts[0].Code, 11111111);
+    EXPECT_EQ(cp().RxContacts[333999].Valid, 1);
+    EXPECT_EQ(cp().RxContacts[333999].Code, 11111111);
+    EXPECT_EQ(cp().RxContacts[334000].Valid, 1);
+    EXPECT_EQ(cp().RxContacts[334000].Code, 7);
     EXPECT_EQ(cp().RxContacts[400000].Valid, 1);
+    EXPECT_EQ(cp().RxContacts[400000].Code, 6);
 }
 
 TEST_F(RxContactCodec, EveryRecordComesBack) {

@@ -282,6 +282,33 @@ TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
     EXPECT_TRUE(back->ChannelData[0] == Shared().defaults->ChannelData[0]);
 }
 
+// The decoders that fail part-way leave what they decoded before the fault in the copy they
+// ran into; the read drops that copy, so the working codeplug stays as it was.
+TEST_F(LinkExchangeTest, DecodeThatFailsPartWayChangesNothing) {
+    st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
+    auto source = std::make_unique<Codeplug>(*Shared().source);
+    {
+        CodeplugExchange ex(*source, st, env.link);
+        ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
+        ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
+            << env.reports.join(u"|"_s).toStdString();
+    }
+    // Record 1 of the three written gets ID digits that are not decimal; record 0 is whole.
+    radio.setBytes(area::NxdnRxContacts.recordAddress(1), QByteArray::fromHex("01 02 00 1A 34 00"));
+    env.reports.clear();
+
+    CodecState readState;
+    readState.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, readState, env.link);
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
+    EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+    ASSERT_EQ(env.reports.size(), 1) << env.reports.join(u"|"_s).toStdString();
+    EXPECT_TRUE(env.reports[0].startsWith(u"GetContactFromCommData_Error:1---"_s))
+        << env.reports[0].toStdString();
+    EXPECT_TRUE(*working == *Shared().defaults);
+}
+
 struct PasswordCase {
     const char* radio;
     const char* entered;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -41,10 +42,8 @@ template <int N> struct FixedText {
     // The same for a text given as its `n` UTF-16 code units.
     void setUnits(const char16_t* units, int n) {
         n = n < N ? n : N;
-        for (int i = 0; i < n; ++i)
-            ch[i] = units[i];
-        for (int i = n; i < N; ++i)
-            ch[i] = u' ';
+        std::copy_n(units, n, ch.data());
+        std::fill(ch.data() + n, ch.data() + N, u' ');
     }
     // All blanks: the plain empty form.
     void clear() { ch.fill(u' '); }

@@ -120,6 +120,25 @@ protected:
         return int(std::count(frames.begin(), frames.end(), frame));
     }
 
+    // Writes the source's NXDN received contacts alone to the radio.
+    void writeNxdnDatabase() {
+        st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
+        auto working = std::make_unique<Codeplug>(*Shared().source);
+        CodeplugExchange ex(*working, st, env.link);
+        ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
+        ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
+            << env.reports.join(u"|"_s).toStdString();
+    }
+
+    // Reads the NXDN received contacts alone into `into`; the exchange's result.
+    std::optional<bool> readNxdnDatabase(Codeplug& into) {
+        CodecState readState;
+        readState.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
+        CodeplugExchange ex(into, readState, env.link);
+        if (!ex.Start(ExchangeKind::Read, radio.slavePath())) return std::nullopt;
+        return RunExchange(ex);
+    }
+
     LinkEnv env;
     SimRadio radio;
     CodecState st;
@@ -240,25 +259,15 @@ TEST_F(LinkExchangeTest, WriteSendsOnlyTheEncodedLines) {
 }
 
 TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
-    st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
-    auto working = std::make_unique<Codeplug>(*Shared().source);
-    {
-        CodeplugExchange ex(*working, st, env.link);
-        ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
-        ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
-            << env.reports.join(u"|"_s).toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(writeNxdnDatabase());
     EXPECT_FALSE(radio.written.empty());
     EXPECT_TRUE(std::all_of(radio.written.begin(), radio.written.end(),
                             [](uint32_t a) { return a >= 0x18280000; }));
 
-    CodecState readState;
-    readState.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
     auto back = std::make_unique<Codeplug>(*Shared().defaults);
     radio.readAddresses.clear();
-    CodeplugExchange ex(*back, readState, env.link);
-    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
-    ASSERT_EQ(RunExchange(ex), std::optional<bool>(true)) << env.reports.join(u"|"_s).toStdString();
+    ASSERT_EQ(readNxdnDatabase(*back), std::optional<bool>(true))
+        << env.reports.join(u"|"_s).toStdString();
     // What the codec makes of the radio's NXDN area.
     CodecState direct;
     direct.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
@@ -285,24 +294,13 @@ TEST_F(LinkExchangeTest, NxdnReceivedContactsGoAndComeBack) {
 // The decoders that fail part-way leave what they decoded before the fault in the copy they
 // ran into; the read drops that copy, so the working codeplug stays as it was.
 TEST_F(LinkExchangeTest, DecodeThatFailsPartWayChangesNothing) {
-    st.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
-    auto source = std::make_unique<Codeplug>(*Shared().source);
-    {
-        CodeplugExchange ex(*source, st, env.link);
-        ASSERT_TRUE(ex.Start(ExchangeKind::Write, radio.slavePath()));
-        ASSERT_EQ(RunExchange(ex), std::optional<bool>(true))
-            << env.reports.join(u"|"_s).toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(writeNxdnDatabase());
     // Record 1 of the three written gets ID digits that are not decimal; record 0 is whole.
     radio.setBytes(area::NxdnRxContacts.recordAddress(1), QByteArray::fromHex("01 02 00 1A 34 00"));
     env.reports.clear();
 
-    CodecState readState;
-    readState.CommObj = {.RxContacts = 0, .OtherData = 0, .NxdnRx = 1};
     auto working = std::make_unique<Codeplug>(*Shared().defaults);
-    CodeplugExchange ex(*working, readState, env.link);
-    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
-    EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+    EXPECT_EQ(readNxdnDatabase(*working), std::optional<bool>(false));
     ASSERT_EQ(env.reports.size(), 1) << env.reports.join(u"|"_s).toStdString();
     EXPECT_TRUE(env.reports[0].startsWith(u"GetContactFromCommData_Error:1---"_s))
         << env.reports[0].toStdString();

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -81,6 +84,36 @@ TEST_F(CoreWholeFile, AWriterThatFailsOrEndsUncommittedLeavesTheEarlierFile) {
     EXPECT_FALSE(nowhere.commit());
     WholeFileWriter unnamed(QString{});
     EXPECT_FALSE(unnamed.commit());
+}
+
+// The reason a failed save gives is the system's own, so that a message can name it.
+TEST_F(CoreWholeFile, AFailedSaveGivesTheSystemsReasonAndLeavesTheEarlierFile) {
+    QString reason;
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(u"folder"_s));
+    EXPECT_FALSE(SaveWholeFile(path(u"folder"_s), "bytes", &reason));
+    EXPECT_EQ(reason, u"Is a directory"_s);
+    EXPECT_FALSE(SaveWholeFile(path(u"no/such/folder/f.bin"_s), "bytes", &reason));
+    EXPECT_EQ(reason, u"No such file or directory"_s);
+
+    // A disk that fills: the process may write no more than 4 KiB to a file.
+    const QString file = path(u"f.bin"_s);
+    write(file, "earlier");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = SaveWholeFile(file, QByteArray(64 * 1024, 'x'), &reason);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(reason, u"File too large"_s);
+    EXPECT_EQ(read(file), "earlier");
+    EXPECT_EQ(files(), QStringList{u"f.bin"_s});
+
+    ASSERT_TRUE(SaveWholeFile(file, "later", &reason));
+    EXPECT_TRUE(reason.isEmpty());
 }
 
 } // namespace

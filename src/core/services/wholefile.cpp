@@ -1,7 +1,10 @@
 #include "wholefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <system_error>
 #include <thread>
 
@@ -18,23 +21,45 @@ namespace {
 // requests, while the first of them leaves early.
 constexpr qint64 ToDiskRun = 1024 * 1024;
 
-} // namespace
-
-bool SaveWholeFile(const QString& path, const QByteArray& bytes) {
-    return SaveWholeFile(path, {QByteArrayView(bytes)});
+QString SystemReason(int code) {
+    return QString::fromStdString(std::generic_category().message(code));
 }
 
-bool SaveWholeFile(const QString& path, std::initializer_list<QByteArrayView> parts) {
+} // namespace
+
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason) {
+    return SaveWholeFile(path, {QByteArrayView(bytes)}, reason);
+}
+
+bool SaveWholeFile(const QString& path, std::initializer_list<QByteArrayView> parts,
+                   QString* reason) {
     WholeFileWriter file(path);
     for (const QByteArrayView part : parts)
         file.append(part);
-    return file.commit();
+    const bool saved = file.commit();
+    if (reason) *reason = file.errorString();
+    return saved;
 }
 
 // Unbuffered: the bytes go from the caller's memory to the file, not through a buffer of the
 // device's first.
 WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) {
-    ok_ = !path.isEmpty() && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (path.isEmpty()) {
+        fail(SystemReason(ENOENT));
+        return;
+    }
+    // Qt words these two in its own way; the user is told what the system would say.
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        fail(SystemReason(EISDIR));
+        return;
+    }
+    if (!target.dir().exists()) {
+        fail(SystemReason(ENOENT));
+        return;
+    }
+    ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!ok_) fail(file_.errorString());
 }
 
 void WholeFileWriter::append(QByteArrayView bytes) {
@@ -46,12 +71,15 @@ void WholeFileWriter::append(QByteArrayView bytes) {
 void WholeFileWriter::overwrite(qint64 offset, QByteArrayView bytes) {
     if (!ok_) return;
     if (offset < 0 || offset + bytes.size() > size_) {
-        ok_ = false;
+        fail(SystemReason(EINVAL));
         return;
     }
-    ok_ = file_.seek(offset);
+    if (!file_.seek(offset)) {
+        fail(file_.errorString());
+        return;
+    }
     write(bytes);
-    ok_ = ok_ && file_.seek(size_);
+    if (ok_ && !file_.seek(size_)) fail(file_.errorString());
 }
 
 bool WholeFileWriter::commit() {
@@ -67,6 +95,7 @@ bool WholeFileWriter::commit() {
     const int replaced =
         ::open(QFile::encodeName(file_.fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     const bool committed = file_.commit();
+    if (!committed) fail(file_.errorString());
     if (replaced >= 0) {
         try {
             std::thread([replaced] { ::close(replaced); }).detach();
@@ -76,12 +105,27 @@ bool WholeFileWriter::commit() {
     }
     return committed;
 #else
-    return file_.commit();
+    const bool committed = file_.commit();
+    if (!committed) fail(file_.errorString());
+    return committed;
 #endif
 }
 
 void WholeFileWriter::write(QByteArrayView bytes) {
-    ok_ = ok_ && file_.write(bytes.data(), bytes.size()) == bytes.size();
+    if (!ok_) return;
+    qint64 done = file_.write(bytes.data(), bytes.size());
+    // A write cut short (a disk that fills up) comes back without a reason; the rest, tried
+    // once more, fails at once and with the system's.
+    if (done >= 0 && done < bytes.size()) {
+        const qint64 more = file_.write(bytes.data() + done, bytes.size() - done);
+        if (more > 0) done += more;
+    }
+    if (done != bytes.size()) fail(file_.errorString());
+}
+
+void WholeFileWriter::fail(const QString& reason) {
+    if (reason_.isEmpty()) reason_ = reason.isEmpty() ? SystemReason(EIO) : reason;
+    ok_ = false;
 }
 
 // Where the system can, the disk starts on the bytes written so far without waiting for them,

@@ -11,11 +11,13 @@
 
 namespace hrx {
 
-// False on any failure (an empty path included); the file is then as it was.
-bool SaveWholeFile(const QString& path, const QByteArray& bytes);
+// False on any failure (an empty path included); the file is then as it was, and `reason`, when
+// given, holds the system's reason ("No space left on device", "Permission denied").
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 // The same for a file made of `parts` laid end to end; they are written one after another, so a
 // large part (a codeplug's body) is not copied to join them first.
-bool SaveWholeFile(const QString& path, std::initializer_list<QByteArrayView> parts);
+bool SaveWholeFile(const QString& path, std::initializer_list<QByteArrayView> parts,
+                   QString* reason = nullptr);
 
 // A file written whole or not at all from bytes given as they are made: each run of them is
 // written at once and starts on its way to the disk, so that the sync at the end waits only for
@@ -29,6 +31,9 @@ public:
 
     // False once the file could not be made or a write failed; further writes are dropped.
     bool ok() const { return ok_; }
+    // The system's reason for the first failure ("Is a directory", "No space left on device");
+    // empty while nothing failed.
+    QString errorString() const { return reason_; }
     // The bytes given so far.
     qint64 size() const { return size_; }
     // The next bytes of the file.
@@ -43,11 +48,13 @@ public:
 private:
     void write(QByteArrayView bytes);
     void startToDisk();
+    void fail(const QString& reason);
 
     QSaveFile file_;
     bool ok_ = false;
     qint64 size_ = 0;
     qint64 onTheWay_ = 0; // the bytes before this offset are on their way to the disk
+    QString reason_;
 };
 
 } // namespace hrx

@@ -79,7 +79,7 @@ class ExchangeMachine {
 public:
     ExchangeMachine(CodeplugExchange* owner, Codeplug& cp, CodecState& st, LinkState& link)
         : owner_(owner), cp_(cp), st_(st), ls_(link),
-          read_(owner, [this](int got) { finishRead(got); }) {}
+          read_(owner, [this](ReplyRead::End end, int got) { finishRead(end, got); }) {}
     ~ExchangeMachine() {
         if (running_) {
             closePort();
@@ -109,8 +109,7 @@ private:
         ++retryCount_;
         sendFrame(QByteArray(sendBuf_), expectLen_, true);
     }
-    void startRead();
-    void finishRead(int got);
+    void finishRead(ReplyRead::End end, int got);
     void onPortLost();
     int secretFrom(bool received) const;
 
@@ -287,26 +286,25 @@ void ExchangeMachine::sendFrame(const QByteArray& frame, int expectLen, bool res
         onPortLost();
         return;
     }
-    startRead();
-}
-
-// Every read asks for the whole reply, also one that goes on after a reply stopped half-way.
-void ExchangeMachine::startRead() {
     read_.start(*port_, rxBuf_, replyTotal_, ls_.Timeouts.readMs);
 }
 
-void ExchangeMachine::finishRead(int got) {
-    if (got == 0) {
-        noReply();
+void ExchangeMachine::finishRead(ReplyRead::End end, int got) {
+    if (got > 0) {
+        heard_ = true;
+        if (ls_.LogOn) Log().AddLogBytes(rxBuf_, LogReceived, secretFrom(true));
+    }
+    switch (end) {
+    case ReplyRead::End::Complete:
+        handleReply();
+        return;
+    case ReplyRead::End::Gap:
+        read_.readOn(); // a reply that stopped half-way: wait for the rest
+        return;
+    case ReplyRead::End::TimeUp:
+        noReply(); // as for a reply that did not come, also when bytes still trickle in
         return;
     }
-    heard_ = true;
-    if (ls_.LogOn) Log().AddLogBytes(rxBuf_, LogReceived, secretFrom(true));
-    if (rxBuf_.size() < replyTotal_) {
-        startRead(); // incomplete: read on
-        return;
-    }
-    handleReply();
 }
 
 void ExchangeMachine::onPortLost() {

@@ -39,9 +39,9 @@ enum CommStepValue : int16_t {
     StepEndOk = 69,
 };
 
-// Time-outs of the link. The radio's rule: a read of n bytes completes when n bytes are in,
-// after a gap of more than readMs between two bytes, or after readMs x (n + 1) in all.
-// Tests shorten them.
+// Time-outs of the link. The radio's rule: a read of an n-byte reply ends when n bytes are in
+// or after a gap of more than readMs between two bytes, and the reply as a whole has readMs x
+// (n + 1) from its frame's sending. Tests shorten them.
 struct LinkTimeouts {
     int readMs = 300;
     int endDelayMs = 1; // pause before the END frame

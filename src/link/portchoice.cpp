@@ -1,7 +1,10 @@
 #include "portchoice.h"
 
 #include "core/services/language.h"
+#include "core/services/reporter.h"
 #include "linkstate.h"
+
+using namespace Qt::StringLiterals;
 
 namespace hrx {
 
@@ -65,13 +68,17 @@ bool PortChoice::refresh() {
     return true;
 }
 
-bool PortChoice::accept() {
+PortChoice::Outcome PortChoice::accept() {
     QString port = path_;
     if (selected_ >= 0) port = ports_[selected_].name();
-    if (!ComPortExists(port)) return false;
+    if (port.isEmpty()) return Outcome::Unchanged;
+    if (!ComPortExists(port)) {
+        Report(port + u" does not exist"_s);
+        return Outcome::Missing;
+    }
     link_.ComPort = port;
     WriteComPortSetting(port);
-    return true;
+    return Outcome::Taken;
 }
 
 } // namespace hrx

@@ -37,9 +37,11 @@ public:
     bool refresh();
 
     // OK: an existing port in the path field becomes the configured port and is written to
-    // "mysetup.ini". An empty field or a port that does not exist changes nothing. True when
-    // the port was taken.
-    bool accept();
+    // "mysetup.ini"; an empty field changes nothing. A port that does not exist changes
+    // nothing either and is reported ("<path> does not exist", the path as the field holds
+    // it), so that the dialog can stay open for another.
+    enum class Outcome { Taken, Unchanged, Missing };
+    Outcome accept();
 
 private:
     void fill();

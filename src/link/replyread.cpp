@@ -6,14 +6,15 @@
 
 namespace hrx {
 
-ReplyRead::ReplyRead(QObject* owner, std::function<void(int got)> done) : done_(std::move(done)) {
+ReplyRead::ReplyRead(QObject* owner, std::function<void(End end, int got)> done, FirstByte first)
+    : done_(std::move(done)), first_(first) {
     gapTimer_.setSingleShot(true);
-    totalTimer_.setSingleShot(true);
+    replyTimer_.setSingleShot(true);
     // A coarse timer may fire early; the radio's time-outs are lower bounds.
     gapTimer_.setTimerType(Qt::PreciseTimer);
-    totalTimer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&gapTimer_, &QTimer::timeout, owner, [this] { finish(); });
-    QObject::connect(&totalTimer_, &QTimer::timeout, owner, [this] { finish(); });
+    replyTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&gapTimer_, &QTimer::timeout, owner, [this] { finish(End::Gap); });
+    QObject::connect(&replyTimer_, &QTimer::timeout, owner, [this] { finish(End::TimeUp); });
 }
 
 void ReplyRead::start(QSerialPort& port, QByteArray& buf, int total, int readMs) {
@@ -21,11 +22,23 @@ void ReplyRead::start(QSerialPort& port, QByteArray& buf, int total, int readMs)
     buf_ = &buf;
     total_ = total;
     readMs_ = readMs;
+    replyTimer_.start(readMs * (total + 1));
+    readOn();
+}
+
+void ReplyRead::readOn() {
+    if (!port_ || !buf_) return;
     got_ = 0;
     reading_ = true;
-    gapTimer_.stop();
-    totalTimer_.start(readMs * (total + 1));
-    if (port.bytesAvailable() > 0) arrived();
+    if (!replyTimer_.isActive()) {
+        finish(End::TimeUp);
+        return;
+    }
+    if (first_ == FirstByte::WithinGap)
+        gapTimer_.start(readMs_);
+    else
+        gapTimer_.stop();
+    if (port_->bytesAvailable() > 0) arrived();
 }
 
 void ReplyRead::arrived() {
@@ -35,24 +48,25 @@ void ReplyRead::arrived() {
     *buf_ += chunk;
     got_ += int(chunk.size());
     if (buf_->size() >= total_)
-        finish();
+        finish(End::Complete);
     else
         gapTimer_.start(readMs_);
 }
 
 void ReplyRead::stop() {
     gapTimer_.stop();
-    totalTimer_.stop();
+    replyTimer_.stop();
     reading_ = false;
     port_ = nullptr;
 }
 
-void ReplyRead::finish() {
+void ReplyRead::finish(End end) {
     if (!reading_) return;
     reading_ = false;
+    // The reply's time runs on: a read that goes on has what is left of it, and once it is
+    // over it ends nothing outside a read.
     gapTimer_.stop();
-    totalTimer_.stop();
-    done_(got_);
+    done_(end, got_);
 }
 
 } // namespace hrx

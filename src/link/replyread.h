@@ -1,8 +1,11 @@
 #pragma once
-// One read of a reply by the radio's rule: it completes when the bytes asked for are in, after
-// a gap of more than readMs between two bytes, or after readMs x (n + 1) in all, n being the
-// whole reply's length. The exchange machines own one each and get the end as a callback, so
-// that a read never waits inside a nested event loop.
+// The wait for one reply by the radio's rule: a read ends when the bytes asked for are in or
+// after a gap of more than readMs between two bytes, and the reply as a whole has readMs x
+// (n + 1) from the frame's sending, n being its whole length (7,500 ms for a 24-byte reply at
+// 300 ms). The reply's time is not started again when a read goes on after a gap, so a port
+// that keeps sending a byte now and then cannot hold an exchange. The exchange machines own
+// one each and get the end as a callback, so that a read never waits inside a nested event
+// loop.
 
 #include <QByteArray>
 #include <QTimer>
@@ -15,24 +18,40 @@ namespace hrx {
 
 class ReplyRead {
 public:
-    // `done` runs when a read completes, with the number of bytes that read took (0: nothing
-    // came within the time-out). The timers' connections belong to `owner`.
-    ReplyRead(QObject* owner, std::function<void(int got)> done);
+    enum class End {
+        Complete, // the buffer holds the whole reply
+        Gap,      // bytes came, then none for readMs; readOn() waits for the rest
+        TimeUp,   // the reply's time is over and the reply is not complete
+    };
+    // When the first byte of a read must come. The codeplug and update exchanges give it the
+    // reply's whole time; the tool windows' exchanges count the wait for it as a gap.
+    enum class FirstByte { WithinReplyTime, WithinGap };
 
-    // Reads from the open `port` into `buf` until it holds `total` bytes; a read that goes on
-    // after a reply stopped half-way takes only the missing bytes.
+    // `done` runs when a read ends, with the number of bytes that read took. The timers'
+    // connections belong to `owner`.
+    ReplyRead(QObject* owner, std::function<void(End end, int got)> done,
+              FirstByte first = FirstByte::WithinReplyTime);
+
+    // Starts the reply to a frame just sent (or sent again): reads from the open `port` into
+    // `buf` until it holds `total` bytes. The reply's time starts now.
     void start(QSerialPort& port, QByteArray& buf, int total, int readMs);
+    // Reads on for the same reply, within what is left of its time: after a gap, or after a
+    // complete reply the caller did not take (its buffer emptied). Only the missing bytes are
+    // taken from the port.
+    void readOn();
     // Takes what the port holds now. Bytes outside a read wait for the next purge.
     void arrived();
     // Ends a read without calling `done` (the port is closing).
     void stop();
+    bool reading() const { return reading_; }
 
 private:
-    void finish();
+    void finish(End end);
 
-    std::function<void(int)> done_;
+    std::function<void(End, int)> done_;
+    FirstByte first_;
     QTimer gapTimer_;
-    QTimer totalTimer_;
+    QTimer replyTimer_;
     QSerialPort* port_ = nullptr;
     QByteArray* buf_ = nullptr;
     int total_ = 0;

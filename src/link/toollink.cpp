@@ -48,11 +48,11 @@ bool ToolExchangeBusy() {
 }
 
 ToolLink::ToolLink(QObject* owner, LinkState& link, Handlers handlers)
-    : owner_(owner), link_(link), handlers_(std::move(handlers)) {
-    readTimer_.setSingleShot(true);
-    readTimer_.setTimerType(Qt::PreciseTimer);
+    : owner_(owner), link_(link), handlers_(std::move(handlers)),
+      read_(
+          owner, [this](ReplyRead::End end, int) { onReadEnd(end); },
+          ReplyRead::FirstByte::WithinGap) {
     endTimer_.setSingleShot(true);
-    QObject::connect(&readTimer_, &QTimer::timeout, owner_, [this] { onTimeout(); });
     QObject::connect(&endTimer_, &QTimer::timeout, owner_, [this] { onEndTimer(); });
 }
 
@@ -84,7 +84,7 @@ bool ToolLink::open(const QString& device, int langIndex, bool clearLog, QString
     sendBuf_.clear();
     if (clearLog && link_.LogOn) Log().ClearLog();
     WatchPort(
-        *port_, owner_, [this] { onReadyRead(); },
+        *port_, owner_, [this] { read_.arrived(); },
         [this] {
             close();
             if (handlers_.lost) handlers_.lost();
@@ -93,7 +93,7 @@ bool ToolLink::open(const QString& device, int langIndex, bool clearLog, QString
 }
 
 void ToolLink::close() {
-    readTimer_.stop();
+    read_.stop();
     endTimer_.stop();
     reading_ = false;
     if (counted_) {
@@ -125,33 +125,30 @@ void ToolLink::resend() {
         return;
     }
     reading_ = true;
-    readTimer_.start(longWait_ ? timeouts.longMs : timeouts.shortMs);
+    read_.start(*port_, rxBuf_, offset_ + expect_, longWait_ ? timeouts.longMs : timeouts.shortMs);
 }
 
-// Takes only the bytes the reply still lacks; a complete reply goes to the owner, and the
-// next read starts empty, so a reply that passes no test is followed by a time-out.
-void ToolLink::onReadyRead() {
-    if (!reading_ || !port_) return; // bytes outside a read wait for the next purge
-    const QByteArray chunk = port_->read(offset_ + expect_ - rxBuf_.size());
-    if (chunk.isEmpty()) return;
-    rxBuf_ += chunk;
-    readTimer_.start(longWait_ ? timeouts.longMs : timeouts.shortMs);
-    if (rxBuf_.size() < offset_ + expect_) return;
+// A complete reply goes to the owner. One that passes no test is dropped and the read goes on
+// empty for the same frame, so it is followed by a time-out; bytes that keep coming do not
+// hold it past the reply's time.
+void ToolLink::onReadEnd(ReplyRead::End end) {
+    if (!reading_) return;
+    if (end != ReplyRead::End::Complete) {
+        if (!rxBuf_.isEmpty() && link_.LogOn) Log().AddLogBytes(rxBuf_, LogReceived);
+        handlers_.silence();
+        return;
+    }
     const QByteArray reply = rxBuf_;
     rxBuf_.clear();
     if (link_.LogOn) Log().AddLogBytes(reply, LogReceived);
     handlers_.reply(reply);
-}
-
-void ToolLink::onTimeout() {
-    if (!reading_) return;
-    if (!rxBuf_.isEmpty() && link_.LogOn) Log().AddLogBytes(rxBuf_, LogReceived);
-    handlers_.silence();
+    // Neither a next frame nor an end: the owner dropped the reply.
+    if (reading_ && port_ && !read_.reading()) read_.readOn();
 }
 
 void ToolLink::sendEndAndClose(std::function<void()> done) {
     reading_ = false;
-    readTimer_.stop();
+    read_.stop();
     endDone_ = std::move(done);
     endSent_ = false;
     endTimer_.start(timeouts.endPauseMs);

@@ -5,6 +5,8 @@
 // the port's signals and a timer and never blocks. The exchange that owns it recognises the
 // replies and decides the next frame.
 
+#include "replyread.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -20,7 +22,8 @@ struct LinkState;
 
 // The tool windows' time-outs. A read ends when the reply is complete or when nothing came
 // for a read time-out: the short one, or the long one for the link commands and for every
-// frame of the voice-record window. Tests shorten them.
+// frame of the voice-record window. The reply as a whole has that time-out x (n + 1), n its
+// length. Tests shorten them.
 struct ToolTimeouts {
     int shortMs = 100;
     int longMs = 1000;
@@ -44,8 +47,8 @@ class ToolLink {
 public:
     struct Handlers {
         std::function<void(const QByteArray& reply)> reply; // a complete reply
-        std::function<void()> silence;                      // a read time-out with nothing received
-        std::function<void()> lost;                         // the device went away
+        std::function<void()> silence; // a read time-out, or the reply's time over, without a reply
+        std::function<void()> lost;    // the device went away
     };
     // `link`: the link state whose log and echo switches the frames follow.
     ToolLink(QObject* owner, LinkState& link, Handlers handlers);
@@ -75,15 +78,14 @@ public:
     ToolTimeouts timeouts;
 
 private:
-    void onReadyRead();
-    void onTimeout();
+    void onReadEnd(ReplyRead::End end);
     void onEndTimer();
 
     QObject* owner_;
     LinkState& link_;
     Handlers handlers_;
     QSerialPort* port_ = nullptr;
-    QTimer readTimer_;
+    ReplyRead read_;
     QTimer endTimer_;
     QByteArray sendBuf_;
     int expect_ = 0;

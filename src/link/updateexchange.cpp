@@ -39,7 +39,8 @@ const QString RelinkText = u"Check Link.Check whether the current serial port se
 class UpdateMachine {
 public:
     UpdateMachine(UpdateExchange* owner, LinkState& link)
-        : owner_(owner), ls_(link), read_(owner, [this](int got) { finishRead(got); }) {}
+        : owner_(owner), ls_(link),
+          read_(owner, [this](ReplyRead::End end, int) { finishRead(end); }) {}
     ~UpdateMachine() { closePort(); }
 
     bool Open(const UpdateJob& job, const QString& device, const QString& speed);
@@ -52,8 +53,7 @@ private:
     void closePort();
     void sendFrame(const QByteArray& frame, int expectLen);
     void resend();
-    void startRead();
-    void finishRead(int got);
+    void finishRead(ReplyRead::End end);
     void handleReply();
     void noGoodReply();
     void nextStep();
@@ -151,17 +151,20 @@ void UpdateMachine::resend() {
         communicationError();
         return;
     }
-    startRead();
-}
-
-// The radio's read rule, as for the codeplug exchange.
-void UpdateMachine::startRead() {
+    // The radio's read rule, as for the codeplug exchange.
     read_.start(*port_, rxBuf_, replyOffset_ + expectLen_, ls_.Timeouts.readMs);
 }
 
-void UpdateMachine::finishRead(int got) {
-    if (got == 0) {
-        // Nothing within the time-out.
+void UpdateMachine::finishRead(ReplyRead::End end) {
+    switch (end) {
+    case ReplyRead::End::Complete:
+        handleReply();
+        return;
+    case ReplyRead::End::Gap:
+        read_.readOn(); // a reply that stopped half-way: wait for the rest
+        return;
+    case ReplyRead::End::TimeUp:
+        // No whole reply within the reply's time.
         if (retryCount_ < ResendLimit) {
             ++retryCount_;
             resend();
@@ -170,12 +173,6 @@ void UpdateMachine::finishRead(int got) {
         }
         return;
     }
-    if (rxBuf_.size() < replyOffset_ + expectLen_) {
-        // A reply that stopped half-way: read on for the rest.
-        startRead();
-        return;
-    }
-    handleReply();
 }
 
 // --- replies and steps -------------------------------------------------------------------

@@ -58,6 +58,7 @@ TEST(AprsLogRead, DownloadsAndShowsTheRadiosLog) {
     EXPECT_EQ(g.packet.cell(2, 17), u"4807.038N"_s);
     EXPECT_EQ(g.message.cell(1, 13), u"hello"_s);
     EXPECT_EQ(g.weather.cell(1, 4), u"220"_s);
+    EXPECT_EQ(env.storedPort(), u"<none>"_s) << "the read takes the port, it does not choose one";
 }
 
 TEST(AprsLogRead, APortThatCannotBeOpenedKeepsTheLog) {

@@ -16,6 +16,7 @@
 #include "core/records/defaults.h"
 #include "core/records/tables.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -361,8 +362,8 @@ TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
 }
 
 // A reply that stops half-way, or a NAK in place of a read reply, is read on until the whole
-// reply's time-out of r x (n + 1) has passed, n the whole reply's length; only then is the
-// frame sent again. The first read ends a gap of r after the last byte.
+// reply's time of r x (n + 1) from its frame has passed, n the whole reply's length; only then
+// is the frame sent again.
 TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
     const int r = 50;
     env.link.Timeouts.readMs = r;
@@ -383,8 +384,33 @@ TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
         ASSERT_GE(sent.size(), 2u);
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(sent[1] - sent[0]).count();
-        EXPECT_GE(waited, r + r * (BlockFrameLength + 1));
+        EXPECT_GE(waited, r * (BlockFrameLength + 1));
     }
+}
+
+// A radio whose replies trickle in, a byte every 3 r (past the gap of r, never silent for
+// longer): each reply has r x (n + 1) from its frame, so the link frame goes out three times
+// and the read ends as with a radio that gives no valid answer, with its message and the port
+// closed.
+TEST_F(LinkExchangeTest, TricklingRepliesEndTheReadWithinTheReplyTime) {
+    const int r = 40;
+    env.link.Timeouts.readMs = r;
+    radio.trickleMs = 3 * r;
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    CodeplugExchange ex(*working, st, env.link);
+    ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(RunExchange(ex, 5000), std::optional<bool>(false));
+    const qint64 ms = clock.elapsed();
+    const int bound = 3 * r * (LinkReplyLength + 1);
+    EXPECT_GE(ms, bound);
+    EXPECT_LT(ms, bound + 1500);
+    EXPECT_EQ(radio.frames, std::vector<QByteArray>(3, MakeLinkFrame()));
+    EXPECT_EQ(env.reports, QStringList{u"T2006\nNo valid answer from the radio after 3 tries."_s});
+    EXPECT_TRUE(*working == *Shared().defaults);
+    EXPECT_FALSE(CodeplugExchange::Busy());
+    EXPECT_TRUE(PortIsFree(radio.slavePath()));
 }
 
 TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {

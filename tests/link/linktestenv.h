@@ -2,17 +2,19 @@
 // For the exchange tests: one QCoreApplication, a link state of the test's own with short
 // time-outs and a program state at its start-up values (`link`, `program`), the log cleared,
 // recorded messages, a per-user folder of the
-// test's own, a way to run the event loop until an exchange ends, and a test that the port
-// an exchange used was closed again.
+// test's own, a port listing of the test's own, a way to run the event loop until an
+// exchange ends, and a test that the port an exchange used was closed again.
 
 #include "link/codeplugexchange.h"
 #include "link/commlog.h"
 #include "link/linkport.h"
 #include "link/linkstate.h"
+#include "link/portlist.h"
 #include "link/toollink.h"
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/inifile.h"
 #include "core/services/reporter.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,11 @@ public:
     LinkEnv& operator=(const LinkEnv&) = delete;
 
     QString userDir() const { return dir_.path() + QStringLiteral("/user"); }
+    // The port the user's "mysetup.ini" holds, "<none>" without the key.
+    QString storedPort() const {
+        return IniFile::readValue(userDir() + QStringLiteral("/language/mysetup.ini"), u"language",
+                                  u"comPort", QStringLiteral("<none>"));
+    }
 
     QStringList reports;
     LinkState link;
@@ -97,6 +104,19 @@ private:
     QByteArray savedUser_;
     QByteArray savedData_;
     ReportSink previous_;
+};
+
+// The ports the program lists while this lives; the system's listing again afterwards.
+class FakePortListing {
+public:
+    explicit FakePortListing(std::vector<SerialPortEntry> ports)
+        : previous_(SetPortEnumerator([ports = std::move(ports)] { return ports; })) {}
+    ~FakePortListing() { SetPortEnumerator(std::move(previous_)); }
+    FakePortListing(const FakePortListing&) = delete;
+    FakePortListing& operator=(const FakePortListing&) = delete;
+
+private:
+    PortEnumerator previous_;
 };
 
 // Sends the link command and runs the event loop until the exchange ends; nullopt when it

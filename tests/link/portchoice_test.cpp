@@ -31,21 +31,32 @@ TEST(LinkUiPortChoice, ListsThePortsWithTheConfiguredOneSelectedAndOkStoresIt) {
 
     choice.selectRow(0);
     EXPECT_EQ(choice.path(), ByIdUsb0());
-    ASSERT_TRUE(choice.accept());
+    ASSERT_EQ(choice.accept(), PortChoice::Outcome::Taken);
     EXPECT_EQ(env.link.ComPort, ByIdUsb0());
     EXPECT_EQ(env.storedPort(), ByIdUsb0());
 }
 
+// Without a port OK changes nothing; a port that does not exist changes nothing either and is
+// named in a message, for the dialog to stay open.
 TEST(LinkUiPortChoice, OkWithoutAPortKeepsThePreviousOneAndTheFile) {
+    using Outcome = PortChoice::Outcome;
     struct Case {
         const char* what;
         QString typed;
+        Outcome outcome;
+        QStringList reports;
     };
     const Case cases[] = {
-        {"nothing selected or typed", QString()},
-        {"blanks only", u"   "_s},
-        {"a device that does not exist", u"/dev/ttyUSB7"_s},
-        {"a plain name that is not listed", u"COM3"_s},
+        {"nothing selected or typed", QString(), Outcome::Unchanged, {}},
+        {"blanks only", u"   "_s, Outcome::Unchanged, {}},
+        {"a device that does not exist",
+         u" /dev/ttyUSB7"_s,
+         Outcome::Missing,
+         {u"/dev/ttyUSB7 does not exist"_s}},
+        {"a plain name that is not listed",
+         u"COM3"_s,
+         Outcome::Missing,
+         {u"COM3 does not exist"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,7 +67,8 @@ TEST(LinkUiPortChoice, OkWithoutAPortKeepsThePreviousOneAndTheFile) {
         choice.selectRow(-1);
         choice.setPath(c.typed);
         EXPECT_EQ(choice.selectedRow(), -1);
-        EXPECT_FALSE(choice.accept());
+        EXPECT_EQ(choice.accept(), c.outcome);
+        EXPECT_EQ(env.reports, c.reports);
         EXPECT_EQ(env.link.ComPort, u"/dev/ttyACM1"_s);
         EXPECT_FALSE(QFile::exists(env.userSetupFile()));
     }
@@ -75,7 +87,7 @@ TEST(LinkUiPortChoice, ATypedDevicePathIsTakenAndATypedListedPortSelectsItsLine)
 
     choice.setPath(pty.path());
     EXPECT_EQ(choice.selectedRow(), -1);
-    ASSERT_TRUE(choice.accept());
+    ASSERT_EQ(choice.accept(), PortChoice::Outcome::Taken);
     EXPECT_EQ(env.link.ComPort, pty.path());
     EXPECT_EQ(env.storedPort(), pty.path());
 

@@ -11,6 +11,8 @@
 #include "link/recordexchange.h"
 #include "link/recordframes.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 using namespace hrx;
@@ -143,6 +145,31 @@ TEST(VoiceRecordExchange, SilenceEndsTheListReadByItsStep) {
         EXPECT_EQ(f.radio.frames.end()[-3], c.silentFrom);
         EXPECT_FALSE(f.ex.running());
     }
+}
+
+// A line that is never silent: the radio answers every frame with 15s, one every 20 ms, for
+// ever. Each reply read is dropped and the read goes on, but no longer than the long time-out
+// x (3 + 1) from the link frame; after two resends the list read ends as failed, the port
+// closed.
+TEST(VoiceRecordExchange, EndlessBytesEndTheListReadWithinTheReplyTime) {
+    RecordFixture f;
+    f.radio.filter = [](const QByteArray&) { return SimRadio::Action::Nak; };
+    f.radio.trickleMs = 20;
+    f.radio.trickleForever = true;
+    ASSERT_TRUE(f.ex.StartListRead(f.radio.slavePath(), 1));
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, &f.ex, &VoiceRecordExchange::SendLinkCmd);
+    ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::listReadFinished, 8000));
+    const qint64 ms = clock.elapsed();
+    const int bound = 3 * FastToolTimeouts.longMs * (LinkReplyLength + 1);
+    EXPECT_GE(ms, bound);
+    EXPECT_LT(ms, bound + 1500);
+    EXPECT_EQ(f.listOk, false);
+    EXPECT_EQ(f.env.reports, QStringList{u"Read Failed."_s});
+    EXPECT_EQ(f.radio.frames, std::vector<QByteArray>(3, MakeLinkFrame()));
+    EXPECT_FALSE(f.ex.running());
+    EXPECT_TRUE(PortIsFree(f.radio.slavePath()));
 }
 
 TEST(VoiceRecordExchange, ListReadAcrossAnEchoAndSplitReplies) {

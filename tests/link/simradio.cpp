@@ -67,6 +67,10 @@ SimRadio::SimRadio() {
         sendDue();
     });
 
+    trickleTimer_ = new QTimer(this);
+    trickleTimer_->setTimerType(Qt::PreciseTimer);
+    connect(trickleTimer_, &QTimer::timeout, this, [this] { trickleNext(); });
+
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0) return;
     if (grantpt(master_) != 0 || unlockpt(master_) != 0) {
@@ -94,6 +98,7 @@ SimRadio::~SimRadio() {
 void SimRadio::hangUp() {
     pending_.clear();
     if (paceTimer_) paceTimer_->stop();
+    if (trickleTimer_) trickleTimer_->stop();
     if (notifier_) {
         notifier_->setEnabled(false);
         delete notifier_;
@@ -347,6 +352,10 @@ void SimRadio::reply(const QByteArray& frame, QByteArray answer) {
         break;
     }
     if (echo) answer.prepend(frame);
+    if (trickleMs > 0) {
+        trickle(answer);
+        return;
+    }
     const Clock::time_point start = paced ? inFreeAt_ + turnaround : Clock::now();
     if (action == Action::Split && answer.size() > 10) {
         send(answer.left(10), start);
@@ -386,6 +395,24 @@ void SimRadio::sendDue() {
         pending_.pop_front();
         write(bytes);
     }
+}
+
+void SimRadio::trickle(const QByteArray& bytes) {
+    trickle_ = bytes;
+    trickled_ = 0;
+    trickleNext();
+    trickleTimer_->start(trickleMs);
+}
+
+void SimRadio::trickleNext() {
+    if (trickled_ >= trickle_.size()) {
+        if (!trickleForever || trickle_.isEmpty()) {
+            trickleTimer_->stop();
+            return;
+        }
+        trickled_ = 0;
+    }
+    write(trickle_.sliced(trickled_++, 1));
 }
 
 void SimRadio::write(const QByteArray& bytes) {

@@ -56,6 +56,12 @@ public:
     // have been received; -1 never.
     int hangUpAfter = -1;
 
+    // Trickling: every reply goes out one byte every trickleMs (0: as a whole), the first at
+    // once; a new reply takes the place of one still going out. With trickleForever the last
+    // reply starts again once it is out, so that the line is never silent.
+    int trickleMs = 0;
+    bool trickleForever = false;
+
     // Wire pacing (off: replies go out at once).
     bool paced = false;
     int baud = 921600;
@@ -131,6 +137,8 @@ private:
     void send(const QByteArray& bytes, Clock::time_point earliest);
     void write(const QByteArray& bytes);
     void sendDue();
+    void trickle(const QByteArray& bytes);
+    void trickleNext();
 
     struct Pending {
         Clock::time_point due; // when the last byte has crossed the wire
@@ -143,6 +151,9 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     QByteArray in_;
     QTimer* paceTimer_ = nullptr;
+    QTimer* trickleTimer_ = nullptr;
+    QByteArray trickle_; // the reply going out byte by byte
+    qsizetype trickled_ = 0;
     std::deque<Pending> pending_;
     Clock::time_point inFreeAt_{};  // the program's last byte to the radio is across
     Clock::time_point outFreeAt_{}; // the radio's last queued byte is across

@@ -8,6 +8,8 @@
 #include "link/updateexchange.h"
 #include "link/updateframes.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 using namespace hrx;
@@ -192,6 +194,30 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
     EXPECT_EQ(RunUpdate(ex), false);
     EXPECT_TRUE(ended) << "the progress window closes";
     EXPECT_EQ(env.reports, QStringList{u"Communication Error!"_s});
+}
+
+// A radio whose replies trickle in, a byte every 5 r (past the gap of r, never silent): the
+// one-byte answer to the start goes through, but each 38-byte page has r x (38 + 1) from its
+// request, so the page is asked three times and the read ends with its message and the port
+// closed.
+TEST(UpdateExchange, TricklingPagesEndTheReadWithinTheReplyTime) {
+    const int r = 10;
+    LinkEnv env(r);
+    SimUpdateRadio radio;
+    radio.radio.trickleMs = 5 * r;
+    UpdateExchange ex(env.link);
+    ASSERT_TRUE(ex.Open({UpdateKindRead, false, {}, {}, 6}, radio.radio.slavePath(), u"921600"_s));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(RunUpdate(ex, 8000), false);
+    const qint64 ms = clock.elapsed();
+    const int bound = 3 * r * (UpdatePageReplyBytes + 1);
+    EXPECT_GE(ms, bound);
+    EXPECT_LT(ms, bound + 1500);
+    EXPECT_EQ(radio.update.pageRequests, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(env.reports, QStringList{u"Communication Error!"_s});
+    EXPECT_FALSE(UpdateExchange::Busy());
+    EXPECT_TRUE(PortIsFree(radio.radio.slavePath()));
 }
 
 TEST(UpdateExchange, PortAndSpeedFailures) {

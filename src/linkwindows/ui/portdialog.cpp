@@ -48,6 +48,7 @@ PortDialog::PortDialog(QWidget* parent)
     connect(list_, &QListWidget::itemDoubleClicked, this, &PortDialog::accept);
 
     showPorts(true);
+    path_->setFocus();
     timer_.setInterval(3000);
     connect(&timer_, &QTimer::timeout, this, &PortDialog::refreshPorts);
     timer_.start();
@@ -75,7 +76,12 @@ void PortDialog::refreshPorts() {
 }
 
 void PortDialog::accept() {
-    choice_.accept();
+    if (choice_.accept() == PortChoice::Outcome::Missing) {
+        // Said so; the dialog stays for another port.
+        path_->setFocus();
+        path_->selectAll();
+        return;
+    }
     QDialog::accept();
 }
 

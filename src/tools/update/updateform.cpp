@@ -3,7 +3,6 @@
 #include "core/services/mysetup.h"
 
 #include "link/linkstate.h"
-#include "link/portlist.h"
 
 #include "core/services/language.h"
 #include "core/services/reporter.h"
@@ -23,7 +22,7 @@ QString& UpdateFileVersion() {
 }
 
 UpdateForm::UpdateForm(LinkState& link, UpdateProject& project, QString& fileVersion)
-    : link_(link), project_(project), version_(fileVersion) {
+    : link_(link), project_(project), version_(fileVersion), ports_(link) {
     // The window expects echo-free replies until "Duplex" says otherwise.
     link_.NoEcho = true;
 }
@@ -36,17 +35,17 @@ const QStringList& UpdateForm::Speeds() {
 }
 
 void UpdateForm::InitCommList() {
-    ports_ = ComboPortNames();
-    port_ = ReadComPortSetting();
-    if (port_.isEmpty() || !ports_.contains(port_)) port_ = ports_.value(0);
-    if (!port_.isEmpty()) WriteComPortSetting(port_);
+    ports_ = ToolPortBox(link_);
     speed_ = ReadMySetupKey(u"PortSpeed"_s);
     if (!Speeds().contains(speed_)) speed_ = Speeds().first();
 }
 
-void UpdateForm::choosePort(const QString& port) {
-    port_ = port;
-    WriteComPortSetting(port);
+const QString& UpdateForm::port() const {
+    return link_.ComPort;
+}
+
+void UpdateForm::choosePort(int row) {
+    ports_.choose(row);
 }
 
 void UpdateForm::chooseSpeed(const QString& speed) {

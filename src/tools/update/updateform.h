@@ -8,6 +8,7 @@
 #include "updateblocks.h"
 #include "updateproject.h"
 
+#include "link/toolportbox.h"
 #include "link/updateexchange.h"
 
 #include "core/services/questions.h"
@@ -50,13 +51,14 @@ public:
 
     // --- port, speed and echo -----------------------------------------------------------
     static const QStringList& Speeds();
-    // The port list and the remembered port ("comPort"): a port no longer listed is replaced
-    // by the first listed one and written back. The speed from "PortSpeed", else the first.
+    // The port box at the port the radio exchanges use, and the speed from "PortSpeed", else
+    // the first. Nothing is written.
     void InitCommList();
-    const QStringList& ports() const { return ports_; }
-    const QString& port() const { return port_; }
+    const ToolPortBox& portBox() const { return ports_; }
+    const QString& port() const;
     const QString& speed() const { return speed_; }
-    void choosePort(const QString& port);   // written under "comPort"
+    // Another port than the one in use is written under "comPort"; see ToolPortBox.
+    void choosePort(int row);
     void chooseSpeed(const QString& speed); // written under "PortSpeed"
     // "Duplex" ticked: no echo.
     void setDuplex(bool duplex);
@@ -106,8 +108,7 @@ private:
     QString& version_;
     QString path_ = QStringLiteral("New.spi");
     int selected_ = 0;
-    QStringList ports_;
-    QString port_;
+    ToolPortBox ports_;
     QString speed_;
 };
 

@@ -22,7 +22,7 @@ RecordController::RecordController(LinkState& link, int langIndex, QObject* pare
 
 RecordController::RecordController(LinkState& link, int langIndex, Options options, QObject* parent)
     : QObject(parent), link_(link), lang_(langIndex), options_(std::move(options)),
-      exchange_(std::make_unique<VoiceRecordExchange>(link)) {
+      exchange_(std::make_unique<VoiceRecordExchange>(link)), ports_(link) {
     exchange_->setTimeouts(options_.timeouts);
     exchange_->makeRecordList = [this](const VoiceRecordListDownload& d) { return buildList(d); };
     connect(exchange_.get(), &VoiceRecordExchange::listReadFinished, this,
@@ -83,7 +83,7 @@ bool RecordController::AllFileClicked() {
     exchange_->queue().clear();
     SaveRecordFilter(filter_);
     stopHandling();
-    if (!exchange_->StartListRead(filter_.comPort, lang_)) return false;
+    if (!exchange_->StartListRead(link_.ComPort, lang_)) return false;
     state_ = State::Reading;
     allFileEnabled_ = false;
     driveText_.clear();
@@ -136,7 +136,7 @@ void RecordController::sendPlayCommands() {
     const bool known = playRecord_ >= 0 && playRecord_ < int(records_.size());
     const RecordFileInfo none;
     const RecordFileInfo& r = known ? records_[size_t(playRecord_)] : none;
-    exchange_->StartPlayCommands(filter_.comPort, lang_, r.EntryNo, r.Duration);
+    exchange_->StartPlayCommands(link_.ComPort, lang_, r.EntryNo, r.Duration);
 }
 
 void RecordController::onPlayCommandsFinished(bool, bool leftPlayMode) {
@@ -332,7 +332,7 @@ void RecordController::nextExport() {
 bool RecordController::startDownload(int entry) {
     downloadIndex_ = entry;
     const RecordFileInfo& r = records_[size_t(entry)];
-    return exchange_->StartDownload(filter_.comPort, lang_, r.EntryNo, r.SizeUnits);
+    return exchange_->StartDownload(link_.ComPort, lang_, r.EntryNo, r.SizeUnits);
 }
 
 QString RecordController::writeWav(const RecordFileInfo& r, QString& error) const {
@@ -503,7 +503,7 @@ void RecordController::Close() {
     ex->makeRecordList = nullptr;
     connect(ex, &VoiceRecordExchange::closed, this, &RecordController::closed);
     connect(ex, &VoiceRecordExchange::closed, ex, &QObject::deleteLater);
-    if (!ex->SendEndAndClose(filter_.comPort)) {
+    if (!ex->SendEndAndClose(link_.ComPort)) {
         ex->deleteLater();
         QTimer::singleShot(0, this, &RecordController::closed);
     }

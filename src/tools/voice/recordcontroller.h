@@ -9,6 +9,7 @@
 #include "recordlist.h"
 
 #include "link/recordexchange.h"
+#include "link/toolportbox.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -47,13 +48,15 @@ public:
     ~RecordController() override;
 
     int langIndex() const { return lang_; }
-    // The filters and the port, as loaded from "mysetup.ini"; the window writes the fields.
+    // The filters, as loaded from "mysetup.ini"; the window writes the fields.
     RecordFilter& filter() { return filter_; }
+    // The port box, at the port of the radio exchanges, which the window's exchanges use.
+    ToolPortBox& portBox() { return ports_; }
     // The range boxes' rule: a lower bound that is no number is 0, an upper one 999999, and
     // the two are swapped when the lower is greater.
     static std::pair<qint32, qint32> CheckRange(const QString& low, const QString& high);
 
-    // The list button: in the list state a list read on filter().comPort (false when the
+    // The list button: in the list state a list read on the link's port (false when the
     // port did not open), in the playback mode the command that leaves it.
     bool AllFileClicked();
     State state() const { return state_; }
@@ -151,6 +154,7 @@ private:
     std::unique_ptr<VoiceRecordExchange> exchange_;
     std::unique_ptr<QTemporaryDir> scratch_;
     RecordFilter filter_;
+    ToolPortBox ports_;
     State state_ = State::Idle;
     bool playMode_ = false;
     bool allFileEnabled_ = true;

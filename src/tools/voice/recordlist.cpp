@@ -161,7 +161,6 @@ RecordFilter LoadRecordFilter() {
         if (!v.isValid()) v = QLocale::system().toDateTime(t, QLocale::ShortFormat);
         if (v.isValid()) field = v;
     };
-    f.comPort = text(u"comPort");
     time(u"StartTime", f.StartTime);
     time(u"EndTime", f.EndTime);
     number(u"RecKind", f.RecKind);
@@ -183,7 +182,7 @@ bool SaveRecordFilter(const RecordFilter& f) {
         return ini->setValue(u"language", QStringView(key), value);
     };
     const QString format = QString::fromLatin1(TimeFormat);
-    const bool ok = set(u"comPort", f.comPort) && set(u"StartTime", f.StartTime.toString(format)) &&
+    const bool ok = set(u"StartTime", f.StartTime.toString(format)) &&
                     set(u"EndTime", f.EndTime.toString(format)) &&
                     set(u"RecKind", QString::number(f.RecKind)) &&
                     set(u"RecAttr", QString::number(f.RecAttr)) && set(u"CallID", f.CallID) &&

@@ -46,7 +46,6 @@ struct RecordFilter {
     int16_t RecKind = 5; // 0 to 4: that kind only; 5 or more: all
     int16_t RecAttr = 2; // 0 or 1: that call type only; 2 or more: both
     QString CallID;      // a number: that call ID only
-    QString comPort;     // the window's port (kept with the filters)
 };
 
 // One raw entry (its number and 32 bytes) decoded by list format 0 or 1.
@@ -68,7 +67,8 @@ std::vector<RecordFileInfo> MakeRecordFileList(const VoiceRecordListDownload& do
                                                const RecordFilter& filter);
 
 // The filter keys of section "language" of "mysetup.ini". A key that is missing or does not
-// convert keeps its default, so that a first run opens with the layout's values.
+// convert keeps its default, so that a first run opens with the layout's values. The port
+// ("comPort") is not among them: only a port chosen in the window's port box is written.
 RecordFilter LoadRecordFilter();
 bool SaveRecordFilter(const RecordFilter& filter);
 

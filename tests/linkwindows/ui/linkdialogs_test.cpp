@@ -211,6 +211,30 @@ TEST(LinkUiPortDialog, OkWithNothingChosenKeepsThePort) {
     EXPECT_FALSE(QFile::exists(env.userSetupFile()));
 }
 
+// The dialog opens with the focus in the path field. A typed port that does not exist is named
+// in a message, and the dialog stays open at the field with the configured port unchanged.
+TEST(LinkUiPortDialog, OpensAtThePathFieldAndStaysOpenForAPortThatDoesNotExist) {
+    EnsureWidgetApp();
+    LinkWindowEnv env;
+    env.setPorts(TwoAdapters());
+    Link().ComPort = u"/dev/ttyACM1"_s;
+    hrx::PortDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return dialog.isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.pathField());
+
+    dialog.pathField()->setText(u"/dev/ttyUSB9"_s);
+    emit dialog.pathField()->textEdited(u"/dev/ttyUSB9"_s);
+    dialog.findChild<QPushButton*>(u"CommandOK"_s)->click();
+    EXPECT_EQ(env.reports, QStringList{u"/dev/ttyUSB9 does not exist"_s});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.pathField());
+    EXPECT_EQ(Link().ComPort, u"/dev/ttyACM1"_s);
+    EXPECT_FALSE(QFile::exists(env.userSetupFile()));
+    dialog.reject();
+}
+
 TEST(LinkUiPortCombo, RefillsOnlyWhenThePortCountChanged) {
     EnsureWidgetApp();
     LinkWindowEnv env;

@@ -73,6 +73,25 @@ protected:
 
 } // namespace
 
+// The port box starts at the port of the radio exchanges, also one the listing does not show
+// beside a built-in UART; opening writes no port, choosing another one in the box does.
+TEST(UpdateWindowPorts, BoxStartsAtTheLinksPortAndOnlyAChoiceWritesIt) {
+    FakePortListing uart({{u"/dev/ttyS0"_s, {}, {}}});
+    LinkEnv linkEnv;
+    linkEnv.link.ComPort = u"/dev/pts/77"_s;
+    UpdateProject project;
+    QString version;
+    UpdateForm form(linkEnv.link, project, version);
+    form.InitCommList();
+    EXPECT_EQ(form.portBox().names(), (QStringList{u"/dev/ttyS0"_s, u"/dev/pts/77"_s}));
+    EXPECT_EQ(form.portBox().current(), 1);
+    EXPECT_EQ(form.port(), u"/dev/pts/77"_s);
+    EXPECT_EQ(linkEnv.storedPort(), u"<none>"_s);
+    form.choosePort(0);
+    EXPECT_EQ(form.port(), u"/dev/ttyS0"_s);
+    EXPECT_EQ(linkEnv.storedPort(), u"/dev/ttyS0"_s);
+}
+
 TEST_F(UpdateWindowTest, ProjectFromABinFileIsWrittenToTheRadio) {
     const QByteArray bin = Counting(70, 3);
     ASSERT_TRUE(form.AddBlock(env.write(u"firmware.bin"_s, bin)));

@@ -91,8 +91,8 @@ struct Fixture {
         o.timeouts = ToolTimeouts{50, 100, 1, 5};
         o.scanIntervalMs = 5;
         o.progressIntervalMs = 1;
+        env.link.ComPort = radio.slavePath();
         controller = std::make_unique<RecordController>(env.link, 1, o);
-        controller->filter().comPort = radio.slavePath();
     }
     bool readList() {
         if (!controller->AllFileClicked()) return false;
@@ -105,6 +105,21 @@ struct Fixture {
     QTemporaryDir drive;
     std::unique_ptr<RecordController> controller;
 };
+
+// The port box starts at the port of the radio exchanges, here a pty the listing does not
+// show beside a built-in UART, and the list read goes there; neither the opening nor the read
+// writes a port.
+TEST(RecordController, PortBoxStartsAtTheLinksPortAndTheReadWritesNone) {
+    FakePortListing uart({{u"/dev/ttyS0"_s, {}, {}}});
+    Fixture f;
+    const ToolPortBox& box = f.controller->portBox();
+    EXPECT_EQ(box.names(), (QStringList{u"/dev/ttyS0"_s, f.radio.slavePath()}));
+    EXPECT_EQ(box.current(), 1);
+    ASSERT_TRUE(f.readList());
+    EXPECT_EQ(f.env.reports, QStringList{u"Read Completed."_s});
+    EXPECT_EQ(f.env.link.ComPort, f.radio.slavePath());
+    EXPECT_EQ(f.env.storedPort(), u"<none>"_s);
+}
 
 TEST(RecordController, ListReadShowsPagesOfFifty) {
     Fixture f(120);

@@ -6,6 +6,8 @@
 
 #include "tools/voice/recordlist.h"
 
+#include "link/portlist.h"
+
 #include "core/services/inifile.h"
 #include "core/services/paths.h"
 
@@ -180,7 +182,7 @@ TEST(RecordList, FilterSettingsRoundTripAndDefaultWhenMissing) {
     f.RecKind = 1;
     f.RecAttr = 0;
     f.CallID = u"1234"_s;
-    f.comPort = u"/dev/ttyUSB0"_s;
+    ASSERT_TRUE(WriteComPortSetting(u"/dev/ttyUSB0"_s));
     ASSERT_TRUE(SaveRecordFilter(f));
     const RecordFilter back = LoadRecordFilter();
     EXPECT_EQ(back.StartTime, f.StartTime);
@@ -191,7 +193,8 @@ TEST(RecordList, FilterSettingsRoundTripAndDefaultWhenMissing) {
     EXPECT_EQ(back.RecKind, 1);
     EXPECT_EQ(back.RecAttr, 0);
     EXPECT_EQ(back.CallID, u"1234"_s);
-    EXPECT_EQ(back.comPort, u"/dev/ttyUSB0"_s);
+    // The port is no filter: the one chosen stays.
+    EXPECT_EQ(ReadComPortSetting(), u"/dev/ttyUSB0"_s);
 }
 
 // The filter's times are kept in one fixed form with their seconds, whatever the system's

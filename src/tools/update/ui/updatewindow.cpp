@@ -144,11 +144,10 @@ UpdateWindow::UpdateWindow(std::function<bool()> saveCodeplug, QWidget* parent)
     }
 
     form_.InitCommList();
-    ports_->addItems(form_.ports());
-    ports_->setCurrentIndex(int(form_.ports().indexOf(form_.port())));
+    ports_->addItems(form_.portBox().names());
+    ports_->setCurrentIndex(form_.portBox().current());
     speeds_->setCurrentText(form_.speed());
-    connect(ports_, &QComboBox::activated, this,
-            [this](int i) { form_.choosePort(ports_->itemText(i)); });
+    connect(ports_, &QComboBox::activated, this, [this](int i) { form_.choosePort(i); });
     connect(speeds_, &QComboBox::activated, this,
             [this](int i) { form_.chooseSpeed(speeds_->itemText(i)); });
     connect(duplex, &QCheckBox::toggled, this, [this](bool on) { form_.setDuplex(on); });
@@ -290,7 +289,7 @@ void UpdateWindow::run(const UpdateJob& job, const QString& question, const QStr
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setWindowModality(Qt::WindowModal);
     if (!caption.isEmpty()) progress->setWindowTitle(caption);
-    progress->setPort(Link().ComPort);
+    progress->setPort(form_.port());
     connect(progress, &ExchangeProgressWindow::startRequested, exchange,
             &UpdateExchange::StartUpdate);
     connect(exchange, &UpdateExchange::progressChanged, progress,

@@ -1,7 +1,6 @@
 #include "recordwindow.h"
 
 #include "link/linkstate.h"
-#include "link/portlist.h"
 #include "shell/programinstance.h"
 #include "shell/ui/savefiledialog.h"
 
@@ -288,10 +287,8 @@ void RecordWindow::build() {
     connect(stop_, &QPushButton::clicked, this, [&c] { c.Stop(); });
     connect(export_, &QPushButton::clicked, this, &RecordWindow::chooseFolderAndExport);
     connect(exportAll_, &QPushButton::clicked, this, &RecordWindow::chooseFolderAndExportAll);
-    connect(port_, &QComboBox::activated, this, [this] {
-        controller_->filter().comPort = port_->currentText();
-        WriteComPortSetting(port_->currentText());
-    });
+    connect(port_, &QComboBox::activated, this,
+            [this](int row) { controller_->portBox().choose(row); });
     const QString soundProgram = SoundSettingsProgram();
     sound_->setEnabled(!soundProgram.isEmpty());
     connect(sound_, &QPushButton::clicked, this,
@@ -350,17 +347,12 @@ void RecordWindow::loadFilter() {
     for (int i = 0; i < 4; ++i)
         range_[i]->setText(QString::number(values[i]));
 
-    const QStringList ports = ComboPortNames();
-    port_->addItems(ports);
-    const int at = ports.indexOf(f.comPort);
-    if (at >= 0) {
-        port_->setCurrentIndex(at);
-        // The port of the window is the one chosen when it opened.
-        port_->setEnabled(false);
-    } else {
-        port_->setCurrentIndex(-1);
-        if (ports.isEmpty()) controller_->filter().comPort.clear();
-    }
+    const ToolPortBox& ports = controller_->portBox();
+    port_->addItems(ports.names());
+    port_->setCurrentIndex(ports.current());
+    // A listed port stays the window's port while it is open; one the listing does not show
+    // can be replaced by a listed one.
+    port_->setEnabled(!ports.listed());
 }
 
 void RecordWindow::checkRanges() {
@@ -386,7 +378,6 @@ void RecordWindow::takeFilter() {
     f.EndDuration = range_[1]->text().toInt();
     f.StartInterval = range_[2]->text().toInt();
     f.EndInterval = range_[3]->text().toInt();
-    if (port_->currentIndex() >= 0) f.comPort = port_->currentText();
 }
 
 void RecordWindow::refresh() {

@@ -50,8 +50,8 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
     RecordController::Options o;
     o.scratchFolder = scratch.path();
     o.timeouts = ToolTimeouts{50, 100, 1, 5};
+    Link().ComPort = radio.slavePath();
     RecordWindow w(1, o);
-    w.controller().filter().comPort = radio.slavePath();
     w.resize(900, 620);
     w.show();
 
@@ -76,6 +76,7 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
     ASSERT_TRUE(RunUntil([&] { return !w.isVisible(); }));
     ASSERT_TRUE(RunUntil([&] { return radio.frames.size() == before + 1; }));
     EXPECT_EQ(radio.frames.back(), MakeEndFrame());
+    EXPECT_EQ(env.storedPort(), u"<none>"_s) << "only a port chosen in the box is written";
 }
 
 // Language index 2 gives the window its Chinese captions; it does not change the program's

@@ -1,13 +1,12 @@
 #include "core/services/wholefile.h"
 
+#include "support/filesizelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -98,15 +97,12 @@ TEST_F(CoreWholeFile, AFailedSaveGivesTheSystemsReasonAndLeavesTheEarlierFile) {
     // A disk that fills: the process may write no more than 4 KiB to a file.
     const QString file = path(u"f.bin"_s);
     write(file, "earlier");
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = SaveWholeFile(file, QByteArray(64 * 1024, 'x'), &reason);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    {
+        const test::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.set());
+        saved = SaveWholeFile(file, QByteArray(64 * 1024, 'x'), &reason);
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(reason, u"File too large"_s);
     EXPECT_EQ(read(file), "earlier");

@@ -49,9 +49,10 @@ ExportOutcome ExportForm::exportFiles(const Codeplug& cp) const {
 
 ExportOutcome ExportForm::exportListSet(const Codeplug& cp, const QString& path) const {
     const ListExportResult r = ExportList(cp, BuildListSetTable(), path, settings());
-    if (!r.listFileOk) return {false, r.listFileMessage};
-    if (!r.failedEntries.isEmpty()) return {false, r.failedEntries.join(u"\r\n"_s)};
-    return {true, Complete};
+    QStringList failures = r.failedEntries;
+    if (!r.listFileOk) failures << r.listFileMessage;
+    if (failures.isEmpty()) return {true, Complete};
+    return {false, failures.join(u"\r\n"_s)};
 }
 
 } // namespace hrx

@@ -19,7 +19,7 @@ namespace hrx {
 
 struct ExportOutcome {
     bool ok = true;  // every file written: the dialog closes
-    QString message; // "Export Complete!", or what failed
+    QString message; // "Export Complete!", or what failed: a line per file, with the reason
 };
 
 class ExportForm : public ListRows {

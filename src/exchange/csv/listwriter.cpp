@@ -4,9 +4,8 @@
 #include "listcolumns.h"
 
 #include "core/services/textcodec.h"
+#include "core/services/wholefile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -35,15 +34,27 @@ QString exportError(int kind, const QString& path) {
     return u"ExportToFileError---"_s + QString::number(kind) + u"--"_s + path;
 }
 
+// The message of a file that failed, and why.
+QString exportError(int kind, const QString& path, const QString& reason) {
+    return exportError(kind, path) + u": "_s + reason;
+}
+
+QString listFileError(const QString& path, const QString& reason) {
+    return u"ExportToFileListError--"_s + path + u": "_s + reason;
+}
+
 // Lines are gathered in one buffer, whose room is kept from block to block, and written in
-// blocks through one converter; a failed write ends the file.
+// blocks through one converter to a file that takes the place of the one at the path only
+// when committed; a failed write ends the file.
 class LineFile {
 public:
     LineFile(const QString& path, QByteArray codePage)
         : file_(path), encoder_(std::move(codePage)) {
         buffer_.reserve(BlockSize + BlockSize / 8);
     }
-    bool open() { return file_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    // False once the file could not be made or a write failed.
+    bool ok() const { return file_.ok(); }
+    QString errorString() const { return file_.errorString(); }
     // The text being gathered: a line goes in whole, then lineDone() ends it.
     QString& buffer() { return buffer_; }
     bool lineDone() {
@@ -55,19 +66,16 @@ public:
         return lineDone();
     }
     bool flush() {
-        const QByteArray bytes = encoder_.encode(buffer_);
+        file_.append(encoder_.encode(buffer_));
         buffer_.resize(0);
-        return file_.write(bytes) == bytes.size();
+        return file_.ok();
     }
-    bool close() {
-        const bool ok = flush() && file_.flush();
-        file_.close();
-        return ok;
-    }
+    // The rest of the lines, then the file in place of the earlier one.
+    bool commit() { return flush() && file_.commit(); }
 
 private:
     static constexpr qsizetype BlockSize = 1 << 20;
-    QFile file_;
+    WholeFileWriter file_;
     CodePageEncoder encoder_;
     QString buffer_;
 };
@@ -122,19 +130,20 @@ ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
                           const CsvSettings& settings) {
     const auto k = ListKindFromNumber(kind);
     if (!k) return {false, exportError(kind, path)};
+    // A file that fails is never committed: the earlier one at the path stays as it was.
     LineFile file(path, settings.codePage);
-    if (!file.open()) return {false, exportError(kind, path)};
+    if (!file.ok()) return {false, exportError(kind, path, file.errorString())};
     ListTexts texts(settings);
     bool ok = file.add(GetListHeaderLine(*k, texts));
     try {
         const int rows = ListRowCount(*k);
         for (int row = 1; ok && row <= rows; ++row)
             if (appendRowLine(file.buffer(), cp, *k, row, texts)) ok = file.lineDone();
-    } catch (const RowError&) {
-        ok = false;
+    } catch (const RowError& e) {
+        return {false, exportError(kind, path, QString::fromUtf8(e.what()))};
     }
-    ok = file.close() && ok;
-    return ok ? ExportResult{} : ExportResult{false, exportError(kind, path)};
+    if (ok && file.commit()) return {};
+    return {false, exportError(kind, path, file.errorString())};
 }
 
 QString SafeListFileName(const QString& caption, int kind) {
@@ -174,19 +183,24 @@ QByteArray ListSetFileBytes(const ListSetTable& table, const QByteArray& codePag
 ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path,
                             const CsvSettings& settings) {
     ListExportResult result;
-    QFile list(path);
-    const QByteArray bytes = ListSetFileBytes(table, settings.codePage);
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        list.write(bytes) != bytes.size() || !list.flush()) {
+    // The list file is made first, so that one which cannot be made stops the set before any
+    // entry is written, and put in place last, once every entry is: a set that fails or is cut
+    // off leaves the earlier list file as it was.
+    WholeFileWriter list(path);
+    list.append(ListSetFileBytes(table, settings.codePage));
+    if (!list.ok()) {
         result.listFileOk = false;
-        result.listFileMessage = u"ExportToFileListError"_s;
+        result.listFileMessage = listFileError(path, list.errorString());
         return result;
     }
-    list.close();
     const QString folder = GetPathFolder(path);
     for (const ListSetEntry& e : table) {
         const ExportResult r = ExportToFile(cp, e.kind, folder + u'/' + e.fileName, settings);
         if (!r.ok) result.failedEntries.append(r.message);
+    }
+    if (result.failedEntries.isEmpty() && !list.commit()) {
+        result.listFileOk = false;
+        result.listFileMessage = listFileError(path, list.errorString());
     }
     return result;
 }

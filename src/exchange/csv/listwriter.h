@@ -3,8 +3,9 @@
 // a list set (a ".LST" file naming one CSV file per kind, beside it in the same folder).
 //
 // Files are 8-bit text in the settings' code page (the system's) with CR LF line ends. The
-// export reads the codeplug only. A failure is returned as the message to show; a file that failed
-// while being written keeps what was written before the failure.
+// export reads the codeplug only. A file replaces the earlier one at its path only once it is
+// complete: one that fails, or whose writing is cut off, leaves the earlier file as it was. A
+// failure is returned as the message to show, which names the file and why it failed.
 
 #include "listkind.h"
 #include "listtexts.h"
@@ -32,7 +33,8 @@ struct ExportResult {
     bool operator==(const ExportResult&) const = default;
 };
 
-// Writes one CSV list file (an existing file is replaced).
+// Writes one CSV list file (an existing file is replaced). A failure's message is
+// "ExportToFileError---<kind>--<path>", then ": " and the reason unless the kind is unknown.
 ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
                           const CsvSettings& settings);
 
@@ -57,13 +59,15 @@ QByteArray ListSetFileBytes(const ListSetTable& table, const QByteArray& codePag
 
 struct ListExportResult {
     bool listFileOk = true;
-    QString listFileMessage;   // when the list-set file itself failed
+    // When the list-set file itself failed: "ExportToFileListError--<path>: <reason>".
+    QString listFileMessage;
     QStringList failedEntries; // the message of every entry that failed
     bool ok() const { return listFileOk && failedEntries.isEmpty(); }
 };
 
-// Writes the list-set file at `path` and every entry's CSV file into the same folder. A
-// failing entry is reported and the next one written; a failing list-set file stops.
+// Writes every entry's CSV file into the folder of `path`, then the list-set file at `path`.
+// A failing entry is reported and the next one written, and the list-set file is then left as
+// it was; a list-set file that cannot be made stops before the first entry.
 ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path,
                             const CsvSettings& settings);
 

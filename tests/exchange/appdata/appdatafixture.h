@@ -3,6 +3,7 @@
 // populated one (built once per program), and an export into a temporary folder whose files
 // can be read back.
 
+#include "db/recordfile.h"
 #include "export/appdataexport.h"
 
 #include "../../core/programdirs.h"
@@ -48,6 +49,14 @@ private:
 
 inline appdata::KeyBoxes AllBoxes() {
     return {true, true, true, true};
+}
+
+// A record file's bytes gathered in memory.
+inline appdata::RecordFileOut BytesInto(QByteArray& out) {
+    return [&out](QByteArrayView bytes) {
+        out.append(bytes);
+        return true;
+    };
 }
 
 } // namespace hrx::test

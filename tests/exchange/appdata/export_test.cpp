@@ -99,7 +99,9 @@ TEST_F(Export, KeyFilesOnlyWithTheirBoxes) {
     EXPECT_EQ(lines.size(), 91);
     for (const QString& key : KeyFiles) {
         EXPECT_FALSE(lines.contains(key)) << key.toStdString();
-        if (key != u"ARC4s.json"_s) EXPECT_FALSE(QFile::exists(path(key))) << key.toStdString();
+        if (key != u"ARC4s.json"_s) {
+            EXPECT_FALSE(QFile::exists(path(key))) << key.toStdString();
+        }
     }
     EXPECT_EQ(file(u"ARC4s.json"_s), "older file");
 
@@ -169,27 +171,37 @@ TEST_F(Export, ReceivedContactsWithValidOneOnly) {
     EXPECT_EQ(Records(file(u"Contacts.json"_s)), 2);   // Valid 2 is
 }
 
-TEST_F(Export, AListFileThatCannotBeMadeIsReported) {
-    appdata::ExportProgress quiet;
-    const appdata::ExportOutcome out =
-        appdata::ExportAppData(defaults(), 0, path(u"missing/set.LSTJ"_s), AllBoxes(), quiet);
-    EXPECT_FALSE(out.ok);
-    EXPECT_TRUE(out.message.startsWith(u"export data error\n"_s)) << out.message.toStdString();
-    EXPECT_TRUE(out.message.contains(u"set.LSTJ"_s)) << out.message.toStdString();
-    EXPECT_TRUE(out.listed.isEmpty());
+TEST_F(Export, AListFileThatCannotBeMadeIsReportedBeforeAnyFile) {
+    ASSERT_TRUE(QDir().mkpath(path(u"folder.LSTJ"_s)));
+    const std::pair<QString, QString> cases[] = {
+        {path(u"missing/set.LSTJ"_s), u"No such file or directory"_s},
+        {path(u"folder.LSTJ"_s), u"Is a directory"_s}};
+    for (const auto& [list, reason] : cases) {
+        appdata::ExportProgress quiet;
+        const appdata::ExportOutcome out =
+            appdata::ExportAppData(defaults(), 0, list, AllBoxes(), quiet);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.message, u"export data error\n"_s + list + u": "_s + reason);
+        EXPECT_TRUE(out.listed.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(path(u"ChannelDadas.json"_s)));
 }
 
+// The files before the failing one are written; the list file, which goes last, is left as it
+// was.
 TEST_F(Export, AFileThatCannotBeWrittenStopsTheExportAndSaysWhich) {
+    WriteTestFile(path(u"set.LSTJ"_s), "earlier list\r\n");
     ASSERT_TRUE(QDir().mkpath(path(u"option.json"_s))); // a folder where the file should go
     const appdata::ExportOutcome out = exportTo(defaults(), AllBoxes());
     EXPECT_FALSE(out.ok);
-    EXPECT_TRUE(out.message.startsWith(u"export data error\noption.json: "_s))
-        << out.message.toStdString();
+    EXPECT_EQ(out.message, u"export data error\noption.json: Is a directory"_s);
     const QStringList done{u"ChannelDadas.json"_s,  u"channel_ScanList2.json"_s,
                            u"zones.json"_s,         u"zoness.json"_s,
                            u"zones_roam_ch.json"_s, u"STR_ZONE_BARS.json"_s};
     EXPECT_EQ(out.listed, done);
-    EXPECT_EQ(listLines(), done);
+    for (const QString& name : done)
+        EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
+    EXPECT_EQ(file(u"set.LSTJ"_s), "earlier list\r\n");
     EXPECT_FALSE(QFile::exists(path(u"Cur_Opt_Ex.json"_s)));
 }
 

@@ -1,9 +1,9 @@
 // The JSON record file of a query: its exact lines, the empty file of a query without rows,
 // and a failing value, after which the lines before it stay and no "]" follows.
 
-#include "db/recordfile.h"
+#include "appdatafixture.h"
 
-#include <QBuffer>
+#include "db/recordfile.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,11 @@ protected:
         s.step();
     }
     QByteArray write(const QString& query, int* rows = nullptr) {
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
+        QByteArray out;
         Statement s = db_.prepare(query);
-        const int n = WriteRecordFile(s, out, "CP1252");
+        const int n = WriteRecordFile(s, test::BytesInto(out), "CP1252");
         if (rows) *rows = n;
-        return out.data();
+        return out;
     }
     MemDb db_;
 };
@@ -58,11 +57,10 @@ TEST_F(RecordFile, WritesOneLinePerRowWithSeparatorLines) {
 TEST_F(RecordFile, AValueWithoutTextFormEndsTheFile) {
     insert(int64_t(1), u"a"_s, 1.0);
     db_.execute(u"insert into t (Id, Text, F) values (2, null, 2)"_s);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
+    QByteArray out;
     Statement s = db_.prepare(u"select * from t"_s);
-    EXPECT_THROW(WriteRecordFile(s, out, "CP1252"), DbError);
-    EXPECT_EQ(out.data(), "[\r\n{\"Id\":\"1\",\"Text\":\"a\",\"F\":\"1\"}\r\n");
+    EXPECT_THROW(WriteRecordFile(s, test::BytesInto(out), "CP1252"), DbError);
+    EXPECT_EQ(out, "[\r\n{\"Id\":\"1\",\"Text\":\"a\",\"F\":\"1\"}\r\n");
 }
 
 TEST_F(RecordFile, TextGoesOutInTheCodePage) {

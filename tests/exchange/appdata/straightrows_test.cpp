@@ -3,14 +3,14 @@
 // a NUL, extreme numbers), and only for the columns whose stored value the database gives
 // back unchanged.
 
+#include "appdatafixture.h"
+
 #include "export/fillers.h"
 #include "schema.h"
 #include "tabledefs.h"
 #include "tablemacros.h"
 
 #include "core/records/defaults.h"
-
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -25,18 +25,16 @@ namespace {
 constexpr const char* Page = "CP1252";
 
 QByteArray Written(const QStringList& columns, RecordRows& rows) {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    WriteRecordFile(columns, rows, out, Page);
-    return out.data();
+    QByteArray out;
+    WriteRecordFile(columns, rows, test::BytesInto(out), Page);
+    return out;
 }
 
 QByteArray FromQuery(MemDb& db, const QString& query) {
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
+    QByteArray out;
     Statement s = db.prepare(query);
-    WriteRecordFile(s, out, Page);
-    return out.data();
+    WriteRecordFile(s, test::BytesInto(out), Page);
+    return out;
 }
 
 // Sets the characters as they are, a NUL and what follows it included.

@@ -37,12 +37,15 @@ TEST_F(ExportFormTest, CompletionOnlyWhenEveryFileWasWritten) {
     form.setPath(ListKind::Zones, bad);
     const ExportOutcome failed = form.exportFiles(defaults());
     EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(failed.message, u"ExportToFileError---2--"_s + bad);
+    EXPECT_EQ(failed.message,
+              u"ExportToFileError---2--"_s + bad + u": No such file or directory"_s);
     EXPECT_TRUE(QFile::exists(tempPath(u"ids.csv"_s)));
 
-    const ExportOutcome noList = form.exportListSet(defaults(), tempPath(u"missing/all.LST"_s));
+    const QString noFolder = tempPath(u"missing/all.LST"_s);
+    const ExportOutcome noList = form.exportListSet(defaults(), noFolder);
     EXPECT_FALSE(noList.ok);
-    EXPECT_EQ(noList.message, u"ExportToFileListError"_s);
+    EXPECT_EQ(noList.message,
+              u"ExportToFileListError--"_s + noFolder + u": No such file or directory"_s);
     EXPECT_TRUE(form.exportListSet(defaults(), tempPath(u"all.LST"_s)).ok);
 }
 

@@ -35,7 +35,7 @@ TEST_F(ListWriter, UnwritablePathIsReported) {
     const QString path = tempPath(u"missing/folder/x.csv"_s);
     const ExportResult r = ExportToFile(defaults(), 0, path, settings);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, u"ExportToFileError---0--"_s + path);
+    EXPECT_EQ(r.message, u"ExportToFileError---0--"_s + path + u": No such file or directory"_s);
 }
 
 TEST_F(ListWriter, RecordBeyondItsTableStopsTheFileWithItsMessage) {
@@ -46,11 +46,13 @@ TEST_F(ListWriter, RecordBeyondItsTableStopsTheFileWithItsMessage) {
     cp.zones[1].CH_Count = 251;
     cp.zones[2].Valid = 1;
     const QString path = tempPath(u"zones.csv"_s);
+    WriteTestFile(path, "earlier export\r\n");
     const ExportResult r = ExportToFile(cp, 2, path, settings);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, u"ExportToFileError---2--"_s + path);
-    // What came before the failing row stays in the file.
-    EXPECT_EQ(linesOf(ReadTestFile(path)).size(), 2);
+    EXPECT_EQ(r.message,
+              u"ExportToFileError---2--"_s + path + u": a member count is beyond its table"_s);
+    // The earlier file stays as it was, not the rows before the failing one.
+    EXPECT_EQ(ReadTestFile(path), "earlier export\r\n");
 }
 
 // The received contacts are half a million records: a file of a few of them costs their
@@ -157,6 +159,7 @@ TEST_F(ListWriter, ListSetFileAndItsEntries) {
     EXPECT_EQ(ListSetFileBytes({}, "CP1252"), QByteArray("0\r\n"));
 }
 
+// A set with a failed entry is not whole: its list file is not put in place.
 TEST_F(ListWriter, ListSetReportsEveryFailedEntryAndWritesTheOthers) {
     ListSetTable table = {{0, u"a.CSV"_s}, {40, u"b.CSV"_s}, {2, u"c.CSV"_s}};
     const QString path = tempPath(u"s.LST"_s);
@@ -165,10 +168,14 @@ TEST_F(ListWriter, ListSetReportsEveryFailedEntryAndWritesTheOthers) {
     EXPECT_TRUE(r.listFileOk);
     EXPECT_EQ(r.failedEntries, QStringList{u"ExportToFileError---40--"_s + tempPath(u"b.CSV"_s)});
     EXPECT_TRUE(QFile::exists(tempPath(u"c.CSV"_s)));
+    EXPECT_FALSE(QFile::exists(path));
 
-    const ListExportResult bad = ExportList(defaults(), table, tempPath(u"no/s.LST"_s), settings);
+    const QString nowhere = tempPath(u"no/s.LST"_s);
+    const ListExportResult bad = ExportList(defaults(), table, nowhere, settings);
     EXPECT_FALSE(bad.listFileOk);
-    EXPECT_EQ(bad.listFileMessage, u"ExportToFileListError"_s);
+    EXPECT_EQ(bad.listFileMessage,
+              u"ExportToFileListError--"_s + nowhere + u": No such file or directory"_s);
+    EXPECT_TRUE(bad.failedEntries.isEmpty());
 }
 
 TEST_F(ListWriter, ListSetFileNamesAreSafe) {

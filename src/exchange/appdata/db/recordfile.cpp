@@ -2,8 +2,6 @@
 
 #include "core/services/textcodec.h"
 
-#include <QIODevice>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +29,7 @@ private:
 // Lines gathered and written in blocks of the code page's bytes.
 class Lines {
 public:
-    Lines(QIODevice& out, const QByteArray& codePage) : out_(out), codePage_(codePage) {
+    Lines(const RecordFileOut& out, const QByteArray& codePage) : out_(out), codePage_(codePage) {
         buffer_.reserve(BlockSize + 4096);
     }
     // The text being gathered: a line goes in whole, then lineDone() ends it.
@@ -51,12 +49,12 @@ public:
                                        [](QChar c) { return c.unicode() < 0x80; });
         const QByteArray bytes = ascii ? buffer_.toLatin1() : EncodeCodePage(buffer_, codePage_);
         buffer_.resize(0); // keeps the room for the next block
-        if (out_.write(bytes) != bytes.size()) throw DbError("the file could not be written");
+        if (!out_(bytes)) throw DbError("the file could not be written");
     }
 
 private:
     static constexpr qsizetype BlockSize = 1 << 18;
-    QIODevice& out_;
+    const RecordFileOut& out_;
     QByteArray codePage_;
     QString buffer_;
 };
@@ -82,7 +80,7 @@ void AppendRecordValue(QString& line, QStringView value) {
     }
 }
 
-int WriteRecordFile(const QStringList& columns, RecordRows& source, QIODevice& out,
+int WriteRecordFile(const QStringList& columns, RecordRows& source, const RecordFileOut& out,
                     const QByteArray& codePage, const std::function<void()>& rowDone) {
     // What goes before each value: `{"name":"` for the first column, `","name":"` for the
     // others, so that a row is its values between these and a closing `"}`.
@@ -129,7 +127,7 @@ int WriteRecordFile(const QStringList& columns, RecordRows& source, QIODevice& o
     return rows;
 }
 
-int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage,
+int WriteRecordFile(Statement& query, const RecordFileOut& out, const QByteArray& codePage,
                     const std::function<void()>& rowDone) {
     QStringList columns;
     for (int c = 0; c < query.columnCount(); ++c)

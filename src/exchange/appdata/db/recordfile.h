@@ -11,14 +11,17 @@
 #include "memdb.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QIODevice;
-
 namespace hrx::appdata {
+
+// Where a record file's bytes go, a block at a time as they are made; false when a block
+// could not be written.
+using RecordFileOut = std::function<bool(QByteArrayView)>;
 
 // Appends a value's text form as a member carries it: each CR LF pair removed, a double
 // quote and a backslash escaped.
@@ -37,12 +40,12 @@ public:
 
 // Writes the rows to `out` in the code page, a member per column name; `rowDone` runs after
 // each row. Returns the number of rows. A failing value or write throws DbError; the lines
-// written before it stay in the file and no "]" follows.
-int WriteRecordFile(const QStringList& columns, RecordRows& rows, QIODevice& out,
+// given to `out` before it stay given and no "]" follows.
+int WriteRecordFile(const QStringList& columns, RecordRows& rows, const RecordFileOut& out,
                     const QByteArray& codePage, const std::function<void()>& rowDone = {});
 
 // The same for the rows of the query (not yet stepped), the members named as its columns.
-int WriteRecordFile(Statement& query, QIODevice& out, const QByteArray& codePage,
+int WriteRecordFile(Statement& query, const RecordFileOut& out, const QByteArray& codePage,
                     const std::function<void()>& rowDone = {});
 
 } // namespace hrx::appdata

@@ -8,8 +8,7 @@
 
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
-
-#include <QFile>
+#include "core/services/wholefile.h"
 
 #include <set>
 
@@ -49,15 +48,17 @@ int BarValue(const FileSetRow& row, const KeyBoxes& boxes, bool afterArc4, bool 
 class ExportRun {
 public:
     ExportRun(const Codeplug& cp, const QString& listPath, const KeyBoxes& boxes, ExportProgress& p)
-        : cp_(cp), boxes_(boxes), progress_(p), list_(listPath), folder_(GetPathFolder(listPath)),
-          codePage_(SystemCodePageName()) {}
+        : cp_(cp), boxes_(boxes), progress_(p), listPath_(listPath), list_(listPath),
+          folder_(GetPathFolder(listPath)), codePage_(SystemCodePageName()) {}
 
+    // Every file, each replacing its earlier one only once it is complete, then the list. The
+    // list goes last: an export that fails or is cut off leaves the earlier list as it was,
+    // never one that names a file this run did not finish.
     void run(int bandCode) {
         for (const FileSetRow& row : FileSet())
             if (Ticked(row.box, boxes_)) ++total_;
         CreateDatabase(db_, bandCode, cp_.AutoRepFreqs);
-        if (!list_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Failure{list_.fileName() + u": "_s + list_.errorString()};
+        if (!list_.ok()) throw Failure{listPath_ + u": "_s + list_.errorString()};
         db_.begin();
         bool afterArc4 = false, afterAes = false;
         for (const FileSetRow& row : FileSet()) {
@@ -76,7 +77,7 @@ public:
                 progress_.setValue(bar);
             if (ticked) write(row, false);
         }
-        list_.close();
+        if (!list_.commit()) throw Failure{listPath_ + u": "_s + list_.errorString()};
         db_.commit();
     }
 
@@ -133,9 +134,12 @@ private:
     void write(const FileSetRow& row, bool rowProgress, const Table* table = nullptr,
                RecordRows* straight = nullptr) {
         const QString path = folder_.isEmpty() ? row.file : folder_ + u'/' + row.file;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Failure{row.file + u": "_s + file.errorString()};
+        WholeFileWriter file(path);
+        if (!file.ok()) throw Failure{row.file + u": "_s + file.errorString()};
+        const RecordFileOut out = [&file](QByteArrayView bytes) {
+            file.append(bytes);
+            return file.ok();
+        };
         const auto rowDone = [&] {
             if (!rowProgress) return;
             progress_.setValue(0);
@@ -143,20 +147,19 @@ private:
         };
         try {
             if (straight) {
-                WriteRecordFile(table->columnNames(), *straight, file, codePage_, rowDone);
+                WriteRecordFile(table->columnNames(), *straight, out, codePage_, rowDone);
             } else {
                 Statement query = db_.prepare(row.query);
-                WriteRecordFile(query, file, codePage_, rowDone);
+                WriteRecordFile(query, out, codePage_, rowDone);
             }
         } catch (const DbError& e) {
-            throw Failure{row.file + u": "_s + QString::fromStdString(e.what())};
+            // A write that failed has the system's reason; a value or query its own.
+            throw Failure{row.file + u": "_s +
+                          (file.ok() ? QString::fromStdString(e.what()) : file.errorString())};
         }
-        file.close();
-        if (file.error() != QFileDevice::NoError)
-            throw Failure{row.file + u": "_s + file.errorString()};
-        const QByteArray line = EncodeCodePage(row.file + u"\r\n"_s, codePage_);
-        if (list_.write(line) != line.size())
-            throw Failure{list_.fileName() + u": "_s + list_.errorString()};
+        if (!file.commit()) throw Failure{row.file + u": "_s + file.errorString()};
+        list_.append(EncodeCodePage(row.file + u"\r\n"_s, codePage_));
+        if (!list_.ok()) throw Failure{listPath_ + u": "_s + list_.errorString()};
         listed_ << row.file;
         progress_.fileWritten(int(listed_.size()), total_);
     }
@@ -165,7 +168,8 @@ private:
     const KeyBoxes boxes_;
     ExportProgress& progress_;
     MemDb db_;
-    QFile list_;
+    const QString listPath_;
+    WholeFileWriter list_; // the names of the files written, put in place at the end
     const QString folder_;
     const QByteArray codePage_;
     std::set<Filler> filled_;

@@ -4,9 +4,10 @@
 // files, which may hold half a million rows, are written straight from the records with the
 // same bytes.
 //
-// The export reads the codeplug only. It stops at the first failure (a table that cannot be
-// filled, a file that cannot be created or written) and says which; the files finished before
-// it stay and the list names them.
+// The export reads the codeplug only. Each file replaces the earlier one of its name only once
+// it is complete, and the list file goes last. It stops at the first failure (a table that
+// cannot be filled, a file that cannot be created or written) and says which file and why; the
+// files finished before it stay, the one that failed and the list are left as they were.
 
 #include "core/records/codeplug.h"
 
@@ -40,7 +41,7 @@ public:
 struct ExportOutcome {
     bool ok = false;
     QString message;    // "Export Data to App is Ok", or "export data error" and what failed
-    QStringList listed; // the file names the list file holds, in order
+    QStringList listed; // the files written, in order: the names the list holds when ok
 };
 
 ExportOutcome ExportAppData(const Codeplug& cp, int bandCode, const QString& listPath,

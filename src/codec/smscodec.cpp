@@ -5,9 +5,11 @@
 #include "codecstate.h"
 #include "imagefields.h"
 
+#include "core/lists/refrepair.h"
 #include "core/records/codeplug.h"
 #include "core/services/textcodec.h"
 
+#include <array>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -104,11 +106,25 @@ void GetPreSMSFromCommData(Codeplug& cp, CodecState& st) {
 
             for (SMSData& m : cp.SMSData)
                 m.Valid = 0;
-            // The chain may loop: at most one message per list entry.
+            // The chain may loop: at most one message per list entry. `movedTo` is where the
+            // message of each slot now stands (its first place, for a slot met twice), -1 for a
+            // slot the chain does not reach.
+            std::array<int, PreSMSSlotCount> movedTo;
+            movedTo.fill(-1);
             int target = 0;
             int source = head;
-            for (int n = 0; n < PreSMSSlotCount; ++n)
-                if (!GetPreSMSIndexFromCommData(cp, stored, target, source)) break;
+            for (int n = 0; n < PreSMSSlotCount; ++n) {
+                const int slot = source;
+                const int placed = target;
+                const bool more = GetPreSMSIndexFromCommData(cp, stored, target, source);
+                if (target > placed && movedTo[size_t(slot)] < 0) movedTo[size_t(slot)] = placed;
+                if (!more) break;
+            }
+            // The hot keys name a message by its slot, as the one-key decoder (run before this
+            // one) read them: they follow it to its place in the list.
+            MapMessageRefs(cp, [&movedTo](int slot) {
+                return slot >= 0 && slot < PreSMSSlotCount ? movedTo[size_t(slot)] : -1;
+            });
         },
         [&] {
             return DecodeErrorText(u"GetPreSMSFromCommData_Error:"_s, s, st.CommData,

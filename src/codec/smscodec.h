@@ -2,7 +2,8 @@
 // The pre-set short messages in the radio image: 100 slots chained in list order. A head
 // byte names the first used slot, a table of slot states marks the used ones (0) and the
 // free ones (255), a 16-byte header per slot names the next used slot, and the texts lie
-// 20 to a 0x80000-byte page. The encoder and decoder are declared in categories.h.
+// 20 to a 0x80000-byte page. A read packs the used messages to the front in chain order, and
+// the hot keys that send one follow it. The encoder and decoder are declared in categories.h.
 
 #include "categories.h"
 #include "memorymap.h"

@@ -27,12 +27,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Writes `sent` with the transfer choices as a write does it (the codeplug, then the
-// database phases chosen), reads the image back into a fresh codeplug as a read does it, and
-// compares the read codeplug with `sent` brought to the form the radio keeps.
-void ExpectWrittenAndReadBack(Codeplug& sent, TransferObjects choices) {
+// database phases chosen) and reads the image back into a fresh codeplug as a read does it;
+// null, with the failure added, when a side fails.
+std::unique_ptr<Codeplug> WrittenAndReadBack(Codeplug& sent, TransferObjects choices) {
     auto st = std::make_unique<CodecState>();
     st->CommObj = choices;
     test::ReportRecorder reports;
+    const auto failed = [&](const char* side) {
+        ADD_FAILURE() << side << ": " << reports.messages.join(u"\n"_s).toStdString();
+        return nullptr;
+    };
     ClearCommData(*st);
     ClearTransferMaps(*st);
     bool encoded = SetAllCommData(sent, *st);
@@ -41,17 +45,22 @@ void ExpectWrittenAndReadBack(Codeplug& sent, TransferObjects choices) {
         ArrangeContactLists(sent, *st);
         SetCommDataByNxdnRxContact(sent, *st);
     }
-    ASSERT_TRUE(encoded && st->CommDataReady) << reports.messages.join(u"\n"_s).toStdString();
+    if (!encoded || !st->CommDataReady) return failed("write");
 
     auto read = std::make_unique<Codeplug>();
     InitCodeplugDefaults(*read);
     st->IsCommDecode = true;
     if (choices.rxContactsChosen()) GetRxContactFromCommData(*read, *st);
     if (choices.nxdnRxChosen()) GetNxdnRxContactFromCommData(*read, *st);
-    ASSERT_TRUE(st->IsCommDecode) << reports.messages.join(u"\n"_s).toStdString();
-    ASSERT_TRUE(DecodeCodeplug(*read, *st)) << reports.messages.join(u"\n"_s).toStdString();
+    if (!st->IsCommDecode || !DecodeCodeplug(*read, *st)) return failed("read");
     EXPECT_TRUE(reports.messages.isEmpty()) << reports.messages.join(u"\n"_s).toStdString();
+    return read;
+}
 
+// The read codeplug compared with `sent` brought to the form the radio keeps.
+void ExpectWrittenAndReadBack(Codeplug& sent, TransferObjects choices) {
+    const auto read = WrittenAndReadBack(sent, choices);
+    ASSERT_TRUE(read);
     const auto difference = test::DifferenceFromWhatTheRadioKeeps(sent, *read);
     EXPECT_FALSE(difference) << *difference;
 }
@@ -70,6 +79,25 @@ TEST(ImageRoundTrip, EveryRecordOfEveryListComesBackAsTheRadioKeepsIt) {
     InitCodeplugDefaults(*sent);
     test::FillLists(*sent, test::Fill::EveryRecord);
     ExpectWrittenAndReadBack(*sent, {.RxContacts = 1, .OtherData = 1, .NxdnRx = 1});
+}
+
+// The read packs the short messages to the front; a hot key that sends one names it there.
+TEST(ImageRoundTrip, HotKeyNamesItsShortMessageWhereTheReadPacksIt) {
+    auto sent = std::make_unique<Codeplug>();
+    InitCodeplugDefaults(*sent);
+    for (int i : {0, 2}) {
+        sent->SMSData[i].Valid = 1;
+        sent->SMSData[i].Context.set(u"message %1"_s.arg(i + 1));
+    }
+    OneKeys& key = sent->CodeplugSettings.OneKeyData.OneKeys[0];
+    key.CallKind = 4;
+    key.Content_ID = 3;
+
+    const auto read = WrittenAndReadBack(*sent, {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CodeplugSettings.OneKeyData.OneKeys[0].Content_ID, 2);
+    EXPECT_EQ(read->SMSData[1].Context.text(), u"message 3"_s);
+    EXPECT_EQ(read->SMSData[2].Valid, 0);
 }
 
 } // namespace

@@ -32,6 +32,9 @@ protected:
     static void TearDownTestSuite() { cp_.reset(); }
     void SetUp() override {
         InitSMSData(*cp_);
+        auto& keys = cp_->CodeplugSettings.OneKeyData.OneKeys;
+        for (int k = 0; k < int(keys.size()); ++k)
+            InitOneKey(keys[k], k);
         st_.CommDataReady = true;
         st_.IsCommDecode = true;
     }
@@ -135,6 +138,40 @@ TEST_F(SmsCodecTest, TextIsReadFromTheSlotTheHeaderNames) {
                             PreSMSTextBytes);
     GetPreSMSFromCommData(*cp_, st_);
     EXPECT_EQ(sms(0).Context.text(), u"named"_s);
+}
+
+// A hot key stores the slot of the message it sends; the read moves the messages to the front
+// in chain order, and the key follows its message there.
+TEST_F(SmsCodecTest, HotKeysFollowTheirMessagesToTheFront) {
+    FreeAllSlots();
+    st_.CommData.setByte(PreSMSHead, 7);
+    Put(7, "00 00 03 07 00 00 00 00 00 00 00 00 00 00 00 00", u"first"_s);
+    Put(3, "00 00 FF 03 00 00 00 00 00 00 00 00 00 00 00 00", u"second"_s);
+    Put(5, "00 00 FF 05 00 00 00 00 00 00 00 00 00 00 00 00", u"off the chain"_s);
+    const struct {
+        const char* what;
+        int16_t callKind, content, expected;
+    } cases[] = {
+        {"the chain's head", 4, 8, 1},
+        {"the second message", 4, 4, 2},
+        {"a used slot the chain does not reach", 4, 6, 0},
+        {"a free slot", 4, 10, 0},
+        {"no message", 4, 0, 0},
+        {"a state text keeps its number", 6, 8, 8},
+        {"another call kind keeps its value", 3, 4, 4},
+    };
+    auto& keys = cp_->CodeplugSettings.OneKeyData.OneKeys;
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        keys[k].CallKind = cases[k].callKind;
+        keys[k].Content_ID = cases[k].content;
+    }
+    GetPreSMSFromCommData(*cp_, st_);
+    ASSERT_TRUE(st_.IsCommDecode);
+    EXPECT_EQ(sms(0).Context.text(), u"first"_s);
+    EXPECT_EQ(sms(1).Context.text(), u"second"_s);
+    EXPECT_EQ(UsedCount(), 2);
+    for (int k = 0; k < int(std::size(cases)); ++k)
+        EXPECT_EQ(keys[k].Content_ID, cases[k].expected) << cases[k].what;
 }
 
 TEST_F(SmsCodecTest, ChainsThatEndEarlyOrLoop) {

@@ -38,6 +38,7 @@ template <class M> M At(const QByteArray& file, qsizetype offset) {
 // Where the settings block holds its 5Tone entries and its option part.
 constexpr int Tone5InfoOffset = 14 + 957;
 constexpr int OptionOffset = 14 + 8189 + 399 + 1096;
+constexpr int AlertTextsOffset = OptionOffset + 240 + 40 + 172;
 
 class K506TRExport : public test::SiblingFixture {
 protected:
@@ -59,6 +60,8 @@ protected:
         t5.CodeType = 4;
         t5.Tones.set(u"12345"_s);
         cp.ToneTip.ToneTip_O[4].Time = 777;
+        cp.CodeplugSettings.alert_Information.SMS_Str.set(u"Help"_s);
+        cp.CodeplugSettings.alert_Information.D_Awake_Str.set(u"Awake"_s);
         cp.ToneTip.ToneTip_A[0].Freq = 999; // never exported
         for (int i : {3, 10, 20}) {
             Contacts& c = cp.RxContacts[i];
@@ -103,6 +106,9 @@ TEST_F(K506TRExport, HeaderHoldsTheConvertedSettings) {
     EXPECT_EQ(uint8_t(file[t5 + 5]), 0);
     EXPECT_EQ(uint8_t(file[t5 + 7]), 0);
     EXPECT_EQ(file.mid(t5 + 8, 5), "12345");
+    // The alarm texts, each in its 250 bytes.
+    EXPECT_EQ(file.mid(AlertTextsOffset, 4), "Help");
+    EXPECT_EQ(file.mid(AlertTextsOffset + 3 * 250, 5), "Awake");
     // The working header is not changed by the export.
     EXPECT_EQ(cur().CodeplugSettings.option.AprsTxFreq, 146.0);
 
@@ -464,7 +470,12 @@ TEST_F(K506TRExportRoundTrip, APopulatedCodeplugComesBackThroughTheOpenRoad) {
     });
     ExpectRecord("alarm", was.alert_Information, is.alert_Information, rec::alert<WriteIO>,
                  [](alert_Information& e, const alert_Information& r) {
-                     // Of the call target only its code and call type.
+                     // The open takes neither the texts nor, of the call target, more than
+                     // its code and call type.
+                     e.SMS_Str = r.SMS_Str;
+                     e.D_Stun_Str = r.D_Stun_Str;
+                     e.D_Kill_Str = r.D_Kill_Str;
+                     e.D_Awake_Str = r.D_Awake_Str;
                      Contacts target = r.alert_Information_contact;
                      target.Code = e.alert_Information_contact.Code;
                      target.Call_Type = e.alert_Information_contact.Call_Type;

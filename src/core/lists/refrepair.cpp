@@ -510,4 +510,12 @@ void MapContactRefs(Codeplug& cp, const PositionMap& map) {
     }
 }
 
+void MapMessageRefs(Codeplug& cp, const PositionMap& map) {
+    for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys) {
+        if (key.CallKind != 4 || key.Content_ID <= 0) continue;
+        const int p = map(key.Content_ID - 1);
+        key.Content_ID = int16_t(p >= 0 ? p + 1 : 0);
+    }
+}
+
 } // namespace hrx

@@ -115,5 +115,8 @@ void MapChannelRefs(Codeplug& cp, const PositionMap& map);
 // Rewrites every reference into the digital contacts: the used channels' `Call_ID`, the
 // members of the used receive group lists and the hot keys that name a contact.
 void MapContactRefs(Codeplug& cp, const PositionMap& map);
+// Rewrites every reference into the short messages: the hot keys that send one (call kind 4,
+// `Content_ID` its number); a message the map gives no position (-1) leaves the key with none.
+void MapMessageRefs(Codeplug& cp, const PositionMap& map);
 
 } // namespace hrx

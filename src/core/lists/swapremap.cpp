@@ -70,10 +70,7 @@ void RemapListIndexes(Codeplug& cp, int a, int b, int view) {
         }
         break;
     case View::Messages:
-        // A hot key of call kind 4 sends the short message whose number is `Content_ID`.
-        for (OneKeys& key : cp.CodeplugSettings.OneKeyData.OneKeys)
-            if (key.CallKind == 4 && key.Content_ID > 0)
-                key.Content_ID = int16_t(RemapIndex(key.Content_ID - 1, a, b) + 1);
+        MapMessageRefs(cp, swapped);
         break;
     case View::FmChannels: {
         option& opt = cp.CodeplugSettings.option;

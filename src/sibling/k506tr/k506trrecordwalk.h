@@ -326,7 +326,8 @@ template <class IO> void alert(IO& io, alert_Information& a) {
           &a.Digi_Cycle, &a.AloneTime, &a.AloneProTime, &a.AloneAck,     &a.DigiAlarmRevEn})
         io.i(*f);
     contact(io, a.alert_Information_contact);
-    io.skip(1000);
+    for (FixedText<250>* text : {&a.SMS_Str, &a.D_Stun_Str, &a.D_Kill_Str, &a.D_Awake_Str})
+        io.t(*text, 250);
 }
 
 template <class IO> void oneKey(IO& io, OneKeyData& k) {

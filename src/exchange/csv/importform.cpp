@@ -84,8 +84,8 @@ ImportOutcome ImportForm::importListSet(Codeplug& cur, const QString& path,
     QString failure;
     if (!set.ok) {
         failure = set.message;
-        if (!set.files.empty() && !set.files.back().result.goesOn())
-            failure += LineEnd + set.files.back().result.message;
+        // The file that stopped the set, when one did.
+        if (!set.files.empty()) failure += LineEnd + set.files.back().result.message;
     }
     return finish(cur, run, set.files, set.ok, failure);
 }
@@ -96,19 +96,23 @@ ImportOutcome ImportForm::finish(Codeplug& cur, ListImport& run,
     ImportOutcome outcome;
     outcome.offerConflicts = run.conflictsToReport();
     outcome.conflictLines = run.conflictLines();
+    QStringList done, skipped, notes;
+    for (const ImportedFile& f : files) {
+        if (f.result.outcome == ImportFileOutcome::Read) done << fileLine(f);
+        if (f.result.skipped()) skipped << f.result.message;
+        if (!f.result.note.isEmpty()) notes << f.result.note;
+    }
     QStringList lines;
     if (allRead) {
         apply_(cur, run.buffers(), run.texts());
         outcome.applied = true;
-        lines << u"Import Complete!"_s;
+        outcome.complete = skipped.isEmpty();
+        // A run that passed a file over imported only part of what it was given.
+        lines << (outcome.complete ? u"Import Complete!"_s
+                                   : u"Imported in part: the lists of the files skipped below "
+                                     u"were not imported."_s);
     } else {
         lines << u"Nothing was imported: the codeplug is unchanged."_s << failure;
-    }
-    QStringList done, skipped, notes;
-    for (const ImportedFile& f : files) {
-        if (f.result.outcome == ImportFileOutcome::Read) done << fileLine(f);
-        if (f.result.outcome == ImportFileOutcome::Skipped) skipped << f.result.message;
-        if (!f.result.note.isEmpty()) notes << f.result.note;
     }
     if (!done.isEmpty())
         lines << (allRead ? u"Imported:"_s : u"Read before the failure:"_s) << done;

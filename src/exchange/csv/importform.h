@@ -27,6 +27,7 @@ struct ImportOutcome {
     // Offer the conflict report (its lines) before the dialog goes on.
     bool offerConflicts = false;
     QStringList conflictLines;
+    bool complete = false; // applied, and no file was passed over
 };
 
 class ImportForm : public ListRows {

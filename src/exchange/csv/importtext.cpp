@@ -3,6 +3,7 @@
 #include "csvline.h"
 
 #include "core/services/textcodec.h"
+#include "core/services/utf8check.h"
 
 #include <algorithm>
 
@@ -14,26 +15,71 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
+// Every lone LF of the text as CR LF.
+QString withCrLfBreaks(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' && (i == 0 || text.at(i - 1) != u'\r')) out += u'\r';
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 bool ImportTextFile::open(const QString& path, const QByteArray& codePage) {
     file_.setFileName(path);
     codePage_ = codePage;
-    return file_.open(QIODevice::ReadOnly);
+    coding_ = Coding::Undecided;
+    textStart_ = 0;
+    lfLines_ = lineEndSeen_ = false;
+    restart();
+    if (!file_.open(QIODevice::ReadOnly)) return false;
+    if (file_.peek(Utf8Bom.size()) == Utf8Bom) {
+        coding_ = Coding::Utf8;
+        textStart_ = file_.skip(Utf8Bom.size());
+    }
+    // A code page that reads ASCII otherwise cannot leave the choice until the first byte
+    // beyond it.
+    if (coding_ == Coding::Undecided && !CodePageKeepsAscii(codePage_)) decide();
+    return true;
 }
 
-bool ImportTextFile::rewind() {
+void ImportTextFile::restart() {
     carry_.clear();
     chunk_.clear();
     pos_ = 0;
     lineNumber_ = 1;
     eof_ = false;
     failed_ = false;
-    return file_.seek(0);
 }
 
-// Blocks are decoded up to their last CR or LF byte: line ends are single bytes in every
-// code page, so no character is cut in two.
+bool ImportTextFile::rewind() {
+    restart();
+    return file_.seek(textStart_);
+}
+
+void ImportTextFile::decide() {
+    // What was decoded before was ASCII: the bytes not decoded yet and the rest of the file
+    // decide. The pass stops at the first byte that is not UTF-8.
+    Utf8Check check;
+    if (check.add(carry_) && !eof_) {
+        const qint64 resume = file_.pos();
+        QByteArray block(BlockSize, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = file_.read(block.data(), BlockSize);
+            if (n < 0) failed_ = true;
+            if (n <= 0 || !check.add(QByteArrayView(block.constData(), n))) break;
+        }
+        if (!file_.seek(resume)) failed_ = true;
+    }
+    coding_ = check.valid() && check.sawNonAscii() ? Coding::Utf8 : Coding::CodePage;
+}
+
+// Blocks are decoded up to their last CR or LF byte: line ends are single bytes in UTF-8 and
+// in every code page, so no character is cut in two.
 bool ImportTextFile::fill() {
     while (pos_ >= chunk_.size()) {
         chunk_.clear();
@@ -56,7 +102,10 @@ bool ImportTextFile::fill() {
             cut = std::max(carry_.lastIndexOf('\r'), carry_.lastIndexOf('\n')) + 1;
             if (cut == 0) continue; // no line end yet: read on
         }
-        chunk_ = DecodeCodePage(carry_.left(cut), codePage_);
+        const QByteArrayView text(carry_.constData(), cut);
+        if (coding_ == Coding::Undecided && !IsAscii(text)) decide();
+        chunk_ = coding_ == Coding::Utf8 ? QString::fromUtf8(text)
+                                         : DecodeCodePage(text.toByteArray(), codePage_);
         carry_.remove(0, cut);
     }
     return true;
@@ -73,25 +122,41 @@ void ImportTextFile::skipLfAfterCr() {
 bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
     line.text.resize(0); // keeps its room for the next line
     line.tooLong = false;
+    line.endedByLf = false;
     line.number = lineNumber_;
     line.openQuoteLine = 0;
     if (!fill()) return false;
     bool inQuotes = false;
+    bool afterCr = false;  // the last character was a CR inside quotes
+    bool quotedLf = false; // a lone LF inside quotes
     OpenQuote open;
     qsizetype length = 0;
+    const auto finish = [&] {
+        if (quotedLf && lfLines_) line.text = withCrLfBreaks(line.text);
+    };
     while (fill()) {
         const QChar* data = chunk_.constData();
         const qsizetype n = chunk_.size();
         qsizetype i = pos_;
         for (; i < n; ++i) {
-            if (data[i] == u'"') {
+            const char16_t c = data[i].unicode();
+            if (c == u'"') {
                 inQuotes = !inQuotes;
                 if (inQuotes) open.opened(lineNumber_);
-            } else if (data[i] == u'\r') {
+            } else if (c == u'\r' || c == u'\n') {
                 if (!inQuotes) break;
+                // A CR LF inside quotes is one line break.
+                if (c == u'\n' && afterCr) {
+                    afterCr = false;
+                    continue;
+                }
+                if (c == u'\n') quotedLf = true;
                 open.holdsBreak();
                 ++lineNumber_;
+                afterCr = c == u'\r';
+                continue;
             }
+            afterCr = false;
         }
         // Characters pos_ .. i belong to the line.
         const qsizetype span = i - pos_;
@@ -103,18 +168,25 @@ bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
         }
         length += span;
         pos_ = i;
-        if (i < n) { // the CR
+        if (i < n) { // the line end
             ++pos_;
             ++lineNumber_;
-            skipLfAfterCr();
+            line.endedByLf = data[i] == u'\n';
+            if (!line.endedByLf) skipLfAfterCr();
+            if (!lineEndSeen_) {
+                lineEndSeen_ = true;
+                lfLines_ = line.endedByLf;
+            }
+            finish();
             return true;
         }
     }
     if (inQuotes) line.openQuoteLine = open.line();
+    finish();
     return true;
 }
 
-bool ImportTextFile::readItem(QString& item) {
+bool ImportTextFile::readItem(QString& item, LoneLf lf) {
     item.clear();
     while (fill() && isBlank(peek()))
         ++pos_;
@@ -131,7 +203,7 @@ bool ImportTextFile::readItem(QString& item) {
     QString rest;
     while (fill()) {
         const QChar c = chunk_.at(pos_);
-        if (c == u',') {
+        if (c == u',' || (c == u'\n' && lf == LoneLf::Separates)) {
             ++pos_;
             break;
         }

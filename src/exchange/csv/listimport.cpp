@@ -109,9 +109,9 @@ ImportFileResult ListImport::importFile(int kind, const QString& path) {
 }
 
 ImportFileResult ListImport::headerRefused(File& f, const QString& what) {
-    // The file is passed over: nothing of it is imported, and the run goes on.
+    // The file is passed over: nothing of it is imported (ImportFileOutcome::NotAccepted).
     buffers_->imported[size_t(KindNumber(f.kind))] = false;
-    return {ImportFileOutcome::Skipped,
+    return {ImportFileOutcome::NotAccepted,
             0,
             u"ImportFromFileError---%1--%2: line %3: %4"_s.arg(KindNumber(f.kind))
                 .arg(f.path)
@@ -142,6 +142,20 @@ ImportFileResult ListImport::readFile(File& f) {
     if (r.outcome == ImportFileOutcome::Read && f.fixedLayout) r = readFixedLayout(f);
     if (f.text.failed()) return failed(u"the file cannot be read"_s);
     return r;
+}
+
+bool ListImport::isHeaderLine(File& f, const QString& line) {
+    const ListColumnIds ids(f.kind, texts_, f.wideGroups);
+    int used = 0;
+    int captions = 0;
+    for (const QString& field : SplitListLine(line, f.kind).fields) {
+        if (isEmptyField(field)) continue;
+        ++used;
+        if (ids.of(field) >= 0) ++captions;
+    }
+    // A record may hold a text that happens to be a caption ("City"); a header of another
+    // version may hold a caption this one does not know.
+    return 2 * captions > used;
 }
 
 void ListImport::setDefaultContactColumns(File& f) {
@@ -280,10 +294,12 @@ ImportFileResult ListImport::readCsv(File& f) {
         f.line = line.number;
         if (line.text.isEmpty() && !line.tooLong) continue;
         if (f.counter == 0) {
-            // A received-contact file whose first line is too long for a header, or holds a
-            // lone LF, is the headerless layout of records separated by LF: the fixed-layout
-            // pass reads it from its start.
-            if (contacts && (line.tooLong || line.text.contains(u'\n'))) {
+            // A received-contact file whose first line is too long for a header, or ends with
+            // (or holds) a lone LF and is no header, is the headerless layout of records
+            // separated by LF: the fixed-layout pass reads it from its start. A first line of
+            // the list's own captions is its header, whatever its line end.
+            const bool lfRecords = line.endedByLf || line.text.contains(u'\n');
+            if (contacts && (line.tooLong || (lfRecords && !isHeaderLine(f, line.text)))) {
                 f.fixedLayout = true;
                 setDefaultContactColumns(f);
                 buffers_->imported[size_t(KindNumber(f.kind))] = true;
@@ -291,9 +307,6 @@ ImportFileResult ListImport::readCsv(File& f) {
                 return {};
             }
             if (line.openQuoteLine > 0) return headerRefused(f, openQuote(line));
-            if (line.text.contains(u'\n'))
-                return headerRefused(
-                    f, u"the lines end with LF alone; list files end them with CR LF"_s);
             f.wideGroups = IsWideGroupListHeader(f.kind, line.text);
             buffers_->groupListWide = f.wideGroups;
             if (f.wideGroups)
@@ -430,16 +443,20 @@ ListSetResult ListImport::importList(const QString& path) {
     };
     ImportTextFile set;
     if (!set.open(path, texts_.settings().codePage)) return fail(u"the file cannot be opened"_s);
+    // Items on lines of their own: an editor may have saved the lines with LF ends.
+    const auto next = [&set](QString& item) {
+        return set.readItem(item, ImportTextFile::LoneLf::Separates);
+    };
     QString item;
     bool number = false;
-    const int count = set.readItem(item) ? item.trimmed().toInt(&number) : 0;
+    const int count = next(item) ? item.trimmed().toInt(&number) : 0;
     if (!number || count < 1) return fail(u"the file names no lists"_s);
     // Every entry is checked before the first file is read.
     std::vector<ImportedFile> entries;
     for (int i = 1; i <= count; ++i) {
         ImportedFile e;
         QString name;
-        if (!set.readItem(item) || !set.readItem(name)) {
+        if (!next(item) || !next(name)) {
             if (set.failed()) return fail(u"the file cannot be read"_s);
             return fail(u"the file ends before entry %1"_s.arg(i));
         }
@@ -458,7 +475,8 @@ ListSetResult ListImport::importList(const QString& path) {
     progress_.start(texts_.other(30603));
     for (ImportedFile& e : entries) {
         e.result = importFile(e.kind, e.path);
-        const bool goesOn = e.result.goesOn();
+        // A file of the set that cannot be read at all refuses the set as a whole.
+        const bool goesOn = e.result.goesOn() && e.result.outcome != ImportFileOutcome::NotAccepted;
         result.files.push_back(e);
         if (!goesOn) {
             progress_.end();

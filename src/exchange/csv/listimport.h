@@ -52,11 +52,13 @@ public:
 };
 
 enum class ImportFileOutcome {
-    Read,    // the file is in the buffers
-    Skipped, // a kind this program does not know, or a header not accepted: nothing of the
-             // file is imported, and the run goes on
-    Refused, // a row was refused over a conflict (or No to the duplicate-name question)
-    Failed,  // the file cannot be read, or a line of it is bad
+    Read,        // the file is in the buffers
+    Skipped,     // a kind this program does not know: the file is not opened, and the run
+                 // goes on
+    NotAccepted, // its header is not accepted: nothing of the file is imported; a run of
+                 // single files goes on, a list set is refused
+    Refused,     // a row was refused over a conflict (or No to the duplicate-name question)
+    Failed,      // the file cannot be read, or a line of it is bad
 };
 
 struct ImportFileResult {
@@ -64,8 +66,14 @@ struct ImportFileResult {
     int rows = 0;    // data rows read
     QString message; // not Read: what happened, with the file and the line
     QString note;    // Read: lines beyond the list's rows that were not read
+    // The run of single files goes on after the file.
     bool goesOn() const {
-        return outcome == ImportFileOutcome::Read || outcome == ImportFileOutcome::Skipped;
+        return outcome == ImportFileOutcome::Read || outcome == ImportFileOutcome::Skipped ||
+               outcome == ImportFileOutcome::NotAccepted;
+    }
+    // Nothing of the file was imported, and the run went on.
+    bool skipped() const {
+        return outcome == ImportFileOutcome::Skipped || outcome == ImportFileOutcome::NotAccepted;
     }
 };
 
@@ -95,11 +103,14 @@ public:
     void begin();
 
     // Reads one file of a kind (0-37) into the buffers; its progress stage is finished when
-    // the file held fewer rows than the list. A header that is not accepted skips the file
-    // ("ImportFromFileError---" with the kind, the path and why): its kind is not imported.
+    // the file held fewer rows than the list. A header that is not accepted passes the file
+    // over ("ImportFromFileError---" with the kind, the path, the line and why): its kind is
+    // not imported.
     ImportFileResult importFile(int kind, const QString& path);
-    // Reads a list set and every file it names, in order, until the first that fails. The
-    // names are taken from the folder of the list file and must stay inside it.
+    // Reads a list set and every file it names, in order, until the first that fails or
+    // whose header is not accepted: a set is read whole or refused (only an entry of a kind
+    // this program does not know is passed over). The names are taken from the folder of the
+    // list file and must stay inside it.
     ListSetResult importList(const QString& path);
 
     ImportBuffers& buffers() { return *buffers_; }
@@ -117,8 +128,11 @@ private:
     ImportFileResult readFixedLayout(File& f);
     // The header's fields mapped to column ids; an error text when it is not accepted.
     QString mapHeader(File& f, const QStringList& fields);
-    // A header not accepted: the file is skipped with its message.
+    // A header not accepted: the file is passed over with its message.
     ImportFileResult headerRefused(File& f, const QString& what);
+    // Whether most fields of the line that hold something are captions of the file's kind
+    // (the row number's among them).
+    bool isHeaderLine(File& f, const QString& line);
     void setDefaultContactColumns(File& f);
     // One data row of `fields` at the line counter; an error text (or Refused) when refused.
     ImportFileResult storeRow(File& f, QStringList& fields, bool conflictPass);

@@ -59,6 +59,7 @@ TEST_F(ImportFormTest, FilesAreAppliedOnlyWhenEveryOneWasRead) {
     form().setPath(ListKind::RadioIds, write(u"ids.csv"_s, Ids));
     const ImportOutcome ok = importFiles();
     EXPECT_TRUE(ok.applied);
+    EXPECT_TRUE(ok.complete);
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(progress.stages, (std::vector<int>{250, 4})); // in kind order
     const QStringList lines = ok.message.split(u"\r\n"_s);
@@ -101,15 +102,18 @@ TEST_F(ImportFormTest, AChannelOutsideTheRadiosBandsIsRefusedAtItsLine) {
     EXPECT_TRUE(cp == defaults());
 }
 
+// The run imported part of what it was given: it does not say it is complete.
 TEST_F(ImportFormTest, AFileWhoseHeaderIsNotAcceptedIsSkippedAndTheOthersApplied) {
     form().setPath(ListKind::QuickCalls, write(u"calls.csv"_s, Calls));
     form().setPath(ListKind::RadioIds,
                    write(u"ids.csv"_s, "\"K10100\",\"Bogus\"\r\n\"1\",\"x\"\r\n"));
     const ImportOutcome o = importFiles();
     EXPECT_TRUE(o.applied);
+    EXPECT_FALSE(o.complete);
     EXPECT_EQ(applied, 1);
     const QStringList lines = o.message.split(u"\r\n"_s);
-    EXPECT_EQ(lines.first(), u"Import Complete!"_s);
+    EXPECT_EQ(lines.first(),
+              u"Imported in part: the lists of the files skipped below were not imported."_s);
     const qsizetype skipped = lines.indexOf(u"Skipped:"_s);
     ASSERT_GE(skipped, 0) << o.message.toStdString();
     EXPECT_TRUE(lines.value(skipped + 1)
@@ -143,9 +147,30 @@ TEST_F(ImportFormTest, ListSetsSayWhatFailed) {
         << o.message.toStdString();
     EXPECT_TRUE(o.message.contains(u"ids.csv, rows read: 1"_s));
 
+    // A file of the set whose header is not accepted refuses the whole set, naming the file
+    // and the line.
+    write(u"missing.csv"_s, "\r\n\"K30310\",\"Bogus\"\r\n");
+    const ImportOutcome unread = form().importListSet(cur(), set, questions, progress);
+    EXPECT_FALSE(unread.applied);
+    EXPECT_EQ(applied, 0);
+    EXPECT_TRUE(
+        unread.message.startsWith(u"Nothing was imported: the codeplug is unchanged.\r\n"_s));
+    EXPECT_TRUE(unread.message.contains(u"missing.csv: line 2: column 2 \"Bogus\""_s))
+        << unread.message.toStdString();
+
     write(u"missing.csv"_s, Calls);
-    EXPECT_TRUE(form().importListSet(cur(), set, questions, progress).applied);
+    const ImportOutcome ok = form().importListSet(cur(), set, questions, progress);
+    EXPECT_TRUE(ok.applied);
+    EXPECT_TRUE(ok.complete);
     EXPECT_EQ(applied, 1);
+    // An entry of a kind this program does not know is passed over: the set is imported
+    // without it, and says so.
+    const QString newer = write(u"newer.LST"_s, "2\r\n1,\"ids.csv\"\r\n40,\"new.csv\"\r\n");
+    const ImportOutcome part = form().importListSet(cur(), newer, questions, progress);
+    EXPECT_TRUE(part.applied);
+    EXPECT_FALSE(part.complete);
+    EXPECT_TRUE(part.message.startsWith(u"Imported in part:"_s)) << part.message.toStdString();
+    EXPECT_TRUE(part.message.contains(u"ImportFromFileError---40--"_s));
 }
 
 TEST_F(ImportFormTest, ContactRowsAlsoOfferDownloadedLists) {

@@ -217,15 +217,15 @@ TEST_F(ListImportTest, AQuoteNeverClosedIsRefusedAtTheLineWhereItOpened) {
     EXPECT_TRUE(r.message.contains(u"sms.csv, line 4: a double quote opened on this line is never "
                                    u"closed"_s))
         << r.message.toStdString();
-    // In the header the file is skipped.
+    // In the header the file is passed over.
     r = import(6, write(u"head.csv"_s, crlf({R"("K11200","K11204)", R"("1","a")"})));
-    EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
+    EXPECT_EQ(r.outcome, ImportFileOutcome::NotAccepted);
     EXPECT_TRUE(r.message.contains(u"line 1: a double quote"_s)) << r.message.toStdString();
 }
 
-// A header that is not accepted skips its file with the message naming the kind and the
-// path; the kind is not imported, and the run goes on.
-TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {
+// A header that is not accepted passes its file over with the message naming the kind, the
+// path and the line; the kind is not imported.
+TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsPassedOver) {
     const QByteArray header = R"("K10100","K10101","K10103")";
     const BadFile cases[] = {
         {"unknown caption", crlf({R"("K10100","K10101","Bogus")"}),
@@ -233,8 +233,6 @@ TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {
         {"row number only", crlf({R"("K10100")"}), u"line 1: the header names no data column"_s},
         {"caption beyond the columns read", crlf({header + R"(,"K10103")"}), u"line 1: column 4"_s},
         {"repeated caption", crlf({R"("K10100","K10101","K10101")"}), u"line 1: columns 2 and 3"_s},
-        {"LF line ends", header + "\n\"1\",\"100\",\"A\"\n",
-         u"line 1: the lines end with LF alone"_s},
         {"blank lines first", crlf({"", R"("Bogus")", R"("1")"}), u"line 2: column 1"_s},
     };
     for (const BadFile& c : cases) {
@@ -248,7 +246,7 @@ TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {
             run.importFile(1, write(u"ids.csv"_s, crlf({header, R"("1","100","A")"}))).outcome,
             ImportFileOutcome::Read);
         const ImportFileResult r = run.importFile(1, path);
-        EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
+        EXPECT_EQ(r.outcome, ImportFileOutcome::NotAccepted);
         EXPECT_TRUE(r.message.startsWith(u"ImportFromFileError---1--"_s + path))
             << r.message.toStdString();
         EXPECT_TRUE(r.message.contains(c.expected)) << r.message.toStdString();
@@ -256,7 +254,7 @@ TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsSkipped) {
     }
     // A downloaded list's header too.
     const ImportFileResult r = import(15, write(u"list.cgi"_s, R"("Bogus","Name"<br/>1,A<br/>)"));
-    EXPECT_EQ(r.outcome, ImportFileOutcome::Skipped);
+    EXPECT_EQ(r.outcome, ImportFileOutcome::NotAccepted);
     EXPECT_TRUE(r.message.startsWith(u"ImportFromFileError---15--"_s)) << r.message.toStdString();
 }
 
@@ -304,6 +302,23 @@ TEST_F(ListImportTest, HeaderlessContactFilesUseTheSevenFixedColumns) {
     EXPECT_EQ(store.rows(7), (std::vector<int>{1, 2}));
 }
 
+// The received contacts' own header with LF line ends is a header, not the first record of
+// the headerless layout: every field stays in its column.
+TEST_F(ListImportTest, AContactHeaderIsAHeaderWhateverItsLineEnds) {
+    const QByteArray file = crlf({contactHeader(), R"("1","1001","CS1","Ann","","","","","","")",
+                                  R"("2","1002","CS2","Bob","","","","","","")"});
+    ASSERT_EQ(import(15, write(u"crlf.csv"_s, file)).outcome, ImportFileOutcome::Read);
+    const std::vector<StoredField> crlfFields = store.fields;
+    EXPECT_EQ(crlfFields.front(), (StoredField{ListKind::RxContacts, 1, 1, u"1001"_s}));
+    store.fields.clear();
+    QByteArray lf = file;
+    lf.replace("\r\n", "\n");
+    const ImportFileResult r = import(15, write(u"lf.csv"_s, lf));
+    ASSERT_EQ(r.outcome, ImportFileOutcome::Read) << r.message.toStdString();
+    EXPECT_EQ(r.rows, 2);
+    EXPECT_EQ(store.fields, crlfFields);
+}
+
 TEST_F(ListImportTest, DownloadedListsAreRecordsSeparatedByBreaks) {
     const QByteArray list = R"("Radio ID","Callsign","Name"<br/>1001, "CS1" ,Name 1<br/>1002,CS2)"
                             "\r\nName 2<BR/><br/>1003,CS3";
@@ -316,7 +331,7 @@ TEST_F(ListImportTest, DownloadedListsAreRecordsSeparatedByBreaks) {
                                                       {ListKind::RxContacts, 2, 2, u"CS2"_s},
                                                       {ListKind::RxContacts, 2, 3, u"Name 2"_s}}));
     // The extension in capitals is a CSV file, whose header this is not.
-    EXPECT_EQ(import(15, write(u"list.CGI"_s, list)).outcome, ImportFileOutcome::Skipped);
+    EXPECT_EQ(import(15, write(u"list.CGI"_s, list)).outcome, ImportFileOutcome::NotAccepted);
 }
 
 TEST_F(ListImportTest, DuplicateNamesAreAskedAboutOncePerRun) {
@@ -392,16 +407,18 @@ TEST_F(ListImportTest, ListSetsReadTheirFilesFromTheirOwnFolder) {
         EXPECT_TRUE(r.message.contains(c.expected)) << r.message.toStdString();
     }
 
-    // A file whose header is not accepted is skipped; the set goes on with the next file.
+    // A file whose header is not accepted cannot be read at all: the set stops there.
     write(u"set/header.csv"_s, crlf({R"("K10100","Bogus")", R"("1","x")"}));
-    const ListSetResult skipped =
+    const ListSetResult unread =
         run("3\r\n1,\"ids.csv\"\r\n2,\"header.csv\"\r\n12,\"sub/calls.csv\"\r\n");
-    ASSERT_TRUE(skipped.ok) << skipped.message.toStdString();
-    ASSERT_EQ(skipped.files.size(), 3u);
-    EXPECT_EQ(skipped.files[1].result.outcome, ImportFileOutcome::Skipped);
-    EXPECT_TRUE(skipped.files[1].result.message.startsWith(u"ImportFromFileError---2--"_s));
-    EXPECT_EQ(skipped.files[2].result.rows, 1);
-    EXPECT_EQ(store.rows(1), (std::vector<int>{1, 1})); // ids.csv and calls.csv
+    EXPECT_FALSE(unread.ok);
+    ASSERT_EQ(unread.files.size(), 2u);
+    EXPECT_EQ(unread.files[1].result.outcome, ImportFileOutcome::NotAccepted);
+    const QString& message = unread.files[1].result.message;
+    EXPECT_TRUE(message.startsWith(u"ImportFromFileError---2--"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"header.csv: line 1: column 1 \"K10100\""_s))
+        << message.toStdString();
+    EXPECT_EQ(store.rows(1), std::vector<int>{1}); // calls.csv was not read
 
     const ListSetResult failed =
         run("3\r\n1,\"ids.csv\"\r\n1,\"bad.csv\"\r\n12,\"sub/calls.csv\"\r\n");

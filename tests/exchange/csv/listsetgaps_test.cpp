@@ -66,6 +66,14 @@ Codeplug ListSetSource(const Codeplug& populated) {
     unstated.Name.set(u"Unstated"_s);
     unstated.AprsUpKind = 3;
     unstated.WN = 2;
+    // Values the radio's fields hold beyond the texts (four bits, two bits).
+    unstated.Ptt_ID = 4;
+    unstated.RPGA = 15;
+    unstated.SQLCON = 5;
+    unstated.RepLock = 3; // an analog channel's texts stop at 2
+    unstated.AprsUpDate = 3;
+    unstated.TDMA = 3;
+    cp.ChannelData[4].RepLock = 3; // a digital channel's texts name 3
 
     CodeplugSettings& s = cp.CodeplugSettings;
     s.alert_Information.AnaKind = 2;
@@ -193,6 +201,12 @@ const Gap NotCarried[] = {
     // Values the texts cannot state.
     {"ChannelData", "AprsUpKind", ChannelOfUnstatedValues},
     {"ChannelData", "WN", ChannelOfUnstatedValues},
+    {"ChannelData", "Ptt_ID", ChannelOfUnstatedValues},
+    {"ChannelData", "RPGA", ChannelOfUnstatedValues},
+    {"ChannelData", "SQLCON", ChannelOfUnstatedValues},
+    {"ChannelData", "RepLock", ChannelOfUnstatedValues},
+    {"ChannelData", "AprsUpDate", ChannelOfUnstatedValues},
+    {"ChannelData", "TDMA", ChannelOfUnstatedValues},
     {"ChannelData", "Slot", 4},
     {"Wander_Channel", "Slot", 0},
     {"OneKeys", "CallAttr", 4},

@@ -105,12 +105,10 @@ void ImportDialog::importListSet() {
 }
 
 void ImportDialog::conclude(const ImportOutcome& outcome) {
-    if (outcome.applied) {
-        ShowMessageBox(this, QMessageBox::Information, outcome.message);
-    } else {
-        // The dialog stays with its paths, so that a file can be mended and read again.
-        ShowMessageBox(this, QMessageBox::Warning, outcome.message);
-    }
+    // A run that failed, or passed a file over, warns; one that failed leaves the dialog with
+    // its paths, so that a file can be mended and read again.
+    ShowMessageBox(this, outcome.complete ? QMessageBox::Information : QMessageBox::Warning,
+                   outcome.message);
     if (outcome.offerConflicts && askYesNo(form_.conflictQuestion())) {
         ConflictDialog report(outcome.conflictLines, this);
         report.exec();

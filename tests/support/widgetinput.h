@@ -1,6 +1,6 @@
 #pragma once
 // What the widget tests do to a dialog as its user would: find a control by its object name,
-// and type text into it a character at a time.
+// type text into it a character at a time, and press a key.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,14 +18,19 @@ template <class W> W* Child(QWidget& parent, const QString& name) {
     return w;
 }
 
+// A key press and its release on the widget: the key code (Qt::Key, 0 for none) and the text
+// it types.
+inline void Press(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
 // Types `text` into the widget: a key press and its release per character.
 inline void Type(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
+    for (const QChar c : text)
+        Press(w, 0, QString(c));
 }
 
 } // namespace hrx::test

@@ -17,6 +17,7 @@
 #include "shell/helptips.h"
 #include "shell/programinstance.h"
 #include "shell/ui/messagebox.h"
+#include "shell/ui/wheelscroll.h"
 #include "shell/viewstate.h"
 #include "support/messageboxes.h"
 #include "support/qstringprint.h"
@@ -32,6 +33,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -303,6 +306,41 @@ TEST_F(ChannelDialogsTest, EnterInAChannelFieldPressesOk) {
         ASSERT_TRUE(dialog.editor().runSave());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
+}
+
+// The wheel over a list without the focus scrolls the editor and leaves the list (PTT ID
+// stays "None"); over the list with the focus it turns the list's value.
+TEST_F(ChannelDialogsTest, TheWheelScrollsTheEditorPastAListWithoutTheFocus) {
+    ScrollPastUnfocusedBoxes();
+    Program().CurrentView = 0;
+    HomeZoneOf(0);
+    cp().ChannelData[1].Type = 0;
+    cp().ChannelData[1].Ptt_ID = 0;
+    Views().CurrentViewRow[0] = 2;
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
+    dialog.resize(700, 300);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    QScrollBar* bar = Child<QScrollArea>(dialog, u"Frame23"_s)->verticalScrollBar();
+    auto* ptt = Child<QComboBox>(dialog, u"ComboBox1_13"_s);
+    ASSERT_TRUE(ptt->isEnabled());
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(0);
+    ASSERT_FALSE(ptt->hasFocus());
+
+    WheelDown(ptt);
+    EXPECT_EQ(ptt->currentIndex(), 0);
+    EXPECT_EQ(dialog.editor().edit().Ptt_ID, 0);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_FALSE(ptt->hasFocus());
+
+    ptt->setFocus(Qt::TabFocusReason);
+    const int scrolled = bar->value();
+    WheelDown(ptt);
+    EXPECT_EQ(ptt->currentIndex(), 1);
+    EXPECT_EQ(dialog.editor().edit().Ptt_ID, 1);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // Leaving a frequency box with a frequency outside every band warns once, though the

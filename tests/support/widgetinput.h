@@ -1,11 +1,13 @@
 #pragma once
 // What the widget tests do to a dialog as its user would: find a control by its object name,
-// and type text into it a character at a time.
+// type text into it a character at a time, press a key, and turn the mouse wheel over it.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +20,32 @@ template <class W> W* Child(QWidget& parent, const QString& name) {
     return w;
 }
 
+// A key press and its release on the widget: the key code (Qt::Key, 0 for none) and the text
+// it types.
+inline void Press(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
 // Types `text` into the widget: a key press and its release per character.
 inline void Type(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
+    for (const QChar c : text)
+        Press(w, 0, QString(c));
+}
+
+// One notch of the wheel turned down over the middle of the widget, delivered as the window
+// system delivers it (the application hands it on to the parents while nobody takes it, and
+// gives the focus to a widget that takes the focus by the wheel).
+inline void WheelDown(QWidget* w) {
+    const QPointF at = QRectF(w->rect()).center();
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // sendEvent would mark it as the program's own; the test library delivers its spontaneous
+    // key events the same way.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(w, &wheel);
 }
 
 } // namespace hrx::test

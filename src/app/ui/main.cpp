@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/screenfit.h"
+#include "shell/ui/wheelscroll.h"
 #include "toolwiring.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"hrx5n3"_s);
 
     hrx::ShowReportsInMessageBoxes();
+    hrx::ScrollPastUnfocusedBoxes();
 
     hrx::StartProgram(hrx::Cur, hrx::Pre);
     hrx::RegisterChannelEditors();

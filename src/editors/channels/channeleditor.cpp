@@ -77,21 +77,15 @@ void ChannelEditor::Impl::load() {
         combos[ChannelCombo::Signalling].index == 3;
     scroll = ctx.smallScreen;
     setEnables(e().Type);
+    shown.keep(shownNow());
 }
 
 // ---------------------------------------------------------------------------------------
 // Save
 
 bool ChannelEditor::Impl::save() {
-    ChannelData& ch = e();
-    // A caption that names no used contact keeps the channel's contact, and the user is told.
-    auto resolveCallId = [this, &ch] {
-        if (const auto found = resolveContact(contact, false))
-            ch.Call_ID = *found;
-        else if (!CutNull(contact.caption).isEmpty())
-            Report(T(99016) + u' ' + contact.caption);
-    };
     if (defaultMode) {
+        ChannelData& ch = e();
         ch.Name.set(CutNull(nameBox.text) + QChar(u'\0'));
         resolveCallId();
         DefaultChannel() = ch;
@@ -99,6 +93,20 @@ bool ChannelEditor::Impl::save() {
         emit q->finished(true);
         return true;
     }
+    const int n0 = row();
+    if (!shown.skipsSave(action, shownNow()) && !store()) return false;
+    if (action == SaveAction::Close) {
+        emit q->finished(true);
+        return true;
+    }
+    if (hooks.redrawRow) hooks.redrawRow(view(), n0);
+    current = RowAfterSave(n0, action);
+    load();
+    return true;
+}
+
+bool ChannelEditor::Impl::store() {
+    ChannelData& ch = e();
     const int n0 = row();
     const int index = n0 - 1;
     const int oldValid = cp.ChannelData[index].Valid;
@@ -122,14 +130,15 @@ bool ChannelEditor::Impl::save() {
     }
     const ViewSet views = UpdateChannelRefs(cp, n0, oldValid);
     if (hooks.redrawViews && !views.empty()) hooks.redrawViews(views);
-    if (action == SaveAction::Close) {
-        emit q->finished(true);
-        return true;
-    }
-    if (hooks.redrawRow) hooks.redrawRow(view(), n0);
-    current = RowAfterSave(n0, action);
-    load();
     return true;
+}
+
+// A caption that names no used contact keeps the channel's contact, and the user is told.
+void ChannelEditor::Impl::resolveCallId() {
+    if (const auto found = resolveContact(contact, false))
+        e().Call_ID = *found;
+    else if (!CutNull(contact.caption).isEmpty())
+        Report(T(99016) + u' ' + contact.caption);
 }
 
 // ---------------------------------------------------------------------------------------

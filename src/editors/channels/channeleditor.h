@@ -268,6 +268,8 @@ public:
     void pickContact();
     void pickNxdnContact();
     void editScanLists();
+    // OK saves; Previous and Next save only a channel the user changed (ShownValues) and then
+    // move on.
     void pressOk();
     void pressPrevious();
     void pressNext();

@@ -51,6 +51,14 @@ struct ChannelEditor::Impl {
     bool pending = false;
     SaveAction action = SaveAction::Close;
     QTimer timer;
+    // What the load showed: the edit copy and the texts a save reads besides it.
+    struct Shown {
+        ChannelData edit;
+        QString name, contact, contactTip, nxdnContact, nxdnContactTip, userTone;
+        std::array<QString, 3> frequencies;
+        bool operator==(const Shown&) const = default;
+    };
+    ShownValues<Shown> shown;
 
     // What the shell handed the editor when it opened; `current` is the row shown, stepped
     // by Previous and Next.
@@ -153,6 +161,21 @@ struct ChannelEditor::Impl {
                                 const std::function<void(ContactSelection&)>& picker,
                                 bool nxdnList);
     bool save();
+    // The name check, the write into the list and the reference repair of a save; false when
+    // the name check refused it.
+    bool store();
+    // Call_ID from the contact button's caption and tool tip.
+    void resolveCallId();
+    Shown shownNow() const {
+        return {edit,
+                nameBox.text,
+                contact.caption,
+                contact.toolTip,
+                nxdn.caption,
+                nxdn.toolTip,
+                userTone.text,
+                {frequencies[0].text, frequencies[1].text, frequencies[2].text}};
+    }
     // The save runs SaveDelayMs from now; the action `then` follows it.
     void scheduleSave(SaveAction then);
 

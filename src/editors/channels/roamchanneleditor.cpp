@@ -60,12 +60,13 @@ void RoamChannelEditor::load() {
         texts_ = {QString(), QString(), GetNewRoamChannelName(cp_, frame_.index())};
         colourCode_ = AnyColourCode;
         slot_ = AnySlot;
-        return;
+    } else {
+        texts_ = {FormatFre5Dec(w.RX_Freq), FormatFre5Dec(w.TX_Freq), w.WCName.text()};
+        // A stored value without a row shows as the first row, as the grid's list would.
+        colourCode_ = w.CC <= AnyColourCode ? w.CC : 0;
+        slot_ = w.Slot <= AnySlot ? w.Slot : 0;
     }
-    texts_ = {FormatFre5Dec(w.RX_Freq), FormatFre5Dec(w.TX_Freq), w.WCName.text()};
-    // A stored value without a row shows as the first row, as the grid's list would.
-    colourCode_ = w.CC <= AnyColourCode ? w.CC : 0;
-    slot_ = w.Slot <= AnySlot ? w.Slot : 0;
+    shown_.keep(values());
 }
 
 void RoamChannelEditor::editText(Box box, const QString& text) {
@@ -106,6 +107,8 @@ SaveResult RoamChannelEditor::refuse(int messageKey, std::optional<Box> focus) {
 
 SaveResult RoamChannelEditor::save(SaveAction action) {
     focus_.reset();
+    // An unused entry shows a proposed name that its checks would refuse without frequencies.
+    if (shown_.skipsSave(action, values())) return finishSave(action, [this] { load(); });
     const QString r = CutNull(texts_[Receive]);
     const QString t = CutNull(texts_[Transmit]);
     const QString s = CutNull(texts_[Name]);

@@ -3,7 +3,8 @@
 // its receive and transmit frequency, colour code, time slot and name, edited in a copy of
 // the record. A list of the duplex channels in use offers their frequencies, colour code
 // and slot to copy. The save writes the copy, or refuses with a message and the box to
-// focus; saving all three boxes empty takes the channel out of use.
+// focus; saving all three boxes empty takes the channel out of use. Previous and Next on an
+// entry left as it was shown move on without a save.
 
 #include "editors/frame/editorcontext.h"
 #include "editors/frame/editorframe.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace hrx {
 
@@ -61,6 +63,7 @@ public:
 
 private:
     SaveResult refuse(int messageKey, std::optional<Box> focus);
+    auto values() const { return std::tuple(texts_, colourCode_, slot_); }
 
     Codeplug& cp_;
     BandLimits bands_;
@@ -71,6 +74,7 @@ private:
     QList<ComboItem> copyChoices_;
     int copyChosen_ = -1;
     std::optional<Box> focus_;
+    ShownValues<std::tuple<std::array<QString, 3>, int, int>> shown_;
 };
 
 } // namespace hrx

@@ -39,6 +39,7 @@ void NxdnStatusEditor::load() {
     const int values[3] = {s.StateNum, s.TxForbid, s.Beep};
     for (int i = 0; i < 3; ++i)
         choices_[i].reset(values[i], int(items(List(i)).size()));
+    shown_.keep(shownValues());
 }
 
 void NxdnStatusEditor::editName(const QString& text) {
@@ -46,6 +47,8 @@ void NxdnStatusEditor::editName(const QString& text) {
 }
 
 SaveResult NxdnStatusEditor::save(SaveAction action) {
+    // Paging through the list does not put every message passed in use.
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     nxdnStatus& s = copy_.edit();
     s.name.set(CutNull(name_));
     s.StateNum = uint8_t(choices_[StateNumber].value());

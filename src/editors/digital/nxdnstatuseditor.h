@@ -1,8 +1,9 @@
 #pragma once
 // The NXDN status-message editor without widgets (Frm_X_StateMsg): one of the 50 status
 // messages (view 11), a name and three lists (status number, transmit forbid, beep). Nothing
-// is tested; every save puts the message in use. A stored value a list has no entry for is
-// kept unless the user chooses an entry.
+// is tested; every save puts the message in use, but Previous and Next on a message left as
+// it was shown move on without a save. A stored value a list has no entry for is kept unless
+// the user chooses an entry.
 
 #include "editors/digital/digitalboxes.h"
 
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -45,9 +47,14 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    auto shownValues() const {
+        return std::tuple(name_, choices_[0].value(), choices_[1].value(), choices_[2].value());
+    }
+
     RecordCopy<decltype(Codeplug::nxdnStatus)> copy_;
     QString name_;
     std::array<StoredChoice, 3> choices_;
+    ShownValues<std::tuple<QString, int, int, int>> shown_;
 };
 
 } // namespace hrx

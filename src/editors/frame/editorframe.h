@@ -3,8 +3,9 @@
 // record n is element n - 1 of the list), Previous and Next that save and step within the
 // list without ever leaving it, OK that saves and closes, Cancel that drops the record's
 // edits. Around it: the key filters of the editors' text boxes, the byte limit of a name
-// while it is typed, the name and ID tests of a save, and the copy of a record that an editor
-// edits and writes back.
+// while it is typed, the name and ID tests of a save, the copy of a record that an editor
+// edits and writes back, and the values shown that tell Previous and Next whether there is
+// anything to save.
 //
 // A controller keeps a RecordFrame for its list and, in its save step, validates, writes the
 // record, runs its list's reference repair and then finish()es the frame: the row moves for
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace hrx {
 
@@ -87,6 +89,22 @@ protected:
     }
 
     RecordFrame frame_;
+};
+
+// What a record editor showed of its record once the record was loaded. Previous and Next on
+// a record whose values the user left as they were shown move on without a save, so that
+// paging through a list writes nothing: not the name an unused record proposes, nor what a
+// save would tidy or mark. OK saves what is shown, as before.
+template <class Values> class ShownValues {
+public:
+    void keep(Values values) { shown_ = std::move(values); }
+    // True when `action` moves to another record and `now` is what was shown.
+    bool skipsSave(SaveAction action, const Values& now) const {
+        return action != SaveAction::Close && now == shown_;
+    }
+
+private:
+    Values shown_{};
 };
 
 // The record an editor edits, copied out of the working list when it is shown and written

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 
 using namespace hrx;
@@ -651,6 +652,53 @@ TEST_F(ChannelEditorTest, PreviousAndNextSaveMoveAndStopAtTheEnds) {
     ed.pressPrevious();
     EXPECT_FALSE(ed.runSave());
     EXPECT_EQ(ed.row(), 6);
+}
+
+// Paging through the list writes nothing the user did not change: not the name an unused
+// channel proposes, nor the packing of the scan-list slots that showing a channel does. A
+// change is saved, and so is whatever OK closes on.
+TEST_F(ChannelEditorTest, PreviousAndNextSaveOnlyAChangedChannel) {
+    cp().ScanList[3].Valid = 1;
+    cp().ScanList[3].Name.set(u"Scan 3"_s);
+    struct Case {
+        const char* what;
+        int row;
+        void (ChannelEditor::*press)();
+        std::function<void(ChannelEditor&)> input;
+        bool written;
+    };
+    const auto none = [](ChannelEditor&) {};
+    const Case cases[] = {
+        {"used, untouched", 2, &ChannelEditor::pressPrevious, none, false},
+        {"unused, untouched", 5, &ChannelEditor::pressNext, none, false},
+        {"used, power chosen", 2, &ChannelEditor::pressNext,
+         [](ChannelEditor& ed) { ed.chooseItem(ChannelCombo::Power, 0); }, true},
+        {"unused, named", 5, &ChannelEditor::pressPrevious,
+         [](ChannelEditor& ed) { ed.editNameText(u"Five"_s); }, true},
+        {"unused, OK", 5, &ChannelEditor::pressOk, none, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear(cp().ChannelData);
+        Channel(1, u"Two"_s).ScanList2 = {3, 255, 3, 255, 255, 255, 255, 255};
+        const auto before = cp().ChannelData;
+        ChannelEditor ed(cp(), editChannel, scanWork);
+        QList<int> redrawn;
+        ChannelEditorHooks hooks;
+        hooks.redrawRow = [&](int, int row) { redrawn << row; };
+        ed.setHooks(hooks);
+        Open(ed, c.row);
+        c.input(ed);
+        (ed.*c.press)();
+        ASSERT_TRUE(ed.runSave());
+        EXPECT_EQ(cp().ChannelData != before, c.written);
+        if (c.press != &ChannelEditor::pressOk) {
+            EXPECT_EQ(ed.row(), c.row + (c.press == &ChannelEditor::pressNext ? 1 : -1));
+            EXPECT_EQ(redrawn, QList<int>{c.row}) << "the row left is redrawn either way";
+        }
+    }
+    EXPECT_EQ(cp().ChannelData[4].Valid, 1);
+    EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(ChannelEditorTest, OkSavesAfterTheDelay) {

@@ -43,6 +43,22 @@ TEST_F(RoamChannelEditorTest, NewEntryShowsDefaultsAndSavesChecked) {
     EXPECT_EQ(w.WCName.raw(), QStringLiteral("Hill") + QString(12, u' '));
 }
 
+// A new entry proposes a name but holds no frequencies: Previous and Next pass it without the
+// message a save of it would bring, and write nothing.
+TEST_F(RoamChannelEditorTest, PagingPastNewEntriesNeitherRefusesNorWrites) {
+    const Wander_Channel before = cp().Wander_Channel[2];
+    RoamChannelEditor ed = Open(3);
+    EXPECT_FALSE(ed.text(R::Name).isEmpty());
+    EXPECT_EQ(ed.save(SaveAction::Next), SaveResult::Moved);
+    EXPECT_EQ(ed.row(), 4);
+    EXPECT_EQ(cp().Wander_Channel[2], before);
+    EXPECT_TRUE(messages().isEmpty());
+
+    ed.editText(R::Receive, QStringLiteral("436"));
+    EXPECT_EQ(ed.save(SaveAction::Previous), SaveResult::Refused) << "a change is checked";
+    EXPECT_EQ(messages(), QStringList{Text(99123)});
+}
+
 TEST_F(RoamChannelEditorTest, RefusalsKeepTheEntry) {
     Roam(0, 435.0, 430.0, QStringLiteral("Taken"));
     Roam(1, 436.0, 431.0, QStringLiteral("Mine"));

@@ -318,5 +318,22 @@ TEST_F(DigitalFixture, StatusMessagesAreAlwaysStoredInUse) {
     EXPECT_EQ(St::items(St::Beep).last(), Text(302023));
 }
 
+// Paging through the messages does not put each one passed in use; OK does.
+TEST_F(DigitalFixture, PagingPastStatusMessagesLeavesThemAsTheyAre) {
+    using St = NxdnStatusEditor;
+    for (int i : {3, 4, 5})
+        cp().nxdnStatus[i] = {};
+    St ed(cp(), Context(NxdnStatusView, 5));
+    ed.load();
+    EXPECT_EQ(ed.save(SaveAction::Next), SaveResult::Moved);
+    EXPECT_EQ(ed.save(SaveAction::Previous), SaveResult::Moved);
+    EXPECT_EQ(ed.save(SaveAction::Previous), SaveResult::Moved);
+    EXPECT_EQ(ed.row(), 4);
+    for (int i : {3, 4, 5})
+        EXPECT_EQ(cp().nxdnStatus[i].Valid, 0) << i;
+    EXPECT_EQ(ed.save(SaveAction::Close), SaveResult::Closed);
+    EXPECT_EQ(cp().nxdnStatus[3].Valid, 1);
+}
+
 } // namespace
 } // namespace hrx::test

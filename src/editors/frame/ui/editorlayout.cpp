@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +24,31 @@ void AddButtonRow(QVBoxLayout* layout, std::initializer_list<QPushButton*> butto
     layout->addLayout(row);
 }
 
+// The buttons exist before the page joins the dialog, so they come first in its tab order and
+// the first of them would take the focus when the dialog opens: Space would then press
+// Previous. The dialog opens in the first field of its page instead, as it stands when shown.
+class FirstFieldFocus : public QObject {
+public:
+    FirstFieldFocus(QWidget* page, QDialog* dialog) : QObject(dialog), page_(page) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || dialog->focusWidget()) return false;
+        for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain()) {
+            if (page_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(dialog)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* page_;
+};
+
 } // namespace
 
 void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName,
@@ -36,9 +62,15 @@ void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName
 
     QScrollArea* frame = MakeScreenFrame(page, dialog);
     frame->setObjectName(frameName);
+    // The frame is no stop of its own: Tab goes from field to field.
+    frame->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(frame, 1);
     layout->addLayout(row);
+
+    dialog->installEventFilter(new FirstFieldFocus(page, dialog));
+    // Enter in a field that has no use of its own for it presses OK.
+    buttons.ok->setDefault(true);
 }
 
 void LayOutWithButtonRow(QDialog* dialog, QWidget* body, int stretch,

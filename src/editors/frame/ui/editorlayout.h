@@ -16,7 +16,8 @@ namespace hrx {
 
 // The dialog's page in a scrolling frame named `frameName` (scroll bars appear only when the
 // screen is too small for it), above the button row: Previous and Next on the left, OK and
-// Cancel on the right.
+// Cancel on the right. The dialog opens in the first field of the page, and OK is the button
+// Enter presses.
 void LayOutRecordEditor(QDialog* dialog, QWidget* page, const QString& frameName,
                         const RecordButtons& buttons);
 

@@ -21,7 +21,8 @@ struct RecordButtons {
     QPushButton* cancel = nullptr;   // CommandCancel
 };
 
-// A push button that Enter in a text box does not press.
+// A push button that Enter does not press by its having the focus (autoDefault off): Enter
+// goes to the dialog's default button, where it has one.
 QPushButton* MakeEditorButton(const QString& caption, const QString& objectName, QWidget* parent);
 
 // The four buttons of `dialog`: Previous, Next and OK run `save` with their action, Cancel

@@ -17,8 +17,10 @@
 #include "shell/helptips.h"
 #include "shell/programinstance.h"
 #include "shell/ui/messagebox.h"
+#include "shell/ui/wheelscroll.h"
 #include "shell/viewstate.h"
 #include "support/messageboxes.h"
+#include "support/qstringprint.h"
 #include "support/widgetinput.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -255,6 +259,88 @@ TEST_F(ChannelDialogsTest, ChannelDialogForwardsInputAndFiltersKeys) {
     Child<QPushButton>(dialog, u"CommandCancel"_s)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(cp().ChannelData[0], stored);
+}
+
+// The editor opens in its first field, the name, not on Previous. Space on Previous pages on
+// and, with nothing edited, writes nothing: neither what showing a used channel tidies nor
+// the proposed name of a channel not in use, which would put it in use.
+TEST_F(ChannelDialogsTest, ChannelDialogOpensInTheNameAndPagingWritesNothing) {
+    Program().CurrentView = 0;
+    HomeZoneOf(0);
+    cp().ChannelData[4].Valid = 0;
+    for (const int row : {2, 5}) {
+        SCOPED_TRACE(row);
+        Views().CurrentViewRow[0] = row;
+        const auto before = cp().ChannelData;
+        ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), u"Text3"_s);
+
+        auto* previous = Child<QPushButton>(dialog, u"Command_Prev"_s);
+        previous->setFocus(Qt::TabFocusReason);
+        Press(previous, Qt::Key_Space, u" "_s);
+        ASSERT_TRUE(dialog.editor().runSave());
+        EXPECT_EQ(dialog.editor().row(), row - 1);
+        EXPECT_TRUE(cp().ChannelData == before);
+    }
+}
+
+// Enter in a field presses OK (the frequency boxes keep their Enter, which moves on).
+TEST_F(ChannelDialogsTest, EnterInAChannelFieldPressesOk) {
+    Program().CurrentView = 0;
+    HomeZoneOf(0);
+    Views().CurrentViewRow[0] = 2;
+    for (const QString& field : {u"Text3"_s, u"ComboBox1_1"_s, u"CheckBox1_0"_s}) {
+        SCOPED_TRACE(field.toStdString());
+        ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QWidget* w = Child<QWidget>(dialog, field);
+        ASSERT_TRUE(w && w->isEnabled());
+        w->setFocus(Qt::TabFocusReason);
+        Press(w, Qt::Key_Return, u"\r"_s);
+        EXPECT_TRUE(dialog.editor().savePending());
+        ASSERT_TRUE(dialog.editor().runSave());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
+// The wheel over a list without the focus scrolls the editor and leaves the list (PTT ID
+// stays "None"); over the list with the focus it turns the list's value.
+TEST_F(ChannelDialogsTest, TheWheelScrollsTheEditorPastAListWithoutTheFocus) {
+    ScrollPastUnfocusedBoxes();
+    Program().CurrentView = 0;
+    HomeZoneOf(0);
+    cp().ChannelData[1].Type = 0;
+    cp().ChannelData[1].Ptt_ID = 0;
+    Views().CurrentViewRow[0] = 2;
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
+    dialog.resize(700, 300);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    QScrollBar* bar = Child<QScrollArea>(dialog, u"Frame23"_s)->verticalScrollBar();
+    auto* ptt = Child<QComboBox>(dialog, u"ComboBox1_13"_s);
+    ASSERT_TRUE(ptt->isEnabled());
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(0);
+    ASSERT_FALSE(ptt->hasFocus());
+
+    WheelDown(ptt);
+    EXPECT_EQ(ptt->currentIndex(), 0);
+    EXPECT_EQ(dialog.editor().edit().Ptt_ID, 0);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_FALSE(ptt->hasFocus());
+
+    ptt->setFocus(Qt::TabFocusReason);
+    const int scrolled = bar->value();
+    WheelDown(ptt);
+    EXPECT_EQ(ptt->currentIndex(), 1);
+    EXPECT_EQ(dialog.editor().edit().Ptt_ID, 1);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // Leaving a frequency box with a frequency outside every band warns once, though the

@@ -4,12 +4,20 @@
 
 #include "editors/frame/ui/recorddialog.h"
 
+#include "support/qstringprint.h"
+#include "support/widgetinput.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <vector>
 
@@ -32,7 +40,18 @@ public:
     FakeDialog(int first, int last, const QString& frameName)
         : RecordDialog(nullptr, u"Frm_X_Fake"_s, first, last) {
         auto* page = new QWidget;
-        new QLabel(u"page"_s, page);
+        auto* fields = new QVBoxLayout(page);
+        fields->addWidget(new QLabel(u"page"_s));
+        auto* name = new QLineEdit;
+        name->setObjectName(u"Text1"_s);
+        fields->addWidget(name);
+        auto* choice = new QComboBox;
+        choice->setObjectName(u"Combo1"_s);
+        choice->addItems({u"One"_s, u"Two"_s});
+        fields->addWidget(choice);
+        auto* check = new QCheckBox(u"Check"_s);
+        check->setObjectName(u"Check1"_s);
+        fields->addWidget(check);
         if (frameName.isEmpty())
             placePage(page);
         else
@@ -82,6 +101,35 @@ TEST(RecordDialogTest, TheButtonsRunTheSaveStepAndCancelRejects) {
     Button(dialog, u"CommandCancel"_s)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.saves.size(), 3u);
+}
+
+// The buttons exist before the page: still the dialog opens in the page's first field, Tab
+// goes through the fields and then the buttons, and Enter in a field presses OK.
+TEST(RecordDialogTest, OpensInTheFirstFieldAndEnterInAFieldPressesOk) {
+    FakeDialog dialog(2, 5, QString());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"Text1"_s);
+
+    QStringList order;
+    QWidget* first = QApplication::focusWidget();
+    QWidget* w = first;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first);
+    EXPECT_EQ(order, (QStringList{u"Text1"_s, u"Combo1"_s, u"Check1"_s, u"Command_Prev"_s,
+                                  u"Command_Next"_s, u"CommandOK"_s, u"CommandCancel"_s}));
+
+    for (const QString& field : {u"Text1"_s, u"Combo1"_s, u"Check1"_s}) {
+        dialog.saves.clear();
+        QWidget* box = Child<QWidget>(dialog, field);
+        box->setFocus(Qt::TabFocusReason);
+        Press(box, Qt::Key_Return, u"\r"_s);
+        EXPECT_EQ(dialog.saves, std::vector{SaveAction::Close}) << field.toStdString();
+    }
 }
 
 TEST(RecordDialogTest, PreviousAndNextFollowTheRecordShown) {

@@ -375,16 +375,18 @@ TEST_F(Import, BadLinesAreReportedAndTheImportGoesOn) {
     }
 }
 
+// A zone file, and the line and text of what it reports or what refuses it.
+struct ZoneFileCase {
+    const char* what;
+    QByteArray file;
+    int line;
+    QString text;
+};
+
 // In a file of records over several lines, a record the reader does not take is reported with
 // the line it starts on; one cut short ends where the next record begins.
 TEST_F(Import, ARecordIsReportedAtTheLineItStartsOn) {
-    struct Case {
-        const char* what;
-        QByteArray file;
-        int line;
-        QString text;
-    };
-    const Case cases[] = {
+    const ZoneFileCase cases[] = {
         {"indented, a key given twice",
          "[\n  {\n    \"ID\": \"2\",\n    \"ZoneName\": \"Two\"\n  },\n  {\n    \"ID\": \"1\",\n"
          "    \"ID\": \"9\"\n  },\n  {\"ID\": \"3\", \"ZoneName\": \"Three\"}\n]\n",
@@ -397,7 +399,7 @@ TEST_F(Import, ARecordIsReportedAtTheLineItStartsOn) {
          R"([{"ID":"2","ZoneName":"Two"},{"ID":"1","ZoneName":"x",{"ID":"3","ZoneName":"Three"}])",
          1, u"Missing '}'"_s},
     };
-    for (const Case& c : cases) {
+    for (const ZoneFileCase& c : cases) {
         SCOPED_TRACE(c.what);
         writeSet({{u"zones.json"_s, c.file}});
         const appdata::ImportOutcome out = import(defaults());
@@ -419,13 +421,7 @@ TEST_F(Import, ARecordIsReportedAtTheLineItStartsOn) {
 // the whole set with its name, its line and what stands there. An empty table, as the export
 // writes it (an empty file) or as a JSON tool does (an empty array), refuses nothing.
 TEST_F(Import, AFileOfNoRecordsRefusesTheSetButAnEmptyTableDoesNot) {
-    struct Case {
-        const char* what;
-        QByteArray file;
-        int line;
-        QString text;
-    };
-    const Case refused[] = {
+    const ZoneFileCase refused[] = {
         {"text", "zone one\r\n", 1, u"the file is no JSON array of records: zone one\r\n"_s},
         {"one record without its array", "\r\n\r\n{\"ID\":\"1\",\"ZoneName\":\"x\"}", 3,
          u"the file is no JSON array of records: {\"ID\":\"1\",\"ZoneName\""_s},
@@ -437,7 +433,7 @@ TEST_F(Import, AFileOfNoRecordsRefusesTheSetButAnEmptyTableDoesNot) {
          u"more follows the array's closing \"]\": [{\"ID\":\"2\"}]\n"_s},
     };
     const QByteArray machine = RecordFileBytes({R"({"id":"5","type":"K530TR"})"});
-    for (const Case& c : refused) {
+    for (const ZoneFileCase& c : refused) {
         SCOPED_TRACE(c.what);
         writeSet({{u"machine.json"_s, machine}, {u"zones.json"_s, c.file}});
         const appdata::ImportOutcome out = import(defaults());
@@ -561,6 +557,18 @@ TEST_F(Import, OpensOnlyTheSetsFilesInsideItsFolder) {
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error->file, u"zones.json"_s);
     EXPECT_TRUE(out.error->text.contains(u"outside"_s));
+}
+
+// A list file an editor saved as UTF-8 with its byte-order mark and LF ends names the same
+// files: the mark is no part of the first name.
+TEST_F(Import, AListFileWithAByteOrderMarkNamesItsFirstFile) {
+    writeSet({{u"machine.json"_s, RecordFileBytes({R"({"id":"5","type":"K530TR"})"})},
+              {u"zones.json"_s, RecordFileBytes({R"({"ID":"1","ZoneName":"One"})"})}});
+    WriteTestFile(path(u"set.LSTJ"_s), "\xEF\xBB\xBFmachine.json\nzones.json\n");
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    EXPECT_EQ(out.codeplug->CodeplugSettings.Band, 5);
+    EXPECT_EQ(out.codeplug->zones[0].ZoneName.text(), u"One"_s);
 }
 
 // Fields the set once narrowed come back whole, and a lone CR or LF stays in its value.

@@ -30,7 +30,7 @@ QString ReadPieces(QByteArray bytes, const QByteArray& codePage) {
 // characters.
 TEST(RecordFileText, AFileOfSeveralBlocksComesWholeInItsEncoding) {
     constexpr qsizetype Block = 1 << 20;
-    struct Case {
+    struct EncodingCase {
         const char* what;
         QByteArray codePage;
         QByteArray mark;
@@ -40,7 +40,7 @@ TEST(RecordFileText, AFileOfSeveralBlocksComesWholeInItsEncoding) {
         QByteArray last; // the second record's name
         QString lastText;
     };
-    const Case cases[] = {
+    const EncodingCase cases[] = {
         {"the Chinese code page",
          "CP936",
          {},
@@ -68,7 +68,7 @@ TEST(RecordFileText, AFileOfSeveralBlocksComesWholeInItsEncoding) {
          "\xE9",
          u"é"_s},
     };
-    for (const Case& c : cases) {
+    for (const EncodingCase& c : cases) {
         SCOPED_TRACE(c.what);
         QByteArray bytes = c.mark + "[\r\n{\"ID\":\"1\",\"Name\":\"";
         QString text = QString::fromLatin1(bytes.sliced(c.mark.size()));

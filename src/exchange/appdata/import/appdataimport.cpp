@@ -73,7 +73,7 @@ private:
         if (!info.isFile() || !info.canonicalFilePath().startsWith(inside_))
             throw Refused{{name, 0, u"the file lies outside the list file's folder"_s}};
         file.setFileName(info.canonicalFilePath());
-        // The lines take the file in large blocks of their own: no buffer of the file's
+        // The record text takes the file in large blocks of its own: no buffer of the file's
         // between.
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw Refused{{name, 0, file.errorString()}};

@@ -67,7 +67,7 @@ public:
                      ExportProgress& progress);
 
     // The import of the chosen list file into a copy of the working codeplug: a box for every
-    // line the JSON reader did not take, then "Import Complete!" (without icon) when the whole
+    // record the JSON reader did not take, then "Import Complete!" (without icon) when the whole
     // set was read; else only what failed. An empty path does nothing; a run under way
     // refuses a second one.
     Result runImport(const Codeplug& working, const QString& listPath, ImportProgress& progress);

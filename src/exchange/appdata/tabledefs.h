@@ -349,7 +349,7 @@ struct Reading : Binding {
         return *this;
     }
     // The zone files, the zone switches, the programmable keys, the tone tips and the APRS
-    // arrays pass over a line that is no JSON at all without a word.
+    // arrays pass over an element that is no JSON at all without a word.
     Reading& passOverNoJson() {
         quietOnNoJson = true;
         return *this;

@@ -92,7 +92,8 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
              .filler = Filler::Tone5,
              .exportBar = 74,
              .rows = OneRecord(HRX_IN(cp.CodeplugSettings.Tone5Data)),
-             .read = Single(),
+             // The reserved tones are written for the companion application only.
+             .read = Single().ignore({u"UncodeTones_Reserved"_s}),
              .table = MakeTable<Row>("Tone5Data", {HRX_FIELD(Ptt_ID, "int"),
                                                    HRX_FIELD(UncodeAck, "int"),
                                                    HRX_FIELD(UncodeToneSet, "int"),

@@ -84,7 +84,7 @@ TEST_F(Form, ASecondExportWhileOneRunsIsRefused) {
     EXPECT_FALSE(QFile::exists(path(u"other.LSTJ"_s)));
 }
 
-// "Import Complete!" (without icon) when the whole set was read, after a box for every line
+// "Import Complete!" (without icon) when the whole set was read, after a box for every record
 // the JSON reader did not take; a failure shows only what failed and hands nothing over.
 TEST_F(Form, ImportReportsBadLinesThenCompletes) {
     ASSERT_TRUE(exportTo(populated(), AllBoxes()).ok);
@@ -99,7 +99,7 @@ TEST_F(Form, ImportReportsBadLinesThenCompletes) {
     ASSERT_NE(r.imported, nullptr);
     EXPECT_EQ(r.imported->ChannelData[2].RX_Fre, 146.0);
 
-    WriteTestFile(path(u"ChannelDadas.json"_s), "[\r\nno record\r\n]\r\n");
+    WriteTestFile(path(u"ChannelDadas.json"_s), "[\r\nno record\r\n,\r\n{\"ID\":\"1\"}\r\n]\r\n");
     WriteTestFile(path(u"zones.json"_s), "[\r\n{\"ID\":\"1\"\r\n]\r\n");
     r = form.runImport(defaults(), path(u"set.LSTJ"_s), quiet_);
     ASSERT_TRUE(r.ok);

@@ -3,14 +3,21 @@
 // import mends stay mended.
 
 #include "appdatafixture.h"
+#include "toolrewrite.h"
+
+#include "support/codeplugcompare.h"
 
 #include "import/appdataimport.h"
 #include "import/bindings.h"
 
 #include "core/lists/memberclean.h"
+#include "core/services/language.h"
+#include "core/services/textcodec.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -43,15 +50,16 @@ QStringList Candidates(const Binding& b, const appdata::Table& t, int at, int m,
 }
 
 // Every record of every table the set carries, with every column the import reads: the
-// first 300 records of a list (50 of the received-contact lists), all of the others.
-void PopulateAll(Codeplug& cp) {
+// first 300 records of a list (50 of the received-contact lists), all of the others; or as
+// many records and member slots of each as given.
+void PopulateAll(Codeplug& cp, int recordsEach = 300, int membersEach = 100000) {
     for (const Binding& b : appdata::Bindings()) {
         const appdata::Table& t = *appdata::FindTable(b.table);
         const bool members = b.pick == Pick::Member || b.pick == Pick::ZoneMember;
-        const int records = b.wide ? 50 : 300;
+        const int records = std::min(b.wide ? 50 : 300, recordsEach);
         for (int at = 0; at < records; ++at) {
             bool stored = false;
-            for (int m = 0; m < (members ? 100000 : 1); ++m) {
+            for (int m = 0; m < (members ? membersEach : 1); ++m) {
                 bool slot = false;
                 for (int c = 0; c < int(t.columns.size()); ++c) {
                     const QString name = QString::fromLatin1(t.columns[size_t(c)].name);
@@ -238,6 +246,75 @@ TEST_F(Import, ExportThenImportGivesBackTheCodeplug) {
 
 #undef EXPECT_LIST
 
+// Texts beyond ASCII that the code page holds, with a quote and a backslash among them.
+void SetTextsBeyondAscii(Codeplug& cp) {
+    cp.zones[0].ZoneName.set(u"Café «été»"_s);
+    cp.ChannelData[0].Name.set(u"Say \"hé\" \\ 3"_s);
+    cp.Contacts[0].Name.set(u"Zoë Ñandú €5"_s);
+    cp.SMSData[0].Context.set(u"naïve “quotes” ½"_s);
+}
+
+// The exported set loaded by JSON tools and written again, every file of it, comes back field
+// for field as the set the export wrote.
+TEST_F(Import, TheSetAsJsonToolsWriteItAgainComesBackTheSame) {
+    // Three records of every table, three members of every parent, which show where one
+    // record ends and the next begins.
+    auto sent = std::make_unique<Codeplug>(defaults());
+    PopulateAll(*sent, 3, 3);
+    for (int z = 0; z < 3; ++z)
+        sent->zones[size_t(z)].CH_Count = 3;
+    SetTextsBeyondAscii(*sent);
+    ASSERT_TRUE(exportTo(*sent, AllBoxes(), 3).ok);
+    const appdata::ImportOutcome untouched = import(defaults());
+    ASSERT_TRUE(untouched.ok()) << untouched.error->message().toStdString();
+    for (const Normalisation& n : Normalisations)
+        n.apply(*sent, defaults());
+    // Texts the new codeplug holds as NULs come back as blanks.
+    ASSERT_EQ(CompareCodeplugs(*sent, *untouched.codeplug, {}, TextsBy::VisibleText), "");
+
+    QMap<QString, QByteArray> exported;
+    for (const QString& name : QDir(path(QString())).entryList({u"*.json"_s}, QDir::Files))
+        exported[name] = file(name);
+    const QByteArray codePage = SystemCodePageName();
+    using Rewrite = std::function<QByteArray(const QByteArray&)>;
+    const auto asTool = [&](const ToolLayout& layout) -> Rewrite {
+        return [&codePage, layout](const QByteArray& bytes) {
+            return WriteAsTool(ReadExportedRecords(bytes, codePage), layout);
+        };
+    };
+    const struct {
+        const char* what;
+        Rewrite rewrite;
+    } tools[] = {
+        {"indented by 2, \\u escapes, LF ends, no last line end",
+         asTool({.indent = 2, .colon = ": ", .asciiOnly = true})},
+        {"on one line with blanks after the separators, \\u escapes",
+         asTool({.separator = ", ", .colon = ": ", .asciiOnly = true})},
+        {"keys sorted, indented by 4, UTF-8",
+         asTool({.indent = 4, .colon = ": ", .sortKeys = true})},
+        {"keys sorted, on one line without blanks, UTF-8, a last LF",
+         asTool({.sortKeys = true, .finalLineEnd = true})},
+        {"indented by 2, CR LF ends, UTF-8 with a byte-order mark", asTool({.indent = 2,
+                                                                            .colon = ": ",
+                                                                            .lineEnd = "\r\n",
+                                                                            .byteOrderMark = true,
+                                                                            .finalLineEnd = true})},
+        {"the export's lines with LF ends",
+         [](const QByteArray& bytes) { return QByteArray(bytes).replace("\r\n", "\n"); }},
+        {"the export's lines in UTF-8",
+         [&codePage](const QByteArray& bytes) { return DecodeCodePage(bytes, codePage).toUtf8(); }},
+    };
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.what);
+        for (auto it = exported.cbegin(); it != exported.cend(); ++it)
+            WriteTestFile(path(it.key()), tool.rewrite(it.value()));
+        const appdata::ImportOutcome out = import(defaults());
+        ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+        EXPECT_TRUE(out.reports.empty()) << out.reports[0].text.toStdString();
+        EXPECT_EQ(CompareCodeplugs(*untouched.codeplug, *out.codeplug), "");
+    }
+}
+
 // A line the JSON reader does not take applies nothing and is reported in its own box (the
 // zone files pass over text that is no JSON at all without a word); the import goes on with
 // the next line. An array fails at its first member, without a word.
@@ -298,6 +375,144 @@ TEST_F(Import, BadLinesAreReportedAndTheImportGoesOn) {
     }
 }
 
+// A zone file, and the line and text of what it reports or what refuses it.
+struct ZoneFileCase {
+    const char* what;
+    QByteArray file;
+    int line;
+    QString text;
+};
+
+// In a file of records over several lines, a record the reader does not take is reported with
+// the line it starts on; one cut short ends where the next record begins.
+TEST_F(Import, ARecordIsReportedAtTheLineItStartsOn) {
+    const ZoneFileCase cases[] = {
+        {"indented, a key given twice",
+         "[\n  {\n    \"ID\": \"2\",\n    \"ZoneName\": \"Two\"\n  },\n  {\n    \"ID\": \"1\",\n"
+         "    \"ID\": \"9\"\n  },\n  {\"ID\": \"3\", \"ZoneName\": \"Three\"}\n]\n",
+         6, u"Duplicate key: ID"_s},
+        {"a line each with LF ends, one cut short",
+         "[\n{\"ID\":\"2\",\"ZoneName\":\"Two\"},\n{\"ID\":\"1\",\"ZoneName\":\"x\"\n,\n"
+         "{\"ID\":\"3\",\"ZoneName\":\"Three\"}\n]\n",
+         3, u"Missing '}'"_s},
+        {"on one line, one cut short",
+         R"([{"ID":"2","ZoneName":"Two"},{"ID":"1","ZoneName":"x",{"ID":"3","ZoneName":"Three"}])",
+         1, u"Missing '}'"_s},
+    };
+    for (const ZoneFileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSet({{u"zones.json"_s, c.file}});
+        const appdata::ImportOutcome out = import(defaults());
+        ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+        const Codeplug& cp = *out.codeplug;
+        EXPECT_EQ(cp.zones[0].ZoneName, defaults().zones[0].ZoneName);
+        EXPECT_EQ(cp.zones[1].ZoneName.text(), u"Two"_s);
+        EXPECT_EQ(cp.zones[2].ZoneName.text(), u"Three"_s);
+        ASSERT_EQ(out.reports.size(), 1u);
+        EXPECT_EQ(out.reports[0].line, c.line);
+        EXPECT_TRUE(out.reports[0].text.startsWith(u"zones.json, line "_s +
+                                                   QString::number(c.line) + u":"_s))
+            << out.reports[0].text.toStdString();
+        EXPECT_TRUE(out.reports[0].text.contains(c.text)) << out.reports[0].text.toStdString();
+    }
+}
+
+// A record file that is no JSON array, or holds elements and no record among them, refuses
+// the whole set with its name, its line and what stands there. An empty table, as the export
+// writes it (an empty file) or as a JSON tool does (an empty array), refuses nothing.
+TEST_F(Import, AFileOfNoRecordsRefusesTheSetButAnEmptyTableDoesNot) {
+    const ZoneFileCase refused[] = {
+        {"text", "zone one\r\n", 1, u"the file is no JSON array of records: zone one\r\n"_s},
+        {"one record without its array", "\r\n\r\n{\"ID\":\"1\",\"ZoneName\":\"x\"}", 3,
+         u"the file is no JSON array of records: {\"ID\":\"1\",\"ZoneName\""_s},
+        {"NULs", QByteArray(4, '\0'), 1,
+         u"the file is no JSON array of records: "_s + QString(4, QChar(u'\0'))},
+        {"values and no record", R"(["zone", 1])", 1, u"the file holds no record"_s},
+        {"arrays of records", "[\r\n  [{\"ID\":\"1\"}]\r\n]", 2, u"the file holds no record"_s},
+        {"a second array after the first", "[{\"ID\":\"1\"}]\n[{\"ID\":\"2\"}]\n", 2,
+         u"more follows the array's closing \"]\": [{\"ID\":\"2\"}]\n"_s},
+    };
+    const QByteArray machine = RecordFileBytes({R"({"id":"5","type":"K530TR"})"});
+    for (const ZoneFileCase& c : refused) {
+        SCOPED_TRACE(c.what);
+        writeSet({{u"machine.json"_s, machine}, {u"zones.json"_s, c.file}});
+        const appdata::ImportOutcome out = import(defaults());
+        ASSERT_FALSE(out.ok());
+        EXPECT_EQ(out.error->file, u"zones.json"_s);
+        EXPECT_EQ(out.error->line, c.line);
+        EXPECT_EQ(out.error->text, c.text);
+    }
+    for (const QByteArray& empty : {QByteArray(), QByteArray(" \r\n"), QByteArray("[]"),
+                                    QByteArray("[\r\n]\r\n"), QByteArray("\xEF\xBB\xBF[ ]\n")}) {
+        SCOPED_TRACE(empty.toStdString());
+        writeSet({{u"machine.json"_s, machine}, {u"zones.json"_s, empty}});
+        const appdata::ImportOutcome out = import(defaults());
+        ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+        EXPECT_TRUE(out.reports.empty()) << out.reports[0].text.toStdString();
+        EXPECT_EQ(out.codeplug->CodeplugSettings.Band, 5);
+        EXPECT_TRUE(out.codeplug->zones == defaults().zones);
+    }
+    // The export's own set of a new codeplug, of which some tables have no record in use.
+    ASSERT_TRUE(exportTo(defaults(), AllBoxes(), 5).ok);
+    QStringList empty;
+    for (const QString& name : QDir(path(QString())).entryList({u"*.json"_s}, QDir::Files))
+        if (file(name).isEmpty()) empty << name;
+    ASSERT_FALSE(empty.isEmpty());
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    EXPECT_TRUE(out.reports.empty()) << out.reports[0].text.toStdString();
+}
+
+// The files that share a record counter hold in it the number that names the record, so a
+// record without its ID after a file numbered from the other first number goes to the
+// entry of that number.
+TEST_F(Import, ARecordWithoutItsIdGoesToTheEntryTheLastIdNamed) {
+    struct Case {
+        const char* what;
+        QString first;
+        QByteArray firstRecord;
+        QString second;
+        QByteArray secondRecord;
+        QString (*got)(const Codeplug& cp); // the text at the entry the first record named
+    };
+    const QString decode = u"Tone2_Decode.json"_s; // numbered from 0
+    const QByteArray decode5 = R"({"ID":"5","Valid":"1"})";
+    const Case cases[] = {
+        {"2Tone encode entry after decode entry 5", decode, decode5, u"tone2inf.json"_s,
+         R"({"ToneShow":"x"})",
+         [](const Codeplug& cp) {
+             return cp.CodeplugSettings.Tone2Data.tone2inf[4].ToneShow.text();
+         }},
+        {"5Tone encode code", decode, decode5, u"Tone5Info.json"_s, R"({"Tones":"x"})",
+         [](const Codeplug& cp) {
+             return cp.CodeplugSettings.Tone5Data.Tone5Info[4].Tones.text();
+         }},
+        {"short message", decode, decode5, u"SMSData.json"_s, R"({"Context":"x"})",
+         [](const Codeplug& cp) { return cp.SMSData[4].Context.text(); }},
+        {"radio ID", decode, decode5, u"SelfCodeData.json"_s, R"({"Name":"x"})",
+         [](const Codeplug& cp) { return cp.SelfCodeData[4].Name.text(); }},
+        {"ARC4 key", decode, decode5, u"ARC4s.json"_s, R"({"emg_key":"x"})",
+         [](const Codeplug& cp) { return cp.ARC4s[4].emg_key.text(); }},
+        {"AES key", decode, decode5, u"EMG_Code32s.json"_s, R"({"EMG_Key":"x"})",
+         [](const Codeplug& cp) { return cp.EMG_Code32s[4].EMG_Key.text(); }},
+        {"2Tone decode entry after radio ID 5", u"SelfCodeData.json"_s, R"({"ID":"5"})", decode,
+         R"({"ToneShow":"x"})",
+         [](const Codeplug& cp) { return cp.Tone2_Decode[5].ToneShow.text(); }},
+        // Roaming channels carry no number: they go on from the one the counter names.
+        {"roaming channel after roaming zone 10", u"Cur_RomaZones.json"_s, R"({"ID":"10"})",
+         u"Wander_Channel.json"_s, R"({"Valid":"1","WCName":"x"})",
+         [](const Codeplug& cp) { return cp.Wander_Channel[10].WCName.text(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSet({{c.first, RecordFileBytes({c.firstRecord})},
+                  {c.second, RecordFileBytes({c.secondRecord})}});
+        const appdata::ImportOutcome out = import(defaults());
+        ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+        EXPECT_EQ(c.got(*out.codeplug), u"x"_s);
+    }
+}
+
 TEST_F(Import, AFileTheSetCannotReadRefusesIt) {
     // A file of the set that the folder lacks.
     writeSet({{u"machine.json"_s, RecordFileBytes({R"({"id":"5","type":"K530TR"})"})}});
@@ -344,6 +559,18 @@ TEST_F(Import, OpensOnlyTheSetsFilesInsideItsFolder) {
     EXPECT_TRUE(out.error->text.contains(u"outside"_s));
 }
 
+// A list file an editor saved as UTF-8 with its byte-order mark and LF ends names the same
+// files: the mark is no part of the first name.
+TEST_F(Import, AListFileWithAByteOrderMarkNamesItsFirstFile) {
+    writeSet({{u"machine.json"_s, RecordFileBytes({R"({"id":"5","type":"K530TR"})"})},
+              {u"zones.json"_s, RecordFileBytes({R"({"ID":"1","ZoneName":"One"})"})}});
+    WriteTestFile(path(u"set.LSTJ"_s), "\xEF\xBB\xBFmachine.json\nzones.json\n");
+    const appdata::ImportOutcome out = import(defaults());
+    ASSERT_TRUE(out.ok()) << out.error->message().toStdString();
+    EXPECT_EQ(out.codeplug->CodeplugSettings.Band, 5);
+    EXPECT_EQ(out.codeplug->zones[0].ZoneName.text(), u"One"_s);
+}
+
 // Fields the set once narrowed come back whole, and a lone CR or LF stays in its value.
 TEST_F(Import, ValuesComeBackAtTheirFullWidth) {
     writeSet({
@@ -386,7 +613,7 @@ TEST_F(Import, LinesFindTheirRecords) {
         {u"option_key.json"_s, RecordFileBytes(keys)},
         {u"zoness.json"_s, RecordFileBytes(members)},
         {u"channel_ScanList2.json"_s, RecordFileBytes(scanSlots)},
-        // The ID first or the line finds no record; keys in any letter case.
+        // The ID chooses the record wherever it stands; keys in any letter case.
         {u"ChannelDadas.json"_s, RecordFileBytes({R"({"name":"Early","ID":"7"})",
                                                   R"({"id":"4002","NAME":"VFO B","simplex":"300"})",
                                                   R"({"ID":"0","Name":"None"})"})},
@@ -403,7 +630,7 @@ TEST_F(Import, LinesFindTheirRecords) {
     // A ninth scan-list slot changes nothing.
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(cp.ChannelData[4].ScanList2[size_t(i)], i);
-    EXPECT_EQ(cp.ChannelData[6].Name, defaults().ChannelData[6].Name);
+    EXPECT_EQ(cp.ChannelData[6].Name.text(), u"Early"_s);
     EXPECT_EQ(cp.ChannelData[VfoB].Name.text(), u"VFO B"_s);
     EXPECT_EQ(cp.ChannelData[VfoB].simplex, defaults().ChannelData[VfoB].simplex); // 300 is no byte
 }

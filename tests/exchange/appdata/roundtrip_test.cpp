@@ -64,8 +64,8 @@ void RetextAll(Codeplug& cp) {
     Each(cp.EMG_Code32s, [](EMG_Code32s& k) { Retext(k.EMG_Key); });
     CodeplugSettings& s = cp.CodeplugSettings;
     Tone5Data& t5 = s.Tone5Data;
-    Retext(t5.UncodeTones_Reserved, t5.UncodeTones2, t5.Tone5InfoStart.Tones,
-           t5.Tone5InfoStart.ToneShow, t5.Tone5InfoEnd.Tones, t5.Tone5InfoEnd.ToneShow);
+    Retext(t5.UncodeTones2, t5.Tone5InfoStart.Tones, t5.Tone5InfoStart.ToneShow,
+           t5.Tone5InfoEnd.Tones, t5.Tone5InfoEnd.ToneShow);
     for (Tone5Infomation2& c : t5.Tone5Infomation2)
         Retext(c.Tones, c.ToneShow);
     for (Tone5Info& c : t5.Tone5Info)
@@ -168,6 +168,11 @@ const Gap Gaps[] = {
          x.AlarmExLong1 = y.AlarmExLong1;
          x.AlarmExLong2 = y.AlarmExLong2;
          x.AlarmExLong3 = y.AlarmExLong3;
+     }},
+    {"the reserved 5Tone decode tones are written and not read back",
+     [](Codeplug& cp, const Codeplug& d) {
+         cp.CodeplugSettings.Tone5Data.UncodeTones_Reserved =
+             d.CodeplugSettings.Tone5Data.UncodeTones_Reserved;
      }},
     {"NXDN status messages, NXDN contacts and MDC1200 call-list entries come back at slot ID - 1",
      [](Codeplug& cp, const Codeplug& d) {

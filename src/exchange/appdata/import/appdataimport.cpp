@@ -2,13 +2,15 @@
 
 #include "bindings.h"
 #include "lineapply.h"
-#include "recordlines.h"
+#include "recordfiletext.h"
+
+#include "exchange/appdata/json/arrayelements.h"
 
 #include "core/lists/memberclean.h"
 #include "core/records/fixedtext.h"
 #include "core/records/tables.h"
+#include "core/services/filetext.h"
 #include "core/services/language.h"
-#include "core/services/textcodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,12 +32,6 @@ struct Refused {
     ImportError error;
 };
 
-QString Decode(const QByteArray& bytes, const QByteArray& codePage) {
-    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
-}
-
 class ImportRun {
 public:
     ImportRun(const Codeplug& working, const QString& listPath, ImportProgress& progress)
@@ -49,7 +45,7 @@ public:
             throw Refused{{listName, 0, list.errorString()}};
         folder_ = QFileInfo(listPath_).absoluteDir();
         inside_ = folder_.canonicalPath() + u'/';
-        const QStringList names = Decode(list.readAll(), codePage_).split(u'\n');
+        const QStringList names = DecodeFileText(list.readAll(), codePage_).split(u'\n');
         if (list.error() != QFileDevice::NoError) throw Refused{{listName, 0, list.errorString()}};
         for (QString name : names) {
             if (name.endsWith(u'\r')) name.chop(1);
@@ -77,7 +73,7 @@ private:
         if (!info.isFile() || !info.canonicalFilePath().startsWith(inside_))
             throw Refused{{name, 0, u"the file lies outside the list file's folder"_s}};
         file.setFileName(info.canonicalFilePath());
-        // The lines take the file in large blocks of their own: no buffer of the file's
+        // The record text takes the file in large blocks of its own: no buffer of the file's
         // between.
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw Refused{{name, 0, file.errorString()}};
@@ -88,36 +84,58 @@ private:
         open(file, b.file);
         startProgress(b, file.size());
         FileApplier applier(b);
-        RecordLines lines(file);
-        QByteArray bytes;
+        JsonElementText element;
+        int firstLine = 0; // of the file's first element
+        bool records = false;
         try {
-            while (lines.next(bytes)) {
-                const QString line = Decode(bytes, codePage_);
-                // "[", "," and "]" and blank lines hold no record.
-                if (CutNull(line).size() < 4) continue;
-                const JsonResult parsed = JsonParse(line);
-                if (!parsed.value || !parsed.errors.isEmpty()) {
-                    report(b, lines.number(), parsed);
-                } else if (parsed.value->kind == JsonValue::Kind::Object) {
-                    const std::optional<QString> failed =
-                        applier.apply(*parsed.value, *cp_, counters_);
-                    if (failed && b.strict)
-                        throw Refused{{b.file, lines.number(),
-                                       u"the value of "_s + *failed + u" does not convert"_s}};
-                } else if (b.strict && !parsed.value->elements.empty()) {
-                    throw Refused{{b.file, lines.number(), u"the line holds no record"_s}};
-                }
-                // Elsewhere an array fails at its first member, as a value that does not
-                // convert: the line ends without a word.
+            RecordFileText text(file, codePage_);
+            JsonArrayElements elements([&text] { return text.next(); });
+            while (elements.next(element)) {
+                if (firstLine == 0) firstLine = element.line;
+                records = records || element.text.startsWith(u'{');
+                applyElement(b, applier, element);
                 stepProgress(b);
             }
+            refuseBadDocument(b, elements.ending());
         } catch (const std::runtime_error& e) {
-            throw Refused{{b.file, lines.number(), QString::fromStdString(e.what())}};
+            throw Refused{{b.file, element.line, QString::fromStdString(e.what())}};
         }
+        // An empty table is an empty file, as the export writes it, or an empty array; a file
+        // with elements of which none is a record is some other document.
+        if (firstLine > 0 && !records)
+            throw Refused{{b.file, firstLine, u"the file holds no record"_s}};
     }
 
-    // A line the reader does not take: text that is neither object nor array is reported by
-    // most files and passed over by some; the reader's own errors are always reported.
+    void applyElement(const Binding& b, FileApplier& applier, const JsonElementText& element) {
+        const JsonResult parsed = JsonParse(element.text);
+        if (!parsed.value || !parsed.errors.isEmpty()) {
+            report(b, element.line, parsed);
+        } else if (parsed.value->kind == JsonValue::Kind::Object) {
+            const std::optional<QString> failed = applier.apply(*parsed.value, *cp_, counters_);
+            if (failed && b.strict)
+                throw Refused{
+                    {b.file, element.line, u"the value of "_s + *failed + u" does not convert"_s}};
+        } else if (b.strict && !parsed.value->elements.empty()) {
+            throw Refused{{b.file, element.line, u"the element holds no record"_s}};
+        }
+        // Elsewhere an array fails at its first member, as a value that does not convert: the
+        // element ends without a word.
+    }
+
+    // A file that is no JSON array, or has more after it, is not a file of the set.
+    static void refuseBadDocument(const Binding& b, const JsonArrayElements::Ending& end) {
+        using enum JsonArrayElements::End;
+        if (end.how == NoArray)
+            throw Refused{
+                {b.file, end.line, u"the file is no JSON array of records: "_s + end.excerpt}};
+        if (end.how == TextAfter)
+            throw Refused{
+                {b.file, end.line, u"more follows the array's closing \"]\": "_s + end.excerpt}};
+    }
+
+    // An element the reader does not take: text that is neither object nor array is reported
+    // by most files and passed over by some; the reader's own errors are always reported. The
+    // line is the one the element starts on.
     void report(const Binding& b, int line, const JsonResult& parsed) {
         const QString where = b.file + u", line "_s + QString::number(line);
         if (!parsed.value) {

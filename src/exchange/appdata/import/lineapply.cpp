@@ -35,7 +35,7 @@ ImportCounters::ImportCounters() : own_(Bindings().size()) {
     for (size_t i = 0; i < own_.size(); ++i) {
         own_[i] = {-1, -1, -1};
         // A zone's members start in zone 1, with its count at 0.
-        if (Bindings()[i].pick == Pick::ZoneMember) own_[i] = {0, -1, 0};
+        if (Bindings()[i].pick == Pick::ZoneMember) own_[i] = {Bindings()[i].base, -1, 0};
     }
 }
 
@@ -78,36 +78,43 @@ bool FileApplier::select(const QString& value, Codeplug& cp, int32_t& record, in
     case Pick::IdCounter: {
         const auto n = number();
         if (!n) return false;
-        record = int32_t(*n - b_.base);
+        record = int32_t(*n);
         return true;
     }
     case Pick::Step:
         if (record >= top) return false;
-        ++record;
+        // From a number before the first (the start's -1 among them) to the first.
+        record = record < b_.base ? b_.base : record + 1;
         return true;
     case Pick::Member:
     case Pick::ZoneMember: {
         const auto n = number();
         if (!n) return false;
-        if (*n == int64_t(record) + 1) {
+        if (*n == int64_t(record)) {
             if (member >= top) return false;
             ++member;
             if (b_.pick == Pick::ZoneMember) count = std::min(count + 1, ZoneMemberCount);
             return true;
         }
-        // The zone being left keeps the count of its lines. One outside the list has no count
-        // to keep: the line ends there, and the counters stay where they are.
+        // The zone being left keeps the count of its records. One outside the list has no count
+        // to keep: the record ends there, and the counters stay where they are.
         if (b_.pick == Pick::ZoneMember) {
-            if (record < 0 || record >= int(cp.zones.size())) return false;
-            cp.zones[size_t(record)].CH_Count = int16_t(count);
+            const int zone = positionOf(record);
+            if (zone < 0 || zone >= int(cp.zones.size())) return false;
+            cp.zones[size_t(zone)].CH_Count = int16_t(count);
         }
-        record = int32_t(*n - 1);
+        record = int32_t(*n);
         member = 0;
         count = 1;
         return true;
     }
     }
     return false;
+}
+
+int FileApplier::positionOf(int32_t number) const {
+    const int64_t at = int64_t(number) - b_.base;
+    return at < 0 ? -1 : int(at);
 }
 
 std::optional<QString> FileApplier::apply(const JsonValue& object, Codeplug& cp,
@@ -118,20 +125,40 @@ std::optional<QString> FileApplier::apply(const JsonValue& object, Codeplug& cp,
     int32_t& count = b_.pick == Pick::ZoneMember ? counters.at(b_, Counter::Own3) : none;
     // A record chosen by its own ID starts outside the list until the ID is met.
     int32_t local = -b_.base;
-    for (const JsonMember& m : object.members) {
+    const auto store = [&](const JsonMember& m) -> std::optional<QString> {
         const QString key = CutNull(m.key).toUpper();
         const std::optional<QString> text = ValueText(m.value);
         if (!text) return key;
         if (!key_.isEmpty() && key == key_ && !select(*text, cp, record, member, count, local))
             return key;
         const auto column = columns_.constFind(key);
-        if (column == columns_.cend()) continue;
-        const int at = b_.pick == Pick::IdLocal ? local : b_.pick == Pick::One ? 0 : record;
+        if (column == columns_.cend()) return std::nullopt;
+        const int at = b_.pick == Pick::IdLocal ? local
+                       : b_.pick == Pick::One   ? 0
+                                                : positionOf(record);
         const int slot = b_.pick == Pick::Member || b_.pick == Pick::ZoneMember ? member : 0;
         if (!b_.target(cp, at, slot, table_, *column, *text)) return key;
+        return std::nullopt;
+    };
+    // The selecting key chooses the record before any other key is stored, wherever it
+    // stands: a tool that sorts the keys puts others before it.
+    const JsonMember* selecting = nullptr;
+    if (!key_.isEmpty())
+        for (const JsonMember& m : object.members)
+            if (CutNull(m.key).toUpper() == key_) {
+                selecting = &m;
+                break;
+            }
+    if (selecting)
+        if (std::optional<QString> failed = store(*selecting)) return failed;
+    for (const JsonMember& m : object.members)
+        if (&m != selecting)
+            if (std::optional<QString> failed = store(m)) return failed;
+    if (b_.pick == Pick::ZoneMember) {
+        const int zone = positionOf(record);
+        if (zone >= 0 && zone < int(cp.zones.size()))
+            cp.zones[size_t(zone)].CH_Count = int16_t(count);
     }
-    if (b_.pick == Pick::ZoneMember && record >= 0 && record < int(cp.zones.size()))
-        cp.zones[size_t(record)].CH_Count = int16_t(count);
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// One line of a JSON record file applied to the codeplug: its object's keys in order, the
-// selecting key moving the record (and member slot), every key that names a column storing
-// its value there.
+// One record of a JSON record file applied to the codeplug: the selecting key moving the
+// record (and member slot) first, wherever it stands, then the other keys in their order, each
+// that names a column storing its value there.
 
 #include "bindings.h"
 
@@ -17,8 +17,11 @@
 
 namespace hrx::appdata {
 
-// The counters of one import: set once at its start and carried from line to line and
-// from file to file (a file listed twice goes on where it stopped).
+// The counters of one import: set once at its start and carried from record to record and
+// from file to file (a file listed twice goes on where it stopped). A counter holds the number
+// that names a record (its ID, the parent's ID of a member, the count of the records met) and
+// not its position, so that files that share one and number their records from 0 and from 1
+// mean the same record by it.
 class ImportCounters {
 public:
     ImportCounters();
@@ -32,14 +35,14 @@ private:
     int32_t unused_ = 0;
 };
 
-// A file's binding with what its lines need of the table, looked up once per file.
+// A file's binding with what its records need of the table, looked up once per file.
 class FileApplier {
 public:
     explicit FileApplier(const Binding& binding);
 
     // Applies one object. A position outside the target or a value that does not convert
-    // ends the line: the keys before stay applied. The key that ended it; none when the
-    // whole line was applied.
+    // ends the record: the keys before stay applied. The key that ended it; none when the
+    // whole record was applied.
     std::optional<QString> apply(const JsonValue& object, Codeplug& cp, ImportCounters& counters);
 
     const Binding& binding() const { return b_; }
@@ -47,6 +50,8 @@ public:
 private:
     bool select(const QString& value, Codeplug& cp, int32_t& record, int32_t& member,
                 int32_t& count, int32_t& local);
+    // The position of the record a counter's number names; -1 for one before the first.
+    int positionOf(int32_t number) const;
 
     const Binding& b_;
     const Table& table_;

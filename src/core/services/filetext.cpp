@@ -3,48 +3,83 @@
 #include "textcodec.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace hrx {
+
+namespace {
+
+constexpr uint64_t HighBits = 0x8080808080808080u;
+
+// The bytes from `p` up to the first one of 0x80 or more (or `end`), eight at a time.
+const uint8_t* skipAscii(const uint8_t* p, const uint8_t* end) {
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word & HighBits) break;
+        p += 8;
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
+}
+
+} // namespace
+
+bool IsAscii(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    return skipAscii(p, p + bytes.size()) == p + bytes.size();
+}
+
+bool Utf8Check::add(QByteArrayView bytes) {
+    if (bad_) return false;
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        if (need_ == 0) {
+            // Runs of ASCII are the bulk of a list file.
+            p = skipAscii(p, end);
+            if (p == end) break;
+            const uint8_t b = *p++;
+            nonAscii_ = true;
+            low_ = 0x80;
+            high_ = 0xBF;
+            if (b >= 0xC2 && b <= 0xDF) {
+                need_ = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                need_ = 2;
+                if (b == 0xE0) low_ = 0xA0;  // no overlong form
+                if (b == 0xED) high_ = 0x9F; // no surrogate
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                need_ = 3;
+                if (b == 0xF0) low_ = 0x90;  // no overlong form
+                if (b == 0xF4) high_ = 0x8F; // nothing above U+10FFFF
+            } else {
+                bad_ = true;
+                return false;
+            }
+            continue;
+        }
+        const uint8_t b = *p++;
+        if (b < low_ || b > high_) {
+            bad_ = true;
+            return false;
+        }
+        low_ = 0x80;
+        high_ = 0xBF;
+        --need_;
+    }
+    return true;
+}
 
 void Utf8FileCheck::add(QByteArrayView piece) {
     if (start_.size() < Utf8ByteOrderMark.size())
         start_ += piece.first(std::min(piece.size(), Utf8ByteOrderMark.size() - start_.size()));
-    for (const char ch : piece) {
-        const auto b = uchar(ch);
-        if (b >= 0x80) high_ = true;
-        if (broken_) return;
-        if (needed_ > 0) {
-            if (b < lowest_ || b > highest_) {
-                broken_ = true;
-                return;
-            }
-            --needed_;
-            lowest_ = 0x80;
-            highest_ = 0xBF;
-            continue;
-        }
-        if (b < 0x80) continue;
-        // The first byte of a character of two, three or four bytes.
-        if (b >= 0xC2 && b <= 0xDF) {
-            needed_ = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            needed_ = 2;
-            if (b == 0xE0) lowest_ = 0xA0;  // shorter forms of U+0000-U+07FF
-            if (b == 0xED) highest_ = 0x9F; // the surrogates U+D800-U+DFFF
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            needed_ = 3;
-            if (b == 0xF0) lowest_ = 0x90;  // shorter forms of U+0000-U+FFFF
-            if (b == 0xF4) highest_ = 0x8F; // beyond U+10FFFF
-        } else {
-            broken_ = true;
-            return;
-        }
-    }
+    check_.add(piece);
 }
 
 bool Utf8FileCheck::isUtf8() const {
-    if (start_ == Utf8ByteOrderMark) return true;
-    return high_ && !broken_ && needed_ == 0;
+    return start_ == Utf8ByteOrderMark || (check_.valid() && check_.sawNonAscii());
 }
 
 bool IsUtf8File(QByteArrayView bytes) {
@@ -59,9 +94,7 @@ QString DecodeFileText(const QByteArray& bytes, const QByteArray& codePage) {
         return QString::fromUtf8(
             text.startsWith(Utf8ByteOrderMark) ? text.sliced(Utf8ByteOrderMark.size()) : text);
     }
-    const bool ascii =
-        std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-    return ascii ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
+    return IsAscii(bytes) ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
 }
 
 } // namespace hrx

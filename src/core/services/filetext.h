@@ -9,9 +9,34 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
+
 namespace hrx {
 
 inline constexpr QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF", 3);
+
+// True when every byte is below 0x80.
+bool IsAscii(QByteArrayView bytes);
+
+// Whether bytes given in pieces are well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF); a character may be split between two pieces.
+class Utf8Check {
+public:
+    // Takes the next piece; false from the first byte that no UTF-8 text can hold.
+    bool add(QByteArrayView bytes);
+    // True when every piece was valid and the last one ended a character.
+    bool valid() const { return !bad_ && need_ == 0; }
+    // True when a byte of 0x80 or more was taken: ASCII alone reads alike in UTF-8 and in
+    // a code page that keeps ASCII (CodePageKeepsAscii).
+    bool sawNonAscii() const { return nonAscii_; }
+
+private:
+    int need_ = 0;        // continuation bytes the current character still needs
+    uint8_t low_ = 0x80;  // the range of the next continuation byte
+    uint8_t high_ = 0xBF; // (narrower after E0, ED, F0 and F4)
+    bool bad_ = false;
+    bool nonAscii_ = false;
+};
 
 // Tells from a file's bytes, given in pieces in their order, whether the file is UTF-8 by that
 // rule: a large file is checked a block at a time.
@@ -23,14 +48,8 @@ public:
     bool isUtf8() const;
 
 private:
-    QByteArray start_;  // the first three bytes, for the byte-order mark
-    bool high_ = false; // a byte of 0x80 or more was met
-    bool broken_ = false;
-    int needed_ = 0; // continuation bytes the character being read still needs
-    // The range its next continuation byte must lie in: narrower after some first bytes, so
-    // that no character is written longer than it needs, none is a surrogate and none lies
-    // beyond U+10FFFF.
-    uchar lowest_ = 0x80, highest_ = 0xBF;
+    QByteArray start_; // the first three bytes, for the byte-order mark
+    Utf8Check check_;
 };
 
 bool IsUtf8File(QByteArrayView bytes);

@@ -2,8 +2,8 @@
 
 #include "csvline.h"
 
+#include "core/services/filetext.h"
 #include "core/services/textcodec.h"
-#include "core/services/utf8check.h"
 
 #include <algorithm>
 
@@ -37,9 +37,9 @@ bool ImportTextFile::open(const QString& path, const QByteArray& codePage) {
     lfLines_ = lineEndSeen_ = false;
     restart();
     if (!file_.open(QIODevice::ReadOnly)) return false;
-    if (file_.peek(Utf8Bom.size()) == Utf8Bom) {
+    if (file_.peek(Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) {
         coding_ = Coding::Utf8;
-        textStart_ = file_.skip(Utf8Bom.size());
+        textStart_ = file_.skip(Utf8ByteOrderMark.size());
     }
     // A code page that reads ASCII otherwise cannot leave the choice until the first byte
     // beyond it.

@@ -128,9 +128,9 @@ QStringList SatelliteWindow::columnHeaders() {
 QString SatelliteWindow::cellText(int row, int column) const {
     if (!ValidRow(row) || !ValidColumn(column)) return {};
     if (column == 0) return QString::number(row + 1);
-    if (!shown_) return {};
     const SatelliteInfo& r = table_[size_t(row)];
     const GridColumn& c = Columns[size_t(column)];
+    if (!shown_ && !(writeFlagsShown_ && c.editor == SatelliteEditor::WriteFlag)) return {};
     switch (c.editor) {
     case SatelliteEditor::WriteFlag:
         return WriteFlagText(r.isOk);
@@ -224,6 +224,7 @@ bool SatelliteWindow::commitText(int row, int column, const QString& text) {
 void SatelliteWindow::setWriteAll(bool on) {
     for (SatelliteInfo& row : table_)
         row.isOk = on ? 1 : 0;
+    writeFlagsShown_ = true;
     emit tableChanged();
 }
 

@@ -42,7 +42,7 @@ public:
     // ---- The grid ----
     static QStringList columnHeaders();
     // The text of a cell (row 0 to 199, column 0 to 14); the data cells stay empty until a
-    // command filled the table.
+    // command filled the table, but for the Write column once "Write ALL" set its flags.
     QString cellText(int row, int column) const;
     static SatelliteEditor editorOf(int column);
     static QStringList editorItems(SatelliteEditor editor);
@@ -113,6 +113,7 @@ private:
     SatelliteTable table_{};
     bool tableLoaded_ = false;
     bool shown_ = false;
+    bool writeFlagsShown_ = false; // "Write ALL" shows its flags before any table is drawn
     int source_ = -1;
     SatelliteAddresses addresses_;
     ElementSource elements_;

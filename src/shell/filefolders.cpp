@@ -1,5 +1,6 @@
 #include "filefolders.h"
 
+#include "core/records/programstate.h"
 #include "core/records/tables.h"
 
 #include <QDir>
@@ -22,6 +23,16 @@ QSettings programSettings() {
     return QSettings(ProgramName.toString(), ProgramName.toString());
 }
 
+bool hasFolder(const QString& name) {
+    return name.contains(u'/') || name.contains(u'\\');
+}
+
+// `name` in `folder`; the folder alone for no name, the name alone for no folder.
+QString inFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) return name;
+    return name.isEmpty() ? folder : QDir(folder).filePath(name);
+}
+
 } // namespace
 
 QString LastFileFolder(FileKind kind) {
@@ -36,10 +47,15 @@ void RememberFileFolder(FileKind kind, const QString& path, bool isFolder) {
 }
 
 QString FileDialogStart(FileKind kind, const QString& name) {
-    if (name.contains(u'/') || name.contains(u'\\')) return name;
-    const QString folder = LastFileFolder(kind);
-    if (folder.isEmpty()) return name;
-    return name.isEmpty() ? folder : QDir(folder).filePath(name);
+    return hasFolder(name) ? name : inFolder(LastFileFolder(kind), name);
+}
+
+QString ListFileDialogStart(FileKind kind, const QString& name, const ShellView& shell) {
+    if (hasFolder(name)) return name;
+    QString folder = LastFileFolder(kind);
+    if (folder.isEmpty() && !shell.FileUntitled && QFileInfo(shell.CurrentFile).isAbsolute())
+        folder = QFileInfo(shell.CurrentFile).absolutePath();
+    return inFolder(folder, name);
 }
 
 } // namespace hrx

@@ -7,6 +7,8 @@
 
 namespace hrx {
 
+struct ShellView;
+
 enum class FileKind {
     Codeplug,      // codeplug files and the sibling models' files
     Csv,           // CSV list files and their list files
@@ -29,5 +31,9 @@ void RememberFileFolder(FileKind kind, const QString& path, bool isFolder = fals
 // else `name` (a bare file name, or nothing) in the kind's last folder. Before the first use
 // of the kind, `name` as it is.
 QString FileDialogStart(FileKind kind, const QString& name = {});
+// The same for a file of lists taken from or put into the open codeplug (CSV, app data):
+// before the first use of the kind, `name` in the folder of the codeplug's file, where the
+// user keeps that radio's files, when the codeplug has a file (not a new or a read one).
+QString ListFileDialogStart(FileKind kind, const QString& name, const ShellView& shell);
 
 } // namespace hrx

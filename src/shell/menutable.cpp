@@ -25,14 +25,25 @@ MenuItemDef separator(bool hidden = false) {
     return {QString(), 0, QString(), hidden, false};
 }
 
+// An item with the platform's keys; `shortcut` where the platform has none (a desktop of a
+// bare window manager defines no Save As key).
+MenuItemDef standardItem(const char16_t* name, int key, StandardCommand standard,
+                         const char16_t* shortcut) {
+    MenuItemDef d = item(name, key, shortcut);
+    d.standard = standard;
+    return d;
+}
+
 QList<MenuDef> buildMenus() {
     return {
         {u"mnuFile"_s,
          1000,
          false,
          {item(u"mnuFileNew", 1001, u"Ctrl+N"), item(u"mnuFileOpen", 1002, u"Ctrl+O"),
-          item(u"mnuFileSave", 1003, u"Ctrl+S"), item(u"mnuFileSaveAs", 1004), separator(true),
-          hiddenItem(u"mnuFilePrint", 1005), separator(), item(u"mnuFileExit", 1006)}},
+          item(u"mnuFileSave", 1003, u"Ctrl+S"),
+          standardItem(u"mnuFileSaveAs", 1004, StandardCommand::SaveAs, u"Ctrl+Shift+S"),
+          separator(true), hiddenItem(u"mnuFilePrint", 1005), separator(),
+          item(u"mnuFileExit", 1006)}},
         {u"MnuModel"_s, 1060, false, {item(u"MnuModelInfo", 1061)}},
         {u"mnuEdit"_s,
          1010,

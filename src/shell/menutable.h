@@ -9,12 +9,17 @@
 
 namespace hrx {
 
+// A command the platform has keys for (the user interface asks it for them).
+enum class StandardCommand { None, SaveAs };
+
 struct MenuItemDef {
     QString name;     // "mnuFileNew"; empty for a separator
     int key = 0;      // caption key, section "OTHER"
     QString shortcut; // portable text ("Ctrl+N", "Del"), empty for none
     bool hidden = false;
     bool checkable = false;
+    // Its keys are the platform's for that command, where it has any; else `shortcut`.
+    StandardCommand standard = StandardCommand::None;
 };
 
 struct MenuDef {

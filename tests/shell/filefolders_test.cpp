@@ -3,6 +3,8 @@
 
 #include "shell/filefolders.h"
 
+#include "core/records/programstate.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -53,6 +55,28 @@ TEST_F(FileFolders, EachKindStartsInTheFolderLastUsedForIt) {
 
     // The memory outlives the program: it is in the program's settings.
     EXPECT_EQ(QSettings(u"CP_5N3"_s, u"CP_5N3"_s).value(u"FileFolders/Csv"_s).toString(), lists);
+}
+
+// A list file of the codeplug starts beside the codeplug's file until its kind has a folder;
+// a codeplug without a file (new, or read from the radio) gives no folder.
+TEST_F(FileFolders, ListFilesStartBesideTheCodeplugFirst) {
+    const QString radios = sub(u"radios"_s);
+    ShellView opened;
+    opened.CurrentFile = radios + u"/mine.rdt"_s;
+    opened.FileUntitled = false;
+    const ShellView untitled; // "new.rdt", untitled
+
+    EXPECT_EQ(ListFileDialogStart(FileKind::Csv, {}, opened), radios);
+    EXPECT_EQ(ListFileDialogStart(FileKind::Csv, u"mine"_s, opened), radios + u"/mine"_s);
+    EXPECT_EQ(ListFileDialogStart(FileKind::Csv, u"mine"_s, untitled), u"mine"_s);
+    EXPECT_EQ(ListFileDialogStart(FileKind::Csv, {}, untitled), QString());
+
+    const QString lists = sub(u"lists"_s);
+    RememberFileFolder(FileKind::Csv, lists + u"/Zones.CSV"_s);
+    EXPECT_EQ(ListFileDialogStart(FileKind::Csv, u"mine"_s, opened), lists + u"/mine"_s);
+    EXPECT_EQ(ListFileDialogStart(FileKind::AppData, {}, opened), radios);
+    const QString own = lists + u"/x.CSV"_s;
+    EXPECT_EQ(ListFileDialogStart(FileKind::AppData, own, opened), own);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -294,6 +295,27 @@ TEST(LanguageFiles, EveryViewAndListGroupHasATip) {
         if (node < 0 || HelpTips().HelpNodes[size_t(node)].TipText.isEmpty()) missing << tag;
     }
     EXPECT_TRUE(missing.isEmpty()) << "no tip for: " << missing.join(u", "_s).toStdString();
+    SetLanguageChoice(saved);
+    HelpTips() = HelpTipStore();
+}
+
+// The pages of received contacts are no list the radio calls: their tips say what they hold,
+// and the contact lists' tips do not.
+TEST(LanguageFiles, TheReceivedContactPagesHaveTheirOwnTip) {
+    const LanguageChoice saved = CurrentLanguage();
+    SetLanguage(1);
+    ASSERT_TRUE(LoadHelpTree(QStringLiteral(HRX_DATA_DIR "/Help/english.HPT")));
+    const auto tipOf = [](View view) {
+        const int node = FindHelpNode(0, ViewHelpTag(ViewNumber(view)));
+        return node < 0 ? QString() : HelpTips().HelpNodes[size_t(node)].TipText;
+    };
+    for (const auto& [view, received] :
+         {std::pair{View::RxContacts, true}, std::pair{View::NxdnRxContacts, true},
+          std::pair{View::Contacts, false}, std::pair{View::NxdnContacts, false}}) {
+        const QString tip = tipOf(view);
+        EXPECT_EQ(tip.contains(u"received contacts"_s), received) << tip.toStdString();
+        EXPECT_EQ(tip.contains(u"page"_s), received) << tip.toStdString();
+    }
     SetLanguageChoice(saved);
     HelpTips() = HelpTipStore();
 }

@@ -19,6 +19,7 @@
 #include "shell/showprogress.h"
 #include "shell/startup.h"
 #include "shell/ui/formlanguage.h"
+#include "shell/ui/menushortcuts.h"
 #include "shell/viewtable.h"
 
 #include <QAction>
@@ -236,7 +237,7 @@ void MainWindow::buildMenus() {
             auto* action = new QAction(this);
             action->setObjectName(item.name);
             TagLangKey(action, item.key);
-            if (!item.shortcut.isEmpty()) action->setShortcut(QKeySequence(item.shortcut));
+            action->setShortcuts(MenuItemShortcuts(item));
             action->setCheckable(item.checkable);
             action->setVisible(!item.hidden);
             action->setEnabled(false);

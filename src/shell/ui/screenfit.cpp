@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -22,17 +24,19 @@ namespace {
 
 constexpr const char* ScreenFrameMark = "hrxScreenFrame";
 
+// The frame the window system drew around `w`; none while it has not framed it yet.
+QMargins knownFrameOf(const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
 // The frame the window system draws around `window`: its own once it is known, else that of
 // another window shown, else a guess at a title bar and thin borders.
 QMargins windowFrameOf(const QWidget* window) {
-    const auto known = [](const QWidget* w) {
-        const QWindow* handle = w->windowHandle();
-        return handle ? handle->frameMargins() : QMargins();
-    };
-    if (const QMargins own = known(window); !own.isNull()) return own;
+    if (const QMargins own = knownFrameOf(window); !own.isNull()) return own;
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != window && w->isVisible())
-            if (const QMargins other = known(w); !other.isNull()) return other;
+            if (const QMargins other = knownFrameOf(w); !other.isNull()) return other;
     return QMargins(5, 35, 5, 5);
 }
 
@@ -96,6 +100,65 @@ QPoint placeOver(const QWidget* dialog, QSize outer, const QRect& area) {
     return base.center() - QPoint(outer.width() / 2, outer.height() / 2);
 }
 
+// Fits a shown window once more each time the frame the window system drew around it
+// changes, for a while after it was shown: a window shown before it was framed was fitted to
+// a guess. A window system does not tell when it has framed a window, nor are the first
+// margins it gives always the last, so the frame is looked at as the window is placed and
+// sized, and every 50 ms besides, until it has stayed for half a second (or for five seconds
+// when there is none, without a window manager).
+class FrameWatch : public QObject {
+public:
+    static void Start(QWidget* window) {
+        auto* watch =
+            static_cast<FrameWatch*>(window->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+        if (!watch) watch = new FrameWatch(window);
+        watch->start();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // After the event, so that the window's own handling has its new frame.
+        if (timer_.isActive() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            QMetaObject::invokeMethod(this, &FrameWatch::look, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static constexpr QLatin1StringView Name{"hrxFrameWatch"};
+
+    explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(Name);
+        window->installEventFilter(this);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            look();
+            if ((!fitted_.isNull() && still_.elapsed() >= 500) || ++looks_ >= 100 ||
+                !window_->isVisible())
+                timer_.stop();
+        });
+    }
+
+    void start() {
+        fitted_ = knownFrameOf(window_);
+        looks_ = 0;
+        still_.start();
+        timer_.start(50);
+    }
+
+    void look() {
+        const QMargins frame = knownFrameOf(window_);
+        if (!timer_.isActive() || frame.isNull() || frame == fitted_) return;
+        fitted_ = frame;
+        still_.restart();
+        FitToScreen(window_);
+    }
+
+    QWidget* window_;
+    QMargins fitted_;
+    QTimer timer_;
+    QElapsedTimer still_;
+    int looks_ = 0;
+};
+
 class ScreenFitFilter : public QObject {
 public:
     using QObject::QObject;
@@ -105,7 +168,10 @@ protected:
         // A spontaneous show is the window system giving a hidden window back, where it was.
         if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow()) FitToScreen(w);
+            if (w->isWindow() && isFittedWindow(w)) {
+                FitToScreen(w);
+                if (w->windowHandle()) FrameWatch::Start(w);
+            }
         }
         return false;
     }
@@ -167,7 +233,8 @@ void FitToScreen(QWidget* window) {
         if (size.width() > room.width()) size.rheight() += bar;
     }
     size = size.boundedTo(room).boundedTo(window->maximumSize());
-    if (size != window->size()) window->resize(size);
+    const bool resized = size != window->size();
+    if (resized) window->resize(size);
 
     // Other windows without a place are placed by the window system.
     const bool placed = window->testAttribute(Qt::WA_Moved);
@@ -179,7 +246,19 @@ void FitToScreen(QWidget* window) {
                        std::max(area.left(), area.left() + area.width() - outer.width())));
     at.setY(std::clamp(at.y(), area.top(),
                        std::max(area.top(), area.top() + area.height() - outer.height())));
-    if (at != window->pos() || !placed) window->move(at);
+    QWindow* handle = window->windowHandle();
+    if (handle && knownFrameOf(window).isNull()) {
+        // Not framed yet: once its native window exists, a resize or a move makes the position
+        // that of the window's inside, and the frame would start a title bar higher, above
+        // the screen at its top. The widget is moved first (else showing it would set its
+        // old place once more), then the position is given as the frame's.
+        if (resized || at != window->pos() || !placed) {
+            window->move(at);
+            handle->setFramePosition(at);
+        }
+    } else if (at != window->pos() || !placed) {
+        window->move(at);
+    }
 }
 
 void FitWindowsAsShown() {

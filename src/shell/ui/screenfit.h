@@ -24,7 +24,8 @@ int TitleBarWidth(const QWidget* window);
 // as they are.
 void FitToScreen(QWidget* window);
 
-// From now on every top-level window of the application is fitted each time it is shown.
+// From now on every top-level window of the application is fitted each time it is shown,
+// and once more when the window system has framed a window shown before it was framed.
 void FitWindowsAsShown();
 
 } // namespace hrx

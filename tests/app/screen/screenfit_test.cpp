@@ -43,7 +43,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -240,16 +239,6 @@ TEST_F(ScreenFit, ATooLargeWindowScrollsItsContents) {
                });
 }
 
-// Stored geometry in twips under the given keys, as the main window writes it.
-void StoreMainWindow(const QRect& r) {
-    QSettings settings(u"CP_5N3"_s, u"CP_5N3"_s);
-    settings.beginGroup(u"Settings"_s);
-    settings.setValue(u"MainLeft"_s, QString::number(r.x() * 15));
-    settings.setValue(u"MainTop"_s, QString::number(r.y() * 15));
-    settings.setValue(u"MainWidth"_s, QString::number(r.width() * 15));
-    settings.setValue(u"MainHeight"_s, QString::number(r.height() * 15));
-}
-
 TEST_F(ScreenFit, TheMainWindowComesBackWhereItWasLeftWithinTheScreen) {
     // The first start fills the available area, frame and all.
     EXPECT_TRUE(AvailableArea().contains(window_->frameGeometry()));
@@ -267,7 +256,7 @@ TEST_F(ScreenFit, TheMainWindowComesBackWhereItWasLeftWithinTheScreen) {
     for (const QRect& left : {QRect(0, 0, 1920, 1080), QRect(2000, 900, 800, 500)}) {
         ASSERT_TRUE(window_->close());
         window_.reset();
-        StoreMainWindow(left);
+        StoreMainWindowPlace(left);
         ShowWindow();
         EXPECT_TRUE(AvailableArea().contains(window_->frameGeometry()))
             << left.x() << "," << left.y() << " " << left.width() << "x" << left.height();

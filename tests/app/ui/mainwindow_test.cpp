@@ -140,6 +140,22 @@ TEST_F(ShellMainWindow, CommandsWithoutAHandlerAreDisabledUntilConnected) {
     EXPECT_EQ(opened, 1);
 }
 
+// Save As has the desktop's keys; where the platform defines none (a bare window manager),
+// the usual Ctrl+Shift+S. No other command of the window shares them.
+TEST_F(ShellMainWindow, SaveAsHasTheDesktopsShortcut) {
+    QList<QKeySequence> expected = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (expected.isEmpty()) expected = {QKeySequence(u"Ctrl+Shift+S"_s)};
+    QAction* saveAs = window_->commandAction(u"mnuFileSaveAs"_s);
+    EXPECT_EQ(saveAs->shortcuts(), expected);
+    EXPECT_EQ(window_->commandAction(u"mnuFileSave"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    for (const QAction* other : window_->findChildren<QAction*>()) {
+        if (other == saveAs) continue;
+        for (const QKeySequence& key : other->shortcuts()) {
+            EXPECT_FALSE(expected.contains(key)) << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(ShellMainWindow, TreeNodesSwitchViewsAndTheMoveArrows) {
     window_->NodeClick(u"N3"_s);
     EXPECT_EQ(Program().CurrentView, 3);

@@ -20,21 +20,25 @@
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
 #include "link/linkstate.h"
+#include "shell/filefolders.h"
 #include "shell/programinstance.h"
 #include "shell/shellsettings.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/recordeditors.h"
 #include "support/messageboxes.h"
+#include "support/qstringprint.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -347,6 +351,55 @@ TEST_F(ToolMenuCommands, TheCsvImportCommandShowsItsNoteThenTheModalDialog) {
     command(u"MnuToolIn"_s)->trigger();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(message, u"No file was chosen: nothing was imported."_s);
+}
+
+// The first CSV or app-data file dialog starts beside the open codeplug's file, not where the
+// program was started; once a kind has a folder of its own, it starts there.
+TEST_F(ToolMenuCommands, TheFirstListFileDialogsStartBesideTheCodeplug) {
+    const QString radios = QDir(user_.path()).filePath(u"radios"_s);
+    const QString lists = QDir(user_.path()).filePath(u"lists"_s);
+    ASSERT_TRUE(QDir().mkpath(radios) && QDir().mkpath(lists));
+    Program().CurrentFile = radios + u"/mine.rdt"_s;
+    Program().FileUntitled = false;
+    // Where the file dialog that `click` opens in the dialog of `command` starts (after the
+    // note that the CSV import shows first, answered with OK).
+    const auto startOf = [this](const QString& command, std::function<void(QDialog*)> click,
+                                bool noteFirst = false) {
+        QString folder = u"(no file dialog)"_s;
+        const auto onDialog = [&folder, click] {
+            onNextDialog<QDialog>([&folder, click](QDialog* d) {
+                onNextDialog<QFileDialog>([&folder](QFileDialog* files) {
+                    folder = files->directory().absolutePath();
+                    files->reject();
+                });
+                click(d);
+                d->reject();
+            });
+        };
+        if (noteFirst)
+            onNextDialog<QMessageBox>([onDialog](QMessageBox* box) {
+                box->button(QMessageBox::Ok)->click();
+                onDialog();
+            });
+        else
+            onDialog();
+        window_->commandAction(command)->trigger();
+        return folder;
+    };
+    const auto csvExport = [](QDialog* d) { static_cast<ExportDialog*>(d)->listButton()->click(); };
+    const auto csvImport = [](QDialog* d) { static_cast<ImportDialog*>(d)->listButton()->click(); };
+    const auto appData = [](QDialog* d) {
+        static_cast<appdata::AppDataDialog*>(d)->exportButton()->click();
+    };
+
+    EXPECT_EQ(startOf(u"MnuToolOut"_s, csvExport), radios);
+    EXPECT_EQ(startOf(u"MnuToolIn"_s, csvImport, true), radios);
+    EXPECT_EQ(startOf(u"mnujsondata"_s, appData), radios);
+
+    RememberFileFolder(FileKind::Csv, lists + u"/Channels.CSV"_s);
+    EXPECT_EQ(startOf(u"MnuToolOut"_s, csvExport), lists);
+    EXPECT_EQ(startOf(u"mnujsondata"_s, appData), radios); // a kind of its own
+    QSettings(u"CP_5N3"_s, u"CP_5N3"_s).remove(u"FileFolders"_s);
 }
 
 // The boxes of a report, of the CSV import's note and of the app-data export all carry the

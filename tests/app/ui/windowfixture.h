@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 
 #include <QLocale>
+#include <QRect>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,6 +44,17 @@ protected:
 
     // Runs right before the program starts (a report sink that must see the start-up, say).
     virtual void BeforeStart() {}
+
+    // Stores the main window's place (frame position, inner size) in twips, as a former
+    // start left it.
+    static void StoreMainWindowPlace(const QRect& r) {
+        QSettings settings(QStringLiteral("CP_5N3"), QStringLiteral("CP_5N3"));
+        settings.beginGroup(QStringLiteral("Settings"));
+        settings.setValue(QStringLiteral("MainLeft"), QString::number(r.x() * 15));
+        settings.setValue(QStringLiteral("MainTop"), QString::number(r.y() * 15));
+        settings.setValue(QStringLiteral("MainWidth"), QString::number(r.width() * 15));
+        settings.setValue(QStringLiteral("MainHeight"), QString::number(r.height() * 15));
+    }
 
     // Opens the main window, its commands wired by `connect`, and shows it.
     void ShowWindow(void (*connect)(MainWindow&) = nullptr) {

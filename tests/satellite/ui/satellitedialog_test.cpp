@@ -7,6 +7,7 @@
 #include "core/records/codeplug.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace hrx;
 using namespace Qt::StringLiterals;
@@ -81,6 +83,25 @@ TEST_F(SatelliteDialogTest, ControlsAndGridEditing) {
     dialog.grid()->setCurrentIndex(write);
     dialog.grid()->edit(write);
     EXPECT_NE(dialog.grid()->findChild<QComboBox*>(), nullptr);
+}
+
+// "Write ALL" before anything was loaded: the Write column shows every row's new flag, the
+// other cells stay empty.
+TEST_F(SatelliteDialogTest, WriteAllRightAfterOpeningShowsTheFlags) {
+    SatelliteDialog dialog(*working, st);
+    auto* all = dialog.findChild<QCheckBox*>(u"chkWriteALL"_s);
+    ASSERT_NE(all, nullptr);
+    QAbstractItemModel* model = dialog.grid()->model();
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), QString());
+    for (const auto& [tick, shown] : {std::pair{true, u"Yes"_s}, std::pair{false, u"No"_s}}) {
+        all->click();
+        ASSERT_EQ(all->isChecked(), tick);
+        for (const int row : {0, 199}) {
+            EXPECT_EQ(model->data(model->index(row, 0)).toString(), shown) << row;
+            EXPECT_EQ(model->data(model->index(row, 1)).toString(), QString()) << row;
+        }
+        EXPECT_EQ(dialog.window().table()[199].isOk, tick ? 1 : 0);
+    }
 }
 
 } // namespace

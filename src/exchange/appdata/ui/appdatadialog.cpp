@@ -102,9 +102,11 @@ AppDataDialog::AppDataDialog(const Codeplug& cp, int bandCode, QWidget* parent, 
 }
 
 void AppDataDialog::exportCommand() {
-    const QString path =
-        GetSaveFileName(this, FileKind::AppData,
-                        QFileInfo(Program().CurrentFile).completeBaseName(), form_.fileFilter());
+    const QString path = GetSaveFileName(
+        this, FileKind::AppData,
+        ListFileDialogStart(FileKind::AppData, QFileInfo(Program().CurrentFile).completeBaseName(),
+                            Program()),
+        form_.fileFilter());
     if (path.isEmpty()) return;
     exportTo(path);
 }
@@ -131,7 +133,8 @@ void AppDataDialog::importCommand() {
         ShowMessageBox(this, QMessageBox::Warning, form_.saveQuestion(),
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (save == QMessageBox::Yes && hooks_.save) hooks_.save();
-    const QString path = GetOpenFileName(this, FileKind::AppData, form_.fileFilter());
+    const QString path = GetOpenFileName(this, FileKind::AppData, form_.fileFilter(),
+                                         ListFileDialogStart(FileKind::AppData, {}, Program()));
     if (path.isEmpty()) return;
     importFrom(path);
 }

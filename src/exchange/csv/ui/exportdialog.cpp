@@ -51,7 +51,10 @@ void ExportDialog::chooseFile(ListKind kind) {
     const QString typed = pathBox(kind)->text();
     const QString path = GetSaveFileName(
         this, FileKind::Csv,
-        typed.isEmpty() ? SafeListFileName(ListKindCaption(kind), KindNumber(kind)) : typed,
+        ListFileDialogStart(
+            FileKind::Csv,
+            typed.isEmpty() ? SafeListFileName(ListKindCaption(kind), KindNumber(kind)) : typed,
+            Program()),
         form_.fileFilter(kind), QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path)) {
@@ -76,9 +79,11 @@ void ExportDialog::exportFiles() {
 }
 
 void ExportDialog::exportListSet() {
-    const QString path =
-        GetSaveFileName(this, FileKind::Csv, QFileInfo(Program().CurrentFile).completeBaseName(),
-                        form_.listFilter());
+    const QString path = GetSaveFileName(
+        this, FileKind::Csv,
+        ListFileDialogStart(FileKind::Csv, QFileInfo(Program().CurrentFile).completeBaseName(),
+                            Program()),
+        form_.listFilter());
     if (path.isEmpty()) return;
     if (ShowMessageBox(this, QMessageBox::Question, form_.listQuestion(),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

@@ -4,6 +4,7 @@
 #include "listdialogframe.h"
 #include "listrowgrid.h"
 
+#include "shell/programinstance.h"
 #include "shell/showprogress.h"
 #include "shell/ui/messagebox.h"
 #include "shell/ui/savefiledialog.h"
@@ -74,8 +75,9 @@ void ImportDialog::tell(const QString& text) {
 }
 
 void ImportDialog::chooseFile(ListKind kind) {
-    const QString path = GetOpenFileName(this, FileKind::Csv, form_.fileFilters(kind).join(u";;"_s),
-                                         pathBox(kind)->text());
+    const QString path =
+        GetOpenFileName(this, FileKind::Csv, form_.fileFilters(kind).join(u";;"_s),
+                        ListFileDialogStart(FileKind::Csv, pathBox(kind)->text(), Program()));
     if (!path.isEmpty()) pathBox(kind)->setText(path);
 }
 
@@ -94,7 +96,8 @@ void ImportDialog::importFiles() {
 }
 
 void ImportDialog::importListSet() {
-    const QString path = GetOpenFileName(this, FileKind::Csv, form_.listFilter());
+    const QString path = GetOpenFileName(this, FileKind::Csv, form_.listFilter(),
+                                         ListFileDialogStart(FileKind::Csv, {}, Program()));
     if (path.isEmpty()) return;
     if (!askYesNo(form_.listQuestion())) return;
     ShellProgress progress;

@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -233,10 +235,12 @@ void RecordWindow::build() {
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
-    // The layout's widths in twips, at 15 twips a pixel.
+    // The layout's widths in twips, at 15 twips a pixel, made for a smaller font: never
+    // narrower than the header text.
     const int widths[] = {1000, 1500, 1000, 1000, 2250, 1000, 1200, 1200};
     for (int c = 0; c < 8; ++c)
-        grid_->setColumnWidth(c, widths[c] / 15);
+        grid_->setColumnWidth(
+            c, std::max(widths[c] / 15, grid_->horizontalHeader()->sectionSizeHint(c)));
     list->addWidget(grid_);
 
     auto* pagesRow = new QHBoxLayout;

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -89,6 +91,26 @@ TEST(RecordWindow, ChineseCaptions) {
     EXPECT_NE(Button(w, u"导出全部(&A)"_s), nullptr);
     EXPECT_EQ(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), u"下载选择"_s);
     EXPECT_EQ(CurrentLanguage().index, 1);
+}
+
+// Every column is wide enough for its whole header text ("Duration[s]" was cut), in both
+// languages of the window.
+TEST(RecordWindow, ColumnsShowTheirWholeHeader) {
+    WindowLinkEnv env;
+    QTemporaryDir scratch;
+    RecordController::Options o;
+    o.scratchFolder = scratch.path();
+    for (const int language : {1, 2}) {
+        RecordWindow w(language, o);
+        QHeaderView* header = w.grid()->horizontalHeader();
+        for (int c = 0; c < w.grid()->model()->columnCount(); ++c) {
+            const QString text = w.grid()->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(c),
+                      header->fontMetrics().horizontalAdvance(text) +
+                          2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin))
+                << language << " " << text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/records/codeplug.h"
 #include "core/records/tables.h"
 #include "core/services/convert.h"
+#include "core/services/filereason.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "core/services/wholefile.h"
@@ -176,6 +177,8 @@ public:
         file_.overwrite(HeadLength + offset, bytes);
     }
     qint64 bodySize() const { return file_.size() - HeadLength; }
+    // The system's reason for the first failure to make or write the file.
+    QString errorString() const { return file_.errorString(); }
     // The tag after the body, the head before it, and the file in place. False, with the
     // earlier file as it was, on any failure.
     bool commit() {
@@ -403,11 +406,11 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         packed = pack(*image, options, *file);
     }
     if (!packed.ok()) {
-        Report(saveErrorMessage(packed));
+        Report(saveErrorMessage(packed), ReportIcon::Warning);
         return false;
     }
     if (file->bodySize() > std::numeric_limits<int32_t>::max() - ContainerOverhead) {
-        Report(saveErrorMessage({BodyErrorKind::TooLarge, 0, "body"}));
+        Report(saveErrorMessage({BodyErrorKind::TooLarge, 0, "body"}), ReportIcon::Warning);
         return false;
     }
 
@@ -428,7 +431,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
             });
     }
     if (!file->commit()) {
-        Report(fileErrorText());
+        Report(FileFailureText(fileErrorText(), path, file->errorString()), ReportIcon::Warning);
         return false;
     }
 

@@ -143,7 +143,8 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 // Saves the working codeplug to `path` with the tag "V1321", packed with `options` (the
 // shell's edition and NXDN switch). True when the file was written whole; only then does the
 // file image take the saved state and "File saved." appear (the shell then names the open
-// file `path`). On failure the message is shown and the earlier file stays intact.
+// file `path`). On failure a warning says why (a file that cannot be written: the file and
+// the system's reason) and the earlier file stays intact.
 //
 // When the received contacts do not all fit the format's packed block (the packing then fails
 // there), `askDrop` is asked

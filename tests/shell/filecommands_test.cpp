@@ -132,7 +132,10 @@ TEST_F(FileCommandsTest, SaveAsThatIsCancelledOrFailsChangesNothing) {
     };
     const Case cases[] = {
         {"dialog cancelled", QString(), {}},
-        {"folder missing", path(u"no/such/folder/x.rdt"_s), {T(99113)}},
+        {"folder missing",
+         path(u"no/such/folder/x.rdt"_s),
+         {T(99113) + u"\r\n"_s + path(u"no/such/folder/x.rdt"_s) +
+          u": No such file or directory"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
+#include "core/services/reporter.h"
 #include "files/changes.h"
 #include "files/container.h"
 #include "fontdialog.h"
@@ -205,6 +206,7 @@ void MainWindow::fitTreeToLabels() {
 
 MainWindow::~MainWindow() {
     SetHelpTipSink({});
+    SetStatusSink({});
     // A window never made leaves the stand-in installed; a window made uninstalls itself.
     if (ProgressView* was = SetProgressView(nullptr); was != progressStandIn_.get())
         SetProgressView(was);
@@ -315,6 +317,7 @@ void MainWindow::buildStatusBar() {
         time->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
     };
     tick();
+    SetStatusSink([this](const QString& text) { statusBar()->showMessage(text); });
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, tick);
     timer->start(1000);

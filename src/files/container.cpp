@@ -71,14 +71,6 @@ bool endsWithRdt(const QString& path) {
     return path.endsWith(u"rdt"_s, Qt::CaseInsensitive);
 }
 
-// The path with the extension "rdt" in place of its own, as the name an imported file is
-// proposed to be saved under.
-QString rdtName(const QString& path) {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype sep = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return (dot > sep ? path.left(dot) : path) + u".rdt"_s;
-}
-
 void normaliseAfterOpen(Codeplug& cp) {
     CheckListMembers(cp);
     option& o = cp.CodeplugSettings.option;
@@ -268,10 +260,16 @@ namespace {
 
 // The codeplug an import keeps content of: the open one, or the defaults without one.
 OpenedFile readSibling(const Codeplug* open, auto read) {
-    if (open) return read(*open);
-    auto defaults = std::make_unique<Codeplug>();
-    BuildDefaultCodeplug(*defaults);
-    return read(*defaults);
+    OpenedFile result;
+    if (open) {
+        result = read(*open);
+    } else {
+        auto defaults = std::make_unique<Codeplug>();
+        BuildDefaultCodeplug(*defaults);
+        result = read(*defaults);
+    }
+    result.imported = true;
+    return result;
 }
 
 // An untagged file that is not of the own model: the sibling family its header names.
@@ -372,8 +370,8 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
     state.band = BandLimitsOf(cur.CodeplugSettings.Band);
     state.nxdnEnabled = opened.extras.nxdnEnabled;
     state.heightUnit = opened.extras.heightUnit;
-    state.untitled = !endsWithRdt(path);
-    state.currentFile = state.untitled ? rdtName(path) : path;
+    state.untitled = opened.imported || !endsWithRdt(path);
+    state.currentFile = state.untitled ? UntitledFileName.toString() : path;
     if (!quiet) Report(u"Load File OK"_s);
     return state;
 }

@@ -7,6 +7,7 @@
 #include "codeplugpair.h"
 #include "filestesthelpers.h"
 #include "support/filesizelimit.h"
+#include "support/stubsibling.h"
 
 #include "core/services/language.h"
 
@@ -515,14 +516,29 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
-TEST_F(FilesRoads, AnImportedFileIsProposedUnderItsRdtNameAndStaysUntitled) {
-    const QString file = path(u"sibling.dcf"_s);
-    write(file, FakeFile(u"Imported"_s));
-    test::ReportRecorder rec;
-    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, "CP1252", program, FakeParse);
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->currentFile, path(u"sibling.rdt"_s));
-    EXPECT_TRUE(opened->untitled);
+// An import, another model's file named ".rdt" or an own file of another name, has no file of
+// its own: it is named as a codeplug read from the radio.
+TEST_F(FilesRoads, AnImportStaysUntitledWhateverItsFileIsCalled) {
+    const test::StubSiblingFamily family;
+    struct Import {
+        const char* what;
+        QString file;
+        QByteArray bytes;
+    };
+    const Import imports[] = {
+        {"another model's file", path(u"sibling.rdt"_s), test::StubSiblingFile()},
+        {"an own file of another name", path(u"own.dcf"_s), FakeFile(u"Imported"_s)},
+    };
+    for (const Import& c : imports) {
+        SCOPED_TRACE(c.what);
+        write(c.file, c.bytes);
+        test::ReportRecorder rec;
+        const auto opened =
+            OpenCodeplugFile(c.file, cur(), pre(), true, "CP1252", program, FakeParse);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->currentFile, u"new.rdt"_s);
+        EXPECT_TRUE(opened->untitled);
+    }
 }
 
 TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {

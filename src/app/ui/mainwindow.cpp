@@ -5,13 +5,13 @@
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
-#include "files/changes.h"
 #include "files/container.h"
 #include "fontdialog.h"
 #include "languagedialog.h"
 #include "listgrids.h"
 #include "progresswindow.h"
 #include "shell/categorytree.h"
+#include "shell/filecommands.h"
 #include "shell/framelimits.h"
 #include "shell/helptips.h"
 #include "shell/menutable.h"
@@ -432,7 +432,7 @@ void MainWindow::setCaption(const QString& caption) {
 }
 
 void MainWindow::refreshModified() {
-    setWindowModified(IsDataChanged(Cur, Pre));
+    setWindowModified(HasUnsavedWork(Cur, Pre));
 }
 
 void MainWindow::Form_ReLoad() {
@@ -543,7 +543,7 @@ bool MainWindow::mayClose() {
     // The file commands' question is the one save-on-close path; a window without it keeps
     // unsaved changes rather than dropping them.
     if (closeQuestion_) return closeQuestion_();
-    return !IsDataChanged(Cur, Pre);
+    return !HasUnsavedWork(Cur, Pre);
 }
 
 void MainWindow::unload() {

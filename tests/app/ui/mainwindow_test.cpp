@@ -13,7 +13,9 @@
 #include "core/services/language.h"
 #include "core/services/mysetup.h"
 #include "core/services/reporter.h"
+#include "files/container.h"
 #include "shell/categorytree.h"
+#include "shell/filecommands.h"
 #include "shell/fontchoice.h"
 #include "shell/helptips.h"
 #include "shell/languagechoice.h"
@@ -23,6 +25,7 @@
 #include "shell/startup.h"
 #include "shell/ui/messagebox.h"
 #include "support/messageboxes.h"
+#include "support/stubsibling.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -391,6 +394,28 @@ TEST_F(ShellMainWindow, YesWithAFailedSaveKeepsTheWindowOpen) {
     answerQuestions({QMessageBox::No});
     EXPECT_TRUE(window_->close());
     Cur.ChannelData[0] = saved;
+}
+
+// An import has no file of its own: the caption names it as after a read, with the mark of
+// unsaved work, and the window does not close over it unasked.
+TEST_F(ShellMainWindow, AnImportIsMarkedUnsavedUnderTheUntitledName) {
+    const test::StubSiblingFamily family;
+    const QString club = user_.filePath(u"Club.rdt"_s);
+    {
+        QFile f(club);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::StubSiblingFile());
+    }
+    Program().CurrentFile = user_.filePath(u"kept.rdt"_s);
+    Program().FileUntitled = false;
+    const auto opened = OpenCodeplugFile(club, Cur, Pre, true, SystemCodePageName(), Program());
+    ASSERT_TRUE(opened);
+    TakeOpenedFile(*opened);
+    window_->ShowListByData();
+    EXPECT_TRUE(window_->windowTitle().contains(u":new.rdt]"_s))
+        << window_->windowTitle().toStdString();
+    EXPECT_TRUE(window_->isWindowModified());
+    EXPECT_FALSE(window_->close());
 }
 
 // A save onto a path where a directory stands: the file text, then the file and the system's

@@ -1,5 +1,6 @@
 #include "aprslogfile.h"
 
+#include "core/services/filereason.h"
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
 #include "core/services/wholefile.h"
@@ -164,8 +165,9 @@ void readTable(LogReader& io, const QByteArray& bytes, qsizetype at, int entryBy
     }
 }
 
-void fail(AprsLogFileError* error, AprsLogFileError::Kind kind, qsizetype offset = 0) {
-    if (error) *error = {kind, offset};
+void fail(AprsLogFileError* error, AprsLogFileError::Kind kind, qsizetype offset = 0,
+          const QString& reason = {}) {
+    if (error) *error = {kind, offset, reason};
 }
 
 } // namespace
@@ -205,20 +207,21 @@ std::optional<AprsLog> DecodeAprsLogFile(const QByteArray& bytes, AprsLogFileErr
     return log;
 }
 
-bool SaveAprsLogFile(const QString& path, const AprsLog& log) {
-    return SaveWholeFile(path, EncodeAprsLogFile(log));
+bool SaveAprsLogFile(const QString& path, const AprsLog& log, QString* reason) {
+    return SaveWholeFile(path, EncodeAprsLogFile(log), reason);
 }
 
 std::optional<AprsLog> LoadAprsLogFile(const QString& path, AprsLogFileError* error) {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        fail(error, AprsLogFileError::CannotRead);
+    QString reason;
+    if (!OpenToRead(file, &reason)) {
+        fail(error, AprsLogFileError::CannotRead, 0, reason);
         return std::nullopt;
     }
     // One byte more than the file's length tells a longer file from a complete one.
     const QByteArray bytes = file.read(AprsLogFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        fail(error, AprsLogFileError::CannotRead);
+        fail(error, AprsLogFileError::CannotRead, 0, file.errorString());
         return std::nullopt;
     }
     return DecodeAprsLogFile(bytes, error);

@@ -22,6 +22,7 @@ QByteArray EncodeAprsLogFile(const AprsLog& log);
 struct AprsLogFileError {
     enum Kind { None, CannotRead, WrongSize, BadCount } kind = None;
     qsizetype offset = 0; // where the bad count lies
+    QString reason;       // the system's, when the file could not be read
 };
 // The log of a file image: nothing (and the error) when its length is not the file's or a
 // count lies outside 0 to 513.
@@ -29,8 +30,9 @@ std::optional<AprsLog> DecodeAprsLogFile(const QByteArray& bytes,
                                          AprsLogFileError* error = nullptr);
 
 // Writes the file whole or not at all: an existing file is replaced only once the new one
-// is complete. False on any failure (an empty path included).
-bool SaveAprsLogFile(const QString& path, const AprsLog& log);
+// is complete. False on any failure (an empty path included), with the system's reason in
+// `reason` when given.
+bool SaveAprsLogFile(const QString& path, const AprsLog& log, QString* reason = nullptr);
 // Reads and decodes a file; nothing on any failure.
 std::optional<AprsLog> LoadAprsLogFile(const QString& path, AprsLogFileError* error = nullptr);
 

@@ -3,6 +3,7 @@
 #include "aprslogcsv.h"
 #include "aprslogdecode.h"
 #include "aprslogfile.h"
+#include "core/services/filereason.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 
@@ -37,10 +38,22 @@ void AprsLogWindowState::finished(AprsLogReadEnd end, const AprsLogDownload& dow
     notify();
 }
 
+namespace {
+
+// The file text, and the file with the reason when a file was chosen (a cancelled dialog
+// gives none).
+void reportFileFailure(const QString& path, const QString& reason) {
+    const QString text = GetLanguageText("OTHER", 99113);
+    Report(path.isEmpty() ? text : FileFailureText(text, path, reason), ReportIcon::Warning);
+}
+
+} // namespace
+
 bool AprsLogWindowState::save(const QString& path) {
     if (busy_) return false;
-    if (!SaveAprsLogFile(path, log_)) {
-        Report(GetLanguageText("OTHER", 99113));
+    QString reason;
+    if (!SaveAprsLogFile(path, log_, &reason)) {
+        reportFileFailure(path, reason);
         return false;
     }
     Report(u"File saved."_s);
@@ -49,9 +62,11 @@ bool AprsLogWindowState::save(const QString& path) {
 
 bool AprsLogWindowState::load(const QString& path) {
     if (busy_) return false;
-    std::optional<AprsLog> loaded = LoadAprsLogFile(path);
+    AprsLogFileError error;
+    std::optional<AprsLog> loaded = LoadAprsLogFile(path, &error);
     if (!loaded) {
-        Report(GetLanguageText("OTHER", 99113));
+        reportFileFailure(path, error.kind == AprsLogFileError::CannotRead ? error.reason
+                                                                           : u"not an APRS log"_s);
         return false;
     }
     show(std::move(*loaded));

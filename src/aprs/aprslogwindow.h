@@ -49,7 +49,8 @@ public:
 
     // Starts a download unless one runs or there is no reader.
     void startDownload();
-    // Save and load show "File saved." or the failure text; nothing changes on failure.
+    // Save and load show "File saved." or the failure text, as a warning that names the file
+    // and why it failed; nothing changes on failure.
     bool save(const QString& path);
     bool load(const QString& path);
     // An empty path (the dialog was cancelled) writes nothing. A file that cannot be written

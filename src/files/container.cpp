@@ -12,6 +12,7 @@
 #include "core/records/codeplug.h"
 #include "core/records/tables.h"
 #include "core/services/convert.h"
+#include "core/services/filereason.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "core/services/wholefile.h"
@@ -68,14 +69,6 @@ bool isOwnModelHeader(const QString& model, const QString& version) {
 
 bool endsWithRdt(const QString& path) {
     return path.endsWith(u"rdt"_s, Qt::CaseInsensitive);
-}
-
-// The path with the extension "rdt" in place of its own, as the name an imported file is
-// proposed to be saved under.
-QString rdtName(const QString& path) {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype sep = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return (dot > sep ? path.left(dot) : path) + u".rdt"_s;
 }
 
 void normaliseAfterOpen(Codeplug& cp) {
@@ -176,6 +169,8 @@ public:
         file_.overwrite(HeadLength + offset, bytes);
     }
     qint64 bodySize() const { return file_.size() - HeadLength; }
+    // The system's reason for the first failure to make or write the file.
+    QString errorString() const { return file_.errorString(); }
     // The tag after the body, the head before it, and the file in place. False, with the
     // earlier file as it was, on any failure.
     bool commit() {
@@ -265,10 +260,16 @@ namespace {
 
 // The codeplug an import keeps content of: the open one, or the defaults without one.
 OpenedFile readSibling(const Codeplug* open, auto read) {
-    if (open) return read(*open);
-    auto defaults = std::make_unique<Codeplug>();
-    BuildDefaultCodeplug(*defaults);
-    return read(*defaults);
+    OpenedFile result;
+    if (open) {
+        result = read(*open);
+    } else {
+        auto defaults = std::make_unique<Codeplug>();
+        BuildDefaultCodeplug(*defaults);
+        result = read(*defaults);
+    }
+    result.imported = true;
+    return result;
 }
 
 // An untagged file that is not of the own model: the sibling family its header names.
@@ -369,8 +370,8 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
     state.band = BandLimitsOf(cur.CodeplugSettings.Band);
     state.nxdnEnabled = opened.extras.nxdnEnabled;
     state.heightUnit = opened.extras.heightUnit;
-    state.untitled = !endsWithRdt(path);
-    state.currentFile = state.untitled ? rdtName(path) : path;
+    state.untitled = opened.imported || !endsWithRdt(path);
+    state.currentFile = state.untitled ? UntitledFileName.toString() : path;
     if (!quiet) Report(u"Load File OK"_s);
     return state;
 }
@@ -403,11 +404,11 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         packed = pack(*image, options, *file);
     }
     if (!packed.ok()) {
-        Report(saveErrorMessage(packed));
+        Report(saveErrorMessage(packed), ReportIcon::Warning);
         return false;
     }
     if (file->bodySize() > std::numeric_limits<int32_t>::max() - ContainerOverhead) {
-        Report(saveErrorMessage({BodyErrorKind::TooLarge, 0, "body"}));
+        Report(saveErrorMessage({BodyErrorKind::TooLarge, 0, "body"}), ReportIcon::Warning);
         return false;
     }
 
@@ -428,7 +429,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
             });
     }
     if (!file->commit()) {
-        Report(fileErrorText());
+        Report(FileFailureText(fileErrorText(), path, file->errorString()), ReportIcon::Warning);
         return false;
     }
 

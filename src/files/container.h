@@ -101,6 +101,8 @@ struct OpenedFile {
     std::unique_ptr<Codeplug> image;
     BodyExtras extras;
     int band = 0;
+    // Another model's file, converted: the codeplug it gives has no file of its own.
+    bool imported = false;
 };
 
 // A read that succeeded into `image`, which carries its own APRS height unit: the image with
@@ -130,11 +132,13 @@ struct OpenedFileState {
 
 // Opens the file at `path` into the working codeplug and the file image. On success: the
 // file image is the file's content and the working copy a copy of it (member clean-up and
-// the ring fields normalised in both, so an unchanged open asks no question), and "Load File
-// OK" is shown unless `quiet`. The open file becomes `path` for a ".rdt" file; any other
-// file counts as imported: its name with the extension "rdt" is proposed and stays
-// untitled, so the first save asks for a name. On failure the message is shown, nothing
-// changes and the result is empty. Touches no program state.
+// the ring fields normalised in both, so that an own file opened and left unchanged asks no
+// question), and "Load File OK" is shown unless `quiet`. The open file becomes `path` for an
+// own ".rdt" file; another model's file, or a file of another name, counts as imported: the
+// codeplug has no file of its own and is named UntitledFileName, as after a read from the
+// radio, so that the first save asks for a name and the earlier file is never written over
+// unasked. On failure the message is shown, nothing changes and the result is empty.
+// Touches no program state.
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
                                                 bool quiet, const QByteArray& codePage,
                                                 const BandLimits& limits,
@@ -143,7 +147,8 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 // Saves the working codeplug to `path` with the tag "V1321", packed with `options` (the
 // shell's edition and NXDN switch). True when the file was written whole; only then does the
 // file image take the saved state and "File saved." appear (the shell then names the open
-// file `path`). On failure the message is shown and the earlier file stays intact.
+// file `path`). On failure a warning says why (a file that cannot be written: the file and
+// the system's reason) and the earlier file stays intact.
 //
 // When the received contacts do not all fit the format's packed block (the packing then fails
 // there), `askDrop` is asked

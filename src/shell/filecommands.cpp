@@ -37,8 +37,14 @@ QString siblingFilter() {
 } // namespace
 
 void NameNewFile() {
-    Program().CurrentFile = u"new.rdt"_s;
-    Program().FileUntitled = true;
+    ProgramState& p = Program();
+    p.CurrentFile = UntitledFileName.toString();
+    p.FileUntitled = true;
+    p.ImportNotSaved = false;
+}
+
+bool HasUnsavedWork(const Codeplug& cur, const Codeplug& pre) {
+    return Program().ImportNotSaved || IsDataChanged(cur, pre);
 }
 
 void TakeOpenedFile(const OpenedFileState& opened) {
@@ -48,6 +54,8 @@ void TakeOpenedFile(const OpenedFileState& opened) {
     p.HeightUnit = opened.heightUnit;
     p.CurrentFile = opened.currentFile;
     p.FileUntitled = opened.untitled;
+    // What has no file of its own is kept only by a save.
+    p.ImportNotSaved = opened.untitled;
 }
 
 PackOptions FilePackOptions() {
@@ -56,8 +64,10 @@ PackOptions FilePackOptions() {
 }
 
 void NameSavedFile(const QString& path) {
-    Program().CurrentFile = path;
-    Program().FileUntitled = false;
+    ProgramState& p = Program();
+    p.CurrentFile = path;
+    p.FileUntitled = false;
+    p.ImportNotSaved = false;
 }
 
 bool CommandMayStart() {
@@ -78,15 +88,11 @@ QStringList SiblingFileFilters() {
     return {siblingFilter()};
 }
 
-bool IsRdtFileName(const QString& path) {
-    return path.endsWith(u"rdt"_s, Qt::CaseInsensitive);
-}
-
 FileCommands::FileCommands(Codeplug& cur, Codeplug& pre, Questions& questions, CommandHooks hooks)
     : cur_(cur), pre_(pre), ask_(questions), hooks_(std::move(hooks)) {}
 
 bool FileCommands::askToSave(const QString& question) {
-    if (!IsDataChanged(cur_, pre_)) return true;
+    if (!HasUnsavedWork(cur_, pre_)) return true;
     switch (ask_.AskYesNoCancel(question)) {
     case Answer::Yes:
         return Save();
@@ -136,11 +142,11 @@ void FileCommands::Open() {
     if (path.isEmpty()) return;
     dialogName_ = path;
     // The open road changes nothing when the file cannot be read, the open file's name
-    // included; a file of another kind becomes an untitled codeplug named "<name>.rdt".
+    // included; an import becomes an untitled codeplug, which the next start does not reopen.
     const auto opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName(), Program());
     if (!opened) return;
     TakeOpenedFile(*opened);
-    if (IsRdtFileName(path)) rememberLastFile(path);
+    if (!opened->untitled) rememberLastFile(path);
     if (hooks_.showListByData) hooks_.showListByData();
 }
 

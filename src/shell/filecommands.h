@@ -3,7 +3,8 @@
 // export in the sibling layout, and the unsaved-changes question when the window closes.
 //
 // A question answered Cancel stops the command, and a "Yes, save" goes on only after the
-// save wrote the file. "LastFile" follows only a successful open or save of an ".rdt" file.
+// save wrote the file. "LastFile" follows only a successful open of an own ".rdt" file and
+// a successful save; an import leaves it, as it leaves the codeplug untitled.
 // Extensions are compared without regard to case. No command starts while a radio exchange
 // runs (the radio-information read leaves the window usable meanwhile).
 
@@ -40,6 +41,10 @@ bool CommandMayStart();
 // The codeplug held is a new one: untitled, named "new.rdt".
 void NameNewFile();
 
+// Whether the codeplug holds work no file keeps: changes since the last open or save, or an
+// import not saved yet. The window's unsaved mark and the save questions go by it.
+bool HasUnsavedWork(const Codeplug& cur, const Codeplug& pre);
+
 struct OpenedFileState;
 // The program takes over what an open of a file gave: band, NXDN switch, height unit, name.
 void TakeOpenedFile(const OpenedFileState& opened);
@@ -54,10 +59,6 @@ void NameSavedFile(const QString& path);
 QStringList CodeplugFileFilters();
 QStringList OpenFileFilters();
 QStringList SiblingFileFilters();
-
-// True when the name counts as an own codeplug file: its last three characters are "rdt",
-// in any case.
-bool IsRdtFileName(const QString& path);
 
 class FileCommands {
 public:

@@ -40,9 +40,8 @@ QString ModeChoice::caption(int box) const {
 bool ModeChoice::accept() {
     Program().SameName = sameName_ ? 1 : 0;
     Shell().Blind = blind_ ? 1 : 0;
-    const bool nameWritten = WriteMySetupKey(u"SameName"_s, sameName_ ? u"1"_s : u"0"_s);
-    const bool blindWritten = WriteMySetupKey(u"blind"_s, blind_ ? u"1"_s : u"0"_s);
-    return nameWritten && blindWritten;
+    return WriteMySetupKeys(
+        {{u"SameName"_s, sameName_ ? u"1"_s : u"0"_s}, {u"blind"_s, blind_ ? u"1"_s : u"0"_s}});
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #include "shellsettings.h"
 
 #include "core/records/programstate.h"
+#include "core/services/mysetup.h"
 #include "core/services/paths.h"
 #include "core/services/wholefile.h"
 #include "programinstance.h"
@@ -23,9 +24,13 @@ QByteArray readBytes(const QString& path, qint64 max) {
     return file.read(max);
 }
 
+// A failure is noted on the status line.
 bool writeWhole(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return SaveWholeFile(path, bytes);
+    QString reason;
+    if (SaveWholeFile(path, bytes, &reason)) return true;
+    ReportSettingsNotSaved(path, reason);
+    return false;
 }
 
 } // namespace

@@ -29,13 +29,16 @@ inline constexpr int SettingFileSize = 8;
 QString SettingFilePath();
 // Reads the four flags; bytes the file lacks read as 0, and a missing file is created empty.
 std::array<int16_t, 4> ReadSettingFile();
+// Writes the four flags; false when the file could not be written, which is then noted on
+// the status line (ReportSettingsNotSaved).
 bool WriteSettingFile(const std::array<int16_t, 4>& flags);
 
 inline constexpr int ExtendedFileSize = 100;
 // Program().ExtendedFlags from "Init.EXT" (the per-user copy, else the shipped one); all 0
 // without the file, bytes the file lacks read as 0.
 void LoadExtendedFile();
-// Writes Program().ExtendedFlags to the per-user "Init.EXT".
+// Writes Program().ExtendedFlags to the per-user "Init.EXT"; a failure is noted as for
+// "Setting.ini".
 bool SaveExtendedFile();
 
 } // namespace hrx

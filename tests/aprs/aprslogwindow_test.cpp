@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -35,7 +36,10 @@ class AprsLogWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qputenv("HRX_DATA_DIR", HRX_DATA_DIR); }
     void SetUp() override {
-        previous_ = SetReportSink([this](const QString& t) { messages << t; });
+        previous_ = SetReportSink([this](const QString& t, ReportIcon icon) {
+            messages << t;
+            icons << icon;
+        });
         window.open();
     }
     void TearDown() override { SetReportSink(previous_); }
@@ -52,6 +56,7 @@ protected:
     ScriptedReader reader;
     AprsLogWindowState window{&reader};
     QStringList messages;
+    QList<ReportIcon> icons;
     QTemporaryDir dir;
     ReportSink previous_;
 };
@@ -114,12 +119,24 @@ TEST_F(AprsLogWindow, AFailedLoadOrSaveChangesNothing) {
         bytes[1] = char(0x7F);
         f.write(bytes);
     }
+    // A file chosen is named with why it failed; a cancelled dialog names none.
+    const QString folder = dir.filePath(u"folder.dat"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
     EXPECT_FALSE(window.load(bad));
+    EXPECT_FALSE(window.load(folder));
     EXPECT_FALSE(window.load(QString())); // the dialog was cancelled
+    EXPECT_FALSE(window.save(folder));
+    EXPECT_FALSE(window.save(dir.filePath(u"missing/log.dat"_s)));
     EXPECT_FALSE(window.save(QString()));
     EXPECT_EQ(window.grids().packet.cell(1, 1), u"KEEP-1"_s);
     const QString failure = GetLanguageText("OTHER", 99113);
-    EXPECT_EQ(messages, (QStringList{failure, failure, failure}));
+    EXPECT_EQ(messages, (QStringList{failure + u"\r\n"_s + bad + u": not an APRS log"_s,
+                                     failure + u"\r\n"_s + folder + u": Is a directory"_s, failure,
+                                     failure + u"\r\n"_s + folder + u": Is a directory"_s,
+                                     failure + u"\r\n"_s + dir.filePath(u"missing/log.dat"_s) +
+                                         u": No such file or directory"_s,
+                                     failure}));
+    EXPECT_EQ(icons, QList<ReportIcon>(6, ReportIcon::Warning));
 }
 
 TEST_F(AprsLogWindow, ExportWritesTheGridsAndNothingWhenCancelled) {

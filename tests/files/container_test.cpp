@@ -6,6 +6,8 @@
 
 #include "codeplugpair.h"
 #include "filestesthelpers.h"
+#include "support/filesizelimit.h"
+#include "support/stubsibling.h"
 
 #include "core/services/language.h"
 
@@ -13,9 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <new>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -342,6 +346,49 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
     EXPECT_FALSE(rec.messages.contains(u"File saved."_s));
 }
 
+// A file that cannot be written is named with the system's reason, in a warning; the earlier
+// file and the unsaved state stay.
+TEST_F(FilesRoads, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
+    const BodyPacker large = [](Codeplug&, const PackOptions&, BodySink& body) {
+        body.put(QByteArray(64 * 1024, 'x'));
+        return BodyError{};
+    };
+    const QString kept = path(u"kept.rdt"_s);
+    write(kept, "earlier content");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(u"folder.rdt"_s));
+    cur().ChannelData[10].Valid = 1;
+    cur().ChannelData[10].Name.set(u"Not written"_s);
+    struct Failure {
+        const char* what;
+        QString file;
+        bool diskFull;
+        QString reason;
+    };
+    const Failure failures[] = {
+        {"a directory in the way", path(u"folder.rdt"_s), false, u"Is a directory"_s},
+        {"a missing folder", path(u"no/such/x.rdt"_s), false, u"No such file or directory"_s},
+        {"a full disk", kept, true, u"File too large"_s},
+    };
+    for (const Failure& c : failures) {
+        SCOPED_TRACE(c.what);
+        test::ReportRecorder rec;
+        bool saved = true;
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (c.diskFull) limit.emplace(4096);
+            saved = SaveFileData(c.file, cur(), pre(), PackOptions{}, large);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(rec.messages,
+                  QStringList{unknownFileText() + u"\r\n"_s + c.file + u": "_s + c.reason});
+        EXPECT_EQ(rec.icons, QList<ReportIcon>{ReportIcon::Warning});
+        EXPECT_TRUE(IsDataChanged(cur(), pre()));
+    }
+    EXPECT_EQ(read(kept), "earlier content");
+    EXPECT_TRUE(QFileInfo(path(u"folder.rdt"_s)).isDir());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"kept.rdt"_s});
+}
+
 // The body goes into the file as it is packed: a section that fails late in the body, after
 // the sections before it were written, still leaves the earlier file, and no other file, and
 // the file image as they were.
@@ -469,14 +516,29 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     EXPECT_TRUE(rec.messages.isEmpty());
 }
 
-TEST_F(FilesRoads, AnImportedFileIsProposedUnderItsRdtNameAndStaysUntitled) {
-    const QString file = path(u"sibling.dcf"_s);
-    write(file, FakeFile(u"Imported"_s));
-    test::ReportRecorder rec;
-    const auto opened = OpenCodeplugFile(file, cur(), pre(), true, "CP1252", program, FakeParse);
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->currentFile, path(u"sibling.rdt"_s));
-    EXPECT_TRUE(opened->untitled);
+// An import, another model's file named ".rdt" or an own file of another name, has no file of
+// its own: it is named as a codeplug read from the radio.
+TEST_F(FilesRoads, AnImportStaysUntitledWhateverItsFileIsCalled) {
+    const test::StubSiblingFamily family;
+    struct Import {
+        const char* what;
+        QString file;
+        QByteArray bytes;
+    };
+    const Import imports[] = {
+        {"another model's file", path(u"sibling.rdt"_s), test::StubSiblingFile()},
+        {"an own file of another name", path(u"own.dcf"_s), FakeFile(u"Imported"_s)},
+    };
+    for (const Import& c : imports) {
+        SCOPED_TRACE(c.what);
+        write(c.file, c.bytes);
+        test::ReportRecorder rec;
+        const auto opened =
+            OpenCodeplugFile(c.file, cur(), pre(), true, "CP1252", program, FakeParse);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->currentFile, u"new.rdt"_s);
+        EXPECT_TRUE(opened->untitled);
+    }
 }
 
 TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {

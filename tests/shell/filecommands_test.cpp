@@ -4,6 +4,8 @@
 
 #include "commandsfixture.h"
 
+#include "support/stubsibling.h"
+
 #include "core/services/mysetup.h"
 #include "files/changes.h"
 #include "files/container.h"
@@ -132,7 +134,10 @@ TEST_F(FileCommandsTest, SaveAsThatIsCancelledOrFailsChangesNothing) {
     };
     const Case cases[] = {
         {"dialog cancelled", QString(), {}},
-        {"folder missing", path(u"no/such/folder/x.rdt"_s), {T(99113)}},
+        {"folder missing",
+         path(u"no/such/folder/x.rdt"_s),
+         {T(99113) + u"\r\n"_s + path(u"no/such/folder/x.rdt"_s) +
+          u": No such file or directory"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,8 +171,8 @@ TEST_F(FileCommandsTest, OpenTakesTheFileAndNamesItByItsExtension) {
         {own, own, false, true},
         // Extensions in any case are own files.
         {copy(u"Upper.RDT"_s), path(u"Upper.RDT"_s), false, true},
-        // Any other name is an import: an untitled codeplug named with ".rdt", LastFile kept.
-        {copy(u"Other.dcf"_s), path(u"Other.rdt"_s), true, false},
+        // Any other name is an import: untitled as after a read, LastFile kept.
+        {copy(u"Other.dcf"_s), u"new.rdt"_s, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -189,15 +194,57 @@ TEST_F(FileCommandsTest, OpenTakesTheFileAndNamesItByItsExtension) {
         EXPECT_EQ(reloads, 1);
         EXPECT_EQ(Program().CurrentFile, c.currentFile);
         EXPECT_EQ(Program().FileUntitled, c.untitled);
+        EXPECT_EQ(HasUnsavedWork(cur(), pre()), c.untitled) << "an import is kept by a save only";
         EXPECT_EQ(Shell().LastFile, c.lastFile ? c.file : u"earlier.rdt"_s);
         EXPECT_EQ(ReadMySetupKey(u"LastFile"_s).isEmpty(), !c.lastFile);
         QFile(MySetupPath()).remove();
     }
-    // The dialog starts with the name it last held.
+    // The dialog starts with the name it last held; the import before asks to be kept.
     ask.asked.clear();
+    ask.yesNoCancel = {Answer::No};
     ask.files = {QString()};
     files.Open();
-    EXPECT_EQ(ask.asked, QStringList{u"OPEN:"_s + path(u"Other.dcf"_s)});
+    EXPECT_EQ(ask.asked, (QStringList{u"YNC:"_s + T(99115), u"OPEN:"_s + path(u"Other.dcf"_s)}));
+}
+
+// Another model's file, one named ".rdt" too, becomes a codeplug without a file of its own:
+// named as after a read, unsaved until it is saved, and the first save asks for a name, so
+// that neither the file it came from nor the file open before is written over.
+TEST_F(FileCommandsTest, AnImportHasNoFileOfItsOwnUntilItIsSavedUnderAName) {
+    const QString mine = SavedAs(u"Mine.rdt"_s, u"Mine"_s);
+    ASSERT_TRUE(WriteMySetupKey(u"LastFile"_s, mine));
+    const QByteArray mineBytes = Bytes(mine);
+    const test::StubSiblingFamily family;
+    const QString club = path(u"Club.rdt"_s);
+    {
+        QFile f(club);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::StubSiblingFile());
+    }
+    ask.files = {club};
+    files.Open();
+    EXPECT_EQ(reports, QStringList{u"Load File OK"_s});
+    EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Imported"_s);
+    EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s);
+    EXPECT_TRUE(MainCaption(false).contains(u":new.rdt]"_s)) << MainCaption(false).toStdString();
+    EXPECT_TRUE(Program().FileUntitled);
+    EXPECT_TRUE(HasUnsavedWork(cur(), pre()));
+    EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), mine) << "the next start reopens the own file";
+
+    // The close question asks to keep it; Save asks for a name instead of confirming one.
+    ask.asked.clear();
+    ask.yesNoCancel = {Answer::Cancel};
+    EXPECT_FALSE(files.QueryClose());
+    const QString named = path(u"Club converted.rdt"_s);
+    ask.files = {named};
+    EXPECT_TRUE(files.Save());
+    EXPECT_EQ(ask.asked, (QStringList{SaveQuestion(), u"SAVE:new.rdt"_s}));
+    EXPECT_EQ(Bytes(club), test::StubSiblingFile());
+    EXPECT_EQ(Bytes(mine), mineBytes);
+    EXPECT_EQ(Program().CurrentFile, named);
+    EXPECT_FALSE(Program().FileUntitled);
+    EXPECT_FALSE(HasUnsavedWork(cur(), pre()));
+    EXPECT_EQ(ReadMySetupKey(u"LastFile"_s), named);
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesCodeplugAndNamesAsTheyWere) {

@@ -275,7 +275,7 @@ TEST_F(HRX4N3Open, EveryVersionGroupOfBothFamilies) {
         EXPECT_EQ(c.RomaZoneList[1].Valid, roaming ? 1 : 0);
         EXPECT_EQ(c.APRS_Information.SourceAdd.text(), roaming ? u"AB1CD"_s : QString());
         EXPECT_EQ(c, pre()) << "the file image and the working copy agree after an open";
-        EXPECT_FALSE(opened->untitled);
+        EXPECT_TRUE(opened->untitled) << "an import has no file of its own";
     }
 }
 

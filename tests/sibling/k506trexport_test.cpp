@@ -220,8 +220,10 @@ TEST_F(K506TRExport, WritesTheWholeFileOrNone) {
     const SiblingExportResult failed =
         ExportFile(nowhere, cur(), SiblingExportOptionsOf(program, false, "CP1252"));
     EXPECT_FALSE(failed.ok());
-    EXPECT_EQ(failed.message, GetLanguageText("OTHER", 99113));
+    EXPECT_EQ(failed.message, GetLanguageText("OTHER", 99113) + u"\r\n"_s + nowhere +
+                                  u": No such file or directory"_s);
     EXPECT_EQ(messages.messages.last(), failed.message);
+    EXPECT_EQ(messages.icons.last(), ReportIcon::Warning);
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 

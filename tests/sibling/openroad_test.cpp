@@ -70,7 +70,7 @@ TEST_F(K506TROpen, ContainerFilesOfSeveralTags) {
         EXPECT_EQ(cur().CodeplugSettings.option.Ext_Opt2 >> 4, tag > 1234 ? 3 : 0);
         EXPECT_EQ(cur().GpsExampleText.text(), u"Example"_s);
         EXPECT_EQ(opened->band.CodeplugBandCode, 0) << "the container's band code is not taken";
-        EXPECT_FALSE(opened->untitled);
+        EXPECT_TRUE(opened->untitled) << "an import has no file of its own";
     }
 }
 

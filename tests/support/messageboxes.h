@@ -1,7 +1,8 @@
 #pragma once
 // Answers the message boxes the program shows while it lives, as a user would, and keeps
 // what each one showed: its title, text and icon. A box beyond the scripted answers is
-// answered with its OK button, or closed when it has none.
+// answered with its OK button, or closed when it has none. `seen`, when given, is shown each
+// box before it is answered (a test that keeps a picture of one).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 
 namespace hrx::test {
 
@@ -23,8 +25,9 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
     };
 
-    explicit MessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers = {})
-        : answers_(std::move(answers)) {
+    explicit MessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers = {},
+                                std::function<void(QMessageBox* box)> seen = {})
+        : answers_(std::move(answers)), seen_(std::move(seen)) {
         // Boxes open in nested event loops, where this timer still runs.
         timer_.callOnTimeout([this] { answer(); });
         timer_.start(5);
@@ -56,6 +59,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         shown.append({box->windowTitle(), box->text(), box->icon()});
+        if (seen_) seen_(box);
         QAbstractButton* button = nullptr;
         if (!answers_.empty()) {
             button = box->button(answers_.front());
@@ -70,6 +74,7 @@ private:
     }
 
     std::deque<QMessageBox::StandardButton> answers_;
+    std::function<void(QMessageBox* box)> seen_;
     QTimer timer_;
 };
 

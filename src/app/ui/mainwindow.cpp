@@ -4,13 +4,14 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/language.h"
-#include "files/changes.h"
+#include "core/services/reporter.h"
 #include "files/container.h"
 #include "fontdialog.h"
 #include "languagedialog.h"
 #include "listgrids.h"
 #include "progresswindow.h"
 #include "shell/categorytree.h"
+#include "shell/filecommands.h"
 #include "shell/framelimits.h"
 #include "shell/helptips.h"
 #include "shell/menutable.h"
@@ -206,6 +207,7 @@ void MainWindow::fitTreeToLabels() {
 
 MainWindow::~MainWindow() {
     SetHelpTipSink({});
+    SetStatusSink({});
     // A window never made leaves the stand-in installed; a window made uninstalls itself.
     if (ProgressView* was = SetProgressView(nullptr); was != progressStandIn_.get())
         SetProgressView(was);
@@ -316,6 +318,7 @@ void MainWindow::buildStatusBar() {
         time->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
     };
     tick();
+    SetStatusSink([this](const QString& text) { statusBar()->showMessage(text); });
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, tick);
     timer->start(1000);
@@ -430,7 +433,7 @@ void MainWindow::setCaption(const QString& caption) {
 }
 
 void MainWindow::refreshModified() {
-    setWindowModified(IsDataChanged(Cur, Pre));
+    setWindowModified(HasUnsavedWork(Cur, Pre));
 }
 
 void MainWindow::Form_ReLoad() {
@@ -541,7 +544,7 @@ bool MainWindow::mayClose() {
     // The file commands' question is the one save-on-close path; a window without it keeps
     // unsaved changes rather than dropping them.
     if (closeQuestion_) return closeQuestion_();
-    return !IsDataChanged(Cur, Pre);
+    return !HasUnsavedWork(Cur, Pre);
 }
 
 void MainWindow::unload() {

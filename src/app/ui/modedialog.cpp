@@ -43,7 +43,8 @@ ModeDialog::ModeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void ModeDialog::accept() {
-    // An unwritable settings file loses the change at the next start only: no message.
+    // An unwritable settings file loses the change at the next start only: a note on the
+    // status line, no message.
     choice_.accept();
     QDialog::accept();
 }

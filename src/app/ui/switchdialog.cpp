@@ -45,7 +45,8 @@ SwitchDialog::SwitchDialog(SwitchForm::Kind kind, QWidget* parent) : QDialog(par
 }
 
 void SwitchDialog::accept() {
-    // A file that cannot be written loses the change at the next start only: no message.
+    // A file that cannot be written loses the change at the next start only: a note on the
+    // status line, no message.
     form_.accept();
     QDialog::accept();
 }

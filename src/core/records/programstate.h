@@ -7,6 +7,7 @@
 // The program's instance is the shell's (shell/programinstance.h); tests build their own.
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
@@ -38,11 +39,18 @@ inline double BandRxMidpoint(const BandLimits& p, int band) {
     return (p.BandRxMin[band] + p.BandRxMax[band]) / 2;
 }
 
+// The name of a codeplug without a file of its own: a new one, one read from the radio or
+// one converted from another model's file.
+inline constexpr QStringView UntitledFileName = u"new.rdt";
+
 // The open file, the shown view and the editor modes: the main window's state.
 struct ShellView {
     // The open codeplug file.
-    QString CurrentFile = QStringLiteral("new.rdt");
+    QString CurrentFile = UntitledFileName.toString();
     bool FileUntitled = true;
+    // The codeplug came from a file it was converted from (another model's, or one not named
+    // ".rdt") and has not been saved since: work to keep, though the file image equals it.
+    bool ImportNotSaved = false;
 
     // The main window's shown view (0-26) and the page of the paged views 17 and 24.
     int CurrentView = 0;

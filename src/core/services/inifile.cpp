@@ -1,5 +1,6 @@
 #include "inifile.h"
 
+#include "filereason.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -178,14 +179,15 @@ IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
     return ini;
 }
 
-std::optional<IniFile> IniFile::load(const QString& path, const IniDecoder& fallback) {
+std::optional<IniFile> IniFile::load(const QString& path, const IniDecoder& fallback,
+                                     QString* reason) {
     QFile file(path);
     if (!file.exists()) {
         IniFile empty;
         empty.fallback_ = fallback;
         return empty;
     }
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!OpenToRead(file, reason)) return std::nullopt;
     return parse(file.readAll(), fallback);
 }
 
@@ -295,10 +297,10 @@ QByteArray IniFile::toBytes() const {
     return out;
 }
 
-bool IniFile::save(const QString& path) const {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) return false;
-    return SaveWholeFile(path, toBytes());
+bool IniFile::save(const QString& path, QString* reason) const {
+    // A folder that cannot be made fails the write below, which gives the reason.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return SaveWholeFile(path, toBytes(), reason);
 }
 
 QString IniFile::readValue(const QString& path, QStringView section, QStringView key,
@@ -309,10 +311,20 @@ QString IniFile::readValue(const QString& path, QStringView section, QStringView
 
 bool IniFile::writeValue(const QString& path, QStringView section, QStringView key,
                          const QString& value, const IniDecoder& fallback) {
-    std::optional<IniFile> ini = load(path, fallback);
-    // An unreadable file is left alone rather than replaced by a file holding one key.
-    if (!ini || !ini->setValue(section, key, value)) return false;
-    return ini->save(path);
+    return writeValues(path, section, {{key.toString(), value}}, nullptr, fallback);
+}
+
+bool IniFile::writeValues(const QString& path, QStringView section, KeyValues values,
+                          QString* reason, const IniDecoder& fallback) {
+    // An unreadable file is left alone rather than replaced by a file of these keys alone.
+    std::optional<IniFile> ini = load(path, fallback, reason);
+    if (!ini) return false;
+    for (const auto& [key, value] : values)
+        if (!ini->setValue(section, key, value)) {
+            if (reason) *reason = u"a text the file cannot hold"_s;
+            return false;
+        }
+    return ini->save(path, reason);
 }
 
 } // namespace hrx

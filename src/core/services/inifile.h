@@ -19,7 +19,9 @@
 #include <QStringView>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace hrx {
@@ -33,8 +35,10 @@ public:
 
     // Parses file contents; never fails.
     static IniFile parse(const QByteArray& bytes, const IniDecoder& fallback = {});
-    // Reads a file; an absent file gives an empty document, an unreadable one nothing.
-    static std::optional<IniFile> load(const QString& path, const IniDecoder& fallback = {});
+    // Reads a file; an absent file gives an empty document, an unreadable one nothing (and
+    // the system's reason in `reason`, when given).
+    static std::optional<IniFile> load(const QString& path, const IniDecoder& fallback = {},
+                                       QString* reason = nullptr);
 
     // The value of a key, or `defaultValue` when the section or key is absent. With
     // `maxBytes` >= 0 the value is cut to at most that many bytes in the file's encoding
@@ -50,18 +54,23 @@ public:
     // The file contents in UTF-8, with the original line ends and BOM.
     QByteArray toBytes() const;
     // Writes the file atomically (the previous file stays whole when the write fails),
-    // creating its folder when needed.
-    bool save(const QString& path) const;
+    // creating its folder when needed. False on failure, with the system's reason in
+    // `reason` when given.
+    bool save(const QString& path, QString* reason = nullptr) const;
 
     bool isUtf8() const { return utf8_; }
 
-    // One-call forms for settings code: read a key of a file, or write one into a file
-    // (creating the file). A failed write returns false and leaves the file unchanged.
+    // One-call forms for settings code: read a key of a file, or write keys of a section
+    // into a file (creating the file). A failed write returns false, with the reason in
+    // `reason` when given, and leaves the file unchanged; keys are written all or none.
     static QString readValue(const QString& path, QStringView section, QStringView key,
                              const QString& defaultValue = {}, int maxBytes = -1,
                              const IniDecoder& fallback = {});
     static bool writeValue(const QString& path, QStringView section, QStringView key,
                            const QString& value, const IniDecoder& fallback = {});
+    using KeyValues = std::initializer_list<std::pair<QString, QString>>;
+    static bool writeValues(const QString& path, QStringView section, KeyValues values,
+                            QString* reason = nullptr, const IniDecoder& fallback = {});
 
 private:
     enum class Kind { Other, Section, Key };

@@ -2,6 +2,7 @@
 
 #include "inifile.h"
 #include "paths.h"
+#include "reporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,10 @@ QString ReadMySetupKey(const QString& key) {
 }
 
 bool WriteMySetupKey(const QString& key, const QString& value) {
+    return WriteMySetupKeys({{key, value}});
+}
+
+bool WriteMySetupKeys(std::initializer_list<std::pair<QString, QString>> keysAndValues) {
     const QString path = MySetupPath();
     if (!QFileInfo::exists(path)) {
         // Start from the shipped file so that the keys the program ships keep their values.
@@ -39,7 +44,14 @@ bool WriteMySetupKey(const QString& key, const QString& value) {
             QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
-    return IniFile::writeValue(path, MySetupSection, key, value);
+    QString reason;
+    if (IniFile::writeValues(path, MySetupSection, keysAndValues, &reason)) return true;
+    ReportSettingsNotSaved(path, reason);
+    return false;
+}
+
+void ReportSettingsNotSaved(const QString& path, const QString& reason) {
+    ReportStatus(u"The settings could not be saved in %1: %2"_s.arg(path, reason));
 }
 
 std::optional<int16_t> ParseSetupInt(const QString& text) {

@@ -9,6 +9,11 @@ ReportSink& sink() {
     static ReportSink s;
     return s;
 }
+
+StatusSink& statusSink() {
+    static StatusSink s;
+    return s;
+}
 } // namespace
 
 void Report(const QString& text, ReportIcon icon) {
@@ -27,6 +32,19 @@ ReportSink SetReportSink(ReportSink s) {
 ReportSink SetReportSink(std::function<void(const QString& text)> s) {
     if (!s) return SetReportSink(ReportSink());
     return SetReportSink([s = std::move(s)](const QString& text, ReportIcon) { s(text); });
+}
+
+void ReportStatus(const QString& text) {
+    if (statusSink())
+        statusSink()(text);
+    else
+        qWarning().noquote() << text;
+}
+
+StatusSink SetStatusSink(StatusSink s) {
+    StatusSink previous = std::move(statusSink());
+    statusSink() = std::move(s);
+    return previous;
 }
 
 } // namespace hrx

@@ -1,6 +1,7 @@
 #pragma once
-// Where the program's messages go. The window shows them in a message box; tests install
-// a recorder. Without a sink installed, messages are written to the debug log.
+// Where the program's messages go. The window shows them in a message box, and notes that
+// need no answer on its status line; tests install a recorder. Without a sink installed,
+// both are written to the debug log.
 
 #include <QString>
 
@@ -19,5 +20,13 @@ void Report(const QString& text, ReportIcon icon = ReportIcon::Information);
 ReportSink SetReportSink(ReportSink sink);
 // The same for a sink that takes the text only.
 ReportSink SetReportSink(std::function<void(const QString& text)> sink);
+
+using StatusSink = std::function<void(const QString& text)>;
+
+// Shows a note on the status line: what the user is to know of but need not answer (a
+// setting that could not be kept).
+void ReportStatus(const QString& text);
+// Installs the sink for later notes and returns the previous one.
+StatusSink SetStatusSink(StatusSink sink);
 
 } // namespace hrx

@@ -1,5 +1,7 @@
 #include "wholefile.h"
 
+#include "filereason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +22,6 @@ namespace {
 // Bytes are sent on their way to the disk in runs of at least this much: fewer, larger
 // requests, while the first of them leaves early.
 constexpr qint64 ToDiskRun = 1024 * 1024;
-
-QString SystemReason(int code) {
-    return QString::fromStdString(std::generic_category().message(code));
-}
 
 } // namespace
 

@@ -5,12 +5,12 @@
 
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
+#include "core/services/filereason.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "core/services/wholefile.h"
 #include "files/compaction.h"
 #include "files/packedcontacts.h"
-
-#include <QSaveFile>
 
 #include <span>
 #include <vector>
@@ -219,16 +219,17 @@ SiblingExportResult ExportFile(const QString& path, const Codeplug& cur,
                                const SiblingExportOptions& options) {
     const QByteArray bytes = BuildSiblingFile(cur, options);
     SiblingExportResult result;
-    QSaveFile f(path);
+    QString reason;
     // An export that fails half-way leaves no part of a file behind (and an earlier file of
     // that name as it was).
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) {
+    if (SaveWholeFile(path, bytes, &reason)) {
         result.written = true;
         result.message = u"Export File OK"_s;
+        Report(result.message);
     } else {
-        result.message = GetLanguageText("OTHER", 99113);
+        result.message = FileFailureText(GetLanguageText("OTHER", 99113), path, reason);
+        Report(result.message, ReportIcon::Warning);
     }
-    Report(result.message);
     return result;
 }
 

@@ -38,7 +38,8 @@ struct SiblingExportResult {
 };
 
 // Writes the export of the working codeplug to `path` (replacing a file of that name only
-// once the new one is complete) and shows "Export File OK", or OTHER 99113 on failure.
+// once the new one is complete) and shows "Export File OK", or on failure a warning of OTHER
+// 99113 with the file and the system's reason.
 SiblingExportResult ExportFile(const QString& path, const Codeplug& cur,
                                const SiblingExportOptions& options);
 

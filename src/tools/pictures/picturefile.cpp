@@ -2,6 +2,7 @@
 
 #include "link/picturetransfer.h"
 
+#include "core/services/filereason.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 
@@ -93,7 +94,8 @@ bool PictureForm::OpenBin(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     if (file.size() < PicBytes) {
-        Report(GetLanguageText("OTHER", 99113));
+        Report(FileFailureText(GetLanguageText("OTHER", 99113), path, u"too short for a picture"_s),
+               ReportIcon::Warning);
         return false;
     }
     const QByteArray data = file.read(PicBytes);

@@ -38,7 +38,7 @@ public:
     // conversion takes (IsConvertibleSize) is refused with a message before it is decoded.
     bool OpenPicture(const QString& path);
     // The first 40,960 bytes of a ".bin" file; "Open Bin OK". A shorter file shows text
-    // 99113 only and leaves the picture as it was.
+    // 99113 only, with the file and that it is too short, and leaves the picture as it was.
     bool OpenBin(const QString& path);
     // The picture's 40,960 bytes as the whole file; "Save Bin OK".
     bool SaveBin(const QString& path);

@@ -12,17 +12,25 @@
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "core/services/mysetup.h"
+#include "core/services/reporter.h"
+#include "files/container.h"
 #include "shell/categorytree.h"
+#include "shell/filecommands.h"
+#include "shell/fontchoice.h"
 #include "shell/helptips.h"
 #include "shell/languagechoice.h"
 #include "shell/programinstance.h"
 #include "shell/shellsettings.h"
 #include "shell/showprogress.h"
 #include "shell/startup.h"
+#include "shell/ui/messagebox.h"
+#include "support/messageboxes.h"
+#include "support/stubsibling.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +39,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -401,6 +410,62 @@ TEST_F(ShellMainWindow, YesWithAFailedSaveKeepsTheWindowOpen) {
     answerQuestions({QMessageBox::No});
     EXPECT_TRUE(window_->close());
     Cur.ChannelData[0] = saved;
+}
+
+// An import has no file of its own: the caption names it as after a read, with the mark of
+// unsaved work, and the window does not close over it unasked.
+TEST_F(ShellMainWindow, AnImportIsMarkedUnsavedUnderTheUntitledName) {
+    const test::StubSiblingFamily family;
+    const QString club = user_.filePath(u"Club.rdt"_s);
+    {
+        QFile f(club);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::StubSiblingFile());
+    }
+    Program().CurrentFile = user_.filePath(u"kept.rdt"_s);
+    Program().FileUntitled = false;
+    const auto opened = OpenCodeplugFile(club, Cur, Pre, true, SystemCodePageName(), Program());
+    ASSERT_TRUE(opened);
+    TakeOpenedFile(*opened);
+    window_->ShowListByData();
+    EXPECT_TRUE(window_->windowTitle().contains(u":new.rdt]"_s))
+        << window_->windowTitle().toStdString();
+    EXPECT_TRUE(window_->isWindowModified());
+    EXPECT_FALSE(window_->close());
+}
+
+// A save onto a path where a directory stands: the file text, then the file and the system's
+// reason, in a warning. With HRX_SCREENSHOT_DIR set (under a real display server such as
+// Xvfb) the box is saved there as a picture.
+TEST_F(ShellMainWindow, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
+    const QString folder = user_.filePath(u"Radio.rdt"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Program().CurrentFile = folder;
+    Program().FileUntitled = false;
+    ConnectFileAndRadioCommands(*window_);
+    const ReportSink previous = SetReportSink(ReportSink());
+    ShowReportsInMessageBoxes();
+    const QString shots = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
+    test::MessageBoxAnswerer boxes({QMessageBox::Ok}, [&shots](QMessageBox* box) {
+        if (!shots.isEmpty() && box->icon() == QMessageBox::Warning) {
+            EXPECT_TRUE(box->grab().save(QDir(shots).filePath(u"save-error.png"_s)));
+        }
+    });
+    window_->commandAction(u"mnuFileSave"_s)->trigger();
+    SetReportSink(previous);
+    EXPECT_EQ(boxes.texts(), (QStringList{saveConfirmation(u"Radio.rdt"_s),
+                                          GetLanguageText("OTHER", 99113) + u"\r\n"_s + folder +
+                                              u": Is a directory"_s}));
+    EXPECT_EQ(boxes.icons().value(1), QMessageBox::Warning);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// A setting that cannot be kept is noted on the status line, with its file and the reason.
+TEST_F(ShellMainWindow, ASettingThatCannotBeKeptIsNotedOnTheStatusLine) {
+    ASSERT_TRUE(QDir().mkpath(MySetupPath()));
+    EXPECT_TRUE(ChooseFont({u"Noto Sans"_s}, 0));
+    EXPECT_EQ(window_->statusBar()->currentMessage(),
+              u"The settings could not be saved in "_s + MySetupPath() + u": Is a directory"_s);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The radio's picture format, the conversion of images into it and back, and the picture
 // window's ".bin" files.
 
+#include "core/services/language.h"
 #include "tools/pictures/picturefile.h"
 #include "tools/pictures/radiopicture.h"
 
@@ -112,8 +113,10 @@ TEST(PictureForm, BinFilesRoundTripAndAShortFileChangesNothing) {
     s.write(QByteArray(40000, '\x11'));
     s.close();
     reports.messages.clear();
+    reports.icons.clear();
     EXPECT_FALSE(form.OpenBin(shortFile));
-    EXPECT_EQ(reports.messages.size(), 1);
-    EXPECT_FALSE(reports.messages.contains(u"Open Bin OK"_s));
+    EXPECT_EQ(reports.messages, QStringList{GetLanguageText("OTHER", 99113) + u"\r\n"_s +
+                                            shortFile + u": too short for a picture"_s});
+    EXPECT_EQ(reports.icons, QList<ReportIcon>{ReportIcon::Warning});
     EXPECT_EQ(picture.data, bytes.left(PicBytes));
 }

@@ -69,8 +69,8 @@ struct CodecState {
 
     // Set by SetAllCommData; an encoder that fails clears it.
     bool CommDataReady = false;
-    // Set by the exchange right before it decodes; a decoder that fails clears it and the
-    // decoders after it do nothing.
+    // Set while DecodeCodeplug decodes (a test of one decoder sets it itself); a decoder that
+    // fails clears it and the decoders after it do nothing.
     bool IsCommDecode = false;
     // The transfer choice.
     TransferObjects CommObj;

@@ -2,6 +2,8 @@
 
 #include "categories.h"
 #include "codecstate.h"
+#include "nxdncontactcodec.h"
+#include "rxcontactcodec.h"
 
 #include "core/lists/memberclean.h"
 #include "core/records/codeplug.h"
@@ -138,9 +140,13 @@ bool GetAllFromCommData(Codeplug& cp, CodecState& st, std::span<const CodecStep>
 
 bool DecodeCodeplug(Codeplug& working, CodecState& st, std::span<const CodecStep> steps) {
     auto fresh = std::make_unique<Codeplug>(working);
-    if (!GetAllFromCommData(*fresh, st, steps)) return false;
-    working = *fresh;
-    return true;
+    st.IsCommDecode = true;
+    GetRxContactFromCommData(*fresh, st);
+    GetNxdnRxContactFromCommData(*fresh, st);
+    const bool ok = GetAllFromCommData(*fresh, st, steps);
+    st.IsCommDecode = false;
+    if (ok) working = std::move(*fresh);
+    return ok;
 }
 
 bool GetModel(CodecState& st, int radioBandCode, const QString& radioBandText, BandLimits& limits) {

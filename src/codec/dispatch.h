@@ -38,8 +38,11 @@ bool SetAllCommData(Codeplug& cp, CodecState& st,
 // over only on true (DecodeCodeplug does that). `steps` replaces the decoder table (tests).
 bool GetAllFromCommData(Codeplug& cp, CodecState& st,
                         std::span<const CodecStep> steps = DecoderSteps());
-// Decodes into a copy of `working` and, only when every decoder succeeded, makes the copy
-// the working codeplug. On failure `working` is untouched.
+// The decode of a read: what the image holds of the transfer choice (CommObj), decoded into a
+// copy of `working` (the received-contact database, the NXDN received contacts, then the
+// decoder steps) under an IsCommDecode of its own, which it leaves cleared. Only when every
+// decoder succeeded does the copy become the working codeplug; on failure, its message
+// reported, `working` is untouched.
 bool DecodeCodeplug(Codeplug& working, CodecState& st,
                     std::span<const CodecStep> steps = DecoderSteps());
 

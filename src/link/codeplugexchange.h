@@ -1,8 +1,10 @@
 #pragma once
-// One radio exchange of the main window: the codeplug read, the codeplug write and the
-// radio-information read, run as a step machine on the serial port's signals and timers.
-// Every accepted reply moves the machine one step and sends the next frame; nothing
-// blocks and no event loop is nested.
+// One radio exchange of the main window and the tool windows: the codeplug read, the codeplug
+// write and the radio-information read (CodeplugMachine), the picture read and write
+// (PictureMachine) and the satellite-table write (SatelliteMachine), each a step machine on
+// the serial port's signals and timers over the step loop they share (exchangemachine.h).
+// Every accepted reply moves the machine one step and sends the next frame; nothing blocks
+// and no event loop is nested.
 //
 // Use: set the codec state's CommObj (the transfer choice), then Start(kind, device); the progress
 // window's 100 ms timer (or, for the radio-information read, the command itself) calls
@@ -25,6 +27,9 @@ namespace hrx {
 struct Codeplug;
 struct CodecState;
 class ExchangeMachine;
+class CodeplugMachine;
+class PictureMachine;
+class SatelliteMachine;
 
 // What the radio's identify reply said about it.
 struct RadioIdentity {
@@ -102,7 +107,16 @@ private:
     friend class ExchangeMachine;
     bool hasPasswordReceiver() const;
     bool hasRetryReceiver() const;
-    std::unique_ptr<ExchangeMachine> machine_;
+    // The machine of `kind`; null for a kind the exchange does not run.
+    ExchangeMachine* machineFor(ExchangeKind kind) const;
+
+    // The machines live as long as the exchange: a receiver of finished() may start the next
+    // exchange while the last one's step is still on the stack.
+    std::unique_ptr<CodeplugMachine> codeplug_;
+    std::unique_ptr<PictureMachine> pictures_;
+    std::unique_ptr<SatelliteMachine> satellite_;
+    // The machine of the exchange last started; null before the first.
+    ExchangeMachine* machine_ = nullptr;
 };
 
 } // namespace hrx

@@ -1,7 +1,6 @@
 #include "passes.h"
 
 #include "codec/codecstate.h"
-#include "codec/dispatch.h"
 #include "codec/memorymap.h"
 
 #include <algorithm>
@@ -57,15 +56,11 @@ int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t ad
     return FindNextMarkedLine(st.LineMapA, ls.CurPhase, address);
 }
 
-bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, ExchangeKind kind) {
+bool StartMarkPhase(CodecState& st, LinkState& ls, ExchangeKind kind) {
     ls.CurPhase -= 1;
     if (ls.CurPhase < 1) return false;
-    if (kind == ExchangeKind::Write && ls.CurPhase == 1) {
-        SetAllCommData(cp, st);
-    } else {
-        if (ls.CurPhase == 2) MarkReadMapLines(st, kind);
-        if (ls.CurPhase == 1 && kind == ExchangeKind::Read) MarkValidRecordLines(st);
-    }
+    if (ls.CurPhase == 2) MarkReadMapLines(st, kind);
+    if (ls.CurPhase == 1 && kind == ExchangeKind::Read) MarkValidRecordLines(st);
     if (IsCountedPhase(ls, kind)) CountPhaseLines(st, ls);
     return true;
 }

@@ -14,7 +14,6 @@
 
 namespace hrx {
 
-struct Codeplug;
 struct CodecState;
 class LineMap;
 
@@ -37,9 +36,10 @@ int64_t FindNextMarkedLine(const CodecState& st, const LinkState& ls, int64_t ad
 // The same over any map, for the pass `phase`.
 int64_t FindNextMarkedLine(const LineMap& map, int phase, int64_t address);
 
-// Moves to the next lower pass and marks its lines; false when there is none. A write
-// entering pass 1 runs every encoder (SetAllCommData) on `cp`.
-bool StartMarkPhase(Codeplug& cp, CodecState& st, LinkState& ls, ExchangeKind kind);
+// Moves to the next lower pass, marks the lines a read takes in it and counts the lines of a
+// counted pass; false when there is none. A write's pass 1 sends the lines its encode marked
+// (SetAllCommData), which runs before it.
+bool StartMarkPhase(CodecState& st, LinkState& ls, ExchangeKind kind);
 bool StartMarkPhaseB(CodecState& st, LinkState& ls, ExchangeKind kind);
 bool StartMarkPhaseNxdn(CodecState& st, LinkState& ls, ExchangeKind kind);
 

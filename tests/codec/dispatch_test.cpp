@@ -3,6 +3,7 @@
 #include "codec/dispatch.h"
 #include "codec/imagefields.h"
 #include "codec/radioidcodec.h"
+#include "codec/rxcontactcodec.h"
 #include "core/services/language.h"
 
 #include "codectesthelpers.h"
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace hrx;
@@ -203,6 +205,35 @@ TEST_F(CodecDispatchTest, DecodeTakesOverOnlyWhenEveryDecoderSucceeded) {
     EXPECT_EQ(cp().SelfCodeData[0].Code, 1234567);
     EXPECT_EQ(cp().ChannelData[1].Name, channels[1].Name);
     EXPECT_EQ(cp().SelfCodeData[0].Name.text(), ids[0].Name.text());
+}
+
+// The read's database goes into the same copy as the rest of the read: taken over with it or
+// not at all. The decode sets its own flag and leaves none behind, so a failed decode does
+// not stop the next one.
+TEST_F(CodecDispatchTest, DecodeTakesTheDatabaseWithTheRestOrNothing) {
+    ASSERT_TRUE(SetAllCommData(cp(), st_, LocalEncoders));
+    st_.CommObj = {.RxContacts = 1, .OtherData = 1, .NxdnRx = 0};
+    // One record: call type 1, ring 2, ID 123456, the name "A" and five empty texts.
+    PutHex(st_.CommDataContact, RxHeader, "01 00 00 00");
+    PutHex(st_.CommDataContact, RxRecordArea,
+           "01 02 00 12 34 56 41 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    cp().RxContacts[0].Valid = 0;
+    const Contacts before = cp().RxContacts[0];
+
+    PutHex(st_.CommData, area::Channels.recordAddress(1) + 16, "00 90"); // fails the channels
+    ReportRecorder rec;
+    EXPECT_FALSE(DecodeCodeplug(cp(), st_, LocalDecoders));
+    EXPECT_TRUE(cp().RxContacts[0] == before) << "the database is not taken without the rest";
+    EXPECT_FALSE(st_.IsCommDecode);
+
+    PutHex(st_.CommData, area::Channels.recordAddress(1) + 16, "00 00");
+    EXPECT_TRUE(DecodeCodeplug(cp(), st_, LocalDecoders));
+    EXPECT_FALSE(st_.IsCommDecode);
+    const Contacts& r = cp().RxContacts[0];
+    EXPECT_EQ(std::tuple(int(r.Valid), int(r.Call_Type), int(r.Ring), int(r.Code), r.Name.text()),
+              std::tuple(1, 1, 2, 123456, u"A"_s));
+    EXPECT_EQ(cp().RxContacts[1].Valid, 0);
+    EXPECT_DOUBLE_EQ(cp().ChannelData[0].RX_Fre, 430.125);
 }
 
 TEST_F(CodecDispatchTest, NothingIsDecodedWithoutIsCommDecode) {

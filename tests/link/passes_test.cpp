@@ -3,7 +3,6 @@
 #include "link/passes.h"
 
 #include "codec/codecstate.h"
-#include "core/records/codeplug.h"
 
 #include <gtest/gtest.h>
 
@@ -167,12 +166,11 @@ TEST_F(LinkPassesTest, WalkOfAPassAndItsEnd) {
     ClearLineMarks(st, ls, ExchangeKind::RadioInfo);
     EXPECT_EQ(FindNextMarkedLine(st, ls, ls.CommAddr + 16), 0x4F80020);
     EXPECT_EQ(FindNextMarkedLine(st, ls, 0x4F80030), -16);
-    auto cp = std::make_unique<Codeplug>();
-    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, ExchangeKind::RadioInfo)); // pass 2: nothing
+    EXPECT_TRUE(StartMarkPhase(st, ls, ExchangeKind::RadioInfo)); // pass 2: nothing
     EXPECT_EQ(FindNextMarkedLine(st, ls, 0), -16);
-    EXPECT_TRUE(StartMarkPhase(*cp, st, ls, ExchangeKind::RadioInfo)); // pass 1: the 256 bytes
+    EXPECT_TRUE(StartMarkPhase(st, ls, ExchangeKind::RadioInfo)); // pass 1: the 256 bytes
     EXPECT_EQ(FindNextMarkedLine(st, ls, 0), 0x4F80000);
-    EXPECT_FALSE(StartMarkPhase(*cp, st, ls, ExchangeKind::RadioInfo));
+    EXPECT_FALSE(StartMarkPhase(st, ls, ExchangeKind::RadioInfo));
 }
 
 TEST_F(LinkPassesTest, ProgressRoundsHalfToEvenAndEndsAt100) {

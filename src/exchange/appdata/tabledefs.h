@@ -5,7 +5,7 @@
 // Adding a table: add one entry to the table file of its group (tableschannels.cpp, ...),
 // at its place in the export's file order (the files' order below, then the tables no file
 // carries). The entry names
-//   - `table`: the name and the columns, one HRX_FIELD or HRX_CALC per column in the order of
+//   - `table`: the name and the columns, one HRX_COLUMN or HRX_CALC per column in the order of
 //     the JSON keys (tablemacros.h: how a column reads its field and stores it back);
 //   - `created`: its place in the creation order of the database (renumber the ones after);
 //   - for a table a file carries: `file`, `filter` (what follows the table's name in the
@@ -13,7 +13,7 @@
 //     files is written), `box` (the dialog's box that lets it through) and `exportBar`;
 //   - `rows`: where its rows lie in the codeplug (EachRecord, OneRecord, SlotsOf, ...), which
 //     the export reads and the import writes;
-//   - `read`: how an import line chooses its record (Single, ById, InOrder, MembersOf, ...).
+//   - `read`: how an import line chooses its record (Single, IdCounter, Step, MembersOf, ...).
 // Adding a column is one more line in `table`.
 
 #include "export/fileset.h"
@@ -359,12 +359,12 @@ struct Reading : Binding {
 inline Reading Single() {
     return Reading(Pick::One, nullptr, Counter::None);
 }
-// The line's ID names its record (kept in the counter for the keys after it).
-inline Reading ById(QStringView key, Counter c) {
+// The key's number names the record and is kept in the record counter for the keys after it.
+inline Reading IdCounter(QStringView key, Counter c) {
     return Reading(Pick::IdCounter, key, c);
 }
-// Each line that holds the key takes the next record.
-inline Reading InOrder(QStringView key, Counter c) {
+// Each line that holds the key steps the record counter on: records in the file's order.
+inline Reading Step(QStringView key, Counter c) {
     return Reading(Pick::Step, key, c);
 }
 // The key names the parent; its lines fill its member slots in order.

@@ -19,10 +19,10 @@ void AddKeyTables(std::vector<TableDescription>& out) {
                        .box = Box::Arc4Box,
                        .exportBar = 53,
                        .rows = EachRecord(HRX_IN(cp.ARC4s)),
-                       .read = ById(u"key_id", SharedB),
-                       .table = MakeTable<Row>("arc4s", {HRX_FIELD(key_id, "int"),
-                                                         HRX_FIELD(emg_key, "varchar(10)"),
-                                                         HRX_FIELD(isshowdata, "int")})});
+                       .read = IdCounter(u"key_id", SharedB),
+                       .table = MakeTable<Row>("arc4s", {HRX_COLUMN(key_id, "int"),
+                                                         HRX_COLUMN(emg_key, "varchar(10)"),
+                                                         HRX_COLUMN(isshowdata, "int")})});
     }
     {
         using Row = EMG_Code32s;
@@ -32,10 +32,10 @@ void AddKeyTables(std::vector<TableDescription>& out) {
                        .box = Box::AesBox,
                        .exportBar = 54,
                        .rows = EachRecord(HRX_IN(cp.EMG_Code32s)),
-                       .read = ById(u"key_id", SharedB),
-                       .table = MakeTable<Row>("EMG_Code32s", {HRX_FIELD(key_id, "int"),
-                                                               HRX_FIELD(EMG_Key, "varchar(64)"),
-                                                               HRX_FIELD(aes_key_num, "int")})});
+                       .read = IdCounter(u"key_id", SharedB),
+                       .table = MakeTable<Row>("EMG_Code32s", {HRX_COLUMN(key_id, "int"),
+                                                               HRX_COLUMN(EMG_Key, "varchar(64)"),
+                                                               HRX_COLUMN(aes_key_num, "int")})});
     }
     {
         using Row = EMG_Codes;
@@ -45,9 +45,9 @@ void AddKeyTables(std::vector<TableDescription>& out) {
                        .box = Box::CommonBox,
                        .exportBar = 55,
                        .rows = EachRecord(HRX_IN(cp.EMG_Codes)),
-                       .read = InOrder(u"Code_N", Own),
+                       .read = Step(u"Code_N", Own),
                        .table = MakeTable<Row>(
-                           "emg_codes", {HRX_FIELD(Code_N, "int"), HRX_FIELD(Code_E, "int")})});
+                           "emg_codes", {HRX_COLUMN(Code_N, "int"), HRX_COLUMN(Code_E, "int")})});
     }
     {
         using Row = QiuckCall;
@@ -56,9 +56,9 @@ void AddKeyTables(std::vector<TableDescription>& out) {
                        .filler = Filler::QuickCalls,
                        .exportBar = 60,
                        .rows = EachRecord(HRX_IN(cp.CodeplugSettings.OneKeyData.QiuckCall)),
-                       .read = InOrder(u"Kind", Own),
+                       .read = Step(u"Kind", Own),
                        .table = MakeTable<Row>(
-                           "QiuckCall", {HRX_FIELD(Kind, "int"), HRX_FIELD(Call_ID, "int")})});
+                           "QiuckCall", {HRX_COLUMN(Kind, "int"), HRX_COLUMN(Call_ID, "int")})});
     }
     {
         using Row = StatusInformation;
@@ -67,10 +67,10 @@ void AddKeyTables(std::vector<TableDescription>& out) {
                        .filler = Filler::QuickCalls,
                        .exportBar = 60,
                        .rows = EachRecord(HRX_IN(cp.CodeplugSettings.OneKeyData.StatusInformation)),
-                       .read = InOrder(u"Valid", Own),
+                       .read = Step(u"Valid", Own),
                        .table = MakeTable<Row>("StatusInformation",
-                                               {HRX_FIELD(Valid, "int"), HRX_FIELD(ID, "int"),
-                                                HRX_FIELD(Content, "varchar(50)")})});
+                                               {HRX_COLUMN(Valid, "int"), HRX_COLUMN(ID, "int"),
+                                                HRX_COLUMN(Content, "varchar(50)")})});
     }
     {
         using Row = OneKeys;
@@ -80,26 +80,26 @@ void AddKeyTables(std::vector<TableDescription>& out) {
              .filler = Filler::QuickCalls,
              .exportBar = 60,
              .rows = EachRecord(HRX_IN(cp.CodeplugSettings.OneKeyData.OneKeys)),
-             .read = InOrder(u"Kind", Own).barAt(60),
+             .read = Step(u"Kind", Own).barAt(60),
              .table = MakeTable<Row>(
-                 "OneKeys", {HRX_FIELD(Kind, "int"), HRX_FIELD(MenuType, "int"),
-                             HRX_FIELD(CallAttr, "int"), HRX_FIELD(CallList, "int"),
-                             HRX_FIELD(CallKind, "int"), HRX_FIELD(Content_ID, "int"),
-                             HRX_FIELD(Call_ID_Index, "int"), HRX_FIELD(Content_Index, "int")})});
+                 "OneKeys", {HRX_COLUMN(Kind, "int"), HRX_COLUMN(MenuType, "int"),
+                             HRX_COLUMN(CallAttr, "int"), HRX_COLUMN(CallList, "int"),
+                             HRX_COLUMN(CallKind, "int"), HRX_COLUMN(Content_ID, "int"),
+                             HRX_COLUMN(Call_ID_Index, "int"), HRX_COLUMN(Content_Index, "int")})});
     }
     {
         using Row = SelfCodeData;
-        out.push_back(
-            {.created = 56,
-             .file = u"SelfCodeData.json"_s,
-             .filler = Filler::RadioIds,
-             .exportBar = 62,
-             .rows = EachRecord(HRX_IN(cp.SelfCodeData)),
-             .read = ById(u"ID", SharedB).ignore({u"Reserved_Name"_s}),
-             .table = MakeTable<Row>("SelfCodeData", {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                                      HRX_FIELD(Code, "int"), HRX_FIELD(CC, "int"),
-                                                      HRX_FIELD(Name, "varchar(30)"),
-                                                      HRX_FIELD(Reserved_Name, "varchar(1)")})});
+        out.push_back({.created = 56,
+                       .file = u"SelfCodeData.json"_s,
+                       .filler = Filler::RadioIds,
+                       .exportBar = 62,
+                       .rows = EachRecord(HRX_IN(cp.SelfCodeData)),
+                       .read = IdCounter(u"ID", SharedB).ignore({u"Reserved_Name"_s}),
+                       .table = MakeTable<Row>("SelfCodeData",
+                                               {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                                HRX_COLUMN(Code, "int"), HRX_COLUMN(CC, "int"),
+                                                HRX_COLUMN(Name, "varchar(30)"),
+                                                HRX_COLUMN(Reserved_Name, "varchar(1)")})});
     }
     {
         using Row = SMSData;
@@ -110,14 +110,14 @@ void AddKeyTables(std::vector<TableDescription>& out) {
              .filler = Filler::Messages,
              .exportBar = 64,
              .rows = EachRecord(HRX_IN(cp.SMSData)),
-             .read = ById(u"ID", SharedB),
+             .read = IdCounter(u"ID", SharedB),
              .table = MakeTable<Row>(
                  "SMSData",
-                 {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"), HRX_FIELD(Type, "int"),
-                  HRX_FIELD(Readed, "int"), HRX_FIELD(NextIndex, "int"), HRX_FIELD(NoteAdd, "int"),
-                  HRX_FIELD(Seq, "int"), HRX_FIELD(SectorNum, "int"), HRX_FIELD(Duration, "int"),
-                  HRX_FIELD(Size, "Double"), HRX_FIELD(Attr, "int"), HRX_FIELD(Code, "int"),
-                  HRX_FIELD(Context, "varchar(200)")})});
+                 {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"), HRX_COLUMN(Type, "int"),
+                  HRX_COLUMN(Readed, "int"), HRX_COLUMN(NextIndex, "int"),
+                  HRX_COLUMN(NoteAdd, "int"), HRX_COLUMN(Seq, "int"), HRX_COLUMN(SectorNum, "int"),
+                  HRX_COLUMN(Duration, "int"), HRX_COLUMN(Size, "Double"), HRX_COLUMN(Attr, "int"),
+                  HRX_COLUMN(Code, "int"), HRX_COLUMN(Context, "varchar(200)")})});
     }
     {
         using Row = CommunicationUnit;
@@ -128,17 +128,17 @@ void AddKeyTables(std::vector<TableDescription>& out) {
              .filler = Filler::CommunicationUnits,
              .exportBar = 66,
              .rows = EachRecord(HRX_IN(cp.CommunicationUnit)),
-             .read = ById(u"ID", SharedB).ignore({u"Reserved_Name"_s}),
+             .read = IdCounter(u"ID", SharedB).ignore({u"Reserved_Name"_s}),
              .table = MakeTable<Row>("CommunicationUnit",
-                                     {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                      HRX_FIELD(CallID, "varchar(14)"), HRX_FIELD(Num, "int"),
-                                      HRX_FIELD(CBName, "varchar(15)"),
-                                      HRX_FIELD(Reserved_Name, "varchar(1)")})});
+                                     {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                      HRX_COLUMN(CallID, "varchar(14)"), HRX_COLUMN(Num, "int"),
+                                      HRX_COLUMN(CBName, "varchar(15)"),
+                                      HRX_COLUMN(Reserved_Name, "varchar(1)")})});
     }
 }
 
 } // namespace hrx::appdata
 
 #undef HRX_CALC // the library's files are compiled together
-#undef HRX_FIELD
+#undef HRX_COLUMN
 #undef HRX_IN

@@ -12,20 +12,20 @@ namespace hrx::appdata {
 Table ContactTable(const char* name) {
     using Row = Contacts;
     return MakeTable<Row>(
-        name, {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"), HRX_FIELD(Call_Type, "int"),
-               HRX_FIELD(Name, "varchar(16)"), HRX_FIELD(Reserved_Name, "varchar(2)"),
-               HRX_FIELD(City, "varchar(15)"), HRX_FIELD(Reserved_City, "varchar(1)"),
-               HRX_FIELD(Code, "int"), HRX_FIELD(Ring, "int"), HRX_FIELD(CallSign, "varchar(8)"),
-               HRX_FIELD(Reserved_CallSign, "varchar(1)"), HRX_FIELD(Prov, "varchar(16)"),
-               HRX_FIELD(Reserved_Prov, "varchar(1)"), HRX_FIELD(Country, "varchar(16)"),
-               HRX_FIELD(Reserved_Country, "varchar(1)"), HRX_FIELD(Remarks, "varchar(16)"),
-               HRX_FIELD(Reserved_Remarks, "varchar(1)"), HRX_FIELD(MyFriend, "int")});
+        name, {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"), HRX_COLUMN(Call_Type, "int"),
+               HRX_COLUMN(Name, "varchar(16)"), HRX_COLUMN(Reserved_Name, "varchar(2)"),
+               HRX_COLUMN(City, "varchar(15)"), HRX_COLUMN(Reserved_City, "varchar(1)"),
+               HRX_COLUMN(Code, "int"), HRX_COLUMN(Ring, "int"), HRX_COLUMN(CallSign, "varchar(8)"),
+               HRX_COLUMN(Reserved_CallSign, "varchar(1)"), HRX_COLUMN(Prov, "varchar(16)"),
+               HRX_COLUMN(Reserved_Prov, "varchar(1)"), HRX_COLUMN(Country, "varchar(16)"),
+               HRX_COLUMN(Reserved_Country, "varchar(1)"), HRX_COLUMN(Remarks, "varchar(16)"),
+               HRX_COLUMN(Reserved_Remarks, "varchar(1)"), HRX_COLUMN(MyFriend, "int")});
 }
 
 Table GroupListTable(const char* name) {
     using Row = GCall_List;
-    return MakeTable<Row>(name, {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                 HRX_FIELD(G_Name, "varchar(35)"), HRX_FIELD(G_Count, "int")});
+    return MakeTable<Row>(name, {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                 HRX_COLUMN(G_Name, "varchar(35)"), HRX_COLUMN(G_Count, "int")});
 }
 
 Table GroupMemberTable(const char* name) {
@@ -37,18 +37,18 @@ namespace {
 
 Table BlackListTable(const char* name) {
     using Row = Relay_Black_contact;
-    return MakeTable<Row>(name, {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                 HRX_FIELD(Code, "int"), HRX_FIELD(Call_Type, "int")});
+    return MakeTable<Row>(name, {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                 HRX_COLUMN(Code, "int"), HRX_COLUMN(Call_Type, "int")});
 }
 
 Table NxdnContactTable(const char* name) {
     using Row = PrivateContacts;
     return MakeTable<Row>(
-        name, {HRX_FIELD(ID, "long"), HRX_FIELD(Valid, "int"), HRX_FIELD(Code, "int"),
-               HRX_FIELD(Attr, "int"), HRX_FIELD(TxForbid, "int"), HRX_FIELD(name, "varchar(6)"),
-               HRX_FIELD(Ring, "int"), HRX_FIELD(City, "varchar(16)"),
-               HRX_FIELD(CallSign, "varchar(12)"), HRX_FIELD(Prov, "varchar(17)"),
-               HRX_FIELD(Country, "varchar(17)"), HRX_FIELD(Remarks, "varchar(17)")});
+        name, {HRX_COLUMN(ID, "long"), HRX_COLUMN(Valid, "int"), HRX_COLUMN(Code, "int"),
+               HRX_COLUMN(Attr, "int"), HRX_COLUMN(TxForbid, "int"), HRX_COLUMN(name, "varchar(6)"),
+               HRX_COLUMN(Ring, "int"), HRX_COLUMN(City, "varchar(16)"),
+               HRX_COLUMN(CallSign, "varchar(12)"), HRX_COLUMN(Prov, "varchar(17)"),
+               HRX_COLUMN(Country, "varchar(17)"), HRX_COLUMN(Remarks, "varchar(17)")});
 }
 
 // Only the band code goes back: the type names the companion application's model. The row
@@ -81,7 +81,7 @@ void AddListTables(std::vector<TableDescription>& out) {
                        .rows = MachineRows(),
                        .read = Single().ignore({u"type"_s}).barAt(100),
                        .table = MakeTable<Row>(
-                           "machine", {HRX_FIELD(id, "int"), HRX_FIELD(type, "varchar(50)")})});
+                           "machine", {HRX_COLUMN(id, "int"), HRX_COLUMN(type, "varchar(50)")})});
     }
     out.push_back({.created = 85,
                    .file = u"Relay_Black_contact.json"_s,
@@ -89,7 +89,7 @@ void AddListTables(std::vector<TableDescription>& out) {
                    .filler = Filler::RelayBlackList,
                    .exportBar = 84,
                    .rows = EachRecord(HRX_IN(cp.Relay_Black_contact), NotEmpty),
-                   .read = ById(u"ID", SharedB),
+                   .read = IdCounter(u"ID", SharedB),
                    .table = BlackListTable("Relay_Black_contact")});
     out.push_back({.created = 86,
                    .file = u"Relay_Black_Rxcontact.json"_s,
@@ -97,7 +97,7 @@ void AddListTables(std::vector<TableDescription>& out) {
                    .filler = Filler::RelayBlackRxList,
                    .exportBar = 84,
                    .rows = EachRecord(HRX_IN(cp.Relay_Black_Rxcontact), NotEmpty),
-                   .read = ById(u"ID", SharedB),
+                   .read = IdCounter(u"ID", SharedB),
                    .table = BlackListTable("Relay_Black_Rxcontact")});
     {
         using Row = AMZoneDatas;
@@ -108,11 +108,11 @@ void AddListTables(std::vector<TableDescription>& out) {
              .filler = Filler::AmZones,
              .exportBar = 84,
              .rows = EachRecord(HRX_IN(cp.AMZoneDatas), InUse),
-             .read = ById(u"ID", SharedB),
+             .read = IdCounter(u"ID", SharedB),
              .table = MakeTable<Row>(
-                 "AMZoneDatas", {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                 HRX_FIELD(CurWorkCH, "int"), HRX_FIELD(ZoneName, "varchar(16)"),
-                                 HRX_FIELD(count, "int"), HRX_FIELD(count1, "int")})});
+                 "AMZoneDatas", {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                 HRX_COLUMN(CurWorkCH, "int"), HRX_COLUMN(ZoneName, "varchar(16)"),
+                                 HRX_COLUMN(count, "int"), HRX_COLUMN(count1, "int")})});
     }
     out.push_back(
         {.created = 88,
@@ -134,18 +134,19 @@ void AddListTables(std::vector<TableDescription>& out) {
              "AmChannelList_CH_Scan", "AMZone_ID", "int", "CH_Scan", "int")});
     {
         using Row = mdc;
-        out.push_back({.created = 90,
-                       .file = u"mdc.json"_s,
-                       .filler = Filler::Mdc,
-                       .exportBar = 84,
-                       .rows = OneRecord(HRX_IN(cp.mdc)),
-                       .read = Single(),
-                       .table = MakeTable<Row>(
-                           "mdc", {HRX_FIELD(DEC_Beep, "int"), HRX_FIELD(DEC_PreTm, "int"),
-                                   HRX_FIELD(DEC_DECTM, "int"), HRX_FIELD(DEC_PRI_ID, "int"),
-                                   HRX_FIELD(DEC_GROUP_ID, "int"), HRX_FIELD(DEC_ACK_WAIT, "int"),
-                                   HRX_FIELD(DEC_COUNT, "int"), HRX_FIELD(MdcKillEn, "int"),
-                                   HRX_FIELD(MdcRemoteEn, "int"), HRX_FIELD(MdcMoniTime, "int")})});
+        out.push_back(
+            {.created = 90,
+             .file = u"mdc.json"_s,
+             .filler = Filler::Mdc,
+             .exportBar = 84,
+             .rows = OneRecord(HRX_IN(cp.mdc)),
+             .read = Single(),
+             .table = MakeTable<Row>(
+                 "mdc", {HRX_COLUMN(DEC_Beep, "int"), HRX_COLUMN(DEC_PreTm, "int"),
+                         HRX_COLUMN(DEC_DECTM, "int"), HRX_COLUMN(DEC_PRI_ID, "int"),
+                         HRX_COLUMN(DEC_GROUP_ID, "int"), HRX_COLUMN(DEC_ACK_WAIT, "int"),
+                         HRX_COLUMN(DEC_COUNT, "int"), HRX_COLUMN(MdcKillEn, "int"),
+                         HRX_COLUMN(MdcRemoteEn, "int"), HRX_COLUMN(MdcMoniTime, "int")})});
     }
     {
         using Row = mdc_list;
@@ -157,13 +158,13 @@ void AddListTables(std::vector<TableDescription>& out) {
              .exportBar = 84,
              .rows = EachRecord(HRX_IN(cp.mdc.mdc_list),
                                 [](const mdc_list& e) { return e.ENC_Valid > 0; }),
-             .read = ById(u"ID", SharedB),
-             .table = MakeTable<Row>("mdc_list",
-                                     {HRX_FIELD(ID, "int"), HRX_FIELD(ENC_Valid, "int"),
-                                      HRX_FIELD(Enc_Type, "int"), HRX_FIELD(ENC_KIND, "int"),
-                                      HRX_FIELD(ENC_MDC_ACK, "int"), HRX_FIELD(ENC_GROUP_ID, "int"),
-                                      HRX_FIELD(ENC_PRI_ID, "int"),
-                                      HRX_FIELD(ENC_MDC_ENC_NAME, "varchar(24)")})});
+             .read = IdCounter(u"ID", SharedB),
+             .table = MakeTable<Row>(
+                 "mdc_list",
+                 {HRX_COLUMN(ID, "int"), HRX_COLUMN(ENC_Valid, "int"), HRX_COLUMN(Enc_Type, "int"),
+                  HRX_COLUMN(ENC_KIND, "int"), HRX_COLUMN(ENC_MDC_ACK, "int"),
+                  HRX_COLUMN(ENC_GROUP_ID, "int"), HRX_COLUMN(ENC_PRI_ID, "int"),
+                  HRX_COLUMN(ENC_MDC_ENC_NAME, "varchar(24)")})});
     }
     // MDC1200 contacts are numbered from 1, as the codeplug and the export number them.
     {
@@ -175,12 +176,12 @@ void AddListTables(std::vector<TableDescription>& out) {
              .filler = Filler::Mdc,
              .exportBar = 84,
              .rows = EachRecord(HRX_IN(cp.Mdc_Contacts), InUse),
-             .read = ById(u"ID", SharedB),
-             .table = MakeTable<Row>("Mdc_Contacts",
-                                     {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                      HRX_FIELD(Type, "int"), HRX_FIELD(Attr, "int"),
-                                      HRX_FIELD(Ack, "int"), HRX_FIELD(GROUP_ID, "int"),
-                                      HRX_FIELD(PRI_ID, "int"), HRX_FIELD(name, "varchar(16)")})});
+             .read = IdCounter(u"ID", SharedB),
+             .table = MakeTable<Row>(
+                 "Mdc_Contacts",
+                 {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"), HRX_COLUMN(Type, "int"),
+                  HRX_COLUMN(Attr, "int"), HRX_COLUMN(Ack, "int"), HRX_COLUMN(GROUP_ID, "int"),
+                  HRX_COLUMN(PRI_ID, "int"), HRX_COLUMN(name, "varchar(16)")})});
     }
     {
         using Row = NXDN_EMG_Codes;
@@ -191,7 +192,7 @@ void AddListTables(std::vector<TableDescription>& out) {
                        .exportBar = 86,
                        .rows = OneRecord(HRX_IN(cp.NXDN_EMG_Codes)),
                        .read = Single(),
-                       .table = MakeTable<Row>("NXDN_EMG_Codes", {HRX_FIELD(EmgType, "int")})});
+                       .table = MakeTable<Row>("NXDN_EMG_Codes", {HRX_COLUMN(EmgType, "int")})});
     }
     {
         using Row = NXDN_EMG_Code_List;
@@ -202,10 +203,10 @@ void AddListTables(std::vector<TableDescription>& out) {
                        .box = Box::NxdnBox,
                        .exportBar = 86,
                        .rows = EachRecord(HRX_IN(cp.NXDN_EMG_Codes.Codes), InUse),
-                       .read = InOrder(u"Valid", Own),
-                       .table = MakeTable<Row>("NXDN_EMG_Code_List",
-                                               {HRX_FIELD(Valid, "int"), HRX_FIELD(EMGCode, "long"),
-                                                HRX_FIELD(KeyId, "long")})});
+                       .read = Step(u"Valid", Own),
+                       .table = MakeTable<Row>("NXDN_EMG_Code_List", {HRX_COLUMN(Valid, "int"),
+                                                                      HRX_COLUMN(EMGCode, "long"),
+                                                                      HRX_COLUMN(KeyId, "long")})});
     }
     {
         using Row = nxdnStatus;
@@ -216,11 +217,11 @@ void AddListTables(std::vector<TableDescription>& out) {
              .filler = Filler::Nxdn,
              .exportBar = 86,
              .rows = EachRecord(HRX_IN(cp.nxdnStatus), InUse),
-             .read = ById(u"ID", SharedB),
+             .read = IdCounter(u"ID", SharedB),
              .table = MakeTable<Row>("nxdnStatus",
-                                     {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                      HRX_FIELD(StateNum, "int"), HRX_FIELD(TxForbid, "int"),
-                                      HRX_FIELD(name, "varchar(16)"), HRX_FIELD(Beep, "int")})});
+                                     {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                      HRX_COLUMN(StateNum, "int"), HRX_COLUMN(TxForbid, "int"),
+                                      HRX_COLUMN(name, "varchar(16)"), HRX_COLUMN(Beep, "int")})});
     }
     out.push_back({.created = 96,
                    .file = u"NxdnGCall_List.json"_s,
@@ -228,7 +229,7 @@ void AddListTables(std::vector<TableDescription>& out) {
                    .filler = Filler::Nxdn,
                    .exportBar = 86,
                    .rows = EachRecord(HRX_IN(cp.NxdnGCall_List)),
-                   .read = ById(u"ID", SharedB),
+                   .read = IdCounter(u"ID", SharedB),
                    .table = GroupListTable("NxdnGCall_List")});
     out.push_back(
         {.created = 97,
@@ -244,7 +245,7 @@ void AddListTables(std::vector<TableDescription>& out) {
                    .filler = Filler::Nxdn,
                    .exportBar = 88,
                    .rows = ContactList(HRX_IN(cp.PrivateRxContacts), InUse),
-                   .read = ById(u"ID", Own).wide32(),
+                   .read = IdCounter(u"ID", Own).wide32(),
                    .table = NxdnContactTable("PrivateRxContacts")});
     out.push_back({.created = 99,
                    .file = u"PrivateContacts.json"_s,
@@ -252,7 +253,7 @@ void AddListTables(std::vector<TableDescription>& out) {
                    .filler = Filler::Nxdn,
                    .exportBar = 93,
                    .rows = ContactList(HRX_IN(cp.PrivateContacts), InUse),
-                   .read = ById(u"ID", SharedB),
+                   .read = IdCounter(u"ID", SharedB),
                    .table = NxdnContactTable("PrivateContacts")});
     {
         using Row = nxdxSetting;
@@ -263,51 +264,51 @@ void AddListTables(std::vector<TableDescription>& out) {
              .exportBar = 95,
              .rows = OneRecord(HRX_IN(cp.nxdxSetting)),
              .read = Single(),
-             .table = MakeTable<Row>("nxdxSetting", {HRX_FIELD(OwnId, "long"),
-                                                     HRX_FIELD(StationId, "long"),
-                                                     HRX_FIELD(StationType, "int"),
-                                                     HRX_FIELD(OwnIdAbleMin, "long"),
-                                                     HRX_FIELD(OwnIdAbleMax, "long"),
-                                                     HRX_FIELD(TxAliasEn, "int"),
-                                                     HRX_FIELD(TxAliasName, "varchar(8)"),
-                                                     HRX_FIELD(NxdnRemoteAck, "int"),
-                                                     HRX_FIELD(SecondCallBeep, "int"),
-                                                     HRX_FIELD(BeppInGroupCall, "int"),
-                                                     HRX_FIELD(GroupInPriCall, "int"),
-                                                     HRX_FIELD(ReTryTimes, "int"),
-                                                     HRX_FIELD(TxBusyWait, "int"),
-                                                     HRX_FIELD(DataAckWait, "int"),
-                                                     HRX_FIELD(MicEnhance, "int"),
-                                                     HRX_FIELD(ResetTime, "int"),
-                                                     HRX_FIELD(SoundMode, "int"),
-                                                     HRX_FIELD(PriConfirm, "int"),
-                                                     HRX_FIELD(RespondTime_nop, "int"),
-                                                     HRX_FIELD(PttDelayTime_NOP, "int"),
-                                                     HRX_FIELD(TxModuDelay, "int"),
-                                                     HRX_FIELD(TxPreTime, "int"),
-                                                     HRX_FIELD(PriConfirmBeep, "int"),
-                                                     HRX_FIELD(PriProBeeo, "int"),
-                                                     HRX_FIELD(PriCallBeepDelay, "int"),
-                                                     HRX_FIELD(SelCallAck, "int"),
-                                                     HRX_FIELD(SelCallAckWait_nop, "int"),
-                                                     HRX_FIELD(PriCallBeep, "int"),
-                                                     HRX_FIELD(GroupCallBeep, "int"),
-                                                     HRX_FIELD(SelCallBeep_nop, "int"),
-                                                     HRX_FIELD(PriCallLed, "int"),
-                                                     HRX_FIELD(GroupCallLed, "int"),
-                                                     HRX_FIELD(SelCallLed_nop, "int"),
-                                                     HRX_FIELD(SelCallLedEn_nop, "int"),
-                                                     HRX_FIELD(StateMsg1, "int"),
-                                                     HRX_FIELD(StateMsg2, "int"),
-                                                     HRX_FIELD(DefaultState, "int"),
-                                                     HRX_FIELD(StartState, "int"),
-                                                     HRX_FIELD(RemoteKillState, "int"),
-                                                     HRX_FIELD(ShutState, "int"),
-                                                     HRX_FIELD(NxdnMoni, "int"),
-                                                     HRX_FIELD(NxdnMoniRan, "int"),
-                                                     HRX_FIELD(NxdnMoniId, "int"),
-                                                     HRX_FIELD(TxAliasName1, "varchar(6)"),
-                                                     HRX_FIELD(TxAliasName2, "varchar(14)")})});
+             .table = MakeTable<Row>("nxdxSetting", {HRX_COLUMN(OwnId, "long"),
+                                                     HRX_COLUMN(StationId, "long"),
+                                                     HRX_COLUMN(StationType, "int"),
+                                                     HRX_COLUMN(OwnIdAbleMin, "long"),
+                                                     HRX_COLUMN(OwnIdAbleMax, "long"),
+                                                     HRX_COLUMN(TxAliasEn, "int"),
+                                                     HRX_COLUMN(TxAliasName, "varchar(8)"),
+                                                     HRX_COLUMN(NxdnRemoteAck, "int"),
+                                                     HRX_COLUMN(SecondCallBeep, "int"),
+                                                     HRX_COLUMN(BeppInGroupCall, "int"),
+                                                     HRX_COLUMN(GroupInPriCall, "int"),
+                                                     HRX_COLUMN(ReTryTimes, "int"),
+                                                     HRX_COLUMN(TxBusyWait, "int"),
+                                                     HRX_COLUMN(DataAckWait, "int"),
+                                                     HRX_COLUMN(MicEnhance, "int"),
+                                                     HRX_COLUMN(ResetTime, "int"),
+                                                     HRX_COLUMN(SoundMode, "int"),
+                                                     HRX_COLUMN(PriConfirm, "int"),
+                                                     HRX_COLUMN(RespondTime_nop, "int"),
+                                                     HRX_COLUMN(PttDelayTime_NOP, "int"),
+                                                     HRX_COLUMN(TxModuDelay, "int"),
+                                                     HRX_COLUMN(TxPreTime, "int"),
+                                                     HRX_COLUMN(PriConfirmBeep, "int"),
+                                                     HRX_COLUMN(PriProBeeo, "int"),
+                                                     HRX_COLUMN(PriCallBeepDelay, "int"),
+                                                     HRX_COLUMN(SelCallAck, "int"),
+                                                     HRX_COLUMN(SelCallAckWait_nop, "int"),
+                                                     HRX_COLUMN(PriCallBeep, "int"),
+                                                     HRX_COLUMN(GroupCallBeep, "int"),
+                                                     HRX_COLUMN(SelCallBeep_nop, "int"),
+                                                     HRX_COLUMN(PriCallLed, "int"),
+                                                     HRX_COLUMN(GroupCallLed, "int"),
+                                                     HRX_COLUMN(SelCallLed_nop, "int"),
+                                                     HRX_COLUMN(SelCallLedEn_nop, "int"),
+                                                     HRX_COLUMN(StateMsg1, "int"),
+                                                     HRX_COLUMN(StateMsg2, "int"),
+                                                     HRX_COLUMN(DefaultState, "int"),
+                                                     HRX_COLUMN(StartState, "int"),
+                                                     HRX_COLUMN(RemoteKillState, "int"),
+                                                     HRX_COLUMN(ShutState, "int"),
+                                                     HRX_COLUMN(NxdnMoni, "int"),
+                                                     HRX_COLUMN(NxdnMoniRan, "int"),
+                                                     HRX_COLUMN(NxdnMoniId, "int"),
+                                                     HRX_COLUMN(TxAliasName1, "varchar(6)"),
+                                                     HRX_COLUMN(TxAliasName2, "varchar(14)")})});
     }
     out.push_back({.created = 44,
                    .file = u"Contacts.json"_s,
@@ -315,16 +316,17 @@ void AddListTables(std::vector<TableDescription>& out) {
                    .filler = Filler::Contacts,
                    .exportBar = -1,
                    .rows = ContactList(HRX_IN(cp.Contacts), InUse),
-                   .read = ById(u"ID", SharedA).ignore(ReservedContactTexts()).barPerLine(),
+                   .read = IdCounter(u"ID", SharedA).ignore(ReservedContactTexts()).barPerLine(),
                    .table = ContactTable("Contacts")});
-    out.push_back({.created = 83,
-                   .file = u"RxContacts.json"_s,
-                   .filter = u"where valid>0"_s,
-                   .filler = Filler::RxContacts,
-                   .exportBar = -1,
-                   .rows = ContactList(HRX_IN(cp.RxContacts), ReceivedInUse),
-                   .read = ById(u"ID", Own).ignore(ReservedContactTexts()).wide32().barPerLine(),
-                   .table = ContactTable("RxContacts")});
+    out.push_back(
+        {.created = 83,
+         .file = u"RxContacts.json"_s,
+         .filter = u"where valid>0"_s,
+         .filler = Filler::RxContacts,
+         .exportBar = -1,
+         .rows = ContactList(HRX_IN(cp.RxContacts), ReceivedInUse),
+         .read = IdCounter(u"ID", Own).ignore(ReservedContactTexts()).wide32().barPerLine(),
+         .table = ContactTable("RxContacts")});
     out.push_back(
         {.created = 47,
          .table = ShapeOnly("Order_Code", {{"Order_Code", "int"}, {"Order_Code_Index", "int"}})});
@@ -344,12 +346,12 @@ void AddListTables(std::vector<TableDescription>& out) {
     {
         using Row = LocaleRow;
         out.push_back({.created = 84,
-                       .table = MakeTable<Row>("android_metadata", {HRX_FIELD(locale, "text")})});
+                       .table = MakeTable<Row>("android_metadata", {HRX_COLUMN(locale, "text")})});
     }
 }
 
 } // namespace hrx::appdata
 
 #undef HRX_CALC // the library's files are compiled together
-#undef HRX_FIELD
+#undef HRX_COLUMN
 #undef HRX_IN

@@ -43,29 +43,30 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
              .filler = Filler::ScanLists,
              .exportBar = 48,
              .rows = EachRecord(HRX_IN(cp.ScanList)),
-             .read = ById(u"ID", SharedA).ignore({u"Reserved_Name"_s}).barAt(44),
-             .table = MakeTable<Row>("ScanList", {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                                  HRX_FIELD(Name, "varcahr(50)"),
-                                                  HRX_FIELD(Reserved_Name, "varchar(1)")})});
+             .read = IdCounter(u"ID", SharedA).ignore({u"Reserved_Name"_s}).barAt(44),
+             .table = MakeTable<Row>("ScanList", {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                                  HRX_COLUMN(Name, "varcahr(50)"),
+                                                  HRX_COLUMN(Reserved_Name, "varchar(1)")})});
     }
     {
         using Row = ScanList;
-        out.push_back({.created = 39,
-                       .file = u"ScanList_ScanSetting.json"_s,
-                       .filter = u"where ScanList_id in (select id from ScanList where Valid>0)"_s,
-                       .filler = Filler::ScanLists,
-                       .exportBar = 48,
-                       .rows = EachRecord(HRX_IN(cp.ScanList)),
-                       .read = ById(u"ScanList_id", SharedA).keyNotStored(),
-                       .table = MakeTable<Row>(
-                           "ScanList_ScanSetting",
-                           {HRX_CALC("ScanList_id", "int", r.ID), HRX_FIELD(Scn_Mode, "int"),
-                            HRX_FIELD(Scn_PriorityCh, "int"), HRX_FIELD(Scn_PriorityCH1, "int"),
-                            HRX_FIELD(Scn_PriorityCH2, "int"), HRX_FIELD(Scn_RevertCh, "int"),
-                            HRX_FIELD(Scn_LookBackTimeA, "int"),
-                            HRX_FIELD(Scn_LookBackTimeB, "int"), HRX_FIELD(Scn_DropoutDelay, "int"),
-                            HRX_FIELD(Scn_DwellTime, "int"), HRX_FIELD(ScanDigiGroupHold, "int"),
-                            HRX_FIELD(ScanDigiPriHold, "int"), HRX_FIELD(ScanAnaHold, "int")})});
+        out.push_back(
+            {.created = 39,
+             .file = u"ScanList_ScanSetting.json"_s,
+             .filter = u"where ScanList_id in (select id from ScanList where Valid>0)"_s,
+             .filler = Filler::ScanLists,
+             .exportBar = 48,
+             .rows = EachRecord(HRX_IN(cp.ScanList)),
+             .read = IdCounter(u"ScanList_id", SharedA).keyNotStored(),
+             .table = MakeTable<Row>(
+                 "ScanList_ScanSetting",
+                 {HRX_CALC("ScanList_id", "int", r.ID), HRX_COLUMN(Scn_Mode, "int"),
+                  HRX_COLUMN(Scn_PriorityCh, "int"), HRX_COLUMN(Scn_PriorityCH1, "int"),
+                  HRX_COLUMN(Scn_PriorityCH2, "int"), HRX_COLUMN(Scn_RevertCh, "int"),
+                  HRX_COLUMN(Scn_LookBackTimeA, "int"), HRX_COLUMN(Scn_LookBackTimeB, "int"),
+                  HRX_COLUMN(Scn_DropoutDelay, "int"), HRX_COLUMN(Scn_DwellTime, "int"),
+                  HRX_COLUMN(ScanDigiGroupHold, "int"), HRX_COLUMN(ScanDigiPriHold, "int"),
+                  HRX_COLUMN(ScanAnaHold, "int")})});
     }
     {
         using Row = ScanList;
@@ -76,9 +77,9 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
              .filler = Filler::ScanLists,
              .exportBar = 48,
              .rows = EachRecord(HRX_IN(cp.ScanList)),
-             .read = ById(u"ScanList_id", SharedA).keyNotStored(),
+             .read = IdCounter(u"ScanList_id", SharedA).keyNotStored(),
              .table = MakeTable<Row>("ScanList_ChannelList2", {HRX_CALC("ScanList_id", "int", r.ID),
-                                                               HRX_FIELD(CH_Count, "int")})});
+                                                               HRX_COLUMN(CH_Count, "int")})});
     }
     out.push_back(
         {.created = 41,
@@ -108,10 +109,10 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
              .filler = Filler::AmChannels,
              .exportBar = 48,
              .rows = EachRecord(HRX_IN(cp.Amdata)),
-             .read = ById(u"ID", SharedA),
-             .table = MakeTable<Row>("AMData", {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                                HRX_FIELD(Scan, "int"), HRX_FIELD(RxFre, "float"),
-                                                HRX_FIELD(Name, "varchar(16)")})});
+             .read = IdCounter(u"ID", SharedA),
+             .table = MakeTable<Row>("AMData", {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                                HRX_COLUMN(Scan, "int"), HRX_COLUMN(RxFre, "float"),
+                                                HRX_COLUMN(Name, "varchar(16)")})});
     }
     {
         using Row = Fmdata;
@@ -121,10 +122,10 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
                        .filler = Filler::FmChannels,
                        .exportBar = 49,
                        .rows = EachRecord(HRX_IN(cp.Fmdata)),
-                       .read = ById(u"ID", SharedA),
+                       .read = IdCounter(u"ID", SharedA),
                        .table = MakeTable<Row>(
-                           "Fmdata", {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                      HRX_FIELD(Scan, "int"), HRX_FIELD(RxFre, "double")})});
+                           "Fmdata", {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                      HRX_COLUMN(Scan, "int"), HRX_COLUMN(RxFre, "double")})});
     }
     out.push_back({.created = 45,
                    .file = u"GCall_List.json"_s,
@@ -132,7 +133,7 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
                    .filler = Filler::GroupLists,
                    .exportBar = 50,
                    .rows = EachRecord(HRX_IN(cp.GCall_List)),
-                   .read = ById(u"ID", SharedA).barAt(50),
+                   .read = IdCounter(u"ID", SharedA).barAt(50),
                    .table = GroupListTable("GCall_List")});
     out.push_back(
         {.created = 46,
@@ -153,11 +154,11 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
              .filler = Filler::RoamChannels,
              .exportBar = 51,
              .rows = EachRecord(HRX_IN(cp.Wander_Channel)),
-             .read = InOrder(u"Valid", SharedB),
-             .table = MakeTable<Row>("Wander_Channel",
-                                     {HRX_FIELD(Valid, "int"), HRX_FIELD(RX_Freq, "Double"),
-                                      HRX_FIELD(TX_Freq, "Double"), HRX_FIELD(CC, "int"),
-                                      HRX_FIELD(Slot, "int"), HRX_FIELD(WCName, "varchar(50)")})});
+             .read = Step(u"Valid", SharedB),
+             .table = MakeTable<Row>(
+                 "Wander_Channel", {HRX_COLUMN(Valid, "int"), HRX_COLUMN(RX_Freq, "Double"),
+                                    HRX_COLUMN(TX_Freq, "Double"), HRX_COLUMN(CC, "int"),
+                                    HRX_COLUMN(Slot, "int"), HRX_COLUMN(WCName, "varchar(50)")})});
     }
     {
         using Row = Cur_RomaZones;
@@ -167,11 +168,11 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
                        .filler = Filler::RoamZones,
                        .exportBar = 52,
                        .rows = EachRecord(HRX_IN(cp.RomaZoneList)),
-                       .read = ById(u"ID", SharedB),
+                       .read = IdCounter(u"ID", SharedB),
                        .table = MakeTable<Row>("Cur_RomaZones",
-                                               {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                                HRX_FIELD(Name, "varchar(50)"),
-                                                HRX_FIELD(RomaCH_Count, "int")})});
+                                               {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                                HRX_COLUMN(Name, "varchar(50)"),
+                                                HRX_COLUMN(RomaCH_Count, "int")})});
     }
     out.push_back(
         {.created = 50,
@@ -187,5 +188,5 @@ void AddMemoryTables(std::vector<TableDescription>& out) {
 } // namespace hrx::appdata
 
 #undef HRX_CALC // the library's files are compiled together
-#undef HRX_FIELD
+#undef HRX_COLUMN
 #undef HRX_IN

@@ -11,15 +11,16 @@ namespace {
 
 Table Tone5InfoTable(const char* name) {
     using Row = Tone5Info;
-    return MakeTable<Row>(
-        name, {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"), HRX_FIELD(CodeType, "int"),
-               HRX_FIELD(ToneSet, "int"), HRX_FIELD(ToneCount, "int"), HRX_FIELD(ToneLong, "int"),
-               HRX_FIELD(Tones, "varchar(40)"), HRX_FIELD(ToneShow, "varchar(8)")});
+    return MakeTable<Row>(name,
+                          {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                           HRX_COLUMN(CodeType, "int"), HRX_COLUMN(ToneSet, "int"),
+                           HRX_COLUMN(ToneCount, "int"), HRX_COLUMN(ToneLong, "int"),
+                           HRX_COLUMN(Tones, "varchar(40)"), HRX_COLUMN(ToneShow, "varchar(8)")});
 }
 
 Table DtmfCodeTable(const char* name) {
     using Row = DTMFEncInfo;
-    return MakeTable<Row>(name, {HRX_FIELD(Code, "varchar(16)"), HRX_FIELD(Length, "int")});
+    return MakeTable<Row>(name, {HRX_COLUMN(Code, "varchar(16)"), HRX_COLUMN(Length, "int")});
 }
 
 // A single DTMF code of the settings: the start and end codes, the kill and stun codes.
@@ -46,12 +47,12 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
                        .rows = OneRecord(HRX_IN(cp.CodeplugSettings.Tone2Data)),
                        .read = Single(),
                        .table = MakeTable<Row>(
-                           "Tone2Data", {HRX_FIELD(Decode_FirstTone, "Double"),
-                                         HRX_FIELD(Decode_SecondTone, "Double"),
-                                         HRX_FIELD(Decode_ACK, "int"), HRX_FIELD(Tone1, "int"),
-                                         HRX_FIELD(Tone2, "int"), HRX_FIELD(LongTone, "int"),
-                                         HRX_FIELD(Interval, "int"), HRX_FIELD(ResetTime, "int"),
-                                         HRX_FIELD(Beep, "int"), HRX_FIELD(DecodeType, "int")})});
+                           "Tone2Data", {HRX_COLUMN(Decode_FirstTone, "Double"),
+                                         HRX_COLUMN(Decode_SecondTone, "Double"),
+                                         HRX_COLUMN(Decode_ACK, "int"), HRX_COLUMN(Tone1, "int"),
+                                         HRX_COLUMN(Tone2, "int"), HRX_COLUMN(LongTone, "int"),
+                                         HRX_COLUMN(Interval, "int"), HRX_COLUMN(ResetTime, "int"),
+                                         HRX_COLUMN(Beep, "int"), HRX_COLUMN(DecodeType, "int")})});
     }
     {
         using Row = tone2inf;
@@ -62,11 +63,11 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
              .filler = Filler::Tone2,
              .exportBar = 69,
              .rows = EachRecord(HRX_IN(cp.CodeplugSettings.Tone2Data.tone2inf)),
-             .read = ById(u"ID", SharedB),
-             .table = MakeTable<Row>("tone2inf", {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                                                  HRX_FIELD(FirstTone, "Double"),
-                                                  HRX_FIELD(SecondTone, "Double"),
-                                                  HRX_FIELD(ToneShow, "varchar(8)")})});
+             .read = IdCounter(u"ID", SharedB),
+             .table = MakeTable<Row>("tone2inf", {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                                                  HRX_COLUMN(FirstTone, "Double"),
+                                                  HRX_COLUMN(SecondTone, "Double"),
+                                                  HRX_COLUMN(ToneShow, "varchar(8)")})});
     }
     // Decode entries are numbered from 0.
     {
@@ -77,12 +78,12 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
                        .filler = Filler::Tone2,
                        .exportBar = 69,
                        .rows = EachRecord(HRX_IN(cp.Tone2_Decode)),
-                       .read = ById(u"ID", SharedB).numberedFrom(0).barAt(70),
+                       .read = IdCounter(u"ID", SharedB).numberedFrom(0).barAt(70),
                        .table = MakeTable<Row>(
                            "Tone2_Decode",
-                           {HRX_FIELD(ID, "int"), HRX_FIELD(Valid, "int"),
-                            HRX_FIELD(FirstTone, "double"), HRX_FIELD(SecondTone, "Double"),
-                            HRX_FIELD(Decode_ACK, "int"), HRX_FIELD(ToneShow, "varchar(16)")})});
+                           {HRX_COLUMN(ID, "int"), HRX_COLUMN(Valid, "int"),
+                            HRX_COLUMN(FirstTone, "double"), HRX_COLUMN(SecondTone, "Double"),
+                            HRX_COLUMN(Decode_ACK, "int"), HRX_COLUMN(ToneShow, "varchar(16)")})});
     }
     {
         using Row = Tone5Data;
@@ -94,40 +95,40 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
              .rows = OneRecord(HRX_IN(cp.CodeplugSettings.Tone5Data)),
              // The reserved tones are written for the companion application only.
              .read = Single().ignore({u"UncodeTones_Reserved"_s}),
-             .table = MakeTable<Row>("Tone5Data", {HRX_FIELD(Ptt_ID, "int"),
-                                                   HRX_FIELD(UncodeAck, "int"),
-                                                   HRX_FIELD(UncodeToneSet, "int"),
-                                                   HRX_FIELD(UncodeToneCount, "int"),
-                                                   HRX_FIELD(UncodeToneLong, "int"),
-                                                   HRX_FIELD(UncodeTones_Reserved, "varchar(6)"),
-                                                   HRX_FIELD(EncodeDelay, "int"),
-                                                   HRX_FIELD(EndTM, "int"),
-                                                   HRX_FIELD(LockOutTM, "int"),
-                                                   HRX_FIELD(UncodeResetTime, "int"),
-                                                   HRX_FIELD(FirstDelay, "int"),
-                                                   HRX_FIELD(Beep, "int"),
-                                                   HRX_FIELD(ANI_InterChar, "int"),
-                                                   HRX_FIELD(StopTimeCode, "int"),
-                                                   HRX_FIELD(StopTime, "int"),
-                                                   HRX_FIELD(DecodeTime, "int"),
-                                                   HRX_FIELD(FirstDelayAfterStop, "int"),
-                                                   HRX_FIELD(UncodeTones2, "varchar(7)"),
-                                                   HRX_FIELD(R5toneDecUnits, "int"),
-                                                   HRX_FIELD(R5toneDecAnyId, "int")})});
+             .table = MakeTable<Row>("Tone5Data", {HRX_COLUMN(Ptt_ID, "int"),
+                                                   HRX_COLUMN(UncodeAck, "int"),
+                                                   HRX_COLUMN(UncodeToneSet, "int"),
+                                                   HRX_COLUMN(UncodeToneCount, "int"),
+                                                   HRX_COLUMN(UncodeToneLong, "int"),
+                                                   HRX_COLUMN(UncodeTones_Reserved, "varchar(6)"),
+                                                   HRX_COLUMN(EncodeDelay, "int"),
+                                                   HRX_COLUMN(EndTM, "int"),
+                                                   HRX_COLUMN(LockOutTM, "int"),
+                                                   HRX_COLUMN(UncodeResetTime, "int"),
+                                                   HRX_COLUMN(FirstDelay, "int"),
+                                                   HRX_COLUMN(Beep, "int"),
+                                                   HRX_COLUMN(ANI_InterChar, "int"),
+                                                   HRX_COLUMN(StopTimeCode, "int"),
+                                                   HRX_COLUMN(StopTime, "int"),
+                                                   HRX_COLUMN(DecodeTime, "int"),
+                                                   HRX_COLUMN(FirstDelayAfterStop, "int"),
+                                                   HRX_COLUMN(UncodeTones2, "varchar(7)"),
+                                                   HRX_COLUMN(R5toneDecUnits, "int"),
+                                                   HRX_COLUMN(R5toneDecAnyId, "int")})});
     }
     {
         using Row = Tone5Infomation2;
-        out.push_back(
-            {.created = 65,
-             .file = u"Tone5Infomation2.json"_s,
-             .filler = Filler::Tone5,
-             .exportBar = 74,
-             .rows = EachRecord(HRX_IN(cp.CodeplugSettings.Tone5Data.Tone5Infomation2)),
-             .read = InOrder(u"CodeType", Own),
-             .table = MakeTable<Row>("Tone5Infomation2",
-                                     {HRX_FIELD(CodeType, "int"), HRX_FIELD(UncodeAck, "int"),
-                                      HRX_FIELD(ToneCount, "int"), HRX_FIELD(Tones, "varchar(13)"),
-                                      HRX_FIELD(ToneShow, "varchar(16)")})});
+        out.push_back({.created = 65,
+                       .file = u"Tone5Infomation2.json"_s,
+                       .filler = Filler::Tone5,
+                       .exportBar = 74,
+                       .rows = EachRecord(HRX_IN(cp.CodeplugSettings.Tone5Data.Tone5Infomation2)),
+                       .read = Step(u"CodeType", Own),
+                       .table = MakeTable<Row>(
+                           "Tone5Infomation2",
+                           {HRX_COLUMN(CodeType, "int"), HRX_COLUMN(UncodeAck, "int"),
+                            HRX_COLUMN(ToneCount, "int"), HRX_COLUMN(Tones, "varchar(13)"),
+                            HRX_COLUMN(ToneShow, "varchar(16)")})});
     }
     out.push_back({.created = 66,
                    .file = u"Tone5InfoStart.json"_s,
@@ -149,7 +150,7 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
                    .filler = Filler::Tone5,
                    .exportBar = 74,
                    .rows = EachRecord(HRX_IN(cp.CodeplugSettings.Tone5Data.Tone5Info)),
-                   .read = ById(u"ID", SharedB),
+                   .read = IdCounter(u"ID", SharedB),
                    .table = Tone5InfoTable("Tone5Info")});
     out.push_back({.created = 69,
                    .file = u"CurTone5DefineTS.json"_s,
@@ -157,7 +158,7 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
                    .exportBar = 74,
                    .rows = ElementsOf(HRX_IN(cp.CodeplugSettings.Tone5Data),
                                       int(Tone5Data{}.CurTone5DefineTS.size())),
-                   .read = InOrder(u"code", Own),
+                   .read = Step(u"code", Own),
                    .table = ElementTable<Tone5Data, &Tone5Data::CurTone5DefineTS>(
                        "CurTone5DefineTS", "code", "int")});
     {
@@ -169,21 +170,21 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
              .exportBar = 79,
              .rows = OneRecord(HRX_IN(cp.CodeplugSettings.DTMFData)),
              .read = Single(),
-             .table = MakeTable<Row>("DTMFData",
-                                     {HRX_FIELD(InterCode, "int"), HRX_FIELD(GroupCode, "int"),
-                                      HRX_FIELD(UncodeAck, "int"), HRX_FIELD(DTMF_TM, "int"),
-                                      HRX_FIELD(EncodeDelay, "int"), HRX_FIELD(DTMF_DECTM, "int"),
-                                      HRX_FIELD(DTMFID, "varchar(3)"), HRX_FIELD(DTMF_Beep, "int"),
-                                      HRX_FIELD(DTMF_ENDTM, "int"),
-                                      HRX_FIELD(DTMF_LOCKOUTTM, "int"), HRX_FIELD(DTMFSpeed, "int"),
-                                      HRX_FIELD(PTTID, "int"), HRX_FIELD(D_Code, "int")})});
+             .table = MakeTable<Row>(
+                 "DTMFData", {HRX_COLUMN(InterCode, "int"), HRX_COLUMN(GroupCode, "int"),
+                              HRX_COLUMN(UncodeAck, "int"), HRX_COLUMN(DTMF_TM, "int"),
+                              HRX_COLUMN(EncodeDelay, "int"), HRX_COLUMN(DTMF_DECTM, "int"),
+                              HRX_COLUMN(DTMFID, "varchar(3)"), HRX_COLUMN(DTMF_Beep, "int"),
+                              HRX_COLUMN(DTMF_ENDTM, "int"), HRX_COLUMN(DTMF_LOCKOUTTM, "int"),
+                              HRX_COLUMN(DTMFSpeed, "int"), HRX_COLUMN(PTTID, "int"),
+                              HRX_COLUMN(D_Code, "int")})});
     }
     out.push_back({.created = 71,
                    .file = u"DTMFEncInfo.json"_s,
                    .filler = Filler::Dtmf,
                    .exportBar = 79,
                    .rows = EachRecord(HRX_IN(cp.CodeplugSettings.DTMFData.DTMFEncInfo)),
-                   .read = InOrder(u"Code", Own).barAt(80),
+                   .read = Step(u"Code", Own).barAt(80),
                    .table = DtmfCodeTable("DTMFEncInfo")});
     out.push_back(
         DtmfCodeFile(72, "DTMFEncStart", HRX_IN(cp.CodeplugSettings.DTMFData.DTMFEncStart)));
@@ -199,30 +200,30 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
                        .rows = OneRecord(HRX_IN(cp.CodeplugSettings.alert_Information)),
                        .read = Single(),
                        .table = MakeTable<Row>("alert_Information",
-                                               {HRX_FIELD(AnaKind, "int"),
-                                                HRX_FIELD(ToneType, "int"),
-                                                HRX_FIELD(Tone_ID, "int"),
-                                                HRX_FIELD(Time, "int"),
-                                                HRX_FIELD(Tx_Time, "int"),
-                                                HRX_FIELD(Rx_Time, "int"),
-                                                HRX_FIELD(AnaChan, "int"),
-                                                HRX_FIELD(Set1, "int"),
-                                                HRX_FIELD(Cycle, "int"),
-                                                HRX_FIELD(DigiKind, "int"),
-                                                HRX_FIELD(DigiChan, "int"),
-                                                HRX_FIELD(Digi_Time, "int"),
-                                                HRX_FIELD(Digi_Tx_Time, "int"),
-                                                HRX_FIELD(Digi_Rx_Time, "int"),
-                                                HRX_FIELD(Digi_Set, "int"),
-                                                HRX_FIELD(Digi_Cycle, "int"),
-                                                HRX_FIELD(AloneTime, "int"),
-                                                HRX_FIELD(AloneProTime, "int"),
-                                                HRX_FIELD(AloneAck, "int"),
-                                                HRX_FIELD(DigiAlarmRevEn, "int"),
-                                                HRX_FIELD(SMS_Str, "varchar(250)"),
-                                                HRX_FIELD(D_Stun_Str, "varchar(250)"),
-                                                HRX_FIELD(D_Kill_Str, "varchar(250)"),
-                                                HRX_FIELD(D_Awake_Str, "varchar(250)")})});
+                                               {HRX_COLUMN(AnaKind, "int"),
+                                                HRX_COLUMN(ToneType, "int"),
+                                                HRX_COLUMN(Tone_ID, "int"),
+                                                HRX_COLUMN(Time, "int"),
+                                                HRX_COLUMN(Tx_Time, "int"),
+                                                HRX_COLUMN(Rx_Time, "int"),
+                                                HRX_COLUMN(AnaChan, "int"),
+                                                HRX_COLUMN(Set1, "int"),
+                                                HRX_COLUMN(Cycle, "int"),
+                                                HRX_COLUMN(DigiKind, "int"),
+                                                HRX_COLUMN(DigiChan, "int"),
+                                                HRX_COLUMN(Digi_Time, "int"),
+                                                HRX_COLUMN(Digi_Tx_Time, "int"),
+                                                HRX_COLUMN(Digi_Rx_Time, "int"),
+                                                HRX_COLUMN(Digi_Set, "int"),
+                                                HRX_COLUMN(Digi_Cycle, "int"),
+                                                HRX_COLUMN(AloneTime, "int"),
+                                                HRX_COLUMN(AloneProTime, "int"),
+                                                HRX_COLUMN(AloneAck, "int"),
+                                                HRX_COLUMN(DigiAlarmRevEn, "int"),
+                                                HRX_COLUMN(SMS_Str, "varchar(250)"),
+                                                HRX_COLUMN(D_Stun_Str, "varchar(250)"),
+                                                HRX_COLUMN(D_Kill_Str, "varchar(250)"),
+                                                HRX_COLUMN(D_Awake_Str, "varchar(250)")})});
     }
     out.push_back(
         {.created = 77,
@@ -238,5 +239,5 @@ void AddSignallingTables(std::vector<TableDescription>& out) {
 } // namespace hrx::appdata
 
 #undef HRX_CALC // the library's files are compiled together
-#undef HRX_FIELD
+#undef HRX_COLUMN
 #undef HRX_IN

@@ -152,17 +152,17 @@ TEST(StraightRows, OnlyColumnsTheDatabaseKeepsAsTheyAre) {
         Probe changed; // a value the database gives back otherwise; unused where straight
     };
     const Case cases[] = {
-        {HRX_FIELD(n, "int"), true, {}},
-        {HRX_FIELD(n, "long"), true, {}},
-        {HRX_FIELD(n, "varchar(8)"), true, {}},
-        {HRX_FIELD(n, ""), true, {}},
-        {HRX_FIELD(n, "Double"), false, Number(1234567890123456789)}, // a REAL one holds decimals
-        {HRX_FIELD(t, "varchar(4)"), true, {}},
-        {HRX_FIELD(t, "text"), true, {}},
-        {HRX_FIELD(t, ""), true, {}},
-        {HRX_FIELD(t, "int"), false, Text(u"007"_s)}, // "007" becomes 7
-        {HRX_FIELD(t, "long"), false, Text(u"1e2"_s)},
-        {HRX_FIELD(d, "double"), false, {}},
+        {HRX_COLUMN(n, "int"), true, {}},
+        {HRX_COLUMN(n, "long"), true, {}},
+        {HRX_COLUMN(n, "varchar(8)"), true, {}},
+        {HRX_COLUMN(n, ""), true, {}},
+        {HRX_COLUMN(n, "Double"), false, Number(1234567890123456789)}, // a REAL one holds decimals
+        {HRX_COLUMN(t, "varchar(4)"), true, {}},
+        {HRX_COLUMN(t, "text"), true, {}},
+        {HRX_COLUMN(t, ""), true, {}},
+        {HRX_COLUMN(t, "int"), false, Text(u"007"_s)}, // "007" becomes 7
+        {HRX_COLUMN(t, "long"), false, Text(u"1e2"_s)},
+        {HRX_COLUMN(d, "double"), false, {}},
     };
     std::vector<Probe> values;
     for (const int64_t n : {INT64_MIN, int64_t(-1), int64_t(0), int64_t(7), INT64_MAX})
@@ -199,5 +199,5 @@ TEST(StraightRows, OnlyColumnsTheDatabaseKeepsAsTheyAre) {
 } // namespace hrx::appdata
 
 #undef HRX_CALC
-#undef HRX_FIELD
+#undef HRX_COLUMN
 #undef HRX_IN

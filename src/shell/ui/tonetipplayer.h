@@ -3,7 +3,7 @@
 // the default audio output as a generated sine, and without an output device tones fall back
 // to the system beep. The user interface keeps running while it plays.
 
-#include "shell/systemservices.h"
+#include "shell/tonetipschedule.h"
 
 #include <QAudioFormat>
 #include <QIODevice>

@@ -39,13 +39,13 @@ template <typename Done> bool WaitFor(Done done, int ms) {
     return done();
 }
 
-TEST(SysServicesPlayer, EmptySequenceFinishesBeforePlayToneTipReturns) {
+TEST(ToneTipPlayer, EmptySequenceFinishesBeforePlayToneTipReturns) {
     int finished = 0;
     hrx::PlayToneTip({}, [&] { ++finished; });
     EXPECT_EQ(finished, 1);
 }
 
-TEST(SysServicesPlayer, SequenceFinishesOnceAfterItsStepsWithoutBlocking) {
+TEST(ToneTipPlayer, SequenceFinishesOnceAfterItsStepsWithoutBlocking) {
     const std::vector<ToneTipRow> rows{{1000, 60}, {0, 80}, {1500, 60}, {0, 0}, {0, 0}};
     int finished = 0;
     QElapsedTimer clock;
@@ -59,7 +59,7 @@ TEST(SysServicesPlayer, SequenceFinishesOnceAfterItsStepsWithoutBlocking) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST(SysServicesPlayer, StopEndsWithoutFinishedAndPlayRestarts) {
+TEST(ToneTipPlayer, StopEndsWithoutFinishedAndPlayRestarts) {
     hrx::ToneTipPlayer player;
     int finished = 0;
     QObject::connect(&player, &hrx::ToneTipPlayer::finished, [&] { ++finished; });
@@ -77,7 +77,7 @@ TEST(SysServicesPlayer, StopEndsWithoutFinishedAndPlayRestarts) {
     EXPECT_FALSE(player.isPlaying());
 }
 
-TEST(SysServicesPlayer, ToneSourceGivesTheToneLengthInAnyFormat) {
+TEST(ToneTipPlayer, ToneSourceGivesTheToneLengthInAnyFormat) {
     struct Case {
         QAudioFormat::SampleFormat type;
         int channels;
@@ -100,7 +100,7 @@ TEST(SysServicesPlayer, ToneSourceGivesTheToneLengthInAnyFormat) {
     }
 }
 
-TEST(SysServicesPlayer, ToneSourceIsASineThatFadesInAndOut) {
+TEST(ToneTipPlayer, ToneSourceIsASineThatFadesInAndOut) {
     QAudioFormat format;
     format.setSampleRate(8000);
     format.setChannelCount(2);
@@ -125,7 +125,7 @@ TEST(SysServicesPlayer, ToneSourceIsASineThatFadesInAndOut) {
     EXPECT_NEAR(samples[2 * 406], -0.5f, 0.01f);
 }
 
-class SysServicesFormIcon : public ::testing::Test {
+class FormIcon : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
@@ -144,7 +144,7 @@ protected:
     QIcon was_;
 };
 
-TEST_F(SysServicesFormIcon, MissingOrEmptyPathTakesTheProgramsIconAndPath) {
+TEST_F(FormIcon, MissingOrEmptyPathTakesTheProgramsIconAndPath) {
     for (QString path : {dir_.filePath(u"Main.ico"_s), QString(), dir_.path()}) {
         QWidget window;
         hrx::SetFormIcon(&window, path, 0);
@@ -153,7 +153,7 @@ TEST_F(SysServicesFormIcon, MissingOrEmptyPathTakesTheProgramsIconAndPath) {
     }
 }
 
-TEST_F(SysServicesFormIcon, ExistingIconFileIsUsedAndThePathKept) {
+TEST_F(FormIcon, ExistingIconFileIsUsedAndThePathKept) {
     QImage blue(16, 16, QImage::Format_ARGB32);
     blue.fill(Qt::blue);
     const QString file = dir_.filePath(u".Main.png"_s); // hidden files count too

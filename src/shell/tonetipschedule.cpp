@@ -1,4 +1,4 @@
-#include "systemservices.h"
+#include "tonetipschedule.h"
 
 namespace hrx {
 

@@ -1,8 +1,8 @@
-// The system services without widgets: the tone-tip schedule.
+// The tone-tip schedule: which rows become tones, pauses or nothing.
 
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
-#include "shell/systemservices.h"
+#include "shell/tonetipschedule.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ namespace {
 using Rows = std::vector<ToneTipRow>;
 using Steps = std::vector<ToneStep>;
 
-TEST(SysServicesToneTip, DefaultStartTableIsThreeBeepsWithPausesBetween) {
+TEST(ToneTipSchedule, DefaultStartTableIsThreeBeepsWithPausesBetween) {
     auto cp = std::make_unique<hrx::Codeplug>();
     hrx::InitOptionalSettings(*cp);
     EXPECT_EQ(ToneTipSteps(cp->ToneTip.ToneTip_S),
               (Steps{{1000, 100}, {0, 100}, {1000, 100}, {0, 100}, {1000, 100}}));
 }
 
-TEST(SysServicesToneTip, Schedules) {
+TEST(ToneTipSchedule, Schedules) {
     struct Case {
         const char* name;
         Rows rows;

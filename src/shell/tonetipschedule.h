@@ -1,6 +1,6 @@
 #pragma once
-// The services between the program and the operating system that have no widgets: the
-// tone-tip sequence as a schedule of tones and pauses (the widget side plays it).
+// The tone-tip sequence as a schedule of tones and pauses, without widgets (the widget side
+// plays it).
 
 #include "core/records/options.h"
 

@@ -1,7 +1,7 @@
 #include "radiocommands.h"
 
 #include "codec/codecstate.h"
-#include "core/lists/memberclean.h"
+#include "core/lists/writerefusal.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
 #include "files/fileimage.h"

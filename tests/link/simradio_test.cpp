@@ -7,7 +7,7 @@
 #include "link/codeplugexchange.h"
 
 #include "codec/codecstate.h"
-#include "core/lists/memberclean.h"
+#include "core/lists/writerefusal.h"
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
 #include "core/records/programstate.h"

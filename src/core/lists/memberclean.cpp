@@ -1,21 +1,10 @@
 #include "memberclean.h"
 
-#include "core/services/language.h"
-#include "core/services/reporter.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 namespace hrx {
-
-namespace {
-
-template <class List> bool NoneInUse(const List& list) {
-    return std::none_of(list.begin(), list.end(), [](const auto& r) { return r.Valid > 0; });
-}
-
-} // namespace
 
 void RemoveDuplicateMembers(std::span<int16_t> members, int16_t& count) {
     const int n = std::clamp<int>(count, 0, int(members.size()));
@@ -56,36 +45,6 @@ template <class List> void CleanMembers(List& list) {
 void CheckListMembers(Codeplug& cp) {
     CleanMembers(cp.zones);
     CleanMembers(cp.ScanList);
-}
-
-bool IsRadioIdListEmpty(const Codeplug& cp) {
-    return NoneInUse(cp.SelfCodeData);
-}
-bool IsContactListEmpty(const Codeplug& cp) {
-    return NoneInUse(cp.Contacts);
-}
-bool IsZoneListEmpty(const Codeplug& cp) {
-    return NoneInUse(cp.zones);
-}
-
-QString WriteRefusalText(const Codeplug& cp) {
-    QString caption;
-    if (IsRadioIdListEmpty(cp))
-        caption = GetLanguageText("OTHER", 12001);
-    else if (IsContactListEmpty(cp))
-        caption = GetLanguageText("OTHER", 12005);
-    else if (IsZoneListEmpty(cp))
-        caption = GetLanguageText("OTHER", 12002);
-    else
-        return {};
-    return caption + u' ' + GetLanguageText("OTHER", 99125);
-}
-
-bool CheckWritePreconditions(const Codeplug& cp) {
-    const QString refusal = WriteRefusalText(cp);
-    if (refusal.isEmpty()) return true;
-    Report(refusal);
-    return false;
 }
 
 void Fix_GroupList_Count(GCall_List& list, bool capToSlots) {

@@ -1,5 +1,5 @@
 #pragma once
-// Member clean-up after every load and import, and the list tests of a radio write.
+// Member clean-up after every load and import.
 //
 // Zones and scan lists keep their member channels as an array of channel positions with a
 // count of the entries in use; -1 is an empty slot. Data from outside (a radio read, a file
@@ -7,8 +7,6 @@
 // empty slots in the counted part; after the clean-up every later operation can trust it.
 
 #include "core/records/codeplug.h"
-
-#include <QString>
 
 #include <cstdint>
 #include <span>
@@ -28,17 +26,5 @@ void RemoveDuplicateMembers(std::span<int16_t> members, int16_t& count);
 // slots with every slot used is cut to 64 only with `capToSlots` (a file save refuses such
 // a list instead of changing it).
 void Fix_GroupList_Count(GCall_List& list, bool capToSlots = false);
-
-// True when no record of the list is in use (the received-contact database does not count
-// for the contacts).
-bool IsRadioIdListEmpty(const Codeplug& cp);
-bool IsContactListEmpty(const Codeplug& cp);
-bool IsZoneListEmpty(const Codeplug& cp);
-// Why a radio write may not start: the caption of the first empty list of radio IDs,
-// digital contacts and zones (in that order), a blank and the "no record" text; empty when
-// the write may go on.
-QString WriteRefusalText(const Codeplug& cp);
-// Reports WriteRefusalText when it is not empty; true when the write may go on.
-bool CheckWritePreconditions(const Codeplug& cp);
 
 } // namespace hrx

@@ -45,8 +45,9 @@ constexpr int SmallestRecord = 12; // the 6-byte head and six empty texts of 7 b
 
 // Eight 7-bit characters fill seven bytes. The stream is packed such a group at a time: the
 // characters gathered one to a byte, then packed to 56 bits by three shift-and-mask steps and
-// stored by one 8-byte store of which seven bytes count. (Unpacking goes a character at a
-// time: most texts are short, and a group's set-up costs more than it saves there.)
+// stored by one 8-byte store of which seven bytes count. Unpacking takes eight at a time too
+// (walkStream spreads a group back to a byte each); only a record longer than any this
+// program packs, or one its bytes cut short, is read a character at a time.
 
 void store8(char* p, uint64_t w) {
     if constexpr (std::endian::native == std::endian::little) {

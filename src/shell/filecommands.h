@@ -64,14 +64,19 @@ class FileCommands {
 public:
     FileCommands(Codeplug& cur, Codeplug& pre, Questions& questions, CommandHooks hooks);
 
-    void New();        // mnuFileNew
-    void Initialize(); // MnuSetInit: New without the confirmation
-    void Open();       // mnuFileOpen
-    // mnuFileSave: Save As for an untitled codeplug, else the confirmation and the save. True
-    // when the file was written.
+    // Starts an untitled codeplug of defaults, after the save question and a confirmation.
+    void New();
+    // New without the confirmation.
+    void Initialize();
+    // Opens a codeplug or sibling file the user chooses.
+    void Open();
+    // Save As for an untitled codeplug, else the confirmation and the save. True when the file
+    // was written.
     bool Save();
-    bool SaveAs(); // mnuFileSaveAs
-    void Export(); // MnuToolExport
+    // Saves under a name the user chooses; true when the file was written.
+    bool SaveAs();
+    // Exports the working codeplug as a sibling model's file the user names.
+    void Export();
 
     // The question when the window closes; false when it is to stay open.
     bool QueryClose();

@@ -18,9 +18,12 @@ public:
     RadioCommands(Codeplug& cur, Codeplug& pre, Questions& questions, FileCommands& files,
                   CommandHooks hooks);
 
-    void Read();      // mnuProRead
-    void Write();     // MnuProWrite
-    void RadioInfo(); // ReadRMGDataFromRadio (MnuEMg and the tree's node)
+    // Reads the codeplug from the radio into the working copy.
+    void Read();
+    // Writes the working copy to the radio.
+    void Write();
+    // Reads what the radio says about itself (the menu's command and the tree's node).
+    void RadioInfo();
 
 private:
     // The confirmation and the transfer choice; false when the command stops there.

@@ -266,7 +266,7 @@ const hrx::BandLimits& Limits() {
     return limits;
 }
 
-// Opening from disk: the raw read, then the open road on the bytes. The counters split one
+// Opening from disk: the raw read, then the open path on the bytes. The counters split one
 // iteration into the two and give their ratio.
 void BM_ReadCodeplugFile(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;

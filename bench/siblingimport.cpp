@@ -73,7 +73,7 @@ QByteArray FullK106TRFile() {
 }
 
 // The child: the program's start-up state and an open codeplug of defaults, then the import of
-// the file as the open road makes it. Prints "before peak" in kilobytes.
+// the file as the open path makes it. Prints "before peak" in kilobytes.
 int ImportOnce(const QString& path) {
     hrx::BandLimits limits;
     hrx::ParseModelBandText(limits);

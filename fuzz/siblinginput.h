@@ -6,7 +6,7 @@
 //          tag number less 1231, so tags the family's gate refuses are tried too;
 //   other  a K506TR whole-record file.
 // The rest is the reader's bytes. An accepted input is imported into a codeplug as the open
-// road would, with `limits` as the working band limits; an import whose success and image
+// path would, with `limits` as the working band limits; an import whose success and image
 // disagree aborts.
 
 #include "sibling/hrx4n3/hrx4n3load.h"
@@ -32,7 +32,7 @@ namespace hrx::fuzz {
 
 inline constexpr uint8_t K506TRWholeSelector = 14;
 
-// The families read through their open-road load entry, in selector order from 15.
+// The families read through their open-path load entry, in selector order from 15.
 enum class SiblingInputFamily : uint8_t {
     HRX_4N3 = 15,
     HRX_4N3Pro,

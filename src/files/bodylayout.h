@@ -1,7 +1,7 @@
 #pragma once
 // The codeplug file body: 54 sections, written and read through the same field tables for
 // every tag from "V1231" to "V1321" (bodyfields.h, bodyio.h). The entry points of the file
-// road, PackFileData and UnpackFileData (declared in bodypacker.h and bodyparser.h), are
+// path, PackFileData and UnpackFileData (declared in bodypacker.h and bodyparser.h), are
 // defined with them; a body of an older tag can be written too, which is how the reading of
 // every older tag is tested.
 

@@ -11,7 +11,7 @@ namespace hrx {
 
 struct Codeplug;
 
-// What a body carries for the program beside the file image. The open road applies it only
+// What a body carries for the program beside the file image. The open path applies it only
 // when the whole file was read, so a failed open changes none of it.
 struct BodyExtras {
     std::optional<bool> nxdnEnabled; // isNXDN == 1, from files of "V1318" on

@@ -1,5 +1,5 @@
 #pragma once
-// The codeplug file container and the open and save roads.
+// The codeplug file container and the open and save paths.
 //
 // A codeplug file is a 5-character version tag ("V" and four digits; written as "V1321"),
 // the body length N (signed 32-bit little-endian), the N body bytes and the tag again: 14 + N
@@ -42,7 +42,7 @@ int IsOldFileTag(QByteArrayView tag);
 // The tag's number (1290 for "V1290") when the tag is accepted ("V1231" to "V1321"), else -1.
 int AcceptedFileTagValue(QByteArrayView tag);
 // What a version gate (IsFileData_Ver, a family's *_IsFileData_Ver) says of a container's tag,
-// by the codes the open road has always used.
+// by the codes the open path has always used.
 enum class VersionGate : int {
     Accepted = 0,
     NotVersionTag = 1, // refused without a message
@@ -85,7 +85,7 @@ FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage);
 // The container of a body.
 QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body);
 
-// The body reader and writer the roads use; tests give stand-ins. A packer may repair the
+// The body reader and writer the paths use; tests give stand-ins. A packer may repair the
 // image it packs but not its received contacts: during a save they are the working copy's
 // own, lent to the image (SaveFileData). It hands the body to the sink, the file being saved,
 // as it packs it.
@@ -109,7 +109,7 @@ struct OpenedFile {
 // its band code (the old layout and the sibling imports end so).
 OpenedFile OpenedImage(std::unique_ptr<Codeplug> image);
 
-// The open road on the bytes of a file: recognition, the version gate and the body parser,
+// The open path on the bytes of a file: recognition, the version gate and the body parser,
 // into a fresh codeplug of defaults. Files of other models go to the registered sibling
 // families (siblingfamilies.h), which keep the content of `open` (the defaults without it)
 // where the file carries nothing. Texts are read in `codePage` (the system's, which the shell

@@ -39,7 +39,7 @@ struct OldLayoutResult {
 // in `codePage`. On anything but Loaded the image is partly filled and must be dropped.
 OldLayoutResult LoadOldLayoutFile(QByteArrayView file, const QByteArray& codePage, Codeplug& image);
 
-// The open road's reader of an older-layout file: into a fresh codeplug of defaults, or the
+// The open path's reader of an older-layout file: into a fresh codeplug of defaults, or the
 // refusal (OTHER 99113) with nothing kept.
 OpenedFile ReadOldLayoutFile(QByteArrayView file, const QByteArray& codePage);
 

@@ -1,11 +1,11 @@
 #pragma once
-// The sibling-model families the open road offers the files it does not read itself: a
+// The sibling-model families the open path offers the files it does not read itself: a
 // fixed order of seven slots, filled by the families this program reads (the shell
 // registers them at start-up). An empty slot is passed over.
 //
 // A family reads bytes into a fresh codeplug and never touches the working one: `open` is
 // the codeplug that was open, whose content an import keeps where the family's file
-// carries nothing; texts are read in `codePage`, the one the open road was given, and
+// carries nothing; texts are read in `codePage`, the one the open path was given, and
 // `limits` are the working band limits (some older layouts take their auto-repeater limits
 // from them).
 
@@ -38,7 +38,7 @@ enum class SiblingSlot { K506TR, HRX_4N3, K512TR, K512TRII, K106TR, HRX_4N3Pro, 
 
 using SiblingFamilies = std::array<const SiblingFamily*, std::size_t(SiblingSlot::Count)>;
 
-// The slots, in the order the open road asks them.
+// The slots, in the order the open path asks them.
 SiblingFamilies& SiblingFamilySlots();
 void RegisterSiblingFamily(SiblingSlot slot, const SiblingFamily* family);
 

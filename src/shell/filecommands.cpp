@@ -141,7 +141,7 @@ void FileCommands::Open() {
     const QString path = ask_.ChooseOpenFile(dialogName_, OpenFileFilters());
     if (path.isEmpty()) return;
     dialogName_ = path;
-    // The open road changes nothing when the file cannot be read, the open file's name
+    // The open path changes nothing when the file cannot be read, the open file's name
     // included; an import becomes an untitled codeplug, which the next start does not reopen.
     const auto opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName(), Program());
     if (!opened) return;
@@ -172,7 +172,7 @@ bool FileCommands::SaveAs() {
 }
 
 bool FileCommands::saveCurrentFile(const QString& path) {
-    // The save road names the codeplug after the file only once it was written.
+    // The save path names the codeplug after the file only once it was written.
     const auto askDrop = [this](const QString& text) {
         return ask_.AskOkCancel(text, QuestionIcon::Exclamation);
     };

@@ -68,7 +68,7 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
     p.SoftFont = ReadMySetupKey(u"Soft_Font"_s);
     if (options.checkPort) CheckComPortAtStartup(Link());
 
-    // The sibling families whose files the open road reads.
+    // The sibling families whose files the open path reads.
     RegisterK506TRFamily();
     RegisterHRX4N3Families();
     RegisterK512TRIIFamily();

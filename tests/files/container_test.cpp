@@ -141,7 +141,7 @@ TEST(FilesContainer, EveryCutOfAFileIsRefusedBeforeItsBodyIsRead) {
                               u"Offset: 17\r\nField: UncodeToneCount"_s);
 }
 
-// ---- The open and save roads, with a small stand-in body ----
+// ---- The open and save paths, with a small stand-in body ----
 
 // Header, channel 10's name, the two ring options and the height unit.
 BodyError FakeBody(Codeplug& image, const PackOptions& options, QByteArray& body) {
@@ -191,7 +191,7 @@ BodyError FakeParse(QByteArrayView body, int tagValue, int, const QByteArray& co
     image.APRS_Information.highunit = r.File_Get_Byte();
     image.Optional_Ex.isNXDN = r.File_Get_Byte();
     image.ARC4s[0].isshowdata = 1;
-    // A zone with a repeated member, which the open road cleans in both copies.
+    // A zone with a repeated member, which the open path cleans in both copies.
     image.zones[5].Valid = 1;
     image.zones[5].CH_Count = 2;
     image.zones[5].CH_Index[0] = 3;
@@ -203,7 +203,7 @@ BodyError FakeParse(QByteArrayView body, int tagValue, int, const QByteArray& co
     return r.error();
 }
 
-class FilesRoads : public test::CodeplugPair {
+class FilesOpenSavePaths : public test::CodeplugPair {
 protected:
     QString path(const QString& name) const { return dir_.filePath(name); }
     static QByteArray read(const QString& file) {
@@ -246,7 +246,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
+TEST_F(FilesOpenSavePaths, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
     test::ReportRecorder rec;
     // The default codeplug leaves the NXDN switch copy as it finds it: a test before this one
     // may have packed the working copy with the switch on.
@@ -282,7 +282,7 @@ TEST_F(FilesRoads, SaveWritesTheWholeContainerAndThenTakesItAsTheFileImage) {
 }
 
 // The received contacts are packed from the working copy's own list, lent for the packing.
-TEST_F(FilesRoads, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSavedState) {
+TEST_F(FilesOpenSavePaths, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSavedState) {
     test::ReportRecorder rec;
     cur().RxContacts[4].Valid = 1;
     cur().RxContacts[4].Name.set(u"Rx"_s);
@@ -321,7 +321,7 @@ TEST_F(FilesRoads, TheSavePacksTheReceivedContactsAndGivesTheFileImageTheirSaved
     }
 }
 
-TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
+TEST_F(FilesOpenSavePaths, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
     test::ReportRecorder rec;
     const QString file = path(u"keep.rdt"_s);
     write(file, "earlier content");
@@ -348,7 +348,7 @@ TEST_F(FilesRoads, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
 
 // A file that cannot be written is named with the system's reason, in a warning; the earlier
 // file and the unsaved state stay.
-TEST_F(FilesRoads, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
+TEST_F(FilesOpenSavePaths, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
     const BodyPacker large = [](Codeplug&, const PackOptions&, BodySink& body) {
         body.put(QByteArray(64 * 1024, 'x'));
         return BodyError{};
@@ -392,7 +392,7 @@ TEST_F(FilesRoads, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
 // The body goes into the file as it is packed: a section that fails late in the body, after
 // the sections before it were written, still leaves the earlier file, and no other file, and
 // the file image as they were.
-TEST_F(FilesRoads, ASaveThatFailsLateInTheBodyKeepsTheEarlierFile) {
+TEST_F(FilesOpenSavePaths, ASaveThatFailsLateInTheBodyKeepsTheEarlierFile) {
     test::ReportRecorder rec;
     const QString file = path(u"late.rdt"_s);
     write(file, "earlier content");
@@ -419,7 +419,7 @@ TEST_F(FilesRoads, ASaveThatFailsLateInTheBodyKeepsTheEarlierFile) {
 // long for its length field fails only once all of it was packed and most of it written. The
 // save is refused then, or the user is asked; a refused save, or the user's no, leaves the
 // earlier file, no other file and the file image as they were, and a yes saves what fits.
-TEST_F(FilesRoads, ASaveThatFailsInsideTheReceivedContactBlockKeepsTheEarlierFile) {
+TEST_F(FilesOpenSavePaths, ASaveThatFailsInsideTheReceivedContactBlockKeepsTheEarlierFile) {
     test::ReportRecorder rec;
     const QString file = path(u"block.rdt"_s);
     write(file, "earlier content");
@@ -470,7 +470,7 @@ TEST_F(FilesRoads, ASaveThatFailsInsideTheReceivedContactBlockKeepsTheEarlierFil
     EXPECT_EQ(cur().RxContacts[int(fit)].Valid, 1) << "the working copy keeps them";
 }
 
-TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
+TEST_F(FilesOpenSavePaths, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
     test::ReportRecorder rec;
     const QString file = path(u"b.rdt"_s);
     write(file, FakeFile(u"From file"_s));
@@ -518,7 +518,7 @@ TEST_F(FilesRoads, OpenReplacesBothCopiesWithTheFileAndAsksNothingAfterwards) {
 
 // An import, another model's file named ".rdt" or an own file of another name, has no file of
 // its own: it is named as a codeplug read from the radio.
-TEST_F(FilesRoads, AnImportStaysUntitledWhateverItsFileIsCalled) {
+TEST_F(FilesOpenSavePaths, AnImportStaysUntitledWhateverItsFileIsCalled) {
     const test::StubSiblingFamily family;
     struct Import {
         const char* what;
@@ -541,7 +541,7 @@ TEST_F(FilesRoads, AnImportStaysUntitledWhateverItsFileIsCalled) {
     }
 }
 
-TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
+TEST_F(FilesOpenSavePaths, ARefusedOpenLeavesEverythingAsItWas) {
     struct Case {
         const char* what;
         QByteArray file; // empty: no file at all
@@ -574,7 +574,7 @@ TEST_F(FilesRoads, ARefusedOpenLeavesEverythingAsItWas) {
     }
 }
 
-TEST_F(FilesRoads, ARefusedBodyShowsWhereItStopped) {
+TEST_F(FilesOpenSavePaths, ARefusedBodyShowsWhereItStopped) {
     // A real body cut one byte short of its channel section's end: the failure is inside the
     // last field of the last channel, which the message names with the section and offset.
     auto image = std::make_unique<Codeplug>();

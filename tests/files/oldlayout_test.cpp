@@ -450,7 +450,7 @@ TEST_F(FilesOldLayout, HeadersOfOtherModelsOrVersionsGoToTheSiblingPath) {
     }
 }
 
-TEST_F(FilesOldLayout, TheOpenRoadSendsUntaggedFilesHere) {
+TEST_F(FilesOldLayout, TheOpenPathSendsUntaggedFilesHere) {
     CountedFile f;
     f.channels = {Channel(5, 147.0)};
     const QByteArray file = f.bytes();

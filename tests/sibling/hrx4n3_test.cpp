@@ -1,5 +1,5 @@
 // HRX_4N3 and HRX_4N3Pro files: recognition and the version gates, bodies of every tag read
-// back, the layout sizes of the version groups, files opened through the open road, the
+// back, the layout sizes of the version groups, files opened through the open path, the
 // failure messages, and imports that start from a fresh codeplug.
 #include "hrx4n3contract.h"
 #include "hrx4n3writer.h"

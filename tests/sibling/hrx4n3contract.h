@@ -1,6 +1,6 @@
 #pragma once
 // The importer-contract traits of the HRX_4N3 and HRX_4N3Pro families (importcontract_test),
-// and their registration with the open road for the whole test program.
+// and their registration with the open path for the whole test program.
 
 #include "hrx4n3writer.h"
 

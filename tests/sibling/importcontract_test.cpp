@@ -1,4 +1,4 @@
-// What every sibling importer owes the open road, as one typed suite: it accepts its own
+// What every sibling importer owes the open path, as one typed suite: it accepts its own
 // files, refuses others, reads to the last byte (one byte more or less fails), refuses bad
 // lengths, and a refused file changes nothing. A family joins with a traits struct.
 #include "hrx4n3contract.h"

@@ -1,6 +1,6 @@
 // The export as a K506TR whole-record file: the settings block and its converted settings,
 // the counted body, the friends and band limits, the file written whole or not at all, and
-// a populated codeplug read back through the open road.
+// a populated codeplug read back through the open path.
 #include "siblingfixture.h"
 
 #include "../files/filestesthelpers.h"
@@ -384,7 +384,7 @@ void ExpectList(const char* name, const L& source, const L& loaded, std::size_t 
     }
 }
 
-TEST_F(K506TRExportRoundTrip, APopulatedCodeplugComesBackThroughTheOpenRoad) {
+TEST_F(K506TRExportRoundTrip, APopulatedCodeplugComesBackThroughTheOpenPath) {
     program.CodeplugBandCode = 6;
     program.BandRxMin = {400.0, 136.0, 0};
     program.BandRxMax = {480.0, 174.0, 0};

@@ -1,4 +1,4 @@
-// Whole K512TR and K106TR imports through the open road: what reaches the codeplug, the band
+// Whole K512TR and K106TR imports through the open path: what reaches the codeplug, the band
 // code, the received-contact warning, and imports that fail or follow one another.
 #include "k512trwriter.h"
 #include "siblingfixture.h"

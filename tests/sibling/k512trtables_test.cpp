@@ -186,7 +186,7 @@ TEST(K512TRTables, OneByteMoreOrLessFailsWithTheFamilysMessage) {
     }
 }
 
-// The import road takes the values on into the codeplug (a few of every kind of record).
+// The import path takes the values on into the codeplug (a few of every kind of record).
 // The contact references of channels and one-touch keys go through the tree as 16-bit
 // signed numbers, so the body's 2-byte numbers stay below 32768 here.
 TEST(K512TRTables, TheImportCarriesTheValuesIntoTheCodeplug) {

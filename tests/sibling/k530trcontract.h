@@ -1,6 +1,6 @@
 #pragma once
 // The K530TR and K512TRII families in the shared importer contract (importcontract_test.cpp):
-// container files of the newest tag, with the families registered with the open road.
+// container files of the newest tag, with the families registered with the open path.
 
 #include "k530trwriter.h"
 
@@ -15,7 +15,7 @@ namespace hrx::test {
 template <const K530TR_Layout& layout, int newest> struct K530TRShapedContainer {
     static constexpr int tag = newest;
     static QByteArray name(int t) { return "V" + QByteArray::number(t); }
-    // Every file of the suite is made here, so the open road knows the families by then.
+    // Every file of the suite is made here, so the open path knows the families by then.
     static QByteArray body() {
         RegisterK530TRFamily();
         RegisterK512TRIIFamily();

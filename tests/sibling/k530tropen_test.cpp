@@ -1,4 +1,4 @@
-// K530TR and K512TRII files of a spread of tags opened through the file open road, and what
+// K530TR and K512TRII files of a spread of tags opened through the file open path, and what
 // an import replaces, keeps and refuses.
 #include "../files/filestesthelpers.h"
 #include "k530trwriter.h"

@@ -1,4 +1,4 @@
-// K506TR files of several tags and whole-record files opened through the file open road.
+// K506TR files of several tags and whole-record files opened through the file open path.
 #include "k506trwriter.h"
 #include "siblingfixture.h"
 

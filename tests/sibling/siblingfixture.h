@@ -1,6 +1,6 @@
 #pragma once
 // The codeplugs of the sibling tests (one pair for the whole program, as in the file tests),
-// the K506TR family registered with the open road, and files written to a temporary folder.
+// the K506TR family registered with the open path, and files written to a temporary folder.
 
 #include "../files/codeplugpair.h"
 

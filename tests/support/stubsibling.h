@@ -1,5 +1,5 @@
 #pragma once
-// Another model's codeplug file for the open road, of a family of the test's own: the file is
+// Another model's codeplug file for the open path, of a family of the test's own: the file is
 // the codeplug container around a bare body header that names the model "TESTSIB", and what
 // the family reads from it is the open codeplug with channel 1 named "Imported". The family
 // takes the last slot while the guard lives, and gives it back.

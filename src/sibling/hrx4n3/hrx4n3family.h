@@ -17,7 +17,7 @@ inline constexpr char HRX_4N3Pro_Model[] = "K4N3TR2";
 
 // OtherModel: the model (CutNull) is not the family's; Accepted: it is, with layout version
 // "V100", "V101" or "V102"; OtherLayoutVersion: it is, with another version. HRX_4N3 takes
-// "K4N3TR"; HRX_4N3Pro takes "K4N3TR2" and "K4N3TR" (which the open road offers HRX_4N3 first).
+// "K4N3TR"; HRX_4N3Pro takes "K4N3TR2" and "K4N3TR" (which the open path offers HRX_4N3 first).
 ModelMatch HRX_4N3_IsModelFile(const QString& model, const QString& version);
 ModelMatch HRX_4N3Pro_IsModelFile(const QString& model, const QString& version);
 

@@ -1,8 +1,8 @@
 #pragma once
-// The import of HRX_4N3 and HRX_4N3Pro files through the open road: the body is read into
+// The import of HRX_4N3 and HRX_4N3Pro files through the open path: the body is read into
 // new family data, turned into a Standard tree and read from the tree into a fresh codeplug.
 // The programmable keys, whose names in the tree are the family's, go slot by slot from the
-// family data into the codeplug. Nothing of the working codeplug changes here; the open road
+// family data into the codeplug. Nothing of the working codeplug changes here; the open path
 // takes the result over.
 
 #include "hrx4n3records.h"
@@ -23,7 +23,7 @@ OpenedFile HRX_4N3Pro_LoadFile(QByteArrayView tag, QByteArrayView body, const Co
 // The codeplug of loaded family data, or the failure (OTHER 99113), which changes nothing.
 OpenedFile HRX_4N3_Import(const HRX_4N3_Data& data, const Codeplug& open);
 
-// Puts both families into their slots of the open road.
+// Puts both families into their slots of the open path.
 void RegisterHRX4N3Families();
 
 } // namespace hrx

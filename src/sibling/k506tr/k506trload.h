@@ -1,9 +1,9 @@
 #pragma once
-// The import of K506TR files through the open road: the body (or the whole-record file) is
+// The import of K506TR files through the open path: the body (or the whole-record file) is
 // read into new family data, turned into a Standard tree and read from the tree into a
 // fresh codeplug (SiblingImportBase of the open one). The received contacts, which the tree
 // does not carry, go straight from the family data into the codeplug's first 200,000.
-// Nothing of the working codeplug changes here; the open road takes the result over.
+// Nothing of the working codeplug changes here; the open path takes the result over.
 
 #include "k506trrecords.h"
 
@@ -29,7 +29,7 @@ OpenedFile K506TR_LoadWholeRecordFile(QByteArrayView file, const Codeplug& open,
 OpenedFile K506TR_Import(const K506TR_Data& data, const Codeplug& open,
                          std::optional<int16_t> band = {});
 
-// Puts the family into its slot of the open road.
+// Puts the family into its slot of the open path.
 void RegisterK506TRFamily();
 
 } // namespace hrx

@@ -18,7 +18,7 @@ inline constexpr qsizetype LargeSettingsFileLength = 33032348;
 inline constexpr int ChannelBytes = 214, RadioIdBytes = 37, ZoneBytes = 611, ScanBytes = 298,
                      CbBytes = 52, ContactBytes = 172, SmsBytes = 306, FmBytes = 30,
                      GroupBytes = 297, OldGroupBytes = 82, Tone2DecodeBytes = 53;
-// The own legacy lists the fixed layout holds, which nothing on this road uses.
+// The own legacy lists the fixed layout holds, which nothing on this path uses.
 inline constexpr qsizetype LegacyListBytes = 3 * 256 * 28 + 3 * 100 * 306 + 50000 * 46 + 50000 * 8;
 inline constexpr int CountEntries = 100;
 

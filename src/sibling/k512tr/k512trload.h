@@ -1,8 +1,8 @@
 #pragma once
-// The import of K512TR and K106TR files through the open road: the version gate, the body
+// The import of K512TR and K106TR files through the open path: the version gate, the body
 // read into new family data, the Standard tree, and the tree read into a fresh codeplug
 // (SiblingImportBase of the open one). Nothing of the working codeplug changes here; the
-// open road takes the result over, so a failed import changes nothing.
+// open path takes the result over, so a failed import changes nothing.
 
 #include "k512trrecords.h"
 
@@ -23,7 +23,7 @@ OpenedFile K106TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codepl
 // received contacts reach beyond position 200,000 shows OTHER 302536 and goes on.
 OpenedFile K512TR_Import(const K512TR_Data& data, const Codeplug& open);
 
-// Puts both families into their slots of the open road.
+// Puts both families into their slots of the open path.
 void RegisterK512TRFamilies();
 
 } // namespace hrx

@@ -33,7 +33,7 @@ OpenedFile K512TRII_LoadFile(QByteArrayView tag, QByteArrayView body, const Code
 // own band code of the file's band, where the own radio has one.
 OpenedFile K512TRII_Import(const K530TR_Data& data, const Codeplug& open);
 
-// Puts the family into its slot of the open road.
+// Puts the family into its slot of the open path.
 void RegisterK512TRIIFamily();
 
 } // namespace hrx

@@ -1,8 +1,8 @@
 #pragma once
-// The import of K530TR-shaped files through the open road: the body is read into new family
+// The import of K530TR-shaped files through the open path: the body is read into new family
 // data, turned into a Standard tree and read from the tree into a fresh codeplug
 // (SiblingImportBase of the open one, with an empty received-contact database). Nothing of
-// the working codeplug changes here; the open road takes the result over.
+// the working codeplug changes here; the open path takes the result over.
 
 #include "k530trlayout.h"
 #include "k530trrecords.h"
@@ -43,7 +43,7 @@ OpenedFile K530TR_LoadFile(QByteArrayView tag, QByteArrayView body, const Codepl
 OpenedFile K530TR_ImportOf(const K530TR_Family& family, const K530TR_Data& data,
                            const Codeplug& open);
 
-// Puts the family into its slot of the open road.
+// Puts the family into its slot of the open path.
 void RegisterK530TRFamily();
 
 } // namespace hrx

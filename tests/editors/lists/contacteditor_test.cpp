@@ -179,7 +179,7 @@ TEST_F(ContactEditorTest, TheLastGroupCallStays) {
         [](ContactEditor& ed) { ed.chooseCallType(0); },
         [](ContactEditor& ed) { ed.chooseCallType(2); },
         [](ContactEditor& ed) { ed.editText(Id, QString()); },
-        [](ContactEditor& ed) { ed.editText(Name, QString()); }, // the name road too
+        [](ContactEditor& ed) { ed.editText(Name, QString()); }, // the name path too
     };
     for (const auto& edit : edits) {
         messages().clear();

@@ -11,11 +11,11 @@ function(hrx_fuzz_target name)
   target_compile_definitions(${name}_replay PRIVATE HRX_FUZZ_DATA_DIR="${HRX_DATA_DIR}")
   # The replay main and the target are two programs' worth of file-local names: never one unit.
   set_target_properties(${name}_replay PROPERTIES UNITY_BUILD OFF RUNTIME_OUTPUT_DIRECTORY
-                                                  ${CMAKE_BINARY_DIR}/fuzz)
+                                                  ${PROJECT_BINARY_DIR}/fuzz)
   # An input that stops the run is left in the working folder as crash-<name>_replay.
   add_test(NAME fuzz.${name}
-           COMMAND ${name}_replay --seconds=3 ${CMAKE_SOURCE_DIR}/${F_SEEDS}
-           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+           COMMAND ${name}_replay --seconds=3 ${PROJECT_SOURCE_DIR}/${F_SEEDS}
+           WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

@@ -192,26 +192,30 @@ int IsOldFileTag(QByteArrayView tag) {
     return IsNumericText(QString::fromLatin1(tag.sliced(1))) ? 0 : 1;
 }
 
-int AcceptedFileTagValue(QByteArrayView tag) {
+int AcceptedFileTagValue(QByteArrayView tag, int newest) {
     if (tag.size() != FileTagLength || tag[0] != 'V') return -1;
     int value = 0;
     for (qsizetype i = 1; i < FileTagLength; ++i) {
         if (tag[i] < '0' || tag[i] > '9') return -1;
         value = value * 10 + (tag[i] - '0');
     }
-    return value >= OldestFileTagValue && value <= NewestFileTagValue ? value : -1;
+    return value >= OldestFileTagValue && value <= newest ? value : -1;
 }
 
-QString FileVersionErrorText(QByteArrayView tag) {
-    return u"IsFileData_Ver_Error!\r\nSoft FileVersion:"_s + QString::fromLatin1(OwnFileTag) +
+QString FileVersionErrorText(QByteArrayView tag, int named) {
+    return u"IsFileData_Ver_Error!\r\nSoft FileVersion:V"_s + QString::number(named) +
            u"\r\nOpen FileVersion:"_s + tagText(tag);
 }
 
-VersionGate IsFileData_Ver(QByteArrayView tag, QString* message) {
+VersionGate IsFileData_Ver(QByteArrayView tag, const TagGate& gate, QString* message) {
     if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
-    if (AcceptedFileTagValue(tag) > 0) return VersionGate::Accepted;
-    if (message) *message = FileVersionErrorText(tag);
+    if (AcceptedFileTagValue(tag, gate.newest) > 0) return VersionGate::Accepted;
+    if (message) *message = FileVersionErrorText(tag, gate.named);
     return VersionGate::Refused;
+}
+
+VersionGate IsFileData_Ver(QByteArrayView tag, QString* message) {
+    return IsFileData_Ver(tag, TagGate{}, message);
 }
 
 FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage) {

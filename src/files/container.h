@@ -39,8 +39,8 @@ inline constexpr int BodyHeaderLength = 14;
 // 1 when the tag is not a version tag ("V" followed by four characters that read as a
 // number), else 0.
 int IsOldFileTag(QByteArrayView tag);
-// The tag's number (1290 for "V1290") when the tag is accepted ("V1231" to "V1321"), else -1.
-int AcceptedFileTagValue(QByteArrayView tag);
+// The tag's number (1290 for "V1290") when the tag is accepted ("V1231" to `newest`), else -1.
+int AcceptedFileTagValue(QByteArrayView tag, int newest = NewestFileTagValue);
 // What a version gate (IsFileData_Ver, a family's *_IsFileData_Ver) says of a container's tag,
 // by the codes the open path has always used.
 enum class VersionGate : int {
@@ -55,11 +55,22 @@ enum class ModelMatch : int {
     OtherLayoutVersion = 2, // the family's model with a layout version it does not know
 };
 
-// The version gate: Refused sets `message` to the version message.
+// What the version gates of this program and of the sibling families differ by: the newest
+// tag accepted and the tag a refusal names as the program's own.
+struct TagGate {
+    int newest = NewestFileTagValue;
+    int named = NewestFileTagValue;
+};
+
+// The version gate: Accepted for the tags "V1231" to the gate's newest; Refused for any other
+// version tag, with `message` set to the version message naming the gate's tag; NotVersionTag
+// for the rest.
+VersionGate IsFileData_Ver(QByteArrayView tag, const TagGate& gate, QString* message = nullptr);
+// The gate of this program's own files.
 VersionGate IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
-// "IsFileData_Ver_Error!", "Soft FileVersion:V1321" and "Open FileVersion:" with the tag, on
-// three lines.
-QString FileVersionErrorText(QByteArrayView tag);
+// "IsFileData_Ver_Error!", "Soft FileVersion:" with the named tag ("V1321") and "Open
+// FileVersion:" with the tag, on three lines.
+QString FileVersionErrorText(QByteArrayView tag, int named = NewestFileTagValue);
 
 enum class FileType {
     Own,         // a file of the current container and the own model

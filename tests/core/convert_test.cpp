@@ -133,6 +133,10 @@ TEST(ConvertTexts, DigitsFlagsAndPaths) {
     EXPECT_EQ(GetFileNameFromPath(u"/home/me/radio.rdt"_s), u"radio.rdt"_s);
     EXPECT_EQ(GetFileNameFromPath(u"radio.rdt"_s), u"radio.rdt"_s);
     EXPECT_EQ(GetFileNameFromPath(u"C:\\data\\"_s), QString());
+
+    EXPECT_EQ(GetPathFolder(u"C:\\x\\y\\list.LST"_s), u"C:\\x\\y"_s);
+    EXPECT_EQ(GetPathFolder(u"/home/u/list.LST"_s), u"/home/u"_s);
+    EXPECT_EQ(GetPathFolder(u"list.LST"_s), QString());
 }
 
 TEST(ConvertNumbers, ValOrDefault) {
@@ -247,6 +251,16 @@ TEST(ConvertNumbers, FixedDecimalFormat) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.want) << c.value;
+}
+
+TEST(ConvertNumbers, ShortTexts) {
+    // A Single's text stops at 7 digits, before the binary tail its Double would show.
+    EXPECT_EQ(ShortSingle(0.1f), u"0.1"_s);
+    EXPECT_EQ(ShortDouble(double(0.1f)), u"0.100000001490116"_s);
+    EXPECT_EQ(ShortSingle(438.12345f), u"438.1234"_s);
+    EXPECT_EQ(ShortDouble(1.0 / 3), u"0.333333333333333"_s);
+    EXPECT_EQ(ShortDouble(438.5), u"438.5"_s);
+    EXPECT_EQ(ShortDouble(1e20), u"1e+20"_s);
 }
 
 TEST(ConvertSignalling, DtmfForms) {

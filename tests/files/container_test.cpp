@@ -75,6 +75,35 @@ TEST(FilesContainer, VersionTags) {
               u"IsFileData_Ver_Error!\r\nSoft FileVersion:V1321\r\nOpen FileVersion:V1230"_s);
 }
 
+TEST(FilesContainer, GateOfAnotherNewestTag) {
+    // A family's gate may reach past this program's newest tag, or stop before it, and name
+    // either in its refusal.
+    struct Case {
+        const char* tag;
+        TagGate gate;
+        VersionGate want;
+        const char* named; // the refusal's "Soft FileVersion"
+    };
+    const Case cases[] = {
+        {"V1323", {1323, 1323}, VersionGate::Accepted, nullptr},
+        {"V1324", {1323, 1323}, VersionGate::Refused, "V1323"},
+        {"V1261", {.newest = 1260}, VersionGate::Refused, "V1321"},
+        {"V1230", {1323, 1323}, VersionGate::Refused, "V1323"},
+        {"X1300", {1323, 1323}, VersionGate::NotVersionTag, nullptr},
+    };
+    for (const Case& c : cases) {
+        QString message;
+        EXPECT_EQ(IsFileData_Ver(c.tag, c.gate, &message), c.want) << c.tag;
+        const QString want = c.named ? u"IsFileData_Ver_Error!\r\nSoft FileVersion:"_s +
+                                           QLatin1StringView(c.named) + u"\r\nOpen FileVersion:"_s +
+                                           QLatin1StringView(c.tag)
+                                     : QString();
+        EXPECT_EQ(message, want) << c.tag;
+    }
+    EXPECT_EQ(AcceptedFileTagValue("V1323", 1323), 1323);
+    EXPECT_EQ(AcceptedFileTagValue("V1323"), -1);
+}
+
 TEST(FilesContainer, RecognisesTheKindOfFile) {
     const QByteArray own = BuildContainer(OwnFileTag, Header() + FromHex("01"));
     struct Case {

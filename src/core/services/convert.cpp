@@ -118,6 +118,14 @@ QString FormatFixed(double value, int decimals) {
     return out;
 }
 
+QString ShortDouble(double v) {
+    return QString::number(v, 'g', 15);
+}
+
+QString ShortSingle(float v) {
+    return QString::number(double(v), 'g', 7);
+}
+
 // ---- Numbered references ----
 
 uint8_t IndexToCommByte(int16_t index, int16_t maximum) {
@@ -223,6 +231,11 @@ bool FlagToBool(int16_t value) {
 QString GetFileNameFromPath(const QString& path) {
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     return cut < 0 ? path : path.mid(cut + 1);
+}
+
+QString GetPathFolder(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return cut < 0 ? QString() : path.left(cut);
 }
 
 // ---- Signalling codes ----

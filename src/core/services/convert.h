@@ -31,6 +31,9 @@ bool IsNumericText(QStringView text, double* value = nullptr);
 // separator, as the "#0.00000" style formats give it: the value is taken to 15
 // significant digits and a half rounds away from zero (88.455 -> "88.46").
 QString FormatFixed(double value, int decimals);
+// The shortest text of a Double (15 significant digits) or Single (7).
+QString ShortDouble(double v);
+QString ShortSingle(float v);
 
 // ---- Numbered references (position + 1 in memory, 0 = none) ----
 
@@ -76,6 +79,8 @@ int16_t BoolToFlag(int16_t flag);
 bool FlagToBool(int16_t value);
 // The part of a path after its last separator ("\" or "/"); the whole text without one.
 QString GetFileNameFromPath(const QString& path);
+// The part of a path before its last separator ("\" or "/"); empty without one.
+QString GetPathFolder(const QString& path);
 
 // ---- Signalling codes ----
 

@@ -49,13 +49,6 @@ QString Pattern(double v, int decimals, int integerDigits) {
     return v < 0 ? u"-"_s + s : s;
 }
 
-QString ShortDouble(double v) {
-    return QString::number(v, 'g', 15);
-}
-QString ShortSingle(float v) {
-    return QString::number(double(v), 'g', 7);
-}
-
 QString Members(int count, int capacity, const std::function<QString(int)>& text) {
     if (count > capacity) throw RowError("a member count is beyond its table");
     QString out;

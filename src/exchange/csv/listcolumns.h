@@ -122,9 +122,6 @@ inline QString Dec(int64_t v) {
 QString PlusOne16(int16_t v);
 // "#0.0", "#0.000", "#0.0000", "#0.00000" and "#00.00" patterns, "." as the separator.
 QString Pattern(double v, int decimals, int integerDigits = 1);
-// The shortest text of a Double (15 significant digits) or Single (7).
-QString ShortDouble(double v);
-QString ShortSingle(float v);
 // The texts of the first `count` members joined by "|"; throws RowError when `count` is
 // beyond `capacity`.
 QString Members(int count, int capacity, const std::function<QString(int member)>& text);

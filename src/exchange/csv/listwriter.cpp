@@ -3,6 +3,7 @@
 #include "csvline.h"
 #include "listcolumns.h"
 
+#include "core/services/convert.h"
 #include "core/services/textcodec.h"
 #include "core/services/wholefile.h"
 
@@ -203,11 +204,6 @@ ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const
         result.listFileMessage = listFileError(path, list.errorString());
     }
     return result;
-}
-
-QString GetPathFolder(const QString& path) {
-    const qsizetype p = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    return p < 0 ? QString() : path.left(p);
 }
 
 } // namespace hrx

@@ -71,7 +71,4 @@ struct ListExportResult {
 ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path,
                             const CsvSettings& settings);
 
-// The part of a path before its last separator ("\" or "/").
-QString GetPathFolder(const QString& path);
-
 } // namespace hrx

@@ -30,13 +30,9 @@ ModelMatch HRX_4N3Pro_IsModelFile(const QString& model, const QString& version) 
 }
 
 VersionGate HRX_4N3_IsFileData_Ver(HRX_4N3_Variant variant, QByteArrayView tag, QString* message) {
-    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
-    const int value = AcceptedFileTagValue(tag);
     const int newest = variant == HRX_4N3_Variant::HRX_4N3 ? 1260 : 1261;
-    if (value >= 1231 && value <= newest) return VersionGate::Accepted;
     // The message names the tag this program writes, not the family's newest.
-    if (message) *message = FileVersionErrorText(tag);
-    return VersionGate::Refused;
+    return IsFileData_Ver(tag, TagGate{.newest = newest}, message);
 }
 
 QString HRX_4N3_GetBandText(int bandCode) {

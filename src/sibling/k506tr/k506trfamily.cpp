@@ -16,14 +16,7 @@ ModelMatch K506TR_IsModelFile(const QString& model, const QString& version) {
 }
 
 VersionGate K506TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
-    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
-    const int value = AcceptedFileTagValue(tag);
-    if (value >= 1231 && value <= 1244) return VersionGate::Accepted;
-    if (message)
-        *message = u"IsFileData_Ver_Error!\r\nSoft FileVersion:"_s +
-                   QLatin1StringView(K506TR_NewestTag) + u"\r\nOpen FileVersion:"_s +
-                   QString::fromLatin1(tag);
-    return VersionGate::Refused;
+    return IsFileData_Ver(tag, TagGate{K506TR_NewestTag, K506TR_NewestTag}, message);
 }
 
 QString K506TR_GetBandText(int bandCode) {

@@ -12,7 +12,7 @@
 namespace hrx {
 
 inline constexpr char K506TR_Model[] = "K506TRE";
-inline constexpr char K506TR_NewestTag[] = "V1244";
+inline constexpr int K506TR_NewestTag = 1244;
 
 // OtherModel: the model (CutNull) is not "K506TRE"; Accepted: it is, with layout version
 // "V100", "V101" or "V102"; OtherLayoutVersion: it is, with another version.

@@ -18,16 +18,6 @@ ModelMatch isModelFile(const char* family, const QString& model, const QString& 
                                                               : ModelMatch::OtherLayoutVersion;
 }
 
-VersionGate isFileDataVer(int newest, QByteArrayView tag, QString* message) {
-    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
-    const int value = AcceptedFileTagValue(tag);
-    if (value >= 1231 && value <= newest) return VersionGate::Accepted;
-    if (message)
-        *message = u"IsFileData_Ver_Error!\r\nSoft FileVersion:V"_s + QString::number(newest) +
-                   u"\r\nOpen FileVersion:"_s + QString::fromLatin1(tag);
-    return VersionGate::Refused;
-}
-
 } // namespace
 
 ModelMatch K512TR_IsModelFile(const QString& model, const QString& version) {
@@ -39,11 +29,11 @@ ModelMatch K106TR_IsModelFile(const QString& model, const QString& version) {
 }
 
 VersionGate K512TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
-    return isFileDataVer(K512TR_NewestTag, tag, message);
+    return IsFileData_Ver(tag, TagGate{K512TR_NewestTag, K512TR_NewestTag}, message);
 }
 
 VersionGate K106TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
-    return isFileDataVer(K106TR_NewestTag, tag, message);
+    return IsFileData_Ver(tag, TagGate{K106TR_NewestTag, K106TR_NewestTag}, message);
 }
 
 QString K512TR_GetBandText(int bandCode) {

@@ -20,25 +20,9 @@ ModelMatch K530TR_IsModelFile(const QString& model, const QString& version) {
     return K530TR_IsModelFileOf(K530TR_BodyLayout, model, version);
 }
 
-int K530TR_AcceptedTagValue(const K530TR_Layout& layout, QByteArrayView tag) {
-    if (tag.size() != FileTagLength || tag[0] != 'V') return -1;
-    int value = 0;
-    for (qsizetype i = 1; i < FileTagLength; ++i) {
-        if (tag[i] < '0' || tag[i] > '9') return -1;
-        value = value * 10 + (tag[i] - '0');
-    }
-    return value >= OldestFileTagValue && value <= layout.newestTag ? value : -1;
-}
-
 VersionGate K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag,
                                     QString* message) {
-    if (K530TR_AcceptedTagValue(layout, tag) > 0) return VersionGate::Accepted;
-    if (IsOldFileTag(tag) == 1) return VersionGate::NotVersionTag;
-    if (message)
-        *message = u"IsFileData_Ver_Error!\r\nSoft FileVersion:V"_s +
-                   QString::number(layout.newestTag) + u"\r\nOpen FileVersion:"_s +
-                   QString::fromLatin1(tag);
-    return VersionGate::Refused;
+    return IsFileData_Ver(tag, TagGate{layout.newestTag, layout.newestTag}, message);
 }
 
 VersionGate K530TR_IsFileData_Ver(QByteArrayView tag, QString* message) {

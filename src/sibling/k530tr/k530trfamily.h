@@ -17,8 +17,6 @@ ModelMatch K530TR_IsModelFileOf(const K530TR_Layout& layout, const QString& mode
                                 const QString& version);
 ModelMatch K530TR_IsModelFile(const QString& model, const QString& version);
 
-// The number of a tag the layout's gate accepts ("V1231" up to its newest), else -1.
-int K530TR_AcceptedTagValue(const K530TR_Layout& layout, QByteArrayView tag);
 // Accepted for an accepted tag; Refused for any other version tag (with `message` set to the
 // version message naming the layout's newest tag); NotVersionTag for the rest.
 VersionGate K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag,

@@ -62,8 +62,8 @@ OpenedFile K530TR_LoadFileOf(const K530TR_Family& family, QByteArrayView tag, QB
     if (gate != VersionGate::Accepted) return SiblingGateRefused(gate, message);
     auto data = std::make_unique<K530TR_Data>();
     const BodyError parsed =
-        K530TR_Get_FileData_Ver(body, K530TR_AcceptedTagValue(*family.layout, tag), *family.layout,
-                                *data, AutoRepeaterLimitsOf(limits), codePage);
+        K530TR_Get_FileData_Ver(body, AcceptedFileTagValue(tag, family.layout->newestTag),
+                                *family.layout, *data, AutoRepeaterLimitsOf(limits), codePage);
     if (!parsed.ok()) return SiblingBodyRefused(parsed);
     return K530TR_ImportOf(family, *data, open);
 }

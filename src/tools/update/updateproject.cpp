@@ -3,10 +3,10 @@
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "core/services/textcodec.h"
+#include "core/services/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -88,11 +88,6 @@ void ReadSpi(FieldReader& r, SpiHeader& h) {
 
 QString InvalidText(const QString& head, const QString& path) {
     return head + u"\r\n"_s + path + u"\r\nIs Invalid."_s;
-}
-
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -240,19 +235,19 @@ bool SaveUpdateProject(const QString& spiPath, const UpdateProject& project) {
     h.DataLength = int32_t(project.data.size());
     h.Enciphered = 0; // the data written is always plain
     bool ok = true;
-    if (!WriteWhole(spiPath, EncodeSpiHeader(h))) {
+    if (!SaveWholeFile(spiPath, EncodeSpiHeader(h))) {
         Report(u"File Error!"_s);
         return false;
     }
     QByteArray records;
     for (const CdiRecord& block : project.blocks)
         records += EncodeCdiRecord(block);
-    if (!records.isEmpty() && !WriteWhole(UpdateCompanionPath(spiPath, u"CDI"_s), records)) {
+    if (!records.isEmpty() && !SaveWholeFile(UpdateCompanionPath(spiPath, u"CDI"_s), records)) {
         Report(u"Write .CDI File Failed"_s);
         ok = false;
     }
     if (!project.data.isEmpty() &&
-        !WriteWhole(UpdateCompanionPath(spiPath, u"CDD"_s), project.data)) {
+        !SaveWholeFile(UpdateCompanionPath(spiPath, u"CDD"_s), project.data)) {
         Report(u"Write .CDD File Failed"_s);
         ok = false;
     }

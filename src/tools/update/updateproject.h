@@ -80,8 +80,9 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
                                                      const UpdateCipher& cipher);
 
 // Writes the project to `spiPath` and its two companion files, the data plain (Enciphered
-// 0). A failed file reports its message and the other files are still written; true when all
-// three were written.
+// 0); a companion file is written only when it has bytes to hold. Each failed file reports its
+// message. A failed header writes nothing more; a failed ".CDI" file still leaves the ".CDD"
+// file written. True when every file was written.
 bool SaveUpdateProject(const QString& spiPath, const UpdateProject& project);
 
 // The header and a block record as their files hold them, and back; the byte arrays must

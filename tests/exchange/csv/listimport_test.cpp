@@ -2,6 +2,7 @@
 
 #include "core/lists/lookups.h"
 #include "core/records/programstate.h"
+#include "core/services/convert.h"
 #include "exchange/csv/csvline.h"
 #include "exchange/csv/listcolumns.h"
 

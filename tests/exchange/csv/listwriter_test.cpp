@@ -202,10 +202,5 @@ TEST_F(ListWriter, ListSetFileNamesAreSafe) {
     EXPECT_EQ(table[1].fileName, u"K291101.CSV"_s);
 }
 
-TEST(GetPathFolder, PartBeforeTheLastSeparator) {
-    EXPECT_EQ(GetPathFolder(u"C:\\x\\y\\list.LST"_s), u"C:\\x\\y"_s);
-    EXPECT_EQ(GetPathFolder(u"/home/u/list.LST"_s), u"/home/u"_s);
-}
-
 } // namespace
 } // namespace hrx::test

@@ -7,6 +7,9 @@
 #include "tools/update/updatecipher.h"
 #include "tools/update/updateproject.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace hrx;
@@ -86,6 +89,35 @@ TEST(UpdateProject, SavedProjectOpensWithItsBlocksAndBytes) {
     EXPECT_EQ(opened->project.data, p.data);
     EXPECT_EQ(opened->project.header.AddressOffset, 0);
     EXPECT_TRUE(env.reports.isEmpty());
+}
+
+TEST(UpdateProject, FailedSaveReportsEachFileAndStopsOnlyAtTheHeader) {
+    UpdateEnv env;
+    UpdateProject p;
+    p.header = Header(0, 0);
+    ASSERT_TRUE(AddDataBlock(p, env.write(u"a.bin"_s, Counting(33))));
+    // A folder where a file should go makes that file fail.
+    struct Case {
+        const char* what;
+        QString folderAt; // the name made a folder
+        QStringList reports;
+        bool cddWritten;
+    };
+    const Case cases[] = {
+        {"header", u"h.spi"_s, {u"File Error!"_s}, false},
+        {"block index", u"i.CDI"_s, {u"Write .CDI File Failed"_s}, true},
+        {"block data", u"d.CDD"_s, {u"Write .CDD File Failed"_s}, false},
+    };
+    for (const Case& c : cases) {
+        env.reports.clear();
+        ASSERT_TRUE(QDir().mkpath(env.path(c.folderAt)));
+        const QString spi = env.path(c.folderAt.first(1) + u".spi"_s);
+        EXPECT_FALSE(SaveUpdateProject(spi, p)) << c.what;
+        EXPECT_EQ(env.reports, c.reports) << c.what;
+        EXPECT_EQ(QFileInfo(UpdateCompanionPath(spi, u"CDD"_s)).isFile(), c.cddWritten) << c.what;
+    }
+    // The header's failure wrote no index either.
+    EXPECT_FALSE(QFileInfo::exists(env.path(u"h.CDI"_s)));
 }
 
 TEST(UpdateProject, HeaderForms) {

@@ -1,6 +1,6 @@
 #include "memdb.h"
 
-#include "exchange/csv/listcolumns.h"
+#include "core/services/convert.h"
 
 #include <sqlite3.h>
 
@@ -15,11 +15,11 @@ namespace {
 } // namespace
 
 QString DoubleText(double value) {
-    return columns::ShortDouble(value);
+    return ShortDouble(value);
 }
 
 double SingleValue(float value) {
-    return columns::ShortSingle(value).toDouble();
+    return ShortSingle(value).toDouble();
 }
 
 Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) {

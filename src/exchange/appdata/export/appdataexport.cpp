@@ -4,8 +4,8 @@
 #include "schema.h"
 
 #include "db/recordfile.h"
-#include "exchange/csv/listwriter.h"
 
+#include "core/services/convert.h"
 #include "core/services/language.h"
 #include "core/services/textcodec.h"
 #include "core/services/wholefile.h"

@@ -29,8 +29,6 @@ constexpr TextList MdcAcknowledge = TextList::Run(23060, 2);
 constexpr TextList MdcFunctions = TextList::Run(23070, 7);
 constexpr TextList OffOn = TextList::Run(39006, 2);
 constexpr TextList ZoneSwitchStates = TextList::Run(299978, 2); // off, on
-// The ring of an NXDN contact: none, ring, online alert; 3 shows ring + online alert.
-constexpr TextList NxdnRings = TextList::Keys({20553, 20554, 20557});
 // The contact grid names no ring and ring by its own keys.
 constexpr TextList ContactRings = TextList::Keys({10553, 10554, RingCaptions.key(2)});
 
@@ -191,8 +189,9 @@ ViewGridTable NxdnContactGrid() {
                                     {[](auto&, const P& r) { return NxdnCallTypes.text(r.Attr); }},
                                     {[](auto&, const P& r) {
                                         if (r.Ring >= 0 && r.Ring <= 2)
-                                            return NxdnRings.text(r.Ring);
-                                        return NxdnRings.text(1) + u'+' + NxdnRings.text(2);
+                                            return RingCaptions.text(r.Ring);
+                                        // 3 and above: ring + online alert.
+                                        return RingCaptions.text(1) + u'+' + RingCaptions.text(2);
                                     }},
                                     {[](auto&, const P& r) { return r.CallSign.text(); }},
                                     {[](auto&, const P& r) { return r.City.text(); }},
@@ -462,7 +461,7 @@ QList<int> ViewRowTextKeys() {
     for (const TextList& list :
          {ScanModeCaptions, ContactCallTypes, MessageCallTypes, FmScan, CallTypeCaptions,
           NxdnCallTypes, Latitudes, Longitudes, MdcCallTypes, MdcAcknowledge, MdcFunctions,
-          ZoneSwitchStates, NxdnRings, ContactRings})
+          ZoneSwitchStates, RingCaptions, ContactRings})
         keys << list.keys();
     return keys;
 }

@@ -65,7 +65,7 @@ const ViewRowTexts& ViewModel::row(int modelRow) const {
     if (it != cache_.end()) return *it;
     if (cache_.size() >= CachedRows) cache_.clear();
     ++formatted_;
-    return *cache_.insert(gridRow, ShowViewRow(cp_, view_, gridRow, page_));
+    return *cache_.insert(gridRow, FormatViewRow(cp_, view_, gridRow, page_));
 }
 
 QVariant ViewModel::data(const QModelIndex& index, int role) const {

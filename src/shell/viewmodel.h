@@ -1,5 +1,5 @@
 #pragma once
-// The table model of one list view: it formats a row (ShowViewRow) only when the grid asks
+// The table model of one list view: it formats a row (FormatViewRow) only when the grid asks
 // for it, so showing a 20,000-row page or redrawing after a change costs the rows on screen,
 // not the list. Column c of the model is grid column c + 1 (the row labels are the vertical
 // header); the last model column is the grid's spare column.

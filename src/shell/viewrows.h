@@ -5,7 +5,6 @@
 
 #include "core/records/codeplug.h"
 
-#include <QList>
 #include <QStringList>
 
 #include <cstdint>
@@ -13,8 +12,8 @@
 namespace hrx {
 
 struct ViewRowTexts {
-    // One text per grid column: 0 the row label, 1 to count - 2 the data, and the spare last
-    // column (always empty).
+    // One text per grid column: 0 the row label, 1 to count - 2 the data (gridcolumns.h),
+    // and the spare last column (always empty).
     QStringList cells;
     // Bit c set: column c is shown grey (channel columns that do not apply to the channel's
     // type).
@@ -28,7 +27,7 @@ struct ViewRowTexts {
 // The texts of grid row `row` (1-based) of a view on a contact page. A row outside the grid,
 // a view outside 0-26 and a record that is not in use give a row of empty cells after its
 // label. The radius unit of the zone switches follows the working optional settings.
-ViewRowTexts ShowViewRow(const Codeplug& cp, int view, int row, int page);
+ViewRowTexts FormatViewRow(const Codeplug& cp, int view, int row, int page);
 
 // The label of a grid row: the record number, "VFO A"/"VFO B" and "VFO"; in views 17 and 24
 // the record number on the page.
@@ -37,8 +36,5 @@ QString ViewRowLabel(int view, int row, int page);
 // The channel type that the channel view shows and the channel editor offers: with the
 // digital protocol setting 1 a type above 1 counts as 1.
 int ShownChannelType(const Codeplug& cp, const ChannelData& channel);
-
-// The keys the row texts compute from field values.
-QList<int> ViewRowTextKeys();
 
 } // namespace hrx

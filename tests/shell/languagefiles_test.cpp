@@ -15,11 +15,11 @@
 #include "shell/about.h"
 #include "shell/categorytree.h"
 #include "shell/extflags.h"
+#include "shell/gridcolumns.h"
 #include "shell/helptips.h"
 #include "shell/languagechoice.h"
 #include "shell/listcommands.h"
 #include "shell/menutable.h"
-#include "shell/viewrows.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "shell/about.h"
 #include "shell/categorytree.h"
 #include "shell/extflags.h"
+#include "shell/gridcolumns.h"
 #include "shell/languagechoice.h"
 #include "shell/listcommands.h"
 #include "shell/menutable.h"
-#include "shell/viewrows.h"
 
 #include <QFile>
 #include <QStringList>

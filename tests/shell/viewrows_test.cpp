@@ -4,6 +4,7 @@
 
 #include "core/lists/gridheaders.h"
 #include "core/lists/views.h"
+#include "shell/gridcolumns.h"
 #include "shell/listcommands.h"
 #include "shell/viewrows.h"
 
@@ -21,7 +22,7 @@ protected:
     // The row's cells after the label, with every cell not named expected empty.
     static void ExpectCells(int view, int row, int page, const QMap<int, QString>& expected,
                             const std::string& what) {
-        const ViewRowTexts r = ShowViewRow(cp(), view, row, page);
+        const ViewRowTexts r = FormatViewRow(cp(), view, row, page);
         ASSERT_EQ(r.cells.size(), GridColumnCount(view)) << what;
         for (int c = 1; c < r.cells.size(); ++c)
             EXPECT_EQ(r.cells[c], expected.value(c)) << what << ", column " << c;
@@ -467,13 +468,22 @@ TEST_F(ViewsRowTexts, EveryViewShowsItsRecord) {
     }
 }
 
+// A table one column short or long shifts every cell after the slip into its neighbour's
+// column, under the neighbour's header.
+TEST(GridColumns, EveryViewHasOneColumnPerDataColumnOfItsGrid) {
+    for (int view = 0; view < ViewCount; ++view)
+        EXPECT_EQ(int(GetViewGridTable(view).columns.size()), GridColumnCount(view) - 2) << view;
+    EXPECT_TRUE(GetViewGridTable(ViewCount).columns.empty());
+    EXPECT_TRUE(GetViewGridTable(-1).columns.empty());
+}
+
 TEST_F(ViewsRowTexts, RecordsNotInUseShowOnlyTheirLabel) {
     cp().ChannelData[9].Valid = 0;
     cp().ChannelData[9].Name.set(u"Old"_s);
     cp().nxdnStatus[0].Valid = 0;
     cp().Relay_Black_contact[0] = {1, 9, 0, 1};
     for (const auto& [view, row] : {std::pair{0, 10}, {11, 1}, {25, 1}, {5, 1}}) {
-        const ViewRowTexts r = ShowViewRow(cp(), view, row, 0);
+        const ViewRowTexts r = FormatViewRow(cp(), view, row, 0);
         ASSERT_EQ(r.cells.size(), GridColumnCount(view));
         EXPECT_EQ(r.cells[0], QString::number(row));
         for (int c = 1; c < r.cells.size(); ++c)
@@ -490,7 +500,7 @@ TEST_F(ViewsRowTexts, ChannelCellsThatDoNotApplyAreGrey) {
     const Case cases[] = {{0, {9, 10}}, {1, {5, 6, 7, 11}}, {2, {9, 10}}, {3, {5, 6, 7, 11}}};
     for (const Case& c : cases) {
         Channel(0, u"T"_s, c.type);
-        const ViewRowTexts r = ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0);
+        const ViewRowTexts r = FormatViewRow(cp(), ViewNumber(View::Channels), 1, 0);
         for (int col = 1; col < 12; ++col)
             EXPECT_EQ(r.isGrey(col), c.grey.contains(col)) << "type " << c.type << " col " << col;
     }
@@ -499,7 +509,7 @@ TEST_F(ViewsRowTexts, ChannelCellsThatDoNotApplyAreGrey) {
 TEST_F(ViewsRowTexts, DigitalProtocolShowsTypeOneWithoutChangingTheChannel) {
     cp().Optional_Ex.DigiProtocal = 1;
     Channel(0, u"Mixed"_s, 3);
-    const ViewRowTexts r = ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0);
+    const ViewRowTexts r = FormatViewRow(cp(), ViewNumber(View::Channels), 1, 0);
     EXPECT_EQ(r.cells[3], T(10054));
     EXPECT_TRUE(r.isGrey(5));
     EXPECT_EQ(cp().ChannelData[0].Type, 3) << "showing a row must not change the codeplug";
@@ -541,19 +551,19 @@ TEST_F(ViewsRowTexts, ValuesOutsideTheirListShowTheirNumber) {
     };
     for (const Case& c : cases) {
         c.setup(cp());
-        EXPECT_EQ(ShowViewRow(cp(), ViewNumber(c.view), 1, 0).cells.value(c.column), c.text)
+        EXPECT_EQ(FormatViewRow(cp(), ViewNumber(c.view), 1, 0).cells.value(c.column), c.text)
             << c.what;
     }
     Channel(0, u"A"_s).WN = 1;
-    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0).cells.value(5), T(10062))
+    EXPECT_EQ(FormatViewRow(cp(), ViewNumber(View::Channels), 1, 0).cells.value(5), T(10062))
         << "the last item still shows";
 }
 
 TEST_F(ViewsRowTexts, RadiusInFeetFollowsTheWorkingSettings) {
     cp().STR_ZONE_BARS[0].Radius = 1000;
-    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::ZoneSwitches), 1, 0).cells[11], u"1000"_s);
+    EXPECT_EQ(FormatViewRow(cp(), ViewNumber(View::ZoneSwitches), 1, 0).cells[11], u"1000"_s);
     cp().CodeplugSettings.option.Ext_Opt1 = 4;
-    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::ZoneSwitches), 1, 0).cells[11], u"3281"_s);
+    EXPECT_EQ(FormatViewRow(cp(), ViewNumber(View::ZoneSwitches), 1, 0).cells[11], u"3281"_s);
 }
 
 TEST_F(ViewsRowTexts, RowLabels) {
@@ -572,18 +582,18 @@ TEST_F(ViewsRowTexts, RowLabels) {
     for (const Case& c : cases) {
         EXPECT_EQ(ViewRowLabel(ViewNumber(c.view), c.row, c.page), c.label)
             << ViewNumber(c.view) << "/" << c.row;
-        EXPECT_EQ(ShowViewRow(cp(), ViewNumber(c.view), c.row, c.page).cells.value(0), c.label);
+        EXPECT_EQ(FormatViewRow(cp(), ViewNumber(c.view), c.row, c.page).cells.value(0), c.label);
     }
 }
 
 TEST_F(ViewsRowTexts, RowsOutsideTheGridGiveNothing) {
     cp().PrivateRxContacts[65999].Valid = 1;
     cp().PrivateRxContacts[65999].Code = 65519;
-    EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::NxdnRxContacts), 6000, 3).cells.value(1),
+    EXPECT_EQ(FormatViewRow(cp(), ViewNumber(View::NxdnRxContacts), 6000, 3).cells.value(1),
               u"65519"_s);
     for (const auto& [view, row, page] :
          {std::tuple{24, 6001, 3}, {24, 20000, 3}, {0, 0, 0}, {0, 4003, 0}, {27, 1, 0}, {-1, 1, 0}})
-        EXPECT_TRUE(ShowViewRow(cp(), view, row, page).cells.isEmpty()) << view << "/" << row;
+        EXPECT_TRUE(FormatViewRow(cp(), view, row, page).cells.isEmpty()) << view << "/" << row;
 }
 
 TEST_F(ViewsRowTexts, EveryComputedKeyHasAnEnglishText) {

@@ -179,7 +179,7 @@ ListGrids::ListGrids(QWidget* parent) : QWidget(parent), d(new Impl) {
     d->stack = new QStackedLayout;
     layout->addLayout(d->stack);
     d->build();
-    SetViewRowRedrawer([this](int view, int row) { ShowViewRow(view, row); });
+    SetViewRowRedrawer([this](int view, int row) { RedrawRow(view, row); });
     // No grid yet: the main window refills the lists and then shows its first view. A grid
     // made before the refill measures its row labels twice, a few hundred text layouts.
 }
@@ -227,7 +227,7 @@ void ListGrids::ShowPage(int view, int page) {
     ShowView(view);
 }
 
-void ListGrids::ShowViewRow(int view, int row) {
+void ListGrids::RedrawRow(int view, int row) {
     if (view < 0 || view >= ViewCount) return;
     d->models[view]->rowChanged(row);
     // The moves a row allows depend on the records in use.

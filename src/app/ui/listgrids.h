@@ -1,6 +1,6 @@
 #pragma once
 // The right pane of the main window: the 27 list grids, one visible at a time. Each grid is a
-// QTableView over a model that formats its rows on demand (ShowViewRow); nothing here copies
+// QTableView over a model that formats its rows on demand (FormatViewRow); nothing here copies
 // a list.
 
 #include <QList>
@@ -28,7 +28,7 @@ public:
     // A page node of view 17 or 24 was chosen: sets the contact page, row labels and rows.
     void ShowPage(int view, int page);
     // Redraws one row (1-based) of a view after an editor saved its record.
-    void ShowViewRow(int view, int row);
+    void RedrawRow(int view, int row);
     int VisibleGridRows() const;
     // The grid of `view` (nullptr for no view); a grid is made when first shown or asked for.
     GridView* Grid(int view) const;

@@ -3,6 +3,7 @@
 #include "core/records/tables.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
+#include "core/services/valuecaptions.h"
 
 #include <limits>
 
@@ -15,24 +16,12 @@ namespace {
 // Position 51 of the tone list stands for the channel's own tone.
 constexpr int OwnToneIndex = 51;
 
-constexpr TextList ChannelTypes{10053, 4};
-constexpr TextList Powers{10057, 4};
-constexpr TextList Bandwidths{10061, 2};
-constexpr TextList SignalKinds{10063, 5}; // none, DTMF, 2Tone, 5Tone, MDC
+constexpr TextList ChannelTypes = TextList::Run(10053, 4);
+constexpr TextList Powers = TextList::Run(10057, 4);
+constexpr TextList Bandwidths = TextList::Run(10061, 2);
+constexpr TextList SignalKinds = TextList::Run(10063, 5); // none, DTMF, 2Tone, 5Tone, MDC
 
 } // namespace
-
-QString TextList::text(int value) const {
-    if (value < 0 || value >= count) return QString::number(value);
-    return GetLanguageText("OTHER", firstKey + value);
-}
-
-QList<int> TextList::keys() const {
-    QList<int> list;
-    for (int k = 0; k < count; ++k)
-        list << firstKey + k;
-    return list;
-}
 
 QString ChannelTypeText(int type) {
     return ChannelTypes.text(type);

@@ -12,17 +12,6 @@
 
 namespace hrx {
 
-// A list of texts of section "OTHER" under consecutive keys, indexed by a field's value.
-struct TextList {
-    int firstKey;
-    int count;
-
-    // The text of `value`; a value outside the list shows as its number, so that a stored
-    // value the program does not know never reads the texts of the keys beyond the list.
-    QString text(int value) const;
-    QList<int> keys() const;
-};
-
 // "#0.00000": at least one integer digit, exactly five decimals.
 QString FormatFre5Dec(double mhz);
 // The same text under the name the AM grid and editor use.

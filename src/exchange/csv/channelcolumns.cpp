@@ -31,24 +31,24 @@ KeptChannelRefs& refs(ImportCell& c) {
 
 using Codes = std::vector<KeyCode>;
 
-// A column whose value is a coded field through the channel value table `code`; the
-// import reads it back through the caption codes `codes`, `otherwise` for any other text.
+// A column whose value is a coded field shown by its captions; a value the captions do not
+// name is written, and a caption they do not name read back, as `defaultValue`.
 template <class F>
-ListColumn coded(int key, int code, F ChannelData::*field, Codes codes, int otherwise = 0) {
+ListColumn coded(int key, const TextList& captions, F ChannelData::*field, int defaultValue = 0) {
     return {-1,
             Other(key),
-            [code, field](const RowSource& s) {
-                return GetListValueText(s.texts, ListKind::Channels, code, ch(s).*field);
+            [captions, field, defaultValue](const RowSource& s) {
+                return CaptionText(s.texts, captions, ch(s).*field, defaultValue);
             },
             {},
             {},
-            [field, codes, otherwise](ImportCell& c) {
-                ch(c).*field = F(CaptionCode(c.texts, c.value, codes, otherwise));
+            [captions, field, defaultValue](ImportCell& c) {
+                ch(c).*field = F(CaptionValue(c.texts, c.value, captions, defaultValue));
                 return QString();
             }};
 }
-template <class F> ListColumn onOff(int key, int code, F ChannelData::*field) {
-    return coded(key, code, field, {{20085, 1}});
+template <class F> ListColumn onOff(int key, F ChannelData::*field) {
+    return coded(key, OffOnCaptions, field);
 }
 template <class F> ListColumn decimal(Caption caption, F ChannelData::*field, EmptyCell empty) {
     return {-1,
@@ -205,9 +205,9 @@ ListLayout ChannelLayout() {
                                                   : r.RX_Fre;
                    return QString();
                }),
-        coded(20020, 4, &C::Type, {{20053, 0}, {20055, 2}, {20056, 3}}, 1),
-        coded(20021, 5, &C::Power, {{20058, 1}, {20059, 2}, {20060, 3}}),
-        coded(20022, 6, &C::WN, {{20062, 1}}),
+        coded(20020, ChannelTypeCaptions, &C::Type, 1),
+        coded(20021, PowerCaptions, &C::Power),
+        coded(20022, BandwidthCaptions, &C::WN),
         Stored(
             {-1, Other(20023),
              [](const RowSource& s) {
@@ -232,8 +232,7 @@ ListLayout ChannelLayout() {
             {CallTypeColumnId, Joined(Other(20025), Other(20521)),
              [](const RowSource& s) { return ContactCallTypeText(s.texts, s.cp, ch(s).Call_ID); }},
             [](ImportCell& c) {
-                refs(c).contact.callType =
-                    CaptionCode(c.texts, c.value, {{20550, 0}, {20551, 1}, {20552, 2}}, -1);
+                refs(c).contact.callType = CaptionValue(c.texts, c.value, CallTypeCaptions, -1);
                 return QString();
             }),
         Stored({ContactIdColumnId, Joined(Other(20025), Other(20510)),
@@ -258,12 +257,12 @@ ListLayout ChannelLayout() {
                        {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0));
                    return QString();
                }),
-        coded(20028, 12, &C::SQLCON, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}),
-        coded(20029, 13, &C::RPGA, {{20063, 1}, {20064, 2}, {20065, 3}}),
+        coded(20028, SquelchCaptions, &C::SQLCON),
+        coded(20029, SignallingCaptions, &C::RPGA),
         plusOne(20030, &C::DTMFCode),
         plusOne(20031, &C::RPGRCODE_2T),
         plusOne(20032, &C::RPGRCODE_5T),
-        coded(20033, 17, &C::Ptt_ID, {{20073, 1}, {20074, 2}, {20075, 3}}),
+        coded(20033, PttIdCaptions, &C::Ptt_ID),
         decimalOr0(Other(20034), &C::CC),
         Stored({-1, Other(20035),
                 [](const RowSource& s) {
@@ -281,11 +280,11 @@ ListLayout ChannelLayout() {
             Other(20037),
             [](const RowSource& s) { return GroupListName(s.texts, s.cp, ch(s).GroupID); },
             &KeptChannelRefs::groupList),
-        onOff(20040, 22, &C::OVIE),
-        onOff(20041, 23, &C::Invert),
-        onOff(20042, 24, &C::TDMA),
-        onOff(20043, 25, &C::TRUNK),
-        coded(20039, 26, &C::EMG_Kind, {{20087, 1}}),
+        onOff(20040, &C::OVIE),
+        onOff(20041, &C::Invert),
+        onOff(20042, &C::TDMA),
+        onOff(20043, &C::TRUNK),
+        coded(20039, EmergencyCaptions, &C::EMG_Kind),
         Stored({-1, Other(20045),
                 [](const RowSource& s) {
                     return GetListValueText(s.texts, ListKind::Channels, 27, ch(s).EMG_Key);
@@ -294,9 +293,9 @@ ListLayout ChannelLayout() {
                    // The key's number; any other text (the "off" text among them) is no key.
                    return StoreNumberOr(ch(c).EMG_Key, c.value, int16_t(0));
                }),
-        onOff(20046, 28, &C::OacsuSet),
-        onOff(20047, 29, &C::TalkAround),
-        onOff(20048, 30, &C::Alone),
+        onOff(20046, &C::OacsuSet),
+        onOff(20047, &C::TalkAround),
+        onOff(20048, &C::Alone),
         Stored({-1, Other(20002),
                 [](const RowSource& s) { return Pattern(ch(s).Define_CTCSS / 10.0, 1); }},
                [](ImportCell& c) {
@@ -314,12 +313,21 @@ ListLayout ChannelLayout() {
                    return QString();
                }),
         decimal(Other(20150), &C::R2ToneDecGroup, EmptyCell::Fails),
-        onOff(20049, 35, &C::link_measure),
-        onOff(19900, 36, &C::simplex),
-        onOff(20044, 37, &C::BS_Mode),
-        coded(20151, 38, &C::AprsUpDate, {{29981, 1}, {29982, 2}}),
-        coded(20152, 39, &C::DigiAprsUpDate, {{29981, 1}, {29982, 1}, {29985, 1}}),
-        coded(20153, 40, &C::AprsUpKind, {{29993, 2}, {29992, 1}}),
+        onOff(20049, &C::link_measure),
+        onOff(19900, &C::simplex),
+        onOff(20044, &C::BS_Mode),
+        coded(20151, AprsReportCaptions, &C::AprsUpDate),
+        Stored({-1, Other(20152),
+                [](const RowSource& s) {
+                    return CaptionText(s.texts, DigitalAprsReportCaptions, ch(s).DigiAprsUpDate, 0);
+                }},
+               [](ImportCell& c) {
+                   // The reports of the analog column read as the one digital report too.
+                   ch(c).DigiAprsUpDate = uint8_t(
+                       CaptionCode(c.texts, c.value, {{29981, 1}, {29982, 1}, {29985, 1}}, 0));
+                   return QString();
+               }),
+        coded(20153, AprsKindCaptions, &C::AprsUpKind),
         Stored({-1, Other(20154), [](const RowSource& s) { return Dec(ch(s).DigiAprsUpNum + 1); }},
                [](ImportCell& c) {
                    // 1 to 8 in the file; any other text is the first.
@@ -346,7 +354,7 @@ ListLayout ChannelLayout() {
                        ch(c).Offset_Fre_Ex = int16_t(RoundHalfEven(*v / 10.0));
                    return QString();
                }),
-        onOff(19901, 44, &C::Response),
+        onOff(19901, &C::Response),
         decimal(Other(20156), &C::roam_forbid, EmptyCell::Fails),
         Stored(decimal(Other(20157), &C::set_tdma_item_en, EmptyCell::Fails),
                [](ImportCell& c) {

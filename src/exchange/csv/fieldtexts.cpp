@@ -2,14 +2,15 @@
 
 #include "core/lists/lookups.h"
 #include "core/services/cellformat.h"
+#include "core/services/valuecaptions.h"
 
 namespace hrx::columns {
 
 QString ContactCallTypeText(ListTexts& t, const Codeplug& cp, int index) {
     if (index < 0 || index >= cp.Contacts.size() || cp.Contacts[size_t(index)].Valid <= 0)
         return {};
-    const int type = cp.Contacts[size_t(index)].Call_Type;
-    return type >= 0 && type <= 2 ? t.other(20550 + type) : QString();
+    const int key = CallTypeCaptions.key(cp.Contacts[size_t(index)].Call_Type);
+    return key != 0 ? t.other(key) : QString();
 }
 
 QString ScanListName(ListTexts& t, const Codeplug& cp, int index) {

@@ -11,7 +11,7 @@
 
 namespace hrx::columns {
 
-// T 20550 + call type for a used contact of call type 0-2; "" otherwise.
+// The call-type caption (CallTypeCaptions) of a used contact of call type 0-2; "" otherwise.
 QString ContactCallTypeText(ListTexts& t, const Codeplug& cp, int index);
 // The used scan list's name, else T 20089.
 QString ScanListName(ListTexts& t, const Codeplug& cp, int index);

@@ -135,6 +135,13 @@ QString OtherText(ListTexts& texts, int key) {
     return texts.other(key);
 }
 
+int CaptionValue(ListTexts& texts, const QString& text, const TextList& captions,
+                 int defaultValue) {
+    for (int v = 0; v < captions.count(); ++v)
+        if (v != defaultValue && texts.other(captions.key(v)) == text) return v;
+    return defaultValue;
+}
+
 int OnOff(ListTexts& texts, const QString& text) {
     return texts.other(20085) == text ? 1 : 0;
 }

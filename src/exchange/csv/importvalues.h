@@ -9,6 +9,7 @@
 // (`EmptyCell`).
 
 #include "core/records/fixedtext.h"
+#include "core/services/valuecaptions.h"
 
 #include <QList>
 #include <QString>
@@ -82,6 +83,9 @@ int CaptionCode(ListTexts& texts, const QString& text, const Table& table, int o
         if (OtherText(texts, e.key) == text) return e.code;
     return otherwise;
 }
+// The value whose caption (CaptionText) is `text`: the values other than `defaultValue` are
+// compared in order, the first that matches is read; none gives `defaultValue`.
+int CaptionValue(ListTexts& texts, const QString& text, const TextList& captions, int defaultValue);
 // On/off: the text of key 20085 gives 1, any other text 0.
 int OnOff(ListTexts& texts, const QString& text);
 

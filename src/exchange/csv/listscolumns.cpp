@@ -295,7 +295,7 @@ ListLayout contacts(ListKind kind) {
                  }},
                 [record](ImportCell& c) {
                     record(c).Call_Type =
-                        int16_t(CaptionCode(c.texts, c.value, {{20551, 1}, {20552, 2}}, 0));
+                        int16_t(CaptionValue(c.texts, c.value, CallTypeCaptions, 0));
                     return QString();
                 }),
          Stored({-1, Other(10502),
@@ -305,11 +305,11 @@ ListLayout contacts(ListKind kind) {
                  }},
                 [record](ImportCell& c) {
                     // Both texts of the online tip read back as it, friend or not.
-                    record(c).Ring =
-                        int16_t(c.value == u"Online Tips"_s
-                                    ? 2
-                                    : CaptionCode(c.texts, c.value,
-                                                  {{20554, 1}, {20557, 2}, {20558, 2}}, 0));
+                    int ring = CaptionValue(c.texts, c.value, RingCaptions, 0);
+                    if (c.value == u"Online Tips"_s ||
+                        (ring == 0 && c.value == c.texts.other(FriendAlertKey)))
+                        ring = 2;
+                    record(c).Ring = int16_t(ring);
                     return QString();
                 })});
     if (rx)
@@ -357,7 +357,7 @@ ListLayout fmChannels() {
                      return GetListValueText(s.texts, ListKind::FmChannels, 2, fm(s).Scan);
                  }},
                 [fmb](ImportCell& c) {
-                    fmb(c).Scan = int16_t(CaptionCode(c.texts, c.value, {{21350, 0}}, 1));
+                    fmb(c).Scan = int16_t(CaptionValue(c.texts, c.value, FmScanCaptions, 1));
                     return QString();
                 }),
          Stored({-1, Fixed(u"Name"_s), [fm](const RowSource& s) { return fm(s).Name.text(); }},

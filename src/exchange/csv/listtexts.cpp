@@ -18,6 +18,11 @@ QString ListTexts::option(int key) {
     return *it;
 }
 
+QString CaptionText(ListTexts& texts, const TextList& captions, int value, int defaultValue) {
+    const int key = captions.key(value);
+    return texts.other(key != 0 ? key : captions.key(defaultValue));
+}
+
 QString Get5ToneStandardName(ListTexts& texts, int index) {
     static const char16_t* const names[] = {u"ZVEI1",       u"ZVEI2", u"ZVEI3", u"PZVEI", u"DZVEI",
                                             u"PDZVEI",      u"CCIR1", u"CCIR2", u"PCCIR", u"EEA",
@@ -41,47 +46,15 @@ QString byTable(ListTexts& t, int value, std::initializer_list<ValueKey> table, 
 
 QString channelText(ListTexts& t, int code, int v, int aux) {
     switch (code) {
-    case 4:
-        return byTable(t, v, {{0, 20053}, {2, 20055}, {3, 20056}}, 20054);
-    case 5:
-        return byTable(t, v, {{1, 20058}, {2, 20059}, {3, 20060}}, 20057);
-    case 6:
-        return byTable(t, v, {{1, 20062}}, 20061);
     case 11:
         // The busy-lock texts follow the channel type: digital types (odd) have their own.
         if (aux % 2 == 1) return byTable(t, v, {{1, 20083}, {2, 20084}, {3, 20088}}, 20082);
         if (aux % 2 == 0) return byTable(t, v, {{1, 20066}, {2, 20067}}, 20050);
         return {};
-    case 12:
-        return byTable(t, v, {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}}, 20068);
-    case 13:
-        return byTable(t, v, {{1, 20063}, {2, 20064}, {3, 20065}}, 20050);
-    case 17:
-        return byTable(t, v, {{1, 20073}, {2, 20074}, {3, 20075}}, 20050);
     case 19:
         return v == 1 ? u"2"_s : u"1"_s;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 28:
-    case 29:
-    case 30:
-    case 35:
-    case 36:
-    case 37:
-    case 44:
-        return byTable(t, v, {{1, 20085}}, 20050);
-    case 26:
-        return byTable(t, v, {{1, 20087}}, 20086);
     case 27:
         return v != 0 ? QString::number(v) : t.other(20050);
-    case 38:
-        return byTable(t, v, {{1, 29981}, {2, 29982}}, 29980);
-    case 39:
-        return byTable(t, v, {{1, 29985}}, 29980);
-    case 40:
-        return byTable(t, v, {{1, 29992}, {2, 29993}}, 29980);
     }
     return {};
 }
@@ -92,7 +65,7 @@ QString scanText(ListTexts& t, int code, int v) {
     const QString plus = u" + "_s;
     switch (code) {
     case 3:
-        return byTable(t, v, {{1, 2431}}, 2430);
+        return CaptionText(t, ScanModeCaptions, v, 0);
     case 4:
         if (v == 1) return p1;
         if (v == 2) return p2;
@@ -148,15 +121,14 @@ QString GetListValueText(ListTexts& t, ListKind kind, int code, int value, int a
         return scanText(t, code, value);
     case ListKind::Contacts:
     case ListKind::RxContacts:
-        if (code == 8) return byTable(t, value, {{1, 20551}, {2, 20552}}, 20550);
+        if (code == 8) return CaptionText(t, CallTypeCaptions, value, 0);
         if (code == 9) {
-            if (value == 1) return t.other(20554);
-            if (value == 2) return t.other(aux != 0 ? 20558 : 20557);
-            return t.other(20553);
+            if (value == 2 && aux != 0) return t.other(FriendAlertKey);
+            return CaptionText(t, RingCaptions, value, 0);
         }
         return {};
     case ListKind::FmChannels:
-        return code == 2 ? t.other(value != 0 ? 21351 : 21350) : QString();
+        return code == 2 ? CaptionText(t, FmScanCaptions, value, 1) : QString();
     case ListKind::FiveToneEncode:
         return code == 2 ? Get5ToneStandardName(t, value) : QString();
     case ListKind::QuickCalls:

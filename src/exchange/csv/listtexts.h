@@ -6,6 +6,8 @@
 
 #include "listkind.h"
 
+#include "core/services/valuecaptions.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -39,6 +41,10 @@ private:
     QHash<int, QString> other_;
     QHash<int, QString> option_;
 };
+
+// The caption of `value` in a file: the text of its key, or of `defaultValue`'s key for a
+// value the list does not name.
+QString CaptionText(ListTexts& texts, const TextList& captions, int value, int defaultValue);
 
 // The text of an enumerated value of a column: `code` names the column's value table within
 // the kind (kinds 5 and 15 share theirs); "" for a (kind, code) pair without one.

@@ -67,8 +67,7 @@ ListLayout hotKeys() {
                      return ContactCallTypeText(s.texts, s.cp, contactIndex(s));
                  }},
                 [](ImportCell& c) {
-                    target(c).callType =
-                        CaptionCode(c.texts, c.value, {{20550, 0}, {20551, 1}, {20552, 2}}, -1);
+                    target(c).callType = CaptionValue(c.texts, c.value, CallTypeCaptions, -1);
                     return QString();
                 }),
          Stored({-1, Joined(Other(30334), Other(20510)),

@@ -131,7 +131,7 @@ TEST_F(ViewsListGrids, MoveKeysAndTheArrowAction) {
     Cur.SMSData[0].ID = 1;
     Cur.SMSData[0].Valid = 1;
     Cur.SMSData[0].Code = 9;
-    grids->ShowViewRow(ViewNumber(View::Messages), ViewNumber(View::RadioIds));
+    grids->RedrawRow(ViewNumber(View::Messages), ViewNumber(View::RadioIds));
     Grid(ViewNumber(View::Messages))->setCurrentGridRow(1);
     ASSERT_TRUE(grids->MoveDownAction()->isEnabled());
     grids->MoveDownAction()->trigger();
@@ -145,7 +145,7 @@ TEST_F(ViewsListGrids, RightClickMakesTheRowCurrentAndEnablesItsItems) {
     grids->ShowView(ViewNumber(View::Channels));
     GridView* g = Grid(ViewNumber(View::Channels));
     Cur.ChannelData[6].Valid = 0;
-    grids->ShowViewRow(ViewNumber(View::Channels), ViewNumber(View::ZoneSwitches));
+    grids->RedrawRow(ViewNumber(View::Channels), ViewNumber(View::ZoneSwitches));
     const QPoint at = g->visualRect(g->viewModel()->index(6, 2)).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);

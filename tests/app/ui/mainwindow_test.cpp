@@ -372,7 +372,7 @@ TEST_F(ShellMainWindow, TheCaptionMarksUnsavedChangesAndKeepsItsVersion) {
     EXPECT_FALSE(window_->isWindowModified());
 
     Cur.ChannelData[0].Name.set(u"Changed"_s);
-    window_->grids()->ShowViewRow(
+    window_->grids()->RedrawRow(
         ViewNumber(View::Channels),
         ViewNumber(View::RadioIds)); // as an editor does once it stored the record
     EXPECT_TRUE(window_->isWindowModified());

@@ -478,7 +478,7 @@ TEST_F(ChannelEditorTest, GridAndEditorShowTheSameBandwidth) {
         ch.WN = int16_t(wn);
         Open(ed, 1);
         EXPECT_EQ(ed.combo(ChannelCombo::Bandwidth).text(), text) << wn;
-        EXPECT_EQ(ShowViewRow(cp(), ViewNumber(View::Channels), 1, 0).cells.value(5), text) << wn;
+        EXPECT_EQ(FormatViewRow(cp(), ViewNumber(View::Channels), 1, 0).cells.value(5), text) << wn;
     }
 }
 

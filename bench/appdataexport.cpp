@@ -1,14 +1,15 @@
 // The app-data export of a full codeplug (500,000 received contacts in use, the rest the
 // defaults) as the whole JSON file set, beside the sqlite3 shell writing the same received
 // contacts with "-json" from an on-disk table that the bench builds once, both in the same
-// run. It prints both times and their ratio beside its goal; the sqlite3 row is left out when
-// the shell is not on the PATH.
+// run. The table holds what the export writes: the 18 members of each record of
+// "RxContacts.json", as texts. It prints both times and their ratio beside its goal; the
+// sqlite3 row is left out when the shell is not on the PATH.
 //
 // Usage: bench_appdataexport [runs] [used]   (default 3 runs, the best counts; used: the
 // received contacts in use, default all 500,000, the rest left untouched)
 
 #include "exchange/appdata/export/appdataexport.h"
-#include "exchange/csv/listwriter.h"
+#include "exchange/appdata/schema.h"
 
 #include "core/records/codeplug.h"
 #include "core/records/defaults.h"
@@ -29,8 +30,6 @@ using namespace Qt::StringLiterals;
 using hrx::bench::Best;
 
 namespace {
-
-constexpr int RxContactsKind = 15;
 
 std::unique_ptr<hrx::Codeplug> Full(int used) {
     std::unique_ptr<hrx::Codeplug> full = hrx::bench::FullRxContacts(used);
@@ -70,12 +69,12 @@ int main(int argc, char** argv) {
         std::printf("sqlite3 -json: not measured, the shell is not on the PATH\n");
         return 0;
     }
-    // The table holds the received contacts (the CSV export's columns).
-    const QString csv = folder.filePath(u"rx.csv"_s);
+    // The table holds the members of the export's own received-contact file.
     const QString db = folder.filePath(u"rx.db"_s);
     const QString out = folder.filePath(u"sqlite.json"_s);
-    const bool table = hrx::ExportToFile(*cp, RxContactsKind, csv, {}).ok &&
-                       hrx::bench::MakeSqlite3Table(shell, db, csv);
+    const bool table =
+        hrx::bench::MakeSqlite3JsonTable(shell, db, folder.filePath(u"RxContacts.json"_s),
+                                         hrx::appdata::FindTable(u"RxContacts"_s)->columnNames());
     const double sqlite = table ? Best(runs,
                                        [&] {
                                            return hrx::bench::RunSqlite3(
@@ -86,8 +85,8 @@ int main(int argc, char** argv) {
         std::printf("sqlite3 -json: failed\n");
         return 0;
     }
-    std::printf("sqlite3 -json of the received contacts (%.1f MB): %.0f ms\n",
+    std::printf("sqlite3 -json of the same 18 columns (%.1f MB): %.0f ms\n",
                 double(QFile(out).size()) / 1e6, sqlite);
-    hrx::bench::PrintRatio("app-data export / sqlite3 -json", ours, sqlite, 1.0);
+    hrx::bench::PrintRatio("app-data export / sqlite3 -json 18 cols", ours, sqlite, 1.0);
     return 0;
 }

@@ -52,6 +52,20 @@ inline bool MakeSqlite3Table(const QString& shell, const QString& db, const QStr
                       {db, QStringLiteral(".mode csv"), QStringLiteral(".import '%1' t").arg(csv)});
 }
 
+// An on-disk database `db` whose table "t" holds, as texts, the members `columns` of every
+// record of a JSON record file, made once.
+inline bool MakeSqlite3JsonTable(const QString& shell, const QString& db, const QString& json,
+                                 const QStringList& columns) {
+    if (QFile::exists(db)) return true;
+    QStringList members;
+    for (const QString& c : columns)
+        members << QStringLiteral("value->>'%1' AS \"%1\"").arg(c);
+    const QString select =
+        QStringLiteral("CREATE TABLE t AS SELECT %1 FROM json_each(readfile('%2'));")
+            .arg(members.join(QStringLiteral(", ")), json);
+    return RunSqlite3(shell, {db, select});
+}
+
 // The closing line of a bench: the ratio of the two times beside its goal.
 inline void PrintRatio(const char* what, double ours, double reference, double goal) {
     const double ratio = ours / reference;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -80,12 +81,13 @@ QString cutUtf8(const QString& text, int maxBytes) {
     return QString::fromUtf8(bytes);
 }
 
-// The key under which the index holds a name: two names give the same key exactly when
-// they compare equal without regard to case. That comparison folds each code unit on its
-// own, except that the second unit of a surrogate pair stands for the folded code point of
-// the pair; each unit's folded value is kept whole, in two units.
-QString foldedName(QStringView name) {
-    QString key(name.size() * 2, Qt::Uninitialized);
+// The key under which the index holds a name, into `key`: two names give the same key
+// exactly when they compare equal without regard to case. That comparison folds each code
+// unit on its own, except that the second unit of a surrogate pair stands for the folded code
+// point of the pair; each unit's folded value is kept whole, in two units. The key's room is
+// kept, so that a file of many sections is indexed without a text for each name.
+void foldName(QStringView name, QString& key) {
+    key.resize(name.size() * 2);
     QChar* out = key.data();
     char16_t previous = 0;
     for (const QChar c : name) {
@@ -94,10 +96,19 @@ QString foldedName(QStringView name) {
         if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(previous))
             value = QChar::surrogateToUcs4(previous, unit);
         previous = unit;
-        value = QChar::toCaseFolded(value);
+        // ASCII, of which most names are, folds to its small letters.
+        if (value < 0x80)
+            value = value >= u'A' && value <= u'Z' ? value + 0x20 : value;
+        else
+            value = QChar::toCaseFolded(value);
         *out++ = QChar(char16_t(value >> 16));
         *out++ = QChar(char16_t(value & 0xFFFF));
     }
+}
+
+QString foldedName(QStringView name) {
+    QString key;
+    foldName(name, key);
     return key;
 }
 
@@ -142,9 +153,16 @@ IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
     }
     // A UTF-8 file is decoded once and split as text: its line ends are single code units.
     // Any other file is decoded line by line, keeping each value's bytes beside its text.
-    const std::optional<QString> text = decodeUtf8(body);
+    std::optional<QString> text = decodeUtf8(body);
     ini.utf8_ = text.has_value();
-    ini.lines_.reserve(size_t(body.count('\n')) + 1);
+    // A line ends at each LF and at each CR not before a LF: the larger count bounds the
+    // lines, in files of CR ends too.
+    size_t lfs = 0, crs = 0;
+    for (const char c : std::as_const(body)) {
+        lfs += c == '\n';
+        crs += c == '\r';
+    }
+    ini.lines_.reserve(std::max(lfs, crs) + 1);
     const auto split = [&ini](const auto& all, const auto& makeLine) {
         qsizetype pos = 0;
         const qsizetype size = all.size();
@@ -161,8 +179,12 @@ IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
         }
     };
     if (text) {
-        split(*text, [&](qsizetype at, qsizetype n, const QByteArray& eol) {
-            return classify(text->mid(at, n), eol);
+        // Each line's text stands in the decoded file, which the document keeps: a file of
+        // many lines is split without a copy of each.
+        ini.text_ = std::move(*text);
+        const QChar* const start = ini.text_.constData();
+        split(ini.text_, [&](qsizetype at, qsizetype n, const QByteArray& eol) {
+            return classify(QString::fromRawData(start + at, n), eol);
         });
         ini.buildIndex();
         return ini;
@@ -203,15 +225,16 @@ qsizetype IniFile::findKey(const SectionIndex& section, QStringView key) {
 void IniFile::buildIndex() {
     index_.clear();
     SectionIndex* current = nullptr; // null before the first section and in repeated ones
+    QString name;                    // the folded name of the line, its room kept
     for (size_t i = 0; i < lines_.size(); ++i) {
         const Line& line = lines_[i];
         const auto at = static_cast<qsizetype>(i);
         if (line.kind == Kind::Section) {
-            const QString name = foldedName(line.name());
+            foldName(line.name(), name);
             current = index_.contains(name) ? nullptr : &index_[name];
             if (current) current->body = at + 1;
         } else if (line.kind == Kind::Key && current) {
-            const QString name = foldedName(line.name());
+            foldName(line.name(), name);
             if (!current->keys.contains(name)) current->keys.insert(name, at);
         }
     }

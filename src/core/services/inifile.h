@@ -103,6 +103,8 @@ private:
     QByteArray newLineEnd() const;
     void buildIndex();
 
+    // The text of a UTF-8 file as read: the lines not set since stand in it.
+    QString text_;
     std::vector<Line> lines_;
     QHash<QString, SectionIndex> index_;
     IniDecoder fallback_;

@@ -18,7 +18,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <charconv>
 #include <concepts>
 #include <functional>
 #include <stdexcept>
@@ -51,17 +50,15 @@ template <int N> DbValue ToValue(const FixedText<N>& v) {
 
 // The text form of a field as a record file carries it, for the fields whose stored value the
 // database gives back unchanged: whole numbers as decimal digits, fixed texts through CutNull.
-// Appended straight, without a value in between (half a million records go through here).
-template <std::integral T> void AppendForm(QString& line, T v) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, int64_t(v)).ptr;
-    line += QLatin1StringView(digits, end - digits);
+// Added straight, without a value in between (half a million records go through here).
+template <std::integral T> void AppendForm(RecordBytes& line, T v) {
+    line.addWhole(int64_t(v));
 }
-inline void AppendForm(QString& line, const QString& v) {
-    AppendRecordValue(line, v);
+inline void AppendForm(RecordBytes& line, const QString& v) {
+    line.addText(v);
 }
-template <int N> void AppendForm(QString& line, const FixedText<N>& v) {
-    AppendRecordValue(line, QStringView(v.ch.data(), CutNullLength(v)));
+template <int N> void AppendForm(RecordBytes& line, const FixedText<N>& v) {
+    line.addText(QStringView(v.ch.data(), CutNullLength(v)));
 }
 
 // A member slot of a record: the row of a child table (`zoness`, `GCall_List_G_Call`, ...).
@@ -121,7 +118,7 @@ struct Column {
     std::function<bool(void* row, const QString& text)> store;
     // Appends the value's text form straight from the row, where the field is a whole
     // number or a text; empty for the others.
-    std::function<void(const void* row, QString& line)> appendForm;
+    std::function<void(const void* row, RecordBytes& line)> appendForm;
     FieldForm form = FieldForm::Other;
 };
 
@@ -158,7 +155,7 @@ template <class R> struct Col {
     const char* type;
     DbValue (*get)(const R&);
     bool (*set)(Writable<R>&, const QString&);
-    void (*append)(const R&, QString&); // nullptr where the field has no straight form
+    void (*append)(const R&, RecordBytes&); // nullptr where the field has no straight form
     FieldForm form;
 };
 
@@ -167,11 +164,12 @@ template <class R> struct Col {
 template <class R, class Read, class Write>
 Col<R> MakeCol(const char* name, const char* type, Read, Write) {
     using Field = std::remove_cvref_t<std::invoke_result_t<Read, const R&>>;
-    constexpr bool straight = requires(QString & line, const Field& f) {
+    constexpr bool straight = requires(RecordBytes & line, const Field& f) {
         AppendForm(line, f);
     };
-    void (*append)(const R&, QString&) = nullptr;
-    if constexpr (straight) append = [](const R& r, QString& line) { AppendForm(line, Read{}(r)); };
+    void (*append)(const R&, RecordBytes&) = nullptr;
+    if constexpr (straight)
+        append = [](const R& r, RecordBytes& line) { AppendForm(line, Read{}(r)); };
     const FieldForm form = !straight                   ? FieldForm::Other
                            : std::is_integral_v<Field> ? FieldForm::Whole
                                                        : FieldForm::Text;
@@ -194,8 +192,8 @@ template <class R> Table MakeTable(const char* name, std::initializer_list<Col<R
                              [set](void* row, const QString& text) {
                                  return set(*static_cast<Writable<R>*>(row), text);
                              },
-                             append ? std::function<void(const void*, QString&)>(
-                                          [append](const void* row, QString& line) {
+                             append ? std::function<void(const void*, RecordBytes&)>(
+                                          [append](const void* row, RecordBytes& line) {
                                               append(*static_cast<const R*>(row), line);
                                           })
                                     : nullptr,

@@ -257,7 +257,7 @@ public:
             }
         return false;
     }
-    void appendValue(int column, QString& line) override {
+    void appendValue(int column, RecordBytes& line) override {
         table_.columns[size_t(column)].appendForm(current_, line);
     }
 

@@ -27,45 +27,69 @@ QString QuoteCsvField(const QString& text) {
 
 SplitLine SplitListLine(const QString& line, ListKind kind) {
     SplitLine result;
+    SplitListLine(line, kind, result);
+    return result;
+}
+
+void SplitListLine(const QString& line, ListKind kind, SplitLine& into) {
+    into.tooManyFields = false;
+    into.fixedContactLayout = false;
+    QStringList& fields = into.fields;
+    qsizetype count = 0; // the fields of this line so far
+    const auto done = [&fields, &count] { fields.resize(count); };
     if (kind == ListKind::RxContacts && line.size() > MaxRxContactLineLength) {
-        result.fixedContactLayout = true;
-        return result;
+        into.fixedContactLayout = true;
+        done();
+        return;
     }
+    // Each field is made in the text of the field that stood at its place in the line before,
+    // whose room it keeps: half a million lines are split without a text for each field.
+    const auto next = [&fields, &count]() -> QString& {
+        if (count == fields.size()) fields.emplace_back();
+        QString& field = fields[count];
+        field.resize(0);
+        return field;
+    };
     // The text between two special characters goes into the field as one run, not a
     // character at a time.
     const QChar* data = line.constData();
     const qsizetype n = line.size();
-    QString current;
-    qsizetype run = 0; // where the run not yet in `current` starts
+    QString* current = &next();
+    qsizetype run = 0; // where the run not yet in the current field starts
     int quotes = 0;    // the double quotes seen in the current field
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = data[i];
         if (c != u'"' && c != u',') continue;
         if (c == u',' && quotes % 2 == 1) continue; // a comma inside quotes is text
-        current.append(data + run, i - run);
+        current->append(data + run, i - run);
         run = i + 1;
         if (c == u'"') {
             ++quotes;
             // The first quote opens the field and the second closes it; every further odd
             // one is a doubled quote inside it.
-            if (quotes != 1 && quotes % 2 == 1) current += c;
+            if (quotes != 1 && quotes % 2 == 1) *current += c;
             continue;
         }
         quotes = 0;
-        if (result.fields.size() == MaxListLineFields) {
-            result.tooManyFields = true;
-            return result;
+        ++count;
+        if (count > MaxListLineFields) {
+            count = MaxListLineFields;
+            into.tooManyFields = true;
+            done();
+            return;
         }
-        result.fields.append(std::move(current));
-        current = QString();
+        current = &next();
     }
-    current.append(data + run, n - run);
-    if (result.fields.size() == MaxListLineFields) {
-        result.tooManyFields = true;
-        return result;
+    current->append(data + run, n - run);
+    ++count;
+    if (count > MaxListLineFields) {
+        count = MaxListLineFields;
+        into.tooManyFields = true;
+        done();
+        return;
     }
-    result.fields.append(CutNull(current));
-    return result;
+    *current = CutNull(*current);
+    done();
 }
 
 QString TooManyFieldsMessage(const QString& line) {

@@ -33,6 +33,8 @@ struct SplitLine {
 // Splits one line. Commas inside quotes belong to the field; only the last field loses its
 // trailing blanks and is cut at a NUL.
 SplitLine SplitListLine(const QString& line, ListKind kind);
+// The same into `into`, whose fields keep their room for the next line.
+void SplitListLine(const QString& line, ListKind kind, SplitLine& into);
 
 // The message of a line with too many fields.
 QString TooManyFieldsMessage(const QString& line);

@@ -104,8 +104,13 @@ bool ImportTextFile::fill() {
         }
         const QByteArrayView text(carry_.constData(), cut);
         if (coding_ == Coding::Undecided && !IsAscii(text)) decide();
-        chunk_ = coding_ == Coding::Utf8 ? QString::fromUtf8(text)
-                                         : DecodeCodePage(text.toByteArray(), codePage_);
+        // ASCII, all a file is while its coding is undecided, reads as itself in a code page
+        // that keeps it, so it is taken without another look.
+        if (coding_ == Coding::Undecided)
+            chunk_ = QString::fromLatin1(text);
+        else
+            chunk_ = coding_ == Coding::Utf8 ? QString::fromUtf8(text)
+                                             : DecodeCodePage(text.toByteArray(), codePage_);
         carry_.remove(0, cut);
     }
     return true;
@@ -127,7 +132,9 @@ bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
     line.openQuoteLine = 0;
     if (!fill()) return false;
     bool inQuotes = false;
-    bool afterCr = false;  // the last character was a CR inside quotes
+    // Where in the block the last CR inside quotes stands: -1 when it ended the block before,
+    // -2 for none, so that the LF of a CR LF is known without a look at every character.
+    qsizetype quotedCr = -2;
     bool quotedLf = false; // a lone LF inside quotes
     OpenQuote open;
     qsizetype length = 0;
@@ -140,24 +147,22 @@ bool ImportTextFile::readLine(Line& line, qsizetype maxChars) {
         qsizetype i = pos_;
         for (; i < n; ++i) {
             const char16_t c = data[i].unicode();
+            // The quote, CR and LF all stand below '#': one test passes most characters.
+            if (c > u'"') continue;
             if (c == u'"') {
                 inQuotes = !inQuotes;
                 if (inQuotes) open.opened(lineNumber_);
             } else if (c == u'\r' || c == u'\n') {
                 if (!inQuotes) break;
                 // A CR LF inside quotes is one line break.
-                if (c == u'\n' && afterCr) {
-                    afterCr = false;
-                    continue;
-                }
+                if (c == u'\n' && quotedCr == i - 1) continue;
                 if (c == u'\n') quotedLf = true;
                 open.holdsBreak();
                 ++lineNumber_;
-                afterCr = c == u'\r';
-                continue;
+                if (c == u'\r') quotedCr = i;
             }
-            afterCr = false;
         }
+        quotedCr = quotedCr == n - 1 ? -1 : -2; // the next block starts at 0
         // Characters pos_ .. i belong to the line.
         const qsizetype span = i - pos_;
         if (maxChars > 0 && length + span > maxChars) {

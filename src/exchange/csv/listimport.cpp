@@ -284,6 +284,7 @@ ImportFileResult ListImport::readCsv(File& f) {
         return {};
     };
     ImportTextFile::Line line;
+    SplitLine split; // a data line's fields, their room kept from line to line
     const qsizetype limit = contacts ? MaxRxContactLineLength : 0;
     // A double quote that is never closed took the rest of the file into its line.
     const auto openQuote = [&f](const ImportTextFile::Line& l) {
@@ -311,7 +312,7 @@ ImportFileResult ListImport::readCsv(File& f) {
             buffers_->groupListWide = f.wideGroups;
             if (f.wideGroups)
                 f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName, true)), -1);
-            SplitLine split = SplitListLine(line.text, f.kind);
+            SplitListLine(line.text, f.kind, split);
             if (split.tooManyFields)
                 return headerRefused(
                     f, u"the header has more than %1 fields"_s.arg(MaxListLineFields));
@@ -330,7 +331,7 @@ ImportFileResult ListImport::readCsv(File& f) {
         if (line.openQuoteLine > 0) return failed(openQuote(line));
         if (line.tooLong)
             return failed(u"the line is longer than %1 characters"_s.arg(MaxRxContactLineLength));
-        SplitLine split = SplitListLine(line.text, f.kind);
+        SplitListLine(line.text, f.kind, split);
         const ImportFileResult r = dataLine(split);
         if (r.outcome != ImportFileOutcome::Read) return r;
     }

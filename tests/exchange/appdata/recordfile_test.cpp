@@ -63,10 +63,30 @@ TEST_F(RecordFile, AValueWithoutTextFormEndsTheFile) {
     EXPECT_EQ(out, "[\r\n{\"Id\":\"1\",\"Text\":\"a\",\"F\":\"1\"}\r\n");
 }
 
+// Each value is converted on its own where the code page keeps ASCII, the names and
+// separators going out as they are; in one that does not, the whole text is converted.
 TEST_F(RecordFile, TextGoesOutInTheCodePage) {
-    insert(int64_t(1), u"\u00e9\u4e2d"_s, 0.0);
-    const QByteArray bytes = write(u"select Text from t"_s);
-    EXPECT_EQ(bytes, "[\r\n{\"Text\":\"\xe9?\"}\r\n]\r\n");
+    insert(int64_t(1), u"\u00e9\u4e2d \"q\""_s, 0.0);
+    insert(int64_t(2), u"a\r\nb"_s, 0.0);
+    const QString text =
+        u"[\r\n{\"Text\":\"\u00e9\u4e2d \\\"q\\\"\"}\r\n,\r\n{\"Text\":\"ab\"}\r\n]\r\n"_s;
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const struct {
+        const char* codePage;
+        QByteArray bytes;
+    } cases[] = {
+        {"CP1252", "[\r\n{\"Text\":\"\xe9? \\\"q\\\"\"}\r\n,\r\n{\"Text\":\"ab\"}\r\n]\r\n"},
+        {"CP936",
+         "[\r\n{\"Text\":\"\xa8\xa6\xd6\xd0 \\\"q\\\"\"}\r\n,\r\n{\"Text\":\"ab\"}\r\n]\r\n"},
+        {"UTF-16LE", utf16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        QByteArray out;
+        Statement s = db_.prepare(u"select Text from t"_s);
+        WriteRecordFile(s, test::BytesInto(out), c.codePage);
+        EXPECT_EQ(out, c.bytes);
+    }
 }
 
 } // namespace

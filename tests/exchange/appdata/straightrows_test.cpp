@@ -132,7 +132,7 @@ class ProbeRows : public RecordRows {
 public:
     ProbeRows(const Table& t, const std::vector<Probe>& rows) : table_(t), rows_(rows) {}
     bool next() override { return ++at_ < rows_.size(); }
-    void appendValue(int column, QString& line) override {
+    void appendValue(int column, RecordBytes& line) override {
         table_.columns[size_t(column)].appendForm(&rows_[at_], line);
     }
 

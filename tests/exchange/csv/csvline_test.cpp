@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -28,11 +30,20 @@ TEST(SplitListLine, TableOfCases) {
         {"line break inside quotes", u"\"1\",\"x\r\ny\""_s, {u"1"_s, u"x\r\ny"_s}},
         {"quoted empty fields", u"\"\",\"\""_s, {u""_s, u""_s}},
     };
-    for (const SplitCase& c : cases) {
+    // The same lines split one after another into one SplitLine, whose fields keep their room,
+    // forwards and backwards: nothing of a longer line before stays in a shorter one.
+    SplitLine reused;
+    const auto check = [&reused](const SplitCase& c) {
         const SplitLine s = SplitListLine(c.line, ListKind::Channels);
         EXPECT_EQ(s.fields, c.fields) << c.name;
         EXPECT_FALSE(s.tooManyFields) << c.name;
-    }
+        SplitListLine(c.line, ListKind::Channels, reused);
+        EXPECT_EQ(reused.fields, c.fields) << c.name << " after another line";
+    };
+    for (const SplitCase& c : cases)
+        check(c);
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        check(*c);
 }
 
 TEST(SplitListLine, FieldLimit) {
@@ -51,6 +62,11 @@ TEST(SplitListLine, FieldLimit) {
     EXPECT_TRUE(more.tooManyFields);
     ASSERT_EQ(more.fields.size(), 300);
     EXPECT_EQ(more.fields.last(), u"299"_s);
+    // A line split into the fields of one with too many is split whole.
+    SplitLine reused = more;
+    SplitListLine(u"a,b"_s, ListKind::Zones, reused);
+    EXPECT_FALSE(reused.tooManyFields);
+    EXPECT_EQ(reused.fields, (QStringList{u"a"_s, u"b"_s}));
     EXPECT_EQ(TooManyFieldsMessage(over), u"Data Error,"_s + over);
 }
 

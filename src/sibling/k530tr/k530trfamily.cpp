@@ -41,10 +41,6 @@ VersionGate K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView 
     return VersionGate::Refused;
 }
 
-VersionGate K530TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
-    return K530TR_IsFileData_VerOf(K530TR_BodyLayout, tag, message);
-}
-
 QString K530TR_GetBandText(int bandCode) {
     return SiblingBandText(bandCode);
 }

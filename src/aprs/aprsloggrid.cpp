@@ -242,10 +242,6 @@ QString AprsSymbolText(uint8_t table, uint8_t code) {
     return name + u"-"_s + overlay;
 }
 
-QString AprsPacketKindName(int kind) {
-    return packetKindName(kind).toString();
-}
-
 int AprsGridTexts::knownText(int row, int column, QStringView text) const {
     if (text.isEmpty()) return 0;
     if (row > 0 && cell(row - 1, column) == text) return textAt(row - 1, column);

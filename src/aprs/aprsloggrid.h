@@ -54,7 +54,5 @@ AprsLogGrids BuildAprsLogGrids(const AprsLog& log);
 QString AprsSymbolName(bool alternate, int code);
 // Column 7's text for a record's symbol table byte and code.
 QString AprsSymbolText(uint8_t table, uint8_t code);
-// The packet kind's name ("POSITION"); empty for a kind without one.
-QString AprsPacketKindName(int kind);
 
 } // namespace hrx

@@ -138,14 +138,6 @@ ContactKeyTables& ContactKeys() {
     return tables;
 }
 
-void RemapContactRefs(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
-    MapContactRefs(cp, [=](int p) { return p == oldPosition ? newPosition : p; });
-}
-
-void RemapNxdnContactRefs(Codeplug& cp, int32_t newPosition, int32_t oldPosition) {
-    MapNxdnContactRefs(cp, [=](int p) { return p == oldPosition ? newPosition : p; });
-}
-
 void ArrangeContactLists(Codeplug& cp, CodecState& st) {
     ContactKeyTables& t = ContactKeys();
     const bool codeplug = st.CommObj.otherDataChosen();

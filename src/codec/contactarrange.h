@@ -51,12 +51,4 @@ struct ContactKeyTables {
 // that follow it in the same write.
 ContactKeyTables& ContactKeys();
 
-// Every reference to the digital contact at `oldPosition` is changed to `newPosition`: the
-// used channels' `Call_ID`, the members (within `G_Count`) of the used receive group lists,
-// and the one-touch keys with `CallAttr` 2 whose `CallList` is oldPosition + 1.
-void RemapContactRefs(Codeplug& cp, int32_t newPosition, int32_t oldPosition);
-// The same for an NXDN contact: the used channels' `NxdnIdNum` and the members of the used
-// NXDN receive group lists.
-void RemapNxdnContactRefs(Codeplug& cp, int32_t newPosition, int32_t oldPosition);
-
 } // namespace hrx

@@ -80,13 +80,6 @@ QStringList NumberTexts(int first, int last) {
     return texts;
 }
 
-QList<QString> FmChannelNumbers(const Codeplug& cp) {
-    QList<QString> items;
-    for (int i = 0; i < FmVfo; ++i)
-        if (cp.Fmdata[i].Valid > 0) items << QString::number(i + 1);
-    return items;
-}
-
 QList<QString> ZoneNames(const Codeplug& cp) {
     return Names(
         cp.zones, [](const zones& z) { return z.Valid > 0; },
@@ -115,19 +108,6 @@ QList<QString> RoamZoneNames(const Codeplug& cp, const QString& firstText) {
     return items + Names(
                        cp.RomaZoneList, [](const Cur_RomaZones& z) { return z.Valid > 0; },
                        [](const Cur_RomaZones& z) { return z.Name.text(); });
-}
-
-QList<ComboItem> ZoneChannelItems(const Codeplug& cp, const QString& zoneName) {
-    QList<ComboItem> items{{QStringLiteral("VFO"), 0}};
-    for (const zones& z : cp.zones) {
-        if (z.Valid <= 0 || z.ZoneName.text() != zoneName) continue;
-        const int n = std::clamp<int>(z.CH_Count, 0, ZoneMemberCount);
-        for (int k = 0; k < n; ++k)
-            if (UsedChannel(cp, z.CH_Index[k]))
-                items.push_back({cp.ChannelData[z.CH_Index[k]].Name.text(), k + 1});
-        break;
-    }
-    return items;
 }
 
 QList<MemberItem> ChannelItems(const Codeplug& cp) {

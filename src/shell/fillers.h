@@ -40,7 +40,6 @@ QList<QString> MdcEncNumbers(const Codeplug& cp);
 QList<QString> DtmfIdNumbers(const Codeplug& cp);
 QList<QString> TwoToneIdNumbers(const Codeplug& cp);
 QList<QString> FiveToneIdNumbers(const Codeplug& cp);
-QList<QString> FmChannelNumbers(const Codeplug& cp);
 
 // ---- Names of used records ----
 QList<QString> ZoneNames(const Codeplug& cp);
@@ -51,9 +50,6 @@ QList<QString> ScanListNames(const Codeplug& cp);
 QList<QString> GroupListNames(const Codeplug& cp);
 // `firstText` first when it is not empty.
 QList<QString> RoamZoneNames(const Codeplug& cp, const QString& firstText);
-// "VFO" (value 0), then the used member channels of the first used zone of that name, each
-// with its member position + 1 as value.
-QList<ComboItem> ZoneChannelItems(const Codeplug& cp, const QString& zoneName);
 
 // ---- Member lists ----
 // The used channels 1-4000, AM channels 1-256, roaming channels 1-250.

@@ -142,23 +142,6 @@ TEST_F(ContactArrangeTest, NxdnContactsPackWithTheirReferences) {
     EXPECT_EQ(Keys(t.NxdnIdKeys, 0, 2), (std::vector<int64_t>{2 * 0x1234 + 1, 2 * 0x99}));
 }
 
-TEST_F(ContactArrangeTest, SingleRemapsChangeOnlyTheOldPosition) {
-    cp().ChannelData[0].Valid = 1;
-    cp().ChannelData[0].Call_ID = 4;
-    cp().ChannelData[0].NxdnIdNum = 4;
-    cp().ChannelData[1].Valid = 1;
-    cp().ChannelData[1].Call_ID = 1;
-    cp().ChannelData[1].NxdnIdNum = 1;
-    RemapContactRefs(cp(), 1, 4);
-    EXPECT_EQ(cp().ChannelData[0].Call_ID, 1);
-    EXPECT_EQ(cp().ChannelData[1].Call_ID, 1);
-    EXPECT_EQ(cp().ChannelData[0].NxdnIdNum, 4);
-    RemapNxdnContactRefs(cp(), 0, 1);
-    EXPECT_EQ(cp().ChannelData[1].NxdnIdNum, 0);
-    EXPECT_EQ(cp().ChannelData[0].NxdnIdNum, 4);
-    EXPECT_EQ(cp().ChannelData[1].Call_ID, 1);
-}
-
 TEST_F(ContactArrangeTest, CountsOfEmptyAndFullLists) {
     for (int p = 0; p < 1000; ++p)
         Black(p, p, uint8_t(p % 2));

@@ -81,12 +81,6 @@ TEST(ConvertTexts, HexAndOctalWidths) {
         {ToHexStr(-1, 10), u"00FFFFFFFF"_s},
         {ToHexStr(-2, 4), u"FFFE"_s},
         {ToHexStr(5, 0), QString()},
-        {DoubleToHexStr(2.5, 2), u"02"_s},
-        {DoubleToHexStr(3.5, 2), u"04"_s},
-        {DoubleToHexStr(255.4, 2), u"FF"_s},
-        {DoubleToHexStr(-1.0, 8), u"FFFFFFFF"_s},
-        {DoubleToHexStr(16777215.0, 8), u"00FFFFFF"_s},
-        {DoubleToHexStr(3e9, 8), QString()}, // does not fit a signed 32-bit value
         {OctText(23, 3), u"027"_s},
         {OctText(17, 3), u"021"_s},
         {OctText(511, 3), u"777"_s},

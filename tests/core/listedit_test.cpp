@@ -414,12 +414,4 @@ TEST_F(ListEditTest, MovesStopAtListEdgesAndVfos) {
     EXPECT_TRUE(cp().Amdata == am);
 }
 
-TEST_F(ListEditTest, RenumberChannelRefsRaisesOnlyTheOldIndex) {
-    EXPECT_EQ(ShiftChannelRef(4, 4), 5);
-    EXPECT_EQ(ShiftChannelRef(5, 4), 5);
-    Zone(0, {3, 4, 5});
-    RenumberChannelRefs(cp(), 5);
-    EXPECT_EQ(First(cp().zones[0].CH_Index, 3), (V{3, 5, 5}));
-}
-
 } // namespace

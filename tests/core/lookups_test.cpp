@@ -254,7 +254,6 @@ TEST_F(LookupsTest, LookupsByIndexGiveNoneForUnusedAndOutOfRange) {
         EXPECT_EQ(GetScanListName(cp(), i), none) << i;
         EXPECT_EQ(GetContactId(cp(), i), -1) << i;
         EXPECT_EQ(GetNxdnContactId(cp(), i), -1) << i;
-        EXPECT_EQ(GetContactCallType(cp(), i), -1) << i;
         EXPECT_EQ(GetContactCallTypeText(cp(), i), QString()) << i;
         EXPECT_EQ(GetNxdnContactTypeText(cp(), i), QString()) << i;
         EXPECT_EQ(GetChannelRxFre(cp(), i), -1.0) << i;
@@ -289,7 +288,6 @@ TEST_F(LookupsTest, LookupsByIndexOfUsedRecords) {
     EXPECT_EQ(GetRoamChannelName(cp(), 249), u"Roam"_s);
     EXPECT_EQ(GetContactName(cp(), 9999), u"Last"_s);
     EXPECT_EQ(GetContactId(cp(), 9999), 16777215);
-    EXPECT_EQ(GetContactCallType(cp(), 9999), 2);
     EXPECT_EQ(GetContactCallTypeText(cp(), 9999), u"All Call"_s);
     EXPECT_EQ(GetNxdnContactName(cp(), 999), u"Nx"_s);
     EXPECT_EQ(GetNxdnContactLabel(cp(), 999), u"Nx,note"_s);
@@ -432,14 +430,6 @@ TEST_F(LookupsTest, NumberTexts) {
 }
 
 TEST_F(LookupsTest, SearchesByName) {
-    channel(3, u"Dup"_s);
-    channel(5, u"Dup"_s);
-    cp().ChannelData[1].Name.set(u"Dup"_s); // not in use
-    EXPECT_EQ(FindChannelByName(cp(), u"Dup"_s), 3);
-    EXPECT_EQ(FindChannelByName(cp(), u"dup"_s), -1);
-    channel(VfoA, u"V"_s);
-    EXPECT_EQ(FindChannelByName(cp(), u"V"_s), VfoA);
-
     cp().ScanList[4].Valid = 1;
     cp().ScanList[4].Name.set(u"S"_s);
     EXPECT_EQ(FindScanListByName(cp(), u"S "_s, -7), 4);
@@ -456,16 +446,6 @@ TEST_F(LookupsTest, SearchesByName) {
     cp().GCall_List[0].G_Name.set(u"G"_s);
     EXPECT_EQ(FindGroupListByName(cp(), u"G"_s, 0), 1);
     EXPECT_EQ(FindGroupListByName(cp(), u"H"_s, 0), 0);
-}
-
-TEST_F(LookupsTest, FindChannelByNameAndFre) {
-    channel(2, u"R"_s, 438.5, 2, 7.6);
-    channel(8, u"R"_s, 430.9, 0, 0.0);
-    EXPECT_EQ(FindChannelByNameAndFre(cp(), u"R"_s, 438.5, 430.9), 2);
-    EXPECT_EQ(FindChannelByNameAndFre(cp(), u"R"_s, 430.9, 430.9), 8);
-    EXPECT_EQ(FindChannelByNameAndFre(cp(), u"R"_s, 430.900001, 430.899999), 8); // 10 Hz grid
-    EXPECT_EQ(FindChannelByNameAndFre(cp(), u"R"_s, 438.5, 438.5), -1);
-    EXPECT_EQ(FindChannelByNameAndFre(cp(), u"S"_s, 438.5, 430.9), -1);
 }
 
 TEST_F(LookupsTest, FindRoamZoneByNameTakesTheLastMatch) {
@@ -561,14 +541,4 @@ TEST_F(LookupsTest, ValidSignallingEntries) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.valid(cp(), c.n), c.expected) << c.n;
-}
-
-TEST_F(LookupsTest, ImportAMChannelBufferSearch) {
-    ImportAMChannels()[256].Valid = 1;
-    ImportAMChannels()[256].Name.set(u"Tower"_s);
-    ImportAMChannels()[10].Name.set(u"Tower"_s); // not in use
-    cp().Amdata[0].Valid = 1;
-    cp().Amdata[0].Name.set(u"Tower"_s); // the working list plays no part
-    EXPECT_EQ(FindImportAMChannelByName(u"Tower"_s), 256);
-    EXPECT_EQ(FindImportAMChannelByName(u"Ground"_s), -1);
 }

@@ -37,12 +37,6 @@ TEST_F(RefRepairTest, ValidityLookups) {
     cp().Fmdata[40].Valid = 1;
     EXPECT_EQ(GetValidFmIndex(cp(), FmVfo), 40);
 
-    // Every AM channel counts, not only the first hundred; the AM VFO does not.
-    cp().Amdata[150].Valid = 1;
-    EXPECT_EQ(GetValidAMChannelIndex(cp(), 150), 150);
-    EXPECT_EQ(GetValidAMChannelIndex(cp(), 5), 150);
-    EXPECT_EQ(GetValidAMChannelIndex(cp(), AmVfo), 150);
-
     cp().ScanList[4].Valid = 1;
     for (auto [index, expected] : {std::pair{4, 4}, {3, 255}, {255, 255}, {-1, 255}})
         EXPECT_EQ(GetValidScanListIndex(cp(), index), expected) << index;
@@ -58,7 +52,6 @@ TEST_F(RefRepairTest, LookupsReachTheLastEntryOfTheirList) {
     Channel(3999, 1);
     cp().zones[249].Valid = 1;
     cp().Fmdata[99].Valid = 1;
-    cp().Amdata[255].Valid = 1;
     cp().AMZoneDatas[15].Valid = 1;
     cp().ScanList[249].Valid = 1;
     cp().GCall_List[249].Valid = 1;
@@ -78,8 +71,6 @@ TEST_F(RefRepairTest, LookupsReachTheLastEntryOfTheirList) {
         {"zone 250, asked for 1", GetValidZoneIndex(cp(), 0), 249},
         {"FM channel 100", GetValidFmIndex(cp(), 99), 99},
         {"FM channel 100, asked for the VFO", GetValidFmIndex(cp(), FmVfo), 99},
-        {"AM channel 256", GetValidAMChannelIndex(cp(), 255), 255},
-        {"AM channel 256, asked for 1", GetValidAMChannelIndex(cp(), 0), 255},
         {"AM zone 16", GetValidAMZoneIndex(cp(), 15), 15},
         {"AM zone 16, asked for 1", GetValidAMZoneIndex(cp(), 0), 15},
         {"scan list 250", GetValidScanListIndex(cp(), 249), 249},
@@ -212,23 +203,6 @@ TEST_F(RefRepairTest, MemberRemoval) {
     EXPECT_EQ(z.Valid, 0) << "a zone without members leaves use";
     RemoveZoneMember(cp(), 1, 0);
     EXPECT_EQ(cp().zones[1].CH_Count, 0) << "a zone not in use is left alone";
-
-    ScanList& s = Scan(0, {3});
-    RemoveScanListMember(cp(), 0, 0);
-    EXPECT_EQ(s.CH_Count, 0);
-    EXPECT_EQ(s.Valid, 0);
-
-    Cur_RomaZones& r = cp().RomaZoneList[0];
-    r.Valid = 1;
-    r.RomaCH_Count = 2;
-    r.RomaCH_Index[0] = 3;
-    r.RomaCH_Index[1] = 7;
-    RemoveRoamZoneMember(cp(), 0, 0);
-    EXPECT_EQ(First(r.RomaCH_Index, 2), (V{7, 7}));
-    RemoveRoamZoneMember(cp(), 0, 0);
-    EXPECT_EQ(r.RomaCH_Count, 0);
-    EXPECT_EQ(r.Valid, 0);
-    EXPECT_EQ(r.RomaCH_Index[0], 7) << "the last member goes without anything moving";
 
     GCall_List& g = Group(cp().GCall_List[2], {5, 9, 5});
     RemoveContactFromGroupList(cp(), 5, 2);

@@ -99,8 +99,8 @@ TEST_F(TextCodecTest, Utf16FieldWritesExactlyTheField) {
 
 TEST_F(TextCodecTest, HighImageRoundTrip) {
     ByteBufferImage high(0x100, 0x18000000);
-    SetUnicodeStrToCommDataHigh(high, 0x18000040, u"NXDN 7"_s, 34);
-    EXPECT_EQ(GetUnicodeStrFromCommDataHigh(high, 0x18000040, 34), withNul(u"NXDN 7"_s));
+    SetUnicodeStrToCommData(high, 0x18000040, u"NXDN 7"_s, 34);
+    EXPECT_EQ(GetUnicodeStrFromCommData(high, 0x18000040, 34), withNul(u"NXDN 7"_s));
     EXPECT_EQ(high.outsideAccesses(), 0);
 }
 
@@ -390,13 +390,13 @@ TEST_F(TextCodecTest, CodePageFieldWrites) {
     EXPECT_EQ(img.bytesAt(3, 6), bytes({0xAA, 0xD6, 0xD0, 0xCE, 0xC4, 0xAA})) << "cut at the field";
     SetAnsiStrToCommData(img, 4, u"B"_s, 6, chinese);
     EXPECT_EQ(img.bytesAt(4, 7), bytes({'B', 0, 0, 0, 0, 0, 0xAA}));
-    EXPECT_EQ(RadioTextByteCount(u"中a"_s, chinese), 3);
+    EXPECT_EQ(EncodeRadioText(u"中a"_s, chinese).size(), 3);
 
     // One byte per character: the UTF-16LE bytes without their zero bytes.
     const TextCoding bytePerChar{"CP1252", RadioTextCoding::BytePerChar};
     SetAnsiStrToCommData(img, 0, u"Aé中"_s + QChar(0x100), 8, bytePerChar);
     EXPECT_EQ(img.bytesAt(0, 8), bytes({'A', 0xE9, 0x2D, 0x4E, 0x01, 0, 0, 0}));
-    EXPECT_EQ(RadioTextByteCount(u"Aé中"_s, bytePerChar), 4);
+    EXPECT_EQ(EncodeRadioText(u"Aé中"_s, bytePerChar).size(), 4);
 
     // The system's code page where the coding asks for it.
     const TextCoding cyrillic{"CP1251", RadioTextCoding::SystemCodePage};

@@ -11,22 +11,6 @@ namespace {
 
 class ViewsFillers : public ViewsFixture {};
 
-TEST_F(ViewsFillers, ZoneChannelsCountTheirMemberPositions) {
-    Channel(0, u"A"_s);
-    Channel(2, u"C"_s);
-    zones& z = cp().zones[3];
-    z.Valid = 1;
-    z.ZoneName.set(u"Z"_s);
-    z.CH_Count = 4;
-    z.CH_Index[0] = 0;
-    z.CH_Index[1] = 1; // not in use
-    z.CH_Index[2] = 2;
-    z.CH_Index[3] = -1; // empty slot
-    EXPECT_EQ(ZoneChannelItems(cp(), u"Z"_s),
-              (QList<ComboItem>{{u"VFO"_s, 0}, {u"A"_s, 1}, {u"C"_s, 3}}));
-    EXPECT_EQ(ZoneChannelItems(cp(), u"none"_s), (QList<ComboItem>{{u"VFO"_s, 0}}));
-}
-
 TEST_F(ViewsFillers, NameListsLeaveOutWhatCannotBeChosen) {
     GCall_List& empty = cp().GCall_List[0];
     empty.Valid = 1;
@@ -39,9 +23,6 @@ TEST_F(ViewsFillers, NameListsLeaveOutWhatCannotBeChosen) {
     cp().ScanList[4].Valid = 1;
     cp().ScanList[4].Name.set(u"S5"_s);
     EXPECT_EQ(ScanListNames(cp()), (QList<QString>{T(20089), u"S5"_s}));
-    cp().Fmdata[100].Valid = 1; // the FM VFO is no channel to choose
-    cp().Fmdata[9].Valid = 1;
-    EXPECT_EQ(FmChannelNumbers(cp()), (QList<QString>{u"10"_s}));
 }
 
 TEST_F(ViewsFillers, MemberLists) {

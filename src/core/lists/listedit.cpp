@@ -484,12 +484,4 @@ bool IsLastGroupCallContact(const Codeplug& cp, int index) {
     return true;
 }
 
-int ShiftChannelRef(int reference, int oldIndex) {
-    return reference == oldIndex ? reference + 1 : reference;
-}
-
-void RenumberChannelRefs(Codeplug& cp, int index) {
-    MapChannelRefs(cp, [index](int p) { return ShiftChannelRef(p, index - 1); });
-}
-
 } // namespace hrx

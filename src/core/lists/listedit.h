@@ -91,10 +91,4 @@ bool CanMoveRecord(int view, int row, int direction, int page);
 // True when the digital contact is in use, a group call, and no other used contact is one.
 bool IsLastGroupCallContact(const Codeplug& cp, int index);
 
-// The channel renumbering of an insert: after the record at `index` came from `index` - 1,
-// every channel reference to `index` - 1 names `index`.
-void RenumberChannelRefs(Codeplug& cp, int index);
-// `reference` raised by one when it equals `oldIndex`.
-int ShiftChannelRef(int reference, int oldIndex);
-
 } // namespace hrx

@@ -324,11 +324,6 @@ int32_t GetNxdnContactId(const Codeplug& cp, int index) {
     return r ? r->Code : -1;
 }
 
-int GetContactCallType(const Codeplug& cp, int index) {
-    const auto* r = UsedAt(cp.Contacts, index);
-    return r ? r->Call_Type : -1;
-}
-
 QString GetContactCallTypeText(const Codeplug& cp, int index) {
     const auto* r = UsedAt(cp.Contacts, index);
     return r ? CallTypeToText(r->Call_Type) : QString();
@@ -458,23 +453,6 @@ QString CutNullLeft(const QString& text, int n) {
 
 // ---- Searches ----
 
-int FindChannelByName(const Codeplug& cp, const QString& name) {
-    return FindFirst(cp.ChannelData, name, ByName);
-}
-
-int FindChannelByNameAndFre(const Codeplug& cp, const QString& name, double rxMHz, double txMHz) {
-    const QString wanted = CutNull(name);
-    const QString rx = FormatFre5(rxMHz);
-    const QString tx = FormatFre5(txMHz);
-    for (int i = 0; i < cp.ChannelData.size(); ++i) {
-        const auto& c = cp.ChannelData[i];
-        if (c.Valid > 0 && FieldEquals(c.Name, wanted) && FormatFre5(c.RX_Fre) == rx &&
-            TxFreText(c) == tx)
-            return i;
-    }
-    return -1;
-}
-
 int FindScanListByName(const Codeplug& cp, const QString& name, int defaultIndex) {
     const int i = FindFirst(cp.ScanList, name, ByName);
     return i >= 0 ? i : defaultIndex;
@@ -568,10 +546,6 @@ int GetValid5ToneIndex(const Codeplug& cp, int n) {
 AMChannelBuffer& ImportAMChannels() {
     static AMChannelBuffer buffer;
     return buffer;
-}
-
-int FindImportAMChannelByName(const QString& name) {
-    return FindFirst(ImportAMChannels(), name, ByName);
 }
 
 } // namespace hrx

@@ -75,7 +75,6 @@ QString GetScanListName(const Codeplug& cp, int index);
 QString GetRoamZoneName(const Codeplug& cp, uint8_t number, const QString& defaultText);
 int32_t GetContactId(const Codeplug& cp, int index);
 int32_t GetNxdnContactId(const Codeplug& cp, int index);
-int GetContactCallType(const Codeplug& cp, int index);
 QString GetContactCallTypeText(const Codeplug& cp, int index);
 QString GetNxdnContactTypeText(const Codeplug& cp, int index);
 // MHz; -1.0 for a channel not in use.
@@ -111,9 +110,6 @@ QString CutNullLeft(const QString& text, int n);
 
 // ---- Searches by name, ID or text ----
 
-int FindChannelByName(const Codeplug& cp, const QString& name);
-// Name, receive frequency and transmit-frequency text compared with five decimals.
-int FindChannelByNameAndFre(const Codeplug& cp, const QString& name, double rxMHz, double txMHz);
 int FindScanListByName(const Codeplug& cp, const QString& name, int defaultIndex);
 int FindZoneByName(const Codeplug& cp, const QString& name, int defaultIndex);
 int FindAMZoneByName(const Codeplug& cp, const QString& name, int defaultIndex);
@@ -153,7 +149,5 @@ inline constexpr int AmChannelCount = 257;
 using AMChannelBuffer = FixedList<Amdata, AmChannelCount>;
 // The program-wide buffer the CSV import fills with AM channels before they are stored.
 AMChannelBuffer& ImportAMChannels();
-// The first used record of ImportAMChannels() with that name; -1.
-int FindImportAMChannelByName(const QString& name);
 
 } // namespace hrx

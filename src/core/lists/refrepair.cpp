@@ -157,10 +157,6 @@ int GetValidFmIndex(const Codeplug& cp, int index) {
     return ValidOrFirst(index, FmVfo, [&](int i) { return cp.Fmdata[i].Valid > 0; });
 }
 
-int GetValidAMChannelIndex(const Codeplug& cp, int index) {
-    return ValidOrFirst(index, AmVfo, [&](int i) { return cp.Amdata[i].Valid > 0; });
-}
-
 int GetValidAMZoneIndex(const Codeplug& cp, int index) {
     return ValidOrFirst(index, cp.AMZoneDatas.size(),
                         [&](int i) { return cp.AMZoneDatas[i].Valid > 0; });
@@ -224,16 +220,6 @@ int MapCallType(int callType) {
 
 void RemoveZoneMember(Codeplug& cp, int zone, int member) {
     RemoveMemberAt(cp.zones, zone, member, &zones::CH_Index, &zones::CH_Count, ZoneMemberCount);
-}
-
-void RemoveScanListMember(Codeplug& cp, int list, int member) {
-    RemoveMemberAt(cp.ScanList, list, member, &ScanList::CH_Index, &ScanList::CH_Count,
-                   ScanMemberCount);
-}
-
-void RemoveRoamZoneMember(Codeplug& cp, int roamZone, int member) {
-    RemoveMemberAt(cp.RomaZoneList, roamZone, member, &Cur_RomaZones::RomaCH_Index,
-                   &Cur_RomaZones::RomaCH_Count, RoamZoneMemberCount);
 }
 
 void RemoveContactFromGroupList(Codeplug& cp, int32_t contact, int list) {

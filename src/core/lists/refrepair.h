@@ -27,8 +27,6 @@ int GetValidChannelIndex(const Codeplug& cp, int index, int mode);
 int GetValidZoneIndex(const Codeplug& cp, int index);
 // The same over the FM channels 0-99 (never the FM VFO).
 int GetValidFmIndex(const Codeplug& cp, int index);
-// The same over the AM channels 0-255 (never the AM VFO).
-int GetValidAMChannelIndex(const Codeplug& cp, int index);
 // The same over the 16 AM zones.
 int GetValidAMZoneIndex(const Codeplug& cp, int index);
 // `index` when that scan list is used, else 255 (none).
@@ -55,10 +53,6 @@ int MapCallType(int callType);
 
 // Removes member `member` of a used zone; a zone left without members goes out of use.
 void RemoveZoneMember(Codeplug& cp, int zone, int member);
-// The same for a scan list.
-void RemoveScanListMember(Codeplug& cp, int list, int member);
-// The same for a roaming zone; when its last member goes nothing moves.
-void RemoveRoamZoneMember(Codeplug& cp, int roamZone, int member);
 // Removes the first occurrence of the contact from a used receive group list; a list left
 // without members goes out of use.
 void RemoveContactFromGroupList(Codeplug& cp, int32_t contact, int list);

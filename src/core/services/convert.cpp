@@ -173,12 +173,6 @@ QString ToHexStr(int32_t value, int width) {
     return fitWidth(QString::number(uint32_t(value), 16).toUpper(), width);
 }
 
-QString DoubleToHexStr(double value, int width) {
-    const std::optional<int32_t> v = RoundToInt32(value);
-    if (!v) return QString();
-    return ToHexStr(*v, width);
-}
-
 QString ByteToHexText(uint8_t value) {
     return QString::number(value, 16).toUpper().rightJustified(2, u'0');
 }

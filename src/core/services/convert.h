@@ -55,8 +55,6 @@ void SetIndex32ToCommData(ByteImage& image, uint32_t address, int32_t index, int
 // Upper-case hexadecimal of the 32-bit value (a negative one as its two's complement),
 // left-filled with "0" to `width`, or its last `width` digits when longer.
 QString ToHexStr(int32_t value, int width);
-// ToHexStr of the value rounded half to even; empty when that does not fit 32 bits signed.
-QString DoubleToHexStr(double value, int width);
 // Two upper-case hexadecimal digits ("0A", "FF").
 QString ByteToHexText(uint8_t value);
 // Octal of the 32-bit value (a negative one as its two's complement), filled or cut as

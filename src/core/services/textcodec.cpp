@@ -408,10 +408,6 @@ QByteArray EncodeRadioText(const QString& text, const TextCoding& coding) {
     return out;
 }
 
-int RadioTextByteCount(const QString& text, const TextCoding& coding) {
-    return int(EncodeRadioText(text, coding).size());
-}
-
 // ---- UTF-16LE fields ----
 
 int GetUnicodeUnitsFromCommData(const ByteImage& image, uint32_t address, int length,
@@ -442,10 +438,6 @@ QString GetUnicodeStrFromCommData(const ByteImage& image, uint32_t address, int 
     return QString(reinterpret_cast<const QChar*>(units.data()), n + 1);
 }
 
-QString GetUnicodeStrFromCommDataHigh(const ByteImage& image, uint32_t address, int length) {
-    return GetUnicodeStrFromCommData(image, address, length);
-}
-
 namespace {
 uint8_t utf16Byte(const QString& text, int i) {
     const char16_t unit = text.at(i / 2).unicode();
@@ -457,11 +449,6 @@ void SetUnicodeStrToCommData(ByteImage& image, uint32_t address, const QString& 
     const int textBytes = int(text.size()) * 2;
     for (int i = 0; i < length; ++i)
         image.setByte(address + uint32_t(i), i < textBytes ? utf16Byte(text, i) : 0);
-}
-
-void SetUnicodeStrToCommDataHigh(ByteImage& image, uint32_t address, const QString& text,
-                                 int length) {
-    SetUnicodeStrToCommData(image, address, text, length);
 }
 
 // ---- Contact pages ----

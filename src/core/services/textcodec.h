@@ -127,8 +127,6 @@ struct TextCoding {
 
 // The text as a code-page field holds it, before it is cut to the field.
 QByteArray EncodeRadioText(const QString& text, const TextCoding& coding);
-// Bytes the text takes in a code-page field.
-int RadioTextByteCount(const QString& text, const TextCoding& coding);
 
 // ---- UTF-16LE fields ----
 
@@ -139,12 +137,8 @@ QString GetUnicodeStrFromCommData(const ByteImage& image, uint32_t address, int 
 // without a text in between.
 int GetUnicodeUnitsFromCommData(const ByteImage& image, uint32_t address, int length,
                                 char16_t* out);
-// The same on the NXDN contact image (addresses from 0x18000000).
-QString GetUnicodeStrFromCommDataHigh(const ByteImage& image, uint32_t address, int length);
 // Writes exactly `length` bytes: the text as UTF-16LE, cut at `length`, zeros after it.
 void SetUnicodeStrToCommData(ByteImage& image, uint32_t address, const QString& text, int length);
-void SetUnicodeStrToCommDataHigh(ByteImage& image, uint32_t address, const QString& text,
-                                 int length);
 
 // ---- Contact pages ----
 

@@ -84,11 +84,12 @@ struct ChannelEditor::Impl {
         c.index = index >= 0 && index < c.items.size() ? index : -1;
         click(i);
     }
-    // Shows item v; item 0 for a value outside the list (GetComboListText).
+    // Shows item v; item 0 for a value outside the list.
     void showIndex(int i, int v) { select(i, v >= 0 && v < combos[i].items.size() ? v : 0); }
     void selectText(int i, const QString& text) { select(i, int(combos[i].items.indexOf(text))); }
+    // Shows the item equal to `text`, else item 0; none for an empty list or an empty item.
     void setTextIfListed(int i, const QString& text) {
-        const QString r = FindListText(combos[i].items, text, QString(), QString());
+        const QString r = ListedOrFirst(combos[i].items, text);
         select(i, r.isEmpty() ? -1 : int(combos[i].items.indexOf(r)));
     }
     EditorCombo& hidden(int n) { return full[n]; }
@@ -183,18 +184,9 @@ struct ChannelEditor::Impl {
 
     // The editor's texts in the language file.
     static QString T(int key) { return GetLanguageText("OTHER", key); }
-    // FindComboListText over an item list.
-    static QString FindListText(const QStringList& items, const QString& text,
-                                const QString& fallback, const QString& excluded) {
-        if (items.isEmpty()) return {};
-        for (const QString& item : items) {
-            if (!excluded.isEmpty() && text == excluded) {
-                if (item != text) return item;
-            } else if (item == text) {
-                return item;
-            }
-        }
-        return fallback.isEmpty() ? items.first() : fallback;
+    // `text` when the items hold it, else the first item; empty for no items.
+    static QString ListedOrFirst(const QStringList& items, const QString& text) {
+        return items.contains(text) ? text : items.value(0);
     }
     // The quick-help topics of the controls (channelcaptions.cpp).
     static QString ComboHelpKey(int i);

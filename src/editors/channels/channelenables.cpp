@@ -25,8 +25,7 @@ void ChannelEditor::Impl::refillSquelch() {
         target.items << source.items[1];
     else if (rpga >= 1)
         target.items << source.items[2];
-    selectText(ChannelCombo::Squelch,
-               FindListText(target.items, source.text(), QString(), QString()));
+    selectText(ChannelCombo::Squelch, ListedOrFirst(target.items, source.text()));
 }
 
 void ChannelEditor::Impl::rebuildColourCode(int i, int16_t ChannelData::*field) {

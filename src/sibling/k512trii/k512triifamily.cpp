@@ -24,10 +24,6 @@ ModelMatch K512TRII_IsModelFile(const QString& model, const QString& version) {
     return K530TR_IsModelFileOf(K512TRII_BodyLayout, model, version);
 }
 
-VersionGate K512TRII_IsFileData_Ver(QByteArrayView tag, QString* message) {
-    return K530TR_IsFileData_VerOf(K512TRII_BodyLayout, tag, message);
-}
-
 QString K512TRII_GetBandText(int bandCode) {
     return SiblingBandTextNarrowTx(bandCode);
 }

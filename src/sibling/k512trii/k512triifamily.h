@@ -16,9 +16,6 @@ namespace hrx {
 extern const K530TR_Layout K512TRII_BodyLayout;
 
 ModelMatch K512TRII_IsModelFile(const QString& model, const QString& version);
-// Accepted for "V1231" to "V1303"; Refused for any other version tag (with `message` set);
-// NotVersionTag for the rest.
-VersionGate K512TRII_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
 
 // The band text of a band code (0-15; any other code the empty text).
 QString K512TRII_GetBandText(int bandCode);

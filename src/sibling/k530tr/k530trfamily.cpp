@@ -25,10 +25,6 @@ VersionGate K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView 
     return IsFileData_Ver(tag, TagGate{layout.newestTag, layout.newestTag}, message);
 }
 
-VersionGate K530TR_IsFileData_Ver(QByteArrayView tag, QString* message) {
-    return K530TR_IsFileData_VerOf(K530TR_BodyLayout, tag, message);
-}
-
 QString K530TR_GetBandText(int bandCode) {
     return SiblingBandText(bandCode);
 }

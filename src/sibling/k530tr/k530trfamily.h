@@ -21,7 +21,6 @@ ModelMatch K530TR_IsModelFile(const QString& model, const QString& version);
 // version message naming the layout's newest tag); NotVersionTag for the rest.
 VersionGate K530TR_IsFileData_VerOf(const K530TR_Layout& layout, QByteArrayView tag,
                                     QString* message = nullptr);
-VersionGate K530TR_IsFileData_Ver(QByteArrayView tag, QString* message = nullptr);
 
 // The band text of a band code (0-15; any other code the empty text).
 QString K530TR_GetBandText(int bandCode);

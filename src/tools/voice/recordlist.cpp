@@ -235,10 +235,4 @@ QString GetRecordCallIdText(qint32 callId, int kind) {
     return (kind & 1) ? QString::number(callId) : QString();
 }
 
-QString GetRecordDigitChar(uint8_t byte, int selector) {
-    if (selector == 0 && byte >= 'A' && byte <= 'J') return QString(QChar(char16_t(byte)));
-    if (selector == 1 && byte >= '0' && byte <= '9') return QString(QChar(char16_t(byte)));
-    return {};
-}
-
 } // namespace hrx

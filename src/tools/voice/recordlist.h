@@ -81,7 +81,5 @@ QString TwoDigits(int v);
 QString GetRecordKindText(int kind, int langIndex);
 QString GetRecordCallTypeText(int callType, int langIndex);
 QString GetRecordCallIdText(qint32 callId, int kind);
-// Selector 0: the byte as a character when it is "A" to "J"; selector 1: "0" to "9".
-QString GetRecordDigitChar(uint8_t byte, int selector);
 
 } // namespace hrx

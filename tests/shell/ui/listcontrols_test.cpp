@@ -1,11 +1,9 @@
-// The list and combo helpers on real widgets: the value column, keys, selection and current
-// item survive the trip into the state and back.
+// A list view state written into a real widget: texts, keys, selection and the current item
+// arrive, and a second state replaces the first.
 
 #include "shell/ui/listcontrols.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -15,73 +13,38 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 namespace {
 
-class ShellListControls : public ::testing::Test {};
-
-TEST_F(ShellListControls, ComboValueColumnAndChoice) {
-    QComboBox combo;
-    combo.addItem(u"VFO"_s, 0);
-    combo.addItem(u"CH-5"_s, 5);
-    combo.addItem(u"CH-9"_s, 9);
-    ComboBoxState state = ComboStateOf(combo);
-    EXPECT_EQ(state.rows, (QList<ComboItem>{{u"VFO"_s, 0}, {u"CH-5"_s, 5}, {u"CH-9"_s, 9}}));
-    EXPECT_EQ(state.index, 0);
-
-    QList<int> changed;
-    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&](int row) { changed << row; });
-    SelectComboByValue2(state, 9);
-    ApplyComboState(combo, state);
-    EXPECT_EQ(combo.currentIndex(), 2);
-    EXPECT_EQ(GetComboItemValue(ComboStateOf(combo), -1), 9);
-
-    // A refill reports only the final choice.
-    changed.clear();
-    state.rows.removeFirst();
-    SelectComboByValueOrFirst(state, {u"CH-9"_s, 9});
-    ApplyComboState(combo, state);
-    EXPECT_EQ(combo.count(), 2);
-    EXPECT_EQ(combo.currentText(), u"CH-9"_s);
-    EXPECT_EQ(changed, QList<int>{1});
+ListItem Row(const QString& key, const QString& text, const QString& id, bool selected = false) {
+    return {key, text, {{id + u'C', id}}, selected};
 }
 
-TEST_F(ShellListControls, ListViewKeysSelectionAndCurrentItem) {
-    QTreeWidget available;
-    QTreeWidget members;
-    available.setColumnCount(3);
-    members.setColumnCount(3);
-    available.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ApplyListViewState(available, ListViewOf({{1, u"A"_s}, {2, u"B"_s}, {3, u"C"_s}}));
-    ASSERT_EQ(available.topLevelItemCount(), 3);
-    EXPECT_EQ(available.topLevelItem(1)->text(1), u"B"_s);
-    EXPECT_EQ(available.topLevelItem(1)->text(2), u"0002"_s);
+TEST(ShellListControls, ListViewKeysSelectionAndCurrentItem) {
+    QTreeWidget list;
+    list.setColumnCount(2);
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    available.setCurrentItem(available.topLevelItem(0));
-    available.topLevelItem(2)->setSelected(true);
-    ListViewState from = ListViewStateOf(available);
-    ListViewState to = ListViewStateOf(members);
-    EXPECT_EQ(from.current, 0);
-    TransferSelectedItems(from, to, true, 10);
-    ApplyListViewState(available, from);
-    ApplyListViewState(members, to);
+    ListViewState state;
+    state.items = {Row(u"1M"_s, u"A"_s, u"1"_s), Row(u"2M"_s, u"B"_s, u"2"_s, true),
+                   Row(u"3M"_s, u"C"_s, u"3"_s, true)};
+    state.current = 0;
+    ApplyListViewState(list, state);
 
-    ASSERT_EQ(available.topLevelItemCount(), 1);
-    EXPECT_EQ(available.currentItem(), available.topLevelItem(0));
-    EXPECT_EQ(available.currentItem()->text(0), u"2"_s);
-    ASSERT_EQ(members.topLevelItemCount(), 2);
-    EXPECT_EQ(members.topLevelItem(1)->text(0), u"3"_s);
-    // The keys went along, so a second trip reads the same items.
-    EXPECT_EQ(ListViewStateOf(members).items, to.items);
-    EXPECT_EQ(to.items[1].key, u"N3"_s);
-    EXPECT_EQ(to.items[1].subItems[0].key, u"C3"_s);
-}
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    const QTreeWidgetItem* second = list.topLevelItem(1);
+    EXPECT_EQ(second->text(0), u"B"_s);
+    EXPECT_EQ(second->data(0, Qt::UserRole).toString(), u"2M"_s);
+    EXPECT_EQ(second->text(1), u"2"_s);
+    EXPECT_EQ(second->data(1, Qt::UserRole).toString(), u"2C"_s);
+    // The current item is set without selecting it: the selection is the state's alone.
+    EXPECT_EQ(list.currentItem(), list.topLevelItem(0));
+    EXPECT_FALSE(list.topLevelItem(0)->isSelected());
+    EXPECT_TRUE(second->isSelected());
+    EXPECT_TRUE(list.topLevelItem(2)->isSelected());
 
-TEST_F(ShellListControls, LabelGoesLeftOfItsBox) {
-    QWidget form;
-    QLabel label(&form);
-    QComboBox box(&form);
-    box.setGeometry(200, 40, 120, 24);
-    label.setGeometry(0, 44, 60, 16);
-    AlignLabelToComboBox(label, box, 6);
-    EXPECT_EQ(label.geometry(), QRect(134, 44, 60, 16));
+    ApplyListViewState(list, ListViewState{{Row(u"9M"_s, u"Z"_s, u"9"_s)}, -1});
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.topLevelItem(0)->text(0), u"Z"_s);
+    EXPECT_EQ(list.currentItem(), nullptr);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
 } // namespace

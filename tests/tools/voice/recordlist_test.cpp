@@ -157,10 +157,6 @@ TEST(RecordList, TextForms) {
     EXPECT_EQ(GetRecordCallTypeText(2, 1), u"Unknown"_s);
     EXPECT_EQ(GetRecordCallIdText(5, 1), u"5"_s);
     EXPECT_EQ(GetRecordCallIdText(5, 2), QString());
-    EXPECT_EQ(GetRecordDigitChar('J', 0), u"J"_s);
-    EXPECT_EQ(GetRecordDigitChar('K', 0), QString());
-    EXPECT_EQ(GetRecordDigitChar('7', 1), u"7"_s);
-    EXPECT_EQ(GetRecordDigitChar('7', 0), QString());
 }
 
 TEST(RecordList, FilterSettingsRoundTripAndDefaultWhenMissing) {

@@ -119,8 +119,6 @@ const NamedKind CheckedKinds[] = {
     {23, Setter(&Codeplug::AMZoneDatas, &AMZoneDatas::ZoneName)},
 };
 
-} // namespace
-
 TEST_F(LookupsTest, IsNameUniqueChecksEveryNamedList) {
     for (const auto& k : CheckedKinds) {
         k.set(cp(), 1, u"Alpha"_s, 1);
@@ -572,3 +570,5 @@ TEST_F(LookupsTest, ImportAMChannelBufferSearch) {
     EXPECT_EQ(FindImportAMChannelByName(u"Tower"_s), 256);
     EXPECT_EQ(FindImportAMChannelByName(u"Ground"_s), -1);
 }
+
+} // namespace

@@ -87,20 +87,20 @@ void DecodeGroupLists(FixedList<GCall_List, N>& lists, const GroupListLayout& la
 
 void SetCommDataByGCall(Codeplug& cp, CodecState& st) {
     GuardEncode(st, u"SetCommDataByGCallError"_s,
-                [&] { EncodeGroupLists(cp.GCall_List, DigitalGroupLists, st); });
+                [&] { EncodeGroupLists(cp.GCall_List, DigitalGroupListLayout, st); });
 }
 
 void SetCommDataByNxdnGCall(Codeplug& cp, CodecState& st) {
     GuardEncode(st, u"SetCommDataByNxdnGCallError"_s,
-                [&] { EncodeGroupLists(cp.NxdnGCall_List, NxdnGroupLists, st); });
+                [&] { EncodeGroupLists(cp.NxdnGCall_List, NxdnGroupListLayout, st); });
 }
 
 void GetGCallFromCommData(Codeplug& cp, CodecState& st) {
-    DecodeGroupLists(cp.GCall_List, DigitalGroupLists, st);
+    DecodeGroupLists(cp.GCall_List, DigitalGroupListLayout, st);
 }
 
 void GetNxdnGCallFromCommData(Codeplug& cp, CodecState& st) {
-    DecodeGroupLists(cp.NxdnGCall_List, NxdnGroupLists, st);
+    DecodeGroupLists(cp.NxdnGCall_List, NxdnGroupListLayout, st);
 }
 
 } // namespace hrx

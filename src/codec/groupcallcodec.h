@@ -27,9 +27,9 @@ struct GroupListLayout {
 };
 
 // A digital list's record goes out up to the first 32 bytes of its name.
-inline constexpr GroupListLayout DigitalGroupLists{area::GroupListBitmap.base,
-                                                   area::GroupLists.base, 0x111, 10000};
-inline constexpr GroupListLayout NxdnGroupLists{
+inline constexpr GroupListLayout DigitalGroupListLayout{area::GroupListBitmap.base,
+                                                        area::GroupLists.base, 0x111, 10000};
+inline constexpr GroupListLayout NxdnGroupListLayout{
     area::NxdnGroupListBitmap.base, area::NxdnGroupLists.base, GroupListRecordBytes, 1000};
 
 } // namespace hrx

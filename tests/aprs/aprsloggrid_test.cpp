@@ -260,8 +260,9 @@ TEST_F(AprsLogGrid, CsvBytesAreTheTextInTheSystemCodePage) {
         SetSystemCodePage(c.codePage);
         const QByteArray bytes = AprsLogCsvBytes(g);
         EXPECT_EQ(bytes, EncodeCodePage(AprsLogCsvText(g), c.codePage)) << c.codePage.constData();
-        if (!c.fragment.isEmpty())
+        if (!c.fragment.isEmpty()) {
             EXPECT_TRUE(bytes.contains(c.fragment)) << c.codePage.constData();
+        }
     }
     SetLanguageChoice(before);
 }

@@ -24,10 +24,10 @@ struct Family {
     const char* listSizeSlot; // the size of the contact list the members refer to
 };
 const Family Families[] = {
-    {"digital", &Codeplug::GCall_List, SetCommDataByGCall, GetGCallFromCommData, DigitalGroupLists,
-     "10 27 00 00"},
+    {"digital", &Codeplug::GCall_List, SetCommDataByGCall, GetGCallFromCommData,
+     DigitalGroupListLayout, "10 27 00 00"},
     {"NXDN", &Codeplug::NxdnGCall_List, SetCommDataByNxdnGCall, GetNxdnGCallFromCommData,
-     NxdnGroupLists, "E8 03 00 00"},
+     NxdnGroupListLayout, "E8 03 00 00"},
 };
 
 class GroupCallCodecTest : public hrx::test::CodeplugSuite {
@@ -77,7 +77,7 @@ TEST_F(GroupCallCodecTest, EncodesMembersUpToTheFirstNegativeOne) {
             LinesOfRanges({{record(f, 9), f.layout.markedRecordBytes}, {f.layout.bitmap, 32}}))
             << f.name;
     }
-    EXPECT_EQ(DigitalGroupLists.markedRecordBytes, 0x111);
+    EXPECT_EQ(DigitalGroupListLayout.markedRecordBytes, 0x111);
 }
 
 TEST_F(GroupCallCodecTest, ListWithoutMembersIsWrittenAsNotInUse) {

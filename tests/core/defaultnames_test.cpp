@@ -74,8 +74,6 @@ const Pattern Patterns[] = {
     {"AM zone", GetNewAMZoneName, u"AM Zone 1"_s},
 };
 
-} // namespace
-
 TEST_F(DefaultNamesTest, EmptyListsGiveTheBasePattern) {
     for (const auto& p : Patterns)
         EXPECT_EQ(p.newName(cp(), 0), p.base) << p.what;
@@ -286,3 +284,5 @@ TEST_F(DefaultNamesTest, NamerGivesWhatEachSearchOfItsOwnGives) {
     // The default pattern of the list.
     EXPECT_EQ(namer.newName(0), GetNewZoneName(cp(), 0));
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     static inline Codeplug* pre_ = nullptr;
 };
 
-} // namespace
-
 TEST_F(DefaultsTest, ExactlyTheseRecordsAreInUse) {
     const Codeplug& cp = cur();
     using Positions = std::vector<int>;
@@ -419,3 +417,5 @@ TEST(DefaultsRadioInfo, DatedFieldsAndFixedTexts) {
     EXPECT_EQ(info.ModelText, u"CP_5N3");
     EXPECT_EQ(info.NumericCode, 0);
 }
+
+} // namespace

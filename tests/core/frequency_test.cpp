@@ -51,8 +51,6 @@ private:
     ReportSink previousSink_;
 };
 
-} // namespace
-
 TEST_F(FrequencyTest, DigitStrings) {
     EXPECT_EQ(FreToStr8(430.125), u"43012500"_s);
     EXPECT_EQ(FreToStr8(145.5), u"14550000"_s);
@@ -103,10 +101,10 @@ TEST_F(FrequencyTest, GridSnap) {
 }
 
 TEST_F(FrequencyTest, NearestValue) {
-    const double limits[] = {400.0, 480.0, 136.0, 174.0};
-    EXPECT_EQ(GetNearestValue(limits, 300.0), 400.0);
-    EXPECT_EQ(GetNearestValue(limits, 155.0), 136.0) << "on equal distances the earlier wins";
-    EXPECT_EQ(GetNearestValue(limits, 5000.0), 400.0) << "none nearer than 999: the first";
+    const double values[] = {400.0, 480.0, 136.0, 174.0};
+    EXPECT_EQ(GetNearestValue(values, 300.0), 400.0);
+    EXPECT_EQ(GetNearestValue(values, 155.0), 136.0) << "on equal distances the earlier wins";
+    EXPECT_EQ(GetNearestValue(values, 5000.0), 400.0) << "none nearer than 999: the first";
     EXPECT_EQ(GetNearestValue({}, 7.0), 7.0);
     EXPECT_TRUE(IsFreInRange(400.0, 480.0, 400.0));
     EXPECT_TRUE(IsFreInRange(400.0, 480.0, 480.0));
@@ -223,3 +221,5 @@ TEST_F(FrequencyTest, NameBytesInTheSystemCodePage) {
     EXPECT_EQ(CutStrToBytes(u"Grüße"_s, 3), u"Grü"_s);
     SetSystemCodePage({});
 }
+
+} // namespace

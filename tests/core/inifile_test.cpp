@@ -87,8 +87,8 @@ TEST(IniFileRead, NamesMatchAsTheCaseInsensitiveComparisonDoes) {
         {u"\u0131", u"I"},                  // dotless small i
         {u"\U00010400x", u"\U00010428X"},   // a pair and its small letter
         {u"\U00010400", u"\U00010401"},
-        {u"\xD801", u"\xD801"},   // a lone high surrogate
-        {u"\xDC00a", u"\xDC28A"}, // lone low surrogates do not fold as pairs
+        {u"\xD801", u"\xD801"},         // a lone high surrogate
+        {u"\xDC00\x61", u"\xDC28\x41"}, // lone low surrogates (then a, A) do not fold as pairs
         {u"k1", u"k12"},
     };
     for (const Case& c : cases) {

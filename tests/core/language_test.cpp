@@ -62,8 +62,6 @@ void writeEnglish(const QTemporaryDir& dir, const QByteArray& bytes) {
     writeLanguageFile(dir, u"english.ini"_s, bytes);
 }
 
-} // namespace
-
 TEST_F(LanguageText, GermanFallsBackToEnglish) {
     hrx::SetLanguage(4);
     const QStringList both{u"German.ini"_s, u"english.ini"_s};
@@ -227,7 +225,7 @@ TEST_F(LanguageText, EachFileIsReadInTheCodePageOfItsLanguage) {
          u"Señal"},                                     // CP1252
         {5, u"Russian.ini", "\xD0\x97\xD0\xB0", u"За"}, // UTF-8
     };
-    for (const QByteArray systemCodePage :
+    for (const QByteArray& systemCodePage :
          {QByteArray(), QByteArray("CP1252"), QByteArray("CP936")}) {
         for (const Case& c : cases) {
             QTemporaryDir dir;
@@ -255,3 +253,5 @@ TEST(LanguageChoice, SetLanguageKeepsIndexAndFileTogether) {
     }
     hrx::SetLanguageChoice(saved);
 }
+
+} // namespace

@@ -119,8 +119,6 @@ const NamedKind CheckedKinds[] = {
     {23, Setter(&Codeplug::AMZoneDatas, &AMZoneDatas::ZoneName)},
 };
 
-} // namespace
-
 TEST_F(LookupsTest, IsNameUniqueChecksEveryNamedList) {
     for (const auto& k : CheckedKinds) {
         k.set(cp(), 1, u"Alpha"_s, 1);
@@ -542,3 +540,5 @@ TEST_F(LookupsTest, ValidSignallingEntries) {
     for (const auto& c : cases)
         EXPECT_EQ(c.valid(cp(), c.n), c.expected) << c.n;
 }
+
+} // namespace

@@ -49,8 +49,6 @@ private:
     hrx::LanguageChoice savedChoice_;
 };
 
-} // namespace
-
 TEST_F(SettingsKeyListHeader, LineMustContainTheCaptionExactly) {
     writeEnglish("[OTHER]\n11515=Member\n");
     const std::pair<const char16_t*, bool> cases[] = {
@@ -95,3 +93,5 @@ TEST(SettingsRecords, WholeValueCompareSeesNestedFields) {
     EXPECT_NE(p, q);
     EXPECT_EQ(q.FixPositionName[7].text(), u"last"_s);
 }
+
+} // namespace

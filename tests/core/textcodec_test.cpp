@@ -45,8 +45,6 @@ private:
     ReportSink previousSink_;
 };
 
-} // namespace
-
 TEST_F(TextCodecTest, Utf16FieldReads) {
     struct Case {
         const char* what;
@@ -412,3 +410,5 @@ TEST_F(TextCodecTest, ByteCountsAndCuts) {
     EXPECT_EQ(CutToCodePageBytes(u"ab"_s, -1, "CP936"), QString());
     EXPECT_EQ(CodePageByteCount(u"Grüße"_s, "CP1252"), 5);
 }
+
+} // namespace

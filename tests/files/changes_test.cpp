@@ -25,7 +25,7 @@ class FilesChanges : public test::CodeplugPair {};
 
 // The cases run one after another on the same pair: the working copy is put back to the file
 // image after each, and each case sets up the records it looks at itself.
-struct Case {
+struct ChangeCase {
     const char* what;
     // Applied to both copies first: the state the file image and the working copy share.
     std::function<void(Codeplug&)> both;
@@ -65,7 +65,7 @@ void useGroupList(Codeplug& cp) {
 const auto none = [](Codeplug&) {};
 
 TEST_F(FilesChanges, ComparesWhatTheFileKeeps) {
-    const Case cases[] = {
+    const ChangeCase cases[] = {
         {"nothing", none, [](Codeplug&, Codeplug&) {}, false},
         // Texts compare by value.
         {"a name with blanks instead of a NUL", useChannel,
@@ -247,7 +247,7 @@ TEST_F(FilesChanges, ComparesWhatTheFileKeeps) {
         {"model text, written from the program", none,
          [](Codeplug& c, Codeplug&) { c.CodeplugSettings.Model.set(u"X"_s); }, false},
     };
-    for (const Case& c : cases) {
+    for (const ChangeCase& c : cases) {
         c.both(cur());
         c.both(pre());
         c.change(cur(), pre());

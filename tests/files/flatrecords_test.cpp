@@ -122,8 +122,9 @@ TEST(FilesFlatRecords, WriteTheBytesAndFailuresOfTheFieldWalk) {
             const char* walk = w == &fast ? "flat" : "field by field";
             EXPECT_EQ(Hex(w->bytes()), QString::fromLatin1(c.bytes)) << c.what << ", " << walk;
             EXPECT_EQ(w->error().kind, c.failure) << c.what << ", " << walk;
-            if (c.failure != BodyErrorKind::None)
+            if (c.failure != BodyErrorKind::None) {
                 EXPECT_EQ(w->error().offset, c.failedAt) << c.what << ", " << walk;
+            }
         }
     }
 }

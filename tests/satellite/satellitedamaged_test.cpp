@@ -131,7 +131,9 @@ TEST_F(SatelliteDamaged, DamagedElementSetsEndSoon) {
         EXPECT_TRUE(RefreshElementSets(empty, lines).ok);
         const ElementLoad file = LoadElementFile(empty, lines);
         EXPECT_EQ(file.ok, lines.size() <= 600);
-        if (!file.ok) EXPECT_FALSE(file.error.isEmpty());
+        if (!file.ok) {
+            EXPECT_FALSE(file.error.isEmpty());
+        }
         EXPECT_LT(timer.elapsed(), BoundMs);
     }
     // A local file larger than any download is not read.

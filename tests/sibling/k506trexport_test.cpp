@@ -294,14 +294,14 @@ protected:
         }
         rec::toneTips(io_, cp.ToneTip);
         io_.t(cp.GpsExampleText, 32);
-        CodeplugSettings& s = cp.CodeplugSettings;
-        rec::tone5(io_, s.Tone5Data);
-        rec::dtmf(io_, s.DTMFData);
-        rec::tone2(io_, s.Tone2Data);
+        CodeplugSettings& settings = cp.CodeplugSettings;
+        rec::tone5(io_, settings.Tone5Data);
+        rec::dtmf(io_, settings.DTMFData);
+        rec::tone2(io_, settings.Tone2Data);
         K506TR_OptionExtra extra;
-        rec::option(io_, s.option, extra);
-        rec::alert(io_, s.alert_Information);
-        rec::oneKey(io_, s.OneKeyData);
+        rec::option(io_, settings.option, extra);
+        rec::alert(io_, settings.alert_Information);
+        rec::oneKey(io_, settings.OneKeyData);
         APRS_Information& a = cp.APRS_Information;
         a.AprsTxSpace = 30;
         a.LatiDegree = 23;

@@ -40,7 +40,9 @@ protected:
             if (!dialog || chosen) return;
             chosen = true;
             dialog->findChild<QComboBox*>(u"Combo1"_s)->setCurrentIndex(row);
-            if (!shot.isEmpty()) EXPECT_TRUE(dialog->grab().save(shot));
+            if (!shot.isEmpty()) {
+                EXPECT_TRUE(dialog->grab().save(shot));
+            }
             dialog->findChild<QPushButton*>(u"CommandOK"_s)->click();
         });
         answerer.start(10);

@@ -45,14 +45,14 @@ QString Dump(const JsonValue& v) {
     return {};
 }
 
-struct Case {
+struct JsonLineCase {
     const char16_t* line;
     const char16_t* value; // the dump; "" when nothing comes back
     const char16_t* errors;
 };
 
 // The lines the import hands the reader, and what it makes of them.
-const Case Cases[] = {
+const JsonLineCase Cases[] = {
     // Accepted: the written form and the tolerated ones.
     {u"{\"ID\":\"1\",\"Name\":\"A\"}", u"{ID='1';Name='A'}", u""},
     {u"{\"ID\":\"1\" \"Name\":\"A\"}", u"{ID='1';Name='A'}", u""},
@@ -90,7 +90,7 @@ const Case Cases[] = {
 };
 
 TEST(JsonReader, AcceptsAndRefusesLines) {
-    for (const Case& c : Cases) {
+    for (const JsonLineCase& c : Cases) {
         const QString line = QString::fromUtf16(c.line);
         SCOPED_TRACE(line.toStdString());
         const JsonResult r = JsonParse(line);

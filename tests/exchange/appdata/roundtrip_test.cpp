@@ -98,12 +98,12 @@ void RetextAll(Codeplug& cp) {
 template <class L, class Key, class Keep>
 void PlaceBy(L& list, const L& d, Key key, Keep keep, int first = 1) {
     L placed = d;
-    for (int i = 0; i < list.size(); ++i) {
+    for (int i = 0; i < int(list.size()); ++i) {
         const auto& r = list[size_t(i)];
         if constexpr (requires { r.ENC_Valid; })
             if (r.ENC_Valid == 0) continue;
         const int at = int(key(r)) - first;
-        if (at < 0 || at >= placed.size()) continue;
+        if (at < 0 || at >= int(placed.size())) continue;
         auto& slot = placed[size_t(at)];
         const auto kept = slot;
         slot = r;

@@ -106,7 +106,9 @@ protected:
     static void ExpectClean(const Run& r) {
         EXPECT_LT(r.ms, RunBoundMs);
         EXPECT_FALSE(r.outcome.message.isEmpty());
-        if (!r.outcome.applied) EXPECT_FALSE(r.changed) << r.outcome.message.toStdString();
+        if (!r.outcome.applied) {
+            EXPECT_FALSE(r.changed) << r.outcome.message.toStdString();
+        }
         EXPECT_FALSE(r.outsideRead);
     }
 

@@ -33,8 +33,6 @@ protected:
     ReportSink previous_;
 };
 
-} // namespace
-
 TEST_F(BandModeTest, ListFollowsTheBandCode) {
     struct Case {
         int band;
@@ -108,3 +106,5 @@ TEST_F(BandModeTest, ConfirmAsksToSaveFirstThenReplacesTheCodeplug) {
     EXPECT_EQ(cur->ChannelData[5].Valid, 0);
     EXPECT_EQ(redraws, 1);
 }
+
+} // namespace

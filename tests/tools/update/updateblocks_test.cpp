@@ -86,7 +86,9 @@ TEST(UpdateBlocks, LayoutCheck) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto table = CheckBlockLayout(cases[i].project);
         EXPECT_EQ(table.has_value(), cases[i].ok) << i;
-        if (table) EXPECT_EQ(table->pageCount, cases[i].pages) << i;
+        if (table) {
+            EXPECT_EQ(table->pageCount, cases[i].pages) << i;
+        }
     }
     EXPECT_EQ(env.reports.count(u"no data!"_s), 1);
     EXPECT_EQ(

@@ -71,8 +71,6 @@ protected:
     UpdateForm form{linkEnv.link, project, version};
 };
 
-} // namespace
-
 // The port box starts at the port of the radio exchanges, also one the listing does not show
 // beside a built-in UART; opening writes no port, choosing another one in the box does.
 TEST(UpdateWindowPorts, BoxStartsAtTheLinksPortAndOnlyAChoiceWritesIt) {
@@ -315,3 +313,5 @@ TEST_F(UpdateWindowTest, TreeAddressBoxAndDeleteDialog) {
     EXPECT_TRUE(project.blocks.empty());
     EXPECT_FALSE(form.hasBlocks());
 }
+
+} // namespace

@@ -161,8 +161,9 @@ TEST_F(ChannelDialogsTest, ZoneDialogWithoutNxdnLeavesNoEmptyArea) {
         } else {
             EXPECT_LT(below, 3 * choice->height()) << "empty band of " << below << " pixels";
             const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
-            if (!dir.isEmpty())
+            if (!dir.isEmpty()) {
                 EXPECT_TRUE(dialog.grab().save(QDir(dir).filePath(u"zoneeditor-nonxdn.png"_s)));
+            }
         }
     }
     Program().NxdnEnabled = false;

@@ -50,6 +50,15 @@ void SplitListLine(const QString& line, ListKind kind, SplitLine& into) {
         field.resize(0);
         return field;
     };
+    // Counts the field just ended; past the most fields a line may hold, the line is cut there
+    // and marked, and false ends the split.
+    const auto countField = [&into, &count, &done] {
+        if (++count <= MaxListLineFields) return true;
+        count = MaxListLineFields;
+        into.tooManyFields = true;
+        done();
+        return false;
+    };
     // The text between two special characters goes into the field as one run, not a
     // character at a time.
     const QChar* data = line.constData();
@@ -71,23 +80,11 @@ void SplitListLine(const QString& line, ListKind kind, SplitLine& into) {
             continue;
         }
         quotes = 0;
-        ++count;
-        if (count > MaxListLineFields) {
-            count = MaxListLineFields;
-            into.tooManyFields = true;
-            done();
-            return;
-        }
+        if (!countField()) return;
         current = &next();
     }
     current->append(data + run, n - run);
-    ++count;
-    if (count > MaxListLineFields) {
-        count = MaxListLineFields;
-        into.tooManyFields = true;
-        done();
-        return;
-    }
+    if (!countField()) return;
     *current = CutNull(*current);
     done();
 }

@@ -150,6 +150,21 @@ TEST_F(LanguageText, LongValuesAreCutTo254Bytes) {
     EXPECT_EQ(hrx::GetLanguageText("OTHER", 3), u"a"_s + QString(84, u'中'));
 }
 
+// The program's own messages: not cut, "\n" a line break, the English text where the current
+// file has none.
+TEST_F(LanguageText, ProgramTextsAreWholeAndFallBackToEnglish) {
+    QTemporaryDir dir;
+    useDataDir(dir.path());
+    const QByteArray x300(300, 'x');
+    writeEnglish(dir, "[PROGRAM]\n1=" + x300 + "\n2=First line\\nSecond %1\n3=Only English\n");
+    writeLanguageFile(dir, u"German.ini"_s, "[PROGRAM]\n2=Erste Zeile\\nZweite %1\n3=\n");
+    hrx::SetLanguage(4);
+    EXPECT_EQ(hrx::ProgramText(1), QString::fromLatin1(x300));
+    EXPECT_EQ(hrx::ProgramText(2).arg(7), u"Erste Zeile\nZweite 7"_s);
+    EXPECT_EQ(hrx::ProgramText(3), u"Only English"_s);
+    EXPECT_EQ(hrx::ProgramText(4), QString());
+}
+
 TEST_F(LanguageText, EveryLookupSeesTheFileAsItIsNow) {
     QTemporaryDir dir;
     useDataDir(dir.path());

@@ -150,7 +150,8 @@ QSet<QString> sourceTokens() {
 }
 
 // The editors and the CSV columns fetch their texts through one-line helpers (T(2402),
-// Other(20010), Option(60053), Texts({30354, 30355})), which the core test's scan of direct
+// Other(20010), Option(60053), Texts({30354, 30355})), and the program's own messages through
+// ProgramText(1001) (section PROGRAM), which the core test's scan of direct
 // lookups does not see. Field tables of the byte layouts (HRX_FIELD(..., T(200))) are no
 // lookups.
 TEST(LanguageFiles, EveryKeyPassedToATextHelperHasAnEnglishText) {
@@ -158,7 +159,7 @@ TEST(LanguageFiles, EveryKeyPassedToATextHelperHasAnEnglishText) {
     for (const Entry& e : readLanguageFile(u"english.ini"_s))
         english.insert(id(e));
     static const QRegularExpression call(
-        uR"(\b(T|Other|OtherText|OtherTexts|text|caption|Texts|Option|OptionText|optionText)\(\s*(\{[\d,\s]+\}|\d{3,7})\s*\))"_s);
+        uR"(\b(T|Other|OtherText|OtherTexts|text|caption|Texts|Option|OptionText|optionText|ProgramText)\(\s*(\{[\d,\s]+\}|\d{3,7})\s*\))"_s);
     static const QRegularExpression number(uR"(\d+)"_s);
     QStringList missing;
     int found = 0;
@@ -174,7 +175,8 @@ TEST(LanguageFiles, EveryKeyPassedToATextHelperHasAnEnglishText) {
             for (auto m = call.globalMatch(lines[n]); m.hasNext();) {
                 const auto c = m.next();
                 const QString section =
-                    c.captured(1).startsWith(u"Option"_s) || c.captured(1) == u"optionText"_s
+                    c.captured(1) == u"ProgramText"_s ? u"PROGRAM"_s
+                    : c.captured(1).startsWith(u"Option"_s) || c.captured(1) == u"optionText"_s
                         ? u"OPTION"_s
                         : u"OTHER"_s;
                 for (auto k = number.globalMatch(c.captured(2)); k.hasNext();) {

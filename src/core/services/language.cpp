@@ -277,6 +277,18 @@ QString OptionText(int key) {
     return ReadLanguageFileText("OPTION", key).trimmed();
 }
 
+QString ProgramText(int key) {
+    // Long enough for any message of the section; the 254-byte cut is the older sections' own.
+    constexpr int MaxBytes = 4096;
+    const LookupFiles files;
+    const QString section = u"PROGRAM"_s;
+    const QString name = QString::number(key);
+    QString text = readText(files.current, files.currentCodePage, section, name, MaxBytes);
+    if (text.isEmpty() && !files.english.isEmpty())
+        text = readText(files.english, files.englishCodePage, section, name, MaxBytes);
+    return text.replace(u"\\n"_s, u"\n"_s);
+}
+
 QStringList OtherTexts(std::initializer_list<int> keys) {
     QStringList out;
     for (int key : keys)

@@ -37,6 +37,12 @@ QString OptionText(int key);
 // The OTHER texts of the keys, in order.
 QStringList OtherTexts(std::initializer_list<int> keys);
 
+// The texts this program shows beyond the keys of the original language files (its own
+// messages: a system's reason, a refused file, a failed transfer): section "PROGRAM", from the
+// current file, else from "english.ini". They are not cut, and the two characters "\n" in a
+// value stand for a line break. Placeholders are "%1", "%2" and so on, for QString::arg.
+QString ProgramText(int key);
+
 // The language the shell chose and the system code page that goes with it. There is one per
 // process, like an installed translator: the shell sets it at start-up and when the user
 // picks another language, and the lookups read it. Nothing on the data path does: readers,

@@ -2,6 +2,7 @@
 
 #include "core/services/language.h"
 #include "helptips.h"
+#include "qttranslations.h"
 
 #include <array>
 
@@ -91,6 +92,7 @@ bool IsDefaultEditionLocale(const QString& lcidText) {
 void ApplyLanguage(int langIndex) {
     SetLanguage(langIndex);
     HelpTips().HelpTipsOn = LoadHelpTips();
+    InstallQtTranslations(CurrentLanguage().index);
 }
 
 QList<int> LanguageChoiceKeys() {

@@ -21,8 +21,8 @@ int ChooseLanguageIndex(const QString& lcidText, bool isDefaultEdition, const QS
 // when its locale chooses Chinese (the default edition's language).
 bool IsDefaultEditionLocale(const QString& lcidText);
 
-// Sets the language (the language service's CurrentLanguage()) and loads its help tips into
-// HelpTips().HelpTipsOn.
+// Sets the language (the language service's CurrentLanguage()), loads its help tips into
+// HelpTips().HelpTipsOn and installs Qt's own texts of that language (InstallQtTranslations).
 void ApplyLanguage(int langIndex);
 
 // The language dialog: the rows it offers (English, Chinese, Traditional Chinese, German,

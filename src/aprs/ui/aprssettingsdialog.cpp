@@ -9,6 +9,7 @@
 #include "shell/gridlayouts.h"
 #include "shell/helptips.h"
 #include "shell/programinstance.h"
+#include "shell/ui/decimalbox.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QCheckBox>
@@ -36,14 +37,16 @@ namespace hrx {
 
 namespace {
 
-// What each box lets through as it is typed; the leave checks do the rest.
+// What each box lets through as it is typed; the leave checks do the rest. The boxes of
+// decimal numbers take a "," as "." (DecimalPointValidator).
 QValidator* validatorOf(int i, QObject* parent) {
     QString pattern;
     if (i == 9 || i == 10 || (i >= 27 && i <= 40))
-        pattern = u"-?[0-9.]*"_s; // a pasted negative degree is made positive when left
-    else if (i == 0 || (i >= 19 && i <= 26))
-        pattern = u"[0-9.]*"_s;
-    else if (i >= 11 && i <= 18)
+        // a pasted negative degree is made positive when left
+        return new DecimalPointValidator(QRegularExpression(u"-?[0-9.]*"_s), parent);
+    if (i == 0 || (i >= 19 && i <= 26))
+        return new DecimalPointValidator(QRegularExpression(u"[0-9.]*"_s), parent);
+    if (i >= 11 && i <= 18)
         pattern = u"[0-9]*"_s;
     else if (i == 1 || i == 2)
         pattern = u"[0-9A-Z]*"_s;

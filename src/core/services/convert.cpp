@@ -78,6 +78,10 @@ bool IsNumericText(QStringView text, double* value) {
     return true;
 }
 
+QString DecimalPointText(QString text) {
+    return text.replace(u',', u'.');
+}
+
 QString FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return QString::number(value);
     if (decimals < 0) decimals = 0;

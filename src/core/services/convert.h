@@ -35,6 +35,17 @@ QString FormatFixed(double value, int decimals);
 QString ShortDouble(double v);
 QString ShortSingle(float v);
 
+// ---- Decimal numbers as the user types them ----
+
+// A typed or pasted decimal number reads "." as its only separator, as the files and the
+// radio's texts do; a "," (the decimal comma of German, Russian and Spanish keyboards) stands
+// for it. The character code a decimal box takes for a typed one, and a typed or pasted text
+// with every "," as ".".
+constexpr int DecimalPointCode(int code) {
+    return code == ',' ? '.' : code;
+}
+QString DecimalPointText(QString text);
+
 // ---- Numbered references (position + 1 in memory, 0 = none) ----
 
 // index - 1; 255 when index < 1 or index > maximum.

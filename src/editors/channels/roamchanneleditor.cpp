@@ -96,7 +96,8 @@ KeyDecision RoamChannelEditor::FilterKey(Box box, int code) {
     if (code == 13) return {false, true};
     if (code < 0 || code > 127) return {false, false};
     if (box == Name || code < 32 || code == 127) return {true, false};
-    return {(code >= '0' && code <= '9') || code == '.', false};
+    // A typed "," passes: the box's DecimalBox turns it into ".".
+    return {(code >= '0' && code <= '9') || DecimalPointCode(code) == '.', false};
 }
 
 SaveResult RoamChannelEditor::refuse(int messageKey, std::optional<Box> focus) {

@@ -2,6 +2,7 @@
 
 #include "core/lists/gridheaders.h"
 #include "core/lists/lookups.h"
+#include "core/services/convert.h"
 #include "core/services/frequency.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
@@ -59,8 +60,9 @@ KeyDecision FilterKey(KeyFilter filter, int code) {
     if (code < 32 || code == 127) return {true, false}; // Backspace and the other control codes
     const bool digit = code >= '0' && code <= '9';
     if (filter == KeyFilter::Digits) return {digit, false};
-    const QChar extra = filter == KeyFilter::Frequency ? u'.' : u'-';
-    return {digit || code == extra.unicode(), false};
+    // A typed "," passes: the box's DecimalBox turns it into ".".
+    if (filter == KeyFilter::Frequency) return {digit || DecimalPointCode(code) == '.', false};
+    return {digit || code == '-', false};
 }
 
 QString LimitNameText(const QString& text, int bytes) {

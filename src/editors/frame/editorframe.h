@@ -146,7 +146,8 @@ bool RefuseTakenId(const Codeplug& cp, int kind, int index, const QString& idTex
 
 // The key filters of the editors' text boxes.
 enum class KeyFilter {
-    Frequency,  // digits and "."; Enter moves on; copy, paste and cut keys dropped
+    Frequency,  // digits and "." (or ",", taken as "."); Enter moves on; copy, paste and cut
+                // keys dropped
     Correction, // digits and "-"; otherwise as Frequency
     Name,       // everything but "|"
     Digits,     // the digits only; otherwise as Frequency

@@ -77,6 +77,7 @@ BoxKeyResult DigitKey(int code) {
 BoxKeyResult FrequencyKey(int code) {
     BoxKeyResult r;
     if (CommonKey(code, r)) return r;
+    code = DecimalPointCode(code);
     return (code >= '0' && code <= '9') || code == '.' ? Taken(code)
                                                        : BoxKeyResult{BoxKeyResult::Drop};
 }

@@ -43,7 +43,7 @@ struct BoxKeyResult {
 BoxKeyResult PowerOnKey(int code);
 // Digits only (password, tone-tip boxes).
 BoxKeyResult DigitKey(int code);
-// Digits and "." (frequency boxes).
+// Digits and "." (frequency boxes); a "," is taken as ".".
 BoxKeyResult FrequencyKey(int code);
 // Any ASCII character (GPS example text).
 BoxKeyResult AsciiKey(int code);

@@ -2,6 +2,8 @@
 
 #include "keychars.h"
 
+#include "core/services/convert.h"
+
 namespace hrx {
 
 namespace {
@@ -22,7 +24,7 @@ int printable(FiveToneBox box, int c) {
     case FiveToneBox::DataText:
         return IsDigitKey(c) || (RaisedKey(c) >= 'A' && RaisedKey(c) <= 'Z') ? RaisedKey(c) : 0;
     case FiveToneBox::Frequency:
-        return IsDigitKey(c) || c == '.' ? c : 0;
+        return IsDigitKey(c) || DecimalPointCode(c) == '.' ? DecimalPointCode(c) : 0;
     }
     return 0;
 }

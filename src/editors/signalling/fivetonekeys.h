@@ -10,7 +10,7 @@ enum class FiveToneBox {
     NameCell,  // printable 32-125 but the backslash
     SideId,    // digits and "A", "a" raised
     DataText,  // digits and letters, lower case raised
-    Frequency, // digits and "."
+    Frequency, // digits and "." ("," taken as ".")
 };
 
 struct FiveToneKey {

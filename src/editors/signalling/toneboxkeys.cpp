@@ -2,6 +2,8 @@
 
 #include "keychars.h"
 
+#include "core/services/convert.h"
+
 namespace hrx {
 
 namespace {
@@ -16,7 +18,7 @@ int printableToneKey(ToneBox box, int c) {
     case ToneBox::Digits:
         return IsDigitKey(c) ? c : 0;
     case ToneBox::Frequency:
-        return IsDigitKey(c) || c == '.' ? c : 0;
+        return IsDigitKey(c) || DecimalPointCode(c) == '.' ? DecimalPointCode(c) : 0;
     case ToneBox::ToneName:
         return c == '~' || c == '\\' ? 0 : c;
     case ToneBox::Hex:

@@ -7,7 +7,7 @@ namespace hrx {
 enum class ToneBox {
     DtmfCode,  // digits, "*", "#" and "A"-"D" (lower case raised)
     Digits,    // digits (the own DTMF ID, the called party's code)
-    Frequency, // digits and "." (the 2Tone tones)
+    Frequency, // digits and "." ("," taken as "."; the 2Tone tones)
     ToneName,  // any character 0-127 but "~" and "\" (the 2Tone shown texts)
     Hex,       // hexadecimal digits, lower case raised (the KTC1200 IDs)
 };

@@ -423,6 +423,8 @@ TEST_F(ChannelEditorTest, NameBoxLimitAndKeyFilters) {
         {KeyFilter::Frequency, 8, {true, false}},    {KeyFilter::Frequency, 200, {false, false}},
         {KeyFilter::Correction, '-', {true, false}}, {KeyFilter::Correction, '.', {false, false}},
         {KeyFilter::Correction, 13, {false, true}},  {KeyFilter::Name, '|', {false, false}},
+        {KeyFilter::Frequency, ',', {true, false}},  {KeyFilter::Correction, ',', {false, false}},
+        {KeyFilter::Digits, ',', {false, false}},    {KeyFilter::Name, ',', {true, false}},
         {KeyFilter::Name, 13, {true, false}},        {KeyFilter::Name, 22, {true, false}},
     };
     for (const Key& k : keys)

@@ -145,7 +145,7 @@ TEST_F(RoamChannelEditorTest, CopyListOffersDuplexChannelsAndClampsTheirCodes) {
 TEST_F(RoamChannelEditorTest, KeyFilter) {
     EXPECT_EQ(R::FilterKey(R::Receive, '5'), (KeyDecision{true, false}));
     EXPECT_EQ(R::FilterKey(R::Transmit, '.'), (KeyDecision{true, false}));
-    EXPECT_EQ(R::FilterKey(R::Receive, ','), (KeyDecision{false, false}));
+    EXPECT_EQ(R::FilterKey(R::Receive, ','), (KeyDecision{true, false})); // the box makes it "."
     EXPECT_EQ(R::FilterKey(R::Receive, '-'), (KeyDecision{false, false}));
     EXPECT_EQ(R::FilterKey(R::Receive, 22),
               (KeyDecision{true, false})); // paste is caught by the save

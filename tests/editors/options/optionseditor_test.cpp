@@ -31,6 +31,8 @@ TEST(OptionBoxKeys, EachBoxTakesItsOwnCharacters) {
         {DigitKey, '5', {Key::Take, QChar(u'5')}},
         {DigitKey, '.', {Key::Drop}},
         {FrequencyKey, '.', {Key::Take, QChar(u'.')}},
+        {FrequencyKey, ',', {Key::Take, QChar(u'.')}},
+        {DigitKey, ',', {Key::Drop}},
         {FrequencyKey, 'e', {Key::Drop}},
         {FrequencyKey, 3, {Key::Drop}},
         {AsciiKey, '~', {Key::Take, QChar(u'~')}},

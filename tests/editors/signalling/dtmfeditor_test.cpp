@@ -177,11 +177,15 @@ TEST(ToneBoxKeysTest, BoxesTakeTheirCharacters) {
         int result; // 0: dropped
     };
     const Case cases[] = {
-        {ToneBox::DtmfCode, 'b', 'B'}, {ToneBox::DtmfCode, 'E', 0}, {ToneBox::DtmfCode, '*', '*'},
-        {ToneBox::DtmfCode, '#', '#'}, {ToneBox::DtmfCode, 8, 8},   {ToneBox::DtmfCode, 22, 0},
-        {ToneBox::Digits, '*', 0},     {ToneBox::Digits, '7', '7'}, {ToneBox::Frequency, '.', '.'},
-        {ToneBox::Frequency, 'e', 0},  {ToneBox::ToneName, '~', 0}, {ToneBox::ToneName, '\\', 0},
-        {ToneBox::ToneName, 'z', 'z'}, {ToneBox::Hex, 'e', 'E'},    {ToneBox::Hex, 'g', 0},
+        {ToneBox::DtmfCode, 'b', 'B'},  {ToneBox::DtmfCode, 'E', 0},
+        {ToneBox::DtmfCode, '*', '*'},  {ToneBox::DtmfCode, '#', '#'},
+        {ToneBox::DtmfCode, 8, 8},      {ToneBox::DtmfCode, 22, 0},
+        {ToneBox::Digits, '*', 0},      {ToneBox::Digits, '7', '7'},
+        {ToneBox::Frequency, '.', '.'}, {ToneBox::Frequency, 'e', 0},
+        {ToneBox::ToneName, '~', 0},    {ToneBox::ToneName, '\\', 0},
+        {ToneBox::ToneName, 'z', 'z'},  {ToneBox::Hex, 'e', 'E'},
+        {ToneBox::Hex, 'g', 0},         {ToneBox::Frequency, ',', '.'},
+        {ToneBox::ToneName, ',', ','},  {ToneBox::Digits, ',', 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FilterToneKey(c.box, c.typed).code, c.result) << int(c.box) << " " << c.typed;

@@ -136,6 +136,7 @@ TEST_F(FiveToneSubDialogsTest, KeyFiltersLetThroughWhatEachBoxTakes) {
         {B::SideId, 'a', {'A', false}},    {B::SideId, 'B', {0, false}},
         {B::DataText, 'z', {'Z', false}},  {B::DataText, ' ', {0, false}},
         {B::Frequency, '.', {'.', false}}, {B::Frequency, '-', {0, false}},
+        {B::Frequency, ',', {'.', false}}, {B::InfoName, ',', {',', false}},
         {B::Code, 200, {0, false}},
     };
     for (const auto& c : cases)

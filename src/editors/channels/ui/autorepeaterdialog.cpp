@@ -4,6 +4,7 @@
 #include "editors/frame/ui/keyfilter.h"
 
 #include "shell/helptips.h"
+#include "shell/ui/decimalbox.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QEvent>
@@ -24,6 +25,7 @@ AutoRepeaterDialog::AutoRepeaterDialog(Codeplug& cp, const EditorContext& contex
     offset_ = new QLineEdit(page);
     offset_->setObjectName(u"Text1_0"_s);
     offset_->setMaxLength(AutoRepeaterEditor::OffsetLength);
+    MakeDecimalBox(offset_);
     offset_->installEventFilter(this);
     layout->addWidget(label_);
     layout->addWidget(offset_);

@@ -4,6 +4,7 @@
 #include "editors/frame/ui/keyfilter.h"
 
 #include "shell/helptips.h"
+#include "shell/ui/decimalbox.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QComboBox>
@@ -40,6 +41,7 @@ void BroadcastChannelDialog::build() {
     frequency_ = new QLineEdit(page);
     frequency_->setObjectName(u"Text1_0"_s);
     frequency_->setMaxLength(editor_.frequencyLength());
+    MakeDecimalBox(frequency_);
     name_ = new QLineEdit(page);
     name_->setObjectName(u"Text1_1"_s);
     name_->setMaxLength(16);

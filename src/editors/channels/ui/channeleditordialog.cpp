@@ -11,6 +11,7 @@
 #include "core/lists/gridheaders.h"
 #include "core/lists/views.h"
 #include "shell/helptips.h"
+#include "shell/ui/decimalbox.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/recordeditors.h"
 #include "shell/viewstate.h"
@@ -168,6 +169,7 @@ QWidget* ChannelEditorDialog::buildPage() {
     for (int i = 0; i < 3; ++i) {
         frequencies_[i] = makeBox(u"Text1_%1"_s.arg(i), i < 2 ? 9 : 5);
         frequencies_[i]->setProperty(HelpTagProperty, QString::fromLatin1(tags[i]));
+        if (i < 2) MakeDecimalBox(frequencies_[i]);
         connect(frequencies_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
             if (!showing_) editor_.editFrequencyText(i, text);
         });
@@ -247,6 +249,7 @@ QGroupBox* ChannelEditorDialog::buildAnalogFrame() {
     for (int index : AnalogMiddleChecks)
         grid->addWidget(makeCheck(index), row++, 3, 1, 2);
     userTone_ = makeBox(u"Text2"_s, 5);
+    MakeDecimalBox(userTone_);
     userTone_->setProperty(HelpTagProperty, u"CustomCTCSS"_s);
     connect(userTone_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!showing_) editor_.editUserToneText(text);

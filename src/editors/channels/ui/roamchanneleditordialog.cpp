@@ -8,6 +8,7 @@
 
 #include "core/services/language.h"
 #include "shell/helptips.h"
+#include "shell/ui/decimalbox.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QComboBox>
@@ -57,6 +58,7 @@ RoamChannelEditorDialog::RoamChannelEditorDialog(Codeplug& cp, const EditorConte
         auto* box = new QLineEdit(page);
         box->setObjectName(u"TextBox1_%1"_s.arg(i));
         box->setMaxLength(i == RoamChannelEditor::Name ? 16 : 9);
+        if (i != RoamChannelEditor::Name) MakeDecimalBox(box);
         box->setProperty(HelpTagProperty, QString::fromLatin1(boxTags[i]));
         boxes_[i] = box;
     }

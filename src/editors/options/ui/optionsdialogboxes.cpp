@@ -6,6 +6,7 @@
 #include "optionsdialog.h"
 
 #include "core/services/language.h"
+#include "shell/ui/decimalbox.h"
 #include "shell/ui/formlanguage.h"
 #include "shell/ui/tonetipplayer.h"
 
@@ -111,6 +112,7 @@ void OptionsDialog::buildBoxes() {
             ++row;
             connect(box, &QLineEdit::textEdited, this,
                     [this, i](const QString& t) { editor_.editRangeBox(i, t); });
+            MakeDecimalBox(box);
             range_[size_t(i)] = box;
         }
         grid->setColumnStretch(4, 1);

@@ -1,6 +1,7 @@
 #include "fivetoneboxes.h"
 
 #include "editors/frame/ui/keyfilter.h"
+#include "shell/ui/decimalbox.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -20,6 +21,7 @@ FiveToneBoxFilter::FiveToneBoxFilter(QLineEdit* box, FiveToneBox kind,
                                      std::function<void()> onLeave, std::function<void()> onEnter)
     : QObject(box), box_(box), kind_(kind), onLeave_(std::move(onLeave)),
       onEnter_(std::move(onEnter)) {
+    if (kind == FiveToneBox::Frequency) MakeDecimalBox(box);
     box->installEventFilter(this);
 }
 

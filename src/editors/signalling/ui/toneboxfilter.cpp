@@ -4,6 +4,7 @@
 #include "editors/frame/ui/keyfilter.h"
 #include "fivetoneboxes.h"
 
+#include "shell/ui/decimalbox.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ bool ToneControlFilter::eventFilter(QObject* watched, QEvent* event) {
 
 ToneBoxFilter::ToneBoxFilter(QLineEdit* box, ToneBox kind, ToneBoxHandlers handlers)
     : QObject(box), box_(box), kind_(kind), handlers_(std::move(handlers)) {
+    if (kind == ToneBox::Frequency) MakeDecimalBox(box);
     box->installEventFilter(this);
 }
 

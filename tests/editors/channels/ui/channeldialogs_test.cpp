@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -367,6 +368,49 @@ TEST_F(ChannelDialogsTest, AnOutOfBandFrequencyIsWarnedAboutOnce) {
     EXPECT_EQ(boxes.texts(), QStringList{GetLanguageText("OTHER", 2001)});
     EXPECT_EQ(boxes.icons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_NE(receive->text(), u"900"_s);
+}
+
+// A German user types and pastes frequencies with a decimal comma: the box shows "." at once,
+// and the value kept is the one typed. The comma of a name stays a comma.
+TEST_F(ChannelDialogsTest, ADecimalCommaIsTakenAsThePoint) {
+    const LanguageChoice saved = CurrentLanguage();
+    SetLanguage(4);
+    Program().CurrentView = 0;
+    Views().CurrentViewRow[0] = 1;
+    ChannelEditorDialog dialog(cp(), CurrentEditorContext(ViewNumber(View::Channels)));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* receive = Child<QLineEdit>(dialog, u"Text1_0"_s);
+    auto* transmit = Child<QLineEdit>(dialog, u"Text1_1"_s);
+    auto* name = Child<QLineEdit>(dialog, u"Text3"_s);
+    ASSERT_TRUE(receive && transmit && name);
+    receive->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    receive->selectAll();
+    Type(receive, u"439,2"_s);
+    EXPECT_EQ(receive->text(), u"439.2"_s);
+
+    QApplication::clipboard()->setText(u"438,125"_s);
+    transmit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    transmit->selectAll();
+    transmit->paste(); // the context menu's Paste: no key passes the filter
+    EXPECT_EQ(transmit->text(), u"438.125"_s);
+
+    name->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(reports_.isEmpty()) << reports_.join(u'\n').toStdString();
+    EXPECT_EQ(receive->text(), u"439.20000"_s);
+    EXPECT_EQ(transmit->text(), u"438.12500"_s);
+    name->selectAll();
+    Type(name, u"A,B"_s);
+    EXPECT_EQ(name->text(), u"A,B"_s);
+
+    Child<QPushButton>(dialog, u"CommandOK"_s)->click();
+    ASSERT_TRUE(dialog.editor().runSave()) << reports_.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(cp().ChannelData[0].RX_Fre, 439.2);      // row 1
+    EXPECT_NEAR(cp().ChannelData[0].Offset_Fre, 1.075, 1e-9); // the transmit frequency below
+    SetLanguageChoice(saved);
 }
 
 // A focused control's tip is looked up under the editor's own window node, not under the

@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkInside(root, QDir(root).filePath(probe));
     for (const RecordFileInfo& e : MakeRecordFileList(download, filter)) {
         GetRecordTimeText(e);
-        GetRecordKindText(e.Kind, 1 + (choice & 1));
-        GetRecordCallTypeText(e.CallType, 1);
+        GetRecordKindText(e.Kind);
+        GetRecordCallTypeText(e.CallType);
         GetRecordCallIdText(e.CallId, e.Kind);
         GetDurationText(e.Duration);
         checkInside(root, GetRecordMp3Path(root, e));

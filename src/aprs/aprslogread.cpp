@@ -1,6 +1,5 @@
 #include "aprslogread.h"
 
-#include "core/services/language.h"
 #include "link/aprslogexchange.h"
 #include "link/linkstate.h"
 
@@ -25,7 +24,7 @@ public:
             exchange_.get(), &AprsLogExchange::finished, exchange_.get(), [this](bool ok) {
                 end(ok ? AprsLogReadEnd::Done : AprsLogReadEnd::Failed, exchange_->result());
             });
-        if (!exchange_->Start(link_.ComPort, CurrentLanguage().index)) {
+        if (!exchange_->Start(link_.ComPort)) {
             end(AprsLogReadEnd::Failed, {});
             return;
         }

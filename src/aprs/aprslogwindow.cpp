@@ -66,7 +66,7 @@ bool AprsLogWindowState::load(const QString& path) {
     std::optional<AprsLog> loaded = LoadAprsLogFile(path, &error);
     if (!loaded) {
         reportFileFailure(path, error.kind == AprsLogFileError::CannotRead ? error.reason
-                                                                           : u"not an APRS log"_s);
+                                                                           : ProgramText(2500));
         return false;
     }
     show(std::move(*loaded));
@@ -77,7 +77,7 @@ bool AprsLogWindowState::exportCsv(const QString& path) {
     if (busy_ || path.isEmpty()) return false;
     if (WriteAprsLogCsv(path, grids_)) return true;
     // A file not written is not left to pass for an export.
-    Report(u"The CSV file could not be written: "_s + path);
+    Report(ProgramText(2501).arg(path));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "frames.h"
 #include "recordframes.h"
 
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 #include <QStringList>
@@ -35,15 +36,14 @@ public:
                 {[this](const QByteArray& r) { onReply(r); }, [this] { onSilence(); },
                  [this] { end(false, {text(ToolMessage::CommFailed)}); }}) {}
 
-    bool Start(const QString& device, int langIndex) {
+    bool Start(const QString& device) {
         if (running_) return false;
         QString failure;
-        if (!link_.open(device, langIndex, true, failure)) {
+        if (!link_.open(device, true, failure)) {
             Report(failure);
             return false;
         }
         running_ = true;
-        lang_ = langIndex;
         step_ = 0;
         result_ = {};
         counts_[0] = counts_[1] = 0;
@@ -79,7 +79,7 @@ private:
         } else if (CheckRecordAck0A(reply, at)) {
             link_.resend();
         } else if (CheckRecordAck0B(reply, at)) {
-            end(false, {u"Is Playing!"_s, text(ToolMessage::ReadFailed)});
+            end(false, {ProgramText(2013), text(ToolMessage::ReadFailed)});
         } else if (CheckRecordReply_r(reply, at) || CheckRecordReply_H(reply, at)) {
             nextStep();
         } else if (const auto n = CheckRecordReply_X(reply, at, RecordList::First)) {
@@ -210,7 +210,7 @@ private:
             return;
         }
         step_ = Done;
-        link_.sendEndAndClose([this] { end(true, {u"Read Aprs Information Success!"_s}); });
+        link_.sendEndAndClose([this] { end(true, {ProgramText(2014)}); });
     }
 
     // Every entry read gets its payload, zero until its chunks come.
@@ -222,7 +222,7 @@ private:
         counts_[1] = qint32(result_.digital.size());
     }
 
-    QString text(ToolMessage m) const { return ToolMessageText(m, lang_); }
+    QString text(ToolMessage m) const { return ToolMessageText(m); }
 
     void end(bool ok, const QStringList& messages) {
         if (!running_) return;
@@ -238,7 +238,6 @@ private:
     AprsLogExchange* owner_;
     ToolLink link_;
     bool running_ = false;
-    int lang_ = 1;
     int step_ = 0;
     AprsLogDownload result_;
     qint32 counts_[2] = {0, 0};
@@ -252,8 +251,8 @@ AprsLogExchange::AprsLogExchange(LinkState& link, QObject* parent)
 
 AprsLogExchange::~AprsLogExchange() = default;
 
-bool AprsLogExchange::Start(const QString& device, int langIndex) {
-    return machine_->Start(device, langIndex);
+bool AprsLogExchange::Start(const QString& device) {
+    return machine_->Start(device);
 }
 
 bool AprsLogExchange::running() const {

@@ -4,10 +4,10 @@
 // 32-byte chunks per entry that fill its 256-byte payload, first for list 1, then for list
 // 2, and END. Event-driven on the port's signals and timers; nothing blocks.
 //
-// Use: Start(device, langIndex) opens the port (the log window's own port choice); the
+// Use: Start(device) opens the port (the log window's own port choice); the
 // window's one-shot timer then calls SendLinkCmd(). The read ends with finished(ok), the
 // port closed; its messages are reported right after ("Read Aprs Information Success!", or
-// the failure texts of the tool windows' message table in the language given to Start).
+// the failure texts of the tool windows' message table, in the current language).
 // result() holds what was read; after a failure it holds what came before it.
 
 #include "recordlists.h"
@@ -30,9 +30,8 @@ public:
     ~AprsLogExchange() override;
 
     // Opens `device` and empties the result. Sends nothing. False, with the reason reported,
-    // when the port cannot be opened or another radio exchange runs. `langIndex` chooses the
-    // texts of the tool windows' message table (2 Chinese, else English).
-    bool Start(const QString& device, int langIndex);
+    // when the port cannot be opened or another radio exchange runs.
+    bool Start(const QString& device);
     // From Start until finished.
     bool running() const;
     const AprsLogDownload& result() const;

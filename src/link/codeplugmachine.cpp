@@ -23,12 +23,6 @@ namespace {
 constexpr uint32_t RxDatabaseHeader = area::RxHeader.base;
 constexpr uint32_t NxdnRxBitmapStart = area::NxdnRxBitmap.base;
 
-const QString& PartlyWrittenText() {
-    static const QString text =
-        u"The radio may hold a partly written codeplug. Write it to the radio again."_s;
-    return text;
-}
-
 } // namespace
 
 CodeplugMachine::CodeplugMachine(CodeplugExchange* owner, Codeplug& cp, CodecState& st,
@@ -58,7 +52,7 @@ QString CodeplugMachine::failureText() const {
 QString CodeplugMachine::failureMessage(const QString& head) const {
     QString text = head;
     if (!endReason_.isEmpty()) text += u'\n' + endReason_;
-    if (wroteBlocks_) text += u'\n' + PartlyWrittenText();
+    if (wroteBlocks_) text += u'\n' + ProgramText(2008);
     return text;
 }
 

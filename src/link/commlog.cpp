@@ -1,5 +1,6 @@
 #include "commlog.h"
 
+#include "core/services/language.h"
 #include "core/services/paths.h"
 #include "core/services/reporter.h"
 
@@ -45,7 +46,7 @@ CommLog& Log() {
 
 bool CommLog::full() {
     if (lines_.size() < limit_) return false;
-    Report(u"Out Log!"_s);
+    Report(ProgramText(2010));
     return true;
 }
 
@@ -79,7 +80,7 @@ bool CommLog::SaveLogFile(const QString& path) const {
     for (qsizetype i = 0; ok && i < lines_.size(); ++i)
         ok = file.write((u'"' + lines_.at(i) + u"\"\r\n"_s).toUtf8()) >= 0;
     if (ok) ok = file.flush();
-    if (!ok) Report(u"Save_Log Error!"_s);
+    if (!ok) Report(ProgramText(2011));
     return ok;
 }
 

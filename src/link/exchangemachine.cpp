@@ -23,15 +23,11 @@ int RunningExchanges = 0;
 
 // Why an exchange with a radio that went away failed, as a line under its failure message.
 QString NoAnswerText(int tries, bool heard) {
-    return (heard ? u"No valid answer from the radio after %1 tries."_s
-                  : u"No answer from the radio after %1 tries."_s)
-        .arg(tries);
+    return ProgramText(heard ? 2004 : 2005).arg(tries);
 }
 
 QString PortClosedText(const QString& device, const QString& reason) {
-    QString text = u"The port %1 was closed: the device went away"_s.arg(device);
-    if (!reason.isEmpty()) text += u" ("_s + reason + u')';
-    return text + u'.';
+    return reason.isEmpty() ? ProgramText(2006).arg(device) : ProgramText(2007).arg(device, reason);
 }
 
 } // namespace

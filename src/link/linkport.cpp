@@ -18,16 +18,14 @@ namespace hrx {
 QString OpenFailureText(const QString& device, QSerialPort::SerialPortError error,
                         const QString& reason) {
     QString text = GetLanguageText("OTHER", 2002);
-    if (text.isEmpty()) text = u"Open Comport Failed."_s;
     text += u"\n"_s + device;
     if (!reason.isEmpty()) text += u": "_s + reason;
     if (error == QSerialPort::PermissionError) {
         const QFileInfo file(device);
         if (file.exists() && (!file.isReadable() || !file.isWritable()) && !file.group().isEmpty())
-            text += u"\nTo use this port your user must be a member of the group \""_s +
-                    file.group() + u"\". Add it to that group, then log out and log in again."_s;
+            text += u'\n' + ProgramText(2001).arg(file.group());
         else
-            text += u"\nThe port is in use by another program."_s;
+            text += u'\n' + ProgramText(2002);
     }
     return text;
 }
@@ -43,7 +41,7 @@ bool OpenPort(QSerialPort& port, const QString& device, qint32 baud, const QStri
     };
     port.setPortName(device);
     if (!QFileInfo::exists(device) && device.startsWith(u'/')) {
-        fail(QSerialPort::DeviceNotFoundError, u"the device does not exist"_s);
+        fail(QSerialPort::DeviceNotFoundError, ProgramText(2003));
         return false;
     }
     if (!port.open(QIODevice::ReadWrite)) {
@@ -67,9 +65,7 @@ bool OpenPort(QSerialPort& port, const QString& device, qint32 baud, const QStri
 } // namespace
 
 bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure) {
-    QString head = GetLanguageText("OTHER", 2002);
-    if (head.isEmpty()) head = u"Open Comport Failed."_s;
-    return OpenPort(port, device, LinkBaudRate, head, failure);
+    return OpenPort(port, device, LinkBaudRate, GetLanguageText("OTHER", 2002), failure);
 }
 
 bool WriteToPort(QSerialPort& port, const QByteArray& bytes) {
@@ -98,14 +94,14 @@ bool WriteToPort(QSerialPort& port, const QByteArray& bytes) {
 }
 
 bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qint32 baud,
-                  int langIndex, QString& failure) {
+                  QString& failure) {
     const QString head =
-        use == ToolPortUse::Update ? u"Open Comport Failed."_s : ToolPortFailureText(langIndex);
+        use == ToolPortUse::Update ? GetLanguageText("OTHER", 2002) : ToolPortFailureText();
     return OpenPort(port, device, use == ToolPortUse::Update ? baud : LinkBaudRate, head, failure);
 }
 
-QString ToolPortFailureText(int langIndex) {
-    return langIndex == 2 ? u"不能打开通信端口！"_s : u"Cannot Open Communication Port."_s;
+QString ToolPortFailureText() {
+    return ProgramText(2104);
 }
 
 void WatchPort(QSerialPort& port, QObject* owner, std::function<void()> ready,

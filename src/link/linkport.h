@@ -29,15 +29,14 @@ bool WriteToPort(QSerialPort& port, const QByteArray& bytes);
 
 // The tool windows' ports ("ToolComPort"): the update exchange opens at the baud rate the
 // update window chose, the voice-record and APRS-log windows at the link's rate. On failure
-// `failure` holds "Open Comport Failed." (update) or the tool windows' own message in the
-// language `langIndex` (the caller's), followed by the device and the system's reason.
+// `failure` holds the link's open failure (update) or the tool windows' own message, in the
+// current language, followed by the device and the system's reason.
 enum class ToolPortUse { Update, Fast };
 bool OpenToolPort(QSerialPort& port, const QString& device, ToolPortUse use, qint32 baud,
-                  int langIndex, QString& failure);
+                  QString& failure);
 
-// The tool windows' "cannot open the port" message. Their table holds English and Chinese
-// only; every language without an entry gets the English one.
-QString ToolPortFailureText(int langIndex);
+// The tool windows' "cannot open the port" message in the current language.
+QString ToolPortFailureText();
 
 // Hands the open `port`'s arrivals to `ready` and a lost device (cable pulled, adapter gone:
 // a resource, read or write error) to `lost`; other errors leave the exchange going. The

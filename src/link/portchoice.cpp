@@ -73,7 +73,7 @@ PortChoice::Outcome PortChoice::accept() {
     if (selected_ >= 0) port = ports_[selected_].name();
     if (port.isEmpty()) return Outcome::Unchanged;
     if (!ComPortExists(port)) {
-        Report(port + u" does not exist"_s);
+        Report(ProgramText(2012).arg(port));
         return Outcome::Missing;
     }
     link_.ComPort = port;

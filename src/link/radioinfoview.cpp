@@ -10,36 +10,9 @@ namespace hrx {
 
 namespace {
 
-struct Captions {
-    QString window, description, frame, model, band;
-    std::array<QString, RadioInfoBoxCount> boxes;
-};
-
-const Captions& EnglishCaptions() {
-    static const Captions c{u"Embedded Message"_s,
-                            u"Description"_s,
-                            u"Dealer Information"_s,
-                            u"Radio Type"_s,
-                            u"Frequency"_s,
-                            {u"Area Code"_s, u"Serial Number"_s, u"Producted Date"_s,
-                             u"Maintained Date"_s, u"Maintained"_s, u"RF FW"_s,
-                             u"Manufacture Code"_s, u"User Code"_s, u"Dealer Code"_s,
-                             u"Stock Date"_s, u"Sell Date"_s, u"Seller"_s, u"LCD FW"_s}};
-    return c;
-}
-
-const Captions& ChineseCaptions() {
-    static const Captions c{u"嵌入信息"_s,
-                            QString(),
-                            u"经销商信息"_s,
-                            u"机型"_s,
-                            u"频段"_s,
-                            {u"销售区号"_s, u"序列号"_s, u"出厂日期"_s, u"维修日期"_s,
-                             u"维修原因"_s, u"主板固件"_s, u"生产批号"_s, u"客户代码"_s,
-                             u"经销商代码"_s, u"入库时间"_s, u"销售时间"_s, u"经手人"_s,
-                             u"LCD固件"_s}};
-    return c;
-}
+// The boxes' caption keys, in box order.
+constexpr std::array<int, RadioInfoBoxCount> InfoBoxKeys = {
+    2155, 2156, 2157, 2158, 2159, 2160, 2161, 2162, 2163, 2164, 2165, 2166, 2167};
 
 } // namespace
 
@@ -47,15 +20,15 @@ QString RadioInfoBandText(int bandRow) {
     return GetBandText(bandRow);
 }
 
-RadioInfoView MakeRadioInfoView(const RadioInfoData& info, int langIndex) {
-    const Captions& c = (langIndex == 1 || langIndex == 3) ? EnglishCaptions() : ChineseCaptions();
+RadioInfoView MakeRadioInfoView(const RadioInfoData& info) {
     RadioInfoView v;
-    v.windowTitle = c.window;
-    v.frameCaption = c.frame;
-    v.descriptionLabel = c.description;
-    v.boxLabels = c.boxes;
-    v.modelLabel = c.model;
-    v.bandLabel = c.band;
+    v.windowTitle = ProgramText(2150);
+    v.frameCaption = ProgramText(2152);
+    v.descriptionLabel = ProgramText(2151);
+    for (size_t i = 0; i < InfoBoxKeys.size(); ++i)
+        v.boxLabels[i] = ProgramText(InfoBoxKeys[i]);
+    v.modelLabel = ProgramText(2153);
+    v.bandLabel = ProgramText(2154);
     v.closeText = GetLanguageText("OTHER", 90002);
 
     v.boxTexts[0] = CutNull(info.AreaCode);
@@ -70,8 +43,9 @@ RadioInfoView MakeRadioInfoView(const RadioInfoData& info, int langIndex) {
     v.boxTexts[11] = info.Seller.text();
 
     v.modelItems = QStringList{ProgramName.toString()};
+    const QString bandItem = ProgramText(2168);
     for (int i = 1; i <= RadioInfoBandRows; ++i)
-        v.bandItems << u"Band "_s + QString::number(i);
+        v.bandItems << bandItem.arg(i);
     v.bandRow = (info.BandIndex >= 0 && info.BandIndex < RadioInfoBandRows) ? info.BandIndex : 0;
     v.bandText = RadioInfoBandText(v.bandRow);
     return v;

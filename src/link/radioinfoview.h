@@ -30,8 +30,8 @@ struct RadioInfoView {
     QString bandText;       // the band text of the band code equal to bandRow
 };
 
-// The view of `info` for the language `langIndex` (English captions for 1 and 3).
-RadioInfoView MakeRadioInfoView(const RadioInfoData& info, int langIndex);
+// The view of `info`, its captions in the current language.
+RadioInfoView MakeRadioInfoView(const RadioInfoData& info);
 // The multi-line band text shown for a row of the band list.
 QString RadioInfoBandText(int bandRow);
 

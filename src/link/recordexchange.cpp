@@ -3,6 +3,7 @@
 #include "frames.h"
 #include "recordframes.h"
 
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 #include <QTimer>
@@ -38,21 +39,20 @@ public:
                                {[this](const QByteArray& r) { onReply(r); },
                                 [this] { onSilence(); }, [this] { onLost(); }}) {}
 
-    bool open(RecordOperation op, const QString& device, int langIndex, bool quiet) {
+    bool open(RecordOperation op, const QString& device, bool quiet) {
         if (op_ != RecordOperation::None) return false;
         QString failure;
-        if (!link_.open(device, langIndex, op == RecordOperation::ListRead, failure)) {
+        if (!link_.open(device, op == RecordOperation::ListRead, failure)) {
             if (!quiet) Report(failure);
             return false;
         }
         op_ = op;
-        lang_ = langIndex;
         step_ = 0;
         return true;
     }
 
-    bool StartListRead(const QString& device, int langIndex) {
-        if (!open(RecordOperation::ListRead, device, langIndex, false)) return false;
+    bool StartListRead(const QString& device) {
+        if (!open(RecordOperation::ListRead, device, false)) return false;
         list_ = {};
         count_ = 0;
         entryIndex_ = -1;
@@ -65,8 +65,8 @@ public:
         send(MakeLinkFrame(), LinkReplyLength);
     }
 
-    bool StartDownload(const QString& device, int langIndex, qint32 entryNo, qint32 units) {
-        if (!open(RecordOperation::Download, device, langIndex, false)) return false;
+    bool StartDownload(const QString& device, qint32 entryNo, qint32 units) {
+        if (!open(RecordOperation::Download, device, false)) return false;
         entryNo_ = entryNo;
         units_ = std::max<qint32>(units, 0);
         blockStart_ = -VoiceBlockUnits;
@@ -79,8 +79,8 @@ public:
         return true;
     }
 
-    bool StartPlayCommands(const QString& device, int langIndex, qint32 entryNo, int seconds) {
-        if (!open(RecordOperation::Play, device, langIndex, false)) return false;
+    bool StartPlayCommands(const QString& device, qint32 entryNo, int seconds) {
+        if (!open(RecordOperation::Play, device, false)) return false;
         entryNo_ = entryNo;
         playSeconds_ = seconds;
         nextPlayCommand();
@@ -93,7 +93,7 @@ public:
             op_ = RecordOperation::None;
             link_.close();
         }
-        if (!open(RecordOperation::Close, device, lang_, true)) return false;
+        if (!open(RecordOperation::Close, device, true)) return false;
         link_.sendEndAndClose([this] {
             op_ = RecordOperation::None;
             emit owner_->closed();
@@ -110,7 +110,7 @@ public:
 private:
     // Every frame of the window waits with the long time-out.
     void send(const QByteArray& frame, int expect) { link_.send(frame, expect, true); }
-    QString text(ToolMessage m) const { return ToolMessageText(m, lang_); }
+    QString text(ToolMessage m) const { return ToolMessageText(m); }
 
     void onReply(const QByteArray& reply) {
         const int at = link_.offset();
@@ -128,7 +128,7 @@ private:
         } else if (CheckRecordAck0A(reply, at)) {
             link_.resend();
         } else if (CheckRecordAck0B(reply, at)) {
-            Report(u"Is Playing!"_s);
+            Report(ProgramText(2013));
             checkReadEnd(false);
         } else if (const auto format = CheckRecordReply_r(reply, at)) {
             list_.format = *format;
@@ -312,7 +312,6 @@ private:
     VoiceRecordExchange* owner_;
     ToolLink link_;
     RecordOperation op_ = RecordOperation::None;
-    int lang_ = 1;
     int step_ = 0;
     PlayQueue queue_;
     VoiceRecordListDownload list_;
@@ -330,8 +329,8 @@ VoiceRecordExchange::VoiceRecordExchange(LinkState& link, QObject* parent)
 
 VoiceRecordExchange::~VoiceRecordExchange() = default;
 
-bool VoiceRecordExchange::StartListRead(const QString& device, int langIndex) {
-    return machine_->StartListRead(device, langIndex);
+bool VoiceRecordExchange::StartListRead(const QString& device) {
+    return machine_->StartListRead(device);
 }
 
 void VoiceRecordExchange::SendLinkCmd() {
@@ -342,9 +341,8 @@ const VoiceRecordListDownload& VoiceRecordExchange::list() const {
     return machine_->list();
 }
 
-bool VoiceRecordExchange::StartDownload(const QString& device, int langIndex, qint32 entryNo,
-                                        qint32 units) {
-    return machine_->StartDownload(device, langIndex, entryNo, units);
+bool VoiceRecordExchange::StartDownload(const QString& device, qint32 entryNo, qint32 units) {
+    return machine_->StartDownload(device, entryNo, units);
 }
 
 const QByteArray& VoiceRecordExchange::audio() const {
@@ -355,9 +353,8 @@ PlayQueue& VoiceRecordExchange::queue() {
     return machine_->queue();
 }
 
-bool VoiceRecordExchange::StartPlayCommands(const QString& device, int langIndex, qint32 entryNo,
-                                            int seconds) {
-    return machine_->StartPlayCommands(device, langIndex, entryNo, seconds);
+bool VoiceRecordExchange::StartPlayCommands(const QString& device, qint32 entryNo, int seconds) {
+    return machine_->StartPlayCommands(device, entryNo, seconds);
 }
 
 bool VoiceRecordExchange::SendEndAndClose(const QString& device) {

@@ -37,21 +37,21 @@ public:
 
     // Opens `device` for a list read and empties the last one; SendLinkCmd then starts it.
     // False, with the port message reported, when the port cannot be opened.
-    bool StartListRead(const QString& device, int langIndex);
+    bool StartListRead(const QString& device);
     void SendLinkCmd();
     const VoiceRecordListDownload& list() const;
 
     // Opens `device` and fetches the audio of list entry `entryNo`, `units` units of 16
     // bytes long. The buffer holds units x 16 + 321 bytes: every block fills 320 bytes, so
     // the last block of a record whose length is no multiple of 20 units has room.
-    bool StartDownload(const QString& device, int langIndex, qint32 entryNo, qint32 units);
+    bool StartDownload(const QString& device, qint32 entryNo, qint32 units);
     const QByteArray& audio() const;
 
     // The playback commands wait here; StartPlayCommands opens `device` and sends them one
     // after another until the queue is empty. `entryNo` and `seconds` name the record a
     // "Play" or "Stop" is about.
     PlayQueue& queue();
-    bool StartPlayCommands(const QString& device, int langIndex, qint32 entryNo, int seconds);
+    bool StartPlayCommands(const QString& device, qint32 entryNo, int seconds);
 
     // Opens `device` without a message and sends END (the window closes); an operation
     // that runs stops first, without its signal. False when the port did not open;

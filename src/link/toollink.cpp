@@ -22,23 +22,22 @@ int RunningToolExchanges = 0;
 
 } // namespace
 
-QString ToolMessageText(ToolMessage message, int langIndex) {
-    const bool chinese = langIndex == 2;
+QString ToolMessageText(ToolMessage message) {
     switch (message) {
     case ToolMessage::GetFileList:
-        return chinese ? u"获取录音列表"_s : u"Get File List"_s;
+        return ProgramText(2100);
     case ToolMessage::QuitPlayMode:
-        return chinese ? u"退出播放模式"_s : u"Quit Play Mode"_s;
+        return ProgramText(2101);
     case ToolMessage::CommFailed:
-        return chinese ? u"通信失败！"_s : u"Communication failed!"_s;
+        return ProgramText(2102);
     case ToolMessage::IdError:
-        return chinese ? u"ID错误！"_s : u"ID Error!"_s;
+        return ProgramText(2103);
     case ToolMessage::CannotOpenPort:
-        return ToolPortFailureText(langIndex);
+        return ToolPortFailureText();
     case ToolMessage::ReadCompleted:
-        return chinese ? u"读取完成。"_s : u"Read Completed."_s;
+        return ProgramText(2105);
     case ToolMessage::ReadFailed:
-        return chinese ? u"读取失败。"_s : u"Read Failed."_s;
+        return ProgramText(2106);
     }
     return {};
 }
@@ -61,20 +60,16 @@ ToolLink::~ToolLink() {
     close();
 }
 
-bool ToolLink::open(const QString& device, int langIndex, bool clearLog, QString& failure) {
+bool ToolLink::open(const QString& device, bool clearLog, QString& failure) {
     if (port_) close();
     if (ToolExchangeBusy() || CodeplugExchange::Busy()) {
         failure = GetLanguageText("OTHER", 99109);
-        if (failure.isEmpty()) failure = u"Another radio exchange is running."_s;
         return false;
     }
     auto* port = new QSerialPort(owner_);
-    if (!OpenToolPort(*port, device, ToolPortUse::Fast, LinkBaudRate, langIndex, failure)) {
+    // The failure starts with the message table's entry, then the device and reason.
+    if (!OpenToolPort(*port, device, ToolPortUse::Fast, LinkBaudRate, failure)) {
         delete port;
-        // The message table's entry of the caller's language, then the device and reason.
-        const qsizetype end = failure.indexOf(u'\n');
-        failure.replace(0, end < 0 ? failure.size() : end,
-                        ToolMessageText(ToolMessage::CannotOpenPort, langIndex));
         return false;
     }
     port_ = port;

@@ -31,7 +31,7 @@ struct ToolTimeouts {
     int closeMs = 5;    // after END, before the port closes
 };
 
-// The tool windows' message table (English, and Chinese for language index 2).
+// The tool windows' message table, in the current language.
 enum class ToolMessage {
     GetFileList,
     QuitPlayMode,
@@ -41,7 +41,7 @@ enum class ToolMessage {
     ReadCompleted,
     ReadFailed,
 };
-QString ToolMessageText(ToolMessage message, int langIndex);
+QString ToolMessageText(ToolMessage message);
 
 class ToolLink {
 public:
@@ -57,10 +57,10 @@ public:
     ToolLink& operator=(const ToolLink&) = delete;
 
     // Opens `device` at the link's rate, exclusive. False when it cannot be opened or another
-    // radio exchange runs; `failure` then holds the text to show (the cannot-open message of
-    // language `langIndex`, the device and the system's reason). The log is emptied when
-    // `clearLog` is set and logging is on.
-    bool open(const QString& device, int langIndex, bool clearLog, QString& failure);
+    // radio exchange runs; `failure` then holds the text to show (the cannot-open message,
+    // the device and the system's reason). The log is emptied when `clearLog` is set and
+    // logging is on.
+    bool open(const QString& device, bool clearLog, QString& failure);
     void close();
     bool isOpen() const { return port_ != nullptr; }
 

@@ -5,6 +5,7 @@
 #include "linkstate.h"
 #include "replyread.h"
 
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 #include <QMetaMethod>
@@ -30,9 +31,6 @@ constexpr int UStepStart = 1;
 constexpr int UStepIdentify = 2; // a write: identify sent; a read: page requests running
 constexpr int UStepPackets = 3;
 constexpr int UStepEnd = 69;
-
-const QString RelinkText = u"Check Link.Check whether the current serial port settings are "
-                           u"correct\uFF0CRetry or cancel?"_s;
 
 } // namespace
 
@@ -89,13 +87,12 @@ bool UpdateMachine::Open(const UpdateJob& job, const QString& device, const QStr
     bool number = false;
     const qint32 baud = speed.trimmed().toInt(&number);
     if (!number || baud <= 0) {
-        Report(u"Open Comport Failed."_s);
+        Report(GetLanguageText("OTHER", 2002));
         return false;
     }
     port_ = new QSerialPort(owner_);
     QString failure;
-    if (!OpenToolPort(*port_, device, ToolPortUse::Update, baud,
-                      /*langIndex: the update message is English only*/ 1, failure)) {
+    if (!OpenToolPort(*port_, device, ToolPortUse::Update, baud, failure)) {
         delete port_;
         port_ = nullptr;
         Report(failure);
@@ -197,7 +194,7 @@ void UpdateMachine::handleReply() {
             ls_.RadioVersion = ident->version;
             if (!job_.targetModel.isEmpty() && ident->model != job_.targetModel) {
                 end(false);
-                Report(u"Model Error.\r\nRadio:"_s + ident->model);
+                Report(ProgramText(2015).arg(ident->model));
                 return;
             }
             nextStep();
@@ -229,7 +226,7 @@ void UpdateMachine::noGoodReply() {
     if (job_.kind == UpdateKindWrite && step_ >= UStepStart && step_ <= UStepPackets) {
         waitingRelink_ = true;
         if (owner_->hasRelinkReceiver())
-            emit owner_->relinkRequired(RelinkText);
+            emit owner_->relinkRequired(ProgramText(2019));
         else
             ProvideRelink(false);
         return;
@@ -320,7 +317,7 @@ void UpdateMachine::end(bool ok) {
     step_ = UStepIdle;
     emit owner_->ending();
     emit owner_->finished(ok);
-    if (ok) Report(kind == UpdateKindRead ? u"Read Complete!"_s : u"Write Complete!"_s);
+    if (ok) Report(ProgramText(kind == UpdateKindRead ? 2016 : 2017));
 }
 
 void UpdateMachine::communicationError() {
@@ -328,7 +325,7 @@ void UpdateMachine::communicationError() {
     step_ = UStepIdle;
     emit owner_->ending();
     emit owner_->finished(false);
-    Report(u"Communication Error!"_s);
+    Report(ProgramText(2018));
 }
 
 // --- UpdateExchange ----------------------------------------------------------------------

@@ -121,7 +121,7 @@ void ElementSource::get(const QString& address, Done done) {
     const QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"https"_s && scheme != u"http"_s)) {
-        done(nullptr, u"Not a web address: %1"_s.arg(address));
+        done(nullptr, ProgramText(2400).arg(address));
         return;
     }
     QNetworkRequest request(url);
@@ -141,11 +141,11 @@ void ElementSource::get(const QString& address, Done done) {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (*tooLarge) {
-            done(nullptr, u"%1: more than %2 bytes"_s.arg(address).arg(ElementMaxBytes));
+            done(nullptr, ProgramText(2401).arg(address).arg(ElementMaxBytes));
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-            done(nullptr, u"%1: no answer within %2 s"_s.arg(address).arg(timeoutMs_ / 1000.0));
+            done(nullptr, ProgramText(2402).arg(address).arg(timeoutMs_ / 1000.0));
         } else if (status != 0 && (status < 200 || status > 299)) {
-            done(nullptr, u"%1: HTTP status %2"_s.arg(address).arg(status));
+            done(nullptr, ProgramText(2403).arg(address).arg(status));
         } else if (reply->error() != QNetworkReply::NoError) {
             done(nullptr, u"%1: %2"_s.arg(address, reply->errorString()));
         } else {
@@ -175,8 +175,7 @@ void ElementSource::fetchOne(const QString& address, const QString& failurePrefi
             fetch.lines = ElementTextLines(QString::fromUtf8(reply->readAll()));
             fetch.ok = fetch.lines.size() <= ElementMaxLines;
             if (!fetch.ok) {
-                fetch.error =
-                    failurePrefix + u"the download holds more than %1 lines"_s.arg(ElementMaxLines);
+                fetch.error = failurePrefix + ProgramText(2404).arg(ElementMaxLines);
                 fetch.lines.clear();
             }
         } else {
@@ -213,7 +212,7 @@ void ElementSource::fetchByNames(const QString& baseAddress) {
 void ElementSource::askName() {
     if (nameIndex_ >= TleQueryNames().size()) {
         if (collected_.isEmpty()) {
-            finish({false, {}, u"The query service knew none of the satellites."_s});
+            finish({false, {}, ProgramText(2405)});
             return;
         }
         QStringList lines;
@@ -229,9 +228,7 @@ void ElementSource::askName() {
             for (const QString& line : ElementTextLines(QString::fromUtf8(reply->readAll()))) {
                 if (CutNull(line) == NoDataLine) continue;
                 if (collected_.size() == ElementMaxLines) {
-                    finish({false,
-                            {},
-                            u"The query service sent more than %1 lines."_s.arg(ElementMaxLines)});
+                    finish({false, {}, ProgramText(2406).arg(ElementMaxLines)});
                     return;
                 }
                 collected_ << line;

@@ -128,11 +128,10 @@ QString SatelliteCsvText(const SatelliteTable& table) {
 
 QString ExportSatelliteCsv(const SatelliteTable& table, const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return u"Cannot create %1: %2"_s.arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return ProgramText(2414).arg(path, file.errorString());
     const QByteArray bytes = EncodeCodePage(SatelliteCsvText(table), SystemCodePageName());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return u"Cannot write %1: %2"_s.arg(path, file.errorString());
+        return ProgramText(2415).arg(path, file.errorString());
     return {};
 }
 
@@ -224,9 +223,7 @@ SatelliteCsvLoad ReadSatelliteCsv(const QString& text) {
         if (line.isEmpty()) continue;
         const SplitLine split = SplitListLine(line, ListKind::Channels);
         if (split.tooManyFields || split.fields.size() > SatelliteCsvColumns) {
-            load.error = u"Line %1 has more than %2 fields: %3"_s.arg(n + 1)
-                             .arg(SatelliteCsvColumns)
-                             .arg(line);
+            load.error = ProgramText(2416).arg(n + 1).arg(SatelliteCsvColumns).arg(line);
             return load;
         }
         SatelliteInfo& row = load.rows[size_t(n - 1)];
@@ -234,7 +231,7 @@ SatelliteCsvLoad ReadSatelliteCsv(const QString& text) {
             const int column = columnMap[size_t(j)];
             if (column < 0) continue;
             if (!SetSatelliteField(row, column, split.fields.at(j))) {
-                load.error = u"Line %1: the %2 value %3 is out of range."_s.arg(n + 1).arg(
+                load.error = ProgramText(2417).arg(n + 1).arg(
                     SatelliteCsvColumnNames()[size_t(column)], TrimNull(split.fields.at(j)));
                 return load;
             }
@@ -248,13 +245,13 @@ SatelliteCsvLoad LoadSatelliteCsv(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         SatelliteCsvLoad load;
-        load.error = u"Cannot open %1: %2"_s.arg(path, file.errorString());
+        load.error = ProgramText(2418).arg(path, file.errorString());
         return load;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         SatelliteCsvLoad load;
-        load.error = u"Cannot read %1: %2"_s.arg(path, file.errorString());
+        load.error = ProgramText(2419).arg(path, file.errorString());
         return load;
     }
     return ReadSatelliteCsv(DecodeCodePage(bytes, SystemCodePageName()));

@@ -231,12 +231,10 @@ void SatelliteWindow::setWriteAll(bool on) {
 // ---- sources ---------------------------------------------------------------------------
 
 QStringList SatelliteWindow::sourceItems() const {
-    const QString daily = addresses_.dailyFile.isEmpty()
-                              ? u"(daily element-set file: no address set)"_s
-                              : addresses_.dailyFile;
+    const QString daily = addresses_.dailyFile.isEmpty() ? ProgramText(2407) : addresses_.dailyFile;
     const QString query =
         addresses_.queryService.isEmpty()
-            ? u"(element-set query service: no address set)"_s
+            ? ProgramText(2408)
             : TleQueryAddress(addresses_.queryService, u"VALUE"_s)
                   .replace(u"?NAME=VALUE&FORMAT=tle"_s, u"?{QUERY}=VALUE[&FORMAT=VALUE]"_s);
     return {daily, query, u"Other!"_s};
@@ -268,28 +266,26 @@ void SatelliteWindow::fetch(const QString& typed) {
     switch (source_) {
     case SourceDaily:
         if (addresses_.dailyFile.isEmpty())
-            missing = u"No address is set for the daily element-set file (setting "
-                      "\"DailyFileAddress\" of group \"Satellite\")."_s;
+            missing = ProgramText(2409);
         else
             elements_.fetchDaily(addresses_.dailyFile);
         break;
     case SourceQuery:
         if (addresses_.queryService.isEmpty())
-            missing = u"No address is set for the element-set query service (setting "
-                      "\"QueryServiceAddress\" of group \"Satellite\")."_s;
+            missing = ProgramText(2410);
         else
             elements_.fetchByNames(addresses_.queryService);
         break;
     case SourceOther: {
         const QString address = CutNull(typed);
         if (address.isEmpty())
-            missing = u"Type the address of the element-set file."_s;
+            missing = ProgramText(2411);
         else
             elements_.fetchAddress(address);
         break;
     }
     default:
-        missing = u"Choose a source of element sets."_s;
+        missing = ProgramText(2412);
         break;
     }
     if (missing.isEmpty()) return;
@@ -311,10 +307,10 @@ void SatelliteWindow::onFetched(const ElementFetch& fetch) {
     if (refreshing_) {
         QString text = CsvUpdated;
         if (!load.unmatched.isEmpty()) {
-            text += u"\n%1 element sets matched no satellite of the table: %2"_s
-                        .arg(load.unmatched.size())
-                        .arg(load.unmatched.mid(0, 10).join(u", "_s) +
-                             (load.unmatched.size() > 10 ? u", ..."_s : QString()));
+            text += u'\n' + ProgramText(2413)
+                                .arg(load.unmatched.size())
+                                .arg(load.unmatched.mid(0, 10).join(u", "_s) +
+                                     (load.unmatched.size() > 10 ? u", ..."_s : QString()));
         }
         Report(text);
     }

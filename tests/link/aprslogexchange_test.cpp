@@ -30,10 +30,12 @@ QByteArray Payload(int seed) {
     return p;
 }
 
-// Starts the read on the radio and runs it to its end; nullopt when it did not end.
+// Starts the read on the radio and runs it to its end, its messages in the language `lang`;
+// nullopt when it did not end.
 std::optional<bool> RunAprsRead(AprsLogExchange& ex, SimRadio& radio, int lang = 1) {
+    const ScopedLanguage language(lang);
     ex.setTimeouts(FastToolTimeouts);
-    if (!ex.Start(radio.slavePath(), lang)) return std::nullopt;
+    if (!ex.Start(radio.slavePath())) return std::nullopt;
     std::optional<bool> result;
     QEventLoop loop;
     QObject::connect(&ex, &AprsLogExchange::finished, &loop, [&](bool ok) {
@@ -174,7 +176,8 @@ TEST(AprsLogExchange, EntryReplyForAnotherEntryIsNotTaken) {
 TEST(AprsLogExchange, PortThatCannotOpenIsReportedInTheCallersLanguage) {
     LinkEnv env;
     AprsLogExchange ex(env.link);
-    EXPECT_FALSE(ex.Start(env.userDir() + u"/no-such-port"_s, 2));
+    const ScopedLanguage chinese(2);
+    EXPECT_FALSE(ex.Start(env.userDir() + u"/no-such-port"_s));
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_TRUE(env.reports[0].startsWith(u"不能打开通信端口！"_s)) << env.reports[0].toStdString();
     EXPECT_FALSE(ex.running());

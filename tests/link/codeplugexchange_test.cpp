@@ -413,6 +413,28 @@ TEST_F(LinkExchangeTest, TricklingRepliesEndTheReadWithinTheReplyTime) {
     EXPECT_TRUE(PortIsFree(radio.slavePath()));
 }
 
+// The reason under the failure message is the language file's text of the program's
+// language, with the number of tries put in.
+TEST_F(LinkExchangeTest, FailureReasonsSpeakTheProgramsLanguage) {
+    radio.filter = [](const QByteArray&) { return Action::Drop; };
+    const struct {
+        int lang;
+        QString reason;
+    } cases[] = {
+        {4, u"Nach 3 Versuchen keine Antwort vom Funkgerät."_s},
+        {5, u"Нет ответа от радиостанции после 3 попыток."_s},
+    };
+    for (const auto& c : cases) {
+        const ScopedLanguage language(c.lang);
+        env.reports.clear();
+        auto working = std::make_unique<Codeplug>(*Shared().defaults);
+        CodeplugExchange ex(*working, st, env.link);
+        ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
+        EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
+        EXPECT_EQ(env.reports, QStringList{u"T2006\n"_s + c.reason}) << c.lang;
+    }
+}
+
 TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {
     for (const bool retry : {true, false}) {
         SCOPED_TRACE(retry);

@@ -15,6 +15,7 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/inifile.h"
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 #include <QCoreApplication>
@@ -54,14 +55,26 @@ public:
         savedUser_ = qgetenv("HRX_USER_DIR");
         savedData_ = qgetenv("HRX_DATA_DIR");
         qputenv("HRX_USER_DIR", (dir_.path() + QStringLiteral("/user")).toUtf8());
-        // Every message of the link is "T" and its key, so tests can tell them apart.
+        // Every [OTHER] message of the link is "T" and its key, so tests can tell them apart;
+        // the program's own messages are the shipped ones, in every language.
         QDir().mkpath(dir_.path() + QStringLiteral("/data/language"));
-        QFile ini(dir_.path() + QStringLiteral("/data/language/english.ini"));
-        if (ini.open(QIODevice::WriteOnly)) {
-            QByteArray text = "[OTHER]\n";
-            for (int key : {2002, 2003, 2004, 2005, 2006, 2007, 2008, 99005, 99017, 99020, 99104,
-                            99107, 99108, 99109, 99110, 99111})
-                text += QByteArray::number(key) + "=T" + QByteArray::number(key) + "\n";
+        for (int language = 1; language <= 6; ++language) {
+            const QString name = LanguageFileName(language);
+            QFile ini(dir_.path() + QStringLiteral("/data/language/") + name);
+            if (!ini.open(QIODevice::WriteOnly)) continue;
+            QByteArray text;
+            if (language == 1) {
+                text = "[OTHER]\n";
+                for (int key : {2002, 2003, 2004, 2005, 2006, 2007, 2008, 99005, 99017, 99020,
+                                99104, 99107, 99108, 99109, 99110, 99111})
+                    text += QByteArray::number(key) + "=T" + QByteArray::number(key) + "\n";
+            }
+            QFile shipped(QStringLiteral(HRX_DATA_DIR "/language/") + name);
+            if (shipped.open(QIODevice::ReadOnly)) {
+                const QByteArray all = shipped.readAll();
+                const qsizetype own = all.indexOf("[PROGRAM]");
+                if (own >= 0) text += all.mid(own);
+            }
             ini.write(text);
         }
         qputenv("HRX_DATA_DIR", (dir_.path() + QStringLiteral("/data")).toUtf8());
@@ -104,6 +117,19 @@ private:
     QByteArray savedUser_;
     QByteArray savedData_;
     ReportSink previous_;
+};
+
+// The program's language while this lives (1 English, 2 Chinese, ...); the one before
+// afterwards.
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(int language) : saved_(CurrentLanguage()) { SetLanguage(language); }
+    ~ScopedLanguage() { SetLanguageChoice(saved_); }
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+private:
+    LanguageChoice saved_;
 };
 
 // The ports the program lists while this lives; the system's listing again afterwards.

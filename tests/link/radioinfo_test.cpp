@@ -5,6 +5,7 @@
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
 #include "core/services/byteimage.h"
+#include "core/services/language.h"
 
 #include <QByteArray>
 
@@ -137,7 +138,7 @@ TEST(LinkUiRadioInfoView, BoxesShowTheRecordAndTheBandRow) {
     info.ModelText = u"HRX-5N3"_s; // neither the model text nor the code is shown
     info.NumericCode = 1234;
 
-    const hrx::RadioInfoView v = hrx::MakeRadioInfoView(info, 1);
+    const hrx::RadioInfoView v = hrx::MakeRadioInfoView(info);
     const std::array<QString, hrx::RadioInfoBoxCount> want{
         u"01"_s,         u"SN-1"_s,     u"2024-01-02"_s, u"2024-02-03"_s, u"new battery"_s,
         QString(),       u"07-1-E-1"_s, QString(),       u"D-7"_s,        u"2024-03-04"_s,
@@ -153,22 +154,34 @@ TEST(LinkUiRadioInfoView, BoxesShowTheRecordAndTheBandRow) {
 
     for (int16_t index : {int16_t(-1), int16_t(17), int16_t(300)}) {
         info.BandIndex = index;
-        EXPECT_EQ(hrx::MakeRadioInfoView(info, 1).bandRow, 0) << index;
+        EXPECT_EQ(hrx::MakeRadioInfoView(info).bandRow, 0) << index;
     }
     info.BandIndex = 16;
-    const hrx::RadioInfoView last = hrx::MakeRadioInfoView(info, 1);
+    const hrx::RadioInfoView last = hrx::MakeRadioInfoView(info);
     EXPECT_EQ(last.bandRow, 16);
     EXPECT_EQ(last.bandText, hrx::GetBandText(16));
 }
 
-TEST(LinkUiRadioInfoView, EnglishCaptionsOnlyForEnglishAndTraditionalChinese) {
-    for (int lang = 1; lang <= 6; ++lang) {
-        const hrx::RadioInfoView v = hrx::MakeRadioInfoView(RadioInfoData{}, lang);
-        const bool english = lang == 1 || lang == 3;
-        EXPECT_EQ(v.windowTitle, english ? u"Embedded Message"_s : u"嵌入信息"_s) << lang;
-        EXPECT_EQ(v.boxLabels[4], english ? u"Maintained"_s : u"维修原因"_s) << lang;
-        EXPECT_EQ(v.boxLabels[12], english ? u"LCD FW"_s : u"LCD固件"_s) << lang;
-        EXPECT_EQ(v.descriptionLabel, english ? u"Description"_s : QString()) << lang;
-        EXPECT_EQ(v.bandLabel, english ? u"Frequency"_s : u"频段"_s) << lang;
+// The captions are the language file's, in every language: the Chinese ones as the radio's
+// own table has them, the English ones for English only.
+TEST(LinkUiRadioInfoView, CaptionsComeFromTheLanguageFile) {
+    const hrx::LanguageChoice saved = hrx::CurrentLanguage();
+    const struct {
+        int lang;
+        QString title, maintained, band;
+    } cases[] = {
+        {1, u"Embedded Message"_s, u"Maintained"_s, u"Band 3"_s},
+        {2, u"嵌入信息"_s, u"维修原因"_s, u"频段 3"_s},
+        {3, u"嵌入資訊"_s, u"維修原因"_s, u"頻段 3"_s},
+        {4, u"Geräteinformationen"_s, u"Wartungsgrund"_s, u"Band 3"_s},
+        {5, u"Встроенные сведения"_s, u"Причина ремонта"_s, u"Диапазон 3"_s},
+    };
+    for (const auto& c : cases) {
+        hrx::SetLanguage(c.lang);
+        const hrx::RadioInfoView v = hrx::MakeRadioInfoView(RadioInfoData{});
+        EXPECT_EQ(v.windowTitle, c.title) << c.lang;
+        EXPECT_EQ(v.boxLabels[4], c.maintained) << c.lang;
+        EXPECT_EQ(v.bandItems.value(2), c.band) << c.lang;
     }
+    hrx::SetLanguageChoice(saved);
 }

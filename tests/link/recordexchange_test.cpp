@@ -47,8 +47,10 @@ struct RecordFixture {
         QObject::connect(&ex, &VoiceRecordExchange::playModeChanged,
                          [this](bool on) { playMode.push_back(on); });
     }
+    // The read's messages come in the language `lang`.
     bool readList(int lang = 1) {
-        if (!ex.StartListRead(radio.slavePath(), lang)) return false;
+        const ScopedLanguage language(lang);
+        if (!ex.StartListRead(radio.slavePath())) return false;
         QTimer::singleShot(0, &ex, &VoiceRecordExchange::SendLinkCmd);
         return WaitFor(ex, &VoiceRecordExchange::listReadFinished);
     }
@@ -156,7 +158,7 @@ TEST(VoiceRecordExchange, EndlessBytesEndTheListReadWithinTheReplyTime) {
     f.radio.filter = [](const QByteArray&) { return SimRadio::Action::Nak; };
     f.radio.trickleMs = 20;
     f.radio.trickleForever = true;
-    ASSERT_TRUE(f.ex.StartListRead(f.radio.slavePath(), 1));
+    ASSERT_TRUE(f.ex.StartListRead(f.radio.slavePath()));
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, &f.ex, &VoiceRecordExchange::SendLinkCmd);
@@ -194,7 +196,7 @@ QByteArray Audio(int bytes) {
 TEST(VoiceRecordExchange, DownloadAsksTwentyUnitsABlock) {
     RecordFixture f;
     f.records.audio[258] = Audio(21 * 16);
-    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 1, 258, 21));
+    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 258, 21));
     bool ok = false;
     QObject::connect(&f.ex, &VoiceRecordExchange::downloadFinished, [&](bool r) { ok = r; });
     ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::downloadFinished));
@@ -213,7 +215,7 @@ TEST(VoiceRecordExchange, EmptyRecordEndsAtOnce) {
     RecordFixture f;
     bool ok = false;
     QObject::connect(&f.ex, &VoiceRecordExchange::downloadFinished, [&](bool r) { ok = r; });
-    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 1, 0, 0));
+    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 0, 0));
     ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::downloadFinished));
     EXPECT_TRUE(ok);
     EXPECT_TRUE(f.radio.frames.empty());
@@ -234,7 +236,8 @@ TEST(VoiceRecordExchange, DownloadFailsOnBadSumsAndSilence) {
         };
         std::optional<bool> ok;
         QObject::connect(&f.ex, &VoiceRecordExchange::downloadFinished, [&](bool r) { ok = r; });
-        ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 2, 7, 40));
+        const ScopedLanguage chinese(2);
+        ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 7, 40));
         ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::downloadFinished)) << silent;
         EXPECT_EQ(ok, false);
         EXPECT_EQ(f.env.reports, QStringList{u"通信失败！"_s});
@@ -259,7 +262,7 @@ TEST(VoiceRecordExchange, PlaybackCommandsGoOutOneAfterAnother) {
     ASSERT_TRUE(f.ex.queue().add(PlayCommand::Play));
     ASSERT_TRUE(f.ex.queue().add(PlayCommand::Stop));
     ASSERT_TRUE(f.ex.queue().add(PlayCommand::End));
-    ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 1, 70000, 30));
+    ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 70000, 30));
     ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::playCommandsFinished));
     const std::vector<QByteArray> expected = {MakePlayStopFrame(70000, true),
                                               MakePlayStopFrame(70000, false), MakeEndFrame()};
@@ -282,7 +285,7 @@ TEST(VoiceRecordExchange, BusyRadioAndRepeatRequests) {
                          });
         f.ex.queue().add(PlayCommand::Stop);
         f.ex.queue().add(PlayCommand::End);
-        ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 1, 3, 10));
+        ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 3, 10));
         ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::playCommandsFinished));
         EXPECT_EQ(finished, (std::pair<bool, bool>{false, false}));
         EXPECT_EQ(f.env.reports, QStringList{u"Is Playing!"_s});
@@ -296,7 +299,7 @@ TEST(VoiceRecordExchange, BusyRadioAndRepeatRequests) {
             return std::nullopt;
         };
         f.ex.queue().add(PlayCommand::Play);
-        ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 1, 3, 10));
+        ASSERT_TRUE(f.ex.StartPlayCommands(f.radio.slavePath(), 3, 10));
         ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::playCommandsFinished));
         EXPECT_GE(asked, 2); // 0A, then the same frame again
         EXPECT_EQ(f.records.playing, 3);
@@ -316,7 +319,7 @@ TEST(VoiceRecordExchange, CloseSendsEnd) {
     };
     bool downloadEnded = false;
     QObject::connect(&f.ex, &VoiceRecordExchange::downloadFinished, [&] { downloadEnded = true; });
-    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 1, 1, 400));
+    ASSERT_TRUE(f.ex.StartDownload(f.radio.slavePath(), 1, 400));
     QTimer::singleShot(10, &f.ex, [&] { EXPECT_TRUE(f.ex.SendEndAndClose(f.radio.slavePath())); });
     ASSERT_TRUE(WaitFor(f.ex, &VoiceRecordExchange::closed));
     EXPECT_EQ(f.radio.frames.back(), MakeEndFrame());

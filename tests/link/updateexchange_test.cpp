@@ -117,7 +117,7 @@ TEST(UpdateExchange, AnotherModelIsRefusedBeforeAnyPacket) {
                         u"921600"_s));
     EXPECT_EQ(RunUpdate(ex), false);
     EXPECT_TRUE(r.update.packets.empty());
-    EXPECT_EQ(env.reports, QStringList{u"Model Error.\r\nRadio:HRX-9Z9"_s});
+    EXPECT_EQ(env.reports, QStringList{u"Model Error.\nRadio:HRX-9Z9"_s});
 }
 
 TEST(UpdateExchange, FifteenResendsTheSamePacketAndIsBounded) {
@@ -226,10 +226,10 @@ TEST(UpdateExchange, PortAndSpeedFailures) {
     EXPECT_FALSE(ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, u"/dev/nonexistent-port"_s,
                          u"921600"_s));
     ASSERT_EQ(env.reports.size(), 1);
-    EXPECT_TRUE(env.reports[0].startsWith(u"Open Comport Failed."_s));
+    EXPECT_TRUE(env.reports[0].startsWith(u"T2002\n/dev/nonexistent-port"_s));
     SimUpdateRadio r;
     env.reports.clear();
     EXPECT_FALSE(
         ex.Open({UpdateKindWrite, false, {}, Packets(1), 6}, r.radio.slavePath(), u"fast"_s));
-    EXPECT_EQ(env.reports, QStringList{u"Open Comport Failed."_s});
+    EXPECT_EQ(env.reports, QStringList{u"T2002"_s});
 }

@@ -6,7 +6,6 @@
 #include "codec/codecstate.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
-#include "core/services/language.h"
 #include "link/modelinfo.h"
 #include "linkwindows/ui/exchangerunner.h"
 #include "linkwindows/ui/modelinfowindow.h"
@@ -48,7 +47,7 @@ private:
                                     std::function<void(const ExchangeResult&)> done) {
             window.setTransferRunning(true);
             const bool started = RunCodeplugExchange(
-                &window, Cur, kind, CurrentLanguage().index,
+                &window, Cur, kind,
                 [&window, done = std::move(done)](const ExchangeResult& result) {
                     window.setTransferRunning(false);
                     if (done) done(result);

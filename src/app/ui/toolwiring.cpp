@@ -6,7 +6,6 @@
 #include "core/lists/views.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
-#include "core/services/language.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
@@ -95,7 +94,7 @@ void ConnectToolCommands(MainWindow& window) {
         dialog.exec();
     });
     connectTool(w, u"MnuToolRec"_s, [w] {
-        RecordWindow dialog(CurrentLanguage().index, w);
+        RecordWindow dialog(w);
         dialog.exec();
     });
     connectTool(w, u"MnuToolMode"_s, [w] {

@@ -100,12 +100,13 @@ void AprsLogDialog::refresh() {
 
 void AprsLogDialog::save() {
     const QString path =
-        GetSaveFileName(this, FileKind::AprsLog, QString(), u"data file (*.dat)"_s);
+        GetSaveFileName(this, FileKind::AprsLog, QString(), ProgramText(2502) + u" (*.dat)"_s);
     state_.save(path);
 }
 
 void AprsLogDialog::load() {
-    const QString path = GetOpenFileName(this, FileKind::AprsLog, u"data file (*.dat)"_s);
+    const QString path =
+        GetOpenFileName(this, FileKind::AprsLog, ProgramText(2502) + u" (*.dat)"_s);
     state_.load(path);
 }
 

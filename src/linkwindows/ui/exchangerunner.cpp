@@ -28,7 +28,7 @@ void AskRetry(QWidget* parent, CodeplugExchange* exchange, const QString& text) 
 
 } // namespace
 
-bool RunCodeplugExchange(QWidget* parent, Codeplug& working, ExchangeKind kind, int langIndex,
+bool RunCodeplugExchange(QWidget* parent, Codeplug& working, ExchangeKind kind,
                          std::function<void(const ExchangeResult&)> done) {
     if (CodeplugExchange::Busy()) return false;
     auto* exchange = new CodeplugExchange(working, Comm(), Link(), parent);
@@ -68,12 +68,12 @@ bool RunCodeplugExchange(QWidget* parent, Codeplug& working, ExchangeKind kind, 
         if (window) window->finish();
     });
     QObject::connect(exchange, &CodeplugExchange::finished, exchange,
-                     [exchange, owner, kind, langIndex, done = std::move(done)](bool ok) {
+                     [exchange, owner, kind, done = std::move(done)](bool ok) {
                          exchange->deleteLater();
                          if (ok && kind == ExchangeKind::RadioInfo) {
                              GetRadioInfoFromCommData(Comm().CommData, Comm().Texts.codePage,
                                                       RadioInfo());
-                             OpenRadioInfoWindow(owner, langIndex);
+                             OpenRadioInfoWindow(owner);
                          }
                          if (done) done(exchange->result());
                      });

@@ -20,9 +20,9 @@ struct ExchangeResult;
 // transfer choice must already be in Comm().CommObj. False when the exchange could not
 // start (its reason has been reported) or another one runs; `done` is then not called.
 // After a successful radio-information read the block is decoded into RadioInfo() (its texts
-// in Comm().Texts, which the shell set) and its window opened in the language `langIndex`
-// before `done` runs with the exchange's result.
-bool RunCodeplugExchange(QWidget* parent, Codeplug& working, ExchangeKind kind, int langIndex,
+// in Comm().Texts, which the shell set) and its window opened before `done` runs with the
+// exchange's result.
+bool RunCodeplugExchange(QWidget* parent, Codeplug& working, ExchangeKind kind,
                          std::function<void(const ExchangeResult&)> done = {});
 
 } // namespace hrx

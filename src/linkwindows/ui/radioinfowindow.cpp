@@ -29,13 +29,13 @@ QString PlainLines(QString text) {
 
 } // namespace
 
-RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, int langIndex, QWidget* parent)
-    : QDialog(parent), langIndex_(langIndex), model_(new QComboBox(this)),
-      band_(new QComboBox(this)), bandText_(new QPlainTextEdit(this)) {
+RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, QWidget* parent)
+    : QDialog(parent), model_(new QComboBox(this)), band_(new QComboBox(this)),
+      bandText_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("FrmEMG"));
     SetFormFont(this);
     SetFormHelpNode(objectName());
-    const RadioInfoView v = MakeRadioInfoView(info, langIndex_);
+    const RadioInfoView v = MakeRadioInfoView(info);
     setWindowTitle(v.windowTitle);
 
     model_->setObjectName(QStringLiteral("Combo1_0"));
@@ -75,7 +75,7 @@ RadioInfoWindow::RadioInfoWindow(const RadioInfoData& info, int langIndex, QWidg
 }
 
 void RadioInfoWindow::ShowBydata(const RadioInfoData& info) {
-    const RadioInfoView v = MakeRadioInfoView(info, langIndex_);
+    const RadioInfoView v = MakeRadioInfoView(info);
     model_->setCurrentIndex(0);
     band_->setCurrentIndex(v.bandRow);
     bandText_->setPlainText(PlainLines(v.bandText));
@@ -83,8 +83,8 @@ void RadioInfoWindow::ShowBydata(const RadioInfoData& info) {
         boxes_[i]->setText(v.boxTexts[i]);
 }
 
-void OpenRadioInfoWindow(QWidget* parent, int langIndex) {
-    auto* window = new RadioInfoWindow(RadioInfo(), langIndex, parent);
+void OpenRadioInfoWindow(QWidget* parent) {
+    auto* window = new RadioInfoWindow(RadioInfo(), parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     window->open();

@@ -17,8 +17,8 @@ namespace hrx {
 class RadioInfoWindow : public QDialog {
     Q_OBJECT
 public:
-    // Shows `info` with the captions of the language `langIndex` (the caller's choice).
-    RadioInfoWindow(const RadioInfoData& info, int langIndex, QWidget* parent = nullptr);
+    // Shows `info` with the captions of the current language.
+    explicit RadioInfoWindow(const RadioInfoData& info, QWidget* parent = nullptr);
 
     void ShowBydata(const RadioInfoData& info);
 
@@ -28,15 +28,13 @@ public:
     QPlainTextEdit* bandTextBox() const { return bandText_; }
 
 private:
-    int langIndex_;
     std::array<QLineEdit*, RadioInfoBoxCount> boxes_{};
     QComboBox* model_;
     QComboBox* band_;
     QPlainTextEdit* bandText_;
 };
 
-// Opens the window window-modally over `parent` on the program's record, in the language
-// `langIndex`.
-void OpenRadioInfoWindow(QWidget* parent, int langIndex);
+// Opens the window window-modally over `parent` on the program's record.
+void OpenRadioInfoWindow(QWidget* parent);
 
 } // namespace hrx

@@ -1,5 +1,7 @@
 #include "showlogwindow.h"
 
+#include "core/services/language.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -10,7 +12,7 @@ namespace hrx {
 
 ShowLogWindow::ShowLogWindow(const CommLog& log, QWidget* parent) : QDialog(parent), log_(log) {
     setObjectName(u"Frm_ShowLog"_s);
-    setWindowTitle(u"Log"_s);
+    setWindowTitle(ProgramText(2020));
     pages_ = new QComboBox(this);
     pages_->setObjectName(u"Combo1"_s);
     lines_ = new QListWidget(this);

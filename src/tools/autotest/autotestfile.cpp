@@ -122,7 +122,7 @@ bool ExportAutoTest(Codeplug& cp, CodecState& st,
     if (!SetAllCommData(cp, st)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !WriteAutoTestFile(file, st) || !file.commit()) {
-        Report(u"错误！文件无法操作！"_s);
+        Report(ProgramText(2356));
         return false;
     }
     return true;

@@ -97,7 +97,7 @@ void BandModeForm::selectMode(int position) {
 
 bool BandModeForm::EnterAccessCode(const QString& text) {
     if (text != accessCode_) return false;
-    Report(u"Password is pass.."_s);
+    Report(ProgramText(2355));
     ExtraBandModesOn() = true;
     // The mode chosen before stays chosen in the longer list.
     const int band = selectedBand();

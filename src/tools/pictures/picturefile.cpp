@@ -56,11 +56,11 @@ QString PictureForm::nothingToWriteText() const {
 namespace {
 
 QString TooLargeText(QSize size) {
-    return u"The picture is too large to convert: %1 x %2 pixels (at most %3 pixels a side and "
-           u"%4 million in all)."_s.arg(size.width())
-               .arg(size.height())
-               .arg(MaxSourceSide)
-               .arg(MaxSourcePixels / 1000000);
+    return ProgramText(2350)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(MaxSourceSide)
+        .arg(MaxSourcePixels / 1000000);
 }
 
 // The opened picture replaces the one held, and the user is told.
@@ -87,27 +87,27 @@ bool PictureForm::OpenPicture(const QString& path) {
         Report(TooLargeText(image.size()));
         return false;
     }
-    return takePicture(pic_, PictureToPixels(image), u"Open Picture OK"_s);
+    return takePicture(pic_, PictureToPixels(image), ProgramText(2351));
 }
 
 bool PictureForm::OpenBin(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     if (file.size() < PicBytes) {
-        Report(FileFailureText(GetLanguageText("OTHER", 99113), path, u"too short for a picture"_s),
+        Report(FileFailureText(GetLanguageText("OTHER", 99113), path, ProgramText(2352)),
                ReportIcon::Warning);
         return false;
     }
     const QByteArray data = file.read(PicBytes);
     if (data.size() != PicBytes) return false;
-    return takePicture(pic_, data, u"Open Bin OK"_s);
+    return takePicture(pic_, data, ProgramText(2353));
 }
 
 bool PictureForm::SaveBin(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(pic_.data.left(PicBytes)) != PicBytes || !file.commit()) return false;
-    Report(u"Save Bin OK"_s);
+    Report(ProgramText(2354));
     return true;
 }
 

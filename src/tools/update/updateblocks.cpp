@@ -1,5 +1,6 @@
 #include "updateblocks.h"
 
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 #include <QFile>
@@ -14,10 +15,6 @@ namespace hrx {
 
 namespace {
 
-const QString NotAlignedText = u"The data block start address is not page-aligned, please check!"_s;
-const QString BeyondAddressesText =
-    u"A data block ends beyond the last address of the radio, please check!"_s;
-
 // The largest flat image the program builds (the radio's address space is far smaller).
 constexpr int64_t MaxBinImageBytes = 1LL << 30;
 
@@ -27,7 +24,7 @@ bool AddDataBlock(UpdateProject& project, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     if (file.size() < 1) {
-        Report(u"File is NULL!"_s);
+        Report(ProgramText(2312));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -74,7 +71,7 @@ void RemoveBlock(UpdateProject& project, int index) {
 
 std::optional<UpdatePageTable> CheckBlockLayout(const UpdateProject& project) {
     if (project.data.isEmpty() || project.blocks.empty()) {
-        Report(u"no data!"_s);
+        Report(ProgramText(2313));
         return std::nullopt;
     }
     UpdatePageTable table;
@@ -84,14 +81,14 @@ std::optional<UpdatePageTable> CheckBlockLayout(const UpdateProject& project) {
         e.DataOffset = b.DataOffset;
         e.Length = b.Length;
         if (b.StartAddress % UpdatePageBytes > 0) {
-            Report(NotAlignedText);
+            Report(ProgramText(2310));
             return std::nullopt;
         }
         e.StartPage = b.StartAddress / UpdatePageBytes;
         // The end would wrap round to a negative address: the block's pages would count
         // negative and none of its bytes would be written, the write still reported done.
         if (int64_t(b.StartAddress) + b.Length > std::numeric_limits<int32_t>::max()) {
-            Report(BeyondAddressesText);
+            Report(ProgramText(2311));
             return std::nullopt;
         }
         const int32_t end = b.StartAddress + b.Length;
@@ -111,7 +108,7 @@ std::optional<UpdatePageTable> CheckBlockLayout(const UpdateProject& project) {
                      });
     for (size_t i = 0; i + 1 < table.entries.size(); ++i) {
         if (table.entries[i].EndPage >= table.entries[i + 1].StartPage) {
-            Report(NotAlignedText);
+            Report(ProgramText(2310));
             return std::nullopt;
         }
     }
@@ -147,7 +144,7 @@ std::vector<UpdatePacket> BuildUpdatePackets(const UpdateProject& project,
 std::optional<QByteArray> BuildBinImage(const UpdateProject& project,
                                         const UpdatePageTable& table) {
     if (table.entries.empty()) {
-        Report(u"Make_Bin_File_error"_s);
+        Report(ProgramText(2314));
         return std::nullopt;
     }
     const UpdatePageEntry& first = table.entries.front();
@@ -155,7 +152,7 @@ std::optional<QByteArray> BuildBinImage(const UpdateProject& project,
     const int64_t base = first.StartAddress;
     const int64_t size = int64_t(last.StartAddress) + last.Length - base;
     if (size < 0 || size > MaxBinImageBytes) {
-        Report(u"Make_Bin_File_error"_s);
+        Report(ProgramText(2314));
         return std::nullopt;
     }
     QByteArray image(qsizetype(size), '\xFF');
@@ -168,10 +165,10 @@ std::optional<QByteArray> BuildBinImage(const UpdateProject& project,
 bool WriteBinFile(const QString& path, const QByteArray& image) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        Report(u"Write .bin File, Failed"_s);
+        Report(ProgramText(2315));
         return false;
     }
-    Report(u"Write .bin File, Success"_s);
+    Report(ProgramText(2316));
     return true;
 }
 
@@ -183,8 +180,7 @@ bool BlocksWithinReadPages(const UpdateProject& project) {
 }
 
 QString BlocksOutsideReadPagesText() {
-    return u"The radio gives back the addresses 00000000 to 000000BF only; a data block of "
-           u"this project lies outside them, so it cannot be read."_s;
+    return ProgramText(2317);
 }
 
 void FillUpdateFromSlots(UpdateProject& project, const QByteArray& pages) {

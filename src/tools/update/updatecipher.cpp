@@ -19,10 +19,7 @@ UpdateCipher UpdateCipherSettings() {
 }
 
 QString UpdateCipherMissingText() {
-    return u"This update project is enciphered, and no decipher key is set.\r\n"
-           u"Set the key text (four characters) and the fill character of the tool that made "
-           u"it under \"CipherKeyText\" and \"CipherFillChar\" in the group \"Update\" of the "
-           u"program's settings."_s;
+    return ProgramText(2309);
 }
 
 QByteArray BuildCddKey(const SpiHeader& header, const UpdateCipher& cipher) {

@@ -145,14 +145,14 @@ bool UpdateForm::Open(const QString& path, const UpdateCipher& cipher) {
     std::optional<OpenedUpdateProject> opened;
     if (!path.isEmpty()) opened = OpenUpdateProject(path, cipher);
     if (!opened) {
-        Report(u"File Open Failed!"_s);
+        Report(ProgramText(2318));
         return false;
     }
     path_ = path;
     project_ = std::move(opened->project);
     version_ = opened->form;
     selected_ = 0;
-    Report(u"File Open Succesed!"_s);
+    Report(ProgramText(2319));
     return true;
 }
 
@@ -203,7 +203,7 @@ void UpdateForm::TakeRead(const QByteArray& pages) {
 
 std::optional<UpdateJob> UpdateForm::WriteJob() {
     if (project_.data.isEmpty()) {
-        Report(u"Please Open Program Update File!"_s);
+        Report(ProgramText(2320));
         return std::nullopt;
     }
     const auto table = CheckBlockLayout(project_);

@@ -87,7 +87,7 @@ void ReadSpi(FieldReader& r, SpiHeader& h) {
 }
 
 QString InvalidText(const QString& head, const QString& path) {
-    return head + u"\r\n"_s + path + u"\r\nIs Invalid."_s;
+    return ProgramText(2301).arg(head, path);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
 
     QFile spi(spiPath);
     if (!spi.open(QIODevice::ReadOnly)) {
-        Report(u"Read .SPI File Error"_s);
+        Report(ProgramText(2300));
         return std::nullopt;
     }
     const QByteArray head = spi.readAll();
@@ -163,7 +163,7 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
         h.ModelText.clear();
         h.VersionText.clear();
     } else {
-        Report(InvalidText(u"File Format Failed!"_s, spiPath));
+        Report(InvalidText(ProgramText(2302), spiPath));
         return std::nullopt;
     }
     if (h.FormatTag != SpiFormatTag) return std::nullopt;
@@ -177,12 +177,12 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
         QFile cdi(cdiPath);
         const qint64 need = qint64(count) * CdiRecordBytes;
         if (!cdi.open(QIODevice::ReadOnly) || cdi.size() < need) {
-            Report(u"Read .CDI File Failed"_s);
+            Report(ProgramText(2304));
             return std::nullopt;
         }
         const QByteArray records = cdi.read(need);
         if (records.size() != need) {
-            Report(u"Read .CDI File Failed"_s);
+            Report(ProgramText(2304));
             return std::nullopt;
         }
         opened.project.blocks.reserve(size_t(count));
@@ -194,16 +194,16 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
     if (length > 0) {
         QFile cdd(cddPath);
         if (!cdd.open(QIODevice::ReadOnly)) {
-            Report(u"Read .CDD File Failed"_s);
+            Report(ProgramText(2305));
             return std::nullopt;
         }
         if (cdd.size() < length) {
-            Report(InvalidText(u"File Format Error!"_s, cddPath));
+            Report(InvalidText(ProgramText(2303), cddPath));
             return std::nullopt;
         }
         QByteArray data = cdd.read(length);
         if (data.size() != length) {
-            Report(u"Read .CDD File Failed"_s);
+            Report(ProgramText(2305));
             return std::nullopt;
         }
         if (h.Enciphered > 0 && !h.TargetModel.isEmpty()) {
@@ -220,7 +220,7 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
     for (const CdiRecord& block : opened.project.blocks) {
         if (block.Length < 0 || block.DataOffset < 0 ||
             int64_t(block.DataOffset) + block.Length > length) {
-            Report(InvalidText(u"File Format Error!"_s, cdiPath));
+            Report(InvalidText(ProgramText(2303), cdiPath));
             return std::nullopt;
         }
     }
@@ -236,19 +236,19 @@ bool SaveUpdateProject(const QString& spiPath, const UpdateProject& project) {
     h.Enciphered = 0; // the data written is always plain
     bool ok = true;
     if (!SaveWholeFile(spiPath, EncodeSpiHeader(h))) {
-        Report(u"File Error!"_s);
+        Report(ProgramText(2306));
         return false;
     }
     QByteArray records;
     for (const CdiRecord& block : project.blocks)
         records += EncodeCdiRecord(block);
     if (!records.isEmpty() && !SaveWholeFile(UpdateCompanionPath(spiPath, u"CDI"_s), records)) {
-        Report(u"Write .CDI File Failed"_s);
+        Report(ProgramText(2307));
         ok = false;
     }
     if (!project.data.isEmpty() &&
         !SaveWholeFile(UpdateCompanionPath(spiPath, u"CDD"_s), project.data)) {
-        Report(u"Write .CDD File Failed"_s);
+        Report(ProgramText(2308));
         ok = false;
     }
     return ok;

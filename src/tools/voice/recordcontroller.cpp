@@ -5,6 +5,7 @@
 
 #include "link/linkstate.h"
 
+#include "core/services/language.h"
 #include "core/services/reporter.h"
 
 #include <QDir>
@@ -17,11 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
-RecordController::RecordController(LinkState& link, int langIndex, QObject* parent)
-    : RecordController(link, langIndex, Options{}, parent) {}
+RecordController::RecordController(LinkState& link, QObject* parent)
+    : RecordController(link, Options{}, parent) {}
 
-RecordController::RecordController(LinkState& link, int langIndex, Options options, QObject* parent)
-    : QObject(parent), link_(link), lang_(langIndex), options_(std::move(options)),
+RecordController::RecordController(LinkState& link, Options options, QObject* parent)
+    : QObject(parent), link_(link), options_(std::move(options)),
       exchange_(std::make_unique<VoiceRecordExchange>(link)), ports_(link) {
     exchange_->setTimeouts(options_.timeouts);
     exchange_->makeRecordList = [this](const VoiceRecordListDownload& d) { return buildList(d); };
@@ -51,10 +52,6 @@ RecordController::RecordController(LinkState& link, int langIndex, Options optio
 
 RecordController::~RecordController() = default;
 
-QString RecordController::t(const char16_t* english, const char16_t* chinese) const {
-    return QString::fromUtf16(lang_ == 2 ? chinese : english);
-}
-
 std::pair<qint32, qint32> RecordController::CheckRange(const QString& low, const QString& high) {
     bool ok = false;
     qint32 lo = low.trimmed().toInt(&ok);
@@ -66,7 +63,7 @@ std::pair<qint32, qint32> RecordController::CheckRange(const QString& low, const
 }
 
 QString RecordController::allFileCaption() const {
-    return ToolMessageText(playMode_ ? ToolMessage::QuitPlayMode : ToolMessage::GetFileList, lang_);
+    return ToolMessageText(playMode_ ? ToolMessage::QuitPlayMode : ToolMessage::GetFileList);
 }
 
 // --- the list read and the playback mode --------------------------------------------------
@@ -83,7 +80,7 @@ bool RecordController::AllFileClicked() {
     exchange_->queue().clear();
     SaveRecordFilter(filter_);
     stopHandling();
-    if (!exchange_->StartListRead(link_.ComPort, lang_)) return false;
+    if (!exchange_->StartListRead(link_.ComPort)) return false;
     state_ = State::Reading;
     allFileEnabled_ = false;
     driveText_.clear();
@@ -136,7 +133,7 @@ void RecordController::sendPlayCommands() {
     const bool known = playRecord_ >= 0 && playRecord_ < int(records_.size());
     const RecordFileInfo none;
     const RecordFileInfo& r = known ? records_[size_t(playRecord_)] : none;
-    exchange_->StartPlayCommands(link_.ComPort, lang_, r.EntryNo, r.Duration);
+    exchange_->StartPlayCommands(link_.ComPort, r.EntryNo, r.Duration);
 }
 
 void RecordController::onPlayCommandsFinished(bool, bool leftPlayMode) {
@@ -179,8 +176,8 @@ void RecordController::startFindMp3() {
     progressMax_ = 100;
     progressValue_ = 0;
     scanTicks_ = 0;
-    driveText_ = t(u"Waitting To Find MP3 Data.", u"查找MP3文件，请等待。");
-    statusText_ = t(u"Entering record playback mode", u"进入录音播放模式。");
+    driveText_ = ProgramText(2238);
+    statusText_ = ProgramText(2239);
     scanTimer_.start();
 }
 
@@ -195,8 +192,7 @@ void RecordController::ScanTick() {
     } else {
         progressValue_ = scanTicks_ % 100;
         if (scanTicks_ > ScanTicksLimit) {
-            driveText_ =
-                t(u"Time Out---", u"超时---") + t(u"No Find MP3 Data.", u"未能发现MP3文件。");
+            driveText_ = ProgramText(2240);
             scanTimer_.stop();
             state_ = State::DriveTimeout;
         }
@@ -206,7 +202,7 @@ void RecordController::ScanTick() {
 
 void RecordController::showPlaybackModeOK() {
     driveText_.clear();
-    statusText_ = t(u"Record Playback Mode OK", u"进入录音播放模式成功");
+    statusText_ = ProgramText(2242);
     state_ = State::Ready;
     progressValue_ = 0;
     playState_ = PlayState::Stopped;
@@ -250,12 +246,11 @@ int RecordController::selectedCount() const {
                              [](const RecordFileInfo& r) { return r.Selected == 1; }));
 }
 
-QStringList RecordController::GridHeader(int langIndex) {
-    if (langIndex == 2)
-        return {u"序号"_s, u"下载选择"_s, u"录音ID"_s,   u"时长[秒]"_s,
-                u"时间"_s, u"收发"_s,     u"呼叫类型"_s, u"呼叫ID"_s};
-    return {u"NO."_s,  u"DownLoad"_s, u"Rec ID"_s,    u"Duration[s]"_s,
-            u"Time"_s, u"RX/TX"_s,    u"Call Type"_s, u"Call ID"_s};
+QStringList RecordController::GridHeader() {
+    QStringList header;
+    for (int key : {2231, 2232, 2233, 2234, 2235, 2236, 2209, 2211})
+        header << ProgramText(key);
+    return header;
 }
 
 QString RecordController::cellText(int row, int column) const {
@@ -274,9 +269,9 @@ QString RecordController::cellText(int row, int column) const {
     case 4:
         return GetRecordTimeText(r);
     case 5:
-        return GetRecordKindText(r.Kind, lang_);
+        return GetRecordKindText(r.Kind);
     case 6:
-        return GetRecordCallTypeText(r.CallType, lang_);
+        return GetRecordCallTypeText(r.CallType);
     case 7:
         return GetRecordCallIdText(r.CallId, r.Kind);
     default:
@@ -332,7 +327,7 @@ void RecordController::nextExport() {
 bool RecordController::startDownload(int entry) {
     downloadIndex_ = entry;
     const RecordFileInfo& r = records_[size_t(entry)];
-    return exchange_->StartDownload(link_.ComPort, lang_, r.EntryNo, r.SizeUnits);
+    return exchange_->StartDownload(link_.ComPort, r.EntryNo, r.SizeUnits);
 }
 
 QString RecordController::writeWav(const RecordFileInfo& r, QString& error) const {
@@ -364,7 +359,7 @@ void RecordController::onDownloadFinished(bool ok) {
         busy_ = false;
         exportQueue_.clear();
         emit changed();
-        Report(u"Export error!\n"_s + error);
+        Report(ProgramText(2243).arg(error));
         return;
     }
     if (kind == 2) {
@@ -386,7 +381,7 @@ void RecordController::ExportAll(const QString& folder) {
         if (!CopyRecordFile(GetRecordMp3Path(drivePath_, r), target))
             failed << QFileInfo(target).fileName();
     }
-    if (!failed.isEmpty()) Report(u"Export error!\n"_s + failed.join(u'\n'));
+    if (!failed.isEmpty()) Report(ProgramText(2243).arg(failed.join(u'\n')));
 }
 
 void RecordController::startPlayer(const QString& path, double seconds) {
@@ -395,8 +390,7 @@ void RecordController::startPlayer(const QString& path, double seconds) {
     progressValue_ = 0;
     progressTimer_.start();
     const RecordFileInfo& r = records_[size_t(playRecord_)];
-    statusText_ = t(u"Rec ID:", u"录音ID：") + QString::number(r.RecordId) +
-                  t(u"    Duration[s]:", u"    时长[秒]：") + QString::number(r.Duration);
+    statusText_ = ProgramText(2244).arg(r.RecordId).arg(r.Duration);
     emit changed();
     emit playFile(path);
 }
@@ -405,7 +399,7 @@ void RecordController::Play(int row) {
     if (!exchange_ || busy_ || exchange_->running()) return;
     const int entry = entryOfRow(row);
     if (entry < 0) {
-        if (driveMode()) Report(t(u"Invalid Record File!", u"录音文件无效！"));
+        if (driveMode()) Report(ProgramText(2245));
         return;
     }
     emit stopPlayer();
@@ -422,7 +416,7 @@ void RecordController::Play(int row) {
     if (driveMode()) {
         const QString mp3 = GetRecordMp3Path(drivePath_, r);
         if (!QFileInfo(mp3).isFile()) {
-            Report(t(u"Invalid Record File!", u"录音文件无效！"));
+            Report(ProgramText(2245));
             return;
         }
         startPlayer(mp3, r.Duration);

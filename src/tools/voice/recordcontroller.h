@@ -41,13 +41,12 @@ public:
         int progressIntervalMs = 100;
     };
 
-    // `link`: the link state the window's exchanges run under; `langIndex` chooses the
-    // window's texts (2 Chinese, else English).
-    RecordController(LinkState& link, int langIndex, Options options, QObject* parent = nullptr);
-    RecordController(LinkState& link, int langIndex, QObject* parent = nullptr);
+    // `link`: the link state the window's exchanges run under. The texts are those of the
+    // current language.
+    RecordController(LinkState& link, Options options, QObject* parent = nullptr);
+    explicit RecordController(LinkState& link, QObject* parent = nullptr);
     ~RecordController() override;
 
-    int langIndex() const { return lang_; }
     // The filters, as loaded from "mysetup.ini"; the window writes the fields.
     RecordFilter& filter() { return filter_; }
     // The port box, at the port of the radio exchanges, which the window's exchanges use.
@@ -85,7 +84,7 @@ public:
     void SelectAll(bool selected);
     int selectedCount() const;
     // The grid's header and the text of a cell of a row of the page shown.
-    static QStringList GridHeader(int langIndex);
+    static QStringList GridHeader();
     QString cellText(int row, int column) const;
 
     // Downloads every chosen record into `folder` (the folder picker's answer; empty, the
@@ -146,10 +145,8 @@ private:
     void stopHandling();
     void sendPlayCommands();
     QString scratchFolder() const;
-    QString t(const char16_t* english, const char16_t* chinese) const;
 
     LinkState& link_;
-    int lang_;
     Options options_;
     std::unique_ptr<VoiceRecordExchange> exchange_;
     std::unique_ptr<QTemporaryDir> scratch_;

@@ -1,6 +1,7 @@
 #include "recordlist.h"
 
 #include "core/services/inifile.h"
+#include "core/services/language.h"
 #include "core/services/paths.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -214,21 +216,16 @@ QString GetDurationText(qint32 s) {
            TwoDigits(s % 60);
 }
 
-QString GetRecordKindText(int kind, int langIndex) {
-    static const char16_t* const english[] = {u"ANA RX", u"Digi RX", u"ANA TX", u"Digi TX",
-                                              u"Local"};
-    static const char16_t* const chinese[] = {u"模拟接收", u"数字接收", u"模拟发射", u"数字发射",
-                                              u"本机"};
-    const bool zh = langIndex == 2;
-    if (kind < 0 || kind > 4) return zh ? u"未知"_s : u"Unknown"_s;
-    return QString::fromUtf16(zh ? chinese[kind] : english[kind]);
+QString GetRecordKindText(int kind) {
+    // "ANA RX", "Digi RX", "ANA TX", "Digi TX", "Local"; any other kind is unknown.
+    static constexpr int keys[] = {2224, 2225, 2226, 2227, 2228};
+    return ProgramText(kind >= 0 && kind < int(std::size(keys)) ? keys[kind] : 2230);
 }
 
-QString GetRecordCallTypeText(int callType, int langIndex) {
-    const bool zh = langIndex == 2;
-    if (callType == 0) return zh ? u"个呼"_s : u"Private"_s;
-    if (callType == 1) return zh ? u"组呼"_s : u"Group"_s;
-    return zh ? u"未知"_s : u"Unknown"_s;
+QString GetRecordCallTypeText(int callType) {
+    if (callType == 0) return ProgramText(2221);
+    if (callType == 1) return ProgramText(2222);
+    return ProgramText(2230);
 }
 
 QString GetRecordCallIdText(qint32 callId, int kind) {

@@ -72,14 +72,14 @@ std::vector<RecordFileInfo> MakeRecordFileList(const VoiceRecordListDownload& do
 RecordFilter LoadRecordFilter();
 bool SaveRecordFilter(const RecordFilter& filter);
 
-// Text forms. `langIndex` 2 gives the Chinese texts, any other the English ones.
+// Text forms, the named ones in the current language.
 QString GetRecordTimeText(const RecordFileInfo& entry);  // 2024-05-14 09:03:07
 QString GetRecordTimeText2(const RecordFileInfo& entry); // 2024-05-14 09 03 07
 QString GetDurationText(qint32 seconds);                 // 3725 -> 1:02:05
 // The last two decimal digits of a date or time field, with a leading zero (7 -> "07").
 QString TwoDigits(int v);
-QString GetRecordKindText(int kind, int langIndex);
-QString GetRecordCallTypeText(int callType, int langIndex);
+QString GetRecordKindText(int kind);
+QString GetRecordCallTypeText(int callType);
 QString GetRecordCallIdText(qint32 callId, int kind);
 
 } // namespace hrx

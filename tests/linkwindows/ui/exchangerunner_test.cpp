@@ -48,7 +48,7 @@ TEST(LinkUiExchangeRunner, APortThatCannotBeOpenedStartsNothing) {
     LinkWindowEnv env;
     Link().ComPort = env.tempPath(u"no-such-device"_s);
     bool called = false;
-    EXPECT_FALSE(hrx::RunCodeplugExchange(nullptr, Working(), hrx::ExchangeKind::Read, 1,
+    EXPECT_FALSE(hrx::RunCodeplugExchange(nullptr, Working(), hrx::ExchangeKind::Read,
                                           [&](const hrx::ExchangeResult&) { called = true; }));
     EXPECT_FALSE(called);
     EXPECT_FALSE(hrx::CodeplugExchange::Busy());
@@ -70,7 +70,7 @@ TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
     mainWindow.show();
 
     std::optional<bool> result;
-    ASSERT_TRUE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::ExchangeKind::Read, 1,
+    ASSERT_TRUE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::ExchangeKind::Read,
                                          [&](const hrx::ExchangeResult& r) { result = r.ok; }));
     EXPECT_TRUE(hrx::CodeplugExchange::Busy());
     auto* progress = VisibleTopLevel<hrx::ExchangeProgressWindow>();
@@ -79,7 +79,7 @@ TEST(LinkUiExchangeRunner, SilentRadioAsksRetryOrCancelOverTheProgressWindow) {
     EXPECT_EQ(progress->windowTitle(), u"Read From Radio"_s);
     EXPECT_EQ(progress->portText(), u"Serial Port: "_s + pty.path());
     // One exchange at a time.
-    EXPECT_FALSE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::ExchangeKind::Write, 1));
+    EXPECT_FALSE(hrx::RunCodeplugExchange(&mainWindow, Working(), hrx::ExchangeKind::Write));
 
     ASSERT_TRUE(AnswerRetryQuestion(QMessageBox::Retry));
     EXPECT_FALSE(result.has_value());

@@ -7,6 +7,7 @@
 
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/language.h"
 #include "shell/programinstance.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ TEST(LinkUiRadioInfoWindow, ShowsTheRecordInItsBoxesAndTheBandOfItsRow) {
     info.Seller.set(u"Kim"_s);
     info.BandIndex = 2;
 
-    hrx::RadioInfoWindow w(info, 1);
+    hrx::RadioInfoWindow w(info);
     EXPECT_EQ(w.windowTitle(), u"Embedded Message"_s);
     EXPECT_EQ(w.box(0)->text(), u"01"_s);
     EXPECT_EQ(w.box(1)->text(), u"SN-1"_s);
@@ -62,10 +63,13 @@ TEST(LinkUiRadioInfoWindow, ShowsTheRecordInItsBoxesAndTheBandOfItsRow) {
     EXPECT_EQ(w.bandTextBox()->toPlainText(), Lines(hrx::GetBandText(0)));
 }
 
-TEST(LinkUiRadioInfoWindow, ChineseCaptionsForOtherLanguages) {
+TEST(LinkUiRadioInfoWindow, CaptionsOfTheProgramsLanguage) {
     EnsureWidgetApp();
-    hrx::RadioInfoWindow w(hrx::RadioInfoData{}, 4);
-    EXPECT_EQ(w.windowTitle(), u"嵌入信息"_s);
+    const hrx::LanguageChoice saved = hrx::CurrentLanguage();
+    hrx::SetLanguage(4);
+    hrx::RadioInfoWindow w(hrx::RadioInfoData{});
+    hrx::SetLanguageChoice(saved);
+    EXPECT_EQ(w.windowTitle(), u"Geräteinformationen"_s);
 }
 
 TEST(LinkUiModelInfoWindow, ShowsModelBandAndVersion) {

@@ -66,8 +66,7 @@ TEST(LinkUiWindowServices, EveryWindowTakesTheProgramFontAndItsHelpNode) {
         {"FrmComSet", 2, [] { return std::make_unique<hrx::PortDialog>(); }},
         {"Frm_Comm_Obj", 3,
          [] { return std::make_unique<hrx::TransferChoiceDialog>(hrx::Comm(), false, false); }},
-        {"FrmEMG", 4,
-         [] { return std::make_unique<hrx::RadioInfoWindow>(hrx::RadioInfoData{}, 1); }},
+        {"FrmEMG", 4, [] { return std::make_unique<hrx::RadioInfoWindow>(hrx::RadioInfoData{}); }},
         {"Frm_Normal", 5,
          [] { return std::make_unique<hrx::ModelInfoWindow>(hrx::ModelInfoView{}); }},
     };

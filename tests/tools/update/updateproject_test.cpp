@@ -144,7 +144,7 @@ TEST(UpdateProject, HeaderForms) {
     EXPECT_FALSE(OpenUpdateProject(env.path(u"long.spi"_s), {}));
     ASSERT_EQ(env.reports.size(), 1);
     EXPECT_EQ(env.reports[0],
-              u"File Format Failed!\r\n"_s + env.path(u"long.spi"_s) + u"\r\nIs Invalid."_s);
+              u"File Format Failed!\n"_s + env.path(u"long.spi"_s) + u"\nIs Invalid."_s);
 
     // Format tag 31: refused without a message.
     env.reports.clear();

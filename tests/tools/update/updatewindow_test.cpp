@@ -41,7 +41,7 @@ long Sent(const SimRadio& radio, const QByteArray& frame) {
 }
 
 const QString RelinkQuestion = u"Check Link.Check whether the current serial port settings are "
-                               u"correct\uFF0CRetry or cancel?"_s;
+                               u"correct,Retry or cancel?"_s;
 
 class UpdateWindowTest : public ::testing::Test {
 protected:
@@ -117,7 +117,7 @@ TEST_F(UpdateWindowTest, ProjectForAnotherModelIsRefusedByTheRadiosIdentity) {
     UpdateExchange ex(linkEnv.link);
     EXPECT_EQ(RunJob(*job, r.radio, ex), false);
     EXPECT_TRUE(r.update.packets.empty());
-    EXPECT_TRUE(env.reports.contains(u"Model Error.\r\nRadio:HRX-5N3"_s));
+    EXPECT_TRUE(env.reports.contains(u"Model Error.\nRadio:HRX-5N3"_s));
     EXPECT_FALSE(env.reports.contains(u"Write Complete!"_s));
     EXPECT_FALSE(UpdateExchange::Busy());
     EXPECT_TRUE(PortIsFree(r.radio.slavePath()));

@@ -92,7 +92,7 @@ struct Fixture {
         o.scanIntervalMs = 5;
         o.progressIntervalMs = 1;
         env.link.ComPort = radio.slavePath();
-        controller = std::make_unique<RecordController>(env.link, 1, o);
+        controller = std::make_unique<RecordController>(env.link, o);
     }
     bool readList() {
         if (!controller->AllFileClicked()) return false;

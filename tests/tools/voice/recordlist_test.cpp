@@ -150,11 +150,15 @@ TEST(RecordList, TextForms) {
     EXPECT_EQ(GetRecordTimeText2(r), u"2024-05-14 09 03 07"_s);
     EXPECT_EQ(GetDurationText(3725), u"1:02:05"_s);
     EXPECT_EQ(GetDurationText(59), u"0:00:59"_s);
-    EXPECT_EQ(GetRecordKindText(3, 1), u"Digi TX"_s);
-    EXPECT_EQ(GetRecordKindText(4, 2), u"本机"_s);
-    EXPECT_EQ(GetRecordKindText(7, 1), u"Unknown"_s);
-    EXPECT_EQ(GetRecordCallTypeText(1, 2), u"组呼"_s);
-    EXPECT_EQ(GetRecordCallTypeText(2, 1), u"Unknown"_s);
+    EXPECT_EQ(GetRecordKindText(3), u"Digi TX"_s);
+    EXPECT_EQ(GetRecordKindText(7), u"Unknown"_s);
+    EXPECT_EQ(GetRecordCallTypeText(2), u"Unknown"_s);
+    {
+        const ScopedLanguage chinese(2);
+        EXPECT_EQ(GetRecordKindText(4), u"本机"_s);
+        EXPECT_EQ(GetRecordCallTypeText(1), u"组呼"_s);
+        EXPECT_EQ(GetRecordKindText(-1), u"未知"_s);
+    }
     EXPECT_EQ(GetRecordCallIdText(5, 1), u"5"_s);
     EXPECT_EQ(GetRecordCallIdText(5, 2), QString());
 }

@@ -217,7 +217,7 @@ void UpdateWindow::showBlockInfo() {
 }
 
 void UpdateWindow::openProject() {
-    const QString path = GetOpenFileName(this, FileKind::Update, u"Program Update File (*.spi)"_s);
+    const QString path = GetOpenFileName(this, FileKind::Update, ProgramText(2322) + u" (*.spi)"_s);
     if (form_.Open(path, UpdateCipherSettings())) fileName_->setText(path);
     ShowBydata();
 }
@@ -267,7 +267,7 @@ void UpdateWindow::read() {
 void UpdateWindow::write() {
     form_.setStartText(start_->text());
     const auto job = form_.WriteJob();
-    if (job) run(*job, u"Write to Radio, Continue?"_s, GetLanguageText("OTHER", 99101));
+    if (job) run(*job, ProgramText(2321), GetLanguageText("OTHER", 99101));
 }
 
 void UpdateWindow::run(const UpdateJob& job, const QString& question, const QString& caption) {

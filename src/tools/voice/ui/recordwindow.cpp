@@ -1,5 +1,6 @@
 #include "recordwindow.h"
 
+#include "core/services/language.h"
 #include "link/linkstate.h"
 #include "shell/programinstance.h"
 #include "shell/ui/savefiledialog.h"
@@ -77,7 +78,7 @@ public:
         if (o != Qt::Horizontal) return {};
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
         if (role != Qt::DisplayRole) return {};
-        return RecordController::GridHeader(c_.langIndex()).value(section);
+        return RecordController::GridHeader().value(section);
     }
 
 private:
@@ -115,12 +116,10 @@ QString SoundSettingsProgram() {
 
 } // namespace
 
-RecordWindow::RecordWindow(int langIndex, QWidget* parent)
-    : RecordWindow(langIndex, RecordController::Options{}, parent) {}
+RecordWindow::RecordWindow(QWidget* parent) : RecordWindow(RecordController::Options{}, parent) {}
 
-RecordWindow::RecordWindow(int langIndex, RecordController::Options options, QWidget* parent)
-    : QDialog(parent), lang_(langIndex),
-      controller_(std::make_unique<RecordController>(Link(), langIndex, std::move(options))) {
+RecordWindow::RecordWindow(RecordController::Options options, QWidget* parent)
+    : QDialog(parent), controller_(std::make_unique<RecordController>(Link(), std::move(options))) {
     build();
     setTexts();
     loadFilter();
@@ -139,10 +138,6 @@ RecordWindow::RecordWindow(int langIndex, RecordController::Options options, QWi
 }
 
 RecordWindow::~RecordWindow() = default;
-
-QString RecordWindow::t(const char16_t* english, const char16_t* chinese) const {
-    return QString::fromUtf16(lang_ == 2 ? chinese : english);
-}
 
 void RecordWindow::build() {
     auto* top = new QVBoxLayout(this);
@@ -301,39 +296,35 @@ void RecordWindow::build() {
 }
 
 void RecordWindow::setTexts() {
-    setWindowTitle(t(u"Record Mana", u"录音管理"));
-    byTime_->setText(t(u"By SE Time", u"按录音时间"));
-    timeFrame_->setTitle(t(u"SE Time", u"录音时间"));
-    startLabel_->setText(t(u"Start Time", u"开始时间"));
-    endLabel_->setText(t(u"End Time", u"结束时间"));
-    byTime2_->setText(t(u"By DI Time", u"按时长间隔"));
-    rangeFrame_->setTitle(t(u"DI Time", u"时长间隔"));
-    durationLabel_->setText(t(u"Duration(second):", u"录音时长(秒)"));
-    intervalLabel_->setText(t(u"Interval(second):", u"录音间隔(秒)"));
+    setWindowTitle(ProgramText(2200));
+    byTime_->setText(ProgramText(2201));
+    timeFrame_->setTitle(ProgramText(2202));
+    startLabel_->setText(ProgramText(2203));
+    endLabel_->setText(ProgramText(2204));
+    byTime2_->setText(ProgramText(2205));
+    rangeFrame_->setTitle(ProgramText(2206));
+    durationLabel_->setText(ProgramText(2207));
+    intervalLabel_->setText(ProgramText(2208));
     for (QLabel* l : to_)
         l->setText(u"to"_s);
-    callTypeLabel_->setText(t(u"Call Type", u"呼叫类型"));
-    kindLabel_->setText(t(u"RX/TX", u"接收/发射"));
-    callIdLabel_->setText(t(u"Call ID", u"呼叫ID"));
-    portLabel_->setText(t(u"Comport:", u"串口选择"));
-    sound_->setText(t(u"Sound", u"音频"));
-    previous_->setText(t(u"pre&V Page", u"上一页(&V)"));
-    next_->setText(t(u"&Next Page", u"下一页(&N)"));
+    callTypeLabel_->setText(ProgramText(2209));
+    kindLabel_->setText(ProgramText(2210));
+    callIdLabel_->setText(ProgramText(2211));
+    portLabel_->setText(ProgramText(2212));
+    sound_->setText(ProgramText(2213));
+    previous_->setText(ProgramText(2214));
+    next_->setText(ProgramText(2215));
     downloadAll_->setText(u"DownLoad All"_s);
-    play_->setText(t(u"&Play Voice", u"下载(&P)"));
-    pause_->setText(t(u"pa&Use", u"暂停(&U)"));
-    stop_->setText(t(u"&Stop", u"结束(&S)"));
-    export_->setText(t(u"&Export", u"导出(&E)"));
-    exportAll_->setText(t(u"Export &All", u"导出全部(&A)"));
-    if (lang_ == 2) {
-        callType_->addItems({u"个呼"_s, u"组呼"_s, u"两者"_s});
-        kind_->addItems(
-            {u"模拟接收"_s, u"数字接收"_s, u"模拟发射"_s, u"数字发射"_s, u"本机"_s, u"全部"_s});
-    } else {
-        callType_->addItems({u"Private"_s, u"Group"_s, u"Both!"_s});
-        kind_->addItems(
-            {u"ANA RX"_s, u"Digi RX"_s, u"ANA TX"_s, u"Digi TX"_s, u"Local"_s, u"All!"_s});
-    }
+    play_->setText(ProgramText(2216));
+    pause_->setText(ProgramText(2217));
+    stop_->setText(ProgramText(2218));
+    export_->setText(ProgramText(2219));
+    exportAll_->setText(ProgramText(2220));
+    // Private, Group, Both; the five kinds, then All.
+    for (int key : {2221, 2222, 2223})
+        callType_->addItem(ProgramText(key));
+    for (int key : {2224, 2225, 2226, 2227, 2228, 2229})
+        kind_->addItem(ProgramText(key));
 }
 
 void RecordWindow::loadFilter() {
@@ -416,13 +407,13 @@ void RecordWindow::refresh() {
 void RecordWindow::chooseFolderAndExport() {
     if (controller_->selectedCount() < 1) return;
     const QString folder =
-        GetExistingDirectory(this, FileKind::Voice, u"请选择文件夹"_s, controller_->exportFolder());
+        GetExistingDirectory(this, FileKind::Voice, ProgramText(2246), controller_->exportFolder());
     controller_->Export(folder);
 }
 
 void RecordWindow::chooseFolderAndExportAll() {
     const QString folder =
-        GetExistingDirectory(this, FileKind::Voice, u"请选择文件夹"_s, controller_->exportFolder());
+        GetExistingDirectory(this, FileKind::Voice, ProgramText(2246), controller_->exportFolder());
     controller_->ExportAll(folder);
 }
 

@@ -26,9 +26,9 @@ class RecordGridModel;
 class RecordWindow : public QDialog {
     Q_OBJECT
 public:
-    // `langIndex`: the program's language (2 Chinese captions, else English).
-    RecordWindow(int langIndex, RecordController::Options options, QWidget* parent = nullptr);
-    explicit RecordWindow(int langIndex, QWidget* parent = nullptr);
+    // The captions are those of the current language.
+    explicit RecordWindow(RecordController::Options options, QWidget* parent = nullptr);
+    explicit RecordWindow(QWidget* parent = nullptr);
     ~RecordWindow() override;
 
     RecordController& controller() { return *controller_; }
@@ -46,9 +46,7 @@ private:
     void refresh();
     void chooseFolderAndExport();
     void chooseFolderAndExportAll();
-    QString t(const char16_t* english, const char16_t* chinese) const;
 
-    int lang_;
     std::unique_ptr<RecordController> controller_;
     RecordGridModel* model_ = nullptr;
     bool closing_ = false;

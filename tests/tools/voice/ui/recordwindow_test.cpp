@@ -53,7 +53,7 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
     o.scratchFolder = scratch.path();
     o.timeouts = ToolTimeouts{50, 100, 1, 5};
     Link().ComPort = radio.slavePath();
-    RecordWindow w(1, o);
+    RecordWindow w(o);
     w.resize(900, 620);
     w.show();
 
@@ -81,27 +81,34 @@ TEST(RecordWindow, ListReadFillsTheGridAndCloseSendsEnd) {
     EXPECT_EQ(env.storedPort(), u"<none>"_s) << "only a port chosen in the box is written";
 }
 
-// Language index 2 gives the window its Chinese captions; it does not change the program's
-// language.
-TEST(RecordWindow, ChineseCaptions) {
+// In Chinese the window shows the Chinese captions of its table; in German the German file's.
+TEST(RecordWindow, CaptionsOfTheProgramsLanguage) {
     WindowLinkEnv env;
-    RecordWindow w(2);
-    EXPECT_EQ(w.windowTitle(), u"录音管理"_s);
-    EXPECT_NE(Button(w, u"获取录音列表"_s), nullptr);
-    EXPECT_NE(Button(w, u"导出全部(&A)"_s), nullptr);
-    EXPECT_EQ(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), u"下载选择"_s);
-    EXPECT_EQ(CurrentLanguage().index, 1);
+    {
+        const ScopedLanguage chinese(2);
+        RecordWindow w;
+        EXPECT_EQ(w.windowTitle(), u"录音管理"_s);
+        EXPECT_NE(Button(w, u"获取录音列表"_s), nullptr);
+        EXPECT_NE(Button(w, u"导出全部(&A)"_s), nullptr);
+        EXPECT_EQ(w.grid()->model()->headerData(1, Qt::Horizontal).toString(), u"下载选择"_s);
+    }
+    const ScopedLanguage german(4);
+    RecordWindow w;
+    EXPECT_EQ(w.windowTitle(), u"Aufnahmeverwaltung"_s);
+    EXPECT_NE(Button(w, u"Dateiliste abrufen"_s), nullptr);
+    EXPECT_EQ(w.grid()->model()->headerData(3, Qt::Horizontal).toString(), u"Dauer [s]"_s);
 }
 
-// Every column is wide enough for its whole header text ("Duration[s]" was cut), in both
-// languages of the window.
+// Every column is wide enough for its whole header text ("Duration[s]" was cut), in English
+// and in Chinese.
 TEST(RecordWindow, ColumnsShowTheirWholeHeader) {
     WindowLinkEnv env;
     QTemporaryDir scratch;
     RecordController::Options o;
     o.scratchFolder = scratch.path();
     for (const int language : {1, 2}) {
-        RecordWindow w(language, o);
+        const ScopedLanguage scoped(language);
+        RecordWindow w(o);
         QHeaderView* header = w.grid()->horizontalHeader();
         for (int c = 0; c < w.grid()->model()->columnCount(); ++c) {
             const QString text = w.grid()->model()->headerData(c, Qt::Horizontal).toString();

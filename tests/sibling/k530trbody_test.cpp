@@ -197,6 +197,31 @@ TEST(K530TRBody, ReceivedContactsBeyondTheDatabaseAreDroppedWithTheirFriendMarks
     }
 }
 
+// A received-contact slot the file does not name: numbered in a K512TRII body, all zero in a
+// K530TR one (whose list is made anew), in the first chunk and at the end of the list alike.
+TEST(K530TRBody, UnnamedReceivedContactSlotsTakeTheFamilysPreset) {
+    const struct {
+        const K530TR_Layout* layout;
+        int tag;
+        bool numbered;
+    } families[] = {{&K512TRII_BodyLayout, 1303, true}, {&K530TR_BodyLayout, 1322, false}};
+    for (const auto& f : families) {
+        SCOPED_TRACE(f.layout->model);
+        const QByteArray body =
+            test::WriteK530TRBody(*test::SampleK530TRData(*f.layout), f.tag, *f.layout);
+        auto d = std::make_unique<K530TR_Data>();
+        ASSERT_TRUE(parseK530tr(body, f.tag, *d, *f.layout).ok());
+        EXPECT_EQ(d->RxContacts[999].Name.text(), u"Dan"_s);
+        for (const int slot : {0, 998, K530TR_RxContactMax - 1}) {
+            const Contacts& c = d->RxContacts[std::size_t(slot)];
+            const int32_t number = f.numbered ? slot + 1 : 0;
+            EXPECT_EQ(c.ID, number) << slot;
+            EXPECT_EQ(c.Code, number) << slot;
+            EXPECT_EQ(c.Valid, 0) << slot;
+        }
+    }
+}
+
 TEST(K530TRBody, K512TRIIBodiesEndWhereTheirLayoutSays) {
     auto sample = test::SampleK530TRData(K512TRII_BodyLayout);
     for (int tag : {1286, 1287, 1303}) {

@@ -51,6 +51,7 @@ const K530TR_Layout K512TRII_BodyLayout{
     .contactsPrefix = K530TR_Never,
     .rxContactCount = K530TR_Never,
     .rxLength4 = 1287,
+    .rxNumbered = true,
     .fmName = K530TR_Never,
     .toneTipsAB = 1297,
     .aprsTail = AprsTail,

@@ -118,6 +118,7 @@ template <class IO> void walkContacts(IO& io, int tag, const K530TR_Layout& l, K
     else
         sibling::walkContactEntries(io, d.Contacts);
     io.at("received contacts");
+    if (io.reading() && l.rxNumbered) presetContacts(d.RxContacts);
     io.rxContacts(d, tag >= l.rxContactCount, tag >= l.rxLength4 ? 4 : 3);
     if (tag >= 1236) io.rxFriends(d);
 }

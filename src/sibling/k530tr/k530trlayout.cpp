@@ -49,6 +49,7 @@ const K530TR_Layout K530TR_BodyLayout{
     .contactsPrefix = 1321,
     .rxContactCount = 1323,
     .rxLength4 = K530TR_Never,
+    .rxNumbered = false,
     .fmName = 1314,
     .toneTipsAB = 1295,
     .aprsTail = AprsTail,

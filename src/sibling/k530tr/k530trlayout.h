@@ -37,6 +37,9 @@ struct K530TR_Layout {
     // The two-byte value before the packed digital contacts; the count before the
     // received-contact block; that block's length in 4 bytes rather than 3.
     int contactsPrefix, rxContactCount, rxLength4;
+    // Every received-contact slot numbered (ID and Code = position + 1) before the block,
+    // else the slots the block does not name stay all zero.
+    bool rxNumbered;
     int fmName;                            // the FM channels' names
     int toneTipsAB;                        // the tone-tip tables A and B
     std::span<const K530TR_Skip> aprsTail; // the APRS fields after AnaAprsBusy

@@ -47,6 +47,7 @@ void AMZoneEditor::load() {
         choices_.clear();
         chosen_ = -1;
         rebuildScanLists();
+        shown_.keep(shownValues());
         return;
     }
     name_ = stored_.ZoneName.text();
@@ -55,6 +56,7 @@ void AMZoneEditor::load() {
     rebuildScanLists();
     choices_ = MemberChoices(members_.members());
     chosen_ = RowOfValue(choices_, stored_.CurWorkCH + 1);
+    shown_.keep(shownValues());
 }
 
 void AMZoneEditor::rebuildScanLists() {
@@ -112,6 +114,7 @@ void AMZoneEditor::order(int index) {
 }
 
 SaveResult AMZoneEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     const int n = frame_.index();
     AMZoneDatas& zone = cp_.AMZoneDatas[n];
     // A name of blanks only is no name, as for the other member editors.

@@ -20,6 +20,8 @@
 #include <QList>
 #include <QString>
 
+#include <tuple>
+
 namespace hrx {
 
 inline constexpr int AMZoneView = ViewNumber(View::AmZones);
@@ -63,6 +65,10 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<QString, QList<MemberItem>, QList<MemberItem>, int>;
+    Shown shownValues() const {
+        return {name_, members_.members().items(), scan_.members().items(), chosen_};
+    }
     void rebuildScanLists();
     void refillChoices();
 
@@ -73,6 +79,7 @@ private:
     MemberEditor scan_;
     QList<ComboItem> choices_;
     int chosen_ = -1;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

@@ -26,6 +26,7 @@ AutoRepeaterEditor::AutoRepeaterEditor(Codeplug& cp, const EditorContext& contex
 
 void AutoRepeaterEditor::load() {
     offset_ = FormatFre5Dec(cp_.AutoRepFreqs[frame_.index()]);
+    shown_.keep(offset_);
 }
 
 QString AutoRepeaterEditor::caption() const {
@@ -33,6 +34,7 @@ QString AutoRepeaterEditor::caption() const {
 }
 
 SaveResult AutoRepeaterEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, offset_)) return finishSave(action, [this] { load(); });
     const OffsetValue value = CheckOffsetText(offset_);
     if (value.messageKey != 0) Report(GetLanguageText("OTHER", value.messageKey));
     cp_.AutoRepFreqs[frame_.index()] = value.mhz;

@@ -43,6 +43,7 @@ public:
 private:
     Codeplug& cp_;
     QString offset_;
+    ShownValues<QString> shown_;
 };
 
 } // namespace hrx

@@ -77,6 +77,7 @@ void BroadcastChannelEditor::load() {
         name_ = r.Name.text();
         scan_ = r.Scan >= 0 && r.Scan < scanChoices_.size() ? r.Scan : 0;
     });
+    shown_.keep(shownValues());
 }
 
 QString BroadcastChannelEditor::title() const {
@@ -105,6 +106,7 @@ void BroadcastChannelEditor::chooseScan(int row) {
 }
 
 SaveResult BroadcastChannelEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     // A value typed and saved without leaving the box is tested too.
     leaveFrequency();
     WithRecord(cp_, band_, frame_.index(), [&](auto& r) {

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <tuple>
+
 namespace hrx {
 
 inline constexpr int AmChannelView = ViewNumber(View::AmChannels);
@@ -67,6 +69,9 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<QString, QString, int>;
+    Shown shownValues() const { return {frequency_, name_, scan_}; }
+
     Codeplug& cp_;
     BroadcastBand band_;
     BandLimits limits_;
@@ -74,6 +79,7 @@ private:
     QString name_;
     QStringList scanChoices_;
     int scan_ = 0;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

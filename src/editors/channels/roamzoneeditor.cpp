@@ -17,6 +17,7 @@ void RoamZoneEditor::load() {
     if (zone.Valid < 1) {
         name_ = GetNewRoamZoneName(cp_, frame_.index());
         members_.fill(RoamChannelItems(cp_), {});
+        shown_.keep(shownValues());
         return;
     }
     // Also brings a count from a file back within the 64 entries.
@@ -24,6 +25,7 @@ void RoamZoneEditor::load() {
     name_ = zone.Name.text();
     const MemberLists lists = RoamZoneChannelLists(cp_, zone.RomaCH_Index, zone.RomaCH_Count);
     members_.fill(lists.available, lists.members);
+    shown_.keep(shownValues());
 }
 
 void RoamZoneEditor::focusName() {
@@ -39,6 +41,7 @@ void RoamZoneEditor::select(MemberEditor::Side side, const QList<int>& rows, int
 }
 
 SaveResult RoamZoneEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     Cur_RomaZones& zone = cp_.RomaZoneList[frame_.index()];
     // A name of blanks is no name.
     if (IsBlankName(name_) || members_.members().size() == 0) {

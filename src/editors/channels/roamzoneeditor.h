@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+#include <tuple>
+
 namespace hrx {
 
 inline constexpr int RoamZoneView = ViewNumber(View::RoamZones);
@@ -43,9 +45,13 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<QString, QList<MemberItem>>;
+    Shown shownValues() const { return {name_, members_.members().items()}; }
+
     Codeplug& cp_;
     QString name_;
     MemberEditor members_;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

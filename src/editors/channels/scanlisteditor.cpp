@@ -25,6 +25,14 @@ void ScanListEditor::load() {
     }
     form_.load(cp_, list, members_.members().items());
     settingsEnabled_ = true;
+    shown_.keep(shownValues());
+}
+
+ScanListEditor::Shown ScanListEditor::shownValues() const {
+    std::array<int, ScanCombo::Count> rows{};
+    for (int i = 0; i < ScanCombo::Count; ++i)
+        rows[std::size_t(i)] = form_.combo(i).index;
+    return {name_, members_.members().items(), rows};
 }
 
 void ScanListEditor::focusName() {
@@ -60,6 +68,7 @@ void ScanListEditor::order(int button) {
 }
 
 SaveResult ScanListEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     const QString name = CutNull(LimitNameText(name_));
     ScanList& list = copy_.edit();
     if (name.isEmpty() || members_.members().size() == 0) {

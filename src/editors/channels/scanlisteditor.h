@@ -19,6 +19,9 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <tuple>
+
 namespace hrx {
 
 inline constexpr int ScanListView = ViewNumber(View::ScanLists);
@@ -54,12 +57,16 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<QString, QList<MemberItem>, std::array<int, ScanCombo::Count>>;
+    Shown shownValues() const;
+
     Codeplug& cp_;
     RecordCopy<decltype(Codeplug::ScanList)> copy_;
     QString name_;
     bool settingsEnabled_ = true;
     MemberEditor members_;
     ScanSettingsForm form_;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

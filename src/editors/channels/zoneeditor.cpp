@@ -60,6 +60,7 @@ void ZoneEditor::load() {
         roam_.fill(roam.available, roam.members);
         choices_.clear();
         chosen_ = {-1, -1};
+        shown_.keep(shownValues());
         return;
     }
 
@@ -77,6 +78,7 @@ void ZoneEditor::load() {
     };
     chosen_[SideA] = RowOfChoice(choices_, stored(zone.CurWorkCH));
     chosen_[SideB] = RowOfChoice(choices_, stored(zone.CurWorkCH_Sub));
+    shown_.keep(shownValues());
 }
 
 QString ZoneEditor::title() const {
@@ -151,6 +153,7 @@ void ZoneEditor::order(int index) {
 }
 
 ZoneEditor::SaveResult ZoneEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     const int n = frame_.index();
     zones& zone = cp_.zones[n];
     // A name of blanks only is no name: the zone goes out of use as for an empty one.

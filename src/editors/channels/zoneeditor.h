@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -76,6 +77,11 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown =
+        std::tuple<QString, bool, QList<MemberItem>, QList<MemberItem>, std::array<int, 2>>;
+    Shown shownValues() const {
+        return {name_, hide_, members_.members().items(), roam_.members().items(), chosen_};
+    }
     bool eligibleForRoaming(int number) const;
     void refillChoices();
 
@@ -87,6 +93,7 @@ private:
     MemberEditor roam_;
     QList<ComboItem> choices_;
     std::array<int, 2> chosen_{-1, -1};
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

@@ -66,6 +66,7 @@ void ZoneSwitchEditor::load() {
     boxes_[LatitudeDegrees] = DecimalDegreesText(JoinDegrees(degree_[Latitude], latMinutes));
     boxes_[LongitudeDegrees] = DecimalDegreesText(JoinDegrees(degree_[Longitude], lonMinutes));
     radius_ = RadiusText(z.Radius, feet());
+    shown_.keep(shownValues());
 }
 
 void ZoneSwitchEditor::chooseDegree(Axis axis, int row) {
@@ -146,6 +147,7 @@ int ZoneSwitchEditor::zonePosition(const QString& text, int previous) const {
 }
 
 SaveResult ZoneSwitchEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     if (action == SaveAction::Close) correctPage(page_);
     STR_ZONE_BARS& z = copy_.edit();
     const int onOff = int(OnOffItems().indexOf(onOffText_));

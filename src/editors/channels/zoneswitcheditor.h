@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -79,6 +80,11 @@ private:
     void convertFromPage(int page);
     void correctPage(int page);
     int zonePosition(const QString& text, int previous) const;
+    using Shown = std::tuple<QString, QString, std::array<int, 2>, std::array<int, 2>,
+                             std::array<QString, 4>, QString>;
+    Shown shownValues() const {
+        return {onOffText_, zoneText_, degree_, hemisphere_, boxes_, radius_};
+    }
 
     Codeplug& cp_;
     RecordCopy<decltype(Codeplug::STR_ZONE_BARS)> copy_;
@@ -90,6 +96,7 @@ private:
     std::array<QString, 4> boxes_;
     QString radius_;
     int page_ = 0;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

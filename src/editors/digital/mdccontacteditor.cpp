@@ -37,6 +37,7 @@ void MdcContactEditor::load() {
         texts_[GroupId] = HexText(uint32_t(c.GROUP_ID), 3);
         texts_[Name] = c.name.text();
     }
+    shown_.keep(shownValues());
 }
 
 // The call type's boxes and functions; the stored function and acknowledge are chosen again.
@@ -85,6 +86,7 @@ void MdcContactEditor::leaveBox(Box box) {
 }
 
 SaveResult MdcContactEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     leaveBox(PrivateId);
     leaveBox(GroupId);
     Mdc_Contacts& c = copy_.edit();

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -49,6 +50,8 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<std::array<QString, 3>, std::array<int, 3>>;
+    Shown shownValues() const { return {texts_, rows_}; }
     void applyCallType();
 
     RecordCopy<decltype(Codeplug::Mdc_Contacts)> copy_;
@@ -56,6 +59,7 @@ private:
     std::array<bool, 2> enabled_{};
     std::array<QStringList, 3> items_;
     std::array<int, 3> rows_{};
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

@@ -21,6 +21,7 @@ void NxdnCodeEditor::load() {
     const NXDN_EMG_Code_List& e = copy_.record();
     code_ = QString::number(e.EMGCode);
     key_.reset(e.KeyId, Keys);
+    shown_.keep(shownValues());
 }
 
 void NxdnCodeEditor::editCode(const QString& text) {
@@ -38,6 +39,7 @@ void NxdnCodeEditor::stepCode(int step) {
 }
 
 SaveResult NxdnCodeEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     leaveCode();
     const auto code = ReadClampedNumber(code_, 0, HighestCode);
     if (!code) return RefuseSave(21612);

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <tuple>
+
 namespace hrx {
 
 inline constexpr int NxdnCodeView = ViewNumber(View::NxdnCodes);
@@ -46,9 +48,13 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<QString, int>;
+    Shown shownValues() const { return {code_, key_.value()}; }
+
     RecordCopy<decltype(NXDN_EMG_Codes::Codes)> copy_;
     QString code_;
     StoredChoice key_;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

@@ -80,6 +80,7 @@ void NxdnContactEditor::load() {
     if (copy_.Valid < 1) {
         texts_[Name] = GetNewContactName(cp_, index_, frame_.view());
         applyCallType(false);
+        shown_.keep(shownValues());
         return;
     }
     texts_[Id] = QString::number(copy_.Code);
@@ -92,6 +93,7 @@ void NxdnContactEditor::load() {
     texts_[Country] = copy_.Country.text();
     // The stored ring shows, also in the list a private or all call closes.
     rows_[Ring] = RowOr0(copy_.Ring, 4);
+    shown_.keep(shownValues());
 }
 
 // The boxes and the ring of the call type shown. A private call empties the four address
@@ -157,7 +159,14 @@ bool NxdnContactEditor::duplicate(const QString& idText) const {
     return false;
 }
 
+SaveResult NxdnContactEditor::finishSave(SaveAction action) {
+    const SaveResult result = frame_.finish(action);
+    if (result == SaveResult::Moved) load();
+    return result;
+}
+
 SaveResult NxdnContactEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action);
     QString idText = texts_[Id];
     while (idText.endsWith(u' '))
         idText.chop(1);
@@ -183,9 +192,7 @@ SaveResult NxdnContactEditor::save(SaveAction action) {
         c.Ring = uint8_t(rows_[Ring]);
         stored() = c;
     }
-    const SaveResult result = frame_.finish(action);
-    if (result == SaveResult::Moved) load();
-    return result;
+    return finishSave(action);
 }
 
 } // namespace hrx

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -69,6 +70,10 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<std::array<QString, Boxes>, std::array<int, 3>>;
+    Shown shownValues() const { return {texts_, rows_}; }
+    // The frame's step after a save, then the new entry shown when it moved.
+    SaveResult finishSave(SaveAction action);
     PrivateContacts& stored();
     void applyCallType(bool fromUser);
     bool duplicate(const QString& idText) const;
@@ -82,6 +87,7 @@ private:
     PrivateContacts copy_{};
     std::array<QString, Boxes> texts_;
     std::array<int, 3> rows_{};
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

@@ -53,11 +53,12 @@ void NxdnGroupContactEditor::load() {
         // Named in the NXDN contacts' series: the group contacts have no name test of their own.
         texts_ = {QString(),
                   GetNewContactName(cp_, frame_.index(), ViewNumber(View::NxdnContacts))};
-        return;
+    } else {
+        texts_ = {QString::number(g.Code), g.name.text()};
+        rows_ = {RowOr0(g.Attr1, AttributeRowCounts[0]), RowOr0(g.Attr2, AttributeRowCounts[1]),
+                 RowOr0(g.Attr3, AttributeRowCounts[2])};
     }
-    texts_ = {QString::number(g.Code), g.name.text()};
-    rows_ = {RowOr0(g.Attr1, AttributeRowCounts[0]), RowOr0(g.Attr2, AttributeRowCounts[1]),
-             RowOr0(g.Attr3, AttributeRowCounts[2])};
+    shown_.keep(shownValues());
 }
 
 void NxdnGroupContactEditor::editText(Box box, const QString& text) {
@@ -79,6 +80,7 @@ KeyDecision NxdnGroupContactEditor::FilterKey(Box box, int code) {
 }
 
 SaveResult NxdnGroupContactEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     leaveId();
     if (const auto id = ReadClampedNumber(texts_[Id], LowestId, HighestId)) {
         GroupContact& g = copy_.edit();

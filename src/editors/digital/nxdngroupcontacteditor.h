@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -44,10 +45,14 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<std::array<QString, 2>, std::array<int, 3>>;
+    Shown shownValues() const { return {texts_, rows_}; }
+
     Codeplug& cp_;
     RecordCopy<decltype(Codeplug::GroupContact)> copy_;
     std::array<QString, 2> texts_;
     std::array<int, 3> rows_{};
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

@@ -31,6 +31,7 @@ void BlackListEditor::load() {
     const Relay_Black_contact& r = stored();
     id_ = r.Valid > 0 ? QString::number(r.Code) : QString();
     idEnabled_ = !IsAllCallIdText(id_);
+    shown_.keep(id_);
 }
 
 void BlackListEditor::leaveId() {
@@ -39,6 +40,7 @@ void BlackListEditor::leaveId() {
 }
 
 SaveResult BlackListEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, id_)) return finishSave(action, [this] { load(); });
     leaveId();
     if (IsIdAboveAllCall(id_)) return RefuseSave(IdTooLargeKey);
     Relay_Black_contact& r = stored();

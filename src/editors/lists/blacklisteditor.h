@@ -47,6 +47,7 @@ private:
     Codeplug& cp_;
     QString id_;
     bool idEnabled_ = true;
+    ShownValues<QString> shown_;
 };
 
 } // namespace hrx

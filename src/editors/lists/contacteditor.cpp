@@ -108,6 +108,7 @@ void ContactEditor::load() {
     if (IsAllCallIdText(texts_[ContactBox::Id])) idEnabled_ = false;
     allCallIdHidden_ = record_.Valid > 0 && record_.Code == AllCallId && callType_ != 2 &&
                        texts_[ContactBox::Id].isEmpty();
+    shown_.keep(shownValues());
 }
 
 int ContactEditor::ringRowFor(int value) const {
@@ -171,12 +172,13 @@ void ContactEditor::leaveId() {
 
 SaveResult ContactEditor::save(SaveAction action) {
     repaired_ = {};
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     leaveId();
     const QString id = texts_[ContactBox::Id];
     const QString name = CutNull(texts_[ContactBox::Name]);
     const int index = editIndex();
     if (IsIdAboveAllCall(id)) return RefuseSave(IdTooLargeKey);
-    // Browsing past such an entry must not free it.
+    // Saved as shown, such an entry would be freed; paging past it saves nothing.
     if (allCallIdHidden_ && id.isEmpty()) return RefuseSave(HiddenAllCallIdKey);
     // The digital contact list keeps one group call, whichever way the save would free it.
     if (view() == ContactView && IsLastGroupCallContact(cp_, index) &&

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -92,6 +93,8 @@ public:
     bool isAllCallIdFree() const;
 
 private:
+    using Shown = std::tuple<std::array<QString, ContactBox::Count>, int, int>;
+    Shown shownValues() const { return {texts_, callType_, ring_}; }
     Contacts& stored();
     const Contacts& stored() const;
     int ringRowFor(int value) const;
@@ -110,6 +113,7 @@ private:
     // until the user types an ID, a save would free the entry, so it is refused instead.
     bool allCallIdHidden_ = false;
     ViewSet repaired_;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

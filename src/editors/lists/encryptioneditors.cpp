@@ -48,6 +48,7 @@ void AesKeyEditor::load() {
     const EMG_Code32s& k = copy_.record();
     // The record's first byte is the show flag.
     key_.show(k.EMG_Key.text(), k.Spare == 1);
+    shown_.keep(shownValues());
 }
 
 QString AesKeyEditor::caption(int label) {
@@ -74,6 +75,7 @@ int AesKeyEditor::pickKeyId(int keyId) {
 }
 
 SaveResult AesKeyEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     EMG_Code32s& k = copy_.edit();
     if (key_.changed()) {
         k.Spare = 1;
@@ -93,6 +95,7 @@ void Arc4KeyEditor::load() {
     copy_.load(frame_.index());
     const ARC4s& k = copy_.record();
     key_.show(k.emg_key.text(), k.isshowdata == 1);
+    shown_.keep(shownValues());
 }
 
 QString Arc4KeyEditor::paddingNote() {
@@ -104,6 +107,7 @@ void Arc4KeyEditor::pickKeyId(int keyId) {
 }
 
 SaveResult Arc4KeyEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     ARC4s& k = copy_.edit();
     if (key_.changed()) {
         k.isshowdata = 1;
@@ -138,6 +142,7 @@ void EncryptionCodeEditor::load() {
     boxes_[0] = ToHexStr(copy_.record().Code_N, CodeDigits);
     boxes_[1] = ToHexStr(copy_.record().Code_E, CodeDigits);
     firstEdited_ = false;
+    shown_.keep(shownValues());
 }
 
 QString EncryptionCodeEditor::caption(int box) {
@@ -167,6 +172,7 @@ void EncryptionCodeEditor::leaveBox(int box) {
 }
 
 SaveResult EncryptionCodeEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     leaveBox(0);
     leaveBox(1);
     copy_.writeBack();

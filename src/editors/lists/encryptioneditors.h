@@ -19,6 +19,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <tuple>
+
 namespace hrx {
 
 inline constexpr int AesKeyView = ViewNumber(View::Keys256);
@@ -79,9 +82,13 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<QString, int>;
+    Shown shownValues() const { return {key_.text(), keyId()}; }
+
     Codeplug& cp_;
     RecordCopy<decltype(Codeplug::EMG_Code32s)> copy_;
     KeyBox key_{KeyDigits};
+    ShownValues<Shown> shown_;
 };
 
 class Arc4KeyEditor : public FramedEditor {
@@ -105,8 +112,12 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<QString, int>;
+    Shown shownValues() const { return {key_.text(), keyId()}; }
+
     RecordCopy<decltype(Codeplug::ARC4s)> copy_;
     KeyBox key_{KeyDigits};
+    ShownValues<Shown> shown_;
 };
 
 class EncryptionCodeEditor : public FramedEditor {
@@ -133,9 +144,13 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::array<QString, 2>;
+    Shown shownValues() const { return {boxes_[0], boxes_[1]}; }
+
     RecordCopy<decltype(Codeplug::EMG_Codes)> copy_;
     QString boxes_[2];
     bool firstEdited_ = false; // box 0 was typed into since it was last left
+    ShownValues<Shown> shown_;
 };
 
 // The first code's box on leaving: the hexadecimal value limited to 1..65535 as four digits;

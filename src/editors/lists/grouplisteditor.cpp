@@ -66,6 +66,14 @@ void GroupListEditor::load() {
     showGroupCalls();
     const GCall_List& g = copy_.record();
     name_ = g.Valid < 1 ? kind_.newName(cp_, frame_.index()) : g.G_Name.text();
+    shown_.keep(shownValues());
+}
+
+GroupListEditor::Shown GroupListEditor::shownValues() const {
+    QStringList keys;
+    for (const ListItem& m : members_.items)
+        keys << m.key;
+    return {name_, keys};
 }
 
 void GroupListEditor::showMembers() {
@@ -216,6 +224,7 @@ bool GroupListEditor::remove() {
 
 SaveResult GroupListEditor::save(SaveAction action) {
     saved_.start();
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     GCall_List& g = copy_.edit();
     // Each member row back to the first used group call of its ID; rows whose ID no used
     // group call holds any more are dropped.

@@ -23,8 +23,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <tuple>
 
 namespace hrx {
 
@@ -93,6 +95,9 @@ private:
         int second;
         bool member; // between members, else between group calls
     };
+    // The name and the members' keys, in order: the selection is no edit.
+    using Shown = std::tuple<QString, QStringList>;
+    Shown shownValues() const;
     void showMembers();
     void showGroupCalls();
     ListItem contactRow(int32_t id, const QString& label) const;
@@ -105,6 +110,7 @@ private:
     ListViewState members_;
     QList<Duplicate> duplicates_;
     ListSaveState saved_;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

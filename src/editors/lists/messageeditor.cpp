@@ -54,6 +54,7 @@ void MessageEditor::load() {
     }
     shownNumber_ = texts_[Number];
     shownAttributeRow_ = attributeRow_;
+    shown_.keep(shownValues());
 }
 
 void MessageEditor::editText(Box box, const QString& text) {
@@ -86,6 +87,7 @@ std::optional<int> MessageEditor::caretLineOnFocus() const {
 }
 
 SaveResult MessageEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     leaveNumber();
     SMSData& m = copy_.edit();
     const QString text = CutNull(texts_[Message]);

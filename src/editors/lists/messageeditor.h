@@ -20,6 +20,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace hrx {
 
@@ -63,6 +64,9 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<std::array<QString, 2>, int>;
+    Shown shownValues() const { return {texts_, attributeRow_}; }
+
     RecordCopy<decltype(Codeplug::SMSData)> copy_;
     std::array<QString, 2> texts_;
     int readRow_ = 0;
@@ -71,6 +75,7 @@ private:
     QString shownNumber_;
     int shownAttributeRow_ = 0;
     std::optional<int> caretLine_;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

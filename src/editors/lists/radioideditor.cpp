@@ -27,11 +27,12 @@ void RadioIdEditor::load() {
     if (r.Valid < 1) {
         texts_ = {QString(), QString()};
         colourCode_ = 0;
-        return;
+    } else {
+        texts_ = {IntText(r.Code), r.Name.text()};
+        // A colour code without a row shows as the first row.
+        colourCode_ = r.CC >= 0 && r.CC < ColourCodes ? r.CC : 0;
     }
-    texts_ = {IntText(r.Code), r.Name.text()};
-    // A colour code without a row shows as the first row.
-    colourCode_ = r.CC >= 0 && r.CC < ColourCodes ? r.CC : 0;
+    shown_.keep(shownValues());
 }
 
 void RadioIdEditor::editText(Box box, const QString& text) {
@@ -58,6 +59,7 @@ KeyDecision RadioIdEditor::FilterKey(Box box, int code) {
 
 SaveResult RadioIdEditor::save(SaveAction action) {
     saved_.start();
+    if (shown_.skipsSave(action, shownValues())) return finishSave(action, [this] { load(); });
     SelfCodeData& r = copy_.edit();
     const int oldValid = copy_.stored().Valid;
     leaveId();

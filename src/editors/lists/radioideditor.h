@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <tuple>
 
 namespace hrx {
 
@@ -53,11 +54,15 @@ public:
     SaveResult save(SaveAction action);
 
 private:
+    using Shown = std::tuple<std::array<QString, 2>, int>;
+    Shown shownValues() const { return {texts_, colourCode_}; }
+
     Codeplug& cp_;
     RecordCopy<decltype(Codeplug::SelfCodeData)> copy_;
     std::array<QString, 2> texts_;
     int colourCode_ = 0;
     ListSaveState saved_;
+    ShownValues<Shown> shown_;
 };
 
 } // namespace hrx

@@ -11,11 +11,11 @@ UnitEditor::UnitEditor(Codeplug& cp, const EditorContext& context)
 void UnitEditor::load() {
     copy_.load(frame_.index());
     const CommunicationUnit& u = copy_.record();
-    if (u.Valid < 1) {
+    if (u.Valid < 1)
         texts_ = {QString(), QString()};
-        return;
-    }
-    texts_ = {CutNullLeft(u.CallID.raw(), u.Num), u.CBName.text()};
+    else
+        texts_ = {CutNullLeft(u.CallID.raw(), u.Num), u.CBName.text()};
+    shown_.keep(texts_);
 }
 
 void UnitEditor::editText(Box box, const QString& text) {
@@ -32,6 +32,7 @@ KeyDecision UnitEditor::FilterKey(Box box, int code) {
 }
 
 SaveResult UnitEditor::save(SaveAction action) {
+    if (shown_.skipsSave(action, texts_)) return finishSave(action, [this] { load(); });
     leaveCode();
     CommunicationUnit& u = copy_.edit();
     const QString code = CutNull(texts_[Code]);

@@ -44,6 +44,7 @@ private:
     Codeplug& cp_;
     RecordCopy<decltype(Codeplug::CommunicationUnit)> copy_;
     std::array<QString, 2> texts_;
+    ShownValues<std::array<QString, 2>> shown_;
 };
 
 } // namespace hrx

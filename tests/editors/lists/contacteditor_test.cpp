@@ -263,12 +263,16 @@ TEST_F(ContactEditorTest, AnIdAboveTheAllCallIdIsRefused) {
 }
 
 // A private call holding the all-call ID (as an import can leave it) shows an empty ID box;
-// a save that would free it is refused until the user types an ID, so browsing keeps it.
+// a save that would free it is refused until the user types an ID. Browsing passes it
+// unsaved, so it keeps it.
 TEST_F(ContactEditorTest, APrivateCallHoldingTheAllCallIdIsNotFreedByBrowsing) {
     Put(cp().Contacts, 4, QStringLiteral("Odd"), AllCallId, 0);
     ContactEditor ed = Open(ContactView, 5);
     EXPECT_TRUE(ed.text(Id).isEmpty());
-    EXPECT_EQ(ed.save(SaveAction::Next), SaveResult::Refused);
+    EXPECT_EQ(ed.save(SaveAction::Next), SaveResult::Moved);
+    EXPECT_EQ(ed.save(SaveAction::Previous), SaveResult::Moved);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(ed.save(SaveAction::Close), SaveResult::Refused);
     EXPECT_EQ(messages(), QStringList{Text(HiddenAllCallIdKey)});
     EXPECT_EQ(cp().Contacts[4].Valid, 1);
     EXPECT_EQ(cp().Contacts[4].Code, AllCallId);

@@ -77,9 +77,6 @@ public:
     int slotRow(int n) const { return slotRow_[size_t(n)]; }
     void chooseSlot(int n, int row) { slotRow_[size_t(n)] = row; }
 
-    bool idCheck() const { return idCheck_; }
-    void setIdCheck(bool on) { idCheck_ = on; }
-
     // The receive-filter switches, stored at once.
     bool filterSwitch(int i) const;
     void setFilterSwitch(int i, bool on);

@@ -16,10 +16,6 @@ class PagedImage;
 
 inline constexpr int PicAreaBytes = 40960;
 
-constexpr bool IsPictureKind(ExchangeKind kind) {
-    return kind == ExchangeKind::PictureRead || kind == ExchangeKind::PictureWrite;
-}
-
 // The start address of picture `picKind`'s area: 0 the boot picture, 1 and 2 the standby
 // pictures.
 uint32_t PicAreaStart(int picKind);

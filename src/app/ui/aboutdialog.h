@@ -23,11 +23,9 @@ public:
     QLabel* titleLabel() const { return title_; }
     QLabel* versionLabel() const { return version_; }
     QLabel* descriptionLabel() const { return description_; }
-    QLabel* disclaimerLabel() const { return disclaimer_; }
     QCheckBox* logBox() const { return log_; }
     QPushButton* showLogButton() const { return showLog_; }
     QPushButton* okButton() const { return ok_; }
-    QPushButton* sysInfoButton() const { return sysInfo_; }
 
     // The communication-log viewer ("Frm_ShowLog"), run modally over the about box.
     using LogViewer = std::function<void(QWidget* parent)>;

@@ -62,7 +62,6 @@ public:
     QTreeWidget* tree() const { return tree_; }
     ListGrids* grids() const { return grids_; }
     QGroupBox* quickHelpPane() const { return quickHelp_; }
-    QToolBar* toolBar() const { return toolBar_; }
     // Made when a progress display is first shown (or asked for here): no start shows one.
     ProgressWindow* progressWindow();
 

@@ -40,7 +40,6 @@ public:
     AprsPageState& state() { return state_; }
     QComboBox* combo1(int i) const;
     QLineEdit* text1(int i) const;
-    QLineEdit* altitudeBox() const { return altitude_; }
     QTableWidget* filterGrid() const { return grid_; }
     QTabWidget* positionTabs() const { return tabs_; }
 

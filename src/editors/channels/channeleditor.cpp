@@ -75,7 +75,6 @@ void ChannelEditor::Impl::load() {
     loading = false;
     combos[ChannelCombo::FiveToneBot].enabled = combos[ChannelCombo::FiveToneEot].enabled =
         combos[ChannelCombo::Signalling].index == 3;
-    scroll = ctx.smallScreen;
     setEnables(e().Type);
     shown.keep(shownNow());
 }
@@ -226,9 +225,6 @@ bool ChannelEditor::nxdnFrameVisible() const {
 bool ChannelEditor::nxdnFrameEnabled() const {
     return d->nxdnEnabled;
 }
-bool ChannelEditor::scrollBarVisible() const {
-    return d->scroll;
-}
 QStringList ChannelEditor::scanListNames() const {
     return d->list1;
 }
@@ -237,9 +233,6 @@ bool ChannelEditor::focusTipsSuppressed() const {
 }
 bool ChannelEditor::savePending() const {
     return d->pending;
-}
-bool ChannelEditor::isDefaultChannelMode() const {
-    return d->defaultMode;
 }
 int ChannelEditor::row() const {
     return d->defaultMode ? 0 : d->row();

@@ -245,11 +245,9 @@ public:
     bool settingsEnabled() const;          // Frame1: every setting but the name
     bool nxdnFrameVisible() const;
     bool nxdnFrameEnabled() const;
-    bool scrollBarVisible() const;     // only on an 800 x 600 screen
     QStringList scanListNames() const; // List1
     bool focusTipsSuppressed() const;  // SuppressTips: no tips on Text1 and ComboBox1
     bool savePending() const;
-    bool isDefaultChannelMode() const;
     int row() const; // the record shown, 1-based (0 in default-channel mode)
 
     // The edit copy.

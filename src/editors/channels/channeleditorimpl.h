@@ -41,7 +41,6 @@ struct ChannelEditor::Impl {
     bool frame1 = true;
     bool nxdnVisible = false;
     bool nxdnEnabled = true;
-    bool scroll = false;
     QStringList list1;
 
     bool loading = false;

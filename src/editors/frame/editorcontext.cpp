@@ -9,7 +9,6 @@ EditorContext ContextFromProgram(const ProgramState& program, int view, int row)
     c.page = program.CurrentListPage;
     c.defaultChannelMode = program.IsDefaultChannelMode;
     c.nxdn = program.NxdnEnabled;
-    c.smallScreen = program.IsScreen800x600;
     c.sameNamesAllowed = program.SameName > 0;
     c.bands = program;
     c.extendedFlags = program.ExtendedFlags;

@@ -19,8 +19,6 @@ struct EditorContext {
     bool defaultChannelMode = false;
     // The radio reported NXDN support: the NXDN controls and lists are offered.
     bool nxdn = false;
-    // The screen is exactly 800 x 600 pixels: the tall editors scroll their frame.
-    bool smallScreen = false;
     // Channel names need not be unique ("mysetup.ini").
     bool sameNamesAllowed = false;
     // The codeplug's band code and band limits (frequency tests).

@@ -108,7 +108,6 @@ public:
     // ---- Information codes ----
     int infoSelector() const { return infoSelector_; }
     void chooseInfo(int position);
-    int infoNumber() const { return infoNumber_; }
     int codeType() const { return codeType_; }
     void chooseCodeType(int position);
     const QStringList& ackItems() const { return ackItems_; }

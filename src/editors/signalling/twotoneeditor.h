@@ -60,7 +60,6 @@ public:
     // ---- Encode grid ----
     const QString& cell(int row, int column) const { return cells_[size_t(row)][size_t(column)]; }
     Cell current() const { return current_; }
-    Cell editPosition() const { return editPos_; }
     // The grid enters the cell (a click, a key, the program): the cell that was edited is
     // committed and the cell's editor opens; a tone or text cell of a row without a first
     // tone sends the grid to that row's first tone instead. Returns the cell now current.

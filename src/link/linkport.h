@@ -27,8 +27,10 @@ bool OpenLinkPort(QSerialPort& port, const QString& device, QString& failure);
 // for the device to be reported writable, and switch the port's write notifier on and off.
 bool WriteToPort(QSerialPort& port, const QByteArray& bytes);
 
-// The tool windows' ports ("ToolComPort"): the update exchange opens at the baud rate the
-// update window chose, the voice-record and APRS-log windows at the link's rate. On failure
+// The tool windows' port: the one of the codeplug exchanges (the link state's ComPort, key
+// "comPort" of "mysetup.ini"), which their port box shows and sets (toolportbox.h); the tool
+// windows have no port setting of their own. The update exchange opens it at the baud rate
+// the update window chose, the voice-record and APRS-log windows at the link's rate. On failure
 // `failure` holds the link's open failure (update) or the tool windows' own message, in the
 // current language, followed by the device and the system's reason.
 enum class ToolPortUse { Update, Fast };

@@ -1,6 +1,7 @@
 #include "portchoice.h"
 
 #include "core/services/language.h"
+#include "core/services/mysetup.h"
 #include "core/services/reporter.h"
 #include "linkstate.h"
 
@@ -79,6 +80,10 @@ PortChoice::Outcome PortChoice::accept() {
     link_.ComPort = port;
     WriteComPortSetting(port);
     return Outcome::Taken;
+}
+
+bool WriteComPortSetting(const QString& port) {
+    return WriteMySetupKey(ComPortKey, port);
 }
 
 } // namespace hrx

@@ -52,4 +52,9 @@ private:
     QString path_;
 };
 
+// Makes `port` the configured port of "mysetup.ini" (the per-user copy, which keeps the
+// shipped file's other keys): what the port dialog's and the tool windows' choices store.
+// False, with the note on the status line, when the file could not be written.
+bool WriteComPortSetting(const QString& port);
+
 } // namespace hrx

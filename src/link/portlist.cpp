@@ -1,7 +1,6 @@
 #include "portlist.h"
 
-#include "core/services/inifile.h"
-#include "core/services/paths.h"
+#include "core/services/mysetup.h"
 #include "linkstate.h"
 
 #include <QDir>
@@ -19,11 +18,6 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 namespace {
-
-const QString& SetupFileName() {
-    static const QString name = u"language/mysetup.ini"_s;
-    return name;
-}
 
 PortEnumerator& Enumerator() {
     static PortEnumerator enumerator = SystemSerialPorts;
@@ -119,15 +113,7 @@ QStringList ComboPortNames() {
 }
 
 QString ReadComPortSetting() {
-    return IniFile::readValue(ProgramFile(SetupFileName()), u"language", u"comPort");
-}
-
-bool WriteComPortSetting(const QString& port) {
-    // Start from the file in use, so that a first write into the per-user folder keeps the
-    // shipped file's other keys.
-    std::optional<IniFile> ini = IniFile::load(ProgramFile(SetupFileName()));
-    if (!ini || !ini->setValue(u"language", u"comPort", port)) return false;
-    return ini->save(QDir(UserDir()).filePath(SetupFileName()));
+    return ReadMySetupKey(ComPortKey);
 }
 
 void CheckComPortAtStartup(LinkState& link) {

@@ -63,10 +63,11 @@ QString PortDisplayText(const QString& port);
 // The names of the first ComboPortLimit listed ports, for the tool windows' combo boxes.
 QStringList ComboPortNames();
 
-// The "comPort" key of "mysetup.ini"; empty when absent.
+// The key of section "language" of "mysetup.ini" that names the configured port; the port
+// choice (portchoice.h) writes it.
+inline const QString ComPortKey = QStringLiteral("comPort");
+// The configured port as "mysetup.ini" holds it; empty when absent.
 QString ReadComPortSetting();
-// Writes the key into the per-user "mysetup.ini" (keeping the file's other keys).
-bool WriteComPortSetting(const QString& port);
 // Start-up: reads the configured port into `link`; when it does not exist takes the first
 // listed port (empty when none is listed). The file is not written: the stored choice stays
 // for when its adapter is plugged in again.

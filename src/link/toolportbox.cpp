@@ -1,6 +1,7 @@
 #include "toolportbox.h"
 
 #include "linkstate.h"
+#include "portchoice.h"
 #include "portlist.h"
 
 namespace hrx {

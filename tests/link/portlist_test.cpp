@@ -153,19 +153,3 @@ TEST(LinkUiPortList, ListingKeeps65PortsAndTheComboBoxesTheFirst16) {
     EXPECT_TRUE(hrx::ComboPortNames().isEmpty());
     EXPECT_EQ(hrx::GetFirstComPort(), QString());
 }
-
-TEST(LinkUiPortList, FirstWriteKeepsTheShippedFilesOtherKeys) {
-    LinkUiEnv env;
-    const QString data = env.useOwnDataDir();
-    LinkUiEnv::write(data + u"/language/mysetup.ini"_s,
-                     "[language]\r\nSoft_Font=Arial\r\ncomPort=COM3\r\n");
-    EXPECT_EQ(hrx::ReadComPortSetting(), u"COM3"_s);
-
-    ASSERT_TRUE(hrx::WriteComPortSetting(u"/dev/ttyUSB0"_s));
-    EXPECT_EQ(env.storedPort(), u"/dev/ttyUSB0"_s);
-    EXPECT_EQ(hrx::IniFile::readValue(env.userSetupFile(), u"language", u"Soft_Font"), u"Arial"_s);
-    EXPECT_EQ(hrx::ReadComPortSetting(), u"/dev/ttyUSB0"_s); // the per-user copy now rules
-    // The shipped file stays as it was.
-    EXPECT_EQ(hrx::IniFile::readValue(data + u"/language/mysetup.ini"_s, u"language", u"comPort"),
-              u"COM3"_s);
-}

@@ -6,6 +6,7 @@
 
 #include "tools/voice/recordlist.h"
 
+#include "link/portchoice.h"
 #include "link/portlist.h"
 
 #include "core/services/inifile.h"

@@ -46,8 +46,14 @@ uint32_t NextByte(uint32_t a) {
     return GetContactPageAddr(a, 1);
 }
 
+// The records are laid out in the used parts of the pages only: a position outside them is
+// a fault of the layout, which fails the encode with its message rather than a table that
+// points at the wrong bytes.
 int32_t RecordOffset(uint32_t a) {
-    return GetContactAddr(a, RxRecordArea, int32_t(ContactPageSize), int32_t(ContactPageUsed));
+    const std::optional<int32_t> offset =
+        GetContactAddr(a, RxRecordArea, int32_t(ContactPageSize), int32_t(ContactPageUsed));
+    if (!offset) throw CodecError("record address outside the used part of its page");
+    return *offset;
 }
 
 // Lays the record out from byte 0 of `buffer` (one record's room); returns its length.

@@ -131,13 +131,15 @@ TEST_F(TextCodecTest, ContactPageAddresses) {
             left -= step;
         }
         EXPECT_EQ(GetContactAddr(addr, base, int32_t(ContactPageSize), int32_t(ContactPageUsed)),
-                  int32_t(offset));
+                  std::optional(int32_t(offset)));
     }
-    EXPECT_TRUE(messages.isEmpty());
 
-    // An address in the unused part of a page is an error, but the value still comes back.
-    EXPECT_EQ(GetContactAddr(base + 200005, base, 0x80000, 200000), 200005);
-    EXPECT_EQ(messages, QStringList{u"GetContactAddr Error!"_s});
+    // An address in the unused part of a page, or no page size, is a failure the caller gets
+    // back: the codec itself shows nothing.
+    EXPECT_EQ(GetContactAddr(base + 200005, base, 0x80000, 200000), std::nullopt);
+    EXPECT_EQ(GetContactAddr(base + 0x80000 + 200000, base, 0x80000, 200000), std::nullopt);
+    EXPECT_EQ(GetContactAddr(base + 5, base, 0, 200000), std::nullopt);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(TextCodecTest, DatabaseTextsCrossPages) {

@@ -2,7 +2,6 @@
 
 #include "byteimage.h"
 #include "core/records/fixedtext.h"
-#include "reporter.h"
 
 #include <QHash>
 #include <QList>
@@ -460,15 +459,13 @@ uint32_t GetContactPageAddr(uint32_t base, uint32_t offset) {
     return a - r + ContactPageSize + (r - ContactPageUsed);
 }
 
-int32_t GetContactAddr(uint32_t address, uint32_t base, int32_t pageSize, int32_t usedBytes) {
+std::optional<int32_t> GetContactAddr(uint32_t address, uint32_t base, int32_t pageSize,
+                                      int32_t usedBytes) {
+    if (pageSize <= 0) return std::nullopt;
     const int64_t d = int64_t(address) - int64_t(base);
-    if (pageSize <= 0) {
-        Report(u"GetContactAddr Error!"_s);
-        return int32_t(d);
-    }
     const int64_t page = d / pageSize;
     const int64_t r = d % pageSize;
-    if (r >= usedBytes) Report(u"GetContactAddr Error!"_s);
+    if (r >= usedBytes) return std::nullopt;
     return int32_t(int64_t(usedBytes) * page + r);
 }
 

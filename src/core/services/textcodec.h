@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -150,10 +151,11 @@ inline constexpr uint32_t ContactPageUsed = 200000;
 // The radio address of the byte `offset` bytes after `base` in the used parts of the pages;
 // a position is moved on by one page at most.
 uint32_t GetContactPageAddr(uint32_t base, uint32_t offset);
-// The inverse: the byte position of a paged address counted over the used parts only.
-// Reports "GetContactAddr Error!" when the address lies in an unused part (and still
-// returns the value).
-int32_t GetContactAddr(uint32_t address, uint32_t base, int32_t pageSize, int32_t usedBytes);
+// The inverse: the byte position of a paged address counted over the used parts only;
+// nothing when the address lies in an unused part of its page or the page size is not
+// positive. The caller decides what that failure means: nothing here shows a message.
+std::optional<int32_t> GetContactAddr(uint32_t address, uint32_t base, int32_t pageSize,
+                                      int32_t usedBytes);
 
 // Reads a UTF-16LE text ended by 0x0000 from the contact database, stepping the address
 // byte by byte across pages. Returns the bytes used including the terminator, with the

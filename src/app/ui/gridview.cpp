@@ -20,6 +20,9 @@ namespace {
 // One notch of a plain mouse wheel.
 constexpr int WheelNotch = 120;
 
+constexpr QItemSelectionModel::SelectionFlags RowSelection =
+    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+
 // Draws the cells that do not apply to a channel's type in the disabled text colour.
 class GreyCellDelegate : public QStyledItemDelegate {
 public:
@@ -54,8 +57,10 @@ GridView::GridView(ViewModel* model, QWidget* parent) : QTableView(parent), mode
     setVerticalHeader(new RowLabelHeader(this));
     setModel(model);
     setItemDelegate(new GreyCellDelegate(this));
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The list commands act on one record, the current row: the selection is that whole row,
+    // so that what is selected is what they act on.
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
@@ -96,22 +101,19 @@ void GridView::setFirstCurrentCell() {
 void GridView::setCurrentGridRow(int row) {
     if (row < 1 || row > model_->rowCount()) return;
     const int column = std::max(currentIndex().column(), 0);
-    selectionModel()->setCurrentIndex(model_->index(row - 1, column),
-                                      QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model_->index(row - 1, column), RowSelection);
 }
 
 void GridView::selectCurrentRow() {
     const QModelIndex i = currentIndex();
     if (!i.isValid()) return;
-    const QItemSelection row(model_->index(i.row(), 0),
-                             model_->index(i.row(), model_->columnCount() - 1));
-    selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(i, RowSelection);
 }
 
 void GridView::selectChannelRows() {
     selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
     const QItemSelection rows(model_->index(0, 0), model_->index(ChannelCount - 1, 0));
-    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(rows, RowSelection);
     scrollTo(model_->index(0, 0));
 }
 
@@ -157,6 +159,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
+    // Ctrl does not take the current row out of the selection.
+    return flags == QItemSelectionModel::NoUpdate ? flags : RowSelection;
+}
+
 void GridView::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     const bool plain = event->modifiers() == Qt::NoModifier && event->buttons() == Qt::NoButton &&
@@ -176,7 +185,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
         const QModelIndex i = indexAt(event->position().toPoint());
         if (!i.isValid()) return;
         setFocus(Qt::MouseFocusReason);
-        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(i, RowSelection);
         emit contextMenuRequested(event->globalPosition().toPoint());
         return;
     }

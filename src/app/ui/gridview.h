@@ -5,6 +5,7 @@
 
 #include "shell/listcommands.h"
 
+#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace hrx {
@@ -49,6 +50,8 @@ signals:
     void focused();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -198,6 +200,45 @@ TEST_F(ViewsListGrids, TypedDigitsKeepTheRowThatEnterOpens) {
         Press(Grid(ViewNumber(View::Channels)), enter);
     }
     EXPECT_EQ(rows, (QList<int>{2, 2}));
+}
+
+// The list commands act on the current row, so the user selects one whole row: a Shift or
+// Ctrl click and Shift with an arrow select the row they make current and nothing else.
+TEST_F(ViewsListGrids, ClicksAndArrowsSelectOneWholeRow) {
+    grids->ShowView(ViewNumber(View::Channels));
+    GridView* g = Grid(ViewNumber(View::Channels));
+    const auto click = [g](int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = g->visualRect(g->viewModel()->index(row - 1, 2)).center();
+        const QPoint global = g->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          mods);
+        QApplication::sendEvent(g->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            mods);
+        QApplication::sendEvent(g->viewport(), &release);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> input;
+        int row;
+    } steps[] = {
+        {"click", [&] { click(3, Qt::NoModifier); }, 3},
+        {"Shift+click", [&] { click(6, Qt::ShiftModifier); }, 6},
+        {"Ctrl+click", [&] { click(4, Qt::ControlModifier); }, 4},
+        {"Ctrl+click on the selected row", [&] { click(4, Qt::ControlModifier); }, 4},
+        {"Shift+Down", [&] { Press(g, Qt::Key_Down, Qt::ShiftModifier); }, 5},
+        {"Ctrl+Shift+Up", [&] { Press(g, Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier); },
+         4},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.input();
+        EXPECT_EQ(g->currentGridRow(), s.row);
+        QList<int> rows;
+        for (const QModelIndex& i : g->selectionModel()->selectedIndexes())
+            rows << i.row() + 1;
+        EXPECT_EQ(rows, QList<int>(g->model()->columnCount(), s.row));
+    }
 }
 
 TEST_F(ViewsListGrids, PagesOfTheReceivedContacts) {

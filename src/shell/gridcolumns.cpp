@@ -65,10 +65,26 @@ QString ZoneChoiceText(const Codeplug& cp, int zone) {
     return {};
 }
 
+// The texts of the lists and keys a column shows.
+std::function<QStringList()> Captions(std::initializer_list<TextList> lists,
+                                      std::initializer_list<int> keys = {}) {
+    QList<int> all;
+    for (const TextList& list : lists)
+        all << list.keys();
+    all << QList<int>(keys);
+    return [all] {
+        QStringList texts;
+        for (int key : all)
+            texts << OtherText(key);
+        return texts;
+    };
+}
+
 // One column of a table over records of type R.
 template <class R> struct Cell {
     std::function<QString(const Codeplug&, const R&)> text{};
     std::function<bool(const Codeplug&, const R&)> grey{};
+    std::function<QStringList()> captions{};
 };
 
 template <class R> using RecordAt = const R& (*)(const ViewGridSource&);
@@ -88,6 +104,7 @@ std::vector<ViewGridColumn> Over(RecordAt<R> record,
             column.grey = [record, grey = c.grey](const ViewGridSource& s) {
                 return grey(s.cp, record(s));
             };
+        column.captions = c.captions;
         columns.push_back(std::move(column));
     }
     return columns;
@@ -130,33 +147,37 @@ bool DigitalOnly(const Codeplug& cp, const ChannelData& ch) {
 
 ViewGridTable ChannelGrid() {
     using C = ChannelData;
-    return {
-        Over<C>(&RecordOf<&Codeplug::ChannelData>,
-                {
-                    {[](auto&, const C& ch) { return FormatFre5Dec(ch.RX_Fre); }},
-                    {[](auto&, const C& ch) {
-                        return GetTxFreTextByDup(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
-                    }},
-                    {[](const Codeplug& cp, const C& ch) {
-                        return ChannelTypeText(ShownChannelType(cp, ch));
-                    }},
-                    {[](auto&, const C& ch) { return PowerText(ch.Power); }},
-                    {[](auto&, const C& ch) { return BandwidthText(ch.WN); }, AnalogOnly},
-                    {[](auto&, const C& ch) {
-                         return GetToneText(ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
-                     },
-                     AnalogOnly},
-                    {[](auto&, const C& ch) {
-                         return GetToneText(ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
-                     },
-                     AnalogOnly},
-                    {[](auto&, const C& ch) { return ch.Name.text(); }},
-                    {[](const Codeplug& cp, const C& ch) { return GetContactName(cp, ch.Call_ID); },
-                     DigitalOnly},
-                    {[](const Codeplug& cp, const C& ch) { return GetRadioIdName(cp, ch.Own_ID); },
-                     DigitalOnly},
-                    {[](auto&, const C& ch) { return GetCodeNameText(ch.RPGA); }, AnalogOnly},
-                })};
+    return {Over<C>(
+        &RecordOf<&Codeplug::ChannelData>,
+        {
+            {[](auto&, const C& ch) { return FormatFre5Dec(ch.RX_Fre); }},
+            {[](auto&, const C& ch) {
+                return GetTxFreTextByDup(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
+            }},
+            {[](const Codeplug& cp, const C& ch) {
+                 return ChannelTypeText(ShownChannelType(cp, ch));
+             },
+             {},
+             Captions({CellChannelTypes})},
+            {[](auto&, const C& ch) { return PowerText(ch.Power); }, {}, Captions({CellPowers})},
+            {[](auto&, const C& ch) { return BandwidthText(ch.WN); }, AnalogOnly,
+             Captions({CellBandwidths})},
+            {[](auto&, const C& ch) {
+                 return GetToneText(ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS);
+             },
+             AnalogOnly, Captions({}, {CellNoToneKey})},
+            {[](auto&, const C& ch) {
+                 return GetToneText(ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS);
+             },
+             AnalogOnly, Captions({}, {CellNoToneKey})},
+            {[](auto&, const C& ch) { return ch.Name.text(); }},
+            {[](const Codeplug& cp, const C& ch) { return GetContactName(cp, ch.Call_ID); },
+             DigitalOnly},
+            {[](const Codeplug& cp, const C& ch) { return GetRadioIdName(cp, ch.Own_ID); },
+             DigitalOnly},
+            {[](auto&, const C& ch) { return GetCodeNameText(ch.RPGA); }, AnalogOnly,
+             Captions({CellSignalKinds})},
+        })};
 }
 
 ViewGridTable ContactGrid() {
@@ -165,12 +186,16 @@ ViewGridTable ContactGrid() {
         {
             {[](auto&, const Contacts& r) { return Dec(r.Code); }},
             {[](auto&, const Contacts& r) {
-                if (r.Ring == 2 && r.MyFriend != 0) return OtherText(FriendAlertKey);
-                return OtherText(ContactRings.key(r.Ring == 1 || r.Ring == 2 ? r.Ring : 0));
-            }},
+                 if (r.Ring == 2 && r.MyFriend != 0) return OtherText(FriendAlertKey);
+                 return OtherText(ContactRings.key(r.Ring == 1 || r.Ring == 2 ? r.Ring : 0));
+             },
+             {},
+             Captions({ContactRings}, {FriendAlertKey})},
             {[](auto&, const Contacts& r) { return r.Name.text(); }},
             {[](auto&, const Contacts& r) { return r.City.text(); }},
-            {[](auto&, const Contacts& r) { return ContactCallTypes.text(r.Call_Type); }},
+            {[](auto&, const Contacts& r) { return ContactCallTypes.text(r.Call_Type); },
+             {},
+             Captions({ContactCallTypes})},
             {[](auto&, const Contacts& r) { return r.CallSign.text(); }},
             {[](auto&, const Contacts& r) { return r.Prov.text(); }},
             {[](auto&, const Contacts& r) { return r.Country.text(); }},
@@ -180,24 +205,29 @@ ViewGridTable ContactGrid() {
 
 ViewGridTable NxdnContactGrid() {
     using P = PrivateContacts;
-    return {
-        Over<P>(&NxdnContactOf, {
-                                    {[](auto&, const P& r) { return Dec(r.Code); }},
-                                    {[](auto&, const P& r) { return r.name.text(); }},
-                                    {[](auto&, const P& r) { return r.Remarks.text(); }},
-                                    {[](auto&, const P& r) { return OffOn.text(r.TxForbid); }},
-                                    {[](auto&, const P& r) { return NxdnCallTypes.text(r.Attr); }},
-                                    {[](auto&, const P& r) {
-                                        if (r.Ring >= 0 && r.Ring <= 2)
-                                            return RingCaptions.text(r.Ring);
-                                        // 3 and above: ring + online alert.
-                                        return RingCaptions.text(1) + u'+' + RingCaptions.text(2);
-                                    }},
-                                    {[](auto&, const P& r) { return r.CallSign.text(); }},
-                                    {[](auto&, const P& r) { return r.City.text(); }},
-                                    {[](auto&, const P& r) { return r.Prov.text(); }},
-                                    {[](auto&, const P& r) { return r.Country.text(); }},
-                                })};
+    // 3 and above: ring + online alert.
+    const auto ringAndAlert = [] { return RingCaptions.text(1) + u'+' + RingCaptions.text(2); };
+    return {Over<P>(
+        &NxdnContactOf,
+        {
+            {[](auto&, const P& r) { return Dec(r.Code); }},
+            {[](auto&, const P& r) { return r.name.text(); }},
+            {[](auto&, const P& r) { return r.Remarks.text(); }},
+            {[](auto&, const P& r) { return OffOn.text(r.TxForbid); }, {}, Captions({OffOn})},
+            {[](auto&, const P& r) { return NxdnCallTypes.text(r.Attr); },
+             {},
+             Captions({NxdnCallTypes})},
+            {[ringAndAlert](auto&, const P& r) {
+                 if (r.Ring >= 0 && r.Ring <= 2) return RingCaptions.text(r.Ring);
+                 return ringAndAlert();
+             },
+             {},
+             [ringAndAlert] { return Captions({RingCaptions})() << ringAndAlert(); }},
+            {[](auto&, const P& r) { return r.CallSign.text(); }},
+            {[](auto&, const P& r) { return r.City.text(); }},
+            {[](auto&, const P& r) { return r.Prov.text(); }},
+            {[](auto&, const P& r) { return r.Country.text(); }},
+        })};
 }
 
 template <class NameOf> QString MemberNames(const GCall_List& g, NameOf nameOf) {
@@ -230,7 +260,9 @@ template <auto List> ViewGridTable KeyGrid() {
         Over<K>(
             &RecordOf<List>,
             {
-                {[](auto&, const K& k) { return k.key_id == 0 ? OffOn.text(0) : Dec(k.key_id); }},
+                {[](auto&, const K& k) { return k.key_id == 0 ? OffOn.text(0) : Dec(k.key_id); },
+                 {},
+                 Captions({}, {OffOn.key(0)})},
                 {[](auto&, const K& k) { return k.key_id == 0 ? QString() : u"xxxxxxxx"_s; }},
             }),
         true};
@@ -259,13 +291,19 @@ ViewGridTable ScanListGrid() {
                     {
                         {[](auto&, const S& s) { return s.Name.text(); }},
                         {[](auto&, const S& s) { return Dec(s.CH_Count); }},
-                        {[](auto&, const S& s) { return ScanModeCaptions.text(s.Scn_Mode); }},
+                        {[](auto&, const S& s) { return ScanModeCaptions.text(s.Scn_Mode); },
+                         {},
+                         Captions({ScanModeCaptions})},
                         {[](const Codeplug& cp, const S& s) {
-                            return GetScanPriorityChannelText(cp, s.Scn_PriorityCH1, {});
-                        }},
+                             return GetScanPriorityChannelText(cp, s.Scn_PriorityCH1, {});
+                         },
+                         {},
+                         Captions({}, {ScanPriorityNoneKey, ScanPrioritySelectedKey})},
                         {[](const Codeplug& cp, const S& s) {
-                            return GetScanPriorityChannelText(cp, s.Scn_PriorityCH2, {});
-                        }},
+                             return GetScanPriorityChannelText(cp, s.Scn_PriorityCH2, {});
+                         },
+                         {},
+                         Captions({}, {ScanPriorityNoneKey, ScanPrioritySelectedKey})},
                         {[](auto&, const S& s) { return Tenths(s.Scn_LookBackTimeA); }},
                         {[](auto&, const S& s) { return Tenths(s.Scn_LookBackTimeB); }},
                         {[](auto&, const S& s) { return Tenths(s.Scn_DropoutDelay); }},
@@ -277,16 +315,22 @@ ViewGridTable ZoneSwitchGrid() {
     using B = STR_ZONE_BARS;
     return {Over<B>(&RecordOf<&Codeplug::STR_ZONE_BARS>,
                     {
-                        {[](auto&, const B& b) { return ZoneSwitchStates.text(b.OnOff); }},
+                        {[](auto&, const B& b) { return ZoneSwitchStates.text(b.OnOff); },
+                         {},
+                         Captions({ZoneSwitchStates})},
                         {[](const Codeplug& cp, const B& b) { return ZoneChoiceText(cp, b.Zone); }},
                         {[](auto&, const B& b) { return Dec(b.LatiDegree); }},
                         {[](auto&, const B& b) { return Dec(b.LatiMinInt); }},
                         {[](auto&, const B& b) { return Dec(b.LatiMinMark); }},
-                        {[](auto&, const B& b) { return Latitudes.text(b.LatiKind); }},
+                        {[](auto&, const B& b) { return Latitudes.text(b.LatiKind); },
+                         {},
+                         Captions({Latitudes})},
                         {[](auto&, const B& b) { return Dec(b.LongtiDegree); }},
                         {[](auto&, const B& b) { return Dec(b.LongtiMinInt); }},
                         {[](auto&, const B& b) { return Dec(b.LongtiMinMark); }},
-                        {[](auto&, const B& b) { return Longitudes.text(b.LongtiKind); }},
+                        {[](auto&, const B& b) { return Longitudes.text(b.LongtiKind); },
+                         {},
+                         Captions({Longitudes})},
                         {[](const Codeplug& cp, const B& b) {
                             // Bit 2 of the optional settings shows the radius in feet.
                             if (cp.CodeplugSettings.option.Ext_Opt1 & 4)
@@ -305,10 +349,12 @@ ViewGridTable NxdnStatusGrid() {
             {[](auto&, const N& s) { return s.TxForbid != 0 ? u"On"_s : u"Off"_s; }},
             {[](auto&, const N& s) { return s.name.text(); }},
             {[](auto&, const N& s) {
-                if (s.Beep == 0) return u"Off"_s;
-                if (s.Beep == 9) return GetLanguageText("OTHER", 302023);
-                return Dec(s.Beep);
-            }},
+                 if (s.Beep == 0) return u"Off"_s;
+                 if (s.Beep == 9) return GetLanguageText("OTHER", 302023);
+                 return Dec(s.Beep);
+             },
+             {},
+             Captions({}, {302023})},
         })};
 }
 
@@ -317,25 +363,34 @@ ViewGridTable MdcContactGrid() {
     return {Over<M>(
         &RecordOf<&Codeplug::Mdc_Contacts>,
         {
-            {[](auto&, const M& m) { return MdcCallTypes.text(m.Attr); }},
+            {[](auto&, const M& m) { return MdcCallTypes.text(m.Attr); },
+             {},
+             Captions({MdcCallTypes})},
             {[](auto&, const M& m) { return m.Attr == 0 ? HexAtLeast(m.PRI_ID, 4) : QString(); }},
             {[](auto&, const M& m) { return m.Attr == 1 ? HexAtLeast(m.GROUP_ID, 3) : QString(); }},
-            {[](auto&, const M& m) { return MdcFunctions.text(m.Type); }},
-            {[](auto&, const M& m) { return MdcAcknowledge.text(m.Ack); }},
+            {[](auto&, const M& m) { return MdcFunctions.text(m.Type); },
+             {},
+             Captions({MdcFunctions})},
+            {[](auto&, const M& m) { return MdcAcknowledge.text(m.Ack); },
+             {},
+             Captions({MdcAcknowledge})},
             {[](auto&, const M& m) { return Stored(m.name); }},
         })};
 }
 
 ViewGridTable RoamChannelGrid() {
     using W = Wander_Channel;
-    return {Over<W>(&RecordOf<&Codeplug::Wander_Channel>,
-                    {
-                        {[](auto&, const W& w) { return FormatFre5Dec(w.RX_Freq); }},
-                        {[](auto&, const W& w) { return FormatFre5Dec(w.TX_Freq); }},
-                        {[](auto&, const W& w) { return GetCCText(w.CC); }},
-                        {[](auto&, const W& w) { return GetSlotText(w.Slot); }},
-                        {[](auto&, const W& w) { return w.WCName.text(); }},
-                    })};
+    return {Over<W>(
+        &RecordOf<&Codeplug::Wander_Channel>,
+        {
+            {[](auto&, const W& w) { return FormatFre5Dec(w.RX_Freq); }},
+            {[](auto&, const W& w) { return FormatFre5Dec(w.TX_Freq); }},
+            {[](auto&, const W& w) { return GetCCText(w.CC); },
+             {},
+             Captions({}, {CellSlots.key(2)})},
+            {[](auto&, const W& w) { return GetSlotText(w.Slot); }, {}, Captions({CellSlots})},
+            {[](auto&, const W& w) { return w.WCName.text(); }},
+        })};
 }
 
 ViewGridTable AmZoneGrid() {
@@ -360,8 +415,10 @@ ViewGridTable BlackListGrid(bool withCallType) {
         Over<B>(&BlackListEntryOf, {{[](auto&, const B& b) { return Dec(b.Code); }}})};
     if (withCallType)
         grid.columns.push_back({[](const ViewGridSource& s) {
-            return CallTypeCaptions.text(BlackListEntryOf(s).Call_Type);
-        }});
+                                    return CallTypeCaptions.text(BlackListEntryOf(s).Call_Type);
+                                },
+                                {},
+                                Captions({CallTypeCaptions})});
     return grid;
 }
 
@@ -419,14 +476,18 @@ std::array<ViewGridTable, ViewCount> MakeGridTables() {
             {
                 {[](auto&, const SMSData& m) { return Dec(m.Code); }},
                 {}, // stays empty
-                {[](auto&, const SMSData& m) { return MessageCallTypes.text(m.Attr); }},
+                {[](auto&, const SMSData& m) { return MessageCallTypes.text(m.Attr); },
+                 {},
+                 Captions({MessageCallTypes})},
                 {[](auto&, const SMSData& m) { return GetOneLineText(m.Context.raw()); }},
             })});
     set(View::FmChannels,
         {Over<Fmdata>(&RecordOf<&Codeplug::Fmdata>,
                       {
                           {[](auto&, const Fmdata& f) { return FormatFre2Dec(f.RxFre); }},
-                          {[](auto&, const Fmdata& f) { return FmScan.text(f.Scan); }},
+                          {[](auto&, const Fmdata& f) { return FmScan.text(f.Scan); },
+                           {},
+                           Captions({FmScan})},
                           {[](auto&, const Fmdata& f) { return f.Name.text(); }},
                       })});
     set(View::MdcContacts, MdcContactGrid());
@@ -457,7 +518,7 @@ const ViewGridTable& GetViewGridTable(int view) {
 
 QList<int> ViewRowTextKeys() {
     QList<int> keys = CellTextKeys();
-    keys << 10320 << 20089 << 39007 << 302023 << FriendAlertKey;
+    keys << ScanPrioritySelectedKey << 20089 << 39007 << 302023 << FriendAlertKey;
     for (const TextList& list :
          {ScanModeCaptions, ContactCallTypes, MessageCallTypes, FmScan, CallTypeCaptions,
           NxdnCallTypes, Latitudes, Longitudes, MdcCallTypes, MdcAcknowledge, MdcFunctions,

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -27,6 +28,9 @@ struct ViewGridColumn {
     std::function<QString(const ViewGridSource&)> text{};
     // Shown grey while this gives true; never when empty.
     std::function<bool(const ViewGridSource&)> grey{};
+    // The captions of coded values the cell can show, in the program's language: the column
+    // is made wide enough for the widest of them. None for a column of plain values.
+    std::function<QStringList()> captions{};
 };
 
 struct ViewGridTable {

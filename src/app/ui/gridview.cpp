@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -134,6 +136,17 @@ int GridView::visibleRowCount() const {
     for (int r = top; r < model_->rowCount(); ++r)
         if (!isGridRowVisible(r + 1)) return r - top;
     return 0; // every row to the end is in view
+}
+
+int GridView::cellWidthFor(const QString& text) const {
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    const int width =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    // The grid line takes a pixel of the column.
+    return width + (showGrid() ? 1 : 0);
 }
 
 void GridView::scrollToCurrentRow() {

@@ -35,6 +35,8 @@ public:
     bool channelRowsSelected() const;
     // Rows visible from the top row.
     int visibleRowCount() const;
+    // The column width a cell needs to show `text` whole.
+    int cellWidthFor(const QString& text) const;
     // Scrolls so that the current row sits about in the middle.
     void scrollToCurrentRow();
     bool isGridRowVisible(int row) const;

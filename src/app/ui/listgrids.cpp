@@ -3,6 +3,7 @@
 #include "app/ui/gridview.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "shell/gridcolumns.h"
 #include "shell/gridlayouts.h"
 #include "shell/listcommands.h"
 #include "shell/programinstance.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace hrx {
 
@@ -56,13 +58,18 @@ struct ListGrids::Impl {
         GridView* g = grids[view];
         if (!g) return; // laid out when it is made
         const GridLayout layout = ViewGridLayout(view, Program().ExtendedFlags);
+        const std::vector<ViewGridColumn>& columns = GetViewGridTable(view).columns;
         for (int c = 1; c < layout.columns; ++c) {
             const int width = layout.widths.value(c - 1, DefaultColumnWidth);
             g->setColumnHidden(c - 1, width == 0);
-            // The twip widths were made for a smaller font: never narrower than the header text.
-            if (width > 0)
-                g->setColumnWidth(c - 1, std::max(TwipsToPixels(width),
-                                                  g->horizontalHeader()->sectionSizeHint(c - 1)));
+            if (width == 0) continue;
+            // The twip widths were made for a smaller font and for English: never narrower
+            // than the header text, nor than the longest caption the column shows.
+            int fit = std::max(TwipsToPixels(width), g->horizontalHeader()->sectionSizeHint(c - 1));
+            if (c - 1 < int(columns.size()) && columns[std::size_t(c - 1)].captions)
+                for (const QString& caption : columns[std::size_t(c - 1)].captions())
+                    fit = std::max(fit, g->cellWidthFor(caption));
+            g->setColumnWidth(c - 1, fit);
         }
     }
 

@@ -383,8 +383,8 @@ int GetCallTypeFromText(const QString& text) {
 }
 
 QString GetScanPriorityChannelText(const Codeplug& cp, int value, const QString& defaultText) {
-    if (value == 0) return GetLanguageText("OTHER", 2430);
-    if (value == 1) return GetLanguageText("OTHER", 10320);
+    if (value == 0) return GetLanguageText("OTHER", ScanPriorityNoneKey);
+    if (value == 1) return GetLanguageText("OTHER", ScanPrioritySelectedKey);
     return GetChannelName(cp, value - 2, defaultText);
 }
 

@@ -91,8 +91,10 @@ QString GetChannelTxFreText(const Codeplug& cp, int index);
 QString CallTypeToText(int callType);
 // 0, 1 or 2 for the call-type texts, -1 for any other text.
 int GetCallTypeFromText(const QString& text);
-// A scan list's priority-channel value: 0 and 1 are the two fixed choices, v >= 2 names
-// channel v - 2.
+// A scan list's priority-channel value: 0 and 1 are the two fixed choices (the texts of these
+// "OTHER" keys), v >= 2 names channel v - 2.
+inline constexpr int ScanPriorityNoneKey = 2430;
+inline constexpr int ScanPrioritySelectedKey = 10320;
 QString GetScanPriorityChannelText(const Codeplug& cp, int value, const QString& defaultText);
 // The name of hot-key code 1-18; empty for any other code.
 QString GetKeypadKeyText(int keyCode);

@@ -5,6 +5,7 @@
 #include "core/services/language.h"
 #include "core/services/valuecaptions.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -16,23 +17,18 @@ namespace {
 // Position 51 of the tone list stands for the channel's own tone.
 constexpr int OwnToneIndex = 51;
 
-constexpr TextList ChannelTypes = TextList::Run(10053, 4);
-constexpr TextList Powers = TextList::Run(10057, 4);
-constexpr TextList Bandwidths = TextList::Run(10061, 2);
-constexpr TextList SignalKinds = TextList::Run(10063, 5); // none, DTMF, 2Tone, 5Tone, MDC
-
 } // namespace
 
 QString ChannelTypeText(int type) {
-    return ChannelTypes.text(type);
+    return CellChannelTypes.text(type);
 }
 
 QString PowerText(int power) {
-    return Powers.text(power);
+    return CellPowers.text(power);
 }
 
 QString BandwidthText(int wn) {
-    return Bandwidths.text(wn);
+    return CellBandwidths.text(wn);
 }
 
 QString FormatFre5Dec(double mhz) {
@@ -84,7 +80,7 @@ QString GetTextMul10(int16_t value) {
 QString GetToneText(int type, int ctcssIndex, int dcsWord, int ownTone) {
     switch (type) {
     case 0:
-        return GetLanguageText("OTHER", 10050);
+        return GetLanguageText("OTHER", CellNoToneKey);
     case 1:
         if (ctcssIndex >= OwnToneIndex) return FormatFixed(ownTone / 10.0, 1);
         if (ctcssIndex >= 0) return CTCSSList().value(ctcssIndex);
@@ -99,7 +95,7 @@ QString GetToneText(int type, int ctcssIndex, int dcsWord, int ownTone) {
 }
 
 QString GetCodeNameText(int kind) {
-    return SignalKinds.text(kind);
+    return CellSignalKinds.text(kind);
 }
 
 QString GetOneLineText(const QString& text) {
@@ -110,13 +106,11 @@ QString GetOneLineText(const QString& text) {
 
 QString GetCCText(int colourCode) {
     if (colourCode >= 0 && colourCode <= 15) return QString::number(colourCode);
-    return GetLanguageText("OTHER", 11912);
+    return CellSlots.text(2);
 }
 
 QString GetSlotText(int slot) {
-    if (slot <= 0) return GetLanguageText("OTHER", 11910);
-    if (slot == 1) return GetLanguageText("OTHER", 11911);
-    return GetLanguageText("OTHER", 11912);
+    return CellSlots.text(std::clamp(slot, 0, 2));
 }
 
 QString FormatFreUnit(double mhz) {
@@ -133,8 +127,9 @@ QString GetAutoRepFreText(const Codeplug& cp, int n) {
 
 QList<int> CellTextKeys() {
     QList<int> keys;
-    keys << 10050 << 11910 << 11911 << 11912 << 39006;
-    for (const TextList& list : {ChannelTypes, Powers, Bandwidths, SignalKinds})
+    keys << CellNoToneKey << 39006;
+    for (const TextList& list :
+         {CellChannelTypes, CellPowers, CellBandwidths, CellSignalKinds, CellSlots})
         keys << list.keys();
     return keys;
 }

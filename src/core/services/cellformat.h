@@ -4,6 +4,7 @@
 // decimal point, no grouping), whatever the user's settings are.
 
 #include "core/records/codeplug.h"
+#include "core/services/valuecaptions.h"
 
 #include <QList>
 #include <QString>
@@ -47,6 +48,16 @@ QString GetSlotText(int slot);
 QString FormatFreUnit(double mhz);
 // Auto-repeater offset number n (1-250, 0 = off) as FormatFreUnit of its entry.
 QString GetAutoRepFreText(const Codeplug& cp, int n);
+
+// The captions of the coded values above ("OTHER" keys), for those who must fit them.
+inline constexpr TextList CellChannelTypes = TextList::Run(10053, 4);
+inline constexpr TextList CellPowers = TextList::Run(10057, 4);
+inline constexpr TextList CellBandwidths = TextList::Run(10061, 2);
+inline constexpr TextList CellSignalKinds =
+    TextList::Run(10063, 5); // none, DTMF, 2Tone, 5Tone, MDC
+inline constexpr int CellNoToneKey = 10050;
+inline constexpr TextList CellSlots =
+    TextList::Run(11910, 3); // 1, 2, any (also the any colour code)
 
 // The keys the field texts above and the row texts compute from a field value.
 QList<int> CellTextKeys();

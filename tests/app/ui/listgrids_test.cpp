@@ -7,6 +7,8 @@
 #include "core/lists/listedit.h"
 #include "core/lists/views.h"
 #include "core/records/programstate.h"
+#include "core/services/language.h"
+#include "shell/gridcolumns.h"
 #include "shell/listcommands.h"
 #include "shell/programinstance.h"
 #include "shell/ui/recordeditors.h"
@@ -18,11 +20,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +243,54 @@ TEST_F(ViewsListGrids, ClicksAndArrowsSelectOneWholeRow) {
             rows << i.row() + 1;
         EXPECT_EQ(rows, QList<int>(g->model()->columnCount(), s.row));
     }
+}
+
+// A value column shows its longest caption whole in every language (the Russian captions run
+// longest): the cell's text is drawn inside a margin on either side. The call types and
+// channel types by their keys, and every column that names its captions.
+TEST_F(ViewsListGrids, ValueColumnsFitTheirLongestCaption) {
+    struct Column {
+        View view;
+        int column; // 0-based
+        QList<int> keys;
+    };
+    const QList<int> callTypes{10550, 10551, 10552};
+    const Column named[] = {
+        {View::Channels, 2, {10053, 10054, 10055, 10056}},
+        {View::Contacts, 4, callTypes},
+        {View::RxContacts, 4, callTypes},
+        {View::NxdnContacts, 4, {20954, 20955, 20956}},
+        {View::MdcContacts, 0, {23050, 23051, 23052}},
+        {View::BlackList, 1, {20550, 20551, 20552}},
+    };
+    const LanguageChoice before = CurrentLanguage();
+    for (const int language : {1, 5}) {
+        SetLanguage(language);
+        for (int view = 0; view < ViewCount; ++view)
+            Grid(view);
+        grids->ReShowAll();
+        const auto fits = [&](int view, int c, const QString& caption) {
+            GridView* g = Grid(view);
+            const int margin =
+                g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+            EXPECT_GE(g->columnWidth(c) - 1,
+                      g->fontMetrics().horizontalAdvance(caption) + 2 * margin)
+                << "language " << language << ", view " << view << ", column " << c + 1 << ": "
+                << caption.toStdString();
+        };
+        for (const Column& n : named)
+            for (const int key : n.keys)
+                fits(ViewNumber(n.view), n.column, GetLanguageText("OTHER", key));
+        for (int view = 0; view < ViewCount; ++view) {
+            const std::vector<ViewGridColumn>& columns = GetViewGridTable(view).columns;
+            for (int c = 0; c < int(columns.size()); ++c)
+                if (columns[std::size_t(c)].captions && !Grid(view)->isColumnHidden(c))
+                    for (const QString& caption : columns[std::size_t(c)].captions())
+                        fits(view, c, caption);
+        }
+    }
+    SetLanguageChoice(before);
+    grids->ReShowAll();
 }
 
 TEST_F(ViewsListGrids, PagesOfTheReceivedContacts) {

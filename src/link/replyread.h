@@ -3,9 +3,12 @@
 // after a gap of more than readMs between two bytes, and the reply as a whole has readMs x
 // (n + 1) from the frame's sending, n being its whole length (7,500 ms for a 24-byte reply at
 // 300 ms). The reply's time is not started again when a read goes on after a gap, so a port
-// that keeps sending a byte now and then cannot hold an exchange. The exchange machines own
-// one each and get the end as a callback, so that a read never waits inside a nested event
-// loop.
+// that keeps sending a byte now and then cannot hold an exchange. A radio sends a reply in one
+// piece: once its first byte has come, the rest must come within readMs and twice the time
+// the reply's bytes take on the wire at the port's rate, or the reply has failed (TimeUp), so
+// that a reply trickling in a byte at a time inside the gap cannot stretch every reply to its
+// whole time. The exchange machines own one each and get the end as a callback, so that a
+// read never waits inside a nested event loop.
 
 #include <QByteArray>
 #include <QTimer>
@@ -21,7 +24,8 @@ public:
     enum class End {
         Complete, // the buffer holds the whole reply
         Gap,      // bytes came, then none for readMs; readOn() waits for the rest
-        TimeUp,   // the reply's time is over and the reply is not complete
+        TimeUp,   // the reply's time is over, or the rest's after its first byte, and the
+                  // reply is not complete
     };
     // When the first byte of a read must come. The codeplug and update exchanges give it the
     // reply's whole time; the tool windows' exchanges count the wait for it as a gap.
@@ -47,11 +51,15 @@ public:
 
 private:
     void finish(End end);
+    // The time the rest of the reply has once its first byte is in.
+    int restMs() const;
 
     std::function<void(End, int)> done_;
     FirstByte first_;
     QTimer gapTimer_;
     QTimer replyTimer_;
+    QTimer restTimer_;      // runs from the reply's first byte
+    bool restOver_ = false; // the rest's time ran out between two reads
     QSerialPort* port_ = nullptr;
     QByteArray* buf_ = nullptr;
     int total_ = 0;

@@ -361,10 +361,11 @@ TEST_F(LinkExchangeTest, TwoMissingRepliesAreResentWithoutAsking) {
     EXPECT_EQ(Count(radio.frames, "\x02"), 3);
 }
 
-// A reply that stops half-way, or a NAK in place of a read reply, is read on until the whole
-// reply's time of r x (n + 1) from its frame has passed, n the whole reply's length; only then
-// is the frame sent again.
-TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
+// A reply that stops half-way, or a NAK in place of a read reply, has failed once the rest has
+// not come within r and twice the reply's wire time from its first byte: a radio sends a
+// reply in one piece. The frame is then sent again, long before the whole reply's time of
+// r x (n + 1) from its frame, n the whole reply's length.
+TEST_F(LinkExchangeTest, ABrokenReplyIsAskedAgainOnceItsRestIsLate) {
     const int r = 50;
     env.link.Timeouts.readMs = r;
     radio.setPassword("");
@@ -384,14 +385,15 @@ TEST_F(LinkExchangeTest, ReadOnAfterABrokenReplyWaitsForTheWholeReply) {
         ASSERT_GE(sent.size(), 2u);
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(sent[1] - sent[0]).count();
-        EXPECT_GE(waited, r * (BlockFrameLength + 1));
+        EXPECT_GE(waited, r);
+        EXPECT_LT(waited, r * (BlockFrameLength + 1) / 2);
     }
 }
 
 // A radio whose replies trickle in, a byte every 3 r (past the gap of r, never silent for
-// longer): each reply has r x (n + 1) from its frame, so the link frame goes out three times
-// and the read ends as with a radio that gives no valid answer, with its message and the port
-// closed.
+// longer): the rest of each reply is late, so the link frame goes out three times, within the
+// replies' time, and the read ends as with a radio that gives no valid answer, with its
+// message and the port closed.
 TEST_F(LinkExchangeTest, TricklingRepliesEndTheReadWithinTheReplyTime) {
     const int r = 40;
     env.link.Timeouts.readMs = r;
@@ -403,9 +405,8 @@ TEST_F(LinkExchangeTest, TricklingRepliesEndTheReadWithinTheReplyTime) {
     clock.start();
     EXPECT_EQ(RunExchange(ex, 5000), std::optional<bool>(false));
     const qint64 ms = clock.elapsed();
-    const int bound = 3 * r * (LinkReplyLength + 1);
-    EXPECT_GE(ms, bound);
-    EXPECT_LT(ms, bound + 1500);
+    EXPECT_GE(ms, 3 * r);
+    EXPECT_LT(ms, 3 * r * (LinkReplyLength + 1) + 1500);
     EXPECT_EQ(radio.frames, std::vector<QByteArray>(3, MakeLinkFrame()));
     EXPECT_EQ(env.reports, QStringList{u"T2006\nNo valid answer from the radio after 3 tries."_s});
     EXPECT_TRUE(*working == *Shared().defaults);
@@ -433,6 +434,38 @@ TEST_F(LinkExchangeTest, FailureReasonsSpeakTheProgramsLanguage) {
         EXPECT_EQ(RunExchange(ex), std::optional<bool>(false));
         EXPECT_EQ(env.reports, QStringList{u"T2006\n"_s + c.reason}) << c.lang;
     }
+}
+
+// A radio whose replies trickle in a byte every 250 ms, inside the gap of 300 ms, would stretch
+// every reply to seconds and a read to hours: the rest of a reply that has begun is late after
+// the gap and twice its wire time, so each frame is asked three times and the read ends within
+// seconds with the message of a radio that gives no valid answer. At full speed the same
+// radio reads.
+TEST_F(LinkExchangeTest, ARadioTricklingInsideTheGapEndsTheReadWithinSeconds) {
+    env.link.Timeouts.readMs = 300;
+    radio.trickleMs = 250;
+    auto working = std::make_unique<Codeplug>(*Shared().defaults);
+    {
+        CodeplugExchange ex(*working, st, env.link);
+        ASSERT_TRUE(ex.Start(ExchangeKind::Read, radio.slavePath()));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(RunExchange(ex, 8000), std::optional<bool>(false));
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(radio.frames, std::vector<QByteArray>(3, MakeLinkFrame()));
+        EXPECT_EQ(env.reports,
+                  QStringList{u"T2006\nNo valid answer from the radio after 3 tries."_s});
+        EXPECT_TRUE(*working == *Shared().defaults);
+        EXPECT_TRUE(PortIsFree(radio.slavePath()));
+    }
+    radio.trickleMs = 0;
+    radio.paced = true;
+    radio.frames.clear();
+    env.reports.clear();
+    CodeplugExchange ex(*working, st, env.link);
+    ASSERT_TRUE(ex.Start(ExchangeKind::RadioInfo, radio.slavePath()));
+    EXPECT_EQ(RunExchange(ex), std::optional<bool>(true));
+    EXPECT_TRUE(env.reports.isEmpty()) << env.reports.join(u'|').toStdString();
 }
 
 TEST_F(LinkExchangeTest, RetryStartsAgainAtTheLinkAndCancelFails) {

@@ -197,9 +197,9 @@ TEST(UpdateExchange, ReadBringsThePagesAndASilentReadReportsTheError) {
 }
 
 // A radio whose replies trickle in, a byte every 5 r (past the gap of r, never silent): the
-// one-byte answer to the start goes through, but each 38-byte page has r x (38 + 1) from its
-// request, so the page is asked three times and the read ends with its message and the port
-// closed.
+// one-byte answer to the start goes through, but the rest of each 38-byte page is late, so
+// the page is asked three times, within the pages' time, and the read ends with its message
+// and the port closed.
 TEST(UpdateExchange, TricklingPagesEndTheReadWithinTheReplyTime) {
     const int r = 10;
     LinkEnv env(r);
@@ -211,9 +211,8 @@ TEST(UpdateExchange, TricklingPagesEndTheReadWithinTheReplyTime) {
     clock.start();
     EXPECT_EQ(RunUpdate(ex, 8000), false);
     const qint64 ms = clock.elapsed();
-    const int bound = 3 * r * (UpdatePageReplyBytes + 1);
-    EXPECT_GE(ms, bound);
-    EXPECT_LT(ms, bound + 1500);
+    EXPECT_GE(ms, 3 * r);
+    EXPECT_LT(ms, 3 * r * (UpdatePageReplyBytes + 1) + 1500);
     EXPECT_EQ(radio.update.pageRequests, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(env.reports, QStringList{u"Communication Error!"_s});
     EXPECT_FALSE(UpdateExchange::Busy());

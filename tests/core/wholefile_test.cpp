@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +54,27 @@ TEST_F(CoreWholeFile, BytesGivenInRunsAndOverwrittenLaterReplaceTheFileOnCommit)
     expected[4 + large.size() - 1] = 'y';
     EXPECT_EQ(read(file), expected);
     EXPECT_EQ(files(), QStringList{u"f.bin"_s});
+}
+
+// A save through a link would put its file in the place of what the link leads to: a pipe, or
+// a device such as /dev/zero, would be replaced by a plain file. (A pipe stands for the device
+// here: a test that failed must not replace a device of the machine.)
+TEST_F(CoreWholeFile, WhatIsNoRegularFileIsNotReplaced) {
+    const QString pipe = path(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = path(u"link.ini"_s);
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString& file : {pipe, link}) {
+        QString reason;
+        EXPECT_FALSE(SaveWholeFile(file, "settings", &reason)) << file.toStdString();
+        EXPECT_EQ(reason, u"Not a regular file"_s);
+        EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(QDir(dir_.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+              (QStringList{u"link.ini"_s, u"pipe"_s}))
+        << "no temporary file left";
 }
 
 TEST_F(CoreWholeFile, AWriterThatFailsOrEndsUncommittedLeavesTheEarlierFile) {

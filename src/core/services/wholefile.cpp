@@ -1,6 +1,7 @@
 #include "wholefile.h"
 
 #include "filereason.h"
+#include "language.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,12 @@ WholeFileWriter::WholeFileWriter(const QString& path) : file_(path) {
     const QFileInfo target(path);
     if (target.isDir()) {
         fail(SystemReason(EISDIR));
+        return;
+    }
+    // The save would put its file in the place of what a link leads to: a device (/dev/zero)
+    // or a pipe would be replaced by a plain file.
+    if (target.exists() && !target.isFile()) {
+        fail(ProgramText(5003));
         return;
     }
     if (!target.dir().exists()) {

@@ -1,11 +1,10 @@
 #include "aprslogfile.h"
 
-#include "core/services/filereason.h"
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 #include "core/services/textcodec.h"
 #include "core/services/wholefile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -212,19 +211,16 @@ bool SaveAprsLogFile(const QString& path, const AprsLog& log, QString* reason) {
 }
 
 std::optional<AprsLog> LoadAprsLogFile(const QString& path, AprsLogFileError* error) {
-    QFile file(path);
-    QString reason;
-    if (!OpenToRead(file, &reason)) {
-        fail(error, AprsLogFileError::CannotRead, 0, reason);
+    const RegularFileBytes file = ReadRegularFile(path, AprsLogFileBytes);
+    if (file.check.named()) {
+        fail(error, AprsLogFileError::NotRegular, 0, FileRefusalText(path, file.check));
         return std::nullopt;
     }
-    // One byte more than the file's length tells a longer file from a complete one.
-    const QByteArray bytes = file.read(AprsLogFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        fail(error, AprsLogFileError::CannotRead, 0, file.errorString());
+    if (!file.check) {
+        fail(error, AprsLogFileError::CannotRead, 0, file.check.reason);
         return std::nullopt;
     }
-    return DecodeAprsLogFile(bytes, error);
+    return DecodeAprsLogFile(file.bytes, error);
 }
 
 } // namespace hrx

@@ -20,7 +20,13 @@ inline constexpr int AprsLogFileBytes =
 QByteArray EncodeAprsLogFile(const AprsLog& log);
 
 struct AprsLogFileError {
-    enum Kind { None, CannotRead, WrongSize, BadCount } kind = None;
+    enum Kind {
+        None,
+        CannotRead,
+        WrongSize,
+        BadCount,
+        NotRegular // no regular file, or larger than any log: `reason` names it and says which
+    } kind = None;
     qsizetype offset = 0; // where the bad count lies
     QString reason;       // the system's, when the file could not be read
 };

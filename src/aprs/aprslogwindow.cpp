@@ -64,6 +64,10 @@ bool AprsLogWindowState::load(const QString& path) {
     if (busy_) return false;
     AprsLogFileError error;
     std::optional<AprsLog> loaded = LoadAprsLogFile(path, &error);
+    if (!loaded && error.kind == AprsLogFileError::NotRegular && !path.isEmpty()) {
+        Report(GetLanguageText("OTHER", 99113) + u"\r\n"_s + error.reason, ReportIcon::Warning);
+        return false;
+    }
     if (!loaded) {
         reportFileFailure(path, error.kind == AprsLogFileError::CannotRead ? error.reason
                                                                            : ProgramText(2500));

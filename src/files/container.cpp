@@ -14,10 +14,9 @@
 #include "core/services/convert.h"
 #include "core/services/filereason.h"
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 #include "core/services/reporter.h"
 #include "core/services/wholefile.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -344,19 +343,15 @@ OpenedFile OpenedImage(std::unique_ptr<Codeplug> image) {
 std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& cur, Codeplug& pre,
                                                 bool quiet, const QByteArray& codePage,
                                                 const BandLimits& limits, BodyParser parse) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Report(fileErrorText());
+    const RegularFileBytes file = ReadRegularFile(path, LargestCodeplugFileBytes);
+    if (!file.check) {
+        // A pipe or a device (which would never end) is named as what it is.
+        Report(file.check.named() ? fileErrorText() + u"\r\n"_s + FileRefusalText(path, file.check)
+                                  : fileErrorText());
         return std::nullopt;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        Report(fileErrorText());
-        return std::nullopt;
-    }
-    f.close();
 
-    OpenedFile opened = ReadCodeplugFile(bytes, codePage, limits, parse, &cur);
+    OpenedFile opened = ReadCodeplugFile(file.bytes, codePage, limits, parse, &cur);
     if (!opened.ok) {
         Report(opened.message);
         return std::nullopt;

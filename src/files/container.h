@@ -21,6 +21,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,10 @@ inline constexpr int FileTagLength = 5;
 inline constexpr int ContainerOverhead = 14;
 // The body header that recognition reads: model, band code, layout version.
 inline constexpr int BodyHeaderLength = 14;
+// The largest codeplug file: a container states its body's length in a signed 32-bit number,
+// and the older untagged layout is far smaller. Bytes after a container's trailing tag, which
+// the open ignores, are no part of a valid file.
+inline constexpr qint64 LargestCodeplugFileBytes = ContainerOverhead + qint64(INT32_MAX);
 
 // 1 when the tag is not a version tag ("V" followed by four characters that read as a
 // number), else 0.

@@ -2,6 +2,7 @@
 
 #include "core/records/fixedtext.h"
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 #include "core/services/textcodec.h"
 
 #include <QFile>
@@ -85,17 +86,16 @@ int TleQueryPercent(int lines) {
 
 ElementFetch ReadElementFile(const QString& path) {
     ElementFetch fetch;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > ElementMaxBytes) {
+    const RegularFileBytes file = ReadRegularFile(path, ElementMaxBytes);
+    if (file.check.named()) {
+        fetch.error = FileRefusalText(path, file.check);
+        return fetch;
+    }
+    if (!file.check) {
         fetch.error = u"GPS Data Down Error"_s;
         return fetch;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        fetch.error = u"GPS Data Down Error"_s;
-        return fetch;
-    }
-    fetch.lines = ElementTextLines(DecodeCodePage(bytes, SystemCodePageName()));
+    fetch.lines = ElementTextLines(DecodeCodePage(file.bytes, SystemCodePageName()));
     fetch.ok = true;
     return fetch;
 }

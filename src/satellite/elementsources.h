@@ -49,7 +49,7 @@ inline constexpr qint64 ElementMaxBytes = 1 << 20;
 inline constexpr int DefaultFetchTimeoutMs = 30000;
 
 // A local element-set file, read as text in the system's code page; a file larger than
-// ElementMaxBytes fails unread.
+// ElementMaxBytes, or one that is no regular file, fails unread and is named in the error.
 ElementFetch ReadElementFile(const QString& path);
 
 class ElementSource : public QObject {

@@ -3,6 +3,7 @@
 #include "core/records/fixedtext.h"
 #include "core/services/convert.h"
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 #include "core/services/textcodec.h"
 #include "exchange/csv/csvline.h"
 
@@ -242,13 +243,18 @@ SatelliteCsvLoad ReadSatelliteCsv(const QString& text) {
 }
 
 SatelliteCsvLoad LoadSatelliteCsv(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A header and 200 data lines of 16 short fields take some 30 KB; the lines after the
+    // 200th, which are not read, get room up to a megabyte.
+    constexpr qint64 LargestSatelliteCsvBytes = 1 << 20;
+    QFile file;
+    const FileCheck check = OpenRegularFile(file, path, LargestSatelliteCsvBytes);
+    if (!check) {
         SatelliteCsvLoad load;
-        load.error = ProgramText(2418).arg(path, file.errorString());
+        load.error = check.named() ? FileRefusalText(path, check)
+                                   : ProgramText(2418).arg(path, check.reason);
         return load;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(LargestSatelliteCsvBytes);
     if (file.error() != QFileDevice::NoError) {
         SatelliteCsvLoad load;
         load.error = ProgramText(2419).arg(path, file.errorString());

@@ -3,6 +3,7 @@
 #include "core/records/fixedtext.h"
 #include "core/services/language.h"
 #include "core/services/paths.h"
+#include "core/services/regularfile.h"
 #include "core/services/textcodec.h"
 
 #include <QDir>
@@ -109,12 +110,14 @@ bool LoadHelpTips() {
 }
 
 bool LoadHelpTree(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A tips file holds some hundred short texts, tens of kilobytes; the bound is generous.
+    constexpr qint64 LargestHelpTipsBytes = 8 << 20;
+    const RegularFileBytes file = ReadRegularFile(path, LargestHelpTipsBytes);
+    if (!file.check) {
         HelpTips().HelpTreeLoaded = false;
         return false;
     }
-    return LoadHelpTreeFromBytes(file.readAll());
+    return LoadHelpTreeFromBytes(file.bytes);
 }
 
 bool LoadHelpTreeFromBytes(const QByteArray& bytes) {

@@ -3,6 +3,7 @@
 #include "core/records/programstate.h"
 #include "core/services/mysetup.h"
 #include "core/services/paths.h"
+#include "core/services/regularfile.h"
 #include "core/services/wholefile.h"
 #include "programinstance.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -18,9 +20,10 @@ namespace hrx {
 
 namespace {
 
+// The first `max` bytes; none from what is no regular file (a pipe, a device).
 QByteArray readBytes(const QString& path, qint64 max) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (!OpenRegularFile(file, path, std::numeric_limits<qint64>::max())) return {};
     return file.read(max);
 }
 

@@ -3,6 +3,7 @@
 #include "aprslogfixture.h"
 #include "core/services/language.h"
 #include "core/services/reporter.h"
+#include "support/oddfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,43 @@ TEST_F(AprsLogWindow, SaveAndLoadTheLogFile) {
     EXPECT_EQ(window.log().AprsRxRecordCount, 0);
     ASSERT_TRUE(window.load(path));
     EXPECT_EQ(window.grids().packet, shown.packet);
+}
+
+// A pipe would hold the load up for good and /dev/zero would never end: each is refused by
+// name and the log shown stays; a link to a log is followed. Each load runs in a child that a
+// hang or a read without end stops.
+TEST_F(AprsLogWindow, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    Download(OnePosition("KEEP"));
+    test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    const QString saved = odd.path(u"saved.dat"_s);
+    ASSERT_TRUE(window.save(saved));
+    Download(OnePosition("SHOWN"));
+    messages.clear();
+    const QString failure = GetLanguageText("OTHER", 99113) + u"\r\n"_s;
+    const QString large = odd.file(u"large.dat"_s, QByteArray(AprsLogFileBytes + 1, '\0'));
+    const struct Case {
+        const char* what;
+        QString file;
+        QString outcome;
+    } cases[] = {
+        {"a pipe", odd.fifo(u"pipe.dat"_s),
+         failure + odd.path(u"pipe.dat"_s) + u" is not a regular file.|SHOWN-1"_s},
+        {"a link to /dev/zero", odd.zeroLink(u"zero.dat"_s),
+         failure + odd.path(u"zero.dat"_s) + u" is not a regular file.|SHOWN-1"_s},
+        {"a file larger than any log", large,
+         failure + large + u" is larger than any file of its kind (at most "_s +
+             QString::number(AprsLogFileBytes) + u" bytes).|SHOWN-1"_s},
+        {"a link to a log", odd.link(u"link.dat"_s, saved), u"|KEEP-1"_s},
+    };
+    for (const Case& c : cases) {
+        const auto got = test::BoundedRun([&] {
+            window.load(c.file);
+            return (messages.join(u'|') + u'|' + window.grids().packet.cell(1, 1)).toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the load did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+    }
 }
 
 TEST_F(AprsLogWindow, AFailedLoadOrSaveChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include "core/services/mysetup.h"
 #include "support/filesizelimit.h"
+#include "support/oddfiles.h"
 #include "support/reportrecorder.h"
 
 using namespace Qt::StringLiterals;
@@ -45,6 +46,53 @@ TEST(MySetup, AWriteThatFailsIsNotedOnceWithTheFileAndWhy) {
     ASSERT_TRUE(QDir(path).removeRecursively());
     EXPECT_TRUE(WriteMySetupKey(u"LastFile"_s, u"/home/u/a.rdt"_s));
     EXPECT_TRUE(status.notes.isEmpty());
+}
+
+// A pipe would hold the start up for good and /dev/zero would end it: in the setup file's place
+// each reads as no settings, and a write refuses it by name rather than put a file in its
+// place; a link to a setup file is followed. Each runs in a child that a hang or a read
+// without end stops.
+TEST(MySetup, WhatIsNoRegularFileReadsAsNoSettingsAndIsNotWrittenOver) {
+    ProgramDirs dirs;
+    ProgramDirs::write(dirs.dataFile(u"language/english.ini"_s),
+                       ProgramDirs::read(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
+    const QString path = MySetupPath();
+    const QString real = dirs.userFile(u"real.ini"_s);
+    const struct Case {
+        const char* what;
+        QString target; // what the setup file is a link to, or empty for a pipe
+        QString outcome;
+    } cases[] = {
+        {"a pipe",
+         {},
+         u"read ''|The settings could not be saved in "_s + path + u": "_s + path +
+             u" is not a regular file."_s},
+        {"a link to /dev/zero", u"/dev/zero"_s,
+         u"read ''|The settings could not be saved in "_s + path + u": "_s + path +
+             u" is not a regular file."_s},
+        {"a link to a setup file", real, u"read 'Arial'|saved"_s},
+    };
+    for (const Case& c : cases) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        ProgramDirs::write(real, "[language]\r\nSoft_Font=Arial\r\n");
+        if (c.target.isEmpty()) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QFile::link(c.target, path));
+        }
+        const auto got = BoundedRun([&] {
+            StatusRecorder status;
+            const QString read = ReadMySetupKey(u"Soft_Font"_s);
+            const bool saved = WriteMySetupKey(u"blind"_s, u"1"_s);
+            return (u"read '"_s + read + u"'|"_s + (saved ? u"saved"_s : status.notes.join(u'|')))
+                .toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the read did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+        EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile())
+            << c.what << ": the setup file was written over";
+    }
 }
 
 } // namespace

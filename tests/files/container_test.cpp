@@ -7,6 +7,7 @@
 #include "codeplugpair.h"
 #include "filestesthelpers.h"
 #include "support/filesizelimit.h"
+#include "support/oddfiles.h"
 #include "support/stubsibling.h"
 
 #include "core/services/language.h"
@@ -600,6 +601,52 @@ TEST_F(FilesOpenSavePaths, ARefusedOpenLeavesEverythingAsItWas) {
             << c.what;
         EXPECT_EQ(rec.messages, QStringList{c.message}) << c.what;
         expectMarksKept(c.what);
+    }
+}
+
+// A pipe would hold the open up for good and /dev/zero would fill the memory: each is refused
+// by name, and a link to a codeplug file is followed. Each open runs in a child that a hang or
+// a read without end stops.
+TEST_F(FilesOpenSavePaths, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    const QString good = odd.file(u"good.rdt"_s, FakeFile(u"Good"_s));
+    const QString large = odd.path(u"large.rdt"_s);
+    {
+        QFile sparse(large);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(LargestCodeplugFileBytes + 1)); // takes no room on the disk
+    }
+    const QString notRegular = u" is not a regular file."_s;
+    const struct Case {
+        const char* what;
+        QString file;
+        QString outcome;
+    } cases[] = {
+        {"a pipe", odd.fifo(u"pipe.rdt"_s),
+         unknownFileText() + u"\r\n"_s + odd.path(u"pipe.rdt"_s) + notRegular + u"|kept"_s},
+        {"/dev/zero", u"/dev/zero"_s,
+         unknownFileText() + u"\r\n/dev/zero"_s + notRegular + u"|kept"_s},
+        {"a link to /dev/zero", odd.zeroLink(u"zero.rdt"_s),
+         unknownFileText() + u"\r\n"_s + odd.path(u"zero.rdt"_s) + notRegular + u"|kept"_s},
+        {"a file larger than any codeplug file", large,
+         unknownFileText() + u"\r\n"_s + large +
+             u" is larger than any file of its kind (at most "_s +
+             QString::number(LargestCodeplugFileBytes) + u" bytes).|kept"_s},
+        {"a link to a codeplug file", odd.link(u"link.rdt"_s, good), u"opened Good"_s},
+    };
+    for (const Case& c : cases) {
+        const auto got = test::BoundedRun([&] {
+            markCodeplugs();
+            test::ReportRecorder rec;
+            if (OpenCodeplugFile(c.file, cur(), pre(), true, "CP1252", program, FakeParse))
+                return u"opened "_s.append(cur().ChannelData[10].Name.text()).toStdString();
+            const bool kept = cur().ChannelData[30].Name.text() == u"Working"_s &&
+                              pre().ChannelData[30].Name.text() == u"Image"_s;
+            return (rec.messages.join(u'|') + (kept ? u"|kept"_s : u"|changed"_s)).toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the open did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
     }
 }
 

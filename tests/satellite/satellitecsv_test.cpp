@@ -1,9 +1,12 @@
 // Satellite CSV files: the export's form, the load by header names, and a failed load or
 // export that says what failed instead of replacing the table or staying silent.
 
+#include "satellite/elementsources.h"
 #include "satellite/satellitecsv.h"
 
 #include "tlefixture.h"
+
+#include "support/oddfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +132,48 @@ TEST(SatelliteCsv, FailedLoadSaysWhatFailed) {
     EXPECT_TRUE(second.rows[1].TLE_Name.isEmpty());
 
     EXPECT_FALSE(LoadSatelliteCsv(u"/nonexistent/sat.csv"_s).ok);
+}
+
+// A pipe would hold the read up for good and /dev/zero would never end: the satellite CSV
+// files and the element-set files refuse each by name, and follow a link to a file. Each
+// read runs in a child that a hang or a read without end stops.
+TEST(SatelliteCsv, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    SatelliteTable table;
+    ClearSatelliteTable(table);
+    table[0] = IssRow();
+    const QString csv = odd.path(u"sat.csv"_s);
+    ASSERT_EQ(ExportSatelliteCsv(table, csv), QString());
+    const QString sets = odd.file(u"sets.txt"_s, Text({Iss}, "\r\n"));
+    const QString pipe = odd.fifo(u"pipe"_s);
+    const QString zero = odd.zeroLink(u"zero"_s);
+    const QString notRegular = u" is not a regular file."_s;
+    const struct Case {
+        const char* what;
+        bool elementSets;
+        QString file;
+        QString outcome;
+    } cases[] = {
+        {"a pipe as a CSV file", false, pipe, pipe + notRegular},
+        {"a link to /dev/zero as a CSV file", false, zero, zero + notRegular},
+        {"a link to a CSV file", false, odd.link(u"link.csv"_s, csv), u"read ISS (ZARYA)"_s},
+        {"a pipe as element sets", true, pipe, pipe + notRegular},
+        {"a link to /dev/zero as element sets", true, zero, zero + notRegular},
+        {"a link to element sets", true, odd.link(u"link.txt"_s, sets), u"read 3 lines"_s},
+    };
+    for (const Case& c : cases) {
+        const auto got = test::BoundedRun([&] {
+            if (c.elementSets) {
+                const ElementFetch f = ReadElementFile(c.file);
+                return (f.ok ? u"read %1 lines"_s.arg(f.lines.size()) : f.error).toStdString();
+            }
+            const SatelliteCsvLoad load = LoadSatelliteCsv(c.file);
+            return (load.ok ? u"read "_s + load.rows[0].TLE_Name.text() : load.error).toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the read did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+    }
 }
 
 TEST(SatelliteCsv, ExportReportsAFileItCannotWrite) {

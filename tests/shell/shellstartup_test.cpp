@@ -12,6 +12,7 @@
 #include "shell/shellsettings.h"
 #include "shell/startup.h"
 #include "shellprogramdirs.h"
+#include "support/oddfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -175,6 +176,47 @@ TEST_F(ShellStartupTest, ShortFilesReadTheirMissingBytesAsZero) {
     std::array<uint8_t, 100> expected{};
     expected[0] = expected[1] = 9;
     EXPECT_EQ(Program().ExtendedFlags, expected);
+}
+
+// A pipe would hold the start up for good and /dev/zero would end it: every settings file the
+// start reads, in such a place, reads as no settings, the program starts, and the file is
+// left in its place; a link to a settings file is followed. Each start runs in a child that a
+// hang or a read without end stops.
+TEST_F(ShellStartupTest, SettingsThatAreNoRegularFilesReadAsNoneAndTheProgramStarts) {
+    const QStringList names{u"language/mysetup.ini"_s, u"Setting.ini"_s, u"Init.EXT"_s,
+                            u"CountryData.ini"_s,      u"Default.ini"_s, u"TestData.ini"_s};
+    QDir().mkpath(dirs_->userFile(u"language"_s));
+    const QString real = dirs_->userFile(u"real.ini"_s);
+    ShellProgramDirs::write(real, "[language]\r\nSameName=1\r\n");
+    for (const char* kind : {"a pipe", "a link to /dev/zero", "a link to a setup file"}) {
+        const bool pipe = QByteArray(kind) == "a pipe";
+        const bool followed = QByteArray(kind) == "a link to a setup file";
+        for (const QString& name : names) {
+            const QString file = dirs_->userFile(name);
+            QFile::remove(file);
+            if (pipe) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            } else if (!followed) {
+                ASSERT_TRUE(QFile::link(u"/dev/zero"_s, file));
+            }
+        }
+        if (followed) {
+            ASSERT_TRUE(QFile::link(real, dirs_->userFile(names[0])));
+        }
+        const auto got = hrx::test::BoundedRun([&] {
+            Program().SameName = 7;
+            start();
+            return QString::number(Program().SameName).toStdString();
+        });
+        ASSERT_TRUE(got) << kind << ": the start did not end";
+        EXPECT_EQ(*got, followed ? "1" : "0") << kind;
+        for (const QString& name : names) {
+            const QFileInfo file(dirs_->userFile(name));
+            if (followed) continue;
+            EXPECT_TRUE(pipe ? !file.isFile() && file.exists() : file.isSymLink())
+                << kind << ": " << name.toStdString() << " was replaced";
+        }
+    }
 }
 
 TEST_F(ShellStartupTest, EditionAndSystemLocaleChooseTheLanguageFile) {

@@ -6,6 +6,7 @@
 #include "core/lists/views.h"
 #include "core/services/language.h"
 #include "core/services/paths.h"
+#include "core/services/regularfile.h"
 #include "core/services/textcodec.h"
 #include "core/services/wholefile.h"
 #include "programstate.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -216,8 +218,10 @@ ChannelData DefaultChannelFromBytes(const QByteArray& bytes) {
 }
 
 void LoadDefaultChannel(const BandLimits& band) {
-    QFile file(ProgramFile(u"Default.ini"_s));
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    // Only the record's bytes are read: a longer file costs no more. A pipe or a device in the
+    // file's place reads as no file.
+    if (OpenRegularFile(file, ProgramFile(u"Default.ini"_s), std::numeric_limits<qint64>::max())) {
         const QByteArray bytes = file.read(DefaultIniSize);
         if (file.error() == QFileDevice::NoError) {
             DefaultChannel() = DefaultChannelFromBytes(bytes);

@@ -2,12 +2,14 @@
 
 #include "core/services/inifile.h"
 #include "core/services/paths.h"
+#include "core/services/regularfile.h"
 #include "core/services/textcodec.h"
 #include "fixedtext.h"
 
 #include <QFile>
 
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -190,10 +192,12 @@ BandLimits BandLimitsOf(int bandCode) {
 
 CountryData ReadCountryDataFile(const QByteArray& codePage) {
     CountryData data;
-    QFile file(ProgramFile(u"CountryData.ini"_s));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return data;
+    // A pipe or a device in the file's place reads as no file.
+    const RegularFileBytes file =
+        ReadRegularFile(ProgramFile(u"CountryData.ini"_s), LargestIniFileBytes);
+    if (!file.check) return data;
     QString item;
-    if (!FirstItem(DecodeCodePage(file.readAll(), codePage), item)) return data;
+    if (!FirstItem(DecodeCodePage(file.bytes, codePage), item)) return data;
     data.edition = CutNull(item);
     data.isDefaultEdition = data.edition == u"Soft_China";
     return data;
@@ -205,9 +209,14 @@ QString TestModeMarker() {
 }
 
 std::optional<bool> ReadTestDataFile(const QString& marker, const QByteArray& codePage) {
-    QFile file(ProgramFile(u"TestData.ini"_s));
-    if (!file.exists()) return false;
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile file;
+    // Only the first 128 bytes are read: a longer file costs no more. A pipe or a device in
+    // the file's place is no file.
+    const FileCheck check =
+        OpenRegularFile(file, ProgramFile(u"TestData.ini"_s), std::numeric_limits<qint64>::max());
+    if (check.refusal == FileRefusal::NotFound || check.refusal == FileRefusal::NotRegular)
+        return false;
+    if (!check) return std::nullopt;
     // One fixed text of 128 characters: a shorter file is filled with blanks.
     FixedText<128> record;
     record.set(DecodeCodePage(file.read(128), codePage));

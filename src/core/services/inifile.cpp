@@ -1,6 +1,6 @@
 #include "inifile.h"
 
-#include "filereason.h"
+#include "regularfile.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -203,14 +203,18 @@ IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
 
 std::optional<IniFile> IniFile::load(const QString& path, const IniDecoder& fallback,
                                      QString* reason) {
-    QFile file(path);
-    if (!file.exists()) {
-        IniFile empty;
-        empty.fallback_ = fallback;
-        return empty;
+    const RegularFileBytes file = ReadRegularFile(path, LargestIniFileBytes);
+    if (file.check) return parse(file.bytes, fallback);
+    const FileRefusal refusal = file.check.refusal;
+    if (refusal == FileRefusal::ReadError) {
+        if (reason) *reason = file.check.reason;
+        return std::nullopt;
     }
-    if (!OpenToRead(file, reason)) return std::nullopt;
-    return parse(file.readAll(), fallback);
+    IniFile empty;
+    empty.fallback_ = fallback;
+    // A pipe or a device in the file's place reads as no settings, so that the program starts.
+    if (refusal != FileRefusal::NotFound) empty.refused_ = FileRefusalText(path, file.check);
+    return empty;
 }
 
 const IniFile::SectionIndex* IniFile::findSection(QStringView section) const {
@@ -321,6 +325,10 @@ QByteArray IniFile::toBytes() const {
 }
 
 bool IniFile::save(const QString& path, QString* reason) const {
+    if (!refused_.isEmpty()) {
+        if (reason) *reason = refused_;
+        return false;
+    }
     // A folder that cannot be made fails the write below, which gives the reason.
     QDir().mkpath(QFileInfo(path).absolutePath());
     return SaveWholeFile(path, toBytes(), reason);

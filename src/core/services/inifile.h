@@ -26,6 +26,10 @@
 
 namespace hrx {
 
+// The largest settings or language file read: such a file holds some thousands of short keys,
+// a few hundred kilobytes; the bound is generous, the format having none of its own.
+inline constexpr qint64 LargestIniFileBytes = 8 << 20;
+
 // Decodes the bytes of a file that is not valid UTF-8.
 using IniDecoder = std::function<QString(const QByteArray& bytes)>;
 
@@ -36,7 +40,9 @@ public:
     // Parses file contents; never fails.
     static IniFile parse(const QByteArray& bytes, const IniDecoder& fallback = {});
     // Reads a file; an absent file gives an empty document, an unreadable one nothing (and
-    // the system's reason in `reason`, when given).
+    // the system's reason in `reason`, when given). What is no regular file (a pipe, a device)
+    // or is larger than LargestIniFileBytes reads as an empty document that is never saved:
+    // its save fails, naming the file and why.
     static std::optional<IniFile> load(const QString& path, const IniDecoder& fallback = {},
                                        QString* reason = nullptr);
 
@@ -108,6 +114,7 @@ private:
     std::vector<Line> lines_;
     QHash<QString, SectionIndex> index_;
     IniDecoder fallback_;
+    QString refused_; // why the file read was refused, and so is not written over
     bool utf8_ = true;
     bool bom_ = false;
 };

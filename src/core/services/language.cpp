@@ -2,6 +2,7 @@
 
 #include "inifile.h"
 #include "paths.h"
+#include "regularfile.h"
 #include "textcodec.h"
 
 #include <QDir>
@@ -120,9 +121,10 @@ private:
 
     static std::optional<QByteArray> load(const QString& path) {
         if (loadHook()) loadHook()(path);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        return file.readAll();
+        // A pipe or a device in a language file's place is no file: its texts fall back.
+        RegularFileBytes file = ReadRegularFile(path, LargestIniFileBytes);
+        if (!file.check) return std::nullopt;
+        return std::move(file.bytes);
     }
 
     bool watch(const QString& folder) {

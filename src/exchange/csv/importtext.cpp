@@ -29,14 +29,14 @@ QString withCrLfBreaks(const QString& text) {
 
 } // namespace
 
-bool ImportTextFile::open(const QString& path, const QByteArray& codePage) {
-    file_.setFileName(path);
+FileCheck ImportTextFile::open(const QString& path, const QByteArray& codePage, qint64 maxBytes) {
     codePage_ = codePage;
     coding_ = Coding::Undecided;
     textStart_ = 0;
     lfLines_ = lineEndSeen_ = false;
     restart();
-    if (!file_.open(QIODevice::ReadOnly)) return false;
+    const FileCheck check = OpenRegularFile(file_, path, maxBytes);
+    if (!check) return check;
     if (file_.peek(Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) {
         coding_ = Coding::Utf8;
         textStart_ = file_.skip(Utf8ByteOrderMark.size());
@@ -44,7 +44,7 @@ bool ImportTextFile::open(const QString& path, const QByteArray& codePage) {
     // A code page that reads ASCII otherwise cannot leave the choice until the first byte
     // beyond it.
     if (coding_ == Coding::Undecided && !CodePageKeepsAscii(codePage_)) decide();
-    return true;
+    return check;
 }
 
 void ImportTextFile::restart() {

@@ -10,6 +10,8 @@
 // at its first byte beyond ASCII (ASCII reads alike either way) by a pass over the rest of the
 // file, which a file of ASCII alone never takes.
 
+#include "core/services/regularfile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -18,8 +20,8 @@ namespace hrx {
 
 class ImportTextFile {
 public:
-    // False when the file cannot be opened.
-    bool open(const QString& path, const QByteArray& codePage);
+    // Opens a regular file of at most `maxBytes` bytes; the check says why another is not.
+    FileCheck open(const QString& path, const QByteArray& codePage, qint64 maxBytes);
     // Back to the start of the text; false when it cannot be read again.
     bool rewind();
     // True after a read error: what was read before it is all there is.

@@ -50,6 +50,29 @@ bool isDownloadedList(const QString& path) {
     return path.endsWith(u".cgi"_s, Qt::CaseSensitive);
 }
 
+// The longest line of a list file, in bytes: a received-contact line is read up to
+// MaxRxContactLineLength characters, and the lines of the other lists, whose fields hold
+// shorter texts, are shorter still. A character takes at most three bytes (in UTF-8; one or
+// two in a code page), and the line end two more.
+constexpr qint64 LongestListLineBytes = 3 * qint64(MaxRxContactLineLength) + 2;
+
+// The largest list file of a kind: its header and a line for each of the list's rows, the
+// downloaded lists' records taking no more.
+qint64 largestListFileBytes(ListKind kind) {
+    return (ListRowCount(kind) + 1) * LongestListLineBytes;
+}
+
+// The largest list set: its count and an entry for each kind, a list number and a path of at
+// most 4096 bytes, four times over for entries named twice and the blanks around them.
+constexpr qint64 LargestListSetBytes = 4 * (ListKindCount + 1) * (4096 + 16);
+
+// Why a list file could not be opened: what is no regular file, or larger than any of its kind,
+// by name; else as ever.
+QString openRefusal(const QString& path, const FileCheck& check) {
+    if (check.named()) return FileRefusalText(path, check);
+    return u"the file cannot be opened"_s;
+}
+
 } // namespace
 
 struct ListImport::File {
@@ -130,8 +153,10 @@ ImportFileResult ListImport::readFile(File& f) {
     };
     f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName)), -1);
     conflicts_.beginFile();
-    if (!f.text.open(f.path, texts_.settings().codePage))
-        return failed(u"the file cannot be opened"_s);
+    if (const FileCheck check =
+            f.text.open(f.path, texts_.settings().codePage, largestListFileBytes(f.kind));
+        !check)
+        return failed(openRefusal(f.path, check));
     if (f.kind == ListKind::RxContacts) {
         // Half a million records are about to be written, each first touch of a page a
         // fault: large pages make one fault of many, and take memory only where written.
@@ -443,7 +468,9 @@ ListSetResult ListImport::importList(const QString& path) {
         return result;
     };
     ImportTextFile set;
-    if (!set.open(path, texts_.settings().codePage)) return fail(u"the file cannot be opened"_s);
+    if (const FileCheck check = set.open(path, texts_.settings().codePage, LargestListSetBytes);
+        !check)
+        return fail(openRefusal(path, check));
     // Items on lines of their own: an editor may have saved the lines with LF ends.
     const auto next = [&set](QString& item) {
         return set.readItem(item, ImportTextFile::LoneLf::Separates);

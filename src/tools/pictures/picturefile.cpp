@@ -4,6 +4,7 @@
 
 #include "core/services/filereason.h"
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 #include "core/services/reporter.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +65,21 @@ QString TooLargeText(QSize size) {
         .arg(MaxSourcePixels / 1000000);
 }
 
+// The largest picture file: an uncompressed picture of MaxSourcePixels at four bytes a pixel,
+// with room for its header and palette.
+constexpr qint64 LargestPictureFileBytes = MaxSourcePixels * 4 + 64 * 1024;
+
+// Opens a picture or ".bin" file: one that is no regular file, or larger than any of its
+// kind, is named with text 99113; another that cannot be opened is refused without a word,
+// as ever.
+bool openPictureFile(QFile& file, const QString& path, qint64 maxBytes) {
+    const FileCheck check = OpenRegularFile(file, path, maxBytes);
+    if (check.named())
+        Report(GetLanguageText("OTHER", 99113) + u"\r\n"_s + FileRefusalText(path, check),
+               ReportIcon::Warning);
+    return check.ok();
+}
+
 // The opened picture replaces the one held, and the user is told.
 bool takePicture(RadioPicture& pic, const QByteArray& data, const QString& note) {
     pic.data = data;
@@ -74,7 +91,9 @@ bool takePicture(RadioPicture& pic, const QByteArray& data, const QString& note)
 } // namespace
 
 bool PictureForm::OpenPicture(const QString& path) {
-    QImageReader reader(path);
+    QFile file;
+    if (!openPictureFile(file, path, LargestPictureFileBytes)) return false;
+    QImageReader reader(&file);
     // The size its header declares, before anything is decoded.
     const QSize declared = DeclaredExtent(reader.size());
     if (declared.isValid() && !IsConvertibleSize(declared)) {
@@ -91,8 +110,9 @@ bool PictureForm::OpenPicture(const QString& path) {
 }
 
 bool PictureForm::OpenBin(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    // Only the file's first PicBytes are read: a longer file costs no more.
+    if (!openPictureFile(file, path, std::numeric_limits<qint64>::max())) return false;
     if (file.size() < PicBytes) {
         Report(FileFailureText(GetLanguageText("OTHER", 99113), path, ProgramText(2352)),
                ReportIcon::Warning);

@@ -1,9 +1,9 @@
 #include "updateblocks.h"
 
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 #include "core/services/reporter.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -21,14 +21,19 @@ constexpr int64_t MaxBinImageBytes = 1LL << 30;
 } // namespace
 
 bool AddDataBlock(UpdateProject& project, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() < 1) {
+    // No block is larger than the image it goes into. One that is no regular file, or larger,
+    // is named; another that cannot be read is refused without a word, as ever.
+    const RegularFileBytes file = ReadRegularFile(path, MaxBinImageBytes);
+    if (file.check.named()) {
+        Report(FileRefusalText(path, file.check));
+        return false;
+    }
+    if (!file.check) return false;
+    if (file.bytes.isEmpty()) {
         Report(ProgramText(2312));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return false;
+    const QByteArray& bytes = file.bytes;
     const QString name = GetFileNameFromPath(CutNull(path));
 
     const auto same = std::find_if(project.blocks.begin(), project.blocks.end(),

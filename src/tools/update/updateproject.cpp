@@ -1,12 +1,15 @@
 #include "updateproject.h"
 
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 #include "core/services/reporter.h"
 #include "core/services/textcodec.h"
 #include "core/services/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +93,18 @@ QString InvalidText(const QString& head, const QString& path) {
     return ProgramText(2301).arg(head, path);
 }
 
+// Opens a file of the project; one that is no regular file is refused with `failure` and its
+// name. Every read of a project's file is bounded by what its header states, and a longer
+// file is read no further, so no size is refused here.
+bool openProjectFile(QFile& file, const QString& path, const QString& failure) {
+    const FileCheck check = OpenRegularFile(file, path, std::numeric_limits<qint64>::max());
+    if (check.named())
+        Report(failure + u"\r\n"_s + FileRefusalText(path, check));
+    else if (!check)
+        Report(failure);
+    return check.ok();
+}
+
 } // namespace
 
 QByteArray EncodeSpiHeader(const SpiHeader& header) {
@@ -139,12 +154,10 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
     OpenedUpdateProject opened;
     SpiHeader& h = opened.project.header;
 
-    QFile spi(spiPath);
-    if (!spi.open(QIODevice::ReadOnly)) {
-        Report(ProgramText(2300));
-        return std::nullopt;
-    }
-    const QByteArray head = spi.readAll();
+    QFile spi;
+    if (!openProjectFile(spi, spiPath, ProgramText(2300))) return std::nullopt;
+    // A byte more than the longest header tells a longer file.
+    const QByteArray head = spi.read(SpiHeaderBytes + 1);
     spi.close();
     if (head.size() == SpiHeaderBytes || head.size() == SpiHeaderBytesNoCipherFlag) {
         opened.form = QString::fromLatin1(UpdateFormV200);
@@ -174,9 +187,10 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
     const QString cddPath = UpdateCompanionPath(spiPath, u"CDD"_s);
 
     if (count > 0) {
-        QFile cdi(cdiPath);
+        QFile cdi;
         const qint64 need = qint64(count) * CdiRecordBytes;
-        if (!cdi.open(QIODevice::ReadOnly) || cdi.size() < need) {
+        if (!openProjectFile(cdi, cdiPath, ProgramText(2304))) return std::nullopt;
+        if (cdi.size() < need) {
             Report(ProgramText(2304));
             return std::nullopt;
         }
@@ -192,11 +206,8 @@ std::optional<OpenedUpdateProject> OpenUpdateProject(const QString& spiPath,
     }
 
     if (length > 0) {
-        QFile cdd(cddPath);
-        if (!cdd.open(QIODevice::ReadOnly)) {
-            Report(ProgramText(2305));
-            return std::nullopt;
-        }
+        QFile cdd;
+        if (!openProjectFile(cdd, cddPath, ProgramText(2305))) return std::nullopt;
         if (cdd.size() < length) {
             Report(InvalidText(ProgramText(2303), cddPath));
             return std::nullopt;

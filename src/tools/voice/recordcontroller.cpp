@@ -378,8 +378,9 @@ void RecordController::ExportAll(const QString& folder) {
     QStringList failed;
     for (const RecordFileInfo& r : records_) {
         const QString target = FileInFolder(folder, GetRecordExportName(r) + u".mp3"_s);
-        if (!CopyRecordFile(GetRecordMp3Path(drivePath_, r), target))
-            failed << QFileInfo(target).fileName();
+        QString refusal;
+        if (!CopyRecordFile(GetRecordMp3Path(drivePath_, r), target, &refusal))
+            failed << (refusal.isEmpty() ? QFileInfo(target).fileName() : refusal);
     }
     if (!failed.isEmpty()) Report(ProgramText(2243).arg(failed.join(u'\n')));
 }

@@ -1,6 +1,7 @@
 #include "recorddrive.h"
 
 #include "core/services/convert.h"
+#include "core/services/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,22 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 namespace {
+
+// Copies the rest of the opened `in` into a new file at `path`; false when a read or a write
+// failed.
+bool copyOpened(QFile& in, const QString& path) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(block.data(), block.size());
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (out.write(block.constData(), n) != n) return false;
+    }
+    out.close();
+    return out.error() == QFileDevice::NoError;
+}
 
 // Receive 0, transmit 1, local and anything else 2 and above.
 int Direction(const RecordFileInfo& e) {
@@ -96,10 +113,21 @@ QString GetRecordExportName(const RecordFileInfo& e) {
     return GetRecordTimeText2(e) + (d < 2 ? suffix[d] : QString());
 }
 
-bool CopyRecordFile(const QString& source, const QString& target) {
+bool CopyRecordFile(const QString& source, const QString& target, QString* refusal) {
+    // A record of the radio's is minutes of speech, some megabytes; the bound is generous.
+    constexpr qint64 LargestRecordFileBytes = qint64(1) << 30;
+    QFile in;
+    const FileCheck check = OpenRegularFile(in, source, LargestRecordFileBytes);
+    if (!check) {
+        if (refusal && check.named()) *refusal = FileRefusalText(source, check);
+        return false;
+    }
     const QString part = target + u".part"_s;
     QFile::remove(part);
-    if (!QFile::copy(source, part)) return false;
+    if (!copyOpened(in, part)) {
+        QFile::remove(part);
+        return false;
+    }
     QFile::remove(target);
     if (QFile::rename(part, target)) return true;
     QFile::remove(part);

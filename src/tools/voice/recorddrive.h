@@ -31,7 +31,9 @@ QString GetRecordMp3Path(const QString& root, const RecordFileInfo& entry);
 // "_TX" or nothing for a local record.
 QString GetRecordExportName(const RecordFileInfo& entry);
 
-// Copies `source` to `target`, replacing a file of that name only once the copy is whole.
-bool CopyRecordFile(const QString& source, const QString& target);
+// Copies `source` to `target`, replacing a file of that name only once the copy is whole. A
+// source that is no regular file (a pipe, a device) or is larger than any record is refused,
+// and `refusal`, when given, names it and says why.
+bool CopyRecordFile(const QString& source, const QString& target, QString* refusal = nullptr);
 
 } // namespace hrx

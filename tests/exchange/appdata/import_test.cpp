@@ -6,6 +6,7 @@
 #include "toolrewrite.h"
 
 #include "support/codeplugcompare.h"
+#include "support/oddfiles.h"
 
 #include "import/appdataimport.h"
 #include "import/bindings.h"
@@ -535,6 +536,60 @@ TEST_F(Import, AFileTheSetCannotReadRefusesIt) {
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error->line, 2);
     EXPECT_TRUE(out.error->text.contains(u"BOOKOWNID"_s));
+}
+
+// A pipe would hold the import up for good and /dev/zero would fill the memory or never end:
+// each is refused by name, as a list file or as a file of the set, and a link to a file of
+// the set is followed. Each import runs in a child that a hang or a read without end stops.
+TEST_F(Import, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    WriteTestFile(QDir(qEnvironmentVariable("HRX_DATA_DIR")).filePath(u"language/english.ini"_s),
+                  ReadTestFile(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
+    test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    // A link inside the folder, to a file inside it.
+    const QString zones = path(u"real/zones.json"_s);
+    WriteTestFile(zones, RecordFileBytes({R"({"ID":"1","ZoneName":"In"})"}));
+    const QString notRegular = u" is not a regular file."_s;
+    const struct Case {
+        const char* what;
+        QString list;   // the list file
+        QString member; // zones.json in the list's folder: a pipe, a link
+        QString outcome;
+    } cases[] = {
+        {"a pipe as the list file",
+         odd.fifo(u"pipe.LSTJ"_s),
+         {},
+         u"pipe.LSTJ: pipe.LSTJ"_s + notRegular},
+        {"a link to /dev/zero as the list file",
+         odd.zeroLink(u"zero.LSTJ"_s),
+         {},
+         u"zero.LSTJ: zero.LSTJ"_s + notRegular},
+        {"a pipe as a file of the set", path(u"set.LSTJ"_s), u"pipe"_s,
+         u"zones.json: zones.json"_s + notRegular},
+        // The link leads out of the folder.
+        {"a link to /dev/zero as a file of the set", path(u"set.LSTJ"_s), u"zero"_s,
+         u"zones.json: the file lies outside the list file's folder"_s},
+        {"a link to a file of the set", path(u"set.LSTJ"_s), u"link"_s, u"read In"_s},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path(u"zones.json"_s));
+        if (!c.member.isEmpty()) {
+            WriteTestFile(path(u"set.LSTJ"_s), "zones.json\r\n");
+            const QString member = path(u"zones.json"_s);
+            if (c.member == u"pipe"_s)
+                ::mkfifo(QFile::encodeName(member).constData(), 0600);
+            else
+                QFile::link(c.member == u"zero"_s ? u"/dev/zero"_s : zones, member);
+        }
+        const auto got = test::BoundedRun([&] {
+            const appdata::ImportOutcome out = appdata::ImportAppData(defaults(), c.list, quiet_);
+            if (out.ok())
+                return (u"read "_s + out.codeplug->zones[0].ZoneName.text()).toStdString();
+            return (out.error->file + u": "_s + out.error->text).toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the import did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+    }
 }
 
 // Only the set's own names are opened, and only inside the list file's folder.

@@ -7,6 +7,7 @@
 
 #include "import/appdataimport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -24,6 +25,10 @@ class ImportDamaged : public AppDataFixture {
 protected:
     void SetUp() override {
         AppDataFixture::SetUp();
+        // The refusals' texts come from the language file.
+        WriteTestFile(
+            QDir(qEnvironmentVariable("HRX_DATA_DIR")).filePath(u"language/english.ini"_s),
+            ReadTestFile(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
         // A zone that must never come in: the file outside the chosen folder.
         WriteTestFile(outside_.filePath(u"zones.json"_s),
                       Records({R"({"ID":"1","ZoneName":"OUTSIDE"})"}));

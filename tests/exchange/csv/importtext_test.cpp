@@ -37,7 +37,7 @@ protected:
         const QString path = temp_.filePath(u"file.csv"_s);
         WriteTestFile(path, bytes);
         ImportTextFile file;
-        EXPECT_TRUE(file.open(path, codePage));
+        EXPECT_TRUE(file.open(path, codePage, 64 * Block));
         std::vector<ReadLine> out;
         ImportTextFile::Line line;
         while (file.readLine(line))
@@ -134,7 +134,7 @@ TEST_F(ImportTextTest, TheCodingIsChosenForTheWholeFile) {
     const QString path = temp_.filePath(u"again.csv"_s);
     WriteTestFile(path, Bom + "a,b\nc\xC3\xA9\n");
     ImportTextFile file;
-    ASSERT_TRUE(file.open(path, "CP1252"));
+    ASSERT_TRUE(file.open(path, "CP1252", 64 * Block));
     ImportTextFile::Line line;
     ASSERT_TRUE(file.readLine(line));
     ASSERT_TRUE(file.rewind());

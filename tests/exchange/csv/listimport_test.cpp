@@ -6,6 +6,8 @@
 #include "exchange/csv/csvline.h"
 #include "exchange/csv/listcolumns.h"
 
+#include "support/oddfiles.h"
+
 #include <QDir>
 
 #include <set>
@@ -429,6 +431,53 @@ TEST_F(ListImportTest, ListSetsReadTheirFilesFromTheirOwnFolder) {
     EXPECT_EQ(failed.files[1].result.outcome, ImportFileOutcome::Failed);
     EXPECT_TRUE(store.rows(1) == std::vector<int>{1}); // calls.csv was not read
     EXPECT_TRUE(progress.ended);
+}
+
+// A pipe would hold the import up for good, /dev/zero would fill the memory as a list file and
+// never end as a list set: each is refused by name, and a link to a list file is followed.
+// Each import runs in a child that a hang or a read without end stops.
+TEST_F(ListImportTest, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    const QString ids =
+        odd.file(u"ids.csv"_s, crlf({R"("K10100","K10101","K10103")", R"("1","100","A")"}));
+    const QString pipe = odd.fifo(u"pipe.csv"_s);
+    const QString zero = odd.zeroLink(u"zero.csv"_s);
+    const QString notRegular = u" is not a regular file."_s;
+    const struct Case {
+        const char* what;
+        bool set;
+        QString file;
+        QString outcome;
+    } cases[] = {
+        {"a pipe as a list file", false, pipe,
+         u"failed: ImportFromFileError---1--"_s + pipe + u": "_s + pipe + notRegular},
+        {"/dev/zero as a list file", false, u"/dev/zero"_s,
+         u"failed: ImportFromFileError---1--/dev/zero: /dev/zero"_s + notRegular},
+        {"a link to /dev/zero as a list file", false, zero,
+         u"failed: ImportFromFileError---1--"_s + zero + u": "_s + zero + notRegular},
+        {"a link to a list file", false, odd.link(u"link.csv"_s, ids), u"read 1 row"_s},
+        {"a pipe as a list set", true, pipe,
+         u"refused: ImportFromFileListError: "_s + pipe + u": "_s + pipe + notRegular},
+        {"a link to /dev/zero as a list set", true, zero,
+         u"refused: ImportFromFileListError: "_s + zero + u": "_s + zero + notRegular},
+    };
+    for (const Case& c : cases) {
+        const auto got = test::BoundedRun([&] {
+            ListImport run(defaults(), questions, progress, settings, store.store());
+            run.begin();
+            if (c.set) {
+                const ListSetResult r = run.importList(c.file);
+                return ((r.ok ? u"read: "_s : u"refused: "_s) + r.message).toStdString();
+            }
+            const ImportFileResult r = run.importFile(1, c.file);
+            if (r.outcome == ImportFileOutcome::Read)
+                return u"read %1 row"_s.arg(r.rows).toStdString();
+            return (u"failed: "_s + r.message).toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the import did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+    }
 }
 
 TEST_F(ListImportTest, HotKeyRowsAreNamedByTheirKey) {

@@ -5,6 +5,7 @@
 #include "tools/pictures/picturefile.h"
 #include "tools/pictures/radiopicture.h"
 
+#include "support/oddfiles.h"
 #include "support/reportrecorder.h"
 
 #include <QFile>
@@ -119,4 +120,51 @@ TEST(PictureForm, BinFilesRoundTripAndAShortFileChangesNothing) {
                                             shortFile + u": too short for a picture"_s});
     EXPECT_EQ(reports.icons, QList<ReportIcon>{ReportIcon::Warning});
     EXPECT_EQ(picture.data, bytes.left(PicBytes));
+}
+
+// A pipe would hold the open up for good and /dev/zero would never end: as a picture or a
+// ".bin" file each is refused by name and the picture held stays; a link to a picture file is
+// followed. Each open runs in a child that a hang or a read without end stops.
+TEST(PictureForm, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    hrx::test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    QImage image(320, 128, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    const QString bmp = odd.path(u"blue.bmp"_s);
+    ASSERT_TRUE(image.save(bmp, "BMP"));
+    const QString bin = odd.file(u"in.bin"_s, QByteArray(PicBytes, '\x22'));
+    const QString failure = GetLanguageText("OTHER", 99113) + u"\r\n"_s;
+    const QString pipe = odd.fifo(u"pipe.bmp"_s);
+    const QString zero = odd.zeroLink(u"zero.bin"_s);
+    const struct Case {
+        const char* what;
+        bool asBin;
+        QString file;
+        QString outcome;
+    } cases[] = {
+        {"a pipe as a picture", false, pipe, failure + pipe + u" is not a regular file.|kept"_s},
+        {"a link to /dev/zero as a picture", false, zero,
+         failure + zero + u" is not a regular file.|kept"_s},
+        {"a pipe as a .bin file", true, pipe, failure + pipe + u" is not a regular file.|kept"_s},
+        {"a link to /dev/zero as a .bin file", true, zero,
+         failure + zero + u" is not a regular file.|kept"_s},
+        {"a link to a picture", false, odd.link(u"link.bmp"_s, bmp), u"Open Picture OK|opened"_s},
+        {"a link to a .bin file", true, odd.link(u"link.bin"_s, bin), u"Open Bin OK|opened"_s},
+    };
+    for (const Case& c : cases) {
+        const auto got = hrx::test::BoundedRun([&] {
+            hrx::test::ReportRecorder reports;
+            RadioPicture picture;
+            picture.data = QByteArray(PicBytes, '\x11');
+            PictureForm form(1, picture);
+            if (c.asBin)
+                form.OpenBin(c.file);
+            else
+                form.OpenPicture(c.file);
+            const bool kept = picture.data == QByteArray(PicBytes, '\x11');
+            return (reports.messages.join(u'|') + (kept ? u"|kept"_s : u"|opened"_s)).toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the open did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+    }
 }

@@ -7,6 +7,8 @@
 #include "tools/update/updatecipher.h"
 #include "tools/update/updateproject.h"
 
+#include "support/oddfiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -193,6 +195,80 @@ TEST(UpdateProject, FailuresAreReportedAndRefused) {
     const auto longer = OpenUpdateProject(env.path(u"longer.spi"_s), {});
     ASSERT_TRUE(longer);
     EXPECT_EQ(longer->project.data, Counting(8));
+}
+
+// A pipe would hold the open up for good and /dev/zero would never end: as a file of a
+// project or as a data block each is refused by name and the project stays; a link to a file
+// is followed. Each open runs in a child that a hang or a read without end stops.
+TEST(UpdateProject, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    UpdateEnv env;
+    test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    const QByteArray rec = EncodeCdiRecord(Block(u"a.bin"_s, 0, 8, 0));
+    const QString spi = env.write(u"p.spi"_s, EncodeSpiHeader(Header(1, 8)));
+    env.write(u"p.CDI"_s, rec);
+    env.write(u"p.CDD"_s, Counting(8));
+    const QString block = env.write(u"block.bin"_s, Counting(10));
+    const QString linked = odd.link(u"link.spi"_s, spi);
+    odd.link(u"link.CDI"_s, env.path(u"p.CDI"_s));
+    odd.link(u"link.CDD"_s, env.path(u"p.CDD"_s));
+    const struct Case {
+        const char* what;
+        QString file;    // the project's .spi, or a data block
+        QString replace; // the file of the project made a pipe, or a link to /dev/zero
+        bool zero = false;
+        QString outcome = {};
+    } cases[] = {
+        {"a pipe as the .spi file",
+         odd.fifo(u"pipe.spi"_s),
+         {},
+         false,
+         u"Read .SPI File Error\r\n"_s + odd.path(u"pipe.spi"_s) + u" is not a regular file."_s},
+        {"a pipe as the .CDI file", spi, u"p.CDI"_s, false,
+         u"Read .CDI File Failed\r\n"_s + env.path(u"p.CDI"_s) + u" is not a regular file."_s},
+        {"a link to /dev/zero as the .CDD file", spi, u"p.CDD"_s, true,
+         u"Read .CDD File Failed\r\n"_s + env.path(u"p.CDD"_s) + u" is not a regular file."_s},
+        {"a link to a project, its files linked too", linked, {}, false, u"opened 8 bytes"_s},
+        {"a pipe as a data block",
+         odd.fifo(u"pipe.bin"_s),
+         {},
+         false,
+         odd.path(u"pipe.bin"_s) + u" is not a regular file.|blocks 1"_s},
+        {"a link to /dev/zero as a data block",
+         odd.zeroLink(u"zero.bin"_s),
+         {},
+         false,
+         odd.path(u"zero.bin"_s) + u" is not a regular file.|blocks 1"_s},
+        {"a link to a data block", odd.link(u"link.bin"_s, block), {}, false, u"|blocks 2"_s},
+    };
+    for (const Case& c : cases) {
+        if (!c.replace.isEmpty()) {
+            QFile::remove(env.path(c.replace));
+            if (c.zero)
+                QFile::link(u"/dev/zero"_s, env.path(c.replace));
+            else
+                ::mkfifo(QFile::encodeName(env.path(c.replace)).constData(), 0600);
+        }
+        const auto got = test::BoundedRun([&] {
+            env.reports.clear();
+            if (c.file.endsWith(u".bin"_s)) {
+                UpdateProject p;
+                p.blocks.resize(1);
+                AddDataBlock(p, c.file);
+                return (env.reports.join(u'|') + u"|blocks %1"_s.arg(p.blocks.size()))
+                    .toStdString();
+            }
+            const auto opened = OpenUpdateProject(c.file, {});
+            if (opened) return u"opened %1 bytes"_s.arg(opened->project.data.size()).toStdString();
+            return env.reports.join(u'|').toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the open did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+        if (!c.replace.isEmpty()) {
+            QFile::remove(env.path(c.replace));
+            env.write(c.replace, c.replace == u"p.CDI"_s ? rec : Counting(8));
+        }
+    }
 }
 
 TEST(UpdateCipher, KeyAndBlocks) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/oddfiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace hrx;
@@ -92,6 +94,40 @@ TEST(RecordDrive, CopyReplacesOnlyWhenWhole) {
     EXPECT_FALSE(CopyRecordFile(dir.filePath(u"missing.mp3"_s), target));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("new"));
+}
+
+// A pipe would hold the copy up for good and /dev/zero would fill the disk: each is refused
+// by name and the file at the target stays; a link to a record is followed. Each copy runs in
+// a child that a hang stops.
+TEST(RecordDrive, WhatIsNoRegularFileIsRefusedByNameAndALinkIsFollowed) {
+    test::OddFiles odd;
+    ASSERT_TRUE(odd.ok());
+    const QString source = odd.file(u"a.mp3"_s, "ID3 new");
+    const QString target = odd.path(u"b.mp3"_s);
+    const struct Case {
+        const char* what;
+        QString source;
+        QString outcome;
+    } cases[] = {
+        {"a pipe", odd.fifo(u"pipe.mp3"_s),
+         odd.path(u"pipe.mp3"_s) + u" is not a regular file.|old"_s},
+        {"a link to /dev/zero", odd.zeroLink(u"zero.mp3"_s),
+         odd.path(u"zero.mp3"_s) + u" is not a regular file.|old"_s},
+        {"a link to a record", odd.link(u"link.mp3"_s, source), u"copied|ID3 new"_s},
+    };
+    for (const Case& c : cases) {
+        Touch(target, "old");
+        const auto got = test::BoundedRun([&] {
+            QString refusal;
+            const bool copied = CopyRecordFile(c.source, target, &refusal);
+            QFile f(target);
+            const QByteArray now = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            return ((copied ? u"copied"_s : refusal) + u'|' + QString::fromLatin1(now))
+                .toStdString();
+        });
+        ASSERT_TRUE(got) << c.what << ": the copy did not end";
+        EXPECT_EQ(*got, c.outcome.toStdString()) << c.what;
+    }
 }
 
 } // namespace

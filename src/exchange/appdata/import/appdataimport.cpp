@@ -11,6 +11,7 @@
 #include "core/records/tables.h"
 #include "core/services/filetext.h"
 #include "core/services/language.h"
+#include "core/services/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,13 @@ namespace {
 // The bytes a contact line takes, for the bar's maximum before the file is read.
 constexpr double ContactLineBytes = 286.0;
 
+// The largest list file: it names the set's 96 files, a line each, and the import passes over
+// any other line; a megabyte is far more than a list of names needs.
+constexpr qint64 LargestListFileBytes = 1 << 20;
+// The largest file of a set: the received contacts' records, the most any file holds, each at
+// most 8 KiB (no table's record takes that much, with every text at its longest and escaped).
+constexpr qint64 LargestSetFileBytes = qint64(RxContactCount) * 8192;
+
 struct Refused {
     ImportError error;
 };
@@ -39,14 +47,12 @@ public:
           codePage_(SystemCodePageName()) {}
 
     std::unique_ptr<Codeplug> run() {
-        QFile list(listPath_);
         const QString listName = QFileInfo(listPath_).fileName();
-        if (!list.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw Refused{{listName, 0, list.errorString()}};
+        const RegularFileBytes list = ReadRegularFile(listPath_, LargestListFileBytes);
+        if (!list.check) throw Refused{{listName, 0, refusalText(listName, list.check)}};
         folder_ = QFileInfo(listPath_).absoluteDir();
         inside_ = folder_.canonicalPath() + u'/';
-        const QStringList names = DecodeFileText(list.readAll(), codePage_).split(u'\n');
-        if (list.error() != QFileDevice::NoError) throw Refused{{listName, 0, list.errorString()}};
+        const QStringList names = DecodeFileText(list.bytes, codePage_).split(u'\n');
         for (QString name : names) {
             if (name.endsWith(u'\r')) name.chop(1);
             if (CutNull(name).isEmpty()) continue;
@@ -65,18 +71,25 @@ public:
     std::vector<LineReport> takeReports() { return std::move(reports_); }
 
 private:
+    // The system's reason for a file that cannot be read; what is no regular file, or is
+    // larger than any of its kind, by name.
+    static QString refusalText(const QString& name, const FileCheck& check) {
+        if (check.named()) return FileRefusalText(name, check);
+        return check.reason;
+    }
+
     // Opens a file of the set inside the list's folder; a link that leads elsewhere, or
-    // anything but a plain file, is refused.
+    // anything but a regular file, is refused.
     void open(QFile& file, const QString& name) {
         const QFileInfo info(folder_.filePath(name));
         if (!info.exists()) throw Refused{{name, 0, u"the file is missing"_s}};
-        if (!info.isFile() || !info.canonicalFilePath().startsWith(inside_))
+        if (!info.canonicalFilePath().startsWith(inside_))
             throw Refused{{name, 0, u"the file lies outside the list file's folder"_s}};
-        file.setFileName(info.canonicalFilePath());
         // The record text takes the file in large blocks of its own: no buffer of the file's
         // between.
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw Refused{{name, 0, file.errorString()}};
+        const FileCheck check = OpenRegularFile(file, info.canonicalFilePath(), LargestSetFileBytes,
+                                                QIODevice::Unbuffered);
+        if (!check) throw Refused{{name, 0, refusalText(name, check)}};
     }
 
     void readFile(const Binding& b) {

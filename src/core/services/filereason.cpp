@@ -51,6 +51,13 @@ QString ReasonInUserLanguage(const QString& reason) {
     return reason;
 }
 
+QList<int> FileReasonKeys() {
+    QList<int> keys;
+    for (const ReasonKey& r : ReasonKeys)
+        keys << r.key;
+    return keys;
+}
+
 bool OpenToRead(QFile& file, QString* reason) {
     QString why;
     // Qt words these two in its own way; the user is told what the system would say.

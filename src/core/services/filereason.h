@@ -2,6 +2,7 @@
 // Why a file could not be read or written, in the user's language, and the line of a message
 // that names the file with it.
 
+#include <QList>
 #include <QString>
 
 class QFile;
@@ -16,6 +17,9 @@ QString SystemReason(int code);
 // A reason worded by the system or by Qt (QFile::errorString, strerror) in the user's
 // language: a common one is put in the language file's words, any other is kept as it is.
 QString ReasonInUserLanguage(const QString& reason);
+
+// The keys of section "PROGRAM" that word the common reasons, for the language key tests.
+QList<int> FileReasonKeys();
 
 // Opens `file` to read. False when it cannot be, with the reason in `reason` when given ("No
 // such file or directory", "Is a directory").

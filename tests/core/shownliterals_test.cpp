@@ -24,10 +24,7 @@ namespace {
 
 // TEMPORARY: folders whose texts are being moved into the language files at the same time,
 // elsewhere. Their findings are printed and do not fail; empty this list once that work is in.
-const QStringList FoldersStillBeingConverted = {
-    u"link/"_s, u"linkwindows/"_s, u"tools/"_s,    u"satellite/"_s,
-    u"aprs/"_s, u"sibling/"_s,     u"exchange/"_s,
-};
+const QStringList FoldersStillBeingConverted = {u"exchange/"_s};
 
 // The calls that show their arguments to the user.
 const QRegularExpression& shownCall() {
@@ -99,6 +96,25 @@ const std::vector<FixedTexts>& fixedEnglish() {
         {u"editors/signalling/ui/dtmfdialog.cpp", {u"DTMF"_s}},
         {u"editors/signalling/ui/fivetonedialog.cpp",
          {u"Decode"_s, u"Encode"_s, u"Disp AnyID"_s, u"Side Tone"_s}},
+        // The port box's hint is the start of a device path, no word.
+        {u"linkwindows/ui/portdialog.cpp", {u"/dev/..."_s}},
+        // The tool windows' captions are their design texts in every language: the satellite
+        // window's, the update window's, the voice-record window's English ones and the
+        // production window's Chinese ones; and so is the end of a voice export.
+        {u"satellite/ui/satellitedialog.cpp",
+         {u"GPS Satellite Data Update"_s, u"Select Satelilte Http Url"_s, u"Other"_s,
+          u"Write ALL"_s}},
+        {u"tools/update/ui/updatewindow.cpp",
+         {u"Com Port"_s, u"Com Speed"_s, u"Duplex"_s, u"File Name"_s, u"Model"_s, u"Version"_s,
+          u"Encrypt"_s, u"&Open Update File"_s, u"&Write"_s, u"E&xit"_s}},
+        {u"tools/voice/ui/recordwindow.cpp", {u"No"_s, u"Yes!"_s, u"to"_s, u"DownLoad All"_s}},
+        {u"tools/voice/recordcontroller.cpp", {u"Export voice files Success!"_s}},
+        {u"tools/autotest/ui/autotestwindow.cpp", {u"电调生产频设置"_s, u"导出"_s, u"取消"_s}},
+        // The APRS settings' hint and the saved log's message.
+        {u"aprs/ui/aprssettingsdialog.cpp", {u"Do NOT use commas or spaces in WIDE path"_s}},
+        {u"aprs/aprslogwindow.cpp", {u"File saved."_s}},
+        // The key list's caption of the CSV row grid.
+        {u"exchange/csv/ui/listrowgrid.cpp", {u"Excluding Key Function"_s}},
     };
     return table;
 }
@@ -198,6 +214,18 @@ bool isFixedEnglish(const QString& file, const QString& literal) {
     return false;
 }
 
+// The program's caption helpers are free functions; a member of the same name (a tree's
+// group("Kill")) is none of them.
+bool isMemberCall(const QString& text, qsizetype at, const QString& name) {
+    static const QStringList helpers = {u"Caption"_s, u"Label"_s, u"Button"_s, u"group"_s,
+                                        u"frame"_s};
+    if (!helpers.contains(name)) return false;
+    while (at > 0 && text[at - 1].isSpace())
+        --at;
+    return at > 0 &&
+           (text[at - 1] == u'.' || (text[at - 1] == u'>' && at > 1 && text[at - 2] == u'-'));
+}
+
 // The contents of the string literals of `code`, character literals passed over.
 QStringList stringLiterals(const QString& code) {
     QStringList literals;
@@ -217,6 +245,7 @@ std::vector<Finding> findShownLiterals(const QString& source, const QString& fil
     std::vector<Finding> found;
     for (auto m = shownCall().globalMatch(text); m.hasNext();) {
         const auto call = m.next();
+        if (isMemberCall(text, call.capturedStart(), call.captured(1))) continue;
         const qsizetype open = call.capturedEnd() - 1;
         const QString args = withoutLookups(text.mid(open, closingParen(text, open) - open + 1));
         for (const QString& s : stringLiterals(args)) {
@@ -248,6 +277,8 @@ TEST(ShownLiterals, TheScanCatchesLiteralTextsAndPassesLookups) {
         {u"// Report(u\"In a comment\"_s);\n/* setText(u\"Nor here\"_s); */", {}},
         {u"setText(u'\"' + name + u'\"' + ProgramText(1001));", {}},
         {u"QString SaveText() { return u\"Not shown by a call\"_s; }", {}},
+        {u"code(s.group(\"Kill\"), f.DTMFKill); frame(u\"Frame2\"_s, u\"Alarm Setting\"_s);",
+         {u"1 frame Alarm Setting"_s}},
     };
     for (const Case& c : cases) {
         const QString source = QString::fromUtf16(c.source);

@@ -74,7 +74,9 @@ const std::vector<FixedTexts>& fixedEnglish() {
         {u"app/ui/progresswindow.cpp", {u"Show Progress"_s}},
         // The main window's move buttons and the status bar's first panel.
         {u"app/ui/mainwindow.cpp", {u"Up"_s, u"Down"_s, u"Status"_s}},
-        // The record editors' design captions, the same in every language.
+        // The record editors' design captions and fixed messages, the same in every language:
+        // the navigation and order buttons, the zone switch's tabs, the MDC settings page's
+        // buttons, the contact type chooser, a duplicate NXDN code.
         {u"editors/frame/ui/recordbuttons.cpp", {u"&Previous"_s, u"&Next"_s}},
         {u"editors/frame/ui/memberlistview.cpp", {u"Order By"_s}},
         {u"editors/channels/ui/channeleditordialog.cpp", {u"&Edit"_s}},
@@ -85,11 +87,16 @@ const std::vector<FixedTexts>& fixedEnglish() {
         {u"editors/digital/ui/nxdncontactpickerdialog.cpp",
          {u"Contact Type Select"_s, u"Ok"_s, u"Cancel"_s}},
         {u"editors/digital/nxdncontacteditor.cpp", {u"Code is duplicate"_s}},
+        // The options' frames: "BT" is the design caption, "FM" and "AM" name their bands as
+        // the radio does; and the hints the options dialog shows in every language.
         {u"editors/options/ui/optionsdialog.cpp", {u"BT"_s, u"FM"_s, u"AM"_s}},
         {u"editors/options/ui/optionsdialogboxes.cpp",
-         {u"Set ON to allow MCU Reboot"_s, u"Play"_s, u" Recommend setting is 5 for normal use."_s,
+         {u"Set ON to allow MCU Reboot"_s, u" Recommend setting is 5 for normal use."_s,
           u"Recommend setting is 100mS."_s, u"Recommend setting is 250ms."_s}},
         {u"editors/signalling/fivetonecallcode.cpp", {u"side id length<>self id length"_s}},
+        // The signalling dialogs' fixed captions ("KTC1200 Setting", "NX", "Decode", "Encode",
+        // "DTMF Special Call", "DTMF", "ANI"), and the help tags ("KIND", "NXDN", "NX TX ID",
+        // "NX ID TYPE", "Disp AnyID", "Side Tone") their helpers take beside them.
         {u"editors/signalling/ui/alarmdialog.cpp",
          {u"KTC1200 Setting"_s, u"KIND"_s, u"NX"_s, u"NXDN"_s, u"NX TX ID"_s, u"NX ID TYPE"_s}},
         {u"editors/signalling/ui/dtmfanidialog.cpp", {u"DTMF Special Call"_s, u"ANI"_s}},

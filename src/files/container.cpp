@@ -77,25 +77,35 @@ void normaliseAfterOpen(Codeplug& cp) {
     o.CallRing = int16_t(o.CallRing % 2);
 }
 
-// The parse failure's text, then where in the body it stopped, so that a damaged file can
-// be looked at (or reported) at the right place.
-QString bodyErrorMessage(const BodyError& e) {
-    if (e.kind == BodyErrorKind::Unsupported) return fileErrorText();
-    QString text = u"Get_FileData_Ver_Error"_s;
-    if (e.where && *e.where) text += u"\r\nWhere: "_s + QString::fromLatin1(e.where);
-    text += u"\r\nOffset: "_s + QString::number(e.offset);
-    if (e.field && *e.field) text += u"\r\nField: "_s + QString::fromLatin1(e.field);
+// Where in the body a read or a write stopped, one line each for the section, the offset and
+// the field, so that a damaged file can be looked at (or reported) at the right place.
+QString bodyPlaceLines(const BodyError& e) {
+    QString text;
+    if (e.where && *e.where)
+        text += u"\r\n"_s + ProgramText(1031).arg(QString::fromLatin1(e.where));
+    text += u"\r\n"_s + ProgramText(1032).arg(e.offset);
+    if (e.field && *e.field)
+        text += u"\r\n"_s + ProgramText(1033).arg(QString::fromLatin1(e.field));
     return text;
 }
 
-QString saveErrorMessage(const BodyError& e) {
-    QString text = fileErrorText();
-    if (e.kind == BodyErrorKind::TooLarge) {
-        text += u"\r\n"_s + u"More records than a codeplug file can hold"_s;
-        if (e.where && *e.where) text += u": "_s + QString::fromLatin1(e.where);
-        text += u'.';
-    }
-    return text;
+QString bodyErrorMessage(const BodyError& e) {
+    if (e.kind == BodyErrorKind::Unsupported) return fileErrorText();
+    return u"Get_FileData_Ver_Error"_s + bodyPlaceLines(e);
+}
+
+// A save that failed says so in its own words (the open's text would call the file damaged),
+// then names the file and why.
+QString saveFailedText() {
+    return ProgramText(1030);
+}
+
+QString saveErrorMessage(const QString& path, const BodyError& e) {
+    if (e.kind != BodyErrorKind::TooLarge)
+        return saveFailedText() + u"\r\n"_s + path + bodyPlaceLines(e);
+    const QString reason = e.where && *e.where ? ProgramText(1035).arg(QString::fromLatin1(e.where))
+                                               : ProgramText(1034);
+    return FileFailureText(saveFailedText(), path, reason);
 }
 
 // The received contacts past the packed block's limit, with the user's leave: the image
@@ -112,13 +122,7 @@ bool dropUnfitReceivedContacts(Codeplug& image,
             ++count;
             last = p;
         }
-    const QString text =
-        u"The received-contact database is larger than a codeplug file can hold. "
-        "%1 records, No. %2 to No. %3, do not fit.\r\n"
-        "Save without them? They stay in the program and can still be written to the radio."_s
-            .arg(count)
-            .arg(first + 1)
-            .arg(last + 1);
+    const QString text = ProgramText(1036).arg(count).arg(first + 1).arg(last + 1);
     if (!askDrop(text)) return false;
     for (int p = int(first); p < db.size(); ++p)
         db[p].Valid = 0;
@@ -403,11 +407,11 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
         packed = pack(*image, options, *file);
     }
     if (!packed.ok()) {
-        Report(saveErrorMessage(packed), ReportIcon::Warning);
+        Report(saveErrorMessage(path, packed), ReportIcon::Warning);
         return false;
     }
     if (file->bodySize() > std::numeric_limits<int32_t>::max() - ContainerOverhead) {
-        Report(saveErrorMessage({BodyErrorKind::TooLarge, 0, "body"}), ReportIcon::Warning);
+        Report(saveErrorMessage(path, {BodyErrorKind::TooLarge, 0, ""}), ReportIcon::Warning);
         return false;
     }
 
@@ -428,7 +432,7 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
             });
     }
     if (!file->commit()) {
-        Report(FileFailureText(fileErrorText(), path, file->errorString()), ReportIcon::Warning);
+        Report(FileFailureText(saveFailedText(), path, file->errorString()), ReportIcon::Warning);
         return false;
     }
 

@@ -25,10 +25,10 @@ QString SystemInformationText() {
         if (!value.trimmed().isEmpty()) lines << caption + u": "_s + value;
     };
     const QString product = QSysInfo::prettyProductName();
-    if (product != u"unknown"_s) add(u"Operating system"_s, product);
+    if (product != u"unknown"_s) add(ProgramText(1060), product);
     if (!QSysInfo::kernelType().isEmpty())
-        add(u"Kernel"_s, QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion());
-    add(u"Processor architecture"_s, QSysInfo::currentCpuArchitecture());
+        add(ProgramText(1061), QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion());
+    add(ProgramText(1062), QSysInfo::currentCpuArchitecture());
     if (lines.isEmpty()) return {};
     add(u"Qt"_s, QString::fromLatin1(qVersion()));
     return lines.join(u'\n');
@@ -36,15 +36,15 @@ QString SystemInformationText() {
 
 namespace {
 
-// The texts the language files do not hold: the default edition's own, or English.
-QString EditionText(const QString& chinese, const QString& english) {
-    return Program().IsDefaultEdition ? chinese : english;
+// The default edition shows its own fixed texts; the others the language file's.
+QString EditionText(const QString& chinese, int key) {
+    return Program().IsDefaultEdition ? chinese : ProgramText(key);
 }
 
 } // namespace
 
 QString SystemInformationUnavailableText() {
-    return EditionText(u"此时系统信息不可用"_s, u"System information is not available now."_s);
+    return EditionText(u"此时系统信息不可用"_s, 1063);
 }
 
 void StartSysInfo() {
@@ -79,15 +79,15 @@ QString AboutBox::okCaption() const {
 }
 
 QString AboutBox::logCaption() const {
-    return EditionText(u"通信Log"_s, u"Communication Log"_s);
+    return EditionText(u"通信Log"_s, 1064);
 }
 
 QString AboutBox::showLogCaption() const {
-    return EditionText(u"显示Log"_s, u"Show Log"_s);
+    return EditionText(u"显示Log"_s, 1065);
 }
 
 QString AboutBox::sysInfoCaption() const {
-    return EditionText(u"系统信息(&S)..."_s, u"&System Info..."_s);
+    return EditionText(u"系统信息(&S)..."_s, 1066);
 }
 
 void AboutBox::accept() {

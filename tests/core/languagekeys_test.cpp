@@ -3,6 +3,7 @@
 // asked for theirs.
 
 #include "core/lists/gridheaders.h"
+#include "core/services/filereason.h"
 #include "core/services/inifile.h"
 
 #include <QDirIterator>
@@ -126,6 +127,7 @@ TEST(LanguageKeys, EveryComputedKeyHasAnEnglishText) {
     };
     // Every function that lists the keys it computes goes here.
     add(u"OTHER"_s, hrx::GridHeaderKeys(), u"GridHeaderKeys()"_s);
+    add(u"PROGRAM"_s, hrx::FileReasonKeys(), u"FileReasonKeys()"_s);
     // The OK, Cancel and Close captions of the dialogs.
     add(u"OTHER"_s, std::vector<int>{90000, 90001, 90002}, u"dialog captions"_s);
     expectEnglishTexts(uses);

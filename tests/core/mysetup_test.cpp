@@ -26,6 +26,8 @@ TEST(MySetup, WritingAKeyKeepsTheShippedKeys) {
 // reason, however many keys it wrote; the file stays as it was.
 TEST(MySetup, AWriteThatFailsIsNotedOnceWithTheFileAndWhy) {
     ProgramDirs dirs;
+    ProgramDirs::write(dirs.dataFile(u"language/english.ini"_s),
+                       ProgramDirs::read(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
     StatusRecorder status;
     const QString path = MySetupPath();
     {

@@ -34,6 +34,10 @@ QString unknownFileText() {
     return GetLanguageText("OTHER", 99113);
 }
 
+QString saveFailedText() {
+    return ProgramText(1030);
+}
+
 // The 14-byte body header: model, band code, layout version.
 QByteArray Header(const char* model = "HRX-5N3", int band = 2, const char* version = "V100") {
     BodyWriter w("CP1252");
@@ -360,8 +364,9 @@ TEST_F(FilesOpenSavePaths, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {
     cur().ChannelData[10].Name.set(u"TOO MANY"_s);
     EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}, FakePack));
     ASSERT_EQ(rec.messages.size(), 1);
-    EXPECT_TRUE(rec.messages[0].startsWith(unknownFileText()));
-    EXPECT_TRUE(rec.messages[0].contains(u"NXDN received contacts"_s));
+    EXPECT_EQ(rec.messages[0], saveFailedText() + u"\r\n"_s + file +
+                                   u": More records than a codeplug file can hold: NXDN "
+                                   u"received contacts."_s);
 
     cur().ChannelData[10].Name.set(u"Fine"_s);
     EXPECT_FALSE(
@@ -410,13 +415,41 @@ TEST_F(FilesOpenSavePaths, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
         }
         EXPECT_FALSE(saved);
         EXPECT_EQ(rec.messages,
-                  QStringList{unknownFileText() + u"\r\n"_s + c.file + u": "_s + c.reason});
+                  QStringList{saveFailedText() + u"\r\n"_s + c.file + u": "_s + c.reason});
         EXPECT_EQ(rec.icons, QList<ReportIcon>{ReportIcon::Warning});
         EXPECT_TRUE(IsDataChanged(cur(), pre()));
     }
     EXPECT_EQ(read(kept), "earlier content");
     EXPECT_TRUE(QFileInfo(path(u"folder.rdt"_s)).isDir());
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"kept.rdt"_s});
+}
+
+// A failed save says so in the user's language, and so does the system's reason after the
+// file's name: not the open's text of a damaged file, and not English.
+TEST_F(FilesOpenSavePaths, AFailedSaveIsToldInTheUsersLanguage) {
+    const LanguageChoice saved = CurrentLanguage();
+    const QString folder = path(u"folder.rdt"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    cur().ChannelData[10].Valid = 1;
+    cur().ChannelData[10].Name.set(u"Not written"_s);
+    struct Case {
+        int language;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {4, u"Der Codeplug konnte nicht gespeichert werden.\r\n%1: Ist ein Verzeichnis"},
+        {5, u"Не удалось сохранить кодплаг.\r\n%1: Это каталог"},
+        {3, u"無法儲存寫頻資料。\r\n%1: 是一個目錄"},
+        {1, u"The codeplug could not be saved.\r\n%1: Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        SetLanguage(c.language);
+        test::ReportRecorder rec;
+        EXPECT_FALSE(SaveFileData(folder, cur(), pre(), PackOptions{}, FakePack));
+        EXPECT_EQ(rec.messages, QStringList{QString::fromUtf16(c.message).arg(folder)});
+    }
+    SetLanguageChoice(saved);
 }
 
 // The body goes into the file as it is packed: a section that fails late in the body, after
@@ -433,7 +466,9 @@ TEST_F(FilesOpenSavePaths, ASaveThatFailsLateInTheBodyKeepsTheEarlierFile) {
     cur().Relay_Black_contact[0].Code = -1;
 
     EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}));
-    EXPECT_EQ(rec.messages, QStringList{unknownFileText()});
+    ASSERT_EQ(rec.messages.size(), 1);
+    EXPECT_TRUE(rec.messages[0].startsWith(saveFailedText() + u"\r\n"_s + file + u"\r\nWhere: "_s))
+        << rec.messages[0].toStdString();
     EXPECT_EQ(read(file), "earlier content");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"late.rdt"_s});
     EXPECT_TRUE(IsDataChanged(cur(), pre()));
@@ -474,7 +509,7 @@ TEST_F(FilesOpenSavePaths, ASaveThatFailsInsideTheReceivedContactBlockKeepsTheEa
 
     EXPECT_FALSE(SaveFileData(file, cur(), pre(), PackOptions{}));
     ASSERT_EQ(rec.messages.size(), 1);
-    EXPECT_TRUE(rec.messages[0].startsWith(unknownFileText()));
+    EXPECT_TRUE(rec.messages[0].startsWith(saveFailedText() + u"\r\n"_s + file + u": "_s));
     EXPECT_TRUE(rec.messages[0].contains(u"section 21"_s)) << rec.messages[0].toStdString();
     expectEarlierFile("refused");
 

@@ -53,7 +53,7 @@ TEST_F(ToolAbout, TextsComeFromTheLanguageFileExceptTheFixedCaptions) {
     EXPECT_FALSE(box.disclaimer().isEmpty());
     EXPECT_FALSE(box.description().isEmpty());
     EXPECT_NE(box.disclaimer(), box.description());
-    // The captions the language files lack follow the edition.
+    // The default edition keeps its own fixed captions; the others take the language file's.
     hrx::Program().IsDefaultEdition = true;
     EXPECT_EQ(box.logCaption(), u"通信Log"_s);
     EXPECT_EQ(box.showLogCaption(), u"显示Log"_s);

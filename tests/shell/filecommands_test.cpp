@@ -136,7 +136,7 @@ TEST_F(FileCommandsTest, SaveAsThatIsCancelledOrFailsChangesNothing) {
         {"dialog cancelled", QString(), {}},
         {"folder missing",
          path(u"no/such/folder/x.rdt"_s),
-         {T(99113) + u"\r\n"_s + path(u"no/such/folder/x.rdt"_s) +
+         {ProgramText(1030) + u"\r\n"_s + path(u"no/such/folder/x.rdt"_s) +
           u": No such file or directory"_s}},
     };
     for (const Case& c : cases) {

@@ -32,10 +32,11 @@ SwitchDialog::SwitchDialog(SwitchForm::Kind kind, QWidget* parent) : QDialog(par
         boxes_ << box;
     }
     auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(u"&OK"_s, QDialogButtonBox::AcceptRole);
+    // Captioned by SetOKCancelCaptions below, from the language file.
+    ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     ok_->setObjectName(u"CommandOK"_s);
     ok_->setDefault(true);
-    cancel_ = buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancel_->setObjectName(u"CommandCancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &SwitchDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SwitchDialog::reject);

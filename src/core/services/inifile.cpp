@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "filereason.h"
+#include "language.h"
 #include "regularfile.h"
 #include "wholefile.h"
 
@@ -352,7 +354,7 @@ bool IniFile::writeValues(const QString& path, QStringView section, KeyValues va
     if (!ini) return false;
     for (const auto& [key, value] : values)
         if (!ini->setValue(section, key, value)) {
-            if (reason) *reason = u"a text the file cannot hold"_s;
+            if (reason) *reason = ProgramText(1051);
             return false;
         }
     return ini->save(path, reason);

@@ -1,6 +1,7 @@
 #include "mysetup.h"
 
 #include "inifile.h"
+#include "language.h"
 #include "paths.h"
 #include "reporter.h"
 
@@ -51,7 +52,7 @@ bool WriteMySetupKeys(std::initializer_list<std::pair<QString, QString>> keysAnd
 }
 
 void ReportSettingsNotSaved(const QString& path, const QString& reason) {
-    ReportStatus(u"The settings could not be saved in %1: %2"_s.arg(path, reason));
+    ReportStatus(ProgramText(1050).arg(path, reason));
 }
 
 std::optional<int16_t> ParseSetupInt(const QString& text) {

@@ -129,7 +129,8 @@ void WholeFileWriter::write(QByteArrayView bytes) {
 }
 
 void WholeFileWriter::fail(const QString& reason) {
-    if (reason_.isEmpty()) reason_ = reason.isEmpty() ? SystemReason(EIO) : reason;
+    if (reason_.isEmpty())
+        reason_ = reason.isEmpty() ? SystemReason(EIO) : ReasonInUserLanguage(reason);
     ok_ = false;
 }
 

@@ -12,7 +12,7 @@
 namespace hrx {
 
 // False on any failure (an empty path included); the file is then as it was, and `reason`, when
-// given, holds the system's reason ("No space left on device", "Permission denied").
+// given, holds the system's reason in the user's language ("No space left on device").
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 // The same for a file made of `parts` laid end to end; they are written one after another, so a
 // large part (a codeplug's body) is not copied to join them first.
@@ -31,8 +31,8 @@ public:
 
     // False once the file could not be made or a write failed; further writes are dropped.
     bool ok() const { return ok_; }
-    // The system's reason for the first failure ("Is a directory", "No space left on device");
-    // empty while nothing failed.
+    // The system's reason for the first failure in the user's language ("Is a directory", "No
+    // space left on device"); empty while nothing failed.
     QString errorString() const { return reason_; }
     // The bytes given so far.
     qint64 size() const { return size_; }

@@ -453,9 +453,9 @@ TEST_F(ShellMainWindow, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
     });
     window_->commandAction(u"mnuFileSave"_s)->trigger();
     SetReportSink(previous);
-    EXPECT_EQ(boxes.texts(), (QStringList{saveConfirmation(u"Radio.rdt"_s),
-                                          GetLanguageText("OTHER", 99113) + u"\r\n"_s + folder +
-                                              u": Is a directory"_s}));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{saveConfirmation(u"Radio.rdt"_s),
+                           ProgramText(1030) + u"\r\n"_s + folder + u": Is a directory"_s}));
     EXPECT_EQ(boxes.icons().value(1), QMessageBox::Warning);
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }

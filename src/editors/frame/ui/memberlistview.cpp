@@ -2,6 +2,7 @@
 
 #include "editors/frame/ui/recordbuttons.h"
 
+#include "core/services/language.h"
 #include "shell/ui/formlanguage.h"
 
 #include <QGridLayout>
@@ -22,7 +23,8 @@ QTreeWidget* MakeMemberListView(QWidget* parent, const QString& objectName, cons
                                 bool multiSelect, const QStringList& headers) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(objectName);
-    const QStringList h = headers.isEmpty() ? QStringList{u"ID"_s, u"Name"_s} : headers;
+    const QStringList h =
+        headers.isEmpty() ? QStringList{ProgramText(1100), ProgramText(1101)} : headers;
     list->setColumnCount(int(h.size()));
     list->setHeaderLabels(h);
     list->setRootIsDecorated(false);

@@ -145,7 +145,7 @@ void OptionsDialog::buildBoxes() {
             toneFreq_[size_t(b)] = freq;
             toneTime_[size_t(b)] = time;
         }
-        auto* play = new QPushButton(u"Play"_s, frame);
+        auto* play = new QPushButton(ProgramText(1110), frame);
         play->setObjectName(u"Command_Play_%1"_s.arg(t));
         connect(play, &QPushButton::clicked, this, [this, t] { playToneTip(t); });
         grid->addWidget(play, 6, 0, 1, 3);

@@ -217,7 +217,7 @@ std::optional<AprsLog> LoadAprsLogFile(const QString& path, AprsLogFileError* er
         return std::nullopt;
     }
     if (!file.check) {
-        fail(error, AprsLogFileError::CannotRead, 0, file.check.reason);
+        fail(error, AprsLogFileError::CannotRead, 0, file.check.reasonText());
         return std::nullopt;
     }
     return DecodeAprsLogFile(file.bytes, error);

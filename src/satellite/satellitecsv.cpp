@@ -251,7 +251,7 @@ SatelliteCsvLoad LoadSatelliteCsv(const QString& path) {
     if (!check) {
         SatelliteCsvLoad load;
         load.error = check.named() ? FileRefusalText(path, check)
-                                   : ProgramText(2418).arg(path, check.reason);
+                                   : ProgramText(2418).arg(path, check.reasonText());
         return load;
     }
     const QByteArray bytes = file.read(LargestSatelliteCsvBytes);

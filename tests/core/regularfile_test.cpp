@@ -72,9 +72,9 @@ TEST(CoreRegularFile, AnOpenedFileIsReadFromItsStartAndARefusedOneLeftClosed) {
 }
 
 TEST(CoreRegularFile, TheRefusalNamesTheFileAndWhatIsWrongWithIt) {
-    EXPECT_EQ(FileRefusalText(u"/tmp/pipe"_s, {FileRefusal::NotRegular, {}, -1}),
+    EXPECT_EQ(FileRefusalText(u"/tmp/pipe"_s, {FileRefusal::NotRegular, 0, {}, -1}),
               u"/tmp/pipe is not a regular file."_s);
-    EXPECT_EQ(FileRefusalText(u"big.rdt"_s, {FileRefusal::TooLarge, {}, 1000}),
+    EXPECT_EQ(FileRefusalText(u"big.rdt"_s, {FileRefusal::TooLarge, 0, {}, 1000}),
               u"big.rdt is larger than any file of its kind (at most 1000 bytes)."_s);
     EXPECT_EQ(FileRefusalText(u"gone.rdt"_s, ReadRegularFile(u"/nonexistent/gone.rdt"_s, 1).check),
               u"gone.rdt: No such file or directory"_s);

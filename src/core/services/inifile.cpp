@@ -209,7 +209,7 @@ std::optional<IniFile> IniFile::load(const QString& path, const IniDecoder& fall
     if (file.check) return parse(file.bytes, fallback);
     const FileRefusal refusal = file.check.refusal;
     if (refusal == FileRefusal::ReadError) {
-        if (reason) *reason = file.check.reason;
+        if (reason) *reason = file.check.reasonText();
         return std::nullopt;
     }
     IniFile empty;

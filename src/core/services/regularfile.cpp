@@ -16,25 +16,25 @@ namespace hrx {
 
 namespace {
 
-FileCheck refusal(FileRefusal kind, const QString& reason = {}) {
-    return {kind, reason, -1};
+FileCheck refusal(FileRefusal kind, int error = 0, const QString& systemText = {}) {
+    return {kind, error, systemText, -1};
 }
 
 FileCheck systemRefusal(int code) {
     const bool missing = code == ENOENT || code == ENOTDIR || code == ELOOP;
-    return refusal(missing ? FileRefusal::NotFound : FileRefusal::ReadError, SystemReason(code));
+    return refusal(missing ? FileRefusal::NotFound : FileRefusal::ReadError, code);
 }
 
 FileCheck readRefusal(const QFile& file) {
-    return refusal(FileRefusal::ReadError,
-                   file.errorString().isEmpty() ? SystemReason(EIO) : file.errorString());
+    return file.errorString().isEmpty() ? refusal(FileRefusal::ReadError, EIO)
+                                        : refusal(FileRefusal::ReadError, 0, file.errorString());
 }
 
 FileCheck kindRefusal(const struct stat& st, qint64 maxBytes) {
     // A folder is named as the system names it, as the readers always have.
-    if (S_ISDIR(st.st_mode)) return refusal(FileRefusal::ReadError, SystemReason(EISDIR));
+    if (S_ISDIR(st.st_mode)) return refusal(FileRefusal::ReadError, EISDIR);
     if (!S_ISREG(st.st_mode)) return refusal(FileRefusal::NotRegular);
-    if (st.st_size > maxBytes) return {FileRefusal::TooLarge, {}, maxBytes};
+    if (st.st_size > maxBytes) return {FileRefusal::TooLarge, 0, {}, maxBytes};
     return {};
 }
 
@@ -77,7 +77,7 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
     for (;;) {
         if (got == bytes.size()) {
             if (got > maxBytes) {
-                read.check = {FileRefusal::TooLarge, {}, maxBytes};
+                read.check = {FileRefusal::TooLarge, 0, {}, maxBytes};
                 return read;
             }
             bytes.resize(std::min(maxBytes + 1, std::max<qint64>(2 * got, 64 * 1024)));
@@ -107,7 +107,11 @@ QString FileRefusalText(const QString& file, const FileCheck& check) {
     case FileRefusal::ReadError:
         break;
     }
-    return file + u": "_s + check.reason;
+    return file + u": "_s + check.reasonText();
+}
+
+QString FileCheck::reasonText() const {
+    return error != 0 ? SystemReason(error) : ReasonInUserLanguage(systemText);
 }
 
 } // namespace hrx

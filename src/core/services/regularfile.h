@@ -25,8 +25,15 @@ enum class FileRefusal : uint8_t {
 
 struct FileCheck {
     FileRefusal refusal = FileRefusal::None;
-    QString reason;       // the system's words for NotFound and ReadError
+    // For NotFound and ReadError: the system's error number, or else Qt's words for it. The
+    // text in the user's language is made only when asked for (reasonText), so that a check
+    // of a language file itself never looks a text up in the language files.
+    int error = 0;
+    QString systemText;
     qint64 maxBytes = -1; // the bound a TooLarge file went beyond
+
+    // The reason of a NotFound or ReadError in the user's language.
+    QString reasonText() const;
 
     bool ok() const { return refusal == FileRefusal::None; }
     explicit operator bool() const { return ok(); }

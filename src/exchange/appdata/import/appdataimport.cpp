@@ -75,7 +75,7 @@ private:
     // larger than any of its kind, by name.
     static QString refusalText(const QString& name, const FileCheck& check) {
         if (check.named()) return FileRefusalText(name, check);
-        return check.reason;
+        return check.reasonText();
     }
 
     // Opens a file of the set inside the list's folder; a link that leads elsewhere, or

@@ -136,5 +136,84 @@ TEST_F(CoreWholeFile, AFailedSaveGivesTheSystemsReasonAndLeavesTheEarlierFile) {
     EXPECT_TRUE(reason.isEmpty());
 }
 
+// The temporary file has a name of its own: a file whose name is as long as the system allows
+// is written and replaced like any other.
+TEST_F(CoreWholeFile, NamesUpToTheSystemsLimitAreWrittenAndReplaced) {
+    for (const int length : {200, 249, 255}) {
+        const QString file = path(QString(length - 4, u'n') + u".rdt"_s);
+        QString reason;
+        ASSERT_TRUE(SaveWholeFile(file, "first", &reason))
+            << length << ": " << reason.toStdString();
+        ASSERT_TRUE(SaveWholeFile(file, "second", &reason))
+            << length << ": " << reason.toStdString();
+        EXPECT_EQ(read(file), "second");
+        EXPECT_EQ(files(), QStringList{QFileInfo(file).fileName()});
+        QFile::remove(file);
+    }
+}
+
+// What a rewrite of a file must not change: its permissions, and a link to it stays a link.
+TEST_F(CoreWholeFile, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+    const QString file = path(u"f.bin"_s);
+    write(file, "earlier");
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(file, mode));
+    ASSERT_TRUE(QFile::link(file, path(u"link.bin"_s)));
+    ASSERT_TRUE(SaveWholeFile(path(u"link.bin"_s), "later"));
+    EXPECT_EQ(read(file), "later");
+    EXPECT_TRUE(QFileInfo(path(u"link.bin"_s)).isSymLink());
+    // The owner's, the group's and the others' bits (the user's repeat the owner's).
+    const QFileDevice::Permissions bits(0x7077);
+    EXPECT_EQ(QFile::permissions(file) & bits, mode);
+}
+
+// A set replaces its files together or not at all: one member that fails, or a set that ends
+// without its commit, leaves every earlier file and no temporary file.
+TEST_F(CoreWholeFile, ASetReplacesAllItsFilesOrNone) {
+    const QStringList names{u"a.csv"_s, u"b.csv"_s, u"c.csv"_s};
+    const auto writeEarlier = [&] {
+        write(path(u"list.lst"_s), "earlier list");
+        for (const QString& n : names)
+            write(path(n), "earlier " + n.toLatin1());
+    };
+    const auto expectEarlier = [&](const char* when) {
+        EXPECT_EQ(read(path(u"list.lst"_s)), "earlier list") << when;
+        for (const QString& n : names)
+            EXPECT_EQ(read(path(n)), "earlier " + n.toLatin1()) << when;
+        EXPECT_EQ(files().size(), names.size() + 1) << when;
+    };
+    writeEarlier();
+    {
+        WholeFileSet set(path(u"list.lst"_s));
+        set.list().append("new list");
+        for (const QString& n : names)
+            set.add(path(n)).append("new");
+    } // ended without a commit
+    expectEarlier("uncommitted");
+    {
+        const test::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.set());
+        WholeFileSet set(path(u"list.lst"_s));
+        set.list().append("new list");
+        set.add(path(names[0])).append("new");
+        set.add(path(names[1])).append(QByteArray(64 * 1024, 'x'));
+        set.add(path(names[2])).append("new");
+        EXPECT_FALSE(set.commit());
+        EXPECT_EQ(set.failedPath(), path(names[1]));
+        EXPECT_EQ(set.errorString(), u"File too large"_s);
+    }
+    expectEarlier("a member failed");
+
+    WholeFileSet set(path(u"list.lst"_s));
+    set.list().append("new list");
+    for (const QString& n : names)
+        set.add(path(n)).append("new " + n.toLatin1());
+    ASSERT_TRUE(set.commit());
+    EXPECT_EQ(read(path(u"list.lst"_s)), "new list");
+    for (const QString& n : names)
+        EXPECT_EQ(read(path(n)), "new " + n.toLatin1());
+    EXPECT_EQ(files().size(), names.size() + 1);
+}
+
 } // namespace
 } // namespace hrx

@@ -45,12 +45,11 @@ QString listFileError(const QString& path, const QString& reason) {
 }
 
 // Lines are gathered in one buffer, whose room is kept from block to block, and written in
-// blocks through one converter to a file that takes the place of the one at the path only
-// when committed; a failed write ends the file.
+// blocks through one converter to a whole-file writer; a failed write ends the file.
 class LineFile {
 public:
-    LineFile(const QString& path, QByteArray codePage)
-        : file_(path), encoder_(std::move(codePage)) {
+    LineFile(WholeFileWriter& file, QByteArray codePage)
+        : file_(file), encoder_(std::move(codePage)) {
         buffer_.reserve(BlockSize + BlockSize / 8);
     }
     // False once the file could not be made or a write failed.
@@ -71,12 +70,12 @@ public:
         buffer_.resize(0);
         return file_.ok();
     }
-    // The rest of the lines, then the file in place of the earlier one.
-    bool commit() { return flush() && file_.commit(); }
+    // The rest of the lines, then the file synced and closed.
+    bool finish() { return flush() && file_.finish(); }
 
 private:
     static constexpr qsizetype BlockSize = 1 << 20;
-    WholeFileWriter file_;
+    WholeFileWriter& file_;
     CodePageEncoder encoder_;
     QString buffer_;
 };
@@ -127,12 +126,14 @@ QString GetListRowLine(const Codeplug& cp, ListKind kind, int row, ListTexts& te
     return line;
 }
 
-ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
-                          const CsvSettings& settings) {
+namespace {
+
+// Writes the file of a kind into `out` and finishes it, ready to be put in place.
+ExportResult writeListFile(const Codeplug& cp, int kind, const QString& path,
+                           const CsvSettings& settings, WholeFileWriter& out) {
     const auto k = ListKindFromNumber(kind);
     if (!k) return {false, exportError(kind, path)};
-    // A file that fails is never committed: the earlier one at the path stays as it was.
-    LineFile file(path, settings.codePage);
+    LineFile file(out, settings.codePage);
     if (!file.ok()) return {false, exportError(kind, path, file.errorString())};
     ListTexts texts(settings);
     bool ok = file.add(GetListHeaderLine(*k, texts));
@@ -143,8 +144,20 @@ ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
     } catch (const RowError& e) {
         return {false, exportError(kind, path, QString::fromUtf8(e.what()))};
     }
-    if (ok && file.commit()) return {};
+    if (ok && file.finish()) return {};
     return {false, exportError(kind, path, file.errorString())};
+}
+
+} // namespace
+
+ExportResult ExportToFile(const Codeplug& cp, int kind, const QString& path,
+                          const CsvSettings& settings) {
+    if (!ListKindFromNumber(kind)) return {false, exportError(kind, path)};
+    // A file that fails is never committed: the earlier one at the path stays as it was.
+    WholeFileWriter file(path);
+    ExportResult r = writeListFile(cp, kind, path, settings, file);
+    if (r.ok && !file.commit()) r = {false, exportError(kind, path, file.errorString())};
+    return r;
 }
 
 QString SafeListFileName(const QString& caption, int kind) {
@@ -184,24 +197,31 @@ QByteArray ListSetFileBytes(const ListSetTable& table, const QByteArray& codePag
 ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path,
                             const CsvSettings& settings) {
     ListExportResult result;
-    // The list file is made first, so that one which cannot be made stops the set before any
-    // entry is written, and put in place last, once every entry is: a set that fails or is cut
-    // off leaves the earlier list file as it was.
-    WholeFileWriter list(path);
-    list.append(ListSetFileBytes(table, settings.codePage));
-    if (!list.ok()) {
+    // Every entry is written before any takes the place of its earlier file, and the list
+    // file goes last: a set that fails or is cut off leaves the earlier set whole. The list
+    // file is made first, so that one which cannot be made stops before any entry is written.
+    WholeFileSet set(path);
+    set.list().append(ListSetFileBytes(table, settings.codePage));
+    if (!set.list().ok()) {
         result.listFileOk = false;
-        result.listFileMessage = listFileError(path, list.errorString());
+        result.listFileMessage = listFileError(path, set.list().errorString());
         return result;
     }
     const QString folder = GetPathFolder(path);
     for (const ListSetEntry& e : table) {
-        const ExportResult r = ExportToFile(cp, e.kind, folder + u'/' + e.fileName, settings);
+        const QString file = folder + u'/' + e.fileName;
+        const ExportResult r = writeListFile(cp, e.kind, file, settings, set.add(file));
         if (!r.ok) result.failedEntries.append(r.message);
     }
-    if (result.failedEntries.isEmpty() && !list.commit()) {
+    if (!result.failedEntries.isEmpty() || set.commit()) return result;
+    if (set.failedPath() == path) {
         result.listFileOk = false;
-        result.listFileMessage = listFileError(path, list.errorString());
+        result.listFileMessage = listFileError(path, set.errorString());
+    } else {
+        for (const ListSetEntry& e : table)
+            if (folder + u'/' + e.fileName == set.failedPath())
+                result.failedEntries.append(
+                    exportError(e.kind, set.failedPath(), set.errorString()));
     }
     return result;
 }

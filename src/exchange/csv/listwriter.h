@@ -65,9 +65,11 @@ struct ListExportResult {
     bool ok() const { return listFileOk && failedEntries.isEmpty(); }
 };
 
-// Writes every entry's CSV file into the folder of `path`, then the list-set file at `path`.
-// A failing entry is reported and the next one written, and the list-set file is then left as
-// it was; a list-set file that cannot be made stops before the first entry.
+// Writes every entry's CSV file into the folder of `path`, then the list-set file at `path`,
+// as one set (WholeFileSet): the files take the place of the earlier ones together, once
+// every one is written. A failing entry is reported and the next one written, and every file
+// of the set is then left as it was; a list-set file that cannot be made stops before the
+// first entry.
 ListExportResult ExportList(const Codeplug& cp, const ListSetTable& table, const QString& path,
                             const CsvSettings& settings);
 

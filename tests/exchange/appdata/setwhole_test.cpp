@@ -1,6 +1,6 @@
-// An app-data export that fails for a full disk or is killed part-way leaves the earlier list
-// file and the file it was writing as they were, byte for byte, and every other file whole;
-// the failure names the file and the system's reason, and no "Export Complete!" follows.
+// An app-data export that fails for a full disk or is killed part-way leaves the earlier set as
+// it was, byte for byte: no file of the new set replaces its earlier one without the others.
+// The failure names the file and the system's reason, and no "Export Complete!" follows.
 
 #include "appdatafixture.h"
 
@@ -67,14 +67,14 @@ protected:
     static const Codeplug& manyRx() { return *manyRx_; }
     QString listPath() const { return path(u"set/"_s + ListName); }
 
-    // Each file of the folder "set": the list and the received contacts as they were, the
-    // others those of the new set.
-    void expectEarlierListAndNewFiles() const {
+    // Each file of the folder "set" as it was, though many of the new set's differ.
+    void expectEarlierSet() const {
+        int differing = 0;
         for (const auto& [name, earlier] : earlier_) {
-            const bool kept = name == ListName || name == RxName;
-            EXPECT_EQ(file(u"set/"_s + name), kept ? earlier : reference_.at(name))
-                << name.toStdString();
+            differing += earlier != reference_.at(name);
+            EXPECT_EQ(file(u"set/"_s + name), earlier) << name.toStdString();
         }
+        EXPECT_GT(differing, 2);
     }
 
     static FileBytes earlier_, reference_;
@@ -88,7 +88,7 @@ FileBytes WholeSet::earlier_, WholeSet::reference_;
 rlim_t WholeSet::limit_ = 0;
 std::unique_ptr<Codeplug> WholeSet::manyRx_;
 
-TEST_F(WholeSet, AFullDiskLeavesTheEarlierListAndFileAndSaysWhichAndWhy) {
+TEST_F(WholeSet, AFullDiskLeavesTheEarlierSetAndSaysWhichAndWhy) {
     appdata::AppDataForm form;
     form.boxes() = AllBoxes();
     appdata::ExportProgress quiet;
@@ -103,7 +103,7 @@ TEST_F(WholeSet, AFullDiskLeavesTheEarlierListAndFileAndSaysWhichAndWhy) {
     const Notice failed{
         u"export data error\nRxContacts.json: File too large"_s, {}, Notice::Icon::Warning};
     EXPECT_EQ(r.notices, std::vector<Notice>{failed});
-    expectEarlierListAndNewFiles();
+    expectEarlierSet();
     QStringList want;
     for (const auto& [name, bytes] : earlier_)
         want << name;
@@ -112,12 +112,12 @@ TEST_F(WholeSet, AFullDiskLeavesTheEarlierListAndFileAndSaysWhichAndWhy) {
     EXPECT_EQ(got, want) << "no temporary file is left";
 }
 
-TEST_F(WholeSet, AKilledExportLeavesTheEarlierListAndWholeFiles) {
+TEST_F(WholeSet, AKilledExportLeavesTheEarlierSet) {
     ASSERT_TRUE(KillWhileWritingPast(limit_, [this] {
         appdata::ExportProgress quiet;
         appdata::ExportAppData(manyRx(), 0, listPath(), AllBoxes(), quiet);
     }));
-    expectEarlierListAndNewFiles();
+    expectEarlierSet();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // A CSV export that fails (a full disk, a folder in the way) or is killed part-way leaves the
 // earlier file as it was, byte for byte, and the message names the file and the system's
-// reason; a list set puts its list file in place only once every entry is written.
+// reason; a list set replaces its files together, only once every entry is written.
 
 #include "csvfixture.h"
 
@@ -49,6 +49,11 @@ protected:
     static QByteArray earlierEntry(const ListSetEntry& e) {
         return "earlier " + e.fileName.toLatin1() + "\r\n";
     }
+    void expectEarlierSet() const {
+        EXPECT_EQ(ReadTestFile(setPath(u"all.LST"_s)), "earlier list\r\n");
+        for (const ListSetEntry& e : table_)
+            EXPECT_EQ(ReadTestFile(setPath(e.fileName)), earlierEntry(e)) << "kind " << e.kind;
+    }
     QString setPath(const QString& name) const { return tempPath(u"set/"_s + name); }
     QString rxEntryPath() const { return setPath(table_[RxKind].fileName); }
     QStringList filesIn(const QString& folder) const {
@@ -81,12 +86,10 @@ TEST_F(ExportWhole, AFullDiskLeavesTheEarlierFilesAndSaysWhichAndWhy) {
     EXPECT_EQ(ReadTestFile(single), "earlier export\r\n");
     EXPECT_EQ(filesIn(u"one"_s), QStringList{u"rx.csv"_s}) << "no temporary file is left";
 
-    // The other entries fit and are written; the list file waits for a whole set.
+    // The other entries fit, but none replaces its earlier file without the whole set.
     EXPECT_FALSE(set.ok);
     EXPECT_EQ(set.message, u"ExportToFileError---15--"_s + rxEntryPath() + u": File too large"_s);
-    EXPECT_EQ(ReadTestFile(rxEntryPath()), earlierEntry(table_[RxKind]));
-    EXPECT_EQ(ReadTestFile(setPath(u"all.LST"_s)), "earlier list\r\n");
-    EXPECT_EQ(ReadTestFile(setPath(table_[0].fileName)), exportBytes(manyRx(), 0));
+    expectEarlierSet();
     EXPECT_EQ(filesIn(u"set"_s).size(), qsizetype(table_.size()) + 1);
 }
 
@@ -99,17 +102,13 @@ TEST_F(ExportWhole, AKilledExportLeavesTheEarlierFileWhole) {
     EXPECT_EQ(ReadTestFile(single), earlier);
 }
 
-// The entries are written in table order and each is whole: those before the one cut off are
-// the new ones, those from it on the earlier ones; the list file is the earlier one.
-TEST_F(ExportWhole, AKilledListSetLeavesTheEarlierListAndWholeEntries) {
+// Cut off at the received contacts, after the entries before them were written: the set is
+// the earlier one, none of its files new.
+TEST_F(ExportWhole, AKilledListSetLeavesTheEarlierSet) {
     writeEarlierSet();
     ASSERT_TRUE(KillWhileWritingPast(
         FileLimit, [&] { ExportList(manyRx(), table_, setPath(u"all.LST"_s), settings); }));
-    EXPECT_EQ(ReadTestFile(setPath(u"all.LST"_s)), "earlier list\r\n");
-    for (const ListSetEntry& e : table_) {
-        const QByteArray want = e.kind < RxKind ? exportBytes(manyRx(), e.kind) : earlierEntry(e);
-        EXPECT_EQ(ReadTestFile(setPath(e.fileName)), want) << "kind " << e.kind;
-    }
+    expectEarlierSet();
 }
 
 TEST_F(ExportWhole, AFolderInTheWayIsNamed) {
@@ -118,7 +117,7 @@ TEST_F(ExportWhole, AFolderInTheWayIsNamed) {
     EXPECT_EQ(one.message,
               u"ExportToFileError---1--"_s + tempPath(u"ids.csv"_s) + u": Is a directory"_s);
 
-    // An entry: reported, the others written, the earlier list file kept.
+    // An entry: reported, and no file of the earlier set replaced.
     writeEarlierSet();
     const QString entry = setPath(table_[2].fileName);
     ASSERT_TRUE(QFile::remove(entry) && QDir().mkpath(entry));
@@ -127,7 +126,7 @@ TEST_F(ExportWhole, AFolderInTheWayIsNamed) {
     EXPECT_FALSE(set.ok);
     EXPECT_EQ(set.message, u"ExportToFileError---2--"_s + entry + u": Is a directory"_s);
     EXPECT_EQ(ReadTestFile(setPath(u"all.LST"_s)), "earlier list\r\n");
-    EXPECT_EQ(ReadTestFile(setPath(table_[3].fileName)), exportBytes(defaults(), 3));
+    EXPECT_EQ(ReadTestFile(setPath(table_[3].fileName)), earlierEntry(table_[3]));
 
     // The list file itself: the set stops before any entry.
     const QString list = tempPath(u"other/all.LST"_s);

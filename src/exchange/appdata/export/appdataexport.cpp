@@ -10,6 +10,8 @@
 #include "core/services/textcodec.h"
 #include "core/services/wholefile.h"
 
+#include <QFileInfo>
+
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -48,17 +50,17 @@ int BarValue(const FileSetRow& row, const KeyBoxes& boxes, bool afterArc4, bool 
 class ExportRun {
 public:
     ExportRun(const Codeplug& cp, const QString& listPath, const KeyBoxes& boxes, ExportProgress& p)
-        : cp_(cp), boxes_(boxes), progress_(p), listPath_(listPath), list_(listPath),
+        : cp_(cp), boxes_(boxes), progress_(p), listPath_(listPath), set_(listPath),
           folder_(GetPathFolder(listPath)), codePage_(SystemCodePageName()) {}
 
-    // Every file, each replacing its earlier one only once it is complete, then the list. The
-    // list goes last: an export that fails or is cut off leaves the earlier list as it was,
-    // never one that names a file this run did not finish.
+    // Every file and the list as one set: they replace the earlier ones together, once all are
+    // complete, the list last. An export that fails or is cut off leaves the earlier set as it
+    // was, never one that mixes files of two runs.
     void run(int bandCode) {
         for (const FileSetRow& row : FileSet())
             if (Ticked(row.box, boxes_)) ++total_;
         CreateDatabase(db_, bandCode, cp_.AutoRepFreqs);
-        if (!list_.ok()) throw Failure{listPath_ + u": "_s + list_.errorString()};
+        if (!set_.list().ok()) throw Failure{listPath_ + u": "_s + set_.list().errorString()};
         db_.begin();
         bool afterArc4 = false, afterAes = false;
         for (const FileSetRow& row : FileSet()) {
@@ -77,7 +79,11 @@ public:
                 progress_.setValue(bar);
             if (ticked) write(row, false);
         }
-        if (!list_.commit()) throw Failure{listPath_ + u": "_s + list_.errorString()};
+        if (!set_.commit()) {
+            const QString failed = set_.failedPath();
+            throw Failure{(failed == listPath_ ? failed : QFileInfo(failed).fileName()) + u": "_s +
+                          set_.errorString()};
+        }
         db_.commit();
     }
 
@@ -134,7 +140,7 @@ private:
     void write(const FileSetRow& row, bool rowProgress, const Table* table = nullptr,
                RecordRows* straight = nullptr) {
         const QString path = folder_.isEmpty() ? row.file : folder_ + u'/' + row.file;
-        WholeFileWriter file(path);
+        WholeFileWriter& file = set_.add(path);
         if (!file.ok()) throw Failure{row.file + u": "_s + file.errorString()};
         const RecordFileOut out = [&file](QByteArrayView bytes) {
             file.append(bytes);
@@ -157,9 +163,10 @@ private:
             throw Failure{row.file + u": "_s +
                           (file.ok() ? QString::fromStdString(e.what()) : file.errorString())};
         }
-        if (!file.commit()) throw Failure{row.file + u": "_s + file.errorString()};
-        list_.append(EncodeCodePage(row.file + u"\r\n"_s, codePage_));
-        if (!list_.ok()) throw Failure{listPath_ + u": "_s + list_.errorString()};
+        if (!file.finish()) throw Failure{row.file + u": "_s + file.errorString()};
+        WholeFileWriter& list = set_.list();
+        list.append(EncodeCodePage(row.file + u"\r\n"_s, codePage_));
+        if (!list.ok()) throw Failure{listPath_ + u": "_s + list.errorString()};
         listed_ << row.file;
         progress_.fileWritten(int(listed_.size()), total_);
     }
@@ -169,7 +176,7 @@ private:
     ExportProgress& progress_;
     MemDb db_;
     const QString listPath_;
-    WholeFileWriter list_; // the names of the files written, put in place at the end
+    WholeFileSet set_; // the files written and the list that names them
     const QString folder_;
     const QByteArray codePage_;
     std::set<Filler> filled_;

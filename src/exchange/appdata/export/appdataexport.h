@@ -4,10 +4,10 @@
 // files, which may hold half a million rows, are written straight from the records with the
 // same bytes.
 //
-// The export reads the codeplug only. Each file replaces the earlier one of its name only once
-// it is complete, and the list file goes last. It stops at the first failure (a table that
-// cannot be filled, a file that cannot be created or written) and says which file and why; the
-// files finished before it stay, the one that failed and the list are left as they were.
+// The export reads the codeplug only. The files and the list replace the earlier ones together,
+// once every one is complete (WholeFileSet), the list last. It stops at the first failure (a
+// table that cannot be filled, a file that cannot be created or written) and says which file
+// and why; every earlier file is then left as it was.
 
 #include "core/records/codeplug.h"
 

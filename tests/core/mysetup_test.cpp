@@ -5,6 +5,11 @@
 #include "support/oddfiles.h"
 #include "support/reportrecorder.h"
 
+#include <QLockFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx::test {
@@ -95,6 +100,52 @@ TEST(MySetup, WhatIsNoRegularFileReadsAsNoSettingsAndIsNotWrittenOver) {
         EXPECT_TRUE(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile())
             << c.what << ": the setup file was written over";
     }
+}
+
+// Two processes write keys of the file at the same time, each key one write: none is lost.
+TEST(MySetup, WritesOfTwoProcessesAtOnceKeepEveryKey) {
+    ProgramDirs dirs;
+    constexpr int Keys = 60;
+    const auto writer = [](char name) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        bool all = true;
+        for (int i = 0; i < Keys; ++i)
+            all = WriteMySetupKey(u"%1%2"_s.arg(QChar::fromLatin1(name)).arg(i), u"v"_s) && all;
+        _exit(all ? 0 : 1);
+    };
+    const pid_t first = writer('a');
+    const pid_t second = writer('b');
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    for (const pid_t child : {first, second}) {
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    QStringList lost;
+    for (const char name : {'a', 'b'})
+        for (int i = 0; i < Keys; ++i)
+            if (ReadMySetupKey(u"%1%2"_s.arg(QChar::fromLatin1(name)).arg(i)) != u"v"_s)
+                lost << u"%1%2"_s.arg(QChar::fromLatin1(name)).arg(i);
+    EXPECT_TRUE(lost.isEmpty()) << lost.join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(MySetupPath() + u".lock"_s));
+}
+
+// A write that another holds off for longer than it waits (two seconds) is noted as failed.
+TEST(MySetup, AWriteHeldOffByAnotherIsNotedAsFailed) {
+    ProgramDirs dirs;
+    ProgramDirs::write(dirs.dataFile(u"language/english.ini"_s),
+                       ProgramDirs::read(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
+    ASSERT_TRUE(WriteMySetupKey(u"blind"_s, u"0"_s));
+    StatusRecorder status;
+    QLockFile other(MySetupPath() + u".lock"_s);
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_FALSE(WriteMySetupKey(u"blind"_s, u"1"_s));
+    EXPECT_EQ(status.notes, QStringList{u"The settings could not be saved in "_s + MySetupPath() +
+                                        u": another program is writing the file and has kept "
+                                        u"it locked"_s});
+    EXPECT_EQ(ReadMySetupKey(u"blind"_s), u"0"_s);
 }
 
 } // namespace

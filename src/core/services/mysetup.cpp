@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <limits>
 
@@ -19,6 +20,8 @@ namespace {
 
 const QString MySetupName = u"language/mysetup.ini"_s;
 const QString MySetupSection = u"language"_s;
+// How long a write waits for another process's write of the file to end.
+constexpr int SettingsLockWait = 2000;
 
 } // namespace
 
@@ -36,11 +39,20 @@ bool WriteMySetupKey(const QString& key, const QString& value) {
 
 bool WriteMySetupKeys(std::initializer_list<std::pair<QString, QString>> keysAndValues) {
     const QString path = MySetupPath();
+    // Two processes that each read the file, change it and put it back would lose each other's
+    // keys: the file is read and written under a lock beside it, which one waits for a while.
+    // A lock that cannot be made at all (a full disk, a folder not writable) fails the write
+    // too, which then gives the system's reason.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QLockFile lock(path + u".lock"_s);
+    if (!lock.tryLock(SettingsLockWait) && lock.error() == QLockFile::LockFailedError) {
+        ReportSettingsNotSaved(path, ProgramText(4001));
+        return false;
+    }
     if (!QFileInfo::exists(path)) {
         // Start from the shipped file so that the keys the program ships keep their values.
         const QString shipped = QDir(DataDir()).filePath(MySetupName);
         if (QFileInfo::exists(shipped)) {
-            QDir().mkpath(QFileInfo(path).absolutePath());
             QFile::copy(shipped, path);
             QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }

@@ -11,6 +11,7 @@
 #include "link/codeplugexchange.h"
 #include "programinstance.h"
 #include "shell/categorytree.h"
+#include "shell/filefolders.h"
 #include "shell/helptips.h"
 #include "shell/shellsettings.h"
 #include "sibling/k506tr/k506trexport.h"
@@ -41,6 +42,7 @@ void NameNewFile() {
     p.CurrentFile = UntitledFileName.toString();
     p.FileUntitled = true;
     p.ImportNotSaved = false;
+    p.CurrentFileStamp = {};
 }
 
 bool HasUnsavedWork(const Codeplug& cur, const Codeplug& pre) {
@@ -54,6 +56,7 @@ void TakeOpenedFile(const OpenedFileState& opened) {
     p.HeightUnit = opened.heightUnit;
     p.CurrentFile = opened.currentFile;
     p.FileUntitled = opened.untitled;
+    p.CurrentFileStamp = opened.untitled ? DiskStamp{} : DiskStamp::of(opened.currentFile);
     // What has no file of its own is kept only by a save.
     p.ImportNotSaved = opened.untitled;
 }
@@ -68,6 +71,7 @@ void NameSavedFile(const QString& path) {
     p.CurrentFile = path;
     p.FileUntitled = false;
     p.ImportNotSaved = false;
+    p.CurrentFileStamp = DiskStamp::of(path);
 }
 
 bool CommandMayStart() {
@@ -146,6 +150,7 @@ void FileCommands::Open() {
     const auto opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName(), Program());
     if (!opened) return;
     TakeOpenedFile(*opened);
+    RememberFileFolder(FileKind::Codeplug, path);
     if (!opened->untitled) rememberLastFile(path);
     if (hooks_.showListByData) hooks_.showListByData();
 }
@@ -155,6 +160,20 @@ bool FileCommands::Save() {
     if (!CommandMayStart()) return false;
     const ProgramState& p = Program();
     if (p.FileUntitled) return SaveAs();
+    // A file deleted since is written again as any other.
+    const DiskStamp onDisk = DiskStamp::of(p.CurrentFile);
+    if (onDisk.exists && onDisk != p.CurrentFileStamp) {
+        const QString name = GetFileNameFromPath(p.CurrentFile);
+        switch (ask_.AskChoice(ProgramText(4002).arg(name), ProgramText(4003), ProgramText(4004))) {
+        case Answer::Yes:
+            return saveCurrentFile(p.CurrentFile);
+        case Answer::No:
+            return SaveAs();
+        case Answer::Cancel:
+            break;
+        }
+        return false;
+    }
     const QString prompt =
         u'"' + GetFileNameFromPath(p.CurrentFile) + u'"' + GetLanguageText("OTHER", 99114);
     if (!ask_.AskOkCancel(prompt, QuestionIcon::Question)) return false;
@@ -178,6 +197,7 @@ bool FileCommands::saveCurrentFile(const QString& path) {
     };
     if (!SaveFileData(path, cur_, pre_, FilePackOptions(), PackFileData, askDrop)) return false;
     NameSavedFile(path);
+    RememberFileFolder(FileKind::Codeplug, path);
     rememberLastFile(path);
     if (hooks_.setCaption) hooks_.setCaption(MainCaption(true));
     return true;
@@ -197,8 +217,11 @@ void FileCommands::Export() {
     if (path.isEmpty()) return;
     exportName_ = path;
     const ProgramState& p = Program();
-    ExportFile(path, cur_,
-               SiblingExportOptionsOf(p, p.EditionStr == u"Soft_English"_s, SystemCodePageName()));
+    if (ExportFile(
+            path, cur_,
+            SiblingExportOptionsOf(p, p.EditionStr == u"Soft_English"_s, SystemCodePageName()))
+            .ok())
+        RememberFileFolder(FileKind::Codeplug, path);
 }
 
 } // namespace hrx

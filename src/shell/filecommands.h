@@ -4,7 +4,10 @@
 //
 // A question answered Cancel stops the command, and a "Yes, save" goes on only after the
 // save wrote the file. "LastFile" follows only a successful open of an own ".rdt" file and
-// a successful save; an import leaves it, as it leaves the codeplug untitled.
+// a successful save; an import leaves it, as it leaves the codeplug untitled. The folder the
+// file dialogs start in follows a successful open, save or export alone, never a folder
+// where it failed. A Save over a file that another program wrote since it was opened or
+// last saved asks first, and offers Save As instead.
 // Extensions are compared without regard to case. No command starts while a radio exchange
 // runs (the radio-information read leaves the window usable meanwhile).
 
@@ -46,13 +49,14 @@ void NameNewFile();
 bool HasUnsavedWork(const Codeplug& cur, const Codeplug& pre);
 
 struct OpenedFileState;
-// The program takes over what an open of a file gave: band, NXDN switch, height unit, name.
+// The program takes over what an open of a file gave: band, NXDN switch, height unit, name;
+// the file's stamp is noted as it is now.
 void TakeOpenedFile(const OpenedFileState& opened);
 
 struct PackOptions;
 // How the program saves its files: the edition and the NXDN switch.
 PackOptions FilePackOptions();
-// The open file is `path`, just written.
+// The open file is `path`, just written; its stamp is noted.
 void NameSavedFile(const QString& path);
 
 // The file dialogs' filter entries: the own files, and the own files with the sibling files.

@@ -16,6 +16,8 @@
 #include "shell/radiocommands.h"
 #include "shell/shellsettings.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -33,12 +35,13 @@ class ScriptedQuestions : public Questions {
 public:
     std::deque<Answer> yesNoCancel;
     std::deque<bool> okCancel;
+    std::deque<Answer> choices;
     std::deque<QString> files;    // chosen paths, "" = dialog cancelled
     TransferObjects transfer;     // the codeplug alone
     bool transferAccepted = true; // false: the choice is cancelled
 
-    // Every question in order: "YNC:<text>", "OK:<text>", "OPEN:<start>", "SAVE:<start>",
-    // "TRANSFER".
+    // Every question in order: "YNC:<text>", "OK:<text>", "CHOICE:<text>|<first>|<second>",
+    // "OPEN:<start>", "SAVE:<start>", "TRANSFER".
     QStringList asked;
     QStringList lastFilters;
 
@@ -62,6 +65,16 @@ public:
         okCancel.pop_front();
         return a;
     }
+    Answer AskChoice(const QString& text, const QString& first, const QString& second) override {
+        asked << QStringLiteral("CHOICE:") + text + u'|' + first + u'|' + second;
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return Answer::Cancel;
+        }
+        const Answer a = choices.front();
+        choices.pop_front();
+        return a;
+    }
     QString ChooseOpenFile(const QString& start, const QStringList& filters) override {
         asked << QStringLiteral("OPEN:") + start;
         return choose(filters);
@@ -77,7 +90,9 @@ public:
         return true;
     }
 
-    bool allAnswered() const { return yesNoCancel.empty() && okCancel.empty() && files.empty(); }
+    bool allAnswered() const {
+        return yesNoCancel.empty() && okCancel.empty() && choices.empty() && files.empty();
+    }
 
 private:
     QString choose(const QStringList& filters) {
@@ -101,6 +116,8 @@ protected:
     }
 
     static void SetUpTestSuite() {
+        // The folders the file dialogs remember go to the test folders of the settings.
+        QStandardPaths::setTestModeEnabled(true);
         cur_ = std::make_unique<Codeplug>();
         pre_ = std::make_unique<Codeplug>();
     }
@@ -118,8 +135,10 @@ protected:
         Comm().CommObj = {.RxContacts = 0, .OtherData = 1, .NxdnRx = 0};
         previous_ = SetReportSink([this](const QString& text) { reports << text; });
         InitAllData(cur(), pre());
+        forgetFolders();
     }
     void TearDown() override {
+        forgetFolders();
         SetReportSink(previous_);
         qunsetenv("HRX_USER_DIR");
         Program() = ProgramState{};
@@ -129,6 +148,10 @@ protected:
     static Codeplug& cur() { return *cur_; }
     static Codeplug& pre() { return *pre_; }
     static QString T(int key) { return GetLanguageText("OTHER", key); }
+    static void forgetFolders() {
+        QSettings(ProgramName.toString(), ProgramName.toString())
+            .remove(QStringLiteral("FileFolders"));
+    }
     QString path(const QString& name) const { return files_.filePath(name); }
 
     // A change that a save keeps.

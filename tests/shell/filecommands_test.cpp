@@ -10,10 +10,14 @@
 #include "files/changes.h"
 #include "files/container.h"
 #include "shell/categorytree.h"
+#include "shell/filefolders.h"
 #include "shell/programinstance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 #include <optional>
 
@@ -353,9 +357,8 @@ TEST_F(FileCommandsTest, NewAndInitializeWithTheSaveQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         InitAllData(cur(), pre());
-        Program().CurrentFile = mine;
-        Program().FileUntitled = false;
         ASSERT_TRUE(SaveFileData(mine, cur(), pre(), FilePackOptions()));
+        NameSavedFile(mine);
         if (c.save) Change(u"Edited"_s);
         reports.clear();
         reloads = 0;
@@ -430,6 +433,115 @@ TEST_F(FileCommandsTest, ExportWritesTheSiblingFileWhereChosen) {
     EXPECT_TRUE(IsDataChanged(cur(), pre()));
     EXPECT_EQ(Program().CurrentFile, u"new.rdt"_s);
     EXPECT_TRUE(Shell().LastFile.isEmpty());
+}
+
+// Another program saves the file (through a new file put in its place, as careful programs
+// do), with bytes of the same length.
+void OtherProgramSaves(const QString& file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+    QFile other(file + u".other"_s);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    ASSERT_EQ(other.write(bytes), bytes.size());
+    other.close();
+    ASSERT_EQ(std::rename(QFile::encodeName(other.fileName()).constData(),
+                          QFile::encodeName(file).constData()),
+              0);
+}
+
+// A Save over a file that another program wrote since this one opened or saved it asks first,
+// with Save As in the usual question's place; a file deleted since is written unasked.
+TEST_F(FileCommandsTest, ASaveOverAFileAnotherProgramChangedAsksFirst) {
+    const QString changed = u"CHOICE:"_s + ProgramText(4002).arg(u"Radio.rdt"_s) + u'|' +
+                            ProgramText(4003) + u'|' + ProgramText(4004);
+    const QString confirm = u"OK:\"Radio.rdt\""_s + T(99114);
+    const QString file = path(u"Radio.rdt"_s);
+    const QString elsewhere = path(u"Elsewhere.rdt"_s);
+    struct Case {
+        const char* what;
+        Answer answer;
+        bool saved;      // Save's result
+        QString current; // the open file afterwards
+        bool othersBytesKept;
+    };
+    const Case cases[] = {
+        {"cancelled", Answer::Cancel, false, file, true},
+        {"saved over it", Answer::Yes, true, file, false},
+        {"saved elsewhere", Answer::No, true, elsewhere, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedAs(u"Radio.rdt"_s, u"Mine"_s);
+        OtherProgramSaves(file);
+        const QByteArray others = Bytes(file);
+        Change(u"Later"_s);
+        ask.asked.clear();
+        ask.choices = {c.answer};
+        if (c.answer == Answer::No) ask.files = {elsewhere};
+        EXPECT_EQ(files.Save(), c.saved);
+        QStringList asked{changed};
+        if (c.answer == Answer::No) asked << u"SAVE:"_s + file;
+        EXPECT_EQ(ask.asked, asked);
+        EXPECT_TRUE(ask.allAnswered());
+        EXPECT_EQ(Bytes(file) == others, c.othersBytesKept);
+        EXPECT_EQ(Program().CurrentFile, c.current);
+        EXPECT_EQ(IsDataChanged(cur(), pre()), !c.saved);
+    }
+
+    // Its own save is no other program's: the next Save asks the usual question alone.
+    SavedAs(u"Radio.rdt"_s, u"Mine"_s);
+    Change(u"Later"_s);
+    ask.asked.clear();
+    ask.okCancel = {true};
+    ASSERT_TRUE(files.Save());
+    Change(u"Later still"_s);
+    ask.okCancel = {true};
+    EXPECT_TRUE(files.Save());
+    EXPECT_EQ(ask.asked, QStringList({confirm, confirm}));
+
+    ASSERT_TRUE(QFile::remove(file));
+    Change(u"Again"_s);
+    ask.asked.clear();
+    ask.okCancel = {true};
+    EXPECT_TRUE(files.Save());
+    EXPECT_EQ(ask.asked, QStringList{confirm});
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// The dialogs start where a codeplug was last opened or saved: a folder where the open, the
+// save or the export failed is never where the next one starts.
+TEST_F(FileCommandsTest, OnlyAFolderWhereAFileWasOpenedOrSavedIsRemembered) {
+    for (const QString& folder : {u"saved"_s, u"opened"_s, u"exported"_s})
+        ASSERT_TRUE(QDir().mkpath(path(folder)));
+    ASSERT_TRUE(SaveFileData(path(u"opened/Other.rdt"_s), cur(), pre(), FilePackOptions()));
+    const QString missing = path(u"no/such/x.rdt"_s);
+    enum Command { SaveAs, Open, Export };
+    const struct {
+        const char* what;
+        Command command;
+        QString chosen;
+        QString remembered;
+    } cases[] = {
+        {"save as fails", SaveAs, missing, QString()},
+        {"open fails", Open, missing, QString()},
+        {"export fails", Export, missing, QString()},
+        {"save as", SaveAs, path(u"saved/Radio.rdt"_s), path(u"saved"_s)},
+        {"open", Open, path(u"opened/Other.rdt"_s), path(u"opened"_s)},
+        {"export", Export, path(u"exported/x.dcf"_s), path(u"exported"_s)},
+        {"save as fails later", SaveAs, missing, path(u"exported"_s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ask.files = {c.chosen};
+        if (c.command == SaveAs) files.SaveAs();
+        if (c.command == Open) files.Open();
+        if (c.command == Export) files.Export();
+        EXPECT_TRUE(ask.allAnswered());
+        EXPECT_EQ(LastFileFolder(FileKind::Codeplug), c.remembered);
+    }
 }
 
 } // namespace

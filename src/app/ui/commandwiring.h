@@ -19,6 +19,7 @@ public:
 
     Answer AskYesNoCancel(const QString& text) override;
     bool AskOkCancel(const QString& text, QuestionIcon icon) override;
+    Answer AskChoice(const QString& text, const QString& first, const QString& second) override;
     QString ChooseOpenFile(const QString& startName, const QStringList& filters) override;
     QString ChooseSaveFile(const QString& startName, const QStringList& filters) override;
     bool ChooseTransfer() override;

@@ -6,6 +6,8 @@
 // view shown and the editor modes (`ShellView`). The language is the language service's.
 // The program's instance is the shell's (shell/programinstance.h); tests build their own.
 
+#include "core/services/diskstamp.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -48,6 +50,9 @@ struct ShellView {
     // The open codeplug file.
     QString CurrentFile = UntitledFileName.toString();
     bool FileUntitled = true;
+    // The open file as this program last read or wrote it: a Save asks before it writes over
+    // what another program saved there since.
+    DiskStamp CurrentFileStamp;
     // The codeplug came from a file it was converted from (another model's, or one not named
     // ".rdt") and has not been saved since: work to keep, though the file image equals it.
     bool ImportNotSaved = false;

@@ -18,6 +18,9 @@ public:
     virtual Answer AskYesNoCancel(const QString& text) = 0;
     // OK and Cancel; true for OK.
     virtual bool AskOkCancel(const QString& text, QuestionIcon icon) = 0;
+    // Two answers named by the caller and Cancel, with the exclamation icon: Yes for `first`,
+    // No for `second`; closing the box counts as Cancel.
+    virtual Answer AskChoice(const QString& text, const QString& first, const QString& second) = 0;
     // The file dialogs, starting at `startName` (a path, or a name proposed in the folder
     // last used for codeplugs), with one entry per filter ("Codeplug Files (*.rdt)"). The
     // chosen path, or empty when the dialog was cancelled.

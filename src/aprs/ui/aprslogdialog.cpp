@@ -101,20 +101,20 @@ void AprsLogDialog::refresh() {
 void AprsLogDialog::save() {
     const QString path =
         GetSaveFileName(this, FileKind::AprsLog, QString(), ProgramText(2502) + u" (*.dat)"_s);
-    state_.save(path);
+    if (state_.save(path)) RememberFileFolder(FileKind::AprsLog, path);
 }
 
 void AprsLogDialog::load() {
     const QString path =
         GetOpenFileName(this, FileKind::AprsLog, ProgramText(2502) + u" (*.dat)"_s);
-    state_.load(path);
+    if (state_.load(path)) RememberFileFolder(FileKind::AprsLog, path);
 }
 
 void AprsLogDialog::exportCsv() {
     const QString path = GetSaveFileName(this, FileKind::AprsLog, exportName_, u" (*.CSV)"_s);
     if (path.isEmpty()) return;
     exportName_ = path;
-    state_.exportCsv(path);
+    if (state_.exportCsv(path)) RememberFileFolder(FileKind::AprsLog, path);
 }
 
 } // namespace hrx

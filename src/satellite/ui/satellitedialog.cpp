@@ -158,24 +158,22 @@ void SatelliteDialog::setCommandsEnabled(bool on) {
 void SatelliteDialog::loadTextFile() {
     const QString path =
         GetOpenFileName(this, FileKind::Satellite, u"Load SateLite File (*.txt)"_s);
-    if (path.isEmpty()) return;
-    window_.loadElementFile(path);
+    if (!path.isEmpty() && window_.loadElementFile(path))
+        RememberFileFolder(FileKind::Satellite, path);
 }
 
 void SatelliteDialog::loadCsv() {
     grid_->setCurrentIndex({}); // commits the open editor
     const QString path =
         GetOpenFileName(this, FileKind::Satellite, u"Load SateLite CSV File (*.CSV)"_s);
-    if (path.isEmpty()) return;
-    window_.loadCsv(path);
+    if (!path.isEmpty() && window_.loadCsv(path)) RememberFileFolder(FileKind::Satellite, path);
 }
 
 void SatelliteDialog::exportCsv() {
     grid_->setCurrentIndex({});
     const QString path =
         GetSaveFileName(this, FileKind::Satellite, QString(), u"Save CSV File (*.CSV)"_s);
-    if (path.isEmpty()) return;
-    window_.exportCsv(path);
+    if (!path.isEmpty() && window_.exportCsv(path)) RememberFileFolder(FileKind::Satellite, path);
 }
 
 void SatelliteDialog::writeToRadio() {

@@ -1,5 +1,7 @@
 #include "savefiledialog.h"
 
+#include "nameiconprovider.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -31,7 +33,9 @@ QString GetSaveFileName(QWidget* parent, FileKind kind, const QString& name, con
     if (!name.isEmpty() && !suffix.isEmpty() && !QFileInfo(start).isDir() &&
         QFileInfo(start).suffix().isEmpty())
         start += u'.' + suffix;
+    NameIconProvider icons;
     QFileDialog dialog(parent, QString(), start, filters);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(options);
@@ -40,25 +44,28 @@ QString GetSaveFileName(QWidget* parent, FileKind kind, const QString& name, con
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
     if (dialog.exec() != QDialog::Accepted) return {};
-    const QString path = dialog.selectedFiles().value(0);
-    RememberFileFolder(kind, path);
-    return path;
+    return dialog.selectedFiles().value(0);
 }
 
 QString GetOpenFileName(QWidget* parent, FileKind kind, const QString& filters,
                         const QString& name) {
-    const QString path =
-        QFileDialog::getOpenFileName(parent, QString(), FileDialogStart(kind, name), filters);
-    RememberFileFolder(kind, path);
-    return path;
+    NameIconProvider icons;
+    QFileDialog dialog(parent, QString(), FileDialogStart(kind, name), filters);
+    dialog.setIconProvider(&icons);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString GetExistingDirectory(QWidget* parent, FileKind kind, const QString& caption,
                              const QString& start) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        parent, caption, start.isEmpty() ? LastFileFolder(kind) : start);
-    RememberFileFolder(kind, folder, true);
-    return folder;
+    NameIconProvider icons;
+    QFileDialog dialog(parent, caption, start.isEmpty() ? LastFileFolder(kind) : start);
+    dialog.setIconProvider(&icons);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace hrx

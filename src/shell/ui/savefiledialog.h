@@ -1,9 +1,12 @@
 #pragma once
-// The program's file dialogs. Each starts in the folder last used for its kind of file and
-// remembers the folder of the file chosen (shell/filefolders.h). A name typed in the save
-// dialog without an extension takes the extension of the filter chosen, so that the file
-// shows again in the open dialogs filtered to it (and an existing file of that full name is
-// asked about before it is replaced).
+// The program's file dialogs. Each starts in the folder last used for its kind of file; the
+// caller remembers the folder of the file chosen (RememberFileFolder, shell/filefolders.h)
+// once its open or save there succeeded, so that a folder where it failed is not where the
+// next dialog starts. A name typed in the save dialog without an extension takes the
+// extension of the filter chosen, so that the file shows again in the open dialogs filtered
+// to it (and an existing file of that full name is asked about before it is replaced). The
+// dialogs draw a file by its name and kind alone (NameIconProvider): a folder of devices or
+// pipes lists at once.
 
 #include "shell/filefolders.h"
 

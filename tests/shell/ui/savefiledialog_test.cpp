@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,7 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -109,7 +119,8 @@ TEST(SaveFileDialog, AnExistingFileOfTheFullNameIsAskedAbout) {
 }
 
 // A proposed name comes with the filter's extension in the folder the kind was last saved
-// to, and the dialog's answer becomes that folder.
+// to. The dialog's answer is not remembered: only the caller knows whether the file could be
+// written there.
 TEST(SaveFileDialog, AProposedNameStartsInTheKindsLastFolder) {
     ASSERT_TRUE(testSettings);
     QTemporaryDir dir;
@@ -130,8 +141,67 @@ TEST(SaveFileDialog, AProposedNameStartsInTheKindsLastFolder) {
         Accept(d);
     });
     GetSaveFileName(nullptr, FileKind::TestFrequency, QString(), u"Test (*.EPM)"_s);
-    EXPECT_EQ(LastFileFolder(FileKind::TestFrequency), dir.filePath(u"later"_s));
+    EXPECT_EQ(LastFileFolder(FileKind::TestFrequency), dir.path());
     QSettings(u"CP_5N3"_s, u"CP_5N3"_s).remove(u"FileFolders"_s);
+}
+
+// The dialogs draw a folder without reading its files: a file whose read would never end (a
+// pipe without a writer, a kernel file) cannot hold the program up. The folder's files are
+// watched for being opened while an open dialog lists them; a pipe left waiting is freed
+// after a while, so that a dialog that does open it fails the test rather than hangs it.
+TEST(SaveFileDialog, TheDialogsListAFolderWithoutOpeningItsFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile plain(dir.filePath(u"radio.rdt"_s));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(QByteArray(4096, 'x'));
+    plain.close();
+    const QByteArray pipe = QFile::encodeName(dir.filePath(u"pipe"_s));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN), 0);
+
+    std::atomic<bool> listed = false, freed = false;
+    std::thread freer([&] {
+        for (int i = 0; i < 100 && !listed; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (listed) return;
+        const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            freed = true;
+            ::close(writer);
+        }
+    });
+    QString type;
+    OnDialog([&](QFileDialog* d) {
+        auto* model = d->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        QElapsedTimer waited;
+        waited.start();
+        // Listed once the file has a type, which is where a look into it would be made.
+        while (waited.elapsed() < 5000 && type.isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            type = model->type(model->index(dir.filePath(u"radio.rdt"_s)));
+        }
+        d->reject();
+    });
+    GetOpenFileName(nullptr, FileKind::Codeplug, u"All (*)"_s, dir.filePath(u"x.rdt"_s));
+    listed = true;
+    freer.join();
+    EXPECT_FALSE(freed) << "the dialog waited on the pipe";
+    EXPECT_EQ(type, u"rdt File"_s) << "the folder was not listed";
+
+    QStringList opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+            if (e->len > 0) opened << QFile::decodeName(e->name);
+            at += ssize_t(sizeof(inotify_event) + e->len);
+        }
+    ::close(watch);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u' ').toStdString();
 }
 
 // Every file dialog of the program goes through these, so that each starts in its kind's

@@ -123,6 +123,7 @@ void AppDataDialog::exportTo(const QString& listPath) {
     export_->setEnabled(false);
     FileCountProgress progress(bar_);
     const AppDataForm::Result r = form_.runExport(cp_, bandCode_, listPath, progress);
+    if (r.ok) RememberFileFolder(FileKind::AppData, listPath);
     for (const Notice& n : r.notices)
         Show(this, n);
     accept();
@@ -155,6 +156,7 @@ void AppDataDialog::importFrom(const QString& listPath) {
             Show(this, n);
         return;
     }
+    RememberFileFolder(FileKind::AppData, listPath);
     QWidget* owner = parentWidget();
     accept();
     hooks_.takeOver(std::move(r.imported));

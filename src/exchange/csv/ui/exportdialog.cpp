@@ -70,6 +70,8 @@ void ExportDialog::chooseFile(ListKind kind) {
 void ExportDialog::exportFiles() {
     const ExportOutcome outcome = form_.exportFiles(cp_);
     if (outcome.ok) {
+        for (const ListKind kind : form_.rows())
+            RememberFileFolder(FileKind::Csv, form_.path(kind));
         ShowMessageBox(this, QMessageBox::Information, outcome.message);
         accept();
     } else {
@@ -90,6 +92,7 @@ void ExportDialog::exportListSet() {
         return;
     const ExportOutcome outcome = form_.exportListSet(cp_, path);
     if (outcome.ok) {
+        RememberFileFolder(FileKind::Csv, path);
         ShowMessageBox(this, QMessageBox::Information, outcome.message);
         accept();
     } else {

@@ -92,6 +92,9 @@ void ImportDialog::importFiles() {
     setControlsEnabled(false);
     const ImportOutcome outcome = form_.importFiles(cp_, *this, progress);
     setControlsEnabled(true);
+    if (outcome.applied)
+        for (const ListKind kind : form_.rows())
+            RememberFileFolder(FileKind::Csv, form_.path(kind));
     conclude(outcome);
 }
 
@@ -104,6 +107,7 @@ void ImportDialog::importListSet() {
     setControlsEnabled(false);
     const ImportOutcome outcome = form_.importListSet(cp_, path, *this, progress);
     setControlsEnabled(true);
+    if (outcome.applied) RememberFileFolder(FileKind::Csv, path);
     conclude(outcome);
 }
 

@@ -42,7 +42,9 @@ AutoTestWindow::AutoTestWindow(QWidget* parent) : QDialog(parent), session_(Comm
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString path =
             GetSaveFileName(this, FileKind::TestFrequency, QString(), u"电调生产频 (*.EPM)"_s);
-        if (ExportTo(path)) accept();
+        if (!ExportTo(path)) return;
+        RememberFileFolder(FileKind::TestFrequency, path);
+        accept();
     });
     connect(cancel, &QPushButton::clicked, this, &AutoTestWindow::reject);
 }

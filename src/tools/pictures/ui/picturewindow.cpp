@@ -82,17 +82,21 @@ void PictureWindow::ReShowBin_Pic() {
 
 void PictureWindow::openPicture() {
     const QString path = GetOpenFileName(this, FileKind::Picture, form_.pictureFilter());
-    if (!path.isEmpty() && form_.OpenPicture(path)) ReShowBin_Pic();
+    if (path.isEmpty() || !form_.OpenPicture(path)) return;
+    RememberFileFolder(FileKind::Picture, path);
+    ReShowBin_Pic();
 }
 
 void PictureWindow::openBin() {
     const QString path = GetOpenFileName(this, FileKind::Picture, form_.openBinFilter());
-    if (!path.isEmpty() && form_.OpenBin(path)) ReShowBin_Pic();
+    if (path.isEmpty() || !form_.OpenBin(path)) return;
+    RememberFileFolder(FileKind::Picture, path);
+    ReShowBin_Pic();
 }
 
 void PictureWindow::saveBin() {
     const QString path = GetSaveFileName(this, FileKind::Picture, QString(), form_.saveBinFilter());
-    if (!path.isEmpty()) form_.SaveBin(path);
+    if (!path.isEmpty() && form_.SaveBin(path)) RememberFileFolder(FileKind::Picture, path);
 }
 
 void PictureWindow::askAndStart(ExchangeKind kind) {

@@ -218,20 +218,25 @@ void UpdateWindow::showBlockInfo() {
 
 void UpdateWindow::openProject() {
     const QString path = GetOpenFileName(this, FileKind::Update, ProgramText(2322) + u" (*.spi)"_s);
-    if (form_.Open(path, UpdateCipherSettings())) fileName_->setText(path);
+    if (form_.Open(path, UpdateCipherSettings())) {
+        fileName_->setText(path);
+        RememberFileFolder(FileKind::Update, path);
+    }
     ShowBydata();
 }
 
 void UpdateWindow::saveProject() {
     const QString path = GetSaveFileName(this, FileKind::Update, form_.projectPath(),
                                          OtherText(2999817) + u" (*.spi)"_s);
-    if (!path.isEmpty()) form_.Save(path);
+    if (!path.isEmpty() && form_.Save(path)) RememberFileFolder(FileKind::Update, path);
 }
 
 void UpdateWindow::addBlock() {
     const QString path =
         GetOpenFileName(this, FileKind::Update, OtherText(2999818) + u" (*.bin *.bmp)"_s);
-    if (form_.AddBlock(path)) ShowBydata();
+    if (!form_.AddBlock(path)) return;
+    RememberFileFolder(FileKind::Update, path);
+    ShowBydata();
 }
 
 void UpdateWindow::deleteBlocks() {
@@ -246,7 +251,7 @@ void UpdateWindow::makeBin() {
     if (!image) return;
     const QString path =
         GetSaveFileName(this, FileKind::Update, QString(), OtherText(2999819) + u" (*.bin)"_s);
-    if (!path.isEmpty()) WriteBinFile(path, *image);
+    if (!path.isEmpty() && WriteBinFile(path, *image)) RememberFileFolder(FileKind::Update, path);
 }
 
 void UpdateWindow::read() {

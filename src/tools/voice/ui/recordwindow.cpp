@@ -408,12 +408,15 @@ void RecordWindow::chooseFolderAndExport() {
     if (controller_->selectedCount() < 1) return;
     const QString folder =
         GetExistingDirectory(this, FileKind::Voice, ProgramText(2246), controller_->exportFolder());
+    // The records come over the radio later, into the folder the controller keeps.
+    RememberFileFolder(FileKind::Voice, folder, true);
     controller_->Export(folder);
 }
 
 void RecordWindow::chooseFolderAndExportAll() {
     const QString folder =
         GetExistingDirectory(this, FileKind::Voice, ProgramText(2246), controller_->exportFolder());
+    RememberFileFolder(FileKind::Voice, folder, true);
     controller_->ExportAll(folder);
 }
 

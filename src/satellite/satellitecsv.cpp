@@ -5,10 +5,10 @@
 #include "core/services/language.h"
 #include "core/services/regularfile.h"
 #include "core/services/textcodec.h"
+#include "core/services/wholefile.h"
 #include "exchange/csv/csvline.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -128,11 +128,10 @@ QString SatelliteCsvText(const SatelliteTable& table) {
 }
 
 QString ExportSatelliteCsv(const SatelliteTable& table, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return ProgramText(2414).arg(path, file.errorString());
-    const QByteArray bytes = EncodeCodePage(SatelliteCsvText(table), SystemCodePageName());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return ProgramText(2415).arg(path, file.errorString());
+    WholeFileWriter file(path);
+    if (!file.ok()) return ProgramText(2414).arg(path, file.errorString());
+    file.append(EncodeCodePage(SatelliteCsvText(table), SystemCodePageName()));
+    if (!file.commit()) return ProgramText(2415).arg(path, file.errorString());
     return {};
 }
 

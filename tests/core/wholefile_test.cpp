@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -213,6 +214,21 @@ TEST_F(CoreWholeFile, ASetReplacesAllItsFilesOrNone) {
     for (const QString& n : names)
         EXPECT_EQ(read(path(n)), "new " + n.toLatin1());
     EXPECT_EQ(files().size(), names.size() + 1);
+}
+
+// What the program writes whole goes through this writer, so that any name a folder can hold
+// can be written: Qt's save file names its temporary file after the target, which fails for
+// names near the system's limit.
+TEST_F(CoreWholeFile, EveryFileWrittenWholeGoesThroughThisWriter) {
+    QStringList direct;
+    QDirIterator it(QStringLiteral(HRX_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.contains(u"core/services/wholefile."_s)) continue;
+        if (read(file).contains("QSaveFile")) direct << file;
+    }
+    EXPECT_TRUE(direct.isEmpty()) << direct.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 #include "core/services/language.h"
 #include "core/services/reporter.h"
 #include "core/services/textcodec.h"
+#include "core/services/wholefile.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <algorithm>
 #include <cstring>
@@ -120,8 +121,10 @@ bool ExportAutoTest(Codeplug& cp, CodecState& st,
     st.CommObj.OtherData = 1;
     ClearCommData(st);
     if (!SetAllCommData(cp, st)) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WriteAutoTestFile(file, st) || !file.commit()) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !WriteAutoTestFile(buffer, st) ||
+        !SaveWholeFile(path, bytes)) {
         Report(ProgramText(2356));
         return false;
     }

@@ -6,10 +6,10 @@
 #include "core/services/language.h"
 #include "core/services/regularfile.h"
 #include "core/services/reporter.h"
+#include "core/services/wholefile.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -124,9 +124,7 @@ bool PictureForm::OpenBin(const QString& path) {
 }
 
 bool PictureForm::SaveBin(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(pic_.data.left(PicBytes)) != PicBytes || !file.commit()) return false;
+    if (pic_.data.size() < PicBytes || !SaveWholeFile(path, pic_.data.left(PicBytes))) return false;
     Report(ProgramText(2354));
     return true;
 }

@@ -3,8 +3,7 @@
 #include "core/services/language.h"
 #include "core/services/regularfile.h"
 #include "core/services/reporter.h"
-
-#include <QSaveFile>
+#include "core/services/wholefile.h"
 
 #include <algorithm>
 #include <limits>
@@ -168,8 +167,7 @@ std::optional<QByteArray> BuildBinImage(const UpdateProject& project,
 }
 
 bool WriteBinFile(const QString& path, const QByteArray& image) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+    if (!SaveWholeFile(path, image)) {
         Report(ProgramText(2315));
         return false;
     }

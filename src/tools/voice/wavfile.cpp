@@ -1,7 +1,8 @@
 #include "wavfile.h"
 
+#include "core/services/wholefile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -52,18 +53,9 @@ QByteArray RecordSamplesFromRadio(const QByteArray& radioBytes) {
 
 bool WriteWavFile(const QString& path, const QByteArray& samples, qint32 sampleRate, int16_t bits,
                   int16_t channels, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    file.write(MakeWavHeader(quint32(samples.size()), sampleRate, bits, channels));
-    file.write(samples);
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveWholeFile(
+        path, {MakeWavHeader(quint32(samples.size()), sampleRate, bits, channels), samples},
+        &error);
 }
 
 QString SafeFileName(const QString& text) {

@@ -1,11 +1,11 @@
 #include "core/services/wholefile.h"
 
 #include "support/filesizelimit.h"
+#include "support/sourcefiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -219,15 +219,9 @@ TEST_F(CoreWholeFile, ASetReplacesAllItsFilesOrNone) {
 // What the program writes whole goes through this writer, so that any name a folder can hold
 // can be written: Qt's save file names its temporary file after the target, which fails for
 // names near the system's limit.
-TEST_F(CoreWholeFile, EveryFileWrittenWholeGoesThroughThisWriter) {
-    QStringList direct;
-    QDirIterator it(QStringLiteral(HRX_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (file.contains(u"core/services/wholefile."_s)) continue;
-        if (read(file).contains("QSaveFile")) direct << file;
-    }
+TEST(CoreWholeFiles, EveryFileWrittenWholeGoesThroughTheWholeFileWriter) {
+    const QStringList direct =
+        test::SourceFilesContaining({"QSaveFile"}, u"core/services/wholefile."_s);
     EXPECT_TRUE(direct.isEmpty()) << direct.join(u'\n').toStdString();
 }
 

@@ -15,8 +15,8 @@ struct DiskStamp {
     uint64_t device = 0;    // a file saved through a new file and a rename is a new file here
     uint64_t inode = 0;
 
-    // The stamp of the file at `path` now; one that does not exist (or cannot be looked at)
-    // for no file there.
+    // The stamp of the file at `path` now; one that does not exist for no plain file there (none
+    // at all, one that cannot be looked at, or a folder or a device in its place).
     static DiskStamp of(const QString& path);
     bool operator==(const DiskStamp&) const = default;
 };

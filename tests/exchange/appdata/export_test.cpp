@@ -187,8 +187,8 @@ TEST_F(Export, AListFileThatCannotBeMadeIsReportedBeforeAnyFile) {
     EXPECT_FALSE(QFile::exists(path(u"ChannelDadas.json"_s)));
 }
 
-// The files before the failing one are written; the list file, which goes last, is left as it
-// was.
+// The files before the failing one are written, but none of them, nor the list file, is put in
+// place without the whole set; no temporary file is left.
 TEST_F(Export, AFileThatCannotBeWrittenStopsTheExportAndSaysWhich) {
     WriteTestFile(path(u"set.LSTJ"_s), "earlier list\r\n");
     ASSERT_TRUE(QDir().mkpath(path(u"option.json"_s))); // a folder where the file should go
@@ -199,10 +199,10 @@ TEST_F(Export, AFileThatCannotBeWrittenStopsTheExportAndSaysWhich) {
                            u"zones.json"_s,         u"zoness.json"_s,
                            u"zones_roam_ch.json"_s, u"STR_ZONE_BARS.json"_s};
     EXPECT_EQ(out.listed, done);
-    for (const QString& name : done)
-        EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
     EXPECT_EQ(file(u"set.LSTJ"_s), "earlier list\r\n");
-    EXPECT_FALSE(QFile::exists(path(u"Cur_Opt_Ex.json"_s)));
+    EXPECT_EQ(
+        QDir(path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{u"option.json"_s, u"set.LSTJ"_s}));
 }
 
 TEST_F(Export, ATableThatCannotBeFilledStopsTheExport) {

@@ -159,16 +159,16 @@ TEST_F(ListWriter, ListSetFileAndItsEntries) {
     EXPECT_EQ(ListSetFileBytes({}, "CP1252"), QByteArray("0\r\n"));
 }
 
-// A set with a failed entry is not whole: its list file is not put in place.
-TEST_F(ListWriter, ListSetReportsEveryFailedEntryAndWritesTheOthers) {
+// A set with a failed entry is not whole: no file of it is put in place.
+TEST_F(ListWriter, ListSetReportsEveryFailedEntryAndWritesNone) {
     ListSetTable table = {{0, u"a.CSV"_s}, {40, u"b.CSV"_s}, {2, u"c.CSV"_s}};
     const QString path = tempPath(u"s.LST"_s);
     const ListExportResult r = ExportList(defaults(), table, path, settings);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.listFileOk);
     EXPECT_EQ(r.failedEntries, QStringList{u"ExportToFileError---40--"_s + tempPath(u"b.CSV"_s)});
-    EXPECT_TRUE(QFile::exists(tempPath(u"c.CSV"_s)));
-    EXPECT_FALSE(QFile::exists(path));
+    for (const QString& name : {u"a.CSV"_s, u"c.CSV"_s, u"s.LST"_s})
+        EXPECT_FALSE(QFile::exists(tempPath(name))) << name.toStdString();
 
     const QString nowhere = tempPath(u"no/s.LST"_s);
     const ListExportResult bad = ExportList(defaults(), table, nowhere, settings);

@@ -3,10 +3,11 @@
 
 #include "shell/ui/savefiledialog.h"
 
+#include "support/sourcefiles.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
@@ -207,19 +208,9 @@ TEST(SaveFileDialog, TheDialogsListAFolderWithoutOpeningItsFiles) {
 // Every file dialog of the program goes through these, so that each starts in its kind's
 // folder and the save dialogs add their filter's extension.
 TEST(SaveFileDialog, TheProgramsFileDialogsAreThese) {
-    QStringList direct;
-    QDirIterator it(QStringLiteral(HRX_SOURCE_DIR), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.contains(u"shell/ui/savefiledialog."_s)) continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = file.readAll();
-        for (const char* call :
-             {"getSaveFileName(", "getOpenFileName(", "getOpenFileNames(", "getExistingDirectory("})
-            if (text.contains(call)) direct << path;
-    }
+    const QStringList direct = test::SourceFilesContaining(
+        {"getSaveFileName(", "getOpenFileName(", "getOpenFileNames(", "getExistingDirectory("},
+        u"shell/ui/savefiledialog."_s);
     EXPECT_TRUE(direct.isEmpty()) << direct.join(u'\n').toStdString();
 }
 

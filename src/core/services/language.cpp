@@ -225,13 +225,20 @@ QString languagePath(const QString& fileName) {
     return QDir(DataDir()).filePath(u"language/"_s + fileName);
 }
 
-// The files a lookup reads: the current language's, then the English one when they differ.
+// The files a lookup reads: the language's own (the current one's unless named), then the
+// English one when they differ.
 struct LookupFiles {
-    QString current = LangFilePath();
-    QByteArray currentCodePage = codePageOf(current);
-    // The name is compared exactly, as the English file's own name.
-    QString english = choice().fileName != u"english.ini"_s ? EnglishLangFilePath() : QString();
-    QByteArray englishCodePage = english.isEmpty() ? QByteArray() : codePageOf(english);
+    LookupFiles() : LookupFiles(choice().fileName) {}
+    explicit LookupFiles(const QString& fileName)
+        : current(languagePath(fileName)), currentCodePage(codePageOf(current)),
+          // The name is compared exactly, as the English file's own name.
+          english(fileName != u"english.ini"_s ? EnglishLangFilePath() : QString()),
+          englishCodePage(english.isEmpty() ? QByteArray() : codePageOf(english)) {}
+
+    QString current;
+    QByteArray currentCodePage;
+    QString english;
+    QByteArray englishCodePage;
 
     QString text(const QString& section, int key) const {
         const QString name = QString::number(key);
@@ -256,6 +263,10 @@ QStringList GetLanguageTexts(const char* section, int firstKey, int count) {
     for (int key = firstKey; key < firstKey + count; ++key)
         texts << files.text(name, key);
     return texts;
+}
+
+QString GetLanguageTextOf(int langIndex, const QString& section, int key) {
+    return LookupFiles(LanguageFileName(langIndex)).text(section, key);
 }
 
 QString GetLanguageText(const char* section, int key) {
@@ -289,6 +300,15 @@ QString ProgramText(int key) {
     if (text.isEmpty() && !files.english.isEmpty())
         text = readText(files.english, files.englishCodePage, section, name, MaxBytes);
     return text.replace(u"\\n"_s, u"\n"_s);
+}
+
+QString CharacterSetName(const QByteArray& codePage) {
+    const QByteArray name = codePage.toUpper();
+    if (name == "CP1252") return ProgramText(3043);
+    if (name == "CP1251") return ProgramText(3044);
+    if (name == "CP936" || name == "GBK") return ProgramText(3045);
+    if (name == "CP950" || name == "BIG5") return ProgramText(3046);
+    return QString::fromLatin1(codePage);
 }
 
 QStringList OtherTexts(std::initializer_list<int> keys) {

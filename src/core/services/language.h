@@ -22,6 +22,9 @@ QString GetLanguageText(const QString& section, int key);
 // The texts of `count` keys from `firstKey` on, each as GetLanguageText gives it; the files are
 // found once for all of them (a grid's captions).
 QStringList GetLanguageTexts(const char* section, int firstKey, int count);
+// GetLanguageText as it reads while language `langIndex` (1-6; any other English) is the
+// current one: a file written under another language is read with the texts it was written in.
+QString GetLanguageTextOf(int langIndex, const QString& section, int key);
 
 // The text of `key` in `section` of the current language file only, without the English
 // fall-back (the "MSG" and "OPTION" readers), cut to `maxBytes` bytes.
@@ -42,6 +45,10 @@ QStringList OtherTexts(std::initializer_list<int> keys);
 // current file, else from "english.ini". They are not cut, and the two characters "\n" in a
 // value stand for a line break. Placeholders are "%1", "%2" and so on, for QString::arg.
 QString ProgramText(int key);
+
+// The name a spreadsheet's import gives the character set of a code page ("Western Europe
+// (Windows-1252)" for CP1252), in the current language; the code page itself for another.
+QString CharacterSetName(const QByteArray& codePage);
 
 // The language the shell chose and the system code page that goes with it. There is one per
 // process, like an installed translator: the shell sets it at start-up and when the user

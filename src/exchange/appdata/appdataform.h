@@ -30,6 +30,8 @@ class AppDataForm {
 public:
     QString windowTitle() const;   // T 29021
     QString exportCaption() const; // T 3201
+    // The captions of the import button, the key frame and its boxes are these fixed English
+    // texts in every language.
     QString importCaption() const { return QStringLiteral("import"); }
     QString keyFrameCaption() const { return QStringLiteral("Option Encryption Export "); }
     QString arc4Caption() const { return QStringLiteral("ARC4 Encryption"); }

@@ -20,6 +20,8 @@
 #include "import/bindings.h"
 #include "schema.h"
 
+#include "core/services/language.h"
+
 #include <memory>
 #include <vector>
 
@@ -131,7 +133,7 @@ inline constexpr auto InUse = [](const auto& r) { return r.Valid > 0; };
 // The member slots 0 to count - 1 of a record; a count beyond the slots is an error (a
 // record that cannot be written), not a read past them.
 template <class P> void InsertSlots(TableInserter& rows, const P& parent, int count, int capacity) {
-    if (count > capacity) throw DbError("a member count beyond its slots");
+    if (count > capacity) throw DbError(ProgramText(3112).toStdString());
     for (int i = 0; i < count; ++i)
         rows.insert(Slot<P>{parent, i});
 }

@@ -10,6 +10,7 @@
 #include "core/services/cellformat.h"
 #include "core/services/convert.h"
 #include "core/services/frequency.h"
+#include "core/services/language.h"
 
 #include <limits>
 
@@ -132,8 +133,8 @@ QString storeTone(ImportCell& c, int16_t ChannelData::*type, int16_t ChannelData
 
 // A frequency the radio cannot tune is refused, as the channel editor refuses it.
 QString outsideBands(const ImportCell& c, bool receive) {
-    return u"\"%1\" is outside the %2 bands of the radio: %3"_s.arg(
-        c.value, receive ? u"receive"_s : u"transmit"_s, BandRangesText(receive, c.buffers.bands));
+    return ProgramText(receive ? 3055 : 3056)
+        .arg(c.value, BandRangesText(receive, c.buffers.bands));
 }
 
 // The NXDN contact: by its "name,remarks" text while it is in use, so that it follows the
@@ -342,7 +343,7 @@ ListLayout ChannelLayout() {
                     const int v = ch(s).Offset_Fre_Ex * 10;
                     if (v < std::numeric_limits<int16_t>::min() ||
                         v > std::numeric_limits<int16_t>::max())
-                        throw RowError("a value does not fit its 16-bit column");
+                        throw RowError(ProgramText(3059).toStdString());
                     return GetTextMul10(ch(s).Offset_Fre_Ex);
                 }},
                [](ImportCell& c) {

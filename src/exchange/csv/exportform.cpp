@@ -22,9 +22,7 @@ QString ExportForm::secretsNote() const {
     QStringList kinds;
     for (int k = 0; k < ListKindCount; ++k)
         if (KindHoldsSecrets(ListKind(k))) kinds << WithoutAmpersands(caption(ListKind(k)));
-    return u"The files of these lists hold the radio password or encryption codes in clear "
-           u"text: "_s +
-           kinds.join(u", "_s) + u"."_s;
+    return ProgramText(3080).arg(kinds.join(u", "_s));
 }
 
 QString ExportForm::fileFilter(ListKind kind) const {

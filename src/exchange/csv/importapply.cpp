@@ -466,6 +466,10 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
         opt.Work_Zone2 = int16_t(std::max(zoneNames.first(saved.workZone[1]), 0));
     }
 
+    // Priority texts the scan-list file gave are in the file's language; those kept from the
+    // codeplug in the current one.
+    ListTexts fileTexts(texts.settings(), b.languages[size_t(KindNumber(ListKind::ScanLists))]);
+    ListTexts& priorityTexts = t(ListKind::ScanLists) ? fileTexts : texts;
     if (t.scanMembers())
         for (int s = 0; s < cur.ScanList.size(); ++s) {
             ScanList& list = cur.ScanList[size_t(s)];
@@ -475,9 +479,9 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             int16_t* priority[2] = {&list.Scn_PriorityCH1, &list.Scn_PriorityCH2};
             for (int p = 0; p < 2; ++p) {
                 const KeptChannel& kp = k.priority[size_t(p)];
-                if (kp.name == texts.other(2430))
+                if (kp.name == priorityTexts.other(2430))
                     *priority[p] = 0;
-                else if (kp.name == texts.other(10320))
+                else if (kp.name == priorityTexts.other(10320))
                     *priority[p] = 1;
                 else if (texts.settings().sameName) {
                     const int found = channels.find(kp.name, kp.rx, kp.tx);

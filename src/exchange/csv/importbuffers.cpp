@@ -67,6 +67,7 @@ ChannelList::SetRecord templateChannelSetter(const ChannelData& fresh) {
 
 void InitImportBuffers(ImportBuffers& buffers, const Codeplug& cur) {
     buffers.imported.fill(false);
+    buffers.languages.fill(0);
     buffers.bands = BandLimitsOf(cur.CodeplugSettings.Band);
     for (int k = 0; k < ListKindCount; ++k)
         InitImportBuffersOfKind(buffers, cur, ListKind(k));

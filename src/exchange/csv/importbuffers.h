@@ -108,6 +108,8 @@ struct ImportBuffers {
     BandLimits bands = BandLimitsOf(lists.CodeplugSettings.Band);
     // The kinds whose header was accepted in this run (the driver sets them).
     std::array<bool, ListKindCount> imported{};
+    // The language (1-6) each imported kind's file was written in; 0 the current one.
+    std::array<int, ListKindCount> languages{};
     // The AM-channel and MDC records chosen by the number column of a line, and the row
     // (as the driver numbers it) of the line that chose them: the other columns of that line
     // go to the chosen record.

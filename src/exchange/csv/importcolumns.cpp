@@ -209,9 +209,11 @@ int GetListColumnMapSize(ListKind kind, bool sameName, bool wideGroupLayout) {
     return sizes[size_t(KindNumber(kind))][sameName ? 1 : 0];
 }
 
-bool IsWideGroupListHeader(ListKind kind, const QString& line) {
+bool IsWideGroupListHeader(ListKind kind, const QString& line, ListTexts& texts) {
+    // Only the wider layout's header carries this caption. The search is case-sensitive, and
+    // an empty language text is found in every line.
     return (kind == ListKind::GroupLists || kind == ListKind::NxdnGroupLists) &&
-           IsNewKeyListHeader(line);
+           line.contains(texts.other(11515));
 }
 
 } // namespace hrx

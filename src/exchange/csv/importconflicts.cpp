@@ -98,7 +98,8 @@ Conflict ImportConflicts::report(ConflictCase c, ListKind kind, int row, int ind
     return {c, renameColumn};
 }
 
-Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QString& field) {
+Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QString& field,
+                                ListTexts* fileTexts) {
     const QString value = TrimNull(field);
     const auto byName = [&](int column) {
         const auto found = findName(kind, value);
@@ -121,7 +122,7 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
             double v = 0;
             const auto cc = IsNumericText(value, &v) ? RoundToInt32(v) : std::nullopt;
             if (!cc || *cc < INT16_MIN || *cc > INT16_MAX)
-                throw ImportValueError("colour code is no number");
+                throw ImportValueError(ProgramText(3058).toStdString());
             channelCc_ = int16_t(*cc);
             return {};
         }
@@ -155,8 +156,9 @@ Conflict ImportConflicts::check(ListKind kind, int row, int columnId, const QStr
         if (columnId == ContactCallType) {
             // The call type the text stands for in the language the file was written in.
             int callType = 0;
+            ListTexts& texts = fileTexts ? *fileTexts : texts_;
             for (int t = 1; t <= 2; ++t)
-                if (GetListValueText(texts_, ListKind::Contacts, 8, t) == value) callType = t;
+                if (GetListValueText(texts, ListKind::Contacts, 8, t) == value) callType = t;
             if (!contactId_ || !records_.contacts) return {};
             std::optional<int> taken;
             records_.contacts->forEachTouched([&](std::size_t i, const Contacts& c) {

@@ -62,8 +62,10 @@ public:
 
     // Checks one field of the row that will take `row` (1-based), by the column id of the
     // kind's table. Called for every field of a row, in column order, before the row is
-    // stored. Throws ImportValueError for a colour code that is no number.
-    Conflict check(ListKind kind, int row, int columnId, const QString& field);
+    // stored. Throws ImportValueError for a colour code that is no number. A call type is
+    // read in `fileTexts`, the language of the file (the current one when none).
+    Conflict check(ListKind kind, int row, int columnId, const QString& field,
+                   ListTexts* fileTexts = nullptr);
 
     // A name that no record in use of the kind's buffer has: a number at the end replaced
     // by a counter from 1, the name shortened at the front when the counter does not fit.

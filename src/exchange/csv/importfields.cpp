@@ -7,13 +7,14 @@
 #include "listcolumns.h"
 
 #include "core/records/fixedtext.h"
+#include "core/services/language.h"
 
 using namespace Qt::StringLiterals;
 
 namespace hrx {
 
 QString RecordBeyond(int number, int count) {
-    return u"record %1 is beyond the list of %2 records"_s.arg(number).arg(count);
+    return ProgramText(3053).arg(number).arg(count);
 }
 
 namespace {
@@ -107,7 +108,7 @@ QString StoreListField(ImportBuffers& buffers, ListTexts& texts, ListKind kind, 
     else if (count == 1)
         index = 0; // a settings record: the one row
     else if (row < 1 || row > count)
-        return u"row %1 is beyond the list of %2 rows"_s.arg(row).arg(count);
+        return ProgramText(3054).arg(row).arg(count);
     ImportCell cell{buffers, texts, kind, row, index, TrimNull(text), text};
     return column->store(cell);
 }

@@ -18,7 +18,7 @@ struct RunningFlag {
 };
 
 ImportOutcome busy() {
-    return {false, u"An import is already running."_s, false, {}};
+    return {false, ProgramText(3070), false, {}};
 }
 
 } // namespace
@@ -40,7 +40,7 @@ QStringList ImportForm::fileFilters(ListKind kind) const {
 QString ImportForm::fileLine(const ImportedFile& f) const {
     const auto kind = ListKindFromNumber(f.kind);
     const QString name = kind ? WithoutAmpersands(caption(*kind)) : QString::number(f.kind);
-    return u"%1: %2, rows read: %3"_s.arg(name, f.path).arg(f.result.rows);
+    return ProgramText(3071).arg(name, f.path).arg(f.result.rows);
 }
 
 ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
@@ -51,7 +51,7 @@ ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
         const QString p = chosenPath(k);
         if (!p.isEmpty()) chosen.push_back({k, p, {}});
     }
-    if (chosen.empty()) return {false, u"No file was chosen: nothing was imported."_s, false, {}};
+    if (chosen.empty()) return {false, ProgramText(3072), false, {}};
 
     const RunningFlag flag(running_);
     ListImport run(cur, questions, progress, settings(), store_);
@@ -103,26 +103,27 @@ ImportOutcome ImportForm::finish(Codeplug& cur, ListImport& run,
         if (!f.result.note.isEmpty()) notes << f.result.note;
     }
     QStringList lines;
-    if (allRead) {
+    if (allRead && done.isEmpty()) {
+        // Every file was passed over: nothing reaches the codeplug, and the reasons follow.
+        lines << ProgramText(3074);
+    } else if (allRead) {
         apply_(cur, run.buffers(), run.texts());
         outcome.applied = true;
         outcome.complete = skipped.isEmpty();
         // A run that passed a file over imported only part of what it was given.
-        lines << (outcome.complete ? u"Import Complete!"_s
-                                   : u"Imported in part: the lists of the files skipped below "
-                                     u"were not imported."_s);
+        lines << (outcome.complete ? u"Import Complete!"_s : ProgramText(3073));
     } else {
-        lines << u"Nothing was imported: the codeplug is unchanged."_s << failure;
+        lines << ProgramText(3074) << failure;
     }
-    if (!done.isEmpty())
-        lines << (allRead ? u"Imported:"_s : u"Read before the failure:"_s) << done;
-    if (!skipped.isEmpty()) lines << u"Skipped:"_s << skipped;
+    if (!done.isEmpty()) lines << ProgramText(allRead ? 3075 : 3076) << done;
+    if (!skipped.isEmpty()) lines << ProgramText(3077) << skipped;
     lines << notes;
     outcome.message = lines.join(LineEnd);
     return outcome;
 }
 
 QString ImportCompatibilityNote() {
+    // The note is these fixed English lines in every language.
     static const char16_t* const lines[] = {
         u"As the new version CPS always has some increased items, it is not able to import the "
         u"old .csv files which is exported by the old version CPS.",

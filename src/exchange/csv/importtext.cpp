@@ -61,6 +61,14 @@ bool ImportTextFile::rewind() {
     return file_.seek(textStart_);
 }
 
+bool ImportTextFile::rewind(const QByteArray& codePage) {
+    codePage_ = codePage;
+    lfLines_ = lineEndSeen_ = false;
+    if (!rewind()) return false;
+    if (coding_ == Coding::Undecided && !CodePageKeepsAscii(codePage_)) decide();
+    return true;
+}
+
 void ImportTextFile::decide() {
     // What was decoded before was ASCII: the bytes not decoded yet and the rest of the file
     // decide. The pass stops at the first byte that is not UTF-8.

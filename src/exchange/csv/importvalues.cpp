@@ -5,6 +5,7 @@
 #include "listtexts.h"
 
 #include "core/services/convert.h"
+#include "core/services/language.h"
 
 #include <cmath>
 #include <limits>
@@ -21,10 +22,10 @@ std::optional<double> ImportNumber(const QString& text) {
 }
 
 QString NotANumber(const QString& text) {
-    return u"\"%1\" is not a number"_s.arg(text);
+    return ProgramText(3050).arg(text);
 }
 QString OutOfRange(const QString& text) {
-    return u"\"%1\" is out of range"_s.arg(text);
+    return ProgramText(3051).arg(text);
 }
 
 QString ParseWhole(const QString& text, int64_t min, int64_t max, int64_t& out) {
@@ -41,7 +42,7 @@ QString SplitMembers(const QString& text, int capacity, QStringList& out) {
     for (const QString& piece : text.split(u'|')) {
         const QString member = TrimNull(piece);
         if (member.isEmpty()) continue;
-        if (out.size() >= capacity) return u"more than %1 members"_s.arg(capacity);
+        if (out.size() >= capacity) return ProgramText(3052).arg(capacity);
         out.push_back(member);
     }
     return {};

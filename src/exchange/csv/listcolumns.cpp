@@ -2,6 +2,7 @@
 
 #include "core/records/fixedtext.h"
 #include "core/services/convert.h"
+#include "core/services/language.h"
 
 #include <array>
 #include <limits>
@@ -37,8 +38,7 @@ ListColumn RowNumber(Caption caption) {
 }
 
 QString PlusOne16(int16_t v) {
-    if (v == std::numeric_limits<int16_t>::max())
-        throw RowError("a value does not fit its 16-bit column");
+    if (v == std::numeric_limits<int16_t>::max()) throw RowError(ProgramText(3059).toStdString());
     return QString::number(v + 1);
 }
 
@@ -50,7 +50,7 @@ QString Pattern(double v, int decimals, int integerDigits) {
 }
 
 QString Members(int count, int capacity, const std::function<QString(int)>& text) {
-    if (count > capacity) throw RowError("a member count is beyond its table");
+    if (count > capacity) throw RowError(ProgramText(3060).toStdString());
     QString out;
     for (int m = 0; m < count; ++m) {
         if (m > 0) out += u'|';

@@ -93,8 +93,9 @@ private:
 
 // The number of header fields the import considers for a kind; fields beyond are not read.
 int GetListColumnMapSize(ListKind kind, bool sameName, bool wideGroupLayout = false);
-// True for the header line of a group list (kinds 8 and 25) in the wider member layout.
-bool IsWideGroupListHeader(ListKind kind, const QString& line);
+// True for the header line of a group list (kinds 8 and 25) in the wider member layout, whose
+// captions are in the language of `texts`.
+bool IsWideGroupListHeader(ListKind kind, const QString& line, ListTexts& texts);
 
 // ---- Building blocks of the tables (listcolumns.cpp and the per-kind files) ----
 namespace columns {

@@ -8,6 +8,8 @@
 #include "core/lists/lookups.h"
 #include "core/records/fixedtext.h"
 #include "core/services/convert.h"
+#include "core/services/language.h"
+#include "core/services/textcodec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +72,36 @@ constexpr qint64 LargestListSetBytes = 4 * (ListKindCount + 1) * (4096 + 16);
 // by name; else as ever.
 QString openRefusal(const QString& path, const FileCheck& check) {
     if (check.named()) return FileRefusalText(path, check);
-    return u"the file cannot be opened"_s;
+    return ProgramText(3002);
+}
+
+// A caption or cell as a message quotes it: a whole line taken for one caption would run
+// past the message's edge.
+QString quoted(const QString& text) {
+    constexpr qsizetype Shown = 60;
+    return text.size() > Shown ? text.left(Shown) + u'\u2026' : text;
+}
+
+// This program writes no U+FFFD: where a text holds one, another program read the file in the
+// wrong character set and put it in place of what it could not read.
+bool holdsUnreadable(const QString& text) {
+    return text.contains(QChar::ReplacementCharacter);
+}
+
+// Whether the line, split at semicolons, is mostly captions of the kind: the header of a
+// spreadsheet that separates its fields so.
+bool isSemicolonHeader(const ListColumnIds& ids, const QString& line) {
+    int used = 0;
+    int captions = 0;
+    for (QString field : line.split(u';')) {
+        field = field.trimmed();
+        if (field.size() >= 2 && field.startsWith(u'"') && field.endsWith(u'"'))
+            field = field.mid(1, field.size() - 2);
+        if (field.isEmpty()) continue;
+        ++used;
+        if (ids.of(field) >= 0) ++captions;
+    }
+    return used > 1 && 2 * captions > used;
 }
 
 } // namespace
@@ -89,6 +120,10 @@ struct ListImport::File {
     int headerUsed = 0;
     int steps = 0;
     ImportTextFile text;
+    // The language the header was written in, and the code page the file is read in.
+    ListTexts* texts = nullptr;
+    QByteArray codePage;
+    QStringList captions; // the header's fields, for messages
 };
 
 ListImport::ListImport(const Codeplug& cur, ImportQuestions& questions, ImportProgress& progress,
@@ -109,7 +144,14 @@ void ListImport::begin() {
 }
 
 QString ListImport::lineError(const File& f, const QString& what) const {
-    return u"%1, line %2: %3"_s.arg(f.path).arg(f.line).arg(what);
+    return ProgramText(3005).arg(f.path, QString::number(f.line), what);
+}
+
+ListTexts& ListImport::textsOf(int language) {
+    if (language == 0) return texts_;
+    std::unique_ptr<ListTexts>& t = languageTexts_[size_t(language)];
+    if (!t) t = std::make_unique<ListTexts>(texts_.settings(), language);
+    return *t;
 }
 
 ImportFileResult ListImport::importFile(int kind, const QString& path) {
@@ -117,7 +159,7 @@ ImportFileResult ListImport::importFile(int kind, const QString& path) {
     if (!k) {
         return {ImportFileOutcome::Skipped,
                 0,
-                u"ImportFromFileError---%1--%2: no list of this number"_s.arg(kind).arg(path),
+                u"ImportFromFileError---%1--%2: "_s.arg(kind).arg(path) + ProgramText(3001),
                 {}};
     }
     File f;
@@ -136,10 +178,8 @@ ImportFileResult ListImport::headerRefused(File& f, const QString& what) {
     buffers_->imported[size_t(KindNumber(f.kind))] = false;
     return {ImportFileOutcome::NotAccepted,
             0,
-            u"ImportFromFileError---%1--%2: line %3: %4"_s.arg(KindNumber(f.kind))
-                .arg(f.path)
-                .arg(f.line)
-                .arg(what),
+            u"ImportFromFileError---%1--%2: "_s.arg(KindNumber(f.kind)).arg(f.path) +
+                ProgramText(3004).arg(QString::number(f.line), what),
             {}};
 }
 
@@ -148,13 +188,14 @@ ImportFileResult ListImport::readFile(File& f) {
         return ImportFileResult{
             ImportFileOutcome::Failed,
             f.steps,
-            u"ImportFromFileError---%1--%2: %3"_s.arg(KindNumber(f.kind)).arg(f.path, what),
+            u"ImportFromFileError---%1--%2: "_s.arg(KindNumber(f.kind)).arg(f.path) + what,
             {}};
     };
     f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName)), -1);
+    f.texts = &texts_;
+    f.codePage = texts_.settings().codePage;
     conflicts_.beginFile();
-    if (const FileCheck check =
-            f.text.open(f.path, texts_.settings().codePage, largestListFileBytes(f.kind));
+    if (const FileCheck check = f.text.open(f.path, f.codePage, largestListFileBytes(f.kind));
         !check)
         return failed(openRefusal(f.path, check));
     if (f.kind == ListKind::RxContacts) {
@@ -165,22 +206,109 @@ ImportFileResult ListImport::readFile(File& f) {
     }
     ImportFileResult r = isDownloadedList(f.path) ? readDownloaded(f) : readCsv(f);
     if (r.outcome == ImportFileOutcome::Read && f.fixedLayout) r = readFixedLayout(f);
-    if (f.text.failed()) return failed(u"the file cannot be read"_s);
+    if (f.text.failed()) return failed(ProgramText(3003));
+    // The names the file gives are compared with the texts of its language when applied.
+    if (r.outcome == ImportFileOutcome::Read)
+        buffers_->languages[size_t(KindNumber(f.kind))] = f.texts->language();
     return r;
 }
 
 bool ListImport::isHeaderLine(File& f, const QString& line) {
-    const ListColumnIds ids(f.kind, texts_, f.wideGroups);
-    int used = 0;
-    int captions = 0;
-    for (const QString& field : SplitListLine(line, f.kind).fields) {
-        if (isEmptyField(field)) continue;
-        ++used;
-        if (ids.of(field) >= 0) ++captions;
+    const QStringList fields = SplitListLine(line, f.kind).fields;
+    for (const HeaderLanguage& language : headerLanguages()) {
+        const ListColumnIds ids(f.kind, textsOf(language.language), f.wideGroups);
+        int used = 0;
+        int captions = 0;
+        for (const QString& field : fields) {
+            if (isEmptyField(field)) continue;
+            ++used;
+            if (ids.of(field) >= 0) ++captions;
+        }
+        // A record may hold a text that happens to be a caption ("City"); a header of another
+        // version may hold a caption this one does not know.
+        if (2 * captions > used) return true;
     }
-    // A record may hold a text that happens to be a caption ("City"); a header of another
-    // version may hold a caption this one does not know.
-    return 2 * captions > used;
+    return false;
+}
+
+std::vector<ListImport::HeaderLanguage> ListImport::headerLanguages() const {
+    // The current language first, read in the run's code page: a header that reads in it is
+    // taken as before. Then the others, each in its own code page.
+    const QByteArray& runCodePage = texts_.settings().codePage;
+    std::vector<HeaderLanguage> languages{{0, runCodePage}};
+    for (int language = 1; language <= 6; ++language) {
+        const QByteArray codePage = LanguageCodePage(language);
+        if (language == CurrentLanguage().index && codePage == runCodePage) continue;
+        languages.push_back({language, codePage});
+    }
+    return languages;
+}
+
+QString ListImport::readHeader(File& f, ImportTextFile::Line& line, SplitLine& split,
+                               qsizetype limit) {
+    const int headerLine = line.number;
+    // Maps the header in one language; the header is read again when its code page differs.
+    const auto mapIn = [&](const HeaderLanguage& language) -> QString {
+        if (language.codePage != f.codePage) {
+            // The rest of the file is read in the language's code page, the header again too.
+            f.codePage = language.codePage;
+            if (!f.text.rewind(language.codePage)) return ProgramText(3003);
+            while (f.text.readLine(line, limit) && line.number < headerLine) {
+            }
+            if (line.number != headerLine) return ProgramText(3003);
+        }
+        ListTexts& texts = textsOf(language.language);
+        f.texts = &texts;
+        f.fixedLayout = false;
+        f.wideGroups = IsWideGroupListHeader(f.kind, line.text, texts);
+        buffers_->groupListWide = f.wideGroups;
+        f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName, f.wideGroups)), -1);
+        SplitListLine(line.text, f.kind, split);
+        if (split.tooManyFields) return ProgramText(3011).arg(MaxListLineFields);
+        return mapHeader(f, split.fields);
+    };
+    const std::vector<HeaderLanguage> languages = headerLanguages();
+    QString firstError;
+    bool fixedLayout = false; // the current language takes the line for a headerless record
+    bool semicolons = false;
+    // The language whose captions most header fields are: the code page a field that could
+    // not be read is named by.
+    int bestMatched = -1;
+    QByteArray bestCodePage = f.codePage;
+    int unreadable = -1; // the first field that could not be read
+    QString unreadableCaption;
+    for (const HeaderLanguage& language : languages) {
+        const QString error = mapIn(language);
+        if (error.isEmpty() && !f.fixedLayout) {
+            f.captions = split.fields;
+            return {};
+        }
+        if (error.isEmpty()) {
+            // Seven fields without a caption of this language may be a header of another.
+            fixedLayout = true;
+            continue;
+        }
+        if (firstError.isEmpty()) firstError = error;
+        for (int p = 0; p < int(split.fields.size()) && unreadable < 0; ++p)
+            if (holdsUnreadable(split.fields[p])) {
+                unreadable = p;
+                unreadableCaption = quoted(TrimNull(split.fields[p]));
+            }
+        const int matched =
+            int(std::count_if(f.map.begin(), f.map.end(), [](int id) { return id >= 0; }));
+        if (matched > bestMatched) {
+            bestMatched = matched;
+            bestCodePage = language.codePage;
+        }
+        semicolons = semicolons || (line.text.contains(u';') &&
+                                    isSemicolonHeader(ListColumnIds(f.kind, *f.texts), line.text));
+    }
+    if (fixedLayout) return mapIn(languages.front());
+    if (unreadable >= 0)
+        return ProgramText(3040).arg(QString::number(unreadable + 1), unreadableCaption,
+                                     CharacterSetName(bestCodePage));
+    if (semicolons) return ProgramText(3012);
+    return firstError;
 }
 
 void ListImport::setDefaultContactColumns(File& f) {
@@ -191,7 +319,7 @@ void ListImport::setDefaultContactColumns(File& f) {
 QString ListImport::mapHeader(File& f, const QStringList& fields) {
     const int n = int(fields.size());
     const int mapped = std::min(n, int(f.map.size()));
-    const ListColumnIds ids(f.kind, texts_, f.wideGroups);
+    const ListColumnIds ids(f.kind, *f.texts, f.wideGroups);
     for (int p = 0; p < mapped; ++p)
         f.map[size_t(p)] = ids.of(fields[p]);
     const bool anyData = std::any_of(f.map.begin(), f.map.end(), [](int id) { return id > 0; });
@@ -204,20 +332,18 @@ QString ListImport::mapHeader(File& f, const QStringList& fields) {
     }
     for (int p = 0; p < n; ++p) {
         if (isEmptyField(fields[p])) continue;
-        const QString caption = TrimNull(fields[p]);
+        const QString caption = quoted(TrimNull(fields[p]));
         if (p >= mapped)
-            return u"column %1 \"%2\" is beyond the %3 columns read for this list"_s.arg(p + 1)
-                .arg(caption)
-                .arg(mapped);
+            return ProgramText(3007).arg(QString::number(p + 1), caption, QString::number(mapped));
         const int id = f.map[size_t(p)];
-        if (id < 0)
-            return u"column %1 \"%2\" is not a column of this list"_s.arg(p + 1).arg(caption);
+        if (id < 0) return ProgramText(3008).arg(p + 1).arg(caption);
         // Two columns of one caption (language texts that are alike) would fill one field.
         for (int q = 0; q < p; ++q)
             if (f.map[size_t(q)] == id)
-                return u"columns %1 and %2 are both \"%3\""_s.arg(q + 1).arg(p + 1).arg(caption);
+                return ProgramText(3009).arg(QString::number(q + 1), QString::number(p + 1),
+                                             caption);
     }
-    if (!anyData) return u"the header names no data column of this list"_s;
+    if (!anyData) return ProgramText(3010);
     f.headerFields = n;
     f.headerUsed = usedFieldCount(fields);
     return {};
@@ -227,6 +353,14 @@ ImportFileResult ListImport::storeRow(File& f, QStringList& fields, bool conflic
     const auto failed = [&](const QString& what) {
         return ImportFileResult{ImportFileOutcome::Failed, f.steps, lineError(f, what), {}};
     };
+    for (int p = 0; p < int(fields.size()); ++p) {
+        if (!holdsUnreadable(fields[p])) continue;
+        const QString hint = CharacterSetName(f.codePage);
+        if (p < int(f.captions.size()))
+            return failed(ProgramText(3040).arg(QString::number(p + 1),
+                                                quoted(TrimNull(f.captions[p])), hint));
+        return failed(ProgramText(3041).arg(p + 1).arg(hint));
+    }
     const int n = std::min(int(fields.size()), int(f.map.size()));
     int row = f.counter;
     for (int p = 0; p < n; ++p) {
@@ -239,26 +373,21 @@ ImportFileResult ListImport::storeRow(File& f, QStringList& fields, bool conflic
         for (int p = 0; p < n; ++p) {
             Conflict c;
             try {
-                c = conflicts_.check(f.kind, row, f.map[size_t(p)], fields[p]);
+                c = conflicts_.check(f.kind, row, f.map[size_t(p)], fields[p], f.texts);
             } catch (const ImportValueError& e) {
                 return failed(QString::fromUtf8(e.what()));
             }
             if (c.kind == ConflictCase::IdTaken) {
                 questions_.tell(GetImportConflictText(ConflictCase::IdTaken));
                 conflictStopShown_ = true;
-                return {ImportFileOutcome::Refused,
-                        f.steps,
-                        lineError(f, u"the row conflicts with a row imported before"_s),
-                        {}};
+                return {ImportFileOutcome::Refused, f.steps, lineError(f, ProgramText(3013)), {}};
             }
             if (c.kind != ConflictCase::NameTaken) continue;
             if (!duplicateNameAsked_) {
                 duplicateNameAsked_ = true;
                 if (!questions_.askYesNo(GetImportConflictText(ConflictCase::NameTaken)))
-                    return {ImportFileOutcome::Refused,
-                            f.steps,
-                            lineError(f, u"the name is already imported"_s),
-                            {}};
+                    return {
+                        ImportFileOutcome::Refused, f.steps, lineError(f, ProgramText(3014)), {}};
                 duplicateNames_ = questions_.askYesNo(GetImportConflictText(ConflictCase::Rename))
                                       ? DuplicateNames::Rename
                                       : DuplicateNames::Keep;
@@ -274,7 +403,7 @@ ImportFileResult ListImport::storeRow(File& f, QStringList& fields, bool conflic
     for (int p = 0; p < n; ++p) {
         const int id = f.map[size_t(p)];
         if (id <= 0) continue;
-        const QString error = store_(*buffers_, texts_, f.kind, row, id, fields[p]);
+        const QString error = store_(*buffers_, *f.texts, f.kind, row, id, fields[p]);
         if (!error.isEmpty()) return failed(error);
     }
     return {};
@@ -287,18 +416,16 @@ ImportFileResult ListImport::readCsv(File& f) {
     const bool contacts = f.kind == ListKind::RxContacts;
     // One data line: stored, or nothing when all its fields are empty; counted either way.
     const auto dataLine = [&](SplitLine& split) -> ImportFileResult {
-        if (split.tooManyFields)
-            return failed(u"the line has more than %1 fields"_s.arg(MaxListLineFields));
+        if (split.tooManyFields) return failed(ProgramText(3015).arg(MaxListLineFields));
         if (!allEmpty(split.fields)) {
             const int count = int(split.fields.size());
             if (count < f.headerUsed || usedFieldCount(split.fields) > f.headerFields)
-                return failed(u"the line has %1 fields where the header has %2"_s.arg(count).arg(
-                    f.headerFields));
+                return failed(ProgramText(3016).arg(count).arg(f.headerFields));
             for (int p = 0; p < count; ++p) {
                 const bool read = p < int(f.map.size()) && f.map[size_t(p)] >= 0;
                 if (!read && !isEmptyField(split.fields[p]))
-                    return failed(u"column %1 holds \"%2\" under no caption"_s.arg(p + 1).arg(
-                        split.fields[p]));
+                    return failed(
+                        ProgramText(3017).arg(QString::number(p + 1), quoted(split.fields[p])));
             }
             const ImportFileResult r = storeRow(f, split.fields, !contacts);
             if (r.outcome != ImportFileOutcome::Read) return r;
@@ -314,7 +441,7 @@ ImportFileResult ListImport::readCsv(File& f) {
     // A double quote that is never closed took the rest of the file into its line.
     const auto openQuote = [&f](const ImportTextFile::Line& l) {
         f.line = l.openQuoteLine;
-        return u"a double quote opened on this line is never closed"_s;
+        return ProgramText(3018);
     };
     while (f.counter <= f.rowCount && f.text.readLine(line, limit)) {
         f.line = line.number;
@@ -333,15 +460,7 @@ ImportFileResult ListImport::readCsv(File& f) {
                 return {};
             }
             if (line.openQuoteLine > 0) return headerRefused(f, openQuote(line));
-            f.wideGroups = IsWideGroupListHeader(f.kind, line.text);
-            buffers_->groupListWide = f.wideGroups;
-            if (f.wideGroups)
-                f.map.assign(size_t(GetListColumnMapSize(f.kind, f.sameName, true)), -1);
-            SplitListLine(line.text, f.kind, split);
-            if (split.tooManyFields)
-                return headerRefused(
-                    f, u"the header has more than %1 fields"_s.arg(MaxListLineFields));
-            const QString error = mapHeader(f, split.fields);
+            const QString error = readHeader(f, line, split, limit);
             if (!error.isEmpty()) return headerRefused(f, error);
             buffers_->imported[size_t(KindNumber(f.kind))] = true;
             f.counter = 1;
@@ -354,8 +473,7 @@ ImportFileResult ListImport::readCsv(File& f) {
             continue;
         }
         if (line.openQuoteLine > 0) return failed(openQuote(line));
-        if (line.tooLong)
-            return failed(u"the line is longer than %1 characters"_s.arg(MaxRxContactLineLength));
+        if (line.tooLong) return failed(ProgramText(3019).arg(MaxRxContactLineLength));
         SplitListLine(line.text, f.kind, split);
         const ImportFileResult r = dataLine(split);
         if (r.outcome != ImportFileOutcome::Read) return r;
@@ -365,10 +483,8 @@ ImportFileResult ListImport::readCsv(File& f) {
         // Lines beyond the list's rows are not read; say so when there are any.
         while (f.text.readLine(line, 1)) {
             if (line.text.isEmpty() && !line.tooLong) continue;
-            r.note = u"%1: the lines after line %2 are beyond the %3 rows of the list and were "
-                     u"not read"_s.arg(f.path)
-                         .arg(f.line)
-                         .arg(f.rowCount);
+            r.note =
+                ProgramText(3020).arg(f.path, QString::number(f.line), QString::number(f.rowCount));
             break;
         }
     }
@@ -388,7 +504,7 @@ ImportFileResult ListImport::readDownloaded(File& f) {
             fields.append(item);
             if (fields.size() >= MaxListLineFields) {
                 f.line = f.counter + 1;
-                return failed(u"the record has %1 fields without an end"_s.arg(MaxListLineFields));
+                return failed(ProgramText(3021).arg(MaxListLineFields));
             }
             continue;
         }
@@ -414,7 +530,7 @@ ImportFileResult ListImport::readDownloaded(File& f) {
 
 ImportFileResult ListImport::readFixedLayout(File& f) {
     if (!f.text.rewind())
-        return {ImportFileOutcome::Failed, f.steps, lineError(f, u"the file cannot be read"_s), {}};
+        return {ImportFileOutcome::Failed, f.steps, lineError(f, ProgramText(3003)), {}};
     // The text after the LF that ended the last record: the next record's first field.
     std::optional<QString> pending;
     QStringList fields;
@@ -445,12 +561,15 @@ ImportFileResult ListImport::readFixedLayout(File& f) {
         if (!allEmpty(fields)) {
             for (int p = 0; p < FixedLayoutFields; ++p) {
                 const int id = f.map[size_t(p)];
-                if (id <= 0) continue;
-                const QString error = store_(*buffers_, texts_, f.kind, f.counter, id, fields[p]);
+                QString error;
+                if (holdsUnreadable(fields[p]))
+                    error = ProgramText(3041).arg(p + 1).arg(CharacterSetName(f.codePage));
+                else if (id > 0)
+                    error = store_(*buffers_, *f.texts, f.kind, f.counter, id, fields[p]);
                 if (!error.isEmpty())
                     return {ImportFileOutcome::Failed,
                             f.steps,
-                            u"%1, record %2: %3"_s.arg(f.path).arg(f.line).arg(error),
+                            ProgramText(3006).arg(f.path, QString::number(f.line), error),
                             {}};
             }
         }
@@ -464,7 +583,7 @@ ImportFileResult ListImport::readFixedLayout(File& f) {
 ListSetResult ListImport::importList(const QString& path) {
     ListSetResult result;
     const auto fail = [&](const QString& what) {
-        result.message = u"ImportFromFileListError: %1: %2"_s.arg(path, what);
+        result.message = u"ImportFromFileListError: %1: "_s.arg(path) + what;
         return result;
     };
     ImportTextFile set;
@@ -478,21 +597,21 @@ ListSetResult ListImport::importList(const QString& path) {
     QString item;
     bool number = false;
     const int count = next(item) ? item.trimmed().toInt(&number) : 0;
-    if (!number || count < 1) return fail(u"the file names no lists"_s);
+    if (!number || count < 1) return fail(ProgramText(3030));
     // Every entry is checked before the first file is read.
     std::vector<ImportedFile> entries;
     for (int i = 1; i <= count; ++i) {
         ImportedFile e;
         QString name;
         if (!next(item) || !next(name)) {
-            if (set.failed()) return fail(u"the file cannot be read"_s);
-            return fail(u"the file ends before entry %1"_s.arg(i));
+            if (set.failed()) return fail(ProgramText(3003));
+            return fail(ProgramText(3031).arg(i));
         }
         e.kind = item.trimmed().toInt(&number);
-        if (!number) return fail(u"the list number of entry %1 is no number"_s.arg(i));
+        if (!number) return fail(ProgramText(3032).arg(i));
         QString error;
         e.path = ResolveListSetPath(path, name, &error);
-        if (e.path.isEmpty()) return fail(u"entry %1 \"%2\": %3"_s.arg(i).arg(name, error));
+        if (e.path.isEmpty()) return fail(ProgramText(3033).arg(QString::number(i), name, error));
         entries.push_back(std::move(e));
     }
     progress_.reset();
@@ -537,12 +656,11 @@ QString ResolveListSetPath(const QString& listFile, const QString& name, QString
         if (error) *error = why;
         return QString();
     };
-    if (entry.isEmpty()) return refuse(u"no file name"_s);
+    if (entry.isEmpty()) return refuse(ProgramText(3034));
     const QString resolved =
         QDir::cleanPath(QDir::isAbsolutePath(entry) ? entry : folder + u'/' + entry);
     const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
-    if (!resolved.startsWith(inside))
-        return refuse(u"the file is outside the folder of the list file"_s);
+    if (!resolved.startsWith(inside)) return refuse(ProgramText(3035));
     // The name stays inside; the file it leads to must too, through any link on the way. A
     // name that leads to nothing is left to the read, which says that it cannot open it.
     const QFileInfo file(resolved);
@@ -550,9 +668,8 @@ QString ResolveListSetPath(const QString& listFile, const QString& name, QString
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QString canonicalInside =
         canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/';
-    if (!file.canonicalFilePath().startsWith(canonicalInside))
-        return refuse(u"the file is outside the folder of the list file"_s);
-    if (!file.isFile()) return refuse(u"the entry names no file"_s);
+    if (!file.canonicalFilePath().startsWith(canonicalInside)) return refuse(ProgramText(3035));
+    if (!file.isFile()) return refuse(ProgramText(3036));
     return file.canonicalFilePath();
 }
 

@@ -8,16 +8,20 @@
 // being read, the conflict state and the duplicate-name answer) lives in the ListImport
 // object; questions and progress go through interfaces that the import dialog implements.
 
+#include "csvline.h"
 #include "importbuffers.h"
 #include "importconflicts.h"
+#include "importtext.h"
 #include "listkind.h"
 #include "listtexts.h"
 
 #include "core/records/codeplug.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -126,6 +130,18 @@ private:
     ImportFileResult readCsv(File& f);
     ImportFileResult readDownloaded(File& f);
     ImportFileResult readFixedLayout(File& f);
+    // A language a header may be written in (0 the current one) and the code page its files
+    // are in.
+    struct HeaderLanguage {
+        int language;
+        QByteArray codePage;
+    };
+    std::vector<HeaderLanguage> headerLanguages() const;
+    // The texts of a language (0 the current one), read once per run.
+    ListTexts& textsOf(int language);
+    // Maps the header at `line` in the first language whose captions it has, and reads the
+    // rest of the file in that language's code page; an error text when none has them.
+    QString readHeader(File& f, ImportTextFile::Line& line, SplitLine& split, qsizetype limit);
     // The header's fields mapped to column ids; an error text when it is not accepted.
     QString mapHeader(File& f, const QStringList& fields);
     // A header not accepted: the file is passed over with its message.
@@ -144,6 +160,7 @@ private:
     ImportFieldStore store_;
     std::unique_ptr<ImportBuffers> buffers_;
     ListTexts texts_;
+    std::array<std::unique_ptr<ListTexts>, 7> languageTexts_; // by language, 1-6
     ImportConflicts conflicts_;
     bool conflictStopShown_ = false;
     bool duplicateNameAsked_ = false;

@@ -6,15 +6,20 @@ using namespace Qt::StringLiterals;
 
 namespace hrx {
 
+QString ListTexts::lookUp(const char* section, int key) const {
+    return language_ == 0 ? GetLanguageText(section, key)
+                          : GetLanguageTextOf(language_, QString::fromLatin1(section), key);
+}
+
 QString ListTexts::other(int key) {
     auto it = other_.constFind(key);
-    if (it == other_.cend()) it = other_.insert(key, GetLanguageText("OTHER", key));
+    if (it == other_.cend()) it = other_.insert(key, lookUp("OTHER", key));
     return *it;
 }
 
 QString ListTexts::option(int key) {
     auto it = option_.constFind(key);
-    if (it == option_.cend()) it = option_.insert(key, GetLanguageText("OPTION", key));
+    if (it == option_.cend()) it = option_.insert(key, lookUp("OPTION", key));
     return *it;
 }
 

@@ -2,7 +2,8 @@
 // What one export or import works with beside the codeplug: the settings the shell hands it
 // (CsvSettings) and the language texts, each read once: a lookup of the language service
 // reads the file, which a list of 500,000 rows must not do per cell. The texts are those of
-// the language current when the object was made.
+// the language current when they are first read, or of the language named (an import reads a
+// file written under another language in that language's texts).
 
 #include "listkind.h"
 
@@ -29,7 +30,11 @@ struct CsvSettings {
 class ListTexts {
 public:
     explicit ListTexts(CsvSettings settings = {}) : settings_(std::move(settings)) {}
+    // The texts of language `language` (1-6, as LanguageChoice numbers them); 0 the current one.
+    ListTexts(CsvSettings settings, int language)
+        : settings_(std::move(settings)), language_(language) {}
     const CsvSettings& settings() const { return settings_; }
+    int language() const { return language_; }
 
     // The text of a key in section "OTHER".
     QString other(int key);
@@ -37,7 +42,10 @@ public:
     QString option(int key);
 
 private:
+    QString lookUp(const char* section, int key) const;
+
     CsvSettings settings_;
+    int language_ = 0;
     QHash<int, QString> other_;
     QHash<int, QString> option_;
 };

@@ -6,6 +6,7 @@
 #include "listcolumns.h"
 
 #include "core/services/convert.h"
+#include "core/services/language.h"
 
 #include <limits>
 
@@ -136,7 +137,7 @@ ListLayout aprsSettings() {
         [](const RowSource& s) {
             const int v = s.cp.APRS_Information.AprsTxDelay * 20;
             if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-                throw RowError("a value does not fit its 16-bit column");
+                throw RowError(ProgramText(3059).toStdString());
             return Dec(v);
         },
         [](ImportCell& c) {

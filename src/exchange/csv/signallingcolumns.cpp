@@ -9,6 +9,7 @@
 #include "core/lists/lookups.h"
 #include "core/services/cellformat.h"
 #include "core/services/convert.h"
+#include "core/services/language.h"
 
 namespace hrx::columns {
 
@@ -205,8 +206,7 @@ ListLayout autoRepeaterOffsets() {
                            // The offset with its unit, kept in MHz.
                            const qsizetype khz = c.value.indexOf(u"KHz");
                            const qsizetype mhz = c.value.indexOf(u"MHz");
-                           if (khz < 0 && mhz < 0)
-                               return QStringLiteral("an offset needs its unit, KHz or MHz");
+                           if (khz < 0 && mhz < 0) return ProgramText(3057);
                            const QString number = c.value.left(khz >= 0 ? khz : mhz).trimmed();
                            double v = 0.0;
                            const QString error = StoreNumber(v, number, EmptyCell::Fails);

@@ -6,6 +6,7 @@
 #include "listcolumns.h"
 
 #include "core/lists/lookups.h"
+#include "core/services/language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,8 +85,7 @@ ListLayout amZones() {
                 for (qsizetype p = 0; p < pieces.size(); ++p) {
                     const QString name = TrimNull(pieces[p]);
                     if (name.isEmpty()) continue;
-                    if (p >= AmZoneMemberCount)
-                        return u"more than %1 members"_s.arg(AmZoneMemberCount);
+                    if (p >= AmZoneMemberCount) return ProgramText(3052).arg(AmZoneMemberCount);
                     (z.*table)[size_t(p)] = int16_t(FindAmChannelByName(amChannels(c), name));
                     ++n;
                 }

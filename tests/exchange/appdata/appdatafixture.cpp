@@ -18,6 +18,12 @@ void AppDataFixture::SetUpTestSuite() {
     PopulateAppData(*populated_);
 }
 
+void AppDataFixture::SetUp() {
+    dirs_ = std::make_unique<ProgramDirs>();
+    WriteTestFile(dirs_->dataFile(QStringLiteral("language/english.ini")),
+                  ReadTestFile(QStringLiteral(HRX_DATA_DIR "/language/english.ini")));
+}
+
 appdata::ExportOutcome AppDataFixture::exportTo(const Codeplug& cp, const appdata::KeyBoxes& boxes,
                                                 int bandCode) {
     appdata::ExportProgress quiet;

@@ -29,7 +29,8 @@ void PopulateAppData(Codeplug& cp);
 class AppDataFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
-    void SetUp() override { dirs_ = std::make_unique<ProgramDirs>(); }
+    // The program folders hold the shipped English language file: the messages are its own.
+    void SetUp() override;
 
     static const Codeplug& defaults() { return *defaults_; }
     static const Codeplug& populated() { return *populated_; }

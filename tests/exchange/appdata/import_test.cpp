@@ -432,6 +432,11 @@ TEST_F(Import, AFileOfNoRecordsRefusesTheSetButAnEmptyTableDoesNot) {
         {"arrays of records", "[\r\n  [{\"ID\":\"1\"}]\r\n]", 2, u"the file holds no record"_s},
         {"a second array after the first", "[{\"ID\":\"1\"}]\n[{\"ID\":\"2\"}]\n", 2,
          u"more follows the array's closing \"]\": [{\"ID\":\"2\"}]\n"_s},
+        // A JSON tool that read the code-page file as UTF-8 put U+FFFD for the "ä".
+        {"a character another program could not read",
+         "[\r\n{\"ID\":\"1\"},\r\n{\"ID\":\"2\",\"ZoneName\":\"Tr\xEF\xBF\xBDger\"}\r\n]\r\n", 3,
+         u"key \"ZoneName\" holds a character another program could not read: open the file in "
+         u"Western Europe (Windows-1252)"_s},
     };
     const QByteArray machine = RecordFileBytes({R"({"id":"5","type":"K530TR"})"});
     for (const ZoneFileCase& c : refused) {

@@ -21,11 +21,20 @@ void CsvFixture::SetUpTestSuite() {
 
 void CsvFixture::TearDownTestSuite() {}
 
+QByteArray ShippedLanguageFile(const QString& name) {
+    return ReadTestFile(QStringLiteral(HRX_SOURCE_DIR "/../data/language/") + name);
+}
+
 void CsvFixture::SetUp() {
     dirs_ = std::make_unique<ProgramDirs>();
-    const QByteArray language =
+    QByteArray language =
         ReadTestFile(QStringLiteral(HRX_SOURCE_DIR "/../tests/exchange/csv/fixtures/english.ini"));
     ASSERT_FALSE(language.isEmpty());
+    // The messages are the shipped English ones.
+    const QByteArray shipped = ShippedLanguageFile(u"english.ini"_s);
+    const qsizetype program = shipped.indexOf("[PROGRAM]");
+    ASSERT_GE(program, 0);
+    language += "\r\n" + shipped.mid(program);
     WriteTestFile(dirs_->dataFile(u"language/english.ini"_s), language);
 }
 

@@ -29,6 +29,9 @@ void PopulateCodeplug(Codeplug& cp);
 // back as written. Adds the last entries of the lists whose lines choose their records.
 Codeplug RoundTripSource(const Codeplug& populated);
 
+// The bytes of a language file the program ships ("German.ini").
+QByteArray ShippedLanguageFile(const QString& name);
+
 class CsvFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -119,6 +119,16 @@ TEST_F(ImportFormTest, AFileWhoseHeaderIsNotAcceptedIsSkippedAndTheOthersApplied
     EXPECT_TRUE(lines.value(skipped + 1)
                     .startsWith(u"ImportFromFileError---1--"_s + tempPath(u"ids.csv"_s)));
     EXPECT_TRUE(o.message.contains(u"calls.csv, rows read: 1"_s));
+
+    // The only file chosen is passed over: nothing is imported, and the message says so.
+    form().setPath(ListKind::QuickCalls, {});
+    const ImportOutcome none = importFiles();
+    EXPECT_FALSE(none.applied);
+    EXPECT_EQ(applied, 1);
+    const QStringList noneLines = none.message.split(u"\r\n"_s);
+    EXPECT_EQ(noneLines.first(), u"Nothing was imported: the codeplug is unchanged."_s);
+    EXPECT_EQ(noneLines.value(1), u"Skipped:"_s) << none.message.toStdString();
+    EXPECT_TRUE(noneLines.value(2).startsWith(u"ImportFromFileError---1--"_s));
 }
 
 TEST_F(ImportFormTest, ARefusedRowOffersTheConflictReport) {

@@ -195,6 +195,11 @@ TEST_F(ListImportTest, BadLinesNameTheirFileAndLineAndStopTheFile) {
         {"bad number", crlf({header, R"("1","<bad>","A")"}), u"line 2: \"<bad>\" is no number"_s},
         {"too many fields", crlf({header, QByteArray(400, ',')}),
          u"line 2: the line has more than 300"_s},
+        // A spreadsheet that read the code-page file as UTF-8 saved U+FFFD for the "ä".
+        {"a character another program could not read",
+         crlf({header, "\"1\",\"100\",\"Tr\xEF\xBF\xBDger\""}),
+         u"line 2: column 3 \"K10103\" holds a character another program could not read: open "
+         u"the file in Western Europe (Windows-1252)"_s},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,6 +242,17 @@ TEST_F(ListImportTest, AFileWhoseHeaderIsNotAcceptedIsPassedOver) {
         {"caption beyond the columns read", crlf({header + R"(,"K10103")"}), u"line 1: column 4"_s},
         {"repeated caption", crlf({R"("K10100","K10101","K10101")"}), u"line 1: columns 2 and 3"_s},
         {"blank lines first", crlf({"", R"("Bogus")", R"("1")"}), u"line 2: column 1"_s},
+        {"fields separated by semicolons", crlf({R"("K10100";"K10101";"K10103")"}),
+         u"line 1: the fields of this file are separated by \";\": save it with \",\" as the "
+         u"separator"_s},
+        {"a caption cut to its first 60 characters",
+         crlf({R"("K10100","K10101",")" + QByteArray(61, 'x') + '"'}),
+         u"column 3 \""_s + QString(60, u'x') + u"\u2026\" is not"_s},
+        {"a caption another program could not read",
+         crlf({"\"K10100\",\"K10101\",\"K101\xEF\xBF\xBD"
+               "3\""}),
+         u"line 1: column 3 \"K101\uFFFD3\" holds a character another program could not "
+         u"read"_s},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 #include "recordfile.h"
 
+#include "core/services/language.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -137,7 +139,7 @@ int WriteRecordFile(const QStringList& columns, RecordRows& source, const Record
     for (qsizetype c = 0; c < columns.size(); ++c)
         before.push_back(line.constant((c == 0 ? u"{\""_s : u"\",\""_s) + columns[c] + u"\":\""_s));
     const auto flush = [&] {
-        if (!out(line.take())) throw DbError("the file could not be written");
+        if (!out(line.take())) throw DbError(ProgramText(3113).toStdString());
     };
     constexpr qsizetype BlockSize = 1 << 18;
     int rows = 0;

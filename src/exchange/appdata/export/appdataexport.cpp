@@ -95,8 +95,7 @@ private:
         try {
             RunFiller(row.filler, db_, cp_, recordDone);
         } catch (const DbError& e) {
-            throw Failure{u"the tables of "_s + row.file + u": "_s +
-                          QString::fromStdString(e.what())};
+            throw Failure{ProgramText(3111).arg(row.file, QString::fromStdString(e.what()))};
         }
     }
 
@@ -205,7 +204,7 @@ ExportOutcome ExportAppData(const Codeplug& cp, int bandCode, const QString& lis
     } catch (const DbError& e) {
         out.message = u"export data error\n"_s + QString::fromStdString(e.what());
     } catch (const std::bad_alloc&) {
-        out.message = u"export data error\nout of memory"_s;
+        out.message = u"export data error\n"_s + ProgramText(3110);
     }
     return out;
 }

@@ -61,9 +61,7 @@ public:
         }
         const int band = cp_->CodeplugSettings.Band;
         if (GetBandModeText(band).isEmpty())
-            throw Refused{
-                {u"machine.json"_s, 0,
-                 u"band code "_s + QString::number(band) + u" is not one the program knows"_s}};
+            throw Refused{{u"machine.json"_s, 0, ProgramText(3102).arg(band)}};
         CheckListMembers(*cp_);
         return std::move(cp_);
     }
@@ -82,9 +80,9 @@ private:
     // anything but a regular file, is refused.
     void open(QFile& file, const QString& name) {
         const QFileInfo info(folder_.filePath(name));
-        if (!info.exists()) throw Refused{{name, 0, u"the file is missing"_s}};
+        if (!info.exists()) throw Refused{{name, 0, ProgramText(3103)}};
         if (!info.canonicalFilePath().startsWith(inside_))
-            throw Refused{{name, 0, u"the file lies outside the list file's folder"_s}};
+            throw Refused{{name, 0, ProgramText(3104)}};
         // The record text takes the file in large blocks of its own: no buffer of the file's
         // between.
         const FileCheck check = OpenRegularFile(file, info.canonicalFilePath(), LargestSetFileBytes,
@@ -115,8 +113,7 @@ private:
         }
         // An empty table is an empty file, as the export writes it, or an empty array; a file
         // with elements of which none is a record is some other document.
-        if (firstLine > 0 && !records)
-            throw Refused{{b.file, firstLine, u"the file holds no record"_s}};
+        if (firstLine > 0 && !records) throw Refused{{b.file, firstLine, ProgramText(3105)}};
     }
 
     void applyElement(const Binding& b, FileApplier& applier, const JsonElementText& element) {
@@ -124,33 +121,45 @@ private:
         if (!parsed.value || !parsed.errors.isEmpty()) {
             report(b, element.line, parsed);
         } else if (parsed.value->kind == JsonValue::Kind::Object) {
+            refuseUnreadable(b, element.line, *parsed.value);
             const std::optional<QString> failed = applier.apply(*parsed.value, *cp_, counters_);
             if (failed && b.strict)
-                throw Refused{
-                    {b.file, element.line, u"the value of "_s + *failed + u" does not convert"_s}};
+                throw Refused{{b.file, element.line, ProgramText(3106).arg(*failed)}};
         } else if (b.strict && !parsed.value->elements.empty()) {
-            throw Refused{{b.file, element.line, u"the element holds no record"_s}};
+            throw Refused{{b.file, element.line, ProgramText(3107)}};
         }
         // Elsewhere an array fails at its first member, as a value that does not convert: the
         // element ends without a word.
+    }
+
+    // This program writes no U+FFFD: a record that holds one was read by another program in
+    // the wrong character set, which put it in place of what it could not read. The set is
+    // refused rather than take the damaged text.
+    void refuseUnreadable(const Binding& b, int line, const JsonValue& record) const {
+        for (const JsonMember& m : record.members) {
+            const bool damaged = m.key.contains(QChar::ReplacementCharacter) ||
+                                 (m.value.kind == JsonValue::Kind::Text &&
+                                  m.value.text.contains(QChar::ReplacementCharacter));
+            if (damaged)
+                throw Refused{
+                    {b.file, line, ProgramText(3042).arg(m.key, CharacterSetName(codePage_))}};
+        }
     }
 
     // A file that is no JSON array, or has more after it, is not a file of the set.
     static void refuseBadDocument(const Binding& b, const JsonArrayElements::Ending& end) {
         using enum JsonArrayElements::End;
         if (end.how == NoArray)
-            throw Refused{
-                {b.file, end.line, u"the file is no JSON array of records: "_s + end.excerpt}};
+            throw Refused{{b.file, end.line, ProgramText(3108).arg(end.excerpt)}};
         if (end.how == TextAfter)
-            throw Refused{
-                {b.file, end.line, u"more follows the array's closing \"]\": "_s + end.excerpt}};
+            throw Refused{{b.file, end.line, ProgramText(3109).arg(end.excerpt)}};
     }
 
     // An element the reader does not take: text that is neither object nor array is reported
     // by most files and passed over by some; the reader's own errors are always reported. The
     // line is the one the element starts on.
     void report(const Binding& b, int line, const JsonResult& parsed) {
-        const QString where = b.file + u", line "_s + QString::number(line);
+        const QString where = ProgramText(3101).arg(b.file, QString::number(line));
         if (!parsed.value) {
             if (!b.quietOnNoJson)
                 reports_.push_back(
@@ -201,9 +210,8 @@ private:
 } // namespace
 
 QString ImportError::message() const {
-    QString where = file;
-    if (line > 0) where += u", line "_s + QString::number(line);
-    return u"import data error\n"_s + where + u":\n"_s + text;
+    const QString where = line > 0 ? ProgramText(3101).arg(file, QString::number(line)) : file;
+    return ProgramText(3100).arg(where, text);
 }
 
 ImportOutcome ImportAppData(const Codeplug& working, const QString& listPath,
@@ -216,7 +224,7 @@ ImportOutcome ImportAppData(const Codeplug& working, const QString& listPath,
     } catch (const Refused& r) {
         out.error = r.error;
     } catch (const std::bad_alloc&) {
-        out.error = ImportError{QFileInfo(listPath).fileName(), 0, u"out of memory"_s};
+        out.error = ImportError{QFileInfo(listPath).fileName(), 0, ProgramText(3110)};
     }
     return out;
 }

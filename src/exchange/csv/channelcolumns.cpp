@@ -133,7 +133,7 @@ QString storeTone(ImportCell& c, int16_t ChannelData::*type, int16_t ChannelData
 
 // A frequency the radio cannot tune is refused, as the channel editor refuses it.
 QString outsideBands(const ImportCell& c, bool receive) {
-    return ProgramText(receive ? 3055 : 3056)
+    return (receive ? ProgramText(3055) : ProgramText(3056))
         .arg(c.value, BandRangesText(receive, c.buffers.bands));
 }
 

@@ -115,7 +115,7 @@ ImportOutcome ImportForm::finish(Codeplug& cur, ListImport& run,
     } else {
         lines << ProgramText(3074) << failure;
     }
-    if (!done.isEmpty()) lines << ProgramText(allRead ? 3075 : 3076) << done;
+    if (!done.isEmpty()) lines << (allRead ? ProgramText(3075) : ProgramText(3076)) << done;
     if (!skipped.isEmpty()) lines << ProgramText(3077) << skipped;
     lines << notes;
     outcome.message = lines.join(LineEnd);

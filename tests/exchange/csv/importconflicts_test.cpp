@@ -48,16 +48,19 @@ protected:
         return result;
     }
 
-    Conflict contactRow(ImportConflicts& c, int row, int32_t id, const QString& name, int type) {
-        ListTexts texts(settings);
+    // The call type is written in the texts of `fileTexts`, the current language's when none.
+    Conflict contactRow(ImportConflicts& c, int row, int32_t id, const QString& name, int type,
+                        ListTexts* fileTexts = nullptr) {
+        ListTexts current(settings);
+        ListTexts& texts = fileTexts ? *fileTexts : current;
         Conflict result;
         const auto take = [&](Conflict x) {
             if (x) result = x;
         };
-        take(c.check(ListKind::Contacts, row, 1, QString::number(id)));
-        take(c.check(ListKind::Contacts, row, 3, name));
+        take(c.check(ListKind::Contacts, row, 1, QString::number(id), fileTexts));
+        take(c.check(ListKind::Contacts, row, 3, name, fileTexts));
         take(c.check(ListKind::Contacts, row, 8,
-                     GetListValueText(texts, ListKind::Contacts, 8, type)));
+                     GetListValueText(texts, ListKind::Contacts, 8, type), fileTexts));
         Contacts& k = (*contactBuffer)[size_t(row - 1)];
         k.Valid = 1;
         k.Code = id;
@@ -160,6 +163,17 @@ TEST_F(ImportConflictsTest, ContactsConflictByIdWithinACallTypeAndByName) {
     ImportConflicts relaxed(records, settings);
     relaxed.beginImport();
     EXPECT_FALSE(contactRow(relaxed, 5, 300, u"Alice"_s, 0));
+}
+
+// A file written under another language names its call types in that language's texts.
+TEST_F(ImportConflictsTest, ContactCallTypesAreReadInTheLanguageOfTheFile) {
+    WriteTestFile(dirs().dataFile(u"language/German.ini"_s),
+                  "[OTHER]\r\n20550=Einzelruf\r\n20551=Gruppenruf\r\n20552=Sammelruf\r\n");
+    ListTexts german(settings, 4);
+    ImportConflicts c(records, settings);
+    c.beginImport();
+    EXPECT_FALSE(contactRow(c, 1, 100, u"Group"_s, 1, &german));
+    EXPECT_EQ(contactRow(c, 2, 100, u"Carol"_s, 1, &german).kind, ConflictCase::IdTaken);
 }
 
 TEST_F(ImportConflictsTest, ReportKeepsTheFirst10000Conflicts) {

@@ -2,6 +2,8 @@
 
 #include "stringbuilder.h"
 
+#include "core/services/language.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -166,7 +168,7 @@ private:
             try {
                 JsonValue value = parseValue();
                 if (abandoned_) return false;
-                if (keys.contains(key)) throw Failed{u"Duplicate key"_s};
+                if (keys.contains(key)) throw Failed{ProgramText(3120)};
                 keys.insert(key);
                 obj.members.push_back({key, std::move(value)});
                 return true;
@@ -199,8 +201,7 @@ private:
         const QChar c = pos_ < n_ ? t_.at(pos_) : QChar();
         if ((c == u'{' || c == u'[') && depth_ >= MaxDepth) {
             // Every enclosing object and array ends where it stands, this line their only one.
-            error(u"Nesting deeper than "_s + QString::number(MaxDepth) +
-                  u" levels at position "_s + position() + u" : "_s + next20());
+            error(ProgramText(3122).arg(QString::number(MaxDepth), position(), next20()));
             abandoned_ = true;
             return {};
         }
@@ -290,7 +291,7 @@ private:
         JsonValue v;
         if (pos_ >= n_) return v; // ran to the end: the empty value, nothing converted
         const std::optional<QString> decimal = DecimalText(collected);
-        if (!decimal) throw Failed{u"Invalid number"_s};
+        if (!decimal) throw Failed{ProgramText(3121)};
         v.kind = JsonValue::Kind::Number;
         v.text = *decimal;
         return v;

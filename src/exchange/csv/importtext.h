@@ -28,9 +28,6 @@ public:
     // is known from its first line, and the file is in the code page of that language. A file
     // read as UTF-8 stays UTF-8.
     bool rewind(const QByteArray& codePage);
-    // True when the text is decoded in the code page: bytes beyond ASCII were met, and they are
-    // no UTF-8.
-    bool inCodePage() const { return coding_ == Coding::CodePage; }
     // True after a read error: what was read before it is all there is.
     bool failed() const { return failed_; }
     // True when no character is left (or a read failed).

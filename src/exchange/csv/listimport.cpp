@@ -214,21 +214,30 @@ ImportFileResult ListImport::readFile(File& f) {
 }
 
 bool ListImport::isHeaderLine(File& f, const QString& line) {
-    const QStringList fields = SplitListLine(line, f.kind).fields;
-    for (const HeaderLanguage& language : headerLanguages()) {
-        const ListColumnIds ids(f.kind, textsOf(language.language), f.wideGroups);
-        int used = 0;
-        int captions = 0;
-        for (const QString& field : fields) {
-            if (isEmptyField(field)) continue;
-            ++used;
-            if (ids.of(field) >= 0) ++captions;
-        }
-        // A record may hold a text that happens to be a caption ("City"); a header of another
-        // version may hold a caption this one does not know.
-        if (2 * captions > used) return true;
+    const ListColumnIds ids(f.kind, texts_, f.wideGroups);
+    int used = 0;
+    int captions = 0;
+    for (const QString& field : SplitListLine(line, f.kind).fields) {
+        if (isEmptyField(field)) continue;
+        ++used;
+        if (ids.of(field) >= 0) ++captions;
     }
-    return false;
+    // A record may hold a text that happens to be a caption ("City"); a header of another
+    // version may hold a caption this one does not know. Seven of the received contacts'
+    // captions are fixed English texts: a header written in another language passes too, and
+    // its language is found with the header.
+    return 2 * captions > used;
+}
+
+bool ListImport::readAgainIn(File& f, const QByteArray& codePage, ImportTextFile::Line& line,
+                             qsizetype limit) {
+    if (codePage == f.codePage) return true;
+    const int headerLine = line.number;
+    f.codePage = codePage;
+    if (!f.text.rewind(codePage)) return false;
+    while (f.text.readLine(line, limit) && line.number < headerLine) {
+    }
+    return line.number == headerLine;
 }
 
 std::vector<ListImport::HeaderLanguage> ListImport::headerLanguages() const {
@@ -246,17 +255,10 @@ std::vector<ListImport::HeaderLanguage> ListImport::headerLanguages() const {
 
 QString ListImport::readHeader(File& f, ImportTextFile::Line& line, SplitLine& split,
                                qsizetype limit) {
-    const int headerLine = line.number;
     // Maps the header in one language; the header is read again when its code page differs.
     const auto mapIn = [&](const HeaderLanguage& language) -> QString {
-        if (language.codePage != f.codePage) {
-            // The rest of the file is read in the language's code page, the header again too.
-            f.codePage = language.codePage;
-            if (!f.text.rewind(language.codePage)) return ProgramText(3003);
-            while (f.text.readLine(line, limit) && line.number < headerLine) {
-            }
-            if (line.number != headerLine) return ProgramText(3003);
-        }
+        // The rest of the file is read in the language's code page, the header again too.
+        if (!readAgainIn(f, language.codePage, line, limit)) return ProgramText(3003);
         ListTexts& texts = textsOf(language.language);
         f.texts = &texts;
         f.fixedLayout = false;

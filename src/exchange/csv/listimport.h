@@ -149,6 +149,10 @@ private:
     // Whether most fields of the line that hold something are captions of the file's kind
     // (the row number's among them).
     bool isHeaderLine(File& f, const QString& line);
+    // The line at `line`'s number read again, and the file from there on, in `codePage`; false
+    // when the file cannot be read again.
+    bool readAgainIn(File& f, const QByteArray& codePage, ImportTextFile::Line& line,
+                     qsizetype limit);
     void setDefaultContactColumns(File& f);
     // One data row of `fields` at the line counter; an error text (or Refused) when refused.
     ImportFileResult storeRow(File& f, QStringList& fields, bool conflictPass);

@@ -25,7 +25,8 @@ void PrintTo(const LanguagePair& p, std::ostream* os) {
     *os << "written " << p.written << ", read " << p.read;
 }
 
-class ImportLanguage : public CsvFixture, public ::testing::WithParamInterface<LanguagePair> {
+// The program folders hold the six shipped language files.
+class ShippedLanguages : public CsvFixture {
 protected:
     void SetUp() override {
         CsvFixture::SetUp();
@@ -41,6 +42,9 @@ protected:
         settings.codePage = LanguageCodePage(language);
     }
 };
+
+class ImportLanguage : public ShippedLanguages,
+                       public ::testing::WithParamInterface<LanguagePair> {};
 
 TEST_P(ImportLanguage, FilesOfAnotherLanguageReadBackFieldForField) {
     const Codeplug source = RoundTripSource(populated());

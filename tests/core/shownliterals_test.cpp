@@ -24,7 +24,7 @@ namespace {
 
 // TEMPORARY: folders whose texts are being moved into the language files at the same time,
 // elsewhere. Their findings are printed and do not fail; empty this list once that work is in.
-const QStringList FoldersStillBeingConverted = {u"exchange/"_s};
+const QStringList FoldersStillBeingConverted = {};
 
 // The calls that show their arguments to the user.
 const QRegularExpression& shownCall() {

@@ -30,7 +30,8 @@ void CsvFixture::SetUp() {
     QByteArray language =
         ReadTestFile(QStringLiteral(HRX_SOURCE_DIR "/../tests/exchange/csv/fixtures/english.ini"));
     ASSERT_FALSE(language.isEmpty());
-    // The messages are the shipped English ones.
+    // The messages are the shipped English ones, in place of the fixture's own.
+    if (const qsizetype own = language.indexOf("[PROGRAM]"); own >= 0) language.truncate(own);
     const QByteArray shipped = ShippedLanguageFile(u"english.ini"_s);
     const qsizetype program = shipped.indexOf("[PROGRAM]");
     ASSERT_GE(program, 0);

@@ -21,10 +21,6 @@ struct LanguagePair {
     int read;    // and imported under
 };
 
-void PrintTo(const LanguagePair& p, std::ostream* os) {
-    *os << "written " << p.written << ", read " << p.read;
-}
-
 // The program folders hold the six shipped language files.
 class ShippedLanguages : public CsvFixture {
 protected:
@@ -78,7 +74,11 @@ TEST_P(ImportLanguage, FilesOfAnotherLanguageReadBackFieldForField) {
 // English 1, Chinese 2, German 4, Russian 5.
 INSTANTIATE_TEST_SUITE_P(Pairs, ImportLanguage,
                          ::testing::Values(LanguagePair{4, 1}, LanguagePair{1, 4},
-                                           LanguagePair{5, 1}, LanguagePair{2, 4}));
+                                           LanguagePair{5, 1}, LanguagePair{2, 4}),
+                         [](const ::testing::TestParamInfo<LanguagePair>& pair) {
+                             return "Written" + std::to_string(pair.param.written) + "Read" +
+                                    std::to_string(pair.param.read);
+                         });
 
 } // namespace
 } // namespace hrx::test

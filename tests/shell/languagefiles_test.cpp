@@ -90,6 +90,7 @@ constexpr ComputedRange ComputedRanges[] = {
     {21610, 21611, "key editor code kinds (21610 + box)"},
     {23310, 23311, "master ID labels (23310 + label)"},
     {29110, 29129, "CSV list kinds (29110 + kind)"},
+    {3090, 3097, "CSV import note lines (3090 to 3097)"},
     {291100, 291117, "CSV list kinds (291100 + kind - 20)"},
     {30501, 30505, "picture tool buttons (30501 + button)"},
     {30720, 30723, "talker alias lists (30720 + list)"},

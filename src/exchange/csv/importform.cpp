@@ -123,22 +123,10 @@ ImportOutcome ImportForm::finish(Codeplug& cur, ListImport& run,
 }
 
 QString ImportCompatibilityNote() {
-    // The note is these fixed English lines in every language.
-    static const char16_t* const lines[] = {
-        u"As the new version CPS always has some increased items, it is not able to import the "
-        u"old .csv files which is exported by the old version CPS.",
-        u"Here below is the correction operation for import/export",
-        u"1) Use the old CPS to save the codeplug to .rdt file.",
-        u"2) Use the new CPS to open the .rdt file.",
-        u"3) Use the new CPS to export the .csv files.",
-        u"4) Use the new CPS to import the .csv files.",
-        u"The .rdt file is always compatible with old versions CPS. ",
-        u"The import/export .csv file is not compatible with the old version CPS, import/export "
-        u"should be done in the same CPS. ",
-    };
+    // Eight lines, each ended as a line of a message box.
     QString note;
-    for (const char16_t* line : lines)
-        note += QString::fromUtf16(line) + LineEnd;
+    for (int key = 3090; key <= 3097; ++key)
+        note += ProgramText(key) + LineEnd;
     return note;
 }
 

@@ -71,6 +71,19 @@ TEST_P(ImportLanguage, FilesOfAnotherLanguageReadBackFieldForField) {
     }
 }
 
+// The note before the import speaks the user's language, eight lines each ended by CR LF.
+TEST_F(ShippedLanguages, TheImportNoteIsInTheUsersLanguage) {
+    for (const auto& [language, start] :
+         {std::pair{1, u"As the new version CPS"}, std::pair{4, u"Da jede neue Version"},
+          std::pair{5, u"\u041f\u043e\u0441\u043a\u043e\u043b\u044c\u043a\u0443"}}) {
+        runIn(language);
+        const QString note = ImportCompatibilityNote();
+        EXPECT_TRUE(note.startsWith(QString::fromUtf16(start))) << note.toStdString();
+        EXPECT_EQ(note.count(u"\r\n"_s), 8) << language;
+        EXPECT_TRUE(note.endsWith(u"\r\n"_s));
+    }
+}
+
 // English 1, Chinese 2, German 4, Russian 5.
 INSTANTIATE_TEST_SUITE_P(Pairs, ImportLanguage,
                          ::testing::Values(LanguagePair{4, 1}, LanguagePair{1, 4},

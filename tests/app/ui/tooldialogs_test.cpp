@@ -328,7 +328,7 @@ TEST_F(ToolDialogs, AppDataDialogScreenshot) {
 TEST_F(ToolMenuCommands, TheCsvImportCommandShowsItsNoteThenTheModalDialog) {
     int dialogs = 0;
     onNextDialog<QMessageBox>([](QMessageBox* box) {
-        EXPECT_TRUE(box->text().endsWith(u"should be done in the same CPS. \r\n"_s));
+        EXPECT_TRUE(box->text().endsWith(u"should be done in the same CPS.\r\n"_s));
         box->button(QMessageBox::Cancel)->click();
     });
     command(u"MnuToolIn"_s)->trigger();

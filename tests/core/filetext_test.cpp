@@ -1,6 +1,9 @@
-// A file is UTF-8 when it begins with the byte-order mark, or is valid UTF-8 beyond ASCII;
-// otherwise it is in the code page.
+// A file is UTF-8 when it is valid UTF-8 beyond ASCII, or begins with a byte-order mark that
+// decides; otherwise it is in the code page.
 #include "core/services/filetext.h"
+
+#include "support/filecodingcases.h"
+#include "support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -9,46 +12,49 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(FileText, Utf8WhenValidBeyondAsciiOrMarked) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool utf8;
-    };
-    const Case cases[] = {
-        {"ASCII alone", R"({"a":"b"})", false},
-        {"a character of two bytes", "caf\xC3\xA9", true},
-        {"characters of three and four bytes", "\xE2\x82\xAC \xF0\x9F\x93\xBB", true},
-        {"the code page's one byte", "caf\xE9", false},
-        {"a byte-order mark before ASCII", "\xEF\xBB\xBF[]", true},
-        {"a byte-order mark before bytes no UTF-8", "\xEF\xBB\xBF\xE9", true},
-        {"a longer form than the character needs", "\xC0\x80", false},
-        {"a longer form of three bytes", "\xE0\x9F\xBF", false},
-        {"a surrogate", "\xED\xA0\x80", false},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
-        {"a continuation byte without its first", "a\x80", false},
-        {"a character cut off at the end", "caf\xC3", false},
-        {"two characters of the Chinese code page", "\xD6\xD0\xCE\xC4", false},
-    };
-    for (const Case& c : cases) {
+// Every case, the whole file at once and a byte at a time, as a large file is checked block
+// by block, under both rules for the mark.
+TEST(FileText, OneChoiceForEveryReader) {
+    using Mark = Utf8FileCheck::Mark;
+    for (const test::FileCodingCase& c : test::FileCodingCases()) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(IsUtf8File(c.bytes), c.utf8);
-        // A byte at a time, as a large file is checked block by block.
-        Utf8FileCheck check;
-        for (const char b : c.bytes)
-            check.add(QByteArrayView(&b, 1));
-        EXPECT_EQ(check.isUtf8(), c.utf8);
+        for (const Mark mark : {Mark::Decides, Mark::Dropped}) {
+            const auto expected = mark == Mark::Decides ? c.coding : c.dropped;
+            Utf8FileCheck whole(mark);
+            whole.add(c.bytes());
+            EXPECT_EQ(whole.coding(), expected);
+            EXPECT_EQ(whole.marked(), c.marked);
+            Utf8FileCheck pieces(mark);
+            for (const char b : c.bytes())
+                pieces.add(QByteArrayView(&b, 1));
+            EXPECT_EQ(pieces.coding(), expected);
+        }
+        EXPECT_EQ(IsUtf8File(c.bytes()), c.coding == Utf8FileCheck::Coding::Utf8);
+        EXPECT_EQ(DecodeFileText(c.bytes(), c.codePage), c.text);
     }
 }
 
-TEST(FileText, DecodesByTheRule) {
-    EXPECT_EQ(DecodeFileText("\xEF\xBB\xBF"
-                             "caf\xC3\xA9",
-                             "CP1252"),
-              u"café"_s);
-    EXPECT_EQ(DecodeFileText("caf\xC3\xA9", "CP936"), u"café"_s);
-    EXPECT_EQ(DecodeFileText("caf\xE9", "CP1252"), u"café"_s);
-    EXPECT_EQ(DecodeFileText("\xD6\xD0\xCE\xC4", "CP936"), u"中文"_s);
+// A reader may stop looking once the choice cannot change, and hand a check the rest of a file
+// whose start it read as ASCII.
+TEST(FileText, SettledChoicesAndResumedChecks) {
+    Utf8FileCheck marked;
+    marked.add(QByteArray(Utf8ByteOrderMark.toByteArray()));
+    EXPECT_TRUE(marked.settled());
+    Utf8FileCheck markDropped(Utf8FileCheck::Mark::Dropped);
+    markDropped.add(QByteArray(Utf8ByteOrderMark.toByteArray()) + "caf\xC3\xA9");
+    EXPECT_FALSE(markDropped.settled());
+    Utf8FileCheck bad;
+    bad.add("caf\xE9t");
+    EXPECT_TRUE(bad.settled());
+    Utf8FileCheck open;
+    open.add("caf\xC3\xA9");
+    EXPECT_FALSE(open.settled());
+
+    // Resumed mid-file, bytes that look like a mark are a character of the text.
+    Utf8FileCheck resumed = Utf8FileCheck::Resumed();
+    resumed.add(QByteArray(Utf8ByteOrderMark.toByteArray()) + "\xE9");
+    EXPECT_FALSE(resumed.marked());
+    EXPECT_EQ(resumed.coding(), Utf8FileCheck::Coding::CodePage);
 }
 
 struct Utf8Case {

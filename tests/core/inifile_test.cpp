@@ -1,4 +1,8 @@
 #include "core/services/inifile.h"
+#include "core/services/textcodec.h"
+
+#include "support/filecodingcases.h"
+#include "support/qstringprint.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +13,7 @@
 
 using namespace Qt::StringLiterals;
 using hrx::IniFile;
+using hrx::Utf8FileCheck;
 
 namespace {
 
@@ -163,6 +168,23 @@ TEST(IniFileRead, DecodesUtf8WithBomOrFallsBack) {
     EXPECT_FALSE(codePage.isUtf8());
     EXPECT_EQ(codePage.value(u"S", u"NAME"), u"ÉTÉ"_s);
     EXPECT_FALSE(seen.isEmpty()) << "the fall-back decoder was not used";
+}
+
+// The shared cases of the choice, the mark dropped: a value reads as the rest of the file
+// decides, through the code page's decoder where it is no UTF-8.
+TEST(IniFileRead, ChoosesTheCodingAsEveryReaderDoes) {
+    for (const hrx::test::FileCodingCase& c : hrx::test::FileCodingCases()) {
+        SCOPED_TRACE(c.what);
+        const QByteArray mark = c.marked ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        const QByteArray codePage = c.codePage;
+        const IniFile ini =
+            IniFile::parse(mark + "[S]\r\nkey=" + c.body + "\r\n",
+                           [&](const QByteArray& b) { return hrx::DecodeCodePage(b, codePage); });
+        EXPECT_EQ(ini.isUtf8(), c.dropped != Utf8FileCheck::Coding::CodePage);
+        EXPECT_EQ(ini.value(u"S", u"key"), c.textWhenDropped());
+        // The mark stays on a rewrite.
+        EXPECT_EQ(ini.toBytes().startsWith(QByteArray("\xEF\xBB\xBF")), c.marked);
+    }
 }
 
 TEST(IniFileWrite, KeepsEveryOtherLine) {

@@ -72,14 +72,26 @@ bool Utf8Check::add(QByteArrayView bytes) {
     return true;
 }
 
+Utf8FileCheck Utf8FileCheck::Resumed() {
+    Utf8FileCheck check;
+    check.start_ = QByteArray(Utf8ByteOrderMark.size(), '\0'); // a start that is no mark
+    return check;
+}
+
 void Utf8FileCheck::add(QByteArrayView piece) {
     if (start_.size() < Utf8ByteOrderMark.size())
         start_ += piece.first(std::min(piece.size(), Utf8ByteOrderMark.size() - start_.size()));
     check_.add(piece);
 }
 
-bool Utf8FileCheck::isUtf8() const {
-    return start_ == Utf8ByteOrderMark || (check_.valid() && check_.sawNonAscii());
+Utf8FileCheck::Coding Utf8FileCheck::coding() const {
+    if (marked() && mark_ == Mark::Decides) return Coding::Utf8;
+    if (!check_.valid()) return Coding::CodePage;
+    return check_.sawNonAscii() ? Coding::Utf8 : Coding::Ascii;
+}
+
+bool Utf8FileCheck::settled() const {
+    return (marked() && mark_ == Mark::Decides) || check_.failed();
 }
 
 bool IsUtf8File(QByteArrayView bytes) {
@@ -89,12 +101,17 @@ bool IsUtf8File(QByteArrayView bytes) {
 }
 
 QString DecodeFileText(const QByteArray& bytes, const QByteArray& codePage) {
-    if (IsUtf8File(bytes)) {
-        const QByteArrayView text(bytes);
-        return QString::fromUtf8(
-            text.startsWith(Utf8ByteOrderMark) ? text.sliced(Utf8ByteOrderMark.size()) : text);
+    Utf8FileCheck check;
+    check.add(bytes);
+    switch (check.coding()) {
+    case Utf8FileCheck::Coding::Utf8:
+        return QString::fromUtf8(check.marked() ? QByteArrayView(bytes).sliced(3) : bytes);
+    case Utf8FileCheck::Coding::Ascii:
+        return QString::fromLatin1(bytes);
+    case Utf8FileCheck::Coding::CodePage:
+        break;
     }
-    return IsAscii(bytes) ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
+    return DecodeCodePage(bytes, codePage);
 }
 
 } // namespace hrx

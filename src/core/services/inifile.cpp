@@ -1,6 +1,7 @@
 #include "inifile.h"
 
 #include "filereason.h"
+#include "filetext.h"
 #include "language.h"
 #include "regularfile.h"
 #include "wholefile.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -18,8 +18,6 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 namespace {
-
-const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r' || c == u'\n';
@@ -48,14 +46,6 @@ QByteArray trimBlanks(const QByteArray& s) {
     while (e > b && isBlank(static_cast<unsigned char>(s[e - 1])))
         --e;
     return s.sliced(b, e - b);
-}
-
-// The text of UTF-8 bytes, or nothing when they are not valid UTF-8.
-std::optional<QString> decodeUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return text;
 }
 
 char16_t unitAt(const QString& text, qsizetype i) {
@@ -148,14 +138,15 @@ IniFile::Line IniFile::classify(QString text, QByteArray eol) {
 IniFile IniFile::parse(const QByteArray& bytes, const IniDecoder& fallback) {
     IniFile ini;
     ini.fallback_ = fallback;
-    QByteArray body = bytes;
-    if (body.startsWith(Utf8Bom)) {
-        ini.bom_ = true;
-        body.remove(0, Utf8Bom.size());
-    }
     // A UTF-8 file is decoded once and split as text: its line ends are single code units.
     // Any other file is decoded line by line, keeping each value's bytes beside its text.
-    std::optional<QString> text = decodeUtf8(body);
+    // The mark is dropped either way and written again on saving.
+    Utf8FileCheck check(Utf8FileCheck::Mark::Dropped);
+    check.add(bytes);
+    ini.bom_ = check.marked();
+    const QByteArray body = ini.bom_ ? bytes.sliced(Utf8ByteOrderMark.size()) : bytes;
+    std::optional<QString> text;
+    if (check.coding() != Utf8FileCheck::Coding::CodePage) text = QString::fromUtf8(body);
     ini.utf8_ = text.has_value();
     // A line ends at each LF and at each CR not before a LF: the larger count bounds the
     // lines, in files of CR ends too.
@@ -318,7 +309,7 @@ bool IniFile::setValue(QStringView section, QStringView key, const QString& valu
 
 QByteArray IniFile::toBytes() const {
     QByteArray out;
-    if (bom_) out += Utf8Bom;
+    if (bom_) out += Utf8ByteOrderMark;
     for (const Line& line : lines_) {
         out += line.text.toUtf8();
         out += line.eol;

@@ -4,6 +4,7 @@
 #include "exchange/csv/importtext.h"
 
 #include "../../core/programdirs.h"
+#include "support/filecodingcases.h"
 #include "support/qstringprint.h"
 
 #include <QStringList>
@@ -86,31 +87,11 @@ TEST_F(ImportTextTest, LinesEndAtCrLfCrOrLfAndQuotedBreaksStayInTheirLine) {
         (std::vector<ReadLine>{{QString::fromLatin1(quoted) + u"\r\ny\""_s, 1}, {u"b"_s, 3}}));
 }
 
-struct CodingCase {
-    const char* what;
-    QByteArray codePage;
-    QByteArray bytes;
-    QString expected;
-};
-
+// The shared cases of the choice, a deciding mark taken off the text.
 TEST_F(ImportTextTest, UTF8IsReadAsUTF8AndAnythingElseInTheCodePage) {
-    const CodingCase cases[] = {
-        {"code page", "CP1252", "Caf\xE9 \xFC", u"Café ü"_s},
-        {"UTF-8", "CP1252", "Caf\xC3\xA9 \xC3\xBC", u"Café ü"_s},
-        {"UTF-8 with BOM", "CP1252", Bom + "Caf\xC3\xA9", u"Café"_s},
-        {"BOM and ASCII", "CP1252", Bom + "\"K1\"", u"\"K1\""_s},
-        // One byte that UTF-8 cannot hold puts the whole text in the code page.
-        {"UTF-8 and code page", "CP1252", "Caf\xC3\xA9 \xE9", u"CafÃ© é"_s},
-        {"overlong form", "CP1252", "\xC0\xAF", u"À¯"_s},
-        {"surrogate", "CP1252", "\xED\xA0\x80", u"í\u00A0€"_s},
-        {"cut character", "CP1252", "Caf\xC3", u"CafÃ"_s},
-        {"double-byte code page", "CP936", "\xD6\xD0\xCE\xC4", u"中文"_s},
-        // Bytes that are text in both: UTF-8 is taken.
-        {"valid in both", "CP936", "\xE4\xB8\xAD\xE6\x96\x87", u"中文"_s},
-    };
-    for (const CodingCase& c : cases) {
+    for (const FileCodingCase& c : FileCodingCases()) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(text(c.bytes, c.codePage), c.expected);
+        EXPECT_EQ(text(c.bytes(), c.codePage), c.text);
     }
 }
 

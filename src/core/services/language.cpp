@@ -325,6 +325,15 @@ QByteArray LanguageFileCodePage(const QString& fileName) {
     return SystemCodePageName();
 }
 
+QList<QByteArray> LanguageCodePages() {
+    QList<QByteArray> pages;
+    for (size_t i = 0; i < LanguageFiles.size(); ++i) {
+        const QByteArray page = LanguageCodePage(static_cast<int>(i) + 1);
+        if (!pages.contains(page)) pages << page;
+    }
+    return pages;
+}
+
 QString LanguageFileName(int langIndex) {
     if (langIndex < 1 || langIndex > static_cast<int>(LanguageFiles.size())) langIndex = 1;
     return QString::fromUtf16(LanguageFiles[static_cast<size_t>(langIndex - 1)]);

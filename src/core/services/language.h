@@ -4,6 +4,7 @@
 // English file when the current one gives nothing.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,9 @@ QString LanguageFileName(int langIndex);
 // CP1252), whatever the system's code page is, so that every file reads right on any
 // machine; a file of another name is read in the system's code page (SystemCodePageName).
 QByteArray LanguageFileCodePage(const QString& fileName);
+// The code pages of the shipped language files, each once, in the order of the languages: a
+// file from another edition of the program is in one of them.
+QList<QByteArray> LanguageCodePages();
 // Full path of the current language file.
 QString LangFilePath();
 // Full path of the English language file, the fall-back of every lookup.

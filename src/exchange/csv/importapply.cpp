@@ -16,6 +16,7 @@
 #include "core/lists/lookups.h"
 #include "core/lists/memberclean.h"
 #include "core/services/convert.h"
+#include "core/services/language.h"
 
 #include <QSet>
 
@@ -346,11 +347,12 @@ int16_t rebuildNxdnGroupList(GCall_List& list, const KeptGroupList& kept, const 
     });
 }
 
-// A member list of channels from its kept slots; the number of members found.
+// A member list of channels from its kept slots; the number of members found. A member whose
+// name finds no channel is left out, with its name in `unfound`.
 template <size_t N>
 int16_t rebuildChannelMembers(std::array<int16_t, N>& members,
                               const std::array<KeptChannel, N>& kept, const ChannelIndex& channels,
-                              bool sameName) {
+                              bool sameName, QStringList& unfound) {
     int16_t count = 0;
     for (const KeptChannel& k : kept) {
         if (k.name.isEmpty()) continue;
@@ -361,17 +363,26 @@ int16_t rebuildChannelMembers(std::array<int16_t, N>& members,
         } else {
             found = channels.find(k.name);
         }
-        if (found >= 0) members[size_t(count++)] = int16_t(found);
+        if (found >= 0)
+            members[size_t(count++)] = int16_t(found);
+        else
+            unfound << k.name;
     }
     return count;
 }
 
 // A zone's or scan list's members from its kept slots; one left without members is no
-// longer in use (false).
+// longer in use (false). Each member that names no channel gets a line in `unresolved`, the
+// list named by its `name` in the text of `key`, so that the import does not report itself
+// complete when a renamed channel dropped out of the lists that named it.
 template <class Record, class Kept>
-bool rebuildChannelList(Record& list, const Kept& kept, const ChannelIndex& channels,
-                        bool sameName) {
-    const int16_t count = rebuildChannelMembers(list.CH_Index, kept.members, channels, sameName);
+bool rebuildChannelList(Record& list, const Kept& kept, const ChannelIndex& channels, bool sameName,
+                        const QString& name, int key, QStringList& unresolved) {
+    QStringList unfound;
+    const int16_t count =
+        rebuildChannelMembers(list.CH_Index, kept.members, channels, sameName, unfound);
+    for (const QString& member : std::as_const(unfound))
+        unresolved << ProgramText(key).arg(name, CutNull(member));
     if (count == 0) {
         list.Valid = 0;
         return false;
@@ -455,7 +466,9 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             zones& zone = cur.zones[size_t(z)];
             if (zone.Valid <= 0) continue;
             const KeptZone& k = std::as_const(b.zoneMembers)[size_t(z)];
-            if (!rebuildChannelList(zone, k, channels, texts.settings().sameName)) continue;
+            if (!rebuildChannelList(zone, k, channels, texts.settings().sameName,
+                                    zone.ZoneName.text(), 8020, b.unresolved))
+                continue;
             zone.CurWorkCH = int16_t(zoneMember(cur, zone, k.workA, texts.settings().sameName));
             zone.CurWorkCH_Sub = int16_t(zoneMember(cur, zone, k.workB, texts.settings().sameName));
         }
@@ -475,7 +488,9 @@ void resolve(Codeplug& cur, ImportBuffers& b, ListTexts& texts, const Touched& t
             ScanList& list = cur.ScanList[size_t(s)];
             if (list.Valid <= 0) continue;
             const KeptScanList& k = std::as_const(b.scanMembers)[size_t(s)];
-            if (!rebuildChannelList(list, k, channels, texts.settings().sameName)) continue;
+            if (!rebuildChannelList(list, k, channels, texts.settings().sameName, list.Name.text(),
+                                    8021, b.unresolved))
+                continue;
             int16_t* priority[2] = {&list.Scn_PriorityCH1, &list.Scn_PriorityCH2};
             for (int p = 0; p < 2; ++p) {
                 const KeptChannel& kp = k.priority[size_t(p)];

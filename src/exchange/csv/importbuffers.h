@@ -13,6 +13,7 @@
 #include "core/records/tables.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cassert>
@@ -132,6 +133,8 @@ struct ImportBuffers {
     KeptEntries<KeptGroupList> nxdnGroupMembers; // NXDN receive group lists
     std::array<KeptContact, 18> hotKeyTargets;   // hot keys: a contact or "QuickCall n"
     KeptEntries<KeptRoamZone> roamMembers;       // roaming zones
+    // What ApplyImportedLists found no record for: a report line for each member left out.
+    QStringList unresolved;
 };
 
 // A new run: every kind's buffers take their start values and the imported flags are

@@ -108,6 +108,7 @@ ImportOutcome ImportForm::finish(Codeplug& cur, ListImport& run,
         lines << ProgramText(3074);
     } else if (allRead) {
         apply_(cur, run.buffers(), run.texts());
+        skipped << run.buffers().unresolved;
         outcome.applied = true;
         outcome.complete = skipped.isEmpty();
         // A run that passed a file over imported only part of what it was given.

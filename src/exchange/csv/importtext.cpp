@@ -29,7 +29,8 @@ QString withCrLfBreaks(const QString& text) {
 
 } // namespace
 
-FileCheck ImportTextFile::open(const QString& path, const QByteArray& codePage, qint64 maxBytes) {
+FileCheck ImportTextFile::open(const QString& path, const QByteArray& codePage, qint64 maxBytes,
+                               Choice choice) {
     codePage_ = codePage;
     coding_ = Coding::Undecided;
     textStart_ = 0;
@@ -37,10 +38,13 @@ FileCheck ImportTextFile::open(const QString& path, const QByteArray& codePage, 
     restart();
     const FileCheck check = OpenRegularFile(file_, path, maxBytes);
     if (!check) return check;
-    if (file_.peek(Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) {
+    Utf8FileCheck start;
+    start.add(file_.peek(Utf8ByteOrderMark.size()));
+    if (start.marked()) {
         coding_ = Coding::Utf8;
         textStart_ = file_.skip(Utf8ByteOrderMark.size());
     }
+    if (choice == Choice::CodePage) coding_ = Coding::CodePage;
     // A code page that reads ASCII otherwise cannot leave the choice until the first byte
     // beyond it.
     if (coding_ == Coding::Undecided && !CodePageKeepsAscii(codePage_)) decide();
@@ -71,19 +75,22 @@ bool ImportTextFile::rewind(const QByteArray& codePage) {
 
 void ImportTextFile::decide() {
     // What was decoded before was ASCII: the bytes not decoded yet and the rest of the file
-    // decide. The pass stops at the first byte that is not UTF-8.
-    Utf8Check check;
-    if (check.add(carry_) && !eof_) {
+    // decide. The pass stops where the choice is settled.
+    Utf8FileCheck check = Utf8FileCheck::Resumed();
+    check.add(carry_);
+    if (!check.settled() && !eof_) {
         const qint64 resume = file_.pos();
         QByteArray block(BlockSize, Qt::Uninitialized);
         for (;;) {
             const qint64 n = file_.read(block.data(), BlockSize);
             if (n < 0) failed_ = true;
-            if (n <= 0 || !check.add(QByteArrayView(block.constData(), n))) break;
+            if (n <= 0) break;
+            check.add(QByteArrayView(block.constData(), n));
+            if (check.settled()) break;
         }
         if (!file_.seek(resume)) failed_ = true;
     }
-    coding_ = check.valid() && check.sawNonAscii() ? Coding::Utf8 : Coding::CodePage;
+    coding_ = check.isUtf8() ? Coding::Utf8 : Coding::CodePage;
 }
 
 // Blocks are decoded up to their last CR or LF byte: line ends are single bytes in UTF-8 and

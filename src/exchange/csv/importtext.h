@@ -20,8 +20,12 @@ namespace hrx {
 
 class ImportTextFile {
 public:
+    // How the coding is chosen: by the rule above, or the code page whatever the bytes are (a
+    // reader trying the code pages one by one; a byte-order mark is still left out).
+    enum class Choice { ByTheFile, CodePage };
     // Opens a regular file of at most `maxBytes` bytes; the check says why another is not.
-    FileCheck open(const QString& path, const QByteArray& codePage, qint64 maxBytes);
+    FileCheck open(const QString& path, const QByteArray& codePage, qint64 maxBytes,
+                   Choice choice = Choice::ByTheFile);
     // Back to the start of the text; false when it cannot be read again.
     bool rewind();
     // Back to the start of the text, read from there on in `codePage`: the language of a file

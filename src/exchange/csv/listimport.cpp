@@ -588,34 +588,91 @@ ListSetResult ListImport::importList(const QString& path) {
         result.message = u"ImportFromFileListError: %1: "_s.arg(path) + what;
         return result;
     };
-    ImportTextFile set;
-    if (const FileCheck check = set.open(path, texts_.settings().codePage, LargestListSetBytes);
-        !check)
-        return fail(openRefusal(path, check));
-    // Items on lines of their own: an editor may have saved the lines with LF ends.
-    const auto next = [&set](QString& item) {
-        return set.readItem(item, ImportTextFile::LoneLf::Separates);
-    };
-    QString item;
-    bool number = false;
-    const int count = next(item) ? item.trimmed().toInt(&number) : 0;
-    if (!number || count < 1) return fail(ProgramText(3030));
-    // Every entry is checked before the first file is read.
-    std::vector<ImportedFile> entries;
-    for (int i = 1; i <= count; ++i) {
-        ImportedFile e;
-        QString name;
-        if (!next(item) || !next(name)) {
-            if (set.failed()) return fail(ProgramText(3003));
-            return fail(ProgramText(3031).arg(i));
-        }
-        e.kind = item.trimmed().toInt(&number);
-        if (!number) return fail(ProgramText(3032).arg(i));
+    // The entries as the file reads in one coding, or why they cannot be read so.
+    struct Reading {
+        std::vector<ImportedFile> entries;
+        QStringList names;
         QString error;
-        e.path = ResolveListSetPath(path, name, &error);
-        if (e.path.isEmpty()) return fail(ProgramText(3033).arg(QString::number(i), name, error));
-        entries.push_back(std::move(e));
+        bool nonAscii = false;
+    };
+    const auto read = [&path](const QByteArray& codePage, ImportTextFile::Choice choice) {
+        Reading r;
+        ImportTextFile set;
+        if (const FileCheck check = set.open(path, codePage, LargestListSetBytes, choice); !check) {
+            r.error = openRefusal(path, check);
+            return r;
+        }
+        // Items on lines of their own: an editor may have saved the lines with LF ends.
+        const auto next = [&set](QString& item) {
+            return set.readItem(item, ImportTextFile::LoneLf::Separates);
+        };
+        QString item;
+        bool number = false;
+        const int count = next(item) ? item.trimmed().toInt(&number) : 0;
+        if (!number || count < 1) {
+            r.error = ProgramText(3030);
+            return r;
+        }
+        // Every entry is checked before the first file is read.
+        for (int i = 1; i <= count; ++i) {
+            ImportedFile e;
+            QString name;
+            if (!next(item) || !next(name)) {
+                r.error = set.failed() ? ProgramText(3003) : ProgramText(3031).arg(i);
+                return r;
+            }
+            e.kind = item.trimmed().toInt(&number);
+            if (!number) {
+                r.error = ProgramText(3032).arg(i);
+                return r;
+            }
+            QString error;
+            e.path = ResolveListSetPath(path, name, &error);
+            if (e.path.isEmpty()) {
+                r.error = ProgramText(3033).arg(QString::number(i), name, error);
+                return r;
+            }
+            r.nonAscii = r.nonAscii || std::any_of(name.cbegin(), name.cend(),
+                                                   [](QChar c) { return c.unicode() >= 0x80; });
+            r.names << name;
+            r.entries.push_back(std::move(e));
+        }
+        return r;
+    };
+    const auto namesFiles = [](const Reading& r) {
+        return r.error.isEmpty() &&
+               std::all_of(r.entries.begin(), r.entries.end(),
+                           [](const ImportedFile& e) { return QFileInfo::exists(e.path); });
+    };
+    // Another edition of the program wrote its list file in its own code page: names beyond
+    // ASCII are read as UTF-8 when they are, else in the program's code page, else in each
+    // other code page of the languages until one names the files beside the list file.
+    const QByteArray own = texts_.settings().codePage;
+    Reading first = read(own, ImportTextFile::Choice::ByTheFile);
+    if (!first.error.isEmpty()) return fail(first.error);
+    if (first.nonAscii && !namesFiles(first)) {
+        std::optional<Reading> found;
+        QList<QByteArray> pages{own};
+        for (const QByteArray& page : LanguageCodePages())
+            if (!pages.contains(page)) pages << page;
+        for (const QByteArray& page : std::as_const(pages)) {
+            Reading r = read(page, ImportTextFile::Choice::CodePage);
+            if (namesFiles(r)) {
+                found = std::move(r);
+                break;
+            }
+        }
+        if (!found) {
+            qsizetype unnamed = 0;
+            while (unnamed + 1 < first.names.size() &&
+                   QFileInfo::exists(first.entries[size_t(unnamed)].path))
+                ++unnamed;
+            result.message = ProgramText(8010).arg(path, TrimNull(first.names[unnamed]));
+            return result;
+        }
+        first = std::move(*found);
     }
+    std::vector<ImportedFile> entries = std::move(first.entries);
     progress_.reset();
     for (const ImportedFile& e : entries) {
         const auto k = ListKindFromNumber(e.kind);

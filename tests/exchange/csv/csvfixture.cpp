@@ -39,6 +39,15 @@ void CsvFixture::SetUp() {
     WriteTestFile(dirs_->dataFile(u"language/english.ini"_s), language);
 }
 
+void CsvFixture::useProgramTexts() {
+    const QByteArray shipped = ReadTestFile(QStringLiteral(HRX_DATA_DIR "/language/english.ini"));
+    const qsizetype at = shipped.indexOf("[PROGRAM]");
+    ASSERT_GE(at, 0);
+    const QString path = dirs_->dataFile(u"language/english.ini"_s);
+    WriteTestFile(path, ReadTestFile(path) + "\r\n" + shipped.sliced(at));
+    SetLanguageChoice({}); // read the file again
+}
+
 QByteArray CsvFixture::exportBytes(const Codeplug& cp, int kind) {
     const QString path = tempPath(u"kind%1.csv"_s.arg(kind));
     const ExportResult r = ExportToFile(cp, kind, path, settings);

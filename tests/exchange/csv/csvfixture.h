@@ -45,6 +45,8 @@ protected:
     QByteArray exportBytes(const Codeplug& cp, int kind);
     QString tempPath(const QString& name) const { return temp_.filePath(name); }
     ProgramDirs& dirs() { return *dirs_; }
+    // The program's own messages ([PROGRAM]) of the shipped English file beside the keys.
+    void useProgramTexts();
     // SameName on and the first five extended-function switches set: every optional column.
     void allColumns() {
         settings.sameName = true;

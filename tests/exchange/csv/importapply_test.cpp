@@ -136,6 +136,7 @@ TEST_F(ImportApply, ReferencesIntoAnImportedListFollowTheirRecordsByName) {
 }
 
 TEST_F(ImportApply, ZonesAndScanListsFollowRenamedAndMovedChannels) {
+    useProgramTexts();
     // The channel file: channel 1 moves to row 7, channel 3 is renamed, the others go.
     file(ListKind::Channels);
     cell(ListKind::Channels, 7, u"K20001"_s, u"Channel 1"_s);
@@ -152,6 +153,11 @@ TEST_F(ImportApply, ZonesAndScanListsFollowRenamedAndMovedChannels) {
     ASSERT_EQ(s.CH_Count, 1);
     EXPECT_EQ(s.CH_Index[0], 7);
     EXPECT_EQ(cur.ChannelData[VfoA].Valid, 1); // no VFO rows in the file: they stay
+    // Each member that names no channel now is a line of the report.
+    EXPECT_EQ(buffers.unresolved,
+              (QStringList{u"zone Zone: member \"Channel 2\" names no channel"_s,
+                           u"zone Zone: member \"A\"B\" names no channel"_s,
+                           u"scan list Scan: member \"A\"B\" names no channel"_s}));
 }
 
 TEST_F(ImportApply, ImportedVfoRowsReplaceTheCodeplugsAndFillTheirScanSlots) {

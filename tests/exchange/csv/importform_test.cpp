@@ -1,7 +1,10 @@
 #include "importrecorder.h"
 
 #include "core/records/programstate.h"
+#include "core/services/textcodec.h"
 #include "exchange/csv/importform.h"
+
+#include <QFile>
 
 #include <QDir>
 
@@ -181,6 +184,68 @@ TEST_F(ImportFormTest, ListSetsSayWhatFailed) {
     EXPECT_FALSE(part.complete);
     EXPECT_TRUE(part.message.startsWith(u"Imported in part:"_s)) << part.message.toStdString();
     EXPECT_TRUE(part.message.contains(u"ImportFromFileError---40--"_s));
+}
+
+// A list set exported by another edition names its files in that edition's code page: the
+// names are read in the coding that names the files beside the list file.
+TEST_F(ImportFormTest, ListSetNamesAreReadInTheCodingThatNamesTheFiles) {
+    useProgramTexts();
+    struct Case {
+        const char* what;
+        QByteArray own;  // the program's code page
+        QByteArray file; // the list file's
+        QString name;
+    };
+    const Case cases[] = {
+        {"Russian set in the Chinese edition", "CP936", "CP1251", u"Канал.CSV"_s},
+        {"Chinese set in the Russian edition", "CP1251", "CP936", u"信道.CSV"_s},
+        {"Traditional Chinese set in the Chinese edition", "CP936", "CP950", u"頻道.CSV"_s},
+        {"UTF-8 set", "CP1252", "UTF-8", u"Ŝablono.CSV"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.codePage = c.own;
+        ImportForm form(settings);
+        form.setFieldStore(store.store());
+        form.setApply([this](Codeplug&, ImportBuffers&, ListTexts&) { ++applied; });
+        write(c.name, Ids);
+        const QByteArray name =
+            c.file == "UTF-8" ? c.name.toUtf8() : EncodeCodePage(c.name, c.file);
+        const QString set = write(u"set.LST"_s, "1\r\n1,\"" + name + "\"\r\n");
+        const ImportOutcome o = form.importListSet(cur(), set, questions, progress);
+        EXPECT_TRUE(o.complete) << o.message.toStdString();
+        QFile::remove(tempPath(c.name));
+    }
+
+    // No coding names the files: the message names the list file and the name, as the file
+    // reads in the program's code page.
+    settings.codePage = "CP1252";
+    ImportForm form(settings);
+    const QString set =
+        write(u"set.LST"_s, "1\r\n1,\"" + EncodeCodePage(u"Gone ü.CSV"_s, "CP1252") + "\"\r\n");
+    const ImportOutcome o = form.importListSet(cur(), set, questions, progress);
+    EXPECT_FALSE(o.applied);
+    EXPECT_TRUE(o.message.contains(u"The list file "_s + set + u" names no file beside it"_s))
+        << o.message.toStdString();
+    EXPECT_TRUE(o.message.contains(u"the first name is \"Gone ü.CSV\"."_s));
+    EXPECT_FALSE(o.message.contains(u"ImportFromFile"_s));
+}
+
+// Members that the applied files leave without a record are reported like the lines skipped,
+// and the import is then not complete.
+TEST_F(ImportFormTest, MembersThatNameNoRecordAreReportedAsSkipped) {
+    form().setApply([](Codeplug&, ImportBuffers& b, ListTexts&) {
+        b.unresolved << u"zone Z: member \"Old\" names no channel"_s;
+    });
+    form().setPath(ListKind::RadioIds, write(u"ids.csv"_s, Ids));
+    const ImportOutcome o = importFiles();
+    EXPECT_TRUE(o.applied);
+    EXPECT_FALSE(o.complete);
+    const QStringList lines = o.message.split(u"\r\n"_s);
+    EXPECT_NE(lines.first(), u"Import Complete!"_s);
+    const qsizetype skipped = lines.indexOf(u"Skipped:"_s);
+    ASSERT_GE(skipped, 0) << o.message.toStdString();
+    EXPECT_EQ(lines.value(skipped + 1), u"zone Z: member \"Old\" names no channel"_s);
 }
 
 TEST_F(ImportFormTest, ContactRowsAlsoOfferDownloadedLists) {

@@ -1,6 +1,8 @@
 #pragma once
 // The program's message boxes, made in this one place so that every box carries the same
-// title: the program's caption, unless the box's form names a title of its own.
+// title: the program's caption, unless the box's form names a title of its own, and every box
+// fits its screen's available area: a text taller than the area leaves room for scrolls in a
+// frame of the box.
 
 #include <QMessageBox>
 #include <QString>

@@ -19,6 +19,7 @@
 #include "files/defaultimage.h"
 #include "files/fileimage.h"
 #include "files/packedcontacts.h"
+#include "files/textloss.h"
 
 #include "core/records/codeplug.h"
 #include "core/records/programstate.h"
@@ -51,11 +52,14 @@ namespace {
 using hrx::bench::PeakMegabytes;
 
 // The goals: opening within nine times reading the same bytes, saving within twice writing
-// them durably. The rows leave their best iteration's seconds here for the summary after them: on a
-// loaded machine the best of each side is the steadiest ratio.
+// them durably, the look for texts the file cannot keep whole (which the save command makes
+// first) within a tenth of the save. The rows leave their best iteration's seconds here for the
+// summary after them: on a loaded machine the best of each side is the steadiest ratio.
 constexpr double OpenGoal = 9;
 constexpr double SaveGoal = 2;
+constexpr double ScanGoal = 0.1;
 double BlockPackSeconds = 0, BlockUnpackSeconds = 0;
+double ScanSeconds = 0;
 double PackSeconds = 0, SaveSeconds = 0, WriteSeconds = 0, BytesSeconds = 0, OpenSeconds = 0;
 
 // Keeps the shorter of `best` (0: none yet) and `seconds`.
@@ -200,6 +204,22 @@ void BM_SaveFileData(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFileData)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The look over every text of the full codeplug, in a code page whose characters take two
+// bytes, before the save command saves.
+void BM_FindTextLosses(benchmark::State& state) {
+    const hrx::Codeplug& cp = Full();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const hrx::TextLosses losses =
+            hrx::FindTextLosses(cp, "CP936", hrx::TextWrite::FileFields, Options.englishEdition);
+        KeepBest(ScanSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        benchmark::DoNotOptimize(losses.count);
+    }
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_FindTextLosses)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The file's bytes alone.
 void BM_ReadFileBytes(benchmark::State& state) {
     const QString& path = SavedFile();
@@ -323,6 +343,10 @@ int main(int argc, char** argv) {
     std::printf("\n%-32s %10s %10s %8s %8s\n", "", "ms", "reference", "ratio", "goal");
     row("open (read + ReadCodeplugFile)", OpenSeconds, BytesSeconds, OpenGoal);
     row("save (SaveFileData)", SaveSeconds, WriteSeconds, SaveGoal);
+    if (ScanSeconds > 0 && SaveSeconds > 0)
+        std::printf("%-32s %10.1f %10.1f %8.2f %5s%.1f\n", "text-loss look (FindTextLosses)",
+                    ScanSeconds * 1000, SaveSeconds * 1000, ScanSeconds / SaveSeconds,
+                    "<= ", ScanGoal);
     const auto alone = [](const char* name, double seconds) {
         if (seconds > 0) std::printf("%-32s %10.1f\n", name, seconds * 1000);
     };

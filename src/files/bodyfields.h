@@ -349,6 +349,52 @@ template <class R> bool SameFields(const R& a, const R& b, const Table<R>& t, in
     return true;
 }
 
+// A text field that a body carries, as a look at what its bytes can hold sees it: the field,
+// the bytes it takes (Fixed and Term widths, or the width an earlier field gives) and its value
+// (CutNull).
+struct CarriedText {
+    const char* field = "";
+    int width = 0;
+    QStringView value;
+};
+
+// Each text field of the record that a body of the tag carries, given to `visit` in body
+// order: members as far as their count, a field behind a gate only while the gate is open.
+template <class R, class Visit>
+void EachCarriedText(const R& rec, const Table<R>& t, Visit visit, int tag = LatestTag) {
+    double read[SlotCount] = {};
+    const auto one = [&](const Field<R>& f, int k) {
+        if (!f.isText()) {
+            if (f.slot >= 0) read[f.slot] = ReadBack(f.form, f.getNum(rec, k));
+            return;
+        }
+        const char16_t* chars = nullptr;
+        const int n = f.textChars(rec, k, chars);
+        // A width an earlier field gives is at least the one byte the writer falls back to.
+        const int width = f.widthBy >= 0 ? std::max(int(read[f.widthBy]), 1) : int(f.form.width);
+        visit(CarriedText{f.name, width, QStringView(chars, n)});
+    };
+    for (std::size_t i = 0; i < t.size();) {
+        const Field<R>& f = t[i];
+        if (f.countBy >= 0) {
+            std::size_t end = i + 1;
+            while (end < t.size() && t[end].countBy == f.countBy)
+                ++end;
+            if (f.carried(tag)) {
+                const int n = std::min(int(read[f.countBy]), int(f.capacity));
+                for (int k = 0; k < n; ++k)
+                    for (std::size_t m = i; m < end; ++m)
+                        one(t[m], k);
+            }
+            i = end;
+            continue;
+        }
+        ++i;
+        if (!f.carried(tag) || (f.gate >= 0 && !(read[f.gate] > 0))) continue;
+        one(f, f.index);
+    }
+}
+
 // The in-use rule of most lists, and the mark a record read from the file gets.
 template <class R> bool ValidUsed(const R& r, int) {
     return r.Valid > 0;

@@ -14,6 +14,7 @@
 #include "packthreads.h"
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -379,6 +380,11 @@ private:
     BodyExtras& extras_;
 };
 
+// A look at the texts of a visit's step: the record's place in its list (SingleRecord for a
+// record of its own) and the text.
+using TextVisit = std::function<void(std::size_t position, const CarriedText& text)>;
+inline constexpr std::size_t SingleRecord = std::size_t(-1);
+
 // A record or list a write of the newest tag carries, as BodyVisit notes it: two visits of
 // the same body layout note the same steps, and `same` compares one step of each.
 struct Visited {
@@ -388,6 +394,11 @@ struct Visited {
     const void* table = nullptr;
     const void* form = nullptr; // the list's form
     void (*rule)() = nullptr;   // the in-use rule or mark of a list without a form
+    // Gives each text field the step's records carry, with the record's place in its list;
+    // none for a step without texts.
+    void (*texts)(const Visited& step, const TextVisit& visit) = nullptr;
+    // The records travel in the packed contact form, whose texts hold 7-bit characters only.
+    bool packed = false;
 };
 
 // Goes over a body of the newest tag as BodyOut writes it, without writing it: notes each
@@ -398,34 +409,45 @@ public:
     static constexpr bool reading = false;
     static constexpr bool visiting = true;
 
-    BodyVisit(const Codeplug& cp, std::vector<Visited>& steps) : cp_(cp), steps_(steps) {}
+    // `edition` as a write takes it (1: the digital contacts in their packed form).
+    BodyVisit(const Codeplug& cp, std::vector<Visited>& steps, int edition = 1)
+        : cp_(cp), steps_(steps), edition_(edition) {}
 
     const Codeplug& cp() const { return cp_; }
     int tag() const { return LatestTag; }
     bool has(int fromTag) const { return LatestTag >= fromTag; }
     bool ok() const { return true; }
     void at(const char*) {}
-    // A visit takes the digital contacts in their packed form, as the save mostly writes them.
-    int edition() const { return 1; }
+    // By default a visit takes the digital contacts in their packed form, as the save mostly
+    // writes them.
+    int edition() const { return edition_; }
 
     template <class R> void record(const R& rec, const Table<R>& t) {
-        steps_.push_back({&sameRecord<R>, &rec, 0, &t, nullptr, nullptr});
+        steps_.push_back({&sameRecord<R>, &rec, 0, &t, nullptr, nullptr, &recordTexts<R>});
     }
     template <class L, class R> void records(const L& list, const Table<R>& t) {
         if constexpr (std::is_same_v<L, std::span<R>> || std::is_same_v<L, std::span<const R>>)
-            steps_.push_back({&sameSpan<R>, list.data(), list.size(), &t, nullptr, nullptr});
+            steps_.push_back(
+                {&sameSpan<R>, list.data(), list.size(), &t, nullptr, nullptr, &spanTexts<R>});
         else
-            steps_.push_back({&sameRecords<L, R>, &list, 0, &t, nullptr, nullptr});
+            steps_.push_back(
+                {&sameRecords<L, R>, &list, 0, &t, nullptr, nullptr, &recordsTexts<L, R>});
     }
     // The form must outlive the notes, as the tables do.
     template <class L, class R>
     void counted(const L& list, const ListForm<R>& form, const Table<R>& t) {
-        steps_.push_back({&sameCounted<L, R>, &list, 0, &t, &form, nullptr});
+        steps_.push_back({&sameCounted<L, R>, &list, 0, &t, &form, nullptr, &countedTexts<L, R>});
+    }
+    // A counted list that travels in the packed contact form.
+    template <class L, class R>
+    void packed(const L& list, const ListForm<R>& form, const Table<R>& t) {
+        counted(list, form, t);
+        steps_.back().packed = true;
     }
     template <class L, class R>
     void unindexed(const L& list, int, bool (*used)(const R&), void (*)(R&), const Table<R>& t) {
-        steps_.push_back(
-            {&sameUnindexed<L, R>, &list, 0, &t, nullptr, reinterpret_cast<void (*)()>(used)});
+        steps_.push_back({&sameUnindexed<L, R>, &list, 0, &t, nullptr,
+                          reinterpret_cast<void (*)()>(used), &unindexedTexts<L, R>});
     }
     template <class L, class R> void none(const L&, const ListForm<R>&) {}
     // A mark of each record that the body keeps apart from the records (friend flags).
@@ -518,8 +540,49 @@ private:
         return true;
     }
 
+    template <class R>
+    static void eachText(const R& rec, std::size_t p, const void* table, const TextVisit& visit) {
+        EachCarriedText(rec, as<Table<R>>(table), [&](const CarriedText& text) { visit(p, text); });
+    }
+    template <class R> static void recordTexts(const Visited& x, const TextVisit& visit) {
+        eachText(as<R>(x.object), SingleRecord, x.table, visit);
+    }
+    template <class R> static void spanTexts(const Visited& x, const TextVisit& visit) {
+        const auto* records = static_cast<const R*>(x.object);
+        for (std::size_t p = 0; p < x.size; ++p)
+            eachText(records[p], p, x.table, visit);
+    }
+    template <class L, class R> static void recordsTexts(const Visited& x, const TextVisit& visit) {
+        const L& list = as<L>(x.object);
+        for (std::size_t p = 0; p < ListSize(list); ++p)
+            eachText(list[p], p, x.table, visit);
+    }
+    // The records in use, each as the save packs it.
+    template <class L, class R> static void countedTexts(const Visited& x, const TextVisit& visit) {
+        const L& list = as<L>(x.object);
+        const auto& form = as<ListForm<R>>(x.form);
+        for (std::size_t p = 0; p < ListSize(list); ++p) {
+            if (!form.used(list[p], int(p))) continue;
+            if (!form.beforeSave) {
+                eachText(list[p], p, x.table, visit);
+                continue;
+            }
+            R saved = list[p];
+            form.beforeSave(saved);
+            eachText(saved, p, x.table, visit);
+        }
+    }
+    template <class L, class R>
+    static void unindexedTexts(const Visited& x, const TextVisit& visit) {
+        const L& list = as<L>(x.object);
+        const auto used = reinterpret_cast<bool (*)(const R&)>(x.rule);
+        for (std::size_t p = 0; p < ListSize(list); ++p)
+            if (used(list[p])) eachText(list[p], p, x.table, visit);
+    }
+
     const Codeplug& cp_;
     std::vector<Visited>& steps_;
+    int edition_;
 };
 
 // One section of the body, in every direction.

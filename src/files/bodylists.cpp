@@ -349,7 +349,7 @@ template <class Io, class L> void PackedBlock(Io& io, L& list) {
                                [&inOrder](std::size_t p) -> Contacts& { return inOrder.at(p); });
     } else if constexpr (Io::visiting) {
         // A packed record holds the fields of the unpacked one and lands in its own slot.
-        io.counted(list, ContactList, ContactFields());
+        io.packed(list, ContactList, ContactFields());
     } else {
         WritePackedContactBlock(io.stream(), Span(list));
     }

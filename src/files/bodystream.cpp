@@ -41,15 +41,6 @@ bool isAscii(QByteArrayView bytes) {
     return true;
 }
 
-// The text's bytes cut to at most `limit`, never inside a double-byte character.
-QByteArray cutBytes(const QString& text, QByteArray bytes, int limit, const QByteArray& codePage) {
-    if (bytes.size() <= limit) return bytes;
-    if (isAscii(QStringView(text))) return bytes.left(limit);
-    QByteArray cut = BodyTextBytes(CutToCodePageBytes(text, limit, codePage), codePage);
-    if (cut.size() > limit) cut.truncate(limit); // a code page that does not round-trip
-    return cut;
-}
-
 // A number of a field table as an integer of the given range.
 bool toInteger(double value, double lo, double hi, int32_t& out) {
     if (!std::isfinite(value) || value < lo || value > hi) return false;
@@ -100,6 +91,15 @@ QByteArray BodyTextBytes(const QString& text, const QByteArray& codePage) {
 QString BodyTextFromBytes(QByteArrayView bytes, const QByteArray& codePage) {
     if (isAscii(bytes)) return QString::fromLatin1(bytes);
     return DecodeCodePage(bytes.toByteArray(), codePage);
+}
+
+QByteArray CutBodyTextBytes(const QString& text, QByteArray bytes, int limit,
+                            const QByteArray& codePage) {
+    if (bytes.size() <= limit) return bytes;
+    if (isAscii(QStringView(text))) return bytes.left(limit);
+    QByteArray cut = BodyTextBytes(CutToCodePageBytes(text, limit, codePage), codePage);
+    if (cut.size() > limit) cut.truncate(limit); // a code page that does not round-trip
+    return cut;
 }
 
 bool IsAsciiBytes(QByteArrayView bytes) {
@@ -227,7 +227,7 @@ void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
     const QString t = CutNull(text);
     QByteArray bytes = isAscii(QStringView(t)) ? t.toLatin1() : encoder_.encode(t);
     if (n > 0) {
-        bytes = cutBytes(t, std::move(bytes), n, codePage());
+        bytes = CutBodyTextBytes(t, std::move(bytes), n, codePage());
         char* out = std::copy(bytes.begin(), bytes.end(), advance(n));
         std::fill(out, out + (n - bytes.size()), '\0');
         return;
@@ -236,7 +236,7 @@ void BodyWriter::File_Set_Byte_Data_Str(const QString& text, int n, int m) {
         Report(u"File_Set_Byte_Data_Str Error"_s);
         m = 1; // the width the reader falls back to
     }
-    bytes = cutBytes(t, std::move(bytes), m, codePage());
+    bytes = CutBodyTextBytes(t, std::move(bytes), m, codePage());
     std::copy(bytes.begin(), bytes.end(), advance(bytes.size()));
     if (bytes.size() < m) append(0);
 }

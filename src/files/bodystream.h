@@ -293,6 +293,10 @@ private:
 // Text <-> bytes of the code page, with a fast path for plain ASCII.
 QByteArray BodyTextBytes(const QString& text, const QByteArray& codePage);
 QString BodyTextFromBytes(QByteArrayView bytes, const QByteArray& codePage);
+// The bytes of `text` (BodyTextBytes) cut to at most `limit`, never inside a double-byte
+// character: what a text field of that width keeps.
+QByteArray CutBodyTextBytes(const QString& text, QByteArray bytes, int limit,
+                            const QByteArray& codePage);
 // True when every byte is plain ASCII (below 0x80): such bytes are the same text in every
 // code page.
 bool IsAsciiBytes(QByteArrayView bytes);

@@ -8,6 +8,7 @@
 #include "core/services/reporter.h"
 #include "files/changes.h"
 #include "files/container.h"
+#include "files/textloss.h"
 #include "link/codeplugexchange.h"
 #include "programinstance.h"
 #include "shell/categorytree.h"
@@ -195,7 +196,12 @@ bool FileCommands::saveCurrentFile(const QString& path) {
     const auto askDrop = [this](const QString& text) {
         return ask_.AskOkCancel(text, QuestionIcon::Exclamation);
     };
-    if (!SaveFileData(path, cur_, pre_, FilePackOptions(), PackFileData, askDrop)) return false;
+    const PackOptions options = FilePackOptions();
+    // A text the file cannot hold whole is cut only after the user was told which.
+    const TextLosses losses =
+        FindTextLosses(cur_, options.codePage, TextWrite::FileFields, options.englishEdition);
+    if (!MayWriteDespiteLosses(losses, TextWrite::FileFields, ask_)) return false;
+    if (!SaveFileData(path, cur_, pre_, options, PackFileData, askDrop)) return false;
     NameSavedFile(path);
     RememberFileFolder(FileKind::Codeplug, path);
     rememberLastFile(path);

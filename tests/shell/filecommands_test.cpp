@@ -127,6 +127,40 @@ TEST_F(FileCommandsTest, ADatabaseTooLargeForTheFileIsSavedWithoutTheRestOrNotAt
     EXPECT_TRUE(IsDataChanged(cur(), pre()));
 }
 
+// A text the file's code page cannot hold whole is named before the save, which writes only
+// when the user goes on: a contact read from the radio in the Chinese edition, its Cyrillic
+// letters two bytes each in a field of 16 bytes.
+TEST_F(FileCommandsTest, ASaveThatWouldCutTextsSaysWhichAndMayBeCancelled) {
+    SetSystemCodePage("CP936");
+    Contacts& contact = cur().Contacts[0];
+    contact.Valid = 1;
+    contact.Name.set(u"Друг Иван Петров"_s);
+    const QString file = path(u"Cut.rdt"_s);
+    const QString question =
+        u"OK:"_s + ProgramText(8001).arg(1) + u'\n' +
+        ProgramText(8003).arg(T(29115) + u" 1"_s, u"Друг Иван Петров"_s, u"Друг Ива"_s) +
+        u"\n\n"_s + ProgramText(8005);
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree);
+        ask.asked.clear();
+        ask.files = {file};
+        ask.okCancel = {agree};
+        EXPECT_EQ(files.SaveAs(), agree);
+        EXPECT_EQ(ask.asked, (QStringList{u"SAVE:new.rdt"_s, question}));
+        EXPECT_EQ(QFileInfo::exists(file), agree);
+    }
+    const OpenedFile opened = ReadCodeplugFile(Bytes(file), "CP936", Program());
+    SetSystemCodePage({});
+    ASSERT_TRUE(opened.ok) << opened.message.toStdString();
+    EXPECT_EQ(opened.image->Contacts[0].Name.text(), u"Друг Ива"_s);
+    // A codeplug whose texts all fit saves without the question.
+    ask.asked.clear();
+    contact.Name.set(u"Friend"_s);
+    ask.okCancel = {true};
+    EXPECT_TRUE(files.Save());
+    EXPECT_EQ(ask.asked.size(), 1); // the confirmation by name alone
+}
+
 TEST_F(FileCommandsTest, SaveAsThatIsCancelledOrFailsChangesNothing) {
     const QString kept = SavedAs(u"kept.rdt"_s, u"Kept"_s);
     Shell().LastFile = kept;

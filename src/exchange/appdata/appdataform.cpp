@@ -1,6 +1,7 @@
 #include "appdataform.h"
 
 #include "core/services/language.h"
+#include "files/textloss.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,11 @@ QStringList AppDataForm::Result::texts() const {
     for (const Notice& n : notices)
         out << n.text;
     return out;
+}
+
+bool AppDataForm::mayExport(const Codeplug& cp, Questions& ask) const {
+    return MayWriteDespiteLosses(FindTextLosses(cp, SystemCodePageName(), TextWrite::CodePage),
+                                 TextWrite::CodePage, ask);
 }
 
 AppDataForm::Result AppDataForm::runExport(const Codeplug& cp, int bandCode,

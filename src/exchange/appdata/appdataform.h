@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+namespace hrx {
+class Questions;
+}
+
 namespace hrx::appdata {
 
 // One message box of a command: its text, its title (empty for the program's) and its icon.
@@ -62,6 +66,9 @@ public:
         std::unique_ptr<Codeplug> imported; // the codeplug an import read, to take over
         QStringList texts() const;          // the notices' texts
     };
+    // Whether to go on when the export would not keep texts whole in the system's code page:
+    // true when nothing is lost or the user says OK.
+    bool mayExport(const Codeplug& cp, Questions& ask) const;
     // The export to the chosen list file: one message at its end, "Export Complete!" or what
     // failed. An empty path (the save dialog cancelled) does nothing. A run under way refuses
     // a second one.

@@ -1,5 +1,7 @@
 #include "exportform.h"
 
+#include "files/textloss.h"
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -31,6 +33,20 @@ QString ExportForm::fileFilter(ListKind kind) const {
 
 QString ExportForm::overwriteQuestion(const QString& path) const {
     return path + u"\r\n"_s + other(99120);
+}
+
+bool ExportForm::mayExport(const Codeplug& cp, Questions& ask) const {
+    const auto chosen = [this](int list) { return list >= 0 && !chosenPath(list).isEmpty(); };
+    return MayWriteDespiteLosses(
+        FindTextLosses(cp, settings().codePage, TextWrite::CodePage, false, chosen),
+        TextWrite::CodePage, ask);
+}
+
+bool ExportForm::mayExportListSet(const Codeplug& cp, Questions& ask) const {
+    const auto listed = [](int list) { return list >= 0; };
+    return MayWriteDespiteLosses(
+        FindTextLosses(cp, settings().codePage, TextWrite::CodePage, false, listed),
+        TextWrite::CodePage, ask);
 }
 
 ExportOutcome ExportForm::exportFiles(const Codeplug& cp) const {

@@ -17,6 +17,8 @@
 
 namespace hrx {
 
+class Questions;
+
 struct ExportOutcome {
     bool ok = true;  // every file written: the dialog closes
     QString message; // "Export Complete!", or what failed: a line per file, with the reason
@@ -35,6 +37,11 @@ public:
     QString fileFilter(ListKind kind) const;
     // Asked before an existing file is chosen for a row (Yes keeps the path, No empties it).
     QString overwriteQuestion(const QString& path) const;
+
+    // Whether to go on when the export would not keep texts whole: of the rows whose path is not
+    // empty, or of every kind (a list set). True when nothing is lost or the user says OK.
+    bool mayExport(const Codeplug& cp, Questions& ask) const;
+    bool mayExportListSet(const Codeplug& cp, Questions& ask) const;
 
     // Writes every row whose path is not empty, in kind order.
     ExportOutcome exportFiles(const Codeplug& cp) const;

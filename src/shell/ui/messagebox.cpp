@@ -79,6 +79,22 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon ic
     return QMessageBox::StandardButton(box.exec());
 }
 
+Answer BoxQuestions::AskYesNoCancel(const QString& text) {
+    const auto answer =
+        ShowMessageBox(parent_, QMessageBox::Warning, text,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) return Answer::Yes;
+    if (answer == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+bool BoxQuestions::AskOkCancel(const QString& text, QuestionIcon icon) {
+    return ShowMessageBox(
+               parent_,
+               icon == QuestionIcon::Question ? QMessageBox::Question : QMessageBox::Warning, text,
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
 void ShowReportsInMessageBoxes() {
     SetReportSink([](const QString& text, ReportIcon icon) {
         ShowMessageBox(

@@ -4,6 +4,8 @@
 // fits its screen's available area: a text taller than the area leaves room for scrolls in a
 // frame of the box.
 
+#include "core/services/questions.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -27,6 +29,22 @@ ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
                const QString& title = {});
+
+// The questions of a dialog in these boxes, modal over it: Yes, No and Cancel, OK and Cancel.
+// A dialog that asks them chooses no files and starts no transfer: those answer as cancelled.
+class BoxQuestions final : public Questions {
+public:
+    explicit BoxQuestions(QWidget* parent) : parent_(parent) {}
+
+    Answer AskYesNoCancel(const QString& text) override;
+    bool AskOkCancel(const QString& text, QuestionIcon icon) override;
+    QString ChooseOpenFile(const QString&, const QStringList&) override { return {}; }
+    QString ChooseSaveFile(const QString&, const QStringList&) override { return {}; }
+    bool ChooseTransfer() override { return false; }
+
+private:
+    QWidget* parent_;
+};
 
 // Makes the program's reports (Report) show in these boxes, over the active window.
 void ShowReportsInMessageBoxes();

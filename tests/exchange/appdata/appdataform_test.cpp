@@ -5,7 +5,12 @@
 
 #include "appdataform.h"
 
+#include "core/services/language.h"
+#include "support/okcancelscript.h"
+
 #include <QDir>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +50,27 @@ TEST_F(Form, ExportShowsOneMessageOnSuccess) {
     EXPECT_EQ(r.texts(), QStringList{u"Export Complete!"_s});
     EXPECT_FALSE(form.running());
     EXPECT_EQ(QString::fromLatin1(file(u"set.LSTJ"_s)).count(u"\r\n"_s), 91);
+}
+
+// Before the export writes a text changed (a character the system's code page lacks), the
+// user is told and may cancel.
+TEST_F(Form, TextsTheCodePageCannotHoldAreNamedFirst) {
+    SetSystemCodePage("CP1252");
+    auto cp = std::make_unique<Codeplug>(defaults());
+    const AppDataForm form;
+    test::OkCancelScript ask;
+    EXPECT_TRUE(form.mayExport(*cp, ask));
+    EXPECT_TRUE(ask.asked.isEmpty());
+    cp->ChannelData[0].Valid = 1;
+    cp->ChannelData[0].Name.set(u"信道"_s);
+    for (const bool agree : {false, true}) {
+        ask.answers = {agree};
+        EXPECT_EQ(form.mayExport(*cp, ask), agree);
+    }
+    SetSystemCodePage({});
+    ASSERT_EQ(ask.asked.size(), 2);
+    EXPECT_TRUE(ask.asked[0].contains(u"Channel 1: \"信道\" becomes \"??\""_s))
+        << ask.asked[0].toStdString();
 }
 
 TEST_F(Form, AFailedExportShowsOnlyWhatFailed) {

@@ -1,11 +1,15 @@
 #include "csvfixture.h"
 
 #include "core/records/programstate.h"
+#include "core/services/language.h"
 #include "exchange/csv/exportform.h"
+
+#include "support/okcancelscript.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +30,34 @@ TEST_F(ExportFormTest, NxdnRowsShowOnlyWithNxdn) {
     ExportForm with(settings);
     EXPECT_EQ(with.rows().size(), 38u);
     EXPECT_TRUE(has(with, ListKind::NxdnSettings));
+}
+
+// Before an export writes a text changed (a character the files' code page lacks), the user
+// is told and may cancel; the look covers the kinds the export writes.
+TEST_F(ExportFormTest, TextsTheCodePageCannotHoldAreNamedFirst) {
+    useProgramTexts();
+    settings.codePage = "CP1252";
+    auto cp = std::make_unique<Codeplug>(defaults());
+    cp->zones[0].Valid = 1;
+    cp->zones[0].ZoneName.set(u"Зона"_s);
+    ExportForm form(settings);
+    OkCancelScript ask;
+    form.setPath(ListKind::RadioIds, tempPath(u"ids.csv"_s));
+    EXPECT_TRUE(form.mayExport(*cp, ask)); // the zones are not written
+    EXPECT_TRUE(ask.asked.isEmpty());
+
+    form.setPath(ListKind::Zones, tempPath(u"zones.csv"_s));
+    for (const bool agree : {false, true}) {
+        ask.answers = {agree};
+        EXPECT_EQ(form.mayExport(*cp, ask), agree);
+    }
+    ask.answers = {false};
+    EXPECT_FALSE(form.mayExportListSet(*cp, ask));
+    ASSERT_EQ(ask.asked.size(), 3);
+    EXPECT_EQ(ask.asked[0], ProgramText(8002).arg(1) + u'\n' +
+                                ProgramText(8003).arg(u"K29112 1"_s, u"Зона"_s, u"????"_s) +
+                                u"\n\n"_s + ProgramText(8006));
+    EXPECT_TRUE(ask.asked[0].startsWith(u"The export cannot write 1 texts"_s));
 }
 
 TEST_F(ExportFormTest, CompletionOnlyWhenEveryFileWasWritten) {

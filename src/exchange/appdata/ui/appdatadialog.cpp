@@ -116,6 +116,8 @@ void AppDataDialog::exportTo(const QString& listPath) {
     if (ShowMessageBox(this, QMessageBox::Question, form_.question(),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
+    BoxQuestions ask(this);
+    if (!form_.mayExport(cp_, ask)) return;
     KeyBoxes& b = form_.boxes();
     b = {arc4_->isChecked(), aes_->isChecked(), common_->isChecked(), nxdn_->isChecked()};
     for (QCheckBox* box : {arc4_, aes_, common_, nxdn_})

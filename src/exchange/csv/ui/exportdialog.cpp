@@ -68,6 +68,8 @@ void ExportDialog::chooseFile(ListKind kind) {
 }
 
 void ExportDialog::exportFiles() {
+    BoxQuestions ask(this);
+    if (!form_.mayExport(cp_, ask)) return;
     const ExportOutcome outcome = form_.exportFiles(cp_);
     if (outcome.ok) {
         for (const ListKind kind : form_.rows())
@@ -90,6 +92,8 @@ void ExportDialog::exportListSet() {
     if (ShowMessageBox(this, QMessageBox::Question, form_.listQuestion(),
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
+    BoxQuestions ask(this);
+    if (!form_.mayExportListSet(cp_, ask)) return;
     const ExportOutcome outcome = form_.exportListSet(cp_, path);
     if (outcome.ok) {
         RememberFileFolder(FileKind::Csv, path);

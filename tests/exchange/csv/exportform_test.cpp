@@ -57,7 +57,7 @@ TEST_F(ExportFormTest, TextsTheCodePageCannotHoldAreNamedFirst) {
     EXPECT_EQ(ask.asked[0], ProgramText(8002).arg(1) + u'\n' +
                                 ProgramText(8003).arg(u"K29112 1"_s, u"Зона"_s, u"????"_s) +
                                 u"\n\n"_s + ProgramText(8006));
-    EXPECT_TRUE(ask.asked[0].startsWith(u"The export cannot write 1 texts"_s));
+    EXPECT_TRUE(ask.asked[0].startsWith(u"The export cannot write every text"_s));
 }
 
 TEST_F(ExportFormTest, CompletionOnlyWhenEveryFileWasWritten) {

@@ -28,7 +28,7 @@ inline void PrintTo(const TextLoss& l, std::ostream* os) {
 namespace hrx::test {
 namespace {
 
-const Codeplug& Defaults() {
+const Codeplug& TextLossDefaults() {
     static const std::unique_ptr<Codeplug> cp = [] {
         auto made = std::make_unique<Codeplug>();
         BuildDefaultCodeplug(*made);
@@ -131,7 +131,7 @@ TEST(TextLoss, NamesWhatEachWriteWouldNotKeepWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto cp = std::make_unique<Codeplug>(Defaults());
+        auto cp = std::make_unique<Codeplug>(TextLossDefaults());
         c.field(*cp).set(c.text);
         const TextLosses losses = FindTextLosses(*cp, c.codePage, c.write, c.englishEdition);
         EXPECT_EQ(losses.count, qsizetype(c.expected.size()));
@@ -140,7 +140,7 @@ TEST(TextLoss, NamesWhatEachWriteWouldNotKeepWhole) {
         // The saved file reads back as the look said.
         QByteArray body;
         ASSERT_TRUE(WriteBody(*cp, 1321, c.englishEdition, c.codePage, body).ok());
-        auto read = std::make_unique<Codeplug>(Defaults());
+        auto read = std::make_unique<Codeplug>(TextLossDefaults());
         BodyExtras extras;
         ASSERT_TRUE(ReadBody(body, 1321, 2, c.codePage, *read, extras).ok());
         EXPECT_EQ(c.field(*read).text(), c.expected.empty() ? c.text : c.expected[0].kept);
@@ -148,7 +148,7 @@ TEST(TextLoss, NamesWhatEachWriteWouldNotKeepWhole) {
 }
 
 TEST(TextLoss, CountsAllAndKeepsTheFirstFewOfTheListsAsked) {
-    auto cp = std::make_unique<Codeplug>(Defaults());
+    auto cp = std::make_unique<Codeplug>(TextLossDefaults());
     for (int i = 0; i < 7; ++i) {
         cp->ChannelData[size_t(i)].Valid = 1;
         cp->ChannelData[size_t(i)].Name.set(u"Ĉ%1"_s.arg(i));

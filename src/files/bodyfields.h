@@ -312,19 +312,12 @@ template <class R> qsizetype MinRecordBytes(const Table<R>& t, int tag) {
     return n;
 }
 
-// True when a body of the tag written from `a` holds what one written from `b` holds: every
-// field the tag carries compared by value (texts by CutNull), members as far as their count,
-// a field behind a gate only while the gate is open, the fields the save sets left out.
-template <class R> bool SameFields(const R& a, const R& b, const Table<R>& t, int tag = LatestTag) {
-    double read[SlotCount] = {};
-    const auto same = [&](const Field<R>& f, int k) {
-        if (f.bySave) return true;
-        if (f.isText()) return f.sameText(a, b, k);
-        const double v = f.getNum(a, k);
-        if (!(v == f.getNum(b, k))) return false;
-        if (f.slot >= 0) read[f.slot] = ReadBack(f.form, v);
-        return true;
-    };
+// Walks the fields of the table that a body of the tag carries, in body order: members as far
+// as their count (as `read`, which `visit` fills from the fields' slots, gives it), a field
+// behind a gate only while the gate is open. `visit(field, k)` returns false to stop the walk,
+// which then returns false.
+template <class R, class Visit>
+bool WalkCarried(const Table<R>& t, int tag, const double* read, Visit visit) {
     for (std::size_t i = 0; i < t.size();) {
         const Field<R>& f = t[i];
         if (f.countBy >= 0) {
@@ -333,20 +326,35 @@ template <class R> bool SameFields(const R& a, const R& b, const Table<R>& t, in
                 ++end;
             if (f.carried(tag)) {
                 // A count beyond the members that exist cannot be saved; those that exist are
-                // what the two could differ in.
+                // what is carried.
                 const int n = std::min(int(read[f.countBy]), int(f.capacity));
                 for (int k = 0; k < n; ++k)
                     for (std::size_t m = i; m < end; ++m)
-                        if (!same(t[m], k)) return false;
+                        if (!visit(t[m], k)) return false;
             }
             i = end;
             continue;
         }
         ++i;
         if (!f.carried(tag) || (f.gate >= 0 && !(read[f.gate] > 0))) continue;
-        if (!same(f, f.index)) return false;
+        if (!visit(f, int(f.index))) return false;
     }
     return true;
+}
+
+// True when a body of the tag written from `a` holds what one written from `b` holds: every
+// field the tag carries compared by value (texts by CutNull), the fields the save sets left
+// out.
+template <class R> bool SameFields(const R& a, const R& b, const Table<R>& t, int tag = LatestTag) {
+    double read[SlotCount] = {};
+    return WalkCarried(t, tag, read, [&](const Field<R>& f, int k) {
+        if (f.bySave) return true;
+        if (f.isText()) return f.sameText(a, b, k);
+        const double v = f.getNum(a, k);
+        if (!(v == f.getNum(b, k))) return false;
+        if (f.slot >= 0) read[f.slot] = ReadBack(f.form, v);
+        return true;
+    });
 }
 
 // A text field that a body carries, as a look at what its bytes can hold sees it: the field,
@@ -358,41 +366,22 @@ struct CarriedText {
     QStringView value;
 };
 
-// Each text field of the record that a body of the tag carries, given to `visit` in body
-// order: members as far as their count, a field behind a gate only while the gate is open.
+// Each text field of the record that a body of the tag carries, given to `visit` in body order.
 template <class R, class Visit>
 void EachCarriedText(const R& rec, const Table<R>& t, Visit visit, int tag = LatestTag) {
     double read[SlotCount] = {};
-    const auto one = [&](const Field<R>& f, int k) {
+    WalkCarried(t, tag, read, [&](const Field<R>& f, int k) {
         if (!f.isText()) {
             if (f.slot >= 0) read[f.slot] = ReadBack(f.form, f.getNum(rec, k));
-            return;
+            return true;
         }
         const char16_t* chars = nullptr;
         const int n = f.textChars(rec, k, chars);
         // A width an earlier field gives is at least the one byte the writer falls back to.
         const int width = f.widthBy >= 0 ? std::max(int(read[f.widthBy]), 1) : int(f.form.width);
         visit(CarriedText{f.name, width, QStringView(chars, n)});
-    };
-    for (std::size_t i = 0; i < t.size();) {
-        const Field<R>& f = t[i];
-        if (f.countBy >= 0) {
-            std::size_t end = i + 1;
-            while (end < t.size() && t[end].countBy == f.countBy)
-                ++end;
-            if (f.carried(tag)) {
-                const int n = std::min(int(read[f.countBy]), int(f.capacity));
-                for (int k = 0; k < n; ++k)
-                    for (std::size_t m = i; m < end; ++m)
-                        one(t[m], k);
-            }
-            i = end;
-            continue;
-        }
-        ++i;
-        if (!f.carried(tag) || (f.gate >= 0 && !(read[f.gate] > 0))) continue;
-        one(f, f.index);
-    }
+        return true;
+    });
 }
 
 // The in-use rule of most lists, and the mark a record read from the file gets.

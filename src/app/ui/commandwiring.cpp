@@ -62,19 +62,11 @@ private:
 } // namespace
 
 Answer WidgetQuestions::AskYesNoCancel(const QString& text) {
-    const auto answer =
-        ShowMessageBox(parent_, QMessageBox::Warning, text,
-                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes) return Answer::Yes;
-    if (answer == QMessageBox::No) return Answer::No;
-    return Answer::Cancel;
+    return BoxQuestions(parent_).AskYesNoCancel(text);
 }
 
 bool WidgetQuestions::AskOkCancel(const QString& text, QuestionIcon icon) {
-    return ShowMessageBox(
-               parent_,
-               icon == QuestionIcon::Question ? QMessageBox::Question : QMessageBox::Warning, text,
-               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+    return BoxQuestions(parent_).AskOkCancel(text, icon);
 }
 
 Answer WidgetQuestions::AskChoice(const QString& text, const QString& first,

@@ -122,12 +122,16 @@ template <class R> struct Field {
     AsciiSet setAscii = nullptr;
     CharsPut putChars = nullptr;
     TextSame sameText = nullptr;
+    // True when every character the text field holds, the padding after its value too, is
+    // ASCII below 0x7F: a look over many records passes such a field without finding its value.
+    bool (*plainChars)(const R&, int k) = nullptr;
     // A text's characters up to its first NUL (CutNull): their number, `chars` set to them.
     int (*textChars)(const R&, int k, const char16_t*& chars) = nullptr;
     // A number's place in the record and its type (Other: reached through getNum alone).
     const void* (*address)(const R&, int k) = nullptr;
     NumberType numberType = NumberType::Other;
-    int16_t index = 0; // k of an array entry
+    int16_t index = 0;    // k of an array entry
+    int16_t textSize = 0; // the characters a text field holds (FixedText's N)
 
     // Tags that carry the field: `from` to `until`.
     int16_t from = FirstTag;
@@ -204,6 +208,13 @@ template <class R, class Ref> constexpr Field<R> MakeField(const char* name, Fie
         };
         f.sameText = [](const R& a, const R& b, int k) {
             return SameText(Ref{}(a, k), Ref{}(b, k));
+        };
+        f.textSize = int16_t(T::Size);
+        f.plainChars = [](const R& r, int k) {
+            unsigned high = 0;
+            for (const char16_t c : Ref{}(r, k).ch)
+                high |= c >= 0x7F ? 1u : 0u;
+            return high == 0;
         };
         f.textChars = [](const R& r, int k, const char16_t*& chars) {
             const auto& t = Ref{}(r, k);

@@ -13,7 +13,10 @@
 #include "flatrecords.h"
 #include "packthreads.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -540,44 +543,156 @@ private:
         return true;
     }
 
-    template <class R>
-    static void eachText(const R& rec, std::size_t p, const void* table, const TextVisit& visit) {
-        EachCarriedText(rec, as<Table<R>>(table), [&](const CarriedText& text) { visit(p, text); });
+    // The texts of the records of one step. A table whose texts depend on no count, gate or
+    // width of another field carries the same text fields in every record: those are found
+    // once for all the records (the received contacts are half a million). Plain ASCII that
+    // fits its field is kept whole by every write: the look is not given it.
+    template <class R> class TextWalk {
+    public:
+        TextWalk(const void* table, const TextVisit& visit)
+            : table_(as<Table<R>>(table)), visit_(visit) {
+            for (const Field<R>& f : table_) {
+                if (!f.isText()) continue;
+                if (f.countBy >= 0 || f.gate >= 0 || f.widthBy >= 0) fixed_ = false;
+                if (f.carried(LatestTag)) texts_.push_back(&f);
+            }
+        }
+        // False when no record of the table carries a text.
+        bool any() const { return !texts_.empty() || !fixed_; }
+        // True when the table's texts are the same fields in every record.
+        bool fixed() const { return fixed_; }
+        // True when every text of the record, of a fixed table, is plain ASCII that fits.
+        bool plain(const R& rec) const {
+            for (const Field<R>* f : texts_)
+                if (f->textSize > f->form.width || !f->plainChars(rec, f->index)) return false;
+            return true;
+        }
+        void operator()(const R& rec, std::size_t p) {
+            if (!fixed_) {
+                EachCarriedText(rec, table_, [&](const CarriedText& text) { give(p, text); });
+                return;
+            }
+            for (const Field<R>* f : texts_) {
+                if (f->textSize <= f->form.width && f->plainChars(rec, f->index)) continue;
+                const char16_t* chars = nullptr;
+                const int n = f->textChars(rec, f->index, chars);
+                give(p, {f->name, f->form.width, QStringView(chars, n)});
+            }
+        }
+
+    private:
+        void give(std::size_t p, const CarriedText& text) const {
+            if (text.value.size() <= text.width &&
+                std::all_of(text.value.begin(), text.value.end(),
+                            [](QChar c) { return c.unicode() < 0x7F; }))
+                return;
+            visit_(p, text);
+        }
+
+        const Table<R>& table_;
+        const TextVisit& visit_;
+        std::vector<const Field<R>*> texts_;
+        bool fixed_ = true;
+    };
+
+    // Each record of a list with its place, a codeplug list's untouched records as the
+    // defaults they read as, made for the call alone: a look makes no chunk of a list.
+    template <class L, class Each> static void eachRecord(const L& list, Each each) {
+        if constexpr (requires { list.forEachRecord(each); }) {
+            list.forEachRecord([&](std::size_t p, const auto& rec) {
+                each(rec, p);
+                return false;
+            });
+        } else {
+            for (std::size_t p = 0; p < ListSize(list); ++p)
+                each(list[p], p);
+        }
     }
+
     template <class R> static void recordTexts(const Visited& x, const TextVisit& visit) {
-        eachText(as<R>(x.object), SingleRecord, x.table, visit);
+        TextWalk<R>(x.table, visit)(as<R>(x.object), SingleRecord);
     }
     template <class R> static void spanTexts(const Visited& x, const TextVisit& visit) {
+        TextWalk<R> walk(x.table, visit);
+        if (!walk.any()) return;
         const auto* records = static_cast<const R*>(x.object);
         for (std::size_t p = 0; p < x.size; ++p)
-            eachText(records[p], p, x.table, visit);
+            walk(records[p], p);
     }
     template <class L, class R> static void recordsTexts(const Visited& x, const TextVisit& visit) {
-        const L& list = as<L>(x.object);
-        for (std::size_t p = 0; p < ListSize(list); ++p)
-            eachText(list[p], p, x.table, visit);
+        TextWalk<R> walk(x.table, visit);
+        if (walk.any()) eachRecord(as<L>(x.object), walk);
     }
+    // The positions of a long codeplug list whose records `closer` picks, found side by side
+    // in parts, in ascending order: the records are only read (touching nothing), so the
+    // parts share nothing. Half a million received contacts are more memory than one thread
+    // reads in the time the save takes.
+    template <class L, class Pick>
+    static std::vector<std::size_t> picked(const L& list, const Pick& closer) {
+        constexpr std::size_t Parts = 4;
+        const std::size_t size = ListSize(list);
+        std::array<std::vector<std::size_t>, Parts> found;
+        {
+            std::deque<Beside> parts;
+            for (std::size_t k = 0; k < Parts; ++k)
+                parts.emplace_back([&, k] {
+                    for (std::size_t p = size * k / Parts; p < size * (k + 1) / Parts; ++p)
+                        if (list.read(p, [&](const auto& rec) { return closer(rec, p); }))
+                            found[k].push_back(p);
+                });
+            for (Beside& b : parts)
+                b.join();
+        }
+        std::vector<std::size_t> all;
+        for (const auto& f : found)
+            all.insert(all.end(), f.begin(), f.end());
+        return all;
+    }
+    static constexpr std::size_t LongList = 65536;
+
     // The records in use, each as the save packs it.
     template <class L, class R> static void countedTexts(const Visited& x, const TextVisit& visit) {
-        const L& list = as<L>(x.object);
+        TextWalk<R> walk(x.table, visit);
+        if (!walk.any()) return;
         const auto& form = as<ListForm<R>>(x.form);
-        for (std::size_t p = 0; p < ListSize(list); ++p) {
-            if (!form.used(list[p], int(p))) continue;
-            if (!form.beforeSave) {
-                eachText(list[p], p, x.table, visit);
-                continue;
+        const L& list = as<L>(x.object);
+        if constexpr (requires { list.read(0, [](const R&) { return true; }); }) {
+            if (ListSize(list) >= LongList && walk.fixed() && !form.beforeSave) {
+                const auto closer = [&](const R& rec, std::size_t p) {
+                    return form.used(rec, int(p)) && !walk.plain(rec);
+                };
+                for (const std::size_t p : picked(list, closer))
+                    walk(list[p], p);
+                return;
             }
-            R saved = list[p];
-            form.beforeSave(saved);
-            eachText(saved, p, x.table, visit);
         }
+        eachRecord(list, [&](const R& rec, std::size_t p) {
+            if (!form.used(rec, int(p))) return;
+            if (!form.beforeSave) return walk(rec, p);
+            R saved = rec;
+            form.beforeSave(saved);
+            walk(saved, p);
+        });
     }
     template <class L, class R>
     static void unindexedTexts(const Visited& x, const TextVisit& visit) {
-        const L& list = as<L>(x.object);
+        TextWalk<R> walk(x.table, visit);
+        if (!walk.any()) return;
         const auto used = reinterpret_cast<bool (*)(const R&)>(x.rule);
-        for (std::size_t p = 0; p < ListSize(list); ++p)
-            if (used(list[p])) eachText(list[p], p, x.table, visit);
+        const L& list = as<L>(x.object);
+        if constexpr (requires { list.read(0, [](const R&) { return true; }); }) {
+            if (ListSize(list) >= LongList && walk.fixed()) {
+                const auto closer = [&](const R& rec, std::size_t) {
+                    return used(rec) && !walk.plain(rec);
+                };
+                for (const std::size_t p : picked(list, closer))
+                    walk(list[p], p);
+                return;
+            }
+        }
+        eachRecord(list, [&](const R& rec, std::size_t p) {
+            if (used(rec)) walk(rec, p);
+        });
     }
 
     const Codeplug& cp_;

@@ -158,9 +158,6 @@ TextLosses FindTextLosses(const Codeplug& cp, const QByteArray& codePage, TextWr
         const int list = listOf(step, all, cp);
         if (lists && !lists(list)) continue;
         step.texts(step, [&](std::size_t p, const body::CarriedText& t) {
-            // Most texts are plain ASCII that fits: no text is made of them.
-            if (t.value.size() <= t.width && isAsciiBelow(t.value, step.packed ? 127 : 0x80))
-                return;
             if (write == TextWrite::CodePage && isAsciiBelow(t.value, 0x80)) return;
             QString kept = keep.kept(t.value, t.width, step.packed);
             if (kept == t.value) return;

@@ -160,6 +160,18 @@ TEST(TextLoss, CountsAllAndKeepsTheFirstFewOfTheListsAsked) {
     ASSERT_EQ(all.first.size(), size_t(TextLosses::Shown));
     for (int i = 0; i < TextLosses::Shown; ++i)
         EXPECT_EQ(all.first[size_t(i)], (TextLoss{0, i + 1, u"Ĉ%1"_s.arg(i), u"?%1"_s.arg(i)}));
+    // The received contacts are looked at in parts side by side: the losses come in order.
+    for (const int p : {RxContactCount - 1, 200000}) {
+        Contacts& c = cp->RxContacts[size_t(p)];
+        c.Valid = 1;
+        c.ID = p + 1;
+        c.Remarks.set(u"№%1"_s.arg(p));
+    }
+    const TextLosses received = FindTextLosses(*cp, "CP1252", TextWrite::FileFields, false,
+                                               [](int list) { return list == 15; });
+    EXPECT_EQ(received.first,
+              (std::vector<TextLoss>{{15, 200001, u"№200000"_s, u"?200000"_s},
+                                     {15, RxContactCount, u"№499999"_s, u"?499999"_s}}));
     const TextLosses zones = FindTextLosses(*cp, "CP1252", TextWrite::CodePage, false,
                                             [](int list) { return list == 2; });
     EXPECT_EQ(zones.count, 1);

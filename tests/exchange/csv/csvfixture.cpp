@@ -44,7 +44,15 @@ void CsvFixture::useProgramTexts() {
     const qsizetype at = shipped.indexOf("[PROGRAM]");
     ASSERT_GE(at, 0);
     const QString path = dirs_->dataFile(u"language/english.ini"_s);
-    WriteTestFile(path, ReadTestFile(path) + "\r\n" + shipped.sliced(at));
+    // Into the fixture's own section when it has one: the first section of a name is read.
+    QByteArray language = ReadTestFile(path);
+    const QByteArray keys = shipped.sliced(at + qsizetype(qstrlen("[PROGRAM]")));
+    const qsizetype own = language.indexOf("[PROGRAM]");
+    if (own < 0)
+        language += "\r\n[PROGRAM]" + keys;
+    else
+        language.insert(own + qsizetype(qstrlen("[PROGRAM]")), keys.trimmed().prepend("\r\n"));
+    WriteTestFile(path, language);
     SetLanguageChoice({}); // read the file again
 }
 

@@ -31,6 +31,9 @@ public:
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return Answer::Cancel;
     }
+    Answer AskChoice(const QString& text, const QString&, const QString&) override {
+        return AskYesNoCancel(text);
+    }
     QString ChooseOpenFile(const QString&, const QStringList&) override { return unexpected(); }
     QString ChooseSaveFile(const QString&, const QStringList&) override { return unexpected(); }
     bool ChooseTransfer() override {

@@ -71,15 +71,7 @@ bool WidgetQuestions::AskOkCancel(const QString& text, QuestionIcon icon) {
 
 Answer WidgetQuestions::AskChoice(const QString& text, const QString& first,
                                   const QString& second) {
-    QMessageBox box(QMessageBox::Warning, MessageBoxTitle(), text, QMessageBox::NoButton, parent_);
-    QAbstractButton* yes = box.addButton(first, QMessageBox::AcceptRole);
-    QAbstractButton* no = box.addButton(second, QMessageBox::ActionRole);
-    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == yes  ? Answer::Yes
-           : box.clickedButton() == no ? Answer::No
-                                       : Answer::Cancel;
+    return BoxQuestions(parent_).AskChoice(text, first, second);
 }
 
 QString WidgetQuestions::ChooseOpenFile(const QString& startName, const QStringList& filters) {

@@ -3,10 +3,12 @@
 #include "core/records/tables.h"
 #include "core/services/reporter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -93,6 +95,19 @@ bool BoxQuestions::AskOkCancel(const QString& text, QuestionIcon icon) {
                parent_,
                icon == QuestionIcon::Question ? QMessageBox::Question : QMessageBox::Warning, text,
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+Answer BoxQuestions::AskChoice(const QString& text, const QString& first, const QString& second) {
+    QMessageBox box(QMessageBox::Warning, MessageBoxTitle(), text, QMessageBox::NoButton, parent_);
+    QAbstractButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+    QAbstractButton* no = box.addButton(second, QMessageBox::ActionRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.setDefaultButton(QMessageBox::Cancel);
+    fitTextToScreen(box);
+    box.exec();
+    return box.clickedButton() == yes  ? Answer::Yes
+           : box.clickedButton() == no ? Answer::No
+                                       : Answer::Cancel;
 }
 
 void ShowReportsInMessageBoxes() {

@@ -38,6 +38,7 @@ public:
 
     Answer AskYesNoCancel(const QString& text) override;
     bool AskOkCancel(const QString& text, QuestionIcon icon) override;
+    Answer AskChoice(const QString& text, const QString& first, const QString& second) override;
     QString ChooseOpenFile(const QString&, const QStringList&) override { return {}; }
     QString ChooseSaveFile(const QString&, const QStringList&) override { return {}; }
     bool ChooseTransfer() override { return false; }

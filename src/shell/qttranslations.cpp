@@ -11,20 +11,10 @@ using namespace Qt::StringLiterals;
 namespace hrx {
 
 QString QtCatalogueLocale(int langIndex) {
-    switch (langIndex) {
-    case 2:
-        return u"zh_CN"_s;
-    case 3:
-        return u"zh_TW"_s;
-    case 4:
-        return u"de"_s;
-    case 5:
-        return u"ru"_s;
-    case 6:
-        return u"es"_s;
-    default:
-        return {};
-    }
+    // By language index: English, Chinese, Traditional Chinese, German, Russian, Spanish.
+    static const char16_t* const locales[] = {u"", u"zh_CN", u"zh_TW", u"de", u"ru", u"es"};
+    if (langIndex < 1 || langIndex > 6) return {};
+    return QString::fromUtf16(locales[langIndex - 1]);
 }
 
 bool InstallQtTranslations(int langIndex, const QString& folder) {

@@ -40,8 +40,9 @@ QString KeyBox::filled() const {
 // ---- AES keys ----
 
 AesKeyEditor::AesKeyEditor(Codeplug& cp, const EditorContext& context)
-    : FramedEditor(RecordFrame(AesKeyView, cp.EMG_Code32s.size(), context.row)), cp_(cp),
-      copy_(cp.EMG_Code32s) {}
+    : KeyEntryEditor(RecordFrame(AesKeyView, cp.EMG_Code32s.size(), context.row), cp.EMG_Code32s,
+                     KeyDigits),
+      cp_(cp) {}
 
 void AesKeyEditor::load() {
     copy_.load(frame_.index());
@@ -89,7 +90,7 @@ SaveResult AesKeyEditor::save(SaveAction action) {
 // ---- ARC4 keys ----
 
 Arc4KeyEditor::Arc4KeyEditor(Codeplug& cp, const EditorContext& context)
-    : FramedEditor(RecordFrame(Arc4KeyView, cp.ARC4s.size(), context.row)), copy_(cp.ARC4s) {}
+    : KeyEntryEditor(RecordFrame(Arc4KeyView, cp.ARC4s.size(), context.row), cp.ARC4s, KeyDigits) {}
 
 void Arc4KeyEditor::load() {
     copy_.load(frame_.index());

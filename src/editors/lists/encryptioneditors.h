@@ -55,7 +55,28 @@ private:
     QString text_;
 };
 
-class AesKeyEditor : public FramedEditor {
+// What the AES and ARC4 key editors share: the copy of one entry of `List`, its key box and
+// key ID, and the values shown at the entry's load, which tell whether Previous or Next saves.
+template <class List> class KeyEntryEditor : public FramedEditor {
+public:
+    int keyId() const { return copy_.record().key_id; }
+
+    KeyBox& key() { return key_; }
+    const KeyBox& key() const { return key_; }
+
+protected:
+    KeyEntryEditor(const RecordFrame& frame, List& list, int digits)
+        : FramedEditor(frame), copy_(list), key_(digits) {}
+
+    using Shown = std::tuple<QString, int>;
+    Shown shownValues() const { return {key_.text(), keyId()}; }
+
+    RecordCopy<List> copy_;
+    KeyBox key_;
+    ShownValues<Shown> shown_;
+};
+
+class AesKeyEditor : public KeyEntryEditor<decltype(Codeplug::EMG_Code32s)> {
 public:
     static constexpr int KeyDigits = 64;
 
@@ -69,29 +90,19 @@ public:
     static QString caption(int label);
     static QString paddingNote();
 
-    int keyId() const { return copy_.record().key_id; }
     // The user picks position `keyId` of the key-ID list. An ID that another entry holds is
     // refused with message 21700 and the list goes back to its first entry; the entry's own
     // ID, and none, are always taken. Returns the position now selected.
     int pickKeyId(int keyId);
 
-    KeyBox& key() { return key_; }
-    const KeyBox& key() const { return key_; }
-
     // OK, Previous and Next: no validation; the copy is written back and the frame moves.
     SaveResult save(SaveAction action);
 
 private:
-    using Shown = std::tuple<QString, int>;
-    Shown shownValues() const { return {key_.text(), keyId()}; }
-
     Codeplug& cp_;
-    RecordCopy<decltype(Codeplug::EMG_Code32s)> copy_;
-    KeyBox key_{KeyDigits};
-    ShownValues<Shown> shown_;
 };
 
-class Arc4KeyEditor : public FramedEditor {
+class Arc4KeyEditor : public KeyEntryEditor<decltype(Codeplug::ARC4s)> {
 public:
     static constexpr int KeyDigits = 10;
 
@@ -102,22 +113,10 @@ public:
     static QString caption(int label) { return AesKeyEditor::caption(label); }
     static QString paddingNote();
 
-    int keyId() const { return copy_.record().key_id; }
     // Any key ID is taken: several ARC4 keys may share one.
     void pickKeyId(int keyId);
 
-    KeyBox& key() { return key_; }
-    const KeyBox& key() const { return key_; }
-
     SaveResult save(SaveAction action);
-
-private:
-    using Shown = std::tuple<QString, int>;
-    Shown shownValues() const { return {key_.text(), keyId()}; }
-
-    RecordCopy<decltype(Codeplug::ARC4s)> copy_;
-    KeyBox key_{KeyDigits};
-    ShownValues<Shown> shown_;
 };
 
 class EncryptionCodeEditor : public FramedEditor {

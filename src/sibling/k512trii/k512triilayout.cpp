@@ -51,7 +51,6 @@ const K530TR_Layout K512TRII_BodyLayout{
     .contactsPrefix = K530TR_Never,
     .rxContactCount = K530TR_Never,
     .rxLength4 = 1287,
-    .rxNumbered = true,
     .fmName = K530TR_Never,
     .toneTipsAB = 1297,
     .aprsTail = AprsTail,
@@ -63,6 +62,7 @@ const K530TR_Layout K512TRII_BodyLayout{
     .k530trSections = false,
     .masterId = 1302,
     .masterNameMax = 26,
+    .rxNumbered = true,
 };
 
 } // namespace hrx

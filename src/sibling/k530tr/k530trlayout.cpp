@@ -49,7 +49,6 @@ const K530TR_Layout K530TR_BodyLayout{
     .contactsPrefix = 1321,
     .rxContactCount = 1323,
     .rxLength4 = K530TR_Never,
-    .rxNumbered = false,
     .fmName = 1314,
     .toneTipsAB = 1295,
     .aprsTail = AprsTail,
@@ -61,6 +60,7 @@ const K530TR_Layout K530TR_BodyLayout{
     .k530trSections = true,
     .masterId = 1308,
     .masterNameMax = 16,
+    .rxNumbered = false,
 };
 
 } // namespace hrx

@@ -37,9 +37,6 @@ struct K530TR_Layout {
     // The two-byte value before the packed digital contacts; the count before the
     // received-contact block; that block's length in 4 bytes rather than 3.
     int contactsPrefix, rxContactCount, rxLength4;
-    // Every received-contact slot numbered (ID and Code = position + 1) before the block,
-    // else the slots the block does not name stay all zero.
-    bool rxNumbered;
     int fmName;                            // the FM channels' names
     int toneTipsAB;                        // the tone-tip tables A and B
     std::span<const K530TR_Skip> aprsTail; // the APRS fields after AnaAprsBusy
@@ -50,6 +47,9 @@ struct K530TR_Layout {
     bool k530trSections;      // the MDC1200, AM, NXDN and relay sections
     int masterId;             // the master ID
     int masterNameMax;        // the longest master ID name it holds
+    // Every received-contact slot numbered (ID and Code = position + 1) before the block,
+    // else the slots the block does not name stay all zero.
+    bool rxNumbered;
 };
 
 extern const K530TR_Layout K530TR_BodyLayout;

@@ -5,6 +5,7 @@
 #include "shell/programinstance.h"
 #include "shell/ui/savefiledialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QAudioOutput>
 #include <QCheckBox>
@@ -88,6 +89,14 @@ private:
 };
 
 namespace {
+
+// A label's or a button's caption.
+void setRecordCaption(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+}
 
 class ChoiceDelegate : public QStyledItemDelegate {
 public:
@@ -297,29 +306,20 @@ void RecordWindow::build() {
 
 void RecordWindow::setTexts() {
     setWindowTitle(ProgramText(2200));
-    byTime_->setText(ProgramText(2201));
     timeFrame_->setTitle(ProgramText(2202));
-    startLabel_->setText(ProgramText(2203));
-    endLabel_->setText(ProgramText(2204));
-    byTime2_->setText(ProgramText(2205));
     rangeFrame_->setTitle(ProgramText(2206));
-    durationLabel_->setText(ProgramText(2207));
-    intervalLabel_->setText(ProgramText(2208));
+    const std::pair<QWidget*, int> captions[] = {
+        {byTime_, 2201},        {startLabel_, 2203},    {endLabel_, 2204},      {byTime2_, 2205},
+        {durationLabel_, 2207}, {intervalLabel_, 2208}, {callTypeLabel_, 2209}, {kindLabel_, 2210},
+        {callIdLabel_, 2211},   {portLabel_, 2212},     {sound_, 2213},         {previous_, 2214},
+        {next_, 2215},          {play_, 2216},          {pause_, 2217},         {stop_, 2218},
+        {export_, 2219},        {exportAll_, 2220},
+    };
+    for (const auto& [control, key] : captions)
+        setRecordCaption(control, ProgramText(key));
     for (QLabel* l : to_)
         l->setText(u"to"_s);
-    callTypeLabel_->setText(ProgramText(2209));
-    kindLabel_->setText(ProgramText(2210));
-    callIdLabel_->setText(ProgramText(2211));
-    portLabel_->setText(ProgramText(2212));
-    sound_->setText(ProgramText(2213));
-    previous_->setText(ProgramText(2214));
-    next_->setText(ProgramText(2215));
     downloadAll_->setText(u"DownLoad All"_s);
-    play_->setText(ProgramText(2216));
-    pause_->setText(ProgramText(2217));
-    stop_->setText(ProgramText(2218));
-    export_->setText(ProgramText(2219));
-    exportAll_->setText(ProgramText(2220));
     // Private, Group, Both; the five kinds, then All.
     for (int key : {2221, 2222, 2223})
         callType_->addItem(ProgramText(key));

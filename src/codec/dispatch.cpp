@@ -140,11 +140,16 @@ bool GetAllFromCommData(Codeplug& cp, CodecState& st, std::span<const CodecStep>
 
 bool DecodeCodeplug(Codeplug& working, CodecState& st, std::span<const CodecStep> steps) {
     auto fresh = std::make_unique<Codeplug>(working);
+    // The decode ends however it ends, also when the memory runs out on the way.
+    struct Decoding {
+        bool& flag;
+        ~Decoding() { flag = false; }
+    };
     st.IsCommDecode = true;
+    const Decoding decoding{st.IsCommDecode};
     GetRxContactFromCommData(*fresh, st);
     GetNxdnRxContactFromCommData(*fresh, st);
     const bool ok = GetAllFromCommData(*fresh, st, steps);
-    st.IsCommDecode = false;
     if (ok) working = std::move(*fresh);
     return ok;
 }

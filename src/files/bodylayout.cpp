@@ -33,10 +33,12 @@ std::array<std::span<const Section>, 4> SectionGroups() {
 // The number of the last settings section: level 0 reads no further.
 constexpr int LastSettingsSection = 12;
 
-// The sections that walk the longest lists, the longest first: the NXDN received contacts,
-// the received contacts, the channels. Each is packed on a thread of its own while the others
-// are packed in body order on the calling thread.
-constexpr std::array ApartSections{51, 21, 13};
+// The sections that take longest to pack, the longest first: the received contacts (half a
+// million records, each packed to 7-bit texts), the NXDN received contacts, the channels. Each
+// is packed on a thread of its own while the others are packed in body order on the calling
+// thread; without a thread for each, the calling thread takes those left after its own, so
+// that the longest one starts first on the thread there is.
+constexpr std::array ApartSections{21, 51, 13};
 // The friend flags go with the received contacts: the walk that packs those finds them.
 constexpr int WithReceivedContacts = 22;
 
@@ -67,19 +69,47 @@ struct Progress {
     std::condition_variable changed;
 };
 
+// The buffers of bytes the sink has taken, for the writers to write into again: a long block
+// is handed on a buffer at a time, and a buffer written again costs no new pages. A few are
+// kept, the rest go.
+class SpareRoom {
+public:
+    void give(QByteArray bytes) {
+        // A buffer someone else holds too is theirs to read.
+        if (bytes.capacity() < Smallest || !bytes.isDetached()) return;
+        const std::lock_guard lock(mutex_);
+        if (spare_.size() < Most) spare_.push_back(std::move(bytes));
+    }
+    QByteArray take() {
+        const std::lock_guard lock(mutex_);
+        if (spare_.empty()) return {};
+        QByteArray bytes = std::move(spare_.back());
+        spare_.pop_back();
+        return bytes;
+    }
+
+private:
+    static constexpr qsizetype Smallest = 256 * 1024;
+    static constexpr std::size_t Most = 8;
+    std::mutex mutex_;
+    std::vector<QByteArray> spare_;
+};
+
 // A run of sections packed into a writer of its own, and where each of them starts in it:
 // one piece for each section packed apart, one for each run of the others between them.
 // When the body streams into a sink, the writer may hand its bytes on before the piece is
 // done (a long block, part by part): they wait here for the sink's turn.
 struct Piece final : BodyRelay {
-    Piece(const QByteArray& codePage, bool isApart, Progress& shared)
-        : apart(isApart), writer(codePage, isApart ? 0 : SmallPiece), progress(shared) {}
+    Piece(const QByteArray& codePage, bool isApart, Progress& shared, SpareRoom& room)
+        : apart(isApart), writer(codePage, isApart ? 0 : SmallPiece), progress(shared),
+          spares(room) {}
 
     // The others' pieces are small: their writers start small too.
     static constexpr qsizetype SmallPiece = 64 * 1024;
 
     void handOn(QByteArray bytes) override { push({std::move(bytes)}); }
     void patch(qsizetype offset, QByteArray bytes) override { push({std::move(bytes), offset}); }
+    QByteArray spareRoom() override { return spares.take(); }
 
     const bool apart;
     std::vector<const Section*> sections;
@@ -88,6 +118,7 @@ struct Piece final : BodyRelay {
     std::atomic<bool> taken{false}; // a thread packs it
     std::exception_ptr thrown;      // what packing it threw (the memory ran out)
     Progress& progress;
+    SpareRoom& spares;
     // Guarded by progress.mutex:
     std::deque<HandedRun> handed; // handed on, not yet given to the sink
     bool done = false;            // packed, or failed, by the thread that took it
@@ -113,18 +144,18 @@ public:
                 const bool apart = packedApart(s.number);
                 const bool withPrevious = s.number == WithReceivedContacts;
                 if (pieces_.empty() || apart || (pieces_.back().apart && !withPrevious))
-                    pieces_.emplace_back(codePage, apart, progress_);
+                    pieces_.emplace_back(codePage, apart, progress_, spares_);
                 pieces_.back().sections.push_back(&s);
             }
         }
     }
 
-    // Packs every piece: helpers, one for each apart piece, take the apart pieces in
-    // ApartSections' order, while the calling thread packs the others in body order and then
-    // takes what apart pieces are left. A helper without a free thread packs on the calling
-    // thread at once. With a sink, the calling thread hands it the body in body order, each
-    // piece once it and all before it are packed, and of a piece not done yet what its writer
-    // has handed on: between its own pieces what is ready, then the rest as it comes.
+    // Packs every piece: helpers, one for each apart piece while the save has a thread free
+    // for it, take the apart pieces in ApartSections' order, while the calling thread packs
+    // the others in body order and then takes what apart pieces are left. With a sink, the
+    // calling thread hands it the body in body order, each piece once it and all before it
+    // are packed, and of a piece not done yet what its writer has handed on: between its own
+    // pieces what is ready, then the rest as it comes.
     void pack(BodySink* sink) {
         makeApartListsWhole(image_);
         if (sink)
@@ -133,7 +164,7 @@ public:
         {
             std::deque<Beside> helpers;
             for (std::size_t h = 0; h < ApartSections.size(); ++h)
-                helpers.emplace_back([this] { packApart(); });
+                helpers.emplace_back(Beside::IfFree{}, [this] { packApart(); });
             for (Piece& p : pieces_) {
                 if (p.apart) continue;
                 pack(p);
@@ -188,21 +219,29 @@ private:
     // one on: the body ends there.
     void handOver(BodySink& sink, bool wait) {
         std::unique_lock lock(progress_.mutex);
+        bool sinkWork = true; // the sink may have work of its own for the waits
         for (; handed_ < pieces_.size(); ++handed_) {
             Piece& p = pieces_[handed_];
             for (;;) {
                 while (!p.handed.empty()) {
-                    const HandedRun run = std::move(p.handed.front());
+                    HandedRun run = std::move(p.handed.front());
                     p.handed.pop_front();
                     lock.unlock();
                     if (run.patchAt < 0)
                         sink.put(run.bytes);
                     else
                         sink.overwrite(pieceStart_ + run.patchAt, run.bytes);
+                    spares_.give(std::move(run.bytes));
                     lock.lock();
                 }
                 if (p.done) break;
                 if (!wait) return;
+                if (sinkWork) {
+                    lock.unlock();
+                    sinkWork = sink.whileWaiting();
+                    lock.lock();
+                    continue;
+                }
                 progress_.changed.wait(lock);
             }
             if (p.thrown || !p.writer.ok()) {
@@ -245,6 +284,7 @@ private:
     int tagValue_;
     int edition_;
     Progress progress_;
+    SpareRoom spares_;         // before the pieces, which take from it to the end
     std::deque<Piece> pieces_; // in body order; a deque, as a piece does not move
     std::size_t handed_ = 0;   // the pieces handed to a sink
     qsizetype pieceStart_ = 0; // the body offset of pieces_[handed_]

@@ -26,6 +26,10 @@ public:
     // Bytes put before, from body offset `offset` on, replaced by as many others: a length
     // known only once what it counts was put.
     virtual void overwrite(qsizetype offset, QByteArrayView bytes) = 0;
+    // Called on the packer's calling thread while it has nothing to do but wait for bytes
+    // packed on another thread: a short piece of work of the sink's own. True when it did one
+    // and has more; the packer calls again until it has not, between handing on bytes.
+    virtual bool whileWaiting() { return false; }
 
 protected:
     ~BodySink() = default;

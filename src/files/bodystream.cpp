@@ -122,9 +122,15 @@ void BodyWriter::failAt(qsizetype offset, BodyErrorKind kind) {
 }
 
 void BodyWriter::grow(qsizetype n) {
-    // A full codeplug's body fits the first step, so it is written without being moved; the
-    // room costs memory only where it is written.
-    constexpr qsizetype FirstStep = 16 * 1024 * 1024;
+    // The room doubles from a first step of a megabyte. A save packs a body in a dozen
+    // writers side by side and each hands its bytes on as they come: room far beyond what a
+    // writer holds would cost each of them address space, though memory only where written. A
+    // large buffer grows without being copied (the system moves its pages).
+    constexpr qsizetype FirstStep = 1024 * 1024;
+    if (size_ == 0 && spares_ && data_.capacity() < n) {
+        QByteArray spare = spares_->spareRoom();
+        if (spare.capacity() >= n) data_ = std::move(spare);
+    }
     if (data_.capacity() - size_ < n) {
         data_.truncate(size_); // only the bytes written move
         data_.reserve(std::max({data_.capacity() * 2, size_ + n, FirstStep}));

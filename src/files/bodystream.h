@@ -112,6 +112,10 @@ public:
     virtual void handOn(QByteArray bytes) = 0;
     // Bytes handed on before, from `offset` of the writer's on, replaced by as many others.
     virtual void patch(qsizetype offset, QByteArray bytes) = 0;
+    // A buffer of bytes handed on and written out since, for a writer (the relay's own or one
+    // of its parts, on any thread) to write into again: its pages are taken already, where a
+    // new buffer takes a page from the system for each it is written to. Null for none.
+    virtual QByteArray spareRoom() { return {}; }
 
 protected:
     ~BodyRelay() = default;
@@ -154,6 +158,7 @@ public:
     BodyWriter part() const {
         BodyWriter w(codePage());
         w.at(where_);
+        w.spares_ = spares_;
         return w;
     }
     // What `part` wrote, appended (handed on whole, with a relay); or its failure, at its
@@ -162,7 +167,10 @@ public:
 
     // From now on the bytes may be handed on to `relay` (which outlives the writer), at the
     // points the writer's user chooses with handOn.
-    void relayTo(BodyRelay* relay) { relay_ = relay; }
+    void relayTo(BodyRelay* relay) {
+        relay_ = relay;
+        spares_ = relay;
+    }
     // The bytes written so far handed on to the relay, when there is one and nothing failed;
     // the writer goes on after them. A length written over them later is patched there.
     void handOn();
@@ -222,6 +230,7 @@ private:
     qsizetype size_ = 0;
     qsizetype handed_ = 0; // the bytes before data_'s, handed on to relay_
     BodyRelay* relay_ = nullptr;
+    BodyRelay* spares_ = nullptr; // where room comes from: the relay, also of a part's writer
     BodyError error_;
     const char* where_ = "";
 };

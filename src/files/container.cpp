@@ -5,7 +5,7 @@
 #include "fileimage.h"
 #include "oldlayout.h"
 #include "packedcontacts.h"
-#include "packthreads.h"
+#include "saveimage.h"
 #include "siblingfamilies.h"
 
 #include "core/lists/memberclean.h"
@@ -19,8 +19,6 @@
 #include "core/services/wholefile.h"
 
 #include <algorithm>
-#include <array>
-#include <deque>
 #include <limits>
 #include <optional>
 
@@ -89,6 +87,8 @@ QString bodyPlaceLines(const BodyError& e) {
     return text;
 }
 
+using ReceivedContacts = decltype(Codeplug::RxContacts);
+
 QString bodyErrorMessage(const BodyError& e) {
     if (e.kind == BodyErrorKind::Unsupported) return fileErrorText();
     return u"Get_FileData_Ver_Error"_s + bodyPlaceLines(e);
@@ -108,54 +108,17 @@ QString saveErrorMessage(const QString& path, const BodyError& e) {
     return FileFailureText(saveFailedText(), path, reason);
 }
 
-// The received contacts past the packed block's limit, with the user's leave: the image
-// loses them, the working copy keeps them. False when the user cancelled.
-bool dropUnfitReceivedContacts(Codeplug& image,
-                               const std::function<bool(const QString& text)>& askDrop) {
-    auto& db = image.RxContacts;
-    const std::size_t first = PackedBlockFit(std::span<const Contacts>(db.data(), db.size()));
-    if (first >= std::size_t(db.size())) return true;
+// The question before a save without the received contacts from position `first` on, which
+// the packed block cannot hold; it names how many records in use that leaves out and which.
+QString unfitReceivedContactsText(const ReceivedContacts& db, std::size_t first) {
     int count = 0;
     int last = int(first);
     for (int p = int(first); p < db.size(); ++p)
-        if (db[p].Valid > 0) {
+        if (db.read(std::size_t(p), [](const Contacts& r) { return r.Valid; }) > 0) {
             ++count;
             last = p;
         }
-    const QString text = ProgramText(1036).arg(count).arg(first + 1).arg(last + 1);
-    if (!askDrop(text)) return false;
-    for (int p = int(first); p < db.size(); ++p)
-        db[p].Valid = 0;
-    return true;
-}
-
-using ReceivedContacts = decltype(Codeplug::RxContacts);
-
-// Hands the owner's list to the borrower for the guard's life and back when it ends, however
-// it ends: the owner never loses its records.
-class Lend {
-public:
-    Lend(ReceivedContacts& owner, ReceivedContacts& borrower) : owner_(owner), borrower_(borrower) {
-        borrower_ = std::move(owner_);
-    }
-    ~Lend() { owner_ = std::move(borrower_); }
-    Lend(const Lend&) = delete;
-    Lend& operator=(const Lend&) = delete;
-
-private:
-    ReceivedContacts& owner_;
-    ReceivedContacts& borrower_;
-};
-
-// Packing repairs the image it packs; it works on a copy so that the file image changes only
-// once the file is written. The received contacts, most of a codeplug, are left out of the
-// copy: no repair touches them, so the copy borrows the working copy's list while it is
-// packed. Only when the block cannot hold them all does the copy get a list of its own, to
-// drop the records that do not fit.
-std::unique_ptr<Codeplug> imageToPack(Codeplug& cur, const Codeplug& pre) {
-    ReceivedContacts aside;
-    const Lend lent(cur.RxContacts, aside);
-    return NewFileImage(cur, pre);
+    return ProgramText(1036).arg(count).arg(first + 1).arg(last + 1);
 }
 
 // The file a save writes: the head, the body as it is packed, the tag. The head carries the
@@ -171,6 +134,9 @@ public:
     void overwrite(qsizetype offset, QByteArrayView bytes) override {
         file_.overwrite(HeadLength + offset, bytes);
     }
+    // The work the save has for the packer's waits.
+    void setWhileWaiting(std::function<bool()> work) { whileWaiting_ = std::move(work); }
+    bool whileWaiting() override { return whileWaiting_ && whileWaiting_(); }
     qint64 bodySize() const { return file_.size() - HeadLength; }
     // The system's reason for the first failure to make or write the file.
     QString errorString() const { return file_.errorString(); }
@@ -186,6 +152,7 @@ public:
 private:
     static constexpr qsizetype HeadLength = ContainerOverhead - FileTagLength;
     WholeFileWriter file_;
+    std::function<bool()> whileWaiting_;
 };
 
 } // namespace
@@ -361,20 +328,21 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
         return std::nullopt;
     }
 
-    pre = std::move(*opened.image);
-    opened.image.reset();
-    SetCurAllData(cur, pre);
-    // The working copy's clean-ups are made in the file image too, so that an open followed
-    // by nothing asks no question.
-    normaliseAfterOpen(cur);
-    normaliseAfterOpen(pre);
-
+    // All that may run out of memory comes before the file image changes: the copy into the
+    // working codeplug is made whole or not at all, and the image is then moved in.
     OpenedFileState state;
-    state.band = BandLimitsOf(cur.CodeplugSettings.Band);
+    state.band = BandLimitsOf(opened.image->CodeplugSettings.Band);
     state.nxdnEnabled = opened.extras.nxdnEnabled;
     state.heightUnit = opened.extras.heightUnit;
     state.untitled = opened.imported || !endsWithRdt(path);
     state.currentFile = state.untitled ? UntitledFileName.toString() : path;
+    SetCurAllData(cur, *opened.image);
+    pre = std::move(*opened.image);
+    opened.image.reset();
+    // The working copy's clean-ups are made in the file image too, so that an open followed
+    // by nothing asks no question.
+    normaliseAfterOpen(cur);
+    normaliseAfterOpen(pre);
     if (!quiet) Report(u"Load File OK"_s);
     return state;
 }
@@ -384,66 +352,59 @@ bool SaveFileData(const QString& path, Codeplug& cur, Codeplug& pre, const PackO
     // The body goes into the file as it is packed; the file replaces the earlier one only once
     // it is whole, and a file left unwritten is dropped with its writer. A failure to make or
     // write it counts only if the packing succeeds, whose failure is the one reported first.
-    const auto& db = cur.RxContacts;
-    std::unique_ptr<Codeplug> image = imageToPack(cur, pre);
-    auto file = std::make_unique<ContainerFile>(path);
-    BodyError packed;
-    {
-        const Lend lent(cur.RxContacts, image->RxContacts);
-        packed = pack(*image, options, *file);
-    }
+    // The working copy's lists are lent to the image being packed: nothing is shown while it
+    // has them. While the packing waits for parts packed on other threads, the file image is
+    // compared with what is being saved.
+    StampOwnModel(cur);
+    std::optional<SaveImage> image;
+    std::unique_ptr<ContainerFile> file;
+    const auto packImage = [&] {
+        file = std::make_unique<ContainerFile>(path);
+        image->compareWith(pre);
+        file->setWhileWaiting([&image] { return image->compareSome(); });
+        return pack(image->image(), options, *file);
+    };
+    image.emplace(cur, pre);
+    BodyError packed = packImage();
     // The packing goes on as if the received contacts fit the packed block, as they almost
     // always do: a block that was packed holds them all. Only a packing that failed may have
     // found more than the block holds; when it did, that packing is dropped and the save starts
     // again from the user's answer.
-    const bool ownList = !packed.ok() && askDrop &&
-                         PackedBlockFit(std::span<const Contacts>(db.data(), db.size())) < db.Count;
-    if (ownList) {
-        file.reset(); // the file of that packing goes before the question is asked
-        image = imageToPack(cur, pre);
-        image->RxContacts = cur.RxContacts;
-        if (!dropUnfitReceivedContacts(*image, askDrop)) return false;
-        file = std::make_unique<ContainerFile>(path);
-        packed = pack(*image, options, *file);
+    if (!packed.ok() && askDrop) {
+        const auto& db = image->image().RxContacts;
+        const std::size_t first = PackedBlockFit(std::span<const Contacts>(db.data(), db.size()));
+        if (first < std::size_t(db.size())) {
+            file.reset(); // the file of that packing goes before the question is asked
+            image.reset();
+            if (!askDrop(unfitReceivedContactsText(cur.RxContacts, first))) return false;
+            image.emplace(cur, pre);
+            image->leaveOutReceivedContactsFrom(first);
+            packed = packImage();
+        }
     }
     if (!packed.ok()) {
+        image.reset();
         Report(saveErrorMessage(path, packed), ReportIcon::Warning);
         return false;
     }
     if (file->bodySize() > std::numeric_limits<int32_t>::max() - ContainerOverhead) {
+        image.reset();
         Report(saveErrorMessage(path, {BodyErrorKind::TooLarge, 0, ""}), ReportIcon::Warning);
         return false;
     }
 
-    // The file image's list is to take the saved records into the block it has, and copy
-    // them only where they changed: the comparison runs while the file is synced to the disk,
-    // in parts side by side on the threads the packing has left (the sync of a body written
-    // while it was packed is short), and neither list changes until all are done.
-    constexpr std::size_t CompareParts = 4;
-    std::array<bool, CompareParts> same;
-    same.fill(true);
-    std::deque<Beside> comparing;
-    if (!ownList) {
-        constexpr std::size_t Part = ReceivedContacts::Count / CompareParts;
-        for (std::size_t k = 0; k < CompareParts; ++k)
-            comparing.emplace_back([&same, &pre, &db, k] {
-                const std::size_t last = k + 1 == CompareParts ? db.Count : (k + 1) * Part;
-                same[k] = pre.RxContacts.equalIn(db, k * Part, last);
-            });
-    }
+    // The file image is to take the saved state, copying only the lists that changed: the
+    // memory for those copies is taken now, and what is left to compare is compared while the
+    // file is synced to the disk, on the threads the packing has left, then by this one.
+    image->reserveIn(pre);
+    image->compareBeside();
     if (!file->commit()) {
+        image.reset();
         Report(FileFailureText(saveFailedText(), path, file->errorString()), ReportIcon::Warning);
         return false;
     }
-
-    if (!ownList) {
-        for (Beside& c : comparing)
-            c.join();
-        image->RxContacts = std::move(pre.RxContacts);
-        if (std::find(same.begin(), same.end(), false) != same.end())
-            image->RxContacts = cur.RxContacts;
-    }
-    pre = std::move(*image);
+    image->giveTo(pre);
+    image.reset();
     Report(u"File saved."_s);
     return true;
 }

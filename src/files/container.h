@@ -8,8 +8,9 @@
 //
 // Opening reads the file into a fresh codeplug and only then replaces the working copy and
 // the file image, so a file that cannot be read leaves both, and the open file's name, as
-// they were. Saving packs a copy and writes it through a temporary file that replaces the
-// target only when complete; the file image takes the saved state only after that.
+// they were. Saving packs the working copy's lists, lent to the image it packs (saveimage.h),
+// and writes it through a temporary file that replaces the target only when complete; the
+// file image takes the saved state only after that.
 
 #include "bodypacker.h"
 #include "bodyparser.h"
@@ -102,9 +103,9 @@ FileRecognition GetFileType(QByteArrayView file, const QByteArray& codePage);
 QByteArray BuildContainer(QByteArrayView tag, QByteArrayView body);
 
 // The body reader and writer the paths use; tests give stand-ins. A packer may repair the
-// image it packs but not its received contacts: during a save they are the working copy's
-// own, lent to the image (SaveFileData). It hands the body to the sink, the file being saved,
-// as it packs it.
+// settings records and the two group lists of the image it packs, nothing else: during a save
+// its other lists are the working copy's own, lent to the image (SaveFileData). It hands the
+// body to the sink, the file being saved, as it packs it.
 using BodyParser = BodyError (*)(QByteArrayView body, int tagValue, int level,
                                  const QByteArray& codePage, Codeplug& image, BodyExtras& extras);
 using BodyPacker = BodyError (*)(Codeplug& image, const PackOptions& options, BodySink& body);
@@ -164,7 +165,9 @@ std::optional<OpenedFileState> OpenCodeplugFile(const QString& path, Codeplug& c
 // shell's edition and NXDN switch). True when the file was written whole; only then does the
 // file image take the saved state and "File saved." appear (the shell then names the open
 // file `path`). On failure a warning says why (a file that cannot be written: the file and
-// the system's reason) and the earlier file stays intact.
+// the system's reason) and the earlier file stays intact. When the memory for the save runs
+// out, throws std::bad_alloc with the earlier file, the working copy and the file image as
+// they were (the command around it reports it).
 //
 // When the received contacts do not all fit the format's packed block (the packing then fails
 // there), `askDrop` is asked

@@ -1,41 +1,49 @@
 #include "fileimage.h"
 
 #include "core/records/codeplug.h"
+#include "core/records/codeplugmembers.h"
 #include "core/records/tables.h"
+
+#include <type_traits>
 
 namespace hrx {
 
 namespace {
 
-// A whole copy that leaves the destination's NXDN group contacts as they were.
-void copyShared(Codeplug& to, const Codeplug& from) {
-    const FixedList<GroupContact, 250> kept = to.GroupContact;
-    to = from;
-    to.GroupContact = kept;
+template <class List> constexpr bool isGroupContacts(List) {
+    return std::is_same_v<List, decltype(&Codeplug::GroupContact)>;
 }
 
-// The own model and data version in the working settings header.
-void stampOwnModel(Codeplug& cur) {
+// A whole copy that leaves the destination's NXDN group contacts as they were. The blocks the
+// lists need are taken before any list is copied.
+void copyShared(Codeplug& to, const Codeplug& from) {
+    ForEachList([&](auto list) {
+        if (!isGroupContacts(list)) (to.*list).reserveFor(from.*list);
+    });
+    ForEachList([&](auto list) {
+        if (!isGroupContacts(list)) to.*list = from.*list;
+    });
+    ForEachRecord([&](auto record) { to.*record = from.*record; });
+}
+
+} // namespace
+
+void StampOwnModel(Codeplug& cur) {
     CodeplugSettings& s = cur.CodeplugSettings;
     s.Model.set(OwnModelString.toString());
     s.Version.set(OwnDataVersion.toString());
 }
 
-} // namespace
-
 void GetCurAllData(Codeplug& cur, Codeplug& pre) {
-    stampOwnModel(cur);
+    StampOwnModel(cur);
     copyShared(pre, cur);
 }
 
-std::unique_ptr<Codeplug> NewFileImage(Codeplug& cur, const Codeplug& pre) {
-    stampOwnModel(cur);
-    auto image = std::make_unique<Codeplug>(cur);
-    image->GroupContact = pre.GroupContact;
-    return image;
-}
-
 void SetCurAllData(Codeplug& cur, const Codeplug& pre) {
+    // The key lists are walked whole after the copy: their blocks are taken with the others,
+    // before anything changes.
+    cur.EMG_Code32s.reserve();
+    cur.ARC4s.reserve();
     copyShared(cur, pre);
 
     CodeplugSettings& s = cur.CodeplugSettings;

@@ -19,6 +19,10 @@
 #include <thread>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -58,6 +62,17 @@ void store8(char* p, uint64_t w) {
     }
 }
 
+uint64_t load8(const uint8_t* p) {
+    uint64_t w = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, p, sizeof w);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            w |= uint64_t(p[i]) << (8 * i);
+    }
+    return w;
+}
+
 // Eight characters below 128, one to a byte from the lowest, packed into the low 56 bits.
 uint64_t gatherGroup(uint64_t w) {
     w = (w & 0x007F007F007F007F) | ((w & 0x7F007F007F007F00) >> 1);
@@ -77,35 +92,6 @@ public:
 private:
     std::array<char, LargestRecord + 8> bytes_;
     qsizetype size_ = 0; // the bytes written
-};
-
-// The 7-bit character stream into a record, a group of eight characters at a time. A plain
-// value that a text's characters are given to and that is handed back after them, so that
-// the loop over them keeps it in registers.
-class Bit7Writer {
-public:
-    explicit Bit7Writer(RecordBuffer& out) : out_(out.at(PackedHeadBytes)), start_(out_) {}
-
-    void operator()(uint32_t c) {
-        group_ |= uint64_t(c & 0x7F) << (8 * count_);
-        if (++count_ == 8) {
-            store8(out_, gatherGroup(group_));
-            out_ += 7;
-            group_ = 0;
-            count_ = 0;
-        }
-    }
-    // Fills the last byte with zero bits; the record's size.
-    qsizetype finish() const {
-        if (count_ > 0) store8(out_, gatherGroup(group_));
-        return PackedHeadBytes + (out_ - start_) + (7 * count_ + 7) / 8;
-    }
-
-private:
-    char* out_; // where the next group goes
-    const char* start_;
-    uint64_t group_ = 0; // count_ characters, one to a byte
-    int count_ = 0;
 };
 
 // The 7-bit character stream over the bytes left in a record's view: its own cursor, so the
@@ -206,14 +192,132 @@ void unpackHead(uint64_t head, Contacts& r) {
     });
 }
 
-// One record into its buffer.
+// The widest text of a packed record.
+constexpr int WidestText = 16;
+
+// The characters of a text's stream, one to a byte, with its ending zero, from `out` on; where
+// the next text's begin. Writes WidestText bytes from `out` on, whatever the text's length.
+// The field is taken WidestText units at once, those past its end read as blanks (which its
+// value, CutNull's, never ends with): only a field holding a high surrogate, which may pair
+// with the unit after it into one "?", goes a character at a time.
+template <int N> uint8_t* spreadTextByUnits(const FixedText<N>& t, uint8_t* out) {
+    static_assert(N <= WidestText);
+    std::array<char16_t, WidestText> units;
+    units.fill(u' ');
+    std::copy_n(t.ch.begin(), N, units.begin());
+    unsigned pairs = 0;
+    for (int i = 0; i < WidestText; ++i) {
+        const unsigned u = units[i];
+        out[i] = uint8_t(u < 127 ? u : '?');
+        pairs |= unsigned(isHigh(char16_t(u)));
+    }
+    if (pairs != 0) {
+        uint8_t* c = out;
+        eachPackedChar(t, [&c](uint32_t u) { *c++ = uint8_t(u); });
+        return c;
+    }
+    const int n = CutNullLength(t);
+    out[n] = 0;
+    return out + n + 1;
+}
+
+#if defined(__SSE2__)
+// The same with the vector unit every x86-64 has: the units in two registers, the bytes
+// narrowed in one step, the ending found from masks of the units that are NUL and blank.
+struct TextUnits {
+    __m128i low, high; // units 0 to 7, 8 to 15
+};
+
+template <int N> TextUnits textUnits(const FixedText<N>& t) {
+    static_assert(WidestText == 16);
+    const auto* first = reinterpret_cast<const __m128i*>(t.ch.data());
+    const __m128i blanks = _mm_set1_epi16(' ');
+    if constexpr (N == 16) {
+        return {_mm_loadu_si128(first), _mm_loadu_si128(first + 1)};
+    } else if constexpr (N == 8) {
+        return {_mm_loadu_si128(first), blanks};
+    } else {
+        static_assert(N > 8 && N < 16);
+        // The last eight units, moved down to where units 8 on go, blanks above them.
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.ch.data() + N - 8));
+        return {_mm_loadu_si128(first), _mm_or_si128(_mm_srli_si128(last, 2 * (16 - N)),
+                                                     _mm_slli_si128(blanks, 2 * (N - 8)))};
+    }
+}
+
+// One bit for each unit equal to `value`, unit 0 the lowest.
+unsigned unitsEqual(const TextUnits& u, __m128i value) {
+    return unsigned(_mm_movemask_epi8(
+        _mm_packs_epi16(_mm_cmpeq_epi16(u.low, value), _mm_cmpeq_epi16(u.high, value))));
+}
+
+// Each unit as its character's byte: itself below 127, else "?".
+__m128i unitBytes(const TextUnits& u) {
+    const __m128i limit = _mm_set1_epi16(126);
+    const __m128i question = _mm_set1_epi16('?');
+    const auto narrow = [&](__m128i v) {
+        const __m128i small = _mm_cmpeq_epi16(_mm_subs_epu16(v, limit), _mm_setzero_si128());
+        return _mm_or_si128(_mm_and_si128(small, v), _mm_andnot_si128(small, question));
+    };
+    return _mm_packus_epi16(narrow(u.low), narrow(u.high));
+}
+
+template <int N> uint8_t* spreadText(const FixedText<N>& t, uint8_t* out) {
+    if constexpr (N < 8 || N > WidestText) {
+        return spreadTextByUnits(t, out);
+    } else {
+        const TextUnits u = textUnits(t);
+        const TextUnits highs{_mm_and_si128(u.low, _mm_set1_epi16(short(0xFC00))),
+                              _mm_and_si128(u.high, _mm_set1_epi16(short(0xFC00)))};
+        if (unitsEqual(highs, _mm_set1_epi16(short(0xD800))) != 0) return spreadTextByUnits(t, out);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), unitBytes(u));
+        const unsigned nul = unitsEqual(u, _mm_setzero_si128());
+        const int n = nul != 0 ? std::countr_zero(nul)
+                               : std::bit_width(~unitsEqual(u, _mm_set1_epi16(' ')) & 0xFFFFu);
+        out[n] = 0;
+        return out + n + 1;
+    }
+}
+#else
+template <int N> uint8_t* spreadText(const FixedText<N>& t, uint8_t* out) {
+    return spreadTextByUnits(t, out);
+}
+#endif
+
+// The spread stream of the six texts, with room for the widest field written past the last
+// text's end and for the zeros of the last group.
+constexpr int SpreadRoom = LargestStream + WidestText + 8;
+
+// One record into its buffer: the texts spread a character to a byte, then packed a group of
+// eight at a time.
 void packInto(RecordBuffer& record, const Contacts& r, int32_t recordNumber) {
     const uint64_t head = packHead(r, recordNumber);
     for (int i = 0; i < PackedHeadBytes; ++i)
         *record.at(i) = char(uint8_t(head >> (8 * i)));
-    Bit7Writer w(record);
-    eachEntry(PackedContactTexts, [&](auto member) { w = eachPackedChar(r.*member, w); });
-    record.setSize(w.finish());
+    std::array<uint8_t, SpreadRoom> spread;
+    uint8_t* end = spread.data();
+    eachEntry(PackedContactTexts, [&](auto member) { end = spreadText(r.*member, end); });
+    const auto chars = int(end - spread.data());
+    std::memset(end, 0, 8);
+    char* out = record.at(PackedHeadBytes);
+    int g = 0;
+#if defined(__SSE2__)
+    // Two groups at a time, one to each half of a register.
+    for (; g + 8 < chars; g += 16, out += 14) {
+        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread.data() + g));
+        w = _mm_or_si128(_mm_and_si128(w, _mm_set1_epi16(0x007F)),
+                         _mm_srli_epi16(_mm_and_si128(w, _mm_set1_epi16(0x7F00)), 1));
+        w = _mm_or_si128(_mm_and_si128(w, _mm_set1_epi32(0x00003FFF)),
+                         _mm_srli_epi32(_mm_and_si128(w, _mm_set1_epi32(0x3FFF0000)), 2));
+        w = _mm_or_si128(_mm_and_si128(w, _mm_set1_epi64x(0x000000000FFFFFFF)),
+                         _mm_srli_epi64(_mm_and_si128(w, _mm_set1_epi64x(0x0FFFFFFF00000000)), 4));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), w);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 7), _mm_srli_si128(w, 8));
+    }
+#endif
+    for (; g < chars; g += 8, out += 7)
+        store8(out, gatherGroup(load8(spread.data() + g)));
+    record.setSize(PackedHeadBytes + (7 * chars + 7) / 8);
 }
 
 // The bytes packInto writes for the record, counted without packing it.
@@ -232,17 +336,6 @@ uint64_t headBits(QByteArrayView record) {
     for (int i = 0; i < PackedHeadBytes; ++i)
         head |= uint64_t(uint8_t(record[i])) << (8 * i);
     return head;
-}
-
-uint64_t load8(const uint8_t* p) {
-    uint64_t w = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&w, p, sizeof w);
-    } else {
-        for (int i = 0; i < 8; ++i)
-            w |= uint64_t(p[i]) << (8 * i);
-    }
-    return w;
 }
 
 // The eight 7-bit characters in the low 56 bits of `w`, one to a byte from the lowest: the
@@ -447,12 +540,11 @@ void packRecords(BodyWriter& writer, std::span<const Contacts> list, std::size_t
     }
 }
 
-// A long list is packed by this many threads side by side, the writer's and helpers: more
-// would find no thread in a save, whose other long sections are packed beside this one, each
-// in halves. The parts only read the list.
+// A long list is packed by up to this many threads side by side, the writer's and the
+// helpers the save has free. The parts only read the list.
 constexpr std::size_t BlockThreads = 3;
-// The list goes in this many parts of consecutive positions, thread t packing parts t,
-// t + BlockThreads, ...: the parts are done in about their order, and each is appended (or
+// The list goes in this many parts of consecutive positions, each taken in turn by the next
+// thread that is free: the parts are done in about their order, and each is appended (or
 // handed on, when the writer streams the body into a file) as soon as all before it are,
 // so that a save writes the first ones while the rest are packed.
 constexpr std::size_t BlockParts = 4 * BlockThreads;
@@ -516,17 +608,19 @@ void WritePackedContactBlock(BodyWriter& writer, std::span<const Contacts> list,
                 marked.insert(marked.end(), part.marks.begin(), part.marks.end());
             }
         };
-        std::deque<Beside> helpers; // joined before the parts go
+        std::atomic<std::size_t> nextPart{1}; // the first part no thread has taken
+        std::deque<Beside> helpers;           // joined before the parts go
         for (std::size_t t = 1; t < BlockThreads; ++t)
-            helpers.emplace_back([&packPart, t] {
-                for (std::size_t k = t; k < BlockParts; k += BlockThreads)
+            helpers.emplace_back(Beside::IfFree{}, [&packPart, &nextPart] {
+                for (std::size_t k = nextPart++; k < BlockParts; k = nextPart++)
                     packPart(k);
             });
-        // The writer's thread packs the first part into the block's writer, then its other
-        // parts, appending before each what the helpers have done.
+        // The writer's thread packs the first part into the block's writer, then takes parts
+        // as the helpers do, appending before each what is done; without helpers it packs
+        // them all in turn.
         packRecords(writer, list, 0, partStart(1), mark, marked);
         writer.handOn();
-        for (std::size_t k = BlockThreads; k < BlockParts; k += BlockThreads) {
+        for (std::size_t k = nextPart++; k < BlockParts; k = nextPart++) {
             appendDone(false);
             packPart(k);
         }
@@ -587,7 +681,7 @@ void PackedRun::unpack(const std::function<Contacts&(std::size_t position)>& slo
 }
 
 std::size_t SideBySide::DefaultThreads() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::clamp<std::size_t>(UsableCores(), 1, 4);
 }
 
 namespace {

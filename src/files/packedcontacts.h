@@ -120,7 +120,7 @@ struct SideBySide {
     std::size_t threads = DefaultThreads();
 
     // Unpacking is bound by the memory it writes, which a few cores keep busy: no more than
-    // four, and no more than the machine has.
+    // four, and no more than the process may run on (UsableCores).
     static std::size_t DefaultThreads();
 };
 

@@ -159,7 +159,11 @@ void ExchangeMachine::finishRead(ReplyRead::End end, int got) {
     }
     switch (end) {
     case ReplyRead::End::Complete:
-        handleReply();
+        // A reply's step may take memory in proportion to the codeplug (the image read, the
+        // data a write sends): without it the exchange stops as failed, and says why.
+        WithinMemory(
+            memoryTask(), [this] { handleReply(); },
+            [this](const QString& text) { commEnd(false, text); });
         return;
     case ReplyRead::End::Gap:
         read_.readOn(); // a reply that stopped half-way: wait for the rest
@@ -168,6 +172,10 @@ void ExchangeMachine::finishRead(ReplyRead::End end, int got) {
         noReply(); // as for a reply that did not come, also when bytes still trickle in
         return;
     }
+}
+
+MemoryTask ExchangeMachine::memoryTask() const {
+    return ls_.CommKind == ExchangeKind::Read ? MemoryTask::ReadRadio : MemoryTask::RadioExchange;
 }
 
 void ExchangeMachine::onPortLost() {
@@ -371,10 +379,21 @@ void ExchangeMachine::commEnd(bool success, const QString& afterText) {
     closePort();
     QStringList messages;
     bool ok = success;
-    if (!success)
+    if (!success) {
         messages << failureMessage(failureText());
-    else
-        ok = completed(messages);
+    } else {
+        // What the exchange takes over is taken whole or not at all (a read decodes into a
+        // copy): without the memory for it, the exchange fails and says why.
+        const MemoryTask task = memoryTask();
+        QString shortOfMemory;
+        WithinMemory(
+            task, [&] { ok = completed(messages); },
+            [&shortOfMemory](const QString& text) { shortOfMemory = text; });
+        if (!shortOfMemory.isEmpty()) {
+            ok = false;
+            messages = {failureMessage(failureText()), shortOfMemory};
+        }
+    }
     if (ok && endUnconfirmed_) messages << GetLanguageText("OTHER", 99108);
     if (!afterText.isEmpty()) messages << afterText;
     finish(ok, messages);

@@ -13,6 +13,8 @@
 #include "frames.h"
 #include "replyread.h"
 
+#include "core/services/outofmemory.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -100,6 +102,8 @@ private:
 
     // Reply handler.
     void handleReply();
+    // What the exchange under way does, for the message when the memory runs out.
+    MemoryTask memoryTask() const;
     void noReply();
     bool checkRadioModel(const RadioIdent& ident);
     void saveReadBlock(const QByteArray& reply);

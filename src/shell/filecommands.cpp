@@ -5,6 +5,7 @@
 #include "core/services/convert.h"
 #include "core/services/language.h"
 #include "core/services/mysetup.h"
+#include "core/services/outofmemory.h"
 #include "core/services/reporter.h"
 #include "files/changes.h"
 #include "files/container.h"
@@ -18,6 +19,8 @@
 #include "sibling/k506tr/k506trexport.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -148,7 +151,10 @@ void FileCommands::Open() {
     dialogName_ = path;
     // The open path changes nothing when the file cannot be read, the open file's name
     // included; an import becomes an untitled codeplug, which the next start does not reopen.
-    const auto opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName(), Program());
+    std::optional<OpenedFileState> opened;
+    WithinMemory(MemoryTask::OpenFile, [&] {
+        opened = OpenCodeplugFile(path, cur_, pre_, false, SystemCodePageName(), Program());
+    });
     if (!opened) return;
     TakeOpenedFile(*opened);
     RememberFileFolder(FileKind::Codeplug, path);
@@ -198,10 +204,17 @@ bool FileCommands::saveCurrentFile(const QString& path) {
     };
     const PackOptions options = FilePackOptions();
     // A text the file cannot hold whole is cut only after the user was told which.
-    const TextLosses losses =
-        FindTextLosses(cur_, options.codePage, TextWrite::FileFields, options.englishEdition);
+    TextLosses losses;
+    if (!WithinMemory(MemoryTask::SaveFile, [&] {
+            losses = FindTextLosses(cur_, options.codePage, TextWrite::FileFields,
+                                    options.englishEdition);
+        }))
+        return false;
     if (!MayWriteDespiteLosses(losses, TextWrite::FileFields, ask_)) return false;
-    if (!SaveFileData(path, cur_, pre_, options, PackFileData, askDrop)) return false;
+    bool saved = false;
+    WithinMemory(MemoryTask::SaveFile,
+                 [&] { saved = SaveFileData(path, cur_, pre_, options, PackFileData, askDrop); });
+    if (!saved) return false;
     NameSavedFile(path);
     RememberFileFolder(FileKind::Codeplug, path);
     rememberLastFile(path);
@@ -223,11 +236,14 @@ void FileCommands::Export() {
     if (path.isEmpty()) return;
     exportName_ = path;
     const ProgramState& p = Program();
-    if (ExportFile(
-            path, cur_,
-            SiblingExportOptionsOf(p, p.EditionStr == u"Soft_English"_s, SystemCodePageName()))
-            .ok())
-        RememberFileFolder(FileKind::Codeplug, path);
+    bool exported = false;
+    WithinMemory(MemoryTask::Export, [&] {
+        exported = ExportFile(path, cur_,
+                              SiblingExportOptionsOf(p, p.EditionStr == u"Soft_English"_s,
+                                                     SystemCodePageName()))
+                       .ok();
+    });
+    if (exported) RememberFileFolder(FileKind::Codeplug, path);
 }
 
 } // namespace hrx

@@ -2,8 +2,10 @@
 
 #include "codec/codecstate.h"
 #include "core/lists/writerefusal.h"
+#include "core/records/codeplugmembers.h"
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "core/services/outofmemory.h"
 #include "files/fileimage.h"
 #include "link/codeplugexchange.h"
 #include "link/commlog.h"
@@ -42,6 +44,10 @@ void RadioCommands::Read() {
     if (!files_.AskToSaveChanges()) return;
     if (!confirmAndChoose(99105)) return;
     if (!hooks_.startExchange) return;
+    // A read that succeeds replaces the working codeplug, then copies it into the file image
+    // (takeResult): the image's blocks are taken now, so that the copy cannot run out of
+    // memory once the working codeplug is the radio's.
+    if (!WithinMemory(MemoryTask::ReadRadio, [this] { ReserveLists(pre_); })) return;
     prepareCodecs();
     const bool started =
         hooks_.startExchange(ExchangeKind::Read, [this](const ExchangeResult& result) {

@@ -9,6 +9,7 @@
 #include "core/records/tables.h"
 #include "core/services/language.h"
 #include "core/services/mysetup.h"
+#include "core/services/outofmemory.h"
 #include "core/services/paths.h"
 #include "files/container.h"
 #include "languagechoice.h"
@@ -26,6 +27,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -84,9 +87,11 @@ void StartProgram(Codeplug& cur, Codeplug& pre, const StartupOptions& options) {
 
     if (!shell.LastFile.isEmpty() && QFileInfo(shell.LastFile).isFile()) {
         // A file that cannot be opened leaves the default codeplug and its name as they were.
-        if (const auto opened =
-                OpenCodeplugFile(shell.LastFile, cur, pre, true, SystemCodePageName(), p))
-            TakeOpenedFile(*opened);
+        std::optional<OpenedFileState> opened;
+        WithinMemory(MemoryTask::OpenFile, [&] {
+            opened = OpenCodeplugFile(shell.LastFile, cur, pre, true, SystemCodePageName(), p);
+        });
+        if (opened) TakeOpenedFile(*opened);
     }
 
     shell.SettingFlags = ReadSettingFile();

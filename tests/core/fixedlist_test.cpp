@@ -4,12 +4,15 @@
 
 #include "core/records/fixedlist.h"
 
+#include "support/addresslimit.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -522,6 +525,38 @@ TEST(FixedList, AReusedBlockHoldsNothingOfTheListBefore) {
     zero[2].ID = 1;
     EXPECT_EQ(std::as_const(zero)[N - 1], Rec{});
     EXPECT_EQ(zero[2].Valid, 0);
+}
+
+// A copy into a list that cannot have its block (the memory ran out) leaves the list as it
+// was; a list that took its block before takes a copy without any memory.
+TEST(FixedList, ACopyWithoutMemoryLeavesTheListAsItWas) {
+    using Large = FixedList<Rec, 1 << 20>; // a block of 64 MB
+    auto source = std::make_unique<Large>();
+    source->setEach(Numbered);
+    (*source)[5].Valid = 2;
+    auto target = std::make_unique<Large>();
+    auto reserved = std::make_unique<Large>();
+    reserved->reserve();
+    const std::string found = test::InChildWithAddressBudget(16 << 20, [&]() -> std::string {
+        try {
+            *target = *source;
+            return "the copy took a block past the budget";
+        } catch (const std::bad_alloc&) {
+        }
+        if (target->touchedRecords() != 0 ||
+            target->read(5, [](const Rec& r) { return r; }) != Rec{})
+            return "the list changed";
+        try {
+            target->reserveFor(*source);
+            return "the block was taken past the budget";
+        } catch (const std::bad_alloc&) {
+        }
+        *reserved = *source;
+        if (!(*reserved == *source) || (*reserved)[5].Valid != 2)
+            return "the list with its block did not take the copy";
+        return {};
+    });
+    EXPECT_EQ(found, "");
 }
 
 // A large list's records are mapped on their own: a read just past either end of its block

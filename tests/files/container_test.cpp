@@ -6,6 +6,7 @@
 
 #include "codeplugpair.h"
 #include "filestesthelpers.h"
+#include "support/addresslimit.h"
 #include "support/filesizelimit.h"
 #include "support/oddfiles.h"
 #include "support/stubsibling.h"
@@ -19,8 +20,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <new>
 #include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -353,6 +356,107 @@ TEST_F(FilesOpenSavePaths, TheSavePacksTheReceivedContactsAndGivesTheFileImageTh
         EXPECT_EQ(pre().RxContacts[p].Code, 1000 + p) << p;
         EXPECT_FALSE(IsDataChanged(cur(), pre())) << p;
     }
+}
+
+// The blocks of the lists the stand-in packer below was given.
+struct PackedBlocks {
+    const void* channels = nullptr;
+    const void* contacts = nullptr;
+    const void* groupLists = nullptr;
+};
+PackedBlocks Packed;
+
+BodyError BlockNotingPack(Codeplug& image, const PackOptions& options, BodySink& sink) {
+    Packed = {image.ChannelData.first(1), image.RxContacts.first(1), image.GCall_List.first(1)};
+    return FakePack(image, options, sink);
+}
+
+// No second copy of the codeplug: the image packed holds the working copy's own lists, lent
+// to it, and copies of only the lists a packer repairs.
+TEST_F(FilesOpenSavePaths, TheSavePacksTheWorkingListsThemselves) {
+    test::ReportRecorder rec;
+    const void* channels = cur().ChannelData.first(1);
+    const void* contacts = cur().RxContacts.first(1);
+    const void* groupLists = cur().GCall_List.first(1);
+    ASSERT_TRUE(SaveFileData(path(u"lent.rdt"_s), cur(), pre(), PackOptions{}, BlockNotingPack));
+    EXPECT_EQ(Packed.channels, channels);
+    EXPECT_EQ(Packed.contacts, contacts);
+    EXPECT_NE(Packed.groupLists, groupLists);
+    EXPECT_EQ(cur().ChannelData.first(1), channels) << "the lists came back";
+    EXPECT_EQ(cur().RxContacts.first(1), contacts);
+    EXPECT_EQ(cur().GCall_List.first(1), groupLists);
+    EXPECT_EQ(rec.messages, QStringList{u"File saved."_s});
+}
+
+// A save that finds no memory for the copies the file image is to take fails before the file
+// is written: the earlier file, the working copy and the file image are as they were.
+TEST_F(FilesOpenSavePaths, ASaveWithoutTheMemoryForTheFileImageChangesNothing) {
+    const QString file = path(u"memory.rdt"_s);
+    write(file, "earlier content");
+    auto working = std::make_unique<Codeplug>();
+    BuildDefaultCodeplug(*working);
+    auto image = std::make_unique<Codeplug>(*working);
+    // The file image has no block for the received contacts, of about 100 MB.
+    working->RxContacts[4].Valid = 1;
+    working->RxContacts[4].Code = 44;
+    working->ChannelData[10].Valid = 1;
+    working->ChannelData[10].Name.set(u"Not saved"_s);
+    const std::string found = test::InChildWithAddressBudget(48 << 20, [&]() -> std::string {
+        test::ReportRecorder rec;
+        try {
+            SaveFileData(file, *working, *image, PackOptions{}, FakePack);
+            return "the save found the memory";
+        } catch (const std::bad_alloc&) {
+        }
+        if (!rec.messages.isEmpty()) return "the save reported something";
+        if (read(file) != "earlier content") return "the file changed";
+        if (QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size() != 1)
+            return "a temporary file was left";
+        if (working->RxContacts[4].Code != 44 ||
+            working->ChannelData[10].Name.text() != u"Not saved"_s)
+            return "the working copy changed";
+        if (image->RxContacts.touchedRecords() != 0 ||
+            image->ChannelData.read(10, [](const ChannelData& c) { return c.Valid; }) != 0)
+            return "the file image changed";
+        return {};
+    });
+    EXPECT_EQ(found, "");
+}
+
+// An open whose working copy finds no memory for the lists of the file read changes neither
+// copy.
+TEST_F(FilesOpenSavePaths, AnOpenWithoutTheMemoryForTheWorkingCopyChangesNothing) {
+    const QString file = path(u"large.rdt"_s);
+    write(file, FakeFile(u"Large"_s));
+    // The file's codeplug holds received contacts: a block of about 100 MB, which the working
+    // copy has none of.
+    const BodyParser withContacts = [](QByteArrayView body, int tagValue, int level,
+                                       const QByteArray& codePage, Codeplug& read,
+                                       BodyExtras& extras) {
+        read.RxContacts[0].Valid = 1;
+        return FakeParse(body, tagValue, level, codePage, read, extras);
+    };
+    auto working = std::make_unique<Codeplug>();
+    auto image = std::make_unique<Codeplug>();
+    working->ChannelData[30].Name.set(u"Working"_s);
+    image->ChannelData[30].Name.set(u"Image"_s);
+    const std::string found = test::InChildWithAddressBudget(150 << 20, [&]() -> std::string {
+        test::ReportRecorder rec;
+        try {
+            OpenCodeplugFile(file, *working, *image, false, "CP1252", program, withContacts);
+            return "the open found the memory";
+        } catch (const std::bad_alloc&) {
+        }
+        if (!rec.messages.isEmpty()) return "the open reported something";
+        if (working->ChannelData[30].Name.text() != u"Working"_s ||
+            working->RxContacts.touchedRecords() != 0)
+            return "the working copy changed";
+        if (image->ChannelData[30].Name.text() != u"Image"_s ||
+            image->RxContacts.touchedRecords() != 0)
+            return "the file image changed";
+        return {};
+    });
+    EXPECT_EQ(found, "");
 }
 
 TEST_F(FilesOpenSavePaths, AFailedSaveKeepsTheEarlierFileAndTheUnsavedState) {

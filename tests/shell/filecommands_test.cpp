@@ -4,9 +4,11 @@
 
 #include "commandsfixture.h"
 
+#include "support/addresslimit.h"
 #include "support/stubsibling.h"
 
 #include "core/services/mysetup.h"
+#include "core/services/outofmemory.h"
 #include "files/changes.h"
 #include "files/container.h"
 #include "shell/categorytree.h"
@@ -20,6 +22,7 @@
 #include <cstdio>
 
 #include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -308,6 +311,125 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesCodeplugAndNamesAsTheyWere) 
         EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Unsaved"_s);
         EXPECT_EQ(reloads, 0);
     }
+}
+
+// A save or an open that runs out of memory says so, and the user has all there was: the file,
+// the codeplug, its name. The program goes on, and the save goes through once there is room.
+// The received contacts' block (about 100 MB) is what the memory lacks: the working copy holds
+// one and the file image none, or the file read holds one and neither copy does.
+TEST_F(FileCommandsTest, ASaveOrOpenWithoutMemorySaysSoAndChangesNothing) {
+    const auto fresh = [] {
+        cur() = std::move(*std::make_unique<Codeplug>());
+        pre() = std::move(*std::make_unique<Codeplug>());
+        InitAllData(cur(), pre());
+    };
+    fresh();
+    // The file the codeplug was opened from, as far as the save can tell.
+    const QString kept = path(u"kept.rdt"_s);
+    const QByteArray keptBytes = "earlier content";
+    QFile f(kept);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(keptBytes) == keptBytes.size());
+    f.close();
+    NameSavedFile(kept);
+    Change(u"Unsaved"_s);
+    cur().RxContacts[3].Valid = 1;
+    const std::string saving = InChildWithAddressBudget(64 << 20, [&]() -> std::string {
+        ask.okCancel = {true};
+        if (files.Save()) return "the save found the memory";
+        if (reports != QStringList{OutOfMemoryText(MemoryTask::SaveFile)})
+            return "reported: " + reports.join(u" | "_s).toStdString();
+        if (Bytes(kept) != keptBytes) return "the file changed";
+        if (cur().ChannelData[0].Name.text() != u"Unsaved"_s || cur().RxContacts[3].Valid != 1)
+            return "the working copy changed";
+        if (Program().CurrentFile != kept || !HasUnsavedWork(cur(), pre()))
+            return "the codeplug is no longer the unsaved one of that file";
+        LimitAddressSpace(RLIM_INFINITY);
+        reports.clear();
+        ask.okCancel = {true};
+        if (!files.Save() || reports != QStringList{u"File saved."_s})
+            return "the save after it failed";
+        return {};
+    });
+    EXPECT_EQ(saving, "");
+
+    const QString large = path(u"large.rdt"_s);
+    ask.files = {large};
+    ASSERT_TRUE(files.SaveAs());
+    fresh();
+    NameNewFile();
+    Change(u"Before"_s);
+    reports.clear();
+    const std::string opening = InChildWithAddressBudget(150 << 20, [&]() -> std::string {
+        ask.yesNoCancel = {Answer::No};
+        ask.files = {large};
+        files.Open();
+        if (reports != QStringList{OutOfMemoryText(MemoryTask::OpenFile)})
+            return "reported: " + reports.join(u" | "_s).toStdString();
+        if (cur().ChannelData[0].Name.text() != u"Before"_s ||
+            cur().RxContacts.touchedRecords() != 0 || pre().RxContacts.touchedRecords() != 0)
+            return "the codeplug changed";
+        if (Program().CurrentFile != u"new.rdt"_s || reloads != 0) return "the name changed";
+        return {};
+    });
+    EXPECT_EQ(opening, "");
+}
+
+// An export to another model's file or an import of one that runs out of memory says so, and
+// nothing changes: the codeplug, its name, the files. The program goes on: with the memory
+// there, both go through. The received contacts' block (about 100 MB) is what the memory
+// lacks: the export reads the working copy's, which has none, and the import starts from a
+// copy of the working codeplug, which holds one.
+TEST_F(FileCommandsTest, ASiblingExportOrImportWithoutMemorySaysSoAndChangesNothing) {
+    cur() = std::move(*std::make_unique<Codeplug>()); // no block the tests before took
+    pre() = std::move(*std::make_unique<Codeplug>());
+    InitAllData(cur(), pre());
+    NameNewFile();
+    const test::StubSiblingFamily family;
+    const QString club = path(u"Club.rdt"_s);
+    {
+        QFile f(club);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::StubSiblingFile());
+    }
+    const QString exported = path(u"Sibling.dcf"_s);
+    Change(u"Unsaved"_s);
+    const auto unchanged = [&]() -> std::string {
+        if (cur().ChannelData[0].Name.text() != u"Unsaved"_s) return "the working copy changed";
+        if (Program().CurrentFile != u"new.rdt"_s || !HasUnsavedWork(cur(), pre()) || reloads != 0)
+            return "the codeplug is no longer the unsaved one";
+        return {};
+    };
+    reports.clear();
+    const std::string exporting = InChildWithAddressBudget(48 << 20, [&]() -> std::string {
+        ask.files = {exported};
+        files.Export();
+        if (reports != QStringList{OutOfMemoryText(MemoryTask::Export)})
+            return "reported: " + reports.join(u" | "_s).toStdString();
+        if (QFileInfo::exists(exported)) return "a file was written";
+        return unchanged();
+    });
+    EXPECT_EQ(exporting, "");
+
+    cur().RxContacts[3].Valid = 1;
+    const std::string importing = InChildWithAddressBudget(48 << 20, [&]() -> std::string {
+        ask.yesNoCancel = {Answer::No};
+        ask.files = {club};
+        files.Open();
+        if (reports != QStringList{OutOfMemoryText(MemoryTask::OpenFile)})
+            return "reported: " + reports.join(u" | "_s).toStdString();
+        if (cur().RxContacts[3].Valid != 1) return "the working copy changed";
+        return unchanged();
+    });
+    EXPECT_EQ(importing, "");
+
+    ask.files = {exported};
+    files.Export();
+    EXPECT_EQ(reports, QStringList{u"Export File OK"_s});
+    ask.yesNoCancel = {Answer::No};
+    ask.files = {club};
+    files.Open();
+    EXPECT_EQ(reports, (QStringList{u"Export File OK"_s, u"Load File OK"_s}));
+    EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Imported"_s);
 }
 
 // Before Open: Cancel stops, No opens without saving, Yes opens only after the save wrote

@@ -7,8 +7,12 @@
 #include "linktestenv.h"
 #include "simradio.h"
 
+#include "support/addresslimit.h"
+
 #include "codec/dispatch.h"
+#include "core/records/codeplugmembers.h"
 #include "core/records/tables.h"
+#include "core/services/outofmemory.h"
 #include "files/changes.h"
 #include "link/codeplugexchange.h"
 #include "link/commlog.h"
@@ -235,6 +239,65 @@ TEST_F(RadioCommandsTest, ReadAsksToSaveChangesFirst) {
         EXPECT_EQ(started, c.reads ? std::vector<ExchangeKind>{ExchangeKind::Read}
                                    : std::vector<ExchangeKind>{});
     }
+}
+
+// A read that runs out of memory stops and says so; the working codeplug and its name are as
+// they were, and the program goes on. The memory the read takes at its end, for the file
+// image's copy of what it read, is taken before it starts: without it the read does not start.
+// The received contacts' block (about 100 MB) is what the memory lacks.
+TEST_F(RadioCommandsTest, AReadWithoutMemorySaysSoAndChangesNothing) {
+    radio.loadMarkedLines(Image().encoded);
+    const auto fresh = [] {
+        cur() = std::move(*std::make_unique<Codeplug>());
+        pre() = std::move(*std::make_unique<Codeplug>());
+        InitAllData(cur(), pre());
+        for (Codeplug* cp : {&cur(), &pre()})
+            cp->ChannelData[0].Name.set(u"Kept"_s);
+        cur().RxContacts.first(1); // the block, of the same records
+    };
+    struct Case {
+        const char* what;
+        bool imageReserved; // the file image's blocks taken before
+        bool starts;
+    };
+    const Case cases[] = {
+        {"no memory for the file image's copy", false, false},
+        {"no memory for the copy the read decodes into", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        if (c.imageReserved) ReserveLists(pre());
+        NameNewFile();
+        Program().CurrentFile = u"kept.rdt"_s;
+        started.clear();
+        reports.clear();
+        reloads = 0;
+        result.reset();
+        ask.okCancel = {true};
+        {
+            const AddressLimit limit(48 << 20);
+            ASSERT_TRUE(limit.set());
+            commands.Read();
+            if (c.starts) {
+                EXPECT_EQ(Wait(), std::optional<bool>(false));
+            }
+        }
+        EXPECT_EQ(started.size(), c.starts ? 1u : 0u);
+        ASSERT_FALSE(reports.isEmpty());
+        EXPECT_EQ(reports.back(), OutOfMemoryText(MemoryTask::ReadRadio));
+        EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Kept"_s);
+        EXPECT_FALSE(IsDataChanged(cur(), pre()));
+        EXPECT_EQ(Program().CurrentFile, u"kept.rdt"_s);
+        EXPECT_EQ(reloads, 0);
+    }
+    // With the memory there, the read goes through.
+    result.reset();
+    reports.clear();
+    ask.okCancel = {true};
+    commands.Read();
+    ASSERT_EQ(Wait(), std::optional<bool>(true)) << reports.join(u"|"_s).toStdString();
+    EXPECT_EQ(cur().ChannelData[0].Name.text(), u"Radio 0"_s);
 }
 
 TEST_F(RadioCommandsTest, WriteNeedsARadioIdAContactAndAZone) {

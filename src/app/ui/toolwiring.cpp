@@ -4,8 +4,10 @@
 #include "aprs/ui/aprswindows.h"
 #include "codec/codecstate.h"
 #include "core/lists/views.h"
+#include "core/records/codeplugmembers.h"
 #include "core/records/programstate.h"
 #include "core/records/tables.h"
+#include "core/services/outofmemory.h"
 #include "exchange/appdata/ui/appdatadialog.h"
 #include "exchange/csv/ui/exportdialog.h"
 #include "exchange/csv/ui/importdialog.h"
@@ -53,16 +55,17 @@ constexpr int ContactView = ViewNumber(View::Contacts);
 
 // The app-data import saves through the main window's command, and its codeplug becomes
 // the working one: unsaved changes of the open codeplug, as an edit would leave them. A copy
-// keeps the working lists where the views hold them.
+// keeps the working lists where the views hold them; it is made whole or not at all.
 appdata::ImportHooks AppDataImportHooks(MainWindow* w) {
     appdata::ImportHooks hooks;
     hooks.save = [w] {
         if (QAction* save = w->commandAction(u"mnuFileSave"_s)) save->trigger();
     };
     hooks.takeOver = [w](std::unique_ptr<Codeplug> imported) {
-        Cur = *imported;
+        if (!WithinMemory(MemoryTask::Import, [&] { CopyCodeplug(Cur, *imported); })) return false;
         static_cast<BandLimits&>(Program()) = BandLimitsOf(Cur.CodeplugSettings.Band);
         w->ShowListByData();
+        return true;
     };
     return hooks;
 }

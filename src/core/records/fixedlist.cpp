@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace hrx {
@@ -126,10 +127,15 @@ void FreeBlock(void* block, std::size_t bytes) {
         if (bytes <= RecycledBlockBytes) {
             Recycler& r = recycler();
             const std::lock_guard lock(r.mutex);
-            if (r.bytes + bytes <= RecycledTotalBytes) {
-                r.blocks.push_back({block, bytes});
-                r.bytes += bytes;
-                return;
+            // A block that cannot be kept goes back to the system: a list is dropped in a
+            // destructor, where no failure may come out, and often when memory runs short.
+            try {
+                if (r.bytes + bytes <= RecycledTotalBytes) {
+                    r.blocks.push_back({block, bytes});
+                    r.bytes += bytes;
+                    return;
+                }
+            } catch (const std::bad_alloc&) {
             }
         }
         const std::size_t page = pageBytes();

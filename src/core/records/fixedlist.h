@@ -25,6 +25,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -76,22 +77,20 @@ public:
         other.dropDefaults();
         other.filled_.fill(false);
     }
+    // A copy that cannot have its block (std::bad_alloc) leaves the list as it was; a list
+    // with a block (reserveFor) takes none, so its copy cannot fail.
     FixedList& operator=(const FixedList& other) {
         if (this == &other) return *this;
+        if (!d_ && other.anyFilled()) allocate();
+        // A block that held nothing (new, or taken by reserveFor) takes its memory in runs.
+        const bool empty = !anyFilled();
         setters_ = other.setters_;
         lowSetters_ = other.lowSetters_;
         lowChunks_ = other.lowChunks_;
-        if (!d_ && other.anyFilled()) {
-            filled_ = other.filled_;
-            allocate();
-            takeFilledMemory();
-        }
-        for (std::size_t c = 0; c < Chunks; ++c) {
-            filled_[c] = other.filled_[c];
-            if (!filled_[c]) continue;
-            allocate();
-            copyChunk(other, c);
-        }
+        filled_ = other.filled_;
+        if (empty && d_) takeFilledMemory();
+        for (std::size_t c = 0; c < Chunks; ++c)
+            if (filled_[c]) copyChunk(other, c);
         return *this;
     }
     FixedList& operator=(FixedList&& other) noexcept {
@@ -108,6 +107,15 @@ public:
     ~FixedList() = default;
 
     static constexpr int size() { return int(N); }
+
+    // Takes its block now, so that no later write or copy into the list takes memory or can
+    // fail; no record changes. Throws std::bad_alloc, the list as it was, when there is no
+    // memory for it. The block costs address space, and memory only where records are written.
+    void reserve() { allocate(); }
+    // The same when a copy of `other` into this list would take a block.
+    void reserveFor(const FixedList& other) {
+        if (other.anyFilled()) allocate();
+    }
 
     // Sets fields of every record by `set(record, position)`, as a loop over the list
     // would: records already touched now, the others when they are first touched (after the
@@ -334,7 +342,21 @@ public:
         for (std::size_t c = first / ChunkRecords; first < last && chunkBegin(c) < last; ++c) {
             const std::size_t from = std::max(first, chunkBegin(c)) - chunkBegin(c);
             const std::size_t to = std::min(last, chunkEnd(c)) - chunkBegin(c);
-            if (!chunkEqual(other, c, from, to)) return false;
+            if (!chunkEqual(other, c, from, to, SameRecords{})) return false;
+        }
+        return true;
+    }
+
+    // Whether a copy of `other` would leave the records of positions `first` to `last` - 1 as
+    // they are: they are the same bytes in both lists (records equal but for the bytes
+    // between their fields count as different). Fills nothing; much quicker than equalIn on
+    // long lists, as a run of records is compared at once.
+    bool sameBytesIn(const FixedList& other, std::size_t first, std::size_t last) const {
+        last = std::min(last, N);
+        for (std::size_t c = first / ChunkRecords; first < last && chunkBegin(c) < last; ++c) {
+            const std::size_t from = std::max(first, chunkBegin(c)) - chunkBegin(c);
+            const std::size_t to = std::min(last, chunkEnd(c)) - chunkBegin(c);
+            if (!chunkEqual(other, c, from, to, SameBytes{})) return false;
         }
         return true;
     }
@@ -461,14 +483,28 @@ private:
         return scratch->data();
     }
 
+    // How chunkEqual compares a run of records: by their operator==, or byte for byte.
+    struct SameRecords {
+        bool operator()(const T* a, const T* b, std::size_t n) const {
+            return std::equal(a, a + n, b);
+        }
+    };
+    struct SameBytes {
+        bool operator()(const T* a, const T* b, std::size_t n) const {
+            return std::memcmp(a, b, n * sizeof(T)) == 0;
+        }
+    };
+
     // Compares records `from` to `to` - 1 (counted from the chunk's first) of one chunk of two
     // lists, without filling either.
-    bool chunkEqual(const FixedList& other, std::size_t c, std::size_t from, std::size_t to) const {
+    template <class Same>
+    bool chunkEqual(const FixedList& other, std::size_t c, std::size_t from, std::size_t to,
+                    Same same) const {
         if (!filled_[c] && !other.filled_[c] && settersOf(c) == other.settersOf(c)) return true;
         std::unique_ptr<std::array<T, ChunkRecords>> mineScratch, theirScratch;
         const T* mine = chunkRecords(c, mineScratch);
         const T* theirs = other.chunkRecords(c, theirScratch);
-        return std::equal(mine + from, mine + to, theirs + from);
+        return same(mine + from, theirs + from, to - from);
     }
 
     // Filling a chunk changes no record's value, so it is done on const access too.

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -46,7 +47,9 @@ QString linkedFile(const QString& path) {
     return info.filePath();
 }
 
-// Handles of replaced files, closed on a thread of their own (see putInPlace).
+// Handles of replaced files, closed on a thread of their own (see putInPlace); here when the
+// system has no thread or no memory for one: the files are in place by then, and the save
+// has succeeded whatever this costs.
 void releaseLater(std::vector<int> handles) {
     if (handles.empty()) return;
     try {
@@ -55,6 +58,9 @@ void releaseLater(std::vector<int> handles) {
                 ::close(h);
         }).detach();
     } catch (const std::system_error&) {
+        for (const int h : handles)
+            ::close(h);
+    } catch (const std::bad_alloc&) {
         for (const int h : handles)
             ::close(h);
     }
@@ -190,9 +196,11 @@ bool WholeFileWriter::putInPlace(int& replaced) {
 }
 
 bool WholeFileWriter::commit() {
-    int replaced = -1;
-    const bool committed = putInPlace(replaced);
-    releaseLater(replaced >= 0 ? std::vector<int>{replaced} : std::vector<int>{});
+    // The list is made before the file is put in place: nothing after that may fail.
+    std::vector<int> replaced(1, -1);
+    const bool committed = putInPlace(replaced.front());
+    if (replaced.front() < 0) replaced.clear();
+    releaseLater(std::move(replaced));
     return committed;
 }
 

@@ -1,6 +1,7 @@
 #include "appdataform.h"
 
 #include "core/services/language.h"
+#include "core/services/outofmemory.h"
 #include "files/textloss.h"
 
 using namespace Qt::StringLiterals;
@@ -46,8 +47,13 @@ AppDataForm::Result AppDataForm::runExport(const Codeplug& cp, int bandCode,
                                            const QString& listPath, ExportProgress& progress) {
     Result r;
     if (running_ || listPath.isEmpty()) return r;
+    ExportOutcome out;
     running_ = true;
-    const ExportOutcome out = ExportAppData(cp, bandCode, listPath, boxes_, progress);
+    WithinMemory(
+        MemoryTask::Export, [&] { out = ExportAppData(cp, bandCode, listPath, boxes_, progress); },
+        [&out](const QString& text) {
+            out = {false, text, {}};
+        });
     running_ = false;
     r.ok = out.ok;
     // One message ends the run: the driver's own end message would only repeat it.
@@ -62,11 +68,17 @@ AppDataForm::Result AppDataForm::runImport(const Codeplug& working, const QStrin
                                            ImportProgress& progress) {
     Result r;
     if (running_ || listPath.isEmpty()) return r;
+    ImportOutcome out;
+    QString shortOfMemory;
     running_ = true;
-    ImportOutcome out = ImportAppData(working, listPath, progress);
+    WithinMemory(
+        MemoryTask::Import, [&] { out = ImportAppData(working, listPath, progress); },
+        [&shortOfMemory](const QString& text) { shortOfMemory = text; });
     running_ = false;
     r.ok = out.ok();
-    if (r.ok) {
+    if (!shortOfMemory.isEmpty()) {
+        r.notices.push_back({shortOfMemory, {}, Notice::Icon::Warning});
+    } else if (r.ok) {
         r.imported = std::move(out.codeplug);
         for (const LineReport& l : out.reports)
             r.notices.push_back(

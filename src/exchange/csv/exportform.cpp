@@ -1,5 +1,6 @@
 #include "exportform.h"
 
+#include "core/services/outofmemory.h"
 #include "files/textloss.h"
 
 using namespace Qt::StringLiterals;
@@ -51,20 +52,31 @@ bool ExportForm::mayExportListSet(const Codeplug& cp, Questions& ask) const {
 
 ExportOutcome ExportForm::exportFiles(const Codeplug& cp) const {
     QStringList failures;
-    for (int k = 0; k < ListKindCount; ++k) {
-        const QString p = chosenPath(k);
-        if (p.isEmpty()) continue;
-        const ExportResult r = ExportToFile(cp, k, p, settings());
-        if (!r.ok) failures << r.message;
-    }
+    WithinMemory(
+        MemoryTask::Export,
+        [&] {
+            for (int k = 0; k < ListKindCount; ++k) {
+                const QString p = chosenPath(k);
+                if (p.isEmpty()) continue;
+                const ExportResult r = ExportToFile(cp, k, p, settings());
+                if (!r.ok) failures << r.message;
+            }
+        },
+        [&failures](const QString& text) { failures << text; });
     if (failures.isEmpty()) return {true, Complete};
     return {false, failures.join(u"\r\n"_s)};
 }
 
 ExportOutcome ExportForm::exportListSet(const Codeplug& cp, const QString& path) const {
-    const ListExportResult r = ExportList(cp, BuildListSetTable(), path, settings());
-    QStringList failures = r.failedEntries;
-    if (!r.listFileOk) failures << r.listFileMessage;
+    QStringList failures;
+    WithinMemory(
+        MemoryTask::Export,
+        [&] {
+            const ListExportResult r = ExportList(cp, BuildListSetTable(), path, settings());
+            failures = r.failedEntries;
+            if (!r.listFileOk) failures << r.listFileMessage;
+        },
+        [&failures](const QString& text) { failures = QStringList{text}; });
     if (failures.isEmpty()) return {true, Complete};
     return {false, failures.join(u"\r\n"_s)};
 }

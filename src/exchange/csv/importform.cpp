@@ -1,5 +1,10 @@
 #include "importform.h"
 
+#include "core/records/codeplugmembers.h"
+#include "core/services/outofmemory.h"
+
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace hrx {
@@ -43,8 +48,19 @@ QString ImportForm::fileLine(const ImportedFile& f) const {
     return ProgramText(3071).arg(name, f.path).arg(f.result.rows);
 }
 
+// A run that runs out of memory ends with nothing imported: the buffers it read go, and the
+// codeplug takes the lists only whole (finish).
 ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
                                       ImportProgress& progress) {
+    ImportOutcome outcome;
+    WithinMemory(
+        MemoryTask::Import, [&] { outcome = readFiles(cur, questions, progress); },
+        [&](const QString& text) { outcome = outOfMemory(progress, text); });
+    return outcome;
+}
+
+ImportOutcome ImportForm::readFiles(Codeplug& cur, ImportQuestions& questions,
+                                    ImportProgress& progress) {
     if (running_) return busy();
     std::vector<ImportedFile> chosen;
     for (int k = 0; k < ListKindCount; ++k) {
@@ -75,6 +91,20 @@ ImportOutcome ImportForm::importFiles(Codeplug& cur, ImportQuestions& questions,
 
 ImportOutcome ImportForm::importListSet(Codeplug& cur, const QString& path,
                                         ImportQuestions& questions, ImportProgress& progress) {
+    ImportOutcome outcome;
+    WithinMemory(
+        MemoryTask::Import, [&] { outcome = readListSet(cur, path, questions, progress); },
+        [&](const QString& text) { outcome = outOfMemory(progress, text); });
+    return outcome;
+}
+
+ImportOutcome ImportForm::outOfMemory(ImportProgress& progress, const QString& text) {
+    progress.end();
+    return {false, text, false, {}};
+}
+
+ImportOutcome ImportForm::readListSet(Codeplug& cur, const QString& path,
+                                      ImportQuestions& questions, ImportProgress& progress) {
     if (running_) return busy();
     const RunningFlag flag(running_);
     ListImport run(cur, questions, progress, settings(), store_);
@@ -107,7 +137,11 @@ ImportOutcome ImportForm::finish(Codeplug& cur, ListImport& run,
         // Every file was passed over: nothing reaches the codeplug, and the reasons follow.
         lines << ProgramText(3074);
     } else if (allRead) {
-        apply_(cur, run.buffers(), run.texts());
+        // The lists go into a copy, which the codeplug then takes whole: when the memory runs
+        // out on the way, the codeplug is as it was.
+        const auto applied = std::make_unique<Codeplug>(cur);
+        apply_(*applied, run.buffers(), run.texts());
+        CopyCodeplug(cur, *applied);
         skipped << run.buffers().unresolved;
         outcome.applied = true;
         outcome.complete = skipped.isEmpty();

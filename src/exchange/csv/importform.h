@@ -46,7 +46,8 @@ public:
     // True while a run reads its files: a second run is refused.
     bool running() const { return running_; }
 
-    // Reads every row whose path is not empty, in kind order, then applies them.
+    // Reads every row whose path is not empty, in kind order, then applies them. A run that
+    // runs out of memory imports nothing and says so.
     ImportOutcome importFiles(Codeplug& cur, ImportQuestions& questions, ImportProgress& progress);
     // Reads the list set at `path` and every file it names, then applies them.
     ImportOutcome importListSet(Codeplug& cur, const QString& path, ImportQuestions& questions,
@@ -58,6 +59,10 @@ public:
     void setApply(ApplyFunction apply) { apply_ = std::move(apply); }
 
 private:
+    ImportOutcome readFiles(Codeplug& cur, ImportQuestions& questions, ImportProgress& progress);
+    ImportOutcome readListSet(Codeplug& cur, const QString& path, ImportQuestions& questions,
+                              ImportProgress& progress);
+    static ImportOutcome outOfMemory(ImportProgress& progress, const QString& text);
     ImportOutcome finish(Codeplug& cur, ListImport& run, const std::vector<ImportedFile>& files,
                          bool allRead, const QString& failure);
     QString fileLine(const ImportedFile& f) const;

@@ -318,7 +318,8 @@ TEST_F(ToolMenuCommands, TheAppDataImportTakesTheImportedCodeplugOver) {
 TEST_F(ToolDialogs, AppDataDialogScreenshot) {
     const QString dir = qEnvironmentVariable("HRX_SCREENSHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "HRX_SCREENSHOT_DIR not set";
-    appdata::AppDataDialog dialog(Cur, 0, nullptr, {[] {}, [](std::unique_ptr<Codeplug>) {}});
+    appdata::AppDataDialog dialog(Cur, 0, nullptr,
+                                  {[] {}, [](std::unique_ptr<Codeplug>) { return true; }});
     dialog.show();
     QApplication::processEvents();
     EXPECT_TRUE(dialog.importButton()->isEnabled());

@@ -6,11 +6,15 @@
 #include "appdataform.h"
 
 #include "core/services/language.h"
+#include "core/services/outofmemory.h"
+#include "support/addresslimit.h"
 #include "support/okcancelscript.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -148,6 +152,49 @@ TEST_F(Form, ImportReportsBadLinesThenCompletes) {
         << r.notices[0].text.toStdString();
     EXPECT_FALSE(form.running());
     EXPECT_TRUE(form.runImport(defaults(), QString(), quiet_).notices.empty());
+}
+
+// An export that runs out of memory says so, as its one message, and leaves no list set; the
+// form takes the next run. Where the sanitizer serves the allocations, only a list's block
+// can fail, which an export takes none of.
+TEST_F(Form, AnExportWithoutMemorySaysSoAndWritesNoListSet) {
+    if (AddressSanitized) GTEST_SKIP() << "the sanitizer ends the process instead";
+    const auto cp = std::make_unique<Codeplug>(populated());
+    AppDataForm form;
+    // The language file is read before, as the running program has it.
+    const QString shortOfMemory = OutOfMemoryText(MemoryTask::Export);
+    const std::string found = InChildWithAddressBudget(256 << 10, [&]() -> std::string {
+        const AppDataForm::Result r = form.runExport(*cp, 0, path(u"set.LSTJ"_s), quiet_);
+        if (r.ok) return "the export went through";
+        if (r.texts() != QStringList{shortOfMemory})
+            return "shown: " + r.texts().join(u" | "_s).toStdString();
+        if (QFileInfo::exists(path(u"set.LSTJ"_s))) return "a list set was written";
+        if (form.running()) return "the form holds the run";
+        return {};
+    });
+    EXPECT_EQ(found, "");
+    EXPECT_TRUE(form.runExport(*cp, 0, path(u"set.LSTJ"_s), quiet_).ok);
+}
+
+// An import that runs out of memory says so and hands nothing over; the form takes the next
+// run. The working codeplug's received contacts, a block of about 100 MB, are what the copy it
+// imports into finds no memory for.
+TEST_F(Form, AnImportWithoutMemorySaysSoAndHandsNothingOver) {
+    ASSERT_TRUE(exportTo(populated(), AllBoxes()).ok);
+    auto working = std::make_unique<Codeplug>(defaults());
+    working->RxContacts[0].Valid = 1;
+    AppDataForm form;
+    const std::string found = InChildWithAddressBudget(48 << 20, [&]() -> std::string {
+        const AppDataForm::Result r = form.runImport(*working, path(u"set.LSTJ"_s), quiet_);
+        using appdata::Notice;
+        if (r.ok || r.imported) return "the import handed a codeplug over";
+        if (r.notices !=
+            std::vector<Notice>{{OutOfMemoryText(MemoryTask::Import), {}, Notice::Icon::Warning}})
+            return "shown: " + r.texts().join(u" | "_s).toStdString();
+        if (form.running()) return "the form holds the run";
+        return {};
+    });
+    EXPECT_EQ(found, "");
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 
 #include "core/records/programstate.h"
 #include "core/services/language.h"
+#include "core/services/outofmemory.h"
 #include "exchange/csv/exportform.h"
 
+#include "support/addresslimit.h"
 #include "support/okcancelscript.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +82,32 @@ TEST_F(ExportFormTest, CompletionOnlyWhenEveryFileWasWritten) {
     EXPECT_EQ(noList.message,
               u"ExportToFileListError--"_s + noFolder + u": No such file or directory"_s);
     EXPECT_TRUE(form.exportListSet(defaults(), tempPath(u"all.LST"_s)).ok);
+}
+
+// An export that runs out of memory says so, for the files and for the list set alike; the
+// files it had not finished are not there, and the next export goes on as usual. An export
+// streams its lines through a buffer of about a megabyte, which the memory lacks: where the
+// sanitizer serves the allocations, only a list's block can fail, which an export takes none
+// of.
+TEST_F(ExportFormTest, AnExportWithoutMemorySaysSoAndWritesNothingUnfinished) {
+    if (AddressSanitized) GTEST_SKIP() << "the sanitizer ends the process instead";
+    ExportForm form(settings);
+    form.setPath(ListKind::RxContacts, tempPath(u"rx.csv"_s));
+    const auto cp = std::make_unique<Codeplug>(defaults());
+    // The language file is read before, as the running program has it.
+    const QString shortOfMemory = OutOfMemoryText(MemoryTask::Export);
+    const std::string found = InChildWithAddressBudget(256 << 10, [&]() -> std::string {
+        for (const bool listSet : {false, true}) {
+            const ExportOutcome o =
+                listSet ? form.exportListSet(*cp, tempPath(u"all.LST"_s)) : form.exportFiles(*cp);
+            if (o.ok || o.message != shortOfMemory) return "shown: " + o.message.toStdString();
+        }
+        if (QFile::exists(tempPath(u"rx.csv"_s)) || QFile::exists(tempPath(u"all.LST"_s)))
+            return "an unfinished file was written";
+        return {};
+    });
+    EXPECT_EQ(found, "");
+    EXPECT_EQ(form.exportFiles(*cp).message, u"Export Complete!"_s);
 }
 
 TEST_F(ExportFormTest, SecretsNoteNamesTheListsHoldingThem) {

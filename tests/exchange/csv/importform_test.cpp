@@ -1,8 +1,11 @@
 #include "importrecorder.h"
 
 #include "core/records/programstate.h"
+#include "core/services/outofmemory.h"
 #include "core/services/textcodec.h"
+#include "exchange/csv/importapply.h"
 #include "exchange/csv/importform.h"
+#include "support/addresslimit.h"
 
 #include <QFile>
 
@@ -10,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -132,6 +137,47 @@ TEST_F(ImportFormTest, AFileWhoseHeaderIsNotAcceptedIsSkippedAndTheOthersApplied
     EXPECT_EQ(noneLines.first(), u"Nothing was imported: the codeplug is unchanged."_s);
     EXPECT_EQ(noneLines.value(1), u"Skipped:"_s) << none.message.toStdString();
     EXPECT_TRUE(noneLines.value(2).startsWith(u"ImportFromFileError---1--"_s));
+}
+
+// An import that runs out of memory on the way imports nothing and says so: the lists go into
+// a copy, which the codeplug takes only whole. The next run goes on as usual.
+TEST_F(ImportFormTest, AnImportThatRunsOutOfMemoryImportsNothingAndSaysSo) {
+    form().setPath(ListKind::RadioIds, write(u"ids.csv"_s, Ids));
+    form().setApply([](Codeplug& cp, ImportBuffers&, ListTexts&) {
+        cp.SelfCodeData[0].Code = 4242; // half applied when the memory runs out
+        throw std::bad_alloc();
+    });
+    const ImportOutcome o = importFiles();
+    EXPECT_FALSE(o.applied);
+    EXPECT_EQ(o.message, OutOfMemoryText(MemoryTask::Import));
+    EXPECT_TRUE(progress.ended);
+    EXPECT_FALSE(form().running());
+    EXPECT_TRUE(cur() == defaults());
+
+    form().setApply([this](Codeplug&, ImportBuffers&, ListTexts&) { ++applied; });
+    EXPECT_TRUE(importFiles().applied);
+    EXPECT_EQ(applied, 1);
+}
+
+// The same with the files read for real: the received contacts read from a file take a block
+// of about 100 MB, which the memory lacks. Nothing is imported, and with the memory there the
+// same run is.
+TEST_F(ImportFormTest, AReadThatRunsOutOfMemoryImportsNothingAndSaysSo) {
+    form().setApply(ApplyImportedLists);
+    form().setPath(ListKind::RxContacts,
+                   write(u"rx.csv"_s, exportBytes(populated(), int(ListKind::RxContacts))));
+    const auto before = std::make_unique<Codeplug>(cur());
+    const std::string found = InChildWithAddressBudget(48 << 20, [&]() -> std::string {
+        const ImportOutcome o = importFiles();
+        if (o.applied || o.message != OutOfMemoryText(MemoryTask::Import))
+            return "shown: " + o.message.toStdString();
+        if (!progress.ended || form().running()) return "the run did not end";
+        if (!(cur() == *before)) return "the working codeplug changed";
+        return {};
+    });
+    EXPECT_EQ(found, "");
+    EXPECT_TRUE(importFiles().applied);
+    cur() = *before;
 }
 
 TEST_F(ImportFormTest, ARefusedRowOffersTheConflictReport) {

@@ -203,8 +203,6 @@ ExportOutcome ExportAppData(const Codeplug& cp, int bandCode, const QString& lis
         out.message = u"export data error\n"_s + f.what;
     } catch (const DbError& e) {
         out.message = u"export data error\n"_s + QString::fromStdString(e.what());
-    } catch (const std::bad_alloc&) {
-        out.message = u"export data error\n"_s + ProgramText(3110);
     }
     return out;
 }

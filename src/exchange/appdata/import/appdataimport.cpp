@@ -223,8 +223,6 @@ ImportOutcome ImportAppData(const Codeplug& working, const QString& listPath,
         out.reports = run.takeReports();
     } catch (const Refused& r) {
         out.error = r.error;
-    } catch (const std::bad_alloc&) {
-        out.error = ImportError{QFileInfo(listPath).fileName(), 0, ProgramText(3110)};
     }
     return out;
 }

@@ -161,7 +161,7 @@ void AppDataDialog::importFrom(const QString& listPath) {
     RememberFileFolder(FileKind::AppData, listPath);
     QWidget* owner = parentWidget();
     accept();
-    hooks_.takeOver(std::move(r.imported));
+    if (!hooks_.takeOver(std::move(r.imported))) return;
     for (const Notice& n : r.notices)
         Show(owner, n);
 }

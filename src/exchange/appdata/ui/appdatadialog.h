@@ -20,8 +20,9 @@ struct ImportHooks {
     // The main window's save command, run when the user answers Yes to saving first.
     std::function<void()> save;
     // Makes the imported codeplug the working one (with its band code, band texts and
-    // limits) and refreshes the main window.
-    std::function<void(std::unique_ptr<Codeplug>)> takeOver;
+    // limits) and refreshes the main window. False, with the reason reported and the working
+    // codeplug as it was, when it could not.
+    std::function<bool(std::unique_ptr<Codeplug>)> takeOver;
 };
 
 class AppDataDialog : public QDialog {

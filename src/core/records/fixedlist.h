@@ -338,13 +338,7 @@ public:
     // compares them: ranges that cover the list compare as the whole list, so that their
     // comparisons can run side by side. Fills nothing.
     bool equalIn(const FixedList& other, std::size_t first, std::size_t last) const {
-        last = std::min(last, N);
-        for (std::size_t c = first / ChunkRecords; first < last && chunkBegin(c) < last; ++c) {
-            const std::size_t from = std::max(first, chunkBegin(c)) - chunkBegin(c);
-            const std::size_t to = std::min(last, chunkEnd(c)) - chunkBegin(c);
-            if (!chunkEqual(other, c, from, to, SameRecords{})) return false;
-        }
-        return true;
+        return rangeEqual(other, first, last, SameRecords{});
     }
 
     // Whether a copy of `other` would leave the records of positions `first` to `last` - 1 as
@@ -352,13 +346,7 @@ public:
     // between their fields count as different). Fills nothing; much quicker than equalIn on
     // long lists, as a run of records is compared at once.
     bool sameBytesIn(const FixedList& other, std::size_t first, std::size_t last) const {
-        last = std::min(last, N);
-        for (std::size_t c = first / ChunkRecords; first < last && chunkBegin(c) < last; ++c) {
-            const std::size_t from = std::max(first, chunkBegin(c)) - chunkBegin(c);
-            const std::size_t to = std::min(last, chunkEnd(c)) - chunkBegin(c);
-            if (!chunkEqual(other, c, from, to, SameBytes{})) return false;
-        }
-        return true;
+        return rangeEqual(other, first, last, SameBytes{});
     }
 
 private:
@@ -494,6 +482,18 @@ private:
             return std::memcmp(a, b, n * sizeof(T)) == 0;
         }
     };
+
+    // Compares records `first` to `last` - 1 of two lists a chunk at a time.
+    template <class Same>
+    bool rangeEqual(const FixedList& other, std::size_t first, std::size_t last, Same same) const {
+        last = std::min(last, N);
+        for (std::size_t c = first / ChunkRecords; first < last && chunkBegin(c) < last; ++c) {
+            const std::size_t from = std::max(first, chunkBegin(c)) - chunkBegin(c);
+            const std::size_t to = std::min(last, chunkEnd(c)) - chunkBegin(c);
+            if (!chunkEqual(other, c, from, to, same)) return false;
+        }
+        return true;
+    }
 
     // Compares records `from` to `to` - 1 (counted from the chunk's first) of one chunk of two
     // lists, without filling either.

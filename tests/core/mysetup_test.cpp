@@ -5,6 +5,9 @@
 #include "support/oddfiles.h"
 #include "support/reportrecorder.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <sys/wait.h>
@@ -130,6 +133,35 @@ TEST(MySetup, WritesOfTwoProcessesAtOnceKeepEveryKey) {
                 lost << u"%1%2"_s.arg(QChar::fromLatin1(name)).arg(i);
     EXPECT_TRUE(lost.isEmpty()) << lost.join(u' ').toStdString();
     EXPECT_FALSE(QFileInfo::exists(MySetupPath() + u".lock"_s));
+}
+
+// A process that writes one key after another leaves the lock free for moments only: the
+// writes of another process waiting meanwhile still get their turns.
+TEST(MySetup, AWriteGetsItsTurnBesideAProcessWritingWithoutPause) {
+    ProgramDirs dirs;
+    // A large file makes each write long beside the moment between two of them.
+    QDir().mkpath(QFileInfo(MySetupPath()).path());
+    ProgramDirs::write(MySetupPath(), "[language]\r\n" + QByteArray(1 << 20, ';') + "\r\n");
+    const QString stop = dirs.userFile(u"stop"_s);
+    const pid_t busy = fork();
+    ASSERT_GE(busy, 0);
+    if (busy == 0) {
+        const QDeadlineTimer bound(10000);
+        for (int i = 0; !bound.hasExpired() && !QFileInfo::exists(stop); ++i)
+            WriteMySetupKey(u"busy"_s, QString::number(i));
+        _exit(0);
+    }
+    for (int i = 0; i < 5000 && ReadMySetupKey(u"busy"_s).isEmpty(); ++i)
+        usleep(1000);
+    QStringList failed;
+    for (int i = 0; i < 6; ++i)
+        if (!WriteMySetupKey(u"mine%1"_s.arg(i), u"v"_s)) failed << u"mine%1"_s.arg(i);
+    ProgramDirs::write(stop, "");
+    int status = -1;
+    ASSERT_EQ(waitpid(busy, &status, 0), busy);
+    EXPECT_TRUE(failed.isEmpty()) << failed.join(u' ').toStdString();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ReadMySetupKey(u"mine%1"_s.arg(i)), u"v"_s) << i;
 }
 
 // A write that another holds off for longer than it waits (two seconds) is noted as failed.

@@ -5,10 +5,12 @@
 #include "paths.h"
 #include "reporter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 
 #include <limits>
 
@@ -22,6 +24,45 @@ const QString MySetupName = u"language/mysetup.ini"_s;
 const QString MySetupSection = u"language"_s;
 // How long a write waits for another process's write of the file to end.
 constexpr int SettingsLockWait = 2000;
+// How often a waiting write tries the lock, and how long a write that finds another waiting
+// stays away from the lock once it is done (longer than the other's try, so that it gets in).
+constexpr int SettingsLockTry = 2;
+constexpr int SettingsLockStepAside = 10;
+
+// QLockFile's own wait tries the lock at 0.1, 0.3, 0.7 and 1.5 s only: a process writing one
+// key after another holds it at each of those moments and shuts the other out for good. So a
+// waiter tries every few milliseconds and leaves a mark beside the lock, and a write that finds
+// the mark when it is done steps aside for a moment (see ReleaseSettingsLock).
+bool TakeSettingsLock(QLockFile& lock, const QString& waitMark) {
+    const QDeadlineTimer deadline(SettingsLockWait);
+    for (;;) {
+        if (lock.tryLock(0)) return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        QFile(waitMark).open(QIODevice::WriteOnly);
+        QThread::msleep(SettingsLockTry);
+    }
+}
+
+void ReleaseSettingsLock(QLockFile& lock, const QString& waitMark) {
+    lock.unlock();
+    if (QFile::remove(waitMark)) QThread::msleep(SettingsLockStepAside);
+}
+
+bool WriteLockedMySetupKeys(const QString& path,
+                            std::initializer_list<std::pair<QString, QString>> keysAndValues) {
+    if (!QFileInfo::exists(path)) {
+        // Start from the shipped file so that the keys the program ships keep their values.
+        const QString shipped = QDir(DataDir()).filePath(MySetupName);
+        if (QFileInfo::exists(shipped)) {
+            QFile::copy(shipped, path);
+            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+    QString reason;
+    if (IniFile::writeValues(path, MySetupSection, keysAndValues, &reason)) return true;
+    ReportSettingsNotSaved(path, reason);
+    return false;
+}
 
 } // namespace
 
@@ -45,22 +86,14 @@ bool WriteMySetupKeys(std::initializer_list<std::pair<QString, QString>> keysAnd
     // too, which then gives the system's reason.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QLockFile lock(path + u".lock"_s);
-    if (!lock.tryLock(SettingsLockWait) && lock.error() == QLockFile::LockFailedError) {
+    const QString waitMark = path + u".lock.waiting"_s;
+    if (!TakeSettingsLock(lock, waitMark) && lock.error() == QLockFile::LockFailedError) {
         ReportSettingsNotSaved(path, ProgramText(4001));
         return false;
     }
-    if (!QFileInfo::exists(path)) {
-        // Start from the shipped file so that the keys the program ships keep their values.
-        const QString shipped = QDir(DataDir()).filePath(MySetupName);
-        if (QFileInfo::exists(shipped)) {
-            QFile::copy(shipped, path);
-            QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-    QString reason;
-    if (IniFile::writeValues(path, MySetupSection, keysAndValues, &reason)) return true;
-    ReportSettingsNotSaved(path, reason);
-    return false;
+    const bool written = WriteLockedMySetupKeys(path, keysAndValues);
+    if (lock.isLocked()) ReleaseSettingsLock(lock, waitMark);
+    return written;
 }
 
 void ReportSettingsNotSaved(const QString& path, const QString& reason) {
